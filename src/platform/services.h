@@ -1,0 +1,88 @@
+#pragma once
+// The seams between the program and the machine. main() installs the real
+// implementations; every test installs fakes so that it controls message
+// boxes, time, chance, the display, folders, printer, clipboard and sound.
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// Message box and input box with the classic style numbers:
+// 0 OK, 1 OK/Cancel, 4 Yes/No; +16/32/48/64 icon; +256 second button default;
+// +4096 system modal. Answers: 1 OK, 2 Cancel, 6 Yes, 7 No.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    // An empty title shows the program's own title.
+    virtual int msgBox(const QString& text, int style = 0, const QString& title = {}) = 0;
+    // nullopt when the user cancels, so Cancel differs from an empty answer.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title = {},
+                                            const QString& defaultText = {}) = 0;
+};
+
+// Monotonic seconds. wait() lets pending events run and never spins a core.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double now() = 0;
+    virtual void wait(double seconds) = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double uniform() = 0; // in [0, 1)
+};
+
+// The display: its real size and the request for another mode.
+// changeMode returns 0 for success, 1 when a restart is needed, else refused.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual QSize deviceSize() = 0;
+    virtual int changeMode(int width, int height) = 0;
+    virtual void requestRestart() {}
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(const QString& text) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void beep() = 0;
+};
+
+// Pictures loaded by name from the picture folder; a null image when the
+// file is missing or unreadable.
+class PictureStore {
+public:
+    virtual ~PictureStore() = default;
+    virtual QImage load(const QString& name) = 0;
+};
+
+struct Services {
+    DialogService* dialogs = nullptr;
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    Display* display = nullptr;
+    Clipboard* clipboard = nullptr;
+    Sound* sound = nullptr;
+    PictureStore* pictures = nullptr;
+};
+
+// The services in force. Never null after install().
+Services& services();
+void install(const Services& s);
+
+// Short-hands used throughout the program.
+inline DialogService& dialogs() { return *services().dialogs; }
+inline Clock& clock() { return *services().clock; }
+
+} // namespace platform

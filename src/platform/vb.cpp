@@ -1,0 +1,159 @@
+#include "platform/vb.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+std::int16_t vbCInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    double r = std::nearbyint(value); // default rounding mode: half to even
+    if (r > 32767.0)
+        r = 32767.0;
+    if (r < -32767.0)
+        r = -32767.0;
+    return static_cast<std::int16_t>(r);
+}
+
+double vbVal(const QString& text)
+{
+    std::string digits;
+    bool seenDigit = false, seenPoint = false, seenExp = false, signAllowed = true;
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+            continue;
+        if (signAllowed && (c == u'+' || c == u'-')) {
+            digits += static_cast<char>(c);
+            signAllowed = false;
+            continue;
+        }
+        signAllowed = false;
+        if (c >= u'0' && c <= u'9') {
+            digits += static_cast<char>(c);
+            seenDigit = true;
+        } else if (c == u'.' && !seenPoint && !seenExp) {
+            digits += '.';
+            seenPoint = true;
+        } else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && seenDigit && !seenExp) {
+            digits += 'e';
+            seenExp = true;
+            signAllowed = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit)
+        return 0.0;
+    // A dangling exponent marker ("1e") reads as the mantissa alone.
+    if (!digits.empty() && (digits.back() == 'e' || digits.back() == '+' || digits.back() == '-'))
+        while (!digits.empty() && (digits.back() == 'e' || digits.back() == '+' || digits.back() == '-'))
+            digits.pop_back();
+    return std::strtod(digits.c_str(), nullptr);
+}
+
+QString vbStr(double value)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.7g", std::fabs(value));
+    QString s = QString::fromLatin1(buf);
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    const bool negative = value < 0 && s != QLatin1String("0");
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + s;
+}
+
+QString vbPrintNumber(double value)
+{
+    return vbStr(value) + QLatin1Char(' ');
+}
+
+QString vbFormat(double value, const QString& pattern, const QLocale& locale)
+{
+    const int point = pattern.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : pattern.size() - point - 1;
+    const int intDigits = point < 0 ? pattern.size() : point;
+    // Round on the shortest decimal string that reads back as the value, so
+    // 7.25 rounds as the decimal 7.25 and not as its binary neighbour.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", std::fabs(value));
+    std::string s = buf;
+    if (s.find('e') != std::string::npos) {
+        std::snprintf(buf, sizeof buf, "%.20f", std::fabs(value));
+        s = buf;
+    }
+    std::string ip = s, fp;
+    if (auto dot = s.find('.'); dot != std::string::npos) {
+        ip = s.substr(0, dot);
+        fp = s.substr(dot + 1);
+    }
+    bool roundUp = fp.size() > static_cast<size_t>(decimals) && fp[decimals] >= '5';
+    fp.resize(decimals, '0');
+    std::string all = ip + fp;
+    if (roundUp) {
+        int i = static_cast<int>(all.size()) - 1;
+        while (i >= 0) {
+            if (all[i] == '9') {
+                all[i] = '0';
+                --i;
+            } else {
+                ++all[i];
+                break;
+            }
+        }
+        if (i < 0)
+            all.insert(all.begin(), '1');
+    }
+    ip = all.substr(0, all.size() - decimals);
+    fp = all.substr(all.size() - decimals);
+    while (ip.size() > 1 && ip[0] == '0')
+        ip.erase(0, 1);
+    while (static_cast<int>(ip.size()) < intDigits)
+        ip.insert(ip.begin(), '0');
+    const bool zero = all.find_first_not_of('0') == std::string::npos;
+    QString out = QString::fromStdString(ip);
+    if (decimals > 0)
+        out += locale.decimalPoint() + QString::fromStdString(fp);
+    if (value < 0 && !zero)
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+QString vbMid(const QString& s, int start, int len)
+{
+    if (start < 1 || start > s.size())
+        return QString();
+    return len < 0 ? s.mid(start - 1) : s.mid(start - 1, len);
+}
+
+namespace {
+template <typename F>
+QString mapChars(const QString& s, F f)
+{
+    QString out = s;
+    for (int i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isSurrogate())
+            continue;
+        const QString changed = f(QString(c));
+        if (changed.size() == 1)
+            out[i] = changed.at(0);
+    }
+    return out;
+}
+} // namespace
+
+QString vbUCase(const QString& s)
+{
+    return mapChars(s, [](const QString& c) { return c.toUpper(); });
+}
+
+QString vbLCase(const QString& s)
+{
+    return mapChars(s, [](const QString& c) { return c.toLower(); });
+}
+
+} // namespace platform
