@@ -1,0 +1,168 @@
+#pragma once
+// A drawing surface with the immediate-mode calls the screens use: positions
+// in twips (15 to a pixel) or pixels, text printed at a current position,
+// lines, boxes, circles, exclusive-or drawing and flood fill.
+//
+// It keeps two images: `persistent`, what a redraw restores (the background,
+// plus everything drawn while AutoRedraw is on), and `display`, what the user
+// sees. Drawing with AutoRedraw off reaches the display only and is lost at
+// the next refresh or erase.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+// Logical pixel of a twips position: floor(t / 15 + 0.5).
+int px(double twips);
+
+enum class BoxKind { Line, Box, BoxFilled };
+
+class Canvas {
+public:
+    enum ScaleModeValue { Twips = 1, Pixels = 3 };
+    enum DrawModeValue { XorPen = 7, CopyPen = 13 };
+
+    explicit Canvas(int widthPx = 640, int heightPx = 480);
+
+    int widthPx() const { return persistent_.width(); }
+    int heightPx() const { return persistent_.height(); }
+    // A new size keeps what is drawn at the top left; new area is background.
+    void resize(int widthPx, int heightPx);
+
+    const QImage& display() const { return display_; }
+    const QImage& persistent() const { return persistent_; }
+    QColor pixel(int xPx, int yPx) const; // of the display image
+    bool savePng(const QString& path) const;
+
+    // Called with the changed pixel rectangle whenever the display changes,
+    // so the widget showing this canvas can schedule a blit.
+    std::function<void(const QRect&)> onDisplayChanged;
+
+    // --- properties ---
+    bool autoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& c); // erases all drawing
+    const QImage& picture() const { return picture_; }
+    void setPicture(const QImage& image); // null image clears; erases all drawing
+
+    QColor foreColor() const { return foreColor_; }
+    void setForeColor(const QColor& c) { foreColor_ = c; }
+    QColor fillColor() const { return fillColor_; }
+    void setFillColor(const QColor& c) { fillColor_ = c; }
+    int fillStyle() const { return fillStyle_; } // 0 solid, 1 transparent
+    void setFillStyle(int s) { fillStyle_ = s; }
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+    int drawStyle() const { return drawStyle_; } // 0 solid .. 5 invisible
+    void setDrawStyle(int s) { drawStyle_ = s; }
+    int drawMode() const { return drawMode_; }
+    void setDrawMode(int m);
+    int scaleMode() const { return scaleMode_; }
+    void setScaleMode(int m);
+
+    // The print position, in scale units.
+    double currentX() const;
+    double currentY() const;
+    void setCurrentX(double v);
+    void setCurrentY(double v);
+
+    QString fontName() const { return fontName_; }
+    void setFontName(const QString& n) { fontName_ = n; }
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double s) { fontSize_ = s; }
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool b) { fontBold_ = b; }
+    bool fontItalic() const { return fontItalic_; }
+    void setFontItalic(bool b) { fontItalic_ = b; }
+    bool fontUnderline() const { return fontUnderline_; }
+    void setFontUnderline(bool b) { fontUnderline_ = b; }
+    bool fontTransparent() const { return fontTransparent_; }
+    void setFontTransparent(bool b) { fontTransparent_ = b; }
+
+    // --- clearing and redraw ---
+    void cls();              // drawing gone, position to 0, 0
+    void refresh();          // display := persistent
+    void erase(const QRect& pixelRect); // that rectangle of display := persistent
+
+    // --- geometry (scale units) ---
+    void line(double x1, double y1, double x2, double y2, std::optional<QColor> colour = {},
+              BoxKind kind = BoxKind::Line);
+    // From the current position.
+    void lineTo(double x2, double y2, std::optional<QColor> colour = {}, BoxKind kind = BoxKind::Line);
+    void pset(double x, double y, std::optional<QColor> colour = {});
+    // Angles in radians, 0 at three o'clock, counter-clockwise; without
+    // angles a full ellipse. aspect < 1 flattens, > 1 narrows.
+    void circle(double x, double y, double radius, std::optional<QColor> colour = {},
+                std::optional<double> start = {}, std::optional<double> end = {}, double aspect = 1.0);
+    // Draws `image` with its top left at (x, y), size unchanged.
+    void drawImage(double x, double y, const QImage& image);
+
+    // --- text ---
+    void print(const QString& s);   // prints and ends the line
+    void printOn(const QString& s); // prints and stays on the line (";")
+    void newLine();                 // an empty print
+    void tab(int column);           // Tab(n)
+    void setTabStops(std::vector<double> twips); // empty: every 8 columns
+    double textWidth(const QString& s) const;  // scale units
+    double textHeight(const QString& s) const; // scale units
+
+    // Conversions between twips (1) and pixels (3).
+    static double scaleValue(double v, int from, int to);
+
+    // The images drawing goes to, for the flood fill and the layer's own use.
+    // Call changed() after writing into them directly.
+    std::vector<QImage*> targets();
+    void changed(const QRect& pixelRect);
+
+private:
+    double toTwips(double v) const { return scaleMode_ == Pixels ? v * kTwipsPerPixel : v; }
+    double fromTwips(double t) const { return scaleMode_ == Pixels ? t / kTwipsPerPixel : t; }
+    QImage background() const;
+    template <typename F> void paint(F&& f);
+
+    QImage persistent_;
+    QImage display_;
+    QImage picture_;
+    QColor backColor_ = Qt::white;
+    bool autoRedraw_ = false;
+    QColor foreColor_ = Qt::black;
+    QColor fillColor_ = Qt::black;
+    int fillStyle_ = 1;
+    int drawWidth_ = 1;
+    int drawStyle_ = 0;
+    int drawMode_ = CopyPen;
+    int scaleMode_ = Twips;
+    double x_ = 0; // current position, always twips
+    double y_ = 0;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    double fontSize_ = 8.25;
+    bool fontBold_ = true;
+    bool fontItalic_ = false;
+    bool fontUnderline_ = false;
+    bool fontTransparent_ = true;
+    std::vector<double> tabStops_;
+};
+
+// The frame pair every screen draws around its panels: four connected lines
+// from (x2, y1) down, left, up and back; Raised has black right and bottom
+// edges and white left and top ones, Sunken the reverse. The position ends
+// at (x2, y1).
+void Draw3DRaised(Canvas& c, double x1, double y1, double x2, double y2);
+void Draw3DSunken(Canvas& c, double x1, double y1, double x2, double y2);
+
+// Flood fill from a seed (scale units). flags 0: fill up to borderColor;
+// flags 1: replace the connected area that has borderColor's colour.
+// A seed on the border or outside the canvas fills nothing.
+void floodFill(Canvas& c, double x, double y, const QColor& fillColor, int fillStyle,
+               const QColor& borderColor, int flags);
+
+} // namespace ui
