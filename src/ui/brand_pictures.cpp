@@ -1,0 +1,102 @@
+#include "ui/brand_pictures.h"
+
+#include "ui/palette.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+
+namespace ui {
+
+const char* const kStartPrompt = "Druk op de linkermuistoets.";
+
+namespace {
+
+QFont pictureFont(int pixelSize)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+// A cog: an annulus with square teeth, drawn as one outline.
+QPolygonF cogOutline(QPointF centre, double outer, double inner, int teeth)
+{
+    QPolygonF poly;
+    const double step = 2 * M_PI / teeth;
+    for (int i = 0; i < teeth; ++i) {
+        const double a = i * step;
+        const double parts[4] = {a, a + step * 0.25, a + step * 0.5, a + step * 0.75};
+        const double radii[4] = {outer, outer, inner, inner};
+        for (int k = 0; k < 4; ++k)
+            poly << centre + QPointF(std::cos(parts[k]) * radii[k], -std::sin(parts[k]) * radii[k]);
+    }
+    return poly;
+}
+
+} // namespace
+
+QImage emblemPicture(int width, int height)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    // Everything is laid out on a 143 x 91 design grid and scaled to fit.
+    const double sx = width / 143.0, sy = height / 91.0;
+    p.scale(sx, sy);
+    const double pen = 4.0; // design units: stays bold when the main menu squeezes it
+
+    const QPointF centre(52, 45.5);
+    QPen bluePen(qb(1), pen);
+    bluePen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(bluePen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(cogOutline(centre, 41, 34, 12));
+    p.drawEllipse(centre, 14.0, 14.0);
+
+    // The tool: a blue shank coming in from the right, its red tip touching
+    // the hub of the cog.
+    p.setPen(Qt::NoPen);
+    p.setBrush(qb(1));
+    p.drawPolygon(QPolygonF({QPointF(84, 36), QPointF(139, 36), QPointF(139, 56), QPointF(92, 56)}));
+    p.setBrush(qb(12));
+    p.drawPolygon(QPolygonF({QPointF(70, 44), QPointF(86, 34), QPointF(94, 56), QPointF(84, 56)}));
+
+    // The chip curling up off the cutting edge.
+    QPen chipPen(qb(12), pen);
+    p.setPen(chipPen);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath chip(QPointF(74, 40));
+    chip.cubicTo(QPointF(72, 20), QPointF(96, 10), QPointF(104, 24));
+    chip.cubicTo(QPointF(110, 34), QPointF(96, 38), QPointF(94, 30));
+    p.drawPath(chip);
+    return img;
+}
+
+QImage startPicture()
+{
+    QImage img(kStartPictureWidth, kStartPictureHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+
+    p.setPen(qb(1));
+    p.setFont(pictureFont(100));
+    p.drawText(QRect(0, 40, kStartPictureWidth, 200), Qt::AlignCenter, QStringLiteral("Korvanex"));
+
+    const QImage emblem = emblemPicture(143, 91);
+    p.drawImage(kStartPictureWidth - 24 - emblem.width(), kStartPictureHeight - 24 - emblem.height(), emblem);
+
+    p.setFont(pictureFont(16));
+    p.drawText(QPoint(24, kStartPictureHeight - 30), QString::fromLatin1(kStartPrompt));
+    return img;
+}
+
+} // namespace ui

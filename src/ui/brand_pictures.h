@@ -1,0 +1,25 @@
+#pragma once
+// The three pictures that belong to screens rather than lessons: the start
+// picture of the login screen and the program's emblem at the two sizes the
+// login screen and the main menu show it. Drawn by the program itself.
+#include <QImage>
+
+namespace ui {
+
+constexpr int kStartPictureWidth = 640;
+constexpr int kStartPictureHeight = 480;
+
+// White, the name "Korvanex" large in dark blue across the upper half, the
+// emblem at the lower right and the line asking for the left mouse button at
+// the lower left.
+QImage startPicture();
+
+// The emblem: a turning tool's tip taking a chip inside a cog outline, on
+// white. Drawn at the requested size (143 x 91 for the main menu, 121 x 75 for
+// the login screen) rather than scaled, so its lines stay crisp.
+QImage emblemPicture(int width, int height);
+
+// The phrase of the start picture's bottom line.
+extern const char* const kStartPrompt;
+
+} // namespace ui

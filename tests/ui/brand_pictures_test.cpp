@@ -1,0 +1,42 @@
+#include "ui/brand_pictures.h"
+#include "ui/palette.h"
+
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+namespace {
+int countColour(const QImage& img, const QRect& r, QColor c)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += img.pixelColor(x, y) == c;
+    return n;
+}
+} // namespace
+
+TEST(BrandPictures, StartPictureLayout)
+{
+    const QImage img = ui::startPicture();
+    ASSERT_EQ(img.size(), QSize(640, 480));
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::white));
+    // The name in dark blue across the upper half, nothing blue in the middle band.
+    EXPECT_GT(countColour(img, QRect(0, 0, 640, 240), ui::qb(1)), 2000);
+    EXPECT_EQ(countColour(img, QRect(0, 250, 640, 100), ui::qb(1)), 0);
+    // The emblem at the lower right, the prompt line at the lower left.
+    EXPECT_GT(countColour(img, QRect(473, 365, 143, 91), ui::qb(12)), 50);
+    EXPECT_GT(countColour(img, QRect(0, 430, 300, 50), ui::qb(1)), 50);
+    if (qEnvironmentVariableIsSet("KORVANEX_SAVE_PICTURES"))
+        img.save(qEnvironmentVariable("KORVANEX_SAVE_PICTURES") + "/start.png");
+}
+
+TEST(BrandPictures, EmblemAtBothSizes)
+{
+    for (QSize s : {QSize(143, 91), QSize(121, 75)}) {
+        const QImage img = ui::emblemPicture(s.width(), s.height());
+        ASSERT_EQ(img.size(), s);
+        EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::white));
+        EXPECT_GT(countColour(img, img.rect(), ui::qb(1)), s.width() * 3);
+        EXPECT_GT(countColour(img, img.rect(), ui::qb(12)), s.width());
+    }
+}
