@@ -1,0 +1,113 @@
+#include "records/login_texts.h"
+
+#include <QStringList>
+
+namespace records {
+
+namespace {
+const QString kCR = QStringLiteral("\r");
+
+struct PromptRow {
+    int mode;
+    const char* text;
+    double x;
+};
+
+// Mode 12's prompt is longer and starts a little further left.
+const PromptRow kPrompts[] = {
+    {1, "Naam van de toe te voegen klas.", 1450},
+    {2, "Selecteer de te wissen klas.", 1450},
+    {3, "Selecteer de te bewerken klas.", 1450},
+    {5, "Selecteer de klas.", 1450},
+    {7, "Selecteer de te bekijken klas.", 1450},
+    {14, "Selecteer de te bekijken klas.", 1450},
+    {9, "Selecteer je eigen klas.", 1450},
+    {10, "Selecteer je eigen naam.", 1450},
+    {11, "Voer je wachtwoord in.", 1450},
+    {12, "Leraarmodule het wachtwoord is:", 1400},
+};
+
+const QString kHyphens = QString(67, QLatin1Char('-'));
+} // namespace
+
+QString loginPrompt(int loginMode, double* atX)
+{
+    for (const auto& row : kPrompts) {
+        if (row.mode == loginMode) {
+            if (atX)
+                *atX = row.x;
+            return QString::fromUtf8(row.text);
+        }
+    }
+    if (atX)
+        *atX = 1450;
+    return QString();
+}
+
+QString loginHelp(int loginMode, bool mayRegister)
+{
+    switch (loginMode) {
+    case 9:
+        return QStringLiteral("Klik in de lijst op je eigen klas.") + kCR + kCR
+            + (mayRegister ? QStringLiteral("Staat je klas niet in de lijst, klik dan op 'Klas Toevoegen'.")
+                           : QStringLiteral("Staat je klas niet in de lijst, vraag dan je leraar wat je moet doen."));
+    case 10:
+        return QStringLiteral("Klik in de lijst op je naam.") + kCR + kCR
+            + (mayRegister ? QStringLiteral("Staat je naam niet in de lijst, klik dan op 'Naam Toevoegen'.")
+                           : QStringLiteral("Staat je naam niet in de lijst, vraag dan je leraar wat je moet doen."));
+    case 11:
+        return QStringLiteral("Voer je wachtwoord in.") + kCR + kCR;
+    case 21:
+        return QStringLiteral("Typ de naam van je klas in.") + kCR + QStringLiteral("Druk daarna op Enter.") + kCR + kCR
+            + QStringLiteral("Heb je per ongeluk op 'Klas Toevoegen' geklikt,") + kCR
+            + QStringLiteral("klik dan op 'STOPPEN'.");
+    case 22:
+        return QStringLiteral("Voer je voor- en achternaam in.") + kCR + kCR + QStringLiteral("Druk daarna op Enter.")
+            + kCR + kCR + QStringLiteral("Tussenvoegsel is bijvoorbeeld VAN DE") + kCR + kCR
+            + QStringLiteral("Je hoef dat niet in te vullen.");
+    default:
+        return QStringLiteral("oeps.... nog even aanpassen.");
+    }
+}
+
+const QStringList& disclaimerLines()
+{
+    static const QStringList lines = {
+        QStringLiteral("Het gebruik van de technische gegevens in dit programma, zoals de"),
+        QStringLiteral("tabellen, berekeningen, snijsnelheden en passingen, is geheel voor"),
+        QStringLiteral("eigen risico van de gebruiker; de maker en de uitgever kunnen niet"),
+        QStringLiteral("aansprakelijk worden gesteld voor schade die het gevolg is van"),
+        QStringLiteral("onjuiste of onvolledige technische informatie in dit programma of"),
+        QStringLiteral("in de bijbehorende lesstof."),
+    };
+    return lines;
+}
+
+QString creditLine()
+{
+    return QStringLiteral("Korvanex is een lesprogramma voor de opleidingen in de metaaltechniek.");
+}
+
+QString startNotice(const QString& lineBreak)
+{
+    QStringList lines;
+    lines << QStringLiteral("Dit programma is vrij om te gebruiken.") << QString() << creditLine() << QString()
+          << kHyphens << QString();
+    lines << disclaimerLines();
+    lines << QString() << kHyphens;
+    return lines.join(lineBreak) + lineBreak;
+}
+
+QString noticeLineText()
+{
+    return QStringLiteral("Vrij te gebruiken. Gebruik van de gegevens is voor eigen risico.");
+}
+
+QString aboutText(const QString& titleLine, const QString& lineBreak)
+{
+    // The version is fixed with the program; the web-address line stays empty.
+    return titleLine + lineBreak + lineBreak + QStringLiteral("Versie 2.0.10") + kCR + kCR + creditLine() + lineBreak
+        + lineBreak + QString();
+}
+
+} // namespace records

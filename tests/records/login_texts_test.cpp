@@ -1,0 +1,40 @@
+#include "records/login_texts.h"
+
+#include <gtest/gtest.h>
+
+using namespace records;
+
+TEST(LoginTexts, PromptsByMode)
+{
+    double x = 0;
+    EXPECT_EQ(loginPrompt(9, &x), "Selecteer je eigen klas.");
+    EXPECT_EQ(x, 1450);
+    EXPECT_EQ(loginPrompt(12, &x), "Leraarmodule het wachtwoord is:");
+    EXPECT_EQ(x, 1400);
+    EXPECT_EQ(loginPrompt(14), loginPrompt(7));
+    EXPECT_EQ(loginPrompt(4), "");
+}
+
+TEST(LoginTexts, HelpFollowsModeAndRegistration)
+{
+    EXPECT_EQ(loginHelp(9, true), "Klik in de lijst op je eigen klas.\r\rStaat je klas niet in de lijst, "
+                                  "klik dan op 'Klas Toevoegen'.");
+    EXPECT_TRUE(loginHelp(10, false).endsWith("vraag dan je leraar wat je moet doen."));
+    EXPECT_EQ(loginHelp(11, true), "Voer je wachtwoord in.\r\r");
+    EXPECT_TRUE(loginHelp(22, true).endsWith("Je hoef dat niet in te vullen."));
+    EXPECT_EQ(loginHelp(12, true), "oeps.... nog even aanpassen.");
+}
+
+TEST(LoginTexts, NoticeShape)
+{
+    const QString notice = startNotice("\r\n");
+    const QStringList lines = notice.split("\r\n");
+    EXPECT_EQ(lines.first(), "Dit programma is vrij om te gebruiken.");
+    EXPECT_EQ(lines.last(), ""); // ends with a line break
+    EXPECT_EQ(lines.count(QString(67, '-')), 2);
+    ASSERT_EQ(disclaimerLines().size(), 6);
+    for (const QString& l : disclaimerLines())
+        EXPECT_LE(l.size(), 67) << l.toStdString();
+    EXPECT_FALSE(notice.contains("www") || notice.contains("http"));
+    EXPECT_FALSE(noticeLineText().isEmpty());
+}
