@@ -94,7 +94,10 @@ struct MainMenuRow {
 };
 std::span<const MainMenuRow> mainMenuRows();
 constexpr int kMainMenuRowCount = 6;
-// Top of the button of main-menu row i.
+// The six buttons stand in one column, Arial bold 14.25, tab index = row.
+constexpr int kMainMenuButtonLeft = 360;
+constexpr int kMainMenuButtonWidth = 2895;
+constexpr int kMainMenuButtonHeight = 495;
 constexpr int mainMenuButtonTop(int row) { return 1080 + 840 * row; }
 
 // A button as a subject leaves it on the sub-menu. A hidden button keeps
