@@ -1,0 +1,18 @@
+#pragma once
+// Texts that more than one screen prints.
+#include <QString>
+
+namespace app {
+
+// The program's title line, printed at the top of the login screen, the main
+// menu and the sub-menus: one sentence of 44 characters.
+QString titleLine();
+
+// The same line with its first word shortened, for the sub-menu whose long
+// heading leaves less room (36 characters).
+QString shortTitleLine();
+
+// The line break of the program's messages: carriage return and line feed.
+inline const QString kLineBreak = QStringLiteral("\r\n");
+
+} // namespace app

@@ -1,0 +1,126 @@
+#pragma once
+// The menus' data: the five subjects, the rows of the main menu and the
+// lesson catalogue that lays out the sub-menu of each subject. Positions are
+// twips. Every text is the program's own.
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+namespace menus {
+
+// The lesson code of the pupil's own results table on the demonstration screen.
+constexpr int kResultsTableLesson = 16;
+
+// The screen a sub-menu button opens.
+enum class Screen {
+    Lesson,    // Form2, the lesson page viewer
+    Speed,     // Form3, cutting speed and the Vdn-diagram
+    Machining, // Form5, demonstrations and pictures
+    Tables,    // Form8, reference tables and the fit calculator
+};
+
+// What is prepared before that screen is shown.
+enum class SetUp {
+    TurningToolPanels,
+    MillingCutterPanels,
+    PicturePage,
+    ClimbMilling,
+    CuttingSpeedChapter,
+    VdnChapter,
+    VdnDiagram,
+    SpeedTables,
+    SpeedTablesWithoutScroll, // the speed tables with Form3's HScroll1 hidden
+    ReamingDrillTable,
+    DrillReamerPictures,
+    ThreadTextPages,
+    FitTextPages,
+    FitTables, // the fit text pages, then the fit-table set-up
+    TablesForm,
+};
+
+// A chapter ends in its own quiz; a follower (a table, picture or
+// demonstration) belongs to the chapter of its topic.
+enum class RowKind { Chapter, Follower };
+
+// The help panel's line beside a button; `second`, when not empty, is
+// printed on the same line at kDescriptionSecondX.
+struct Description {
+    int x;
+    int y;
+    QStringView text;
+    QStringView second;
+};
+constexpr int kDescriptionSecondX = 6500;
+
+struct LessonEntry {
+    int subject;     // 1 to 5
+    int button;      // N of the sub-menu's CommandN
+    QStringView caption;
+    int top;         // the button's Top; its Left is kLessonButtonLeft
+    int lessonCode;  // currentLesson when the screen opens
+    Screen screen;
+    SetUp setUp;
+    RowKind kind;
+    int topic;       // the quiz topic of the chapter, or the one it follows
+    Description description;
+};
+constexpr int kLessonButtonLeft = 480;
+
+// Every visible lesson button of every subject, top to bottom per subject.
+std::span<const LessonEntry> lessonCatalogue();
+// The rows of one subject, top to bottom; empty outside 1 to 5.
+std::vector<LessonEntry> lessonsOf(int subject);
+
+struct Subject {
+    int number;
+    QStringView mainMenuButton; // control name on the main menu
+    QStringView caption;        // its caption
+    QStringView heading;        // the sub-menu's spaced heading, blanks included
+    bool shortTitle;            // the sub-menu prints the shortened title line
+};
+std::span<const Subject> subjects();
+// Null outside 1 to 5.
+const Subject* subject(int number);
+
+// One row of the main menu: its button and the quiz topics (a range) that
+// must all be done for the row to count as done. The results row has none.
+struct MainMenuRow {
+    QStringView control;
+    QStringView caption;
+    int subject;    // 0 for the results table
+    int firstTopic; // 0 when the row has no topics
+    int lastTopic;
+};
+std::span<const MainMenuRow> mainMenuRows();
+constexpr int kMainMenuRowCount = 6;
+// The six buttons stand in one column, Arial bold 14.25, tab index = row.
+constexpr int kMainMenuButtonLeft = 360;
+constexpr int kMainMenuButtonWidth = 2895;
+constexpr int kMainMenuButtonHeight = 495;
+constexpr int mainMenuButtonTop(int row) { return 1080 + 840 * row; }
+
+// A button as a subject leaves it on the sub-menu. A hidden button keeps
+// the caption and place that the previous subject gave it: only `visible`
+// counts then.
+struct ButtonSetting {
+    int button; // N of CommandN
+    bool visible;
+    bool enabled;
+    QStringView caption;
+    int left;
+    int top;
+};
+
+// The nine buttons of the sub-menu for a subject, in the order they are set.
+std::vector<ButtonSetting> subMenuLayout(int subject);
+
+// Fixed size and tab order of the sub-menu's buttons.
+struct ButtonFrame {
+    int width;
+    int height;
+    int tabIndex;
+};
+ButtonFrame subMenuButtonFrame(int button);
+
+} // namespace menus

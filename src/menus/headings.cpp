@@ -1,0 +1,60 @@
+#include "menus/headings.h"
+
+#include "app/app_state.h"
+#include "app/texts.h"
+#include "menus/catalogue.h"
+
+namespace menus {
+
+namespace {
+
+QString trimmedRight(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+QString trimmedBlanks(const QString& s)
+{
+    qsizetype start = 0;
+    while (start < s.size() && s.at(start) == QLatin1Char(' '))
+        ++start;
+    return trimmedRight(s.mid(start));
+}
+
+} // namespace
+
+Footer footerLines(const app::StudentRecord& record, const std::array<QString, 26>& classNames,
+                   int currentClass)
+{
+    QString name = trimmedRight(record.firstName);
+    const QString infix = trimmedRight(record.nameInfix);
+    if (!infix.isEmpty())
+        name += QLatin1Char(' ') + infix;
+    name += QLatin1Char(' ') + trimmedBlanks(record.lastName);
+
+    // Only a logged-in pupil reaches the menus; an unknown class shows no name
+    // rather than reading outside the table.
+    QString className;
+    if (currentClass >= 1 && currentClass < static_cast<int>(classNames.size()))
+        className = classNames[currentClass].mid(1);
+    return {name, QStringLiteral("Klas : ") + className};
+}
+
+Footer footerLines()
+{
+    const auto& s = app::KORVANEX1();
+    return footerLines(s.studentRecord, s.classNames, s.currentClass);
+}
+
+std::optional<SubMenuHeader> subMenuHeader(int number)
+{
+    const Subject* s = subject(number);
+    if (!s)
+        return std::nullopt;
+    return SubMenuHeader{s->heading.toString(), s->shortTitle ? app::shortTitleLine() : app::titleLine()};
+}
+
+} // namespace menus

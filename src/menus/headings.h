@@ -1,0 +1,38 @@
+#pragma once
+// The texts of the menus' header and footer bands.
+#include "app/student_record.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace menus {
+
+// The footer: the pupil's name, and on the line below "Klas : " with the
+// class. Both lines are printed at text column kFooterColumn in font size
+// kFooterFontSize, the first one text line below y kFooterTop (the print
+// position stands beyond the column, so the column starts a new line).
+struct Footer {
+    QString name;
+    QString classLine;
+};
+constexpr int kFooterColumn = 3;
+constexpr int kFooterTop = 6100;
+constexpr int kFooterFontSize = 12;
+
+// `classNames` entries carry a one-character marker before the class name.
+Footer footerLines(const app::StudentRecord& record, const std::array<QString, 26>& classNames,
+                   int currentClass);
+// The footer of the logged-in pupil.
+Footer footerLines();
+
+// The sub-menu's header: the spaced heading in size 15 at (500, 225), then,
+// 130 twips lower on the same line and in size 8, the title line.
+struct SubMenuHeader {
+    QString heading;
+    QString titleLine;
+};
+// Nothing outside subjects 1 to 5.
+std::optional<SubMenuHeader> subMenuHeader(int subject);
+
+} // namespace menus

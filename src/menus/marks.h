@@ -1,0 +1,79 @@
+#pragma once
+// Progress marks of the main menu and the sub-menus: which tick or cross
+// each row gets, in which colour, where its lines run, and which chapter
+// buttons a finished quiz disables. Nothing here draws; the screens draw
+// what these functions return. Coordinates are twips, colours palette numbers.
+#include "app/student_record.h"
+
+#include <array>
+#include <vector>
+
+namespace menus {
+
+// True when the quiz of `topic` (1 to 11) has been taken: the character at
+// position 12 of its result field is one of the digits 1 to 9.
+bool IsLessonDone(const app::StudentRecord& record, int topic);
+// The same test on the logged-in pupil's record.
+bool IsLessonDone(int topic);
+
+enum class MarkShape { Tick, Cross };
+
+// Palette numbers of the marks.
+enum MarkColour : int {
+    Blue = 1,      // done
+    Green = 2,     // the first open chapter: start here
+    DarkGrey = 8,  // the results table, always open
+    LightRed = 12, // later open work
+    Yellow = 14,   // a table or demonstration whose chapter is done
+};
+
+struct Mark {
+    MarkShape shape;
+    int colour;
+    bool operator==(const Mark&) const = default;
+};
+
+struct Segment {
+    int x1, y1, x2, y2;
+    bool operator==(const Segment&) const = default;
+};
+
+struct FilledBox {
+    int x1, y1, x2, y2;
+    int colour;
+    bool operator==(const FilledBox&) const = default;
+};
+
+// A row's mark with the two lines to draw at kMarkLineWidth. A tick's two
+// lines join: the second starts where the first ends.
+struct RowMark {
+    int top; // the row's button Top
+    Mark mark;
+    std::array<Segment, 2> lines;
+};
+
+constexpr int kMarkLineWidth = 3;
+
+// The mark box beside a row: black shadow, white edge, grey face, drawn in
+// this order at line width 1.
+std::array<FilledBox, 3> mainMenuMarkBox(int row);
+std::array<FilledBox, 3> subMenuMarkBox(int top);
+
+// The six rows of the main menu, top to bottom.
+std::array<RowMark, 6> mainMenuMarks(const app::StudentRecord& record);
+
+struct ButtonState {
+    int button; // N of the sub-menu's CommandN
+    bool enabled;
+    bool operator==(const ButtonState&) const = default;
+};
+
+struct SubMenuMarks {
+    std::vector<RowMark> rows;          // one per visible lesson button, top to bottom
+    std::vector<ButtonState> chapters;  // chapter buttons only; the others keep their state
+};
+
+// The marks of one subject's sub-menu; empty outside 1 to 5.
+SubMenuMarks subMenuMarks(int subject, const app::StudentRecord& record);
+
+} // namespace menus

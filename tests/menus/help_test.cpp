@@ -1,0 +1,163 @@
+#include "app/app_state.h"
+#include "menus/menu_help.h"
+#include "menus/navigation.h"
+#include "support/fakes.h"
+
+using namespace menus;
+using testing_support::AppTest;
+
+namespace {
+
+const QString kLegend = QStringLiteral(
+    "Op het scherm wordt aangegeven wat je moet doen.\r\n"
+    "Je moet klikken op de knop waarnaast een groen V-tje\r\n"
+    "staat. De andere knoppen hebben een rood kruisje of\r\n"
+    "een blauw V-tje.\r\n"
+    "\r\n"
+    "Groen V-tje    - Geeft aan waar je moet beginnen.\r\n"
+    "Rood kruisje   - Je kunt deze lessen nog niet doen.\r\n"
+    "Blauw V-tje    - Deze lessen heb je al gedaan.\r\n"
+    "Geel  V-tje    - Tabellen of informatie die besproken is.");
+const QString kNoMore = QStringLiteral("Er is verder geen hulp meer beschikbaar");
+
+struct Press {
+    bool drawPanel;
+    bool disableHelp;
+    QString message; // empty: no message box
+};
+
+} // namespace
+
+class MenuHelpTest : public AppTest {
+protected:
+    void expectPresses(HelpStep (*help)(), const std::vector<Press>& presses)
+    {
+        for (size_t i = 0; i < presses.size(); ++i) {
+            const size_t before = dialogs.shown().size();
+            const HelpStep step = help();
+            const auto& p = presses[i];
+            EXPECT_EQ(app::KORVANEX1().helpStep, int(i) + 1);
+            EXPECT_EQ(step.drawPanel, p.drawPanel) << "press " << i + 1;
+            EXPECT_EQ(step.disableHelp, p.disableHelp) << "press " << i + 1;
+            EXPECT_TRUE(helpPanelShown());
+            if (p.message.isEmpty()) {
+                EXPECT_EQ(dialogs.shown().size(), before) << "press " << i + 1;
+            } else {
+                ASSERT_EQ(dialogs.shown().size(), before + 1) << "press " << i + 1;
+                const auto& box = dialogs.shown().back();
+                EXPECT_EQ(box.text, p.message);
+                EXPECT_EQ(box.style, 0);
+                EXPECT_TRUE(box.title.isEmpty()); // the program's own title
+            }
+        }
+    }
+};
+
+TEST_F(MenuHelpTest, MainMenuHelpHasThreeSteps)
+{
+    expectPresses(&MainMenuHelp, {{true, false, {}}, {false, false, kLegend}, {false, true, kNoMore}});
+}
+
+TEST_F(MenuHelpTest, SubMenuHelpHasTwoSteps)
+{
+    expectPresses(&SubMenuHelp, {{true, false, {}}, {false, true, kNoMore}});
+}
+
+TEST_F(MenuHelpTest, MovingBetweenMenusStartsHelpAgain)
+{
+    struct Case {
+        const char* move;
+        void (*reset)();
+    } cases[] = {
+        {"subject button", [] { openSubject(4); }},
+        {"Hoofdmenu", &leaveSubMenu},
+        {"Stoppen", &leaveMainMenu},
+    };
+    for (const auto& c : cases) {
+        MainMenuHelp();
+        MainMenuHelp();
+        c.reset();
+        EXPECT_EQ(app::KORVANEX1().helpStep, 0) << c.move;
+        EXPECT_FALSE(helpPanelShown()) << c.move;
+        EXPECT_TRUE(MainMenuHelp().drawPanel) << c.move;
+        leaveMainMenu();
+    }
+    // The results table leaves help as it was.
+    MainMenuHelp();
+    openResultsTable();
+    EXPECT_EQ(app::KORVANEX1().helpStep, 1);
+    EXPECT_EQ(app::KORVANEX1().currentLesson, 16);
+}
+
+TEST(MainMenuHelpPanel, RowsBesideTheSixButtons)
+{
+    const auto rows = mainMenuHelpPanel();
+    EXPECT_EQ(rows[0].box, (FilledBox{3785, 1090, 9400, 1555, 7}));
+    EXPECT_EQ(rows[5].box, (FilledBox{3785, 5290, 9400, 5755, 7}));
+    EXPECT_EQ(rows[2].firstLineY, 2795);
+
+    const auto& boren = rows[2];
+    ASSERT_EQ(boren.firstLine.size(), 3u);
+    EXPECT_EQ(boren.firstLine[2].x, 7900);
+    EXPECT_EQ(boren.firstLine[2].text, u"- Toerental.");
+    EXPECT_EQ(boren.secondLine[1].text, u"- Boormaat Ruimen/Tappen.");
+    EXPECT_EQ(rows[4].secondLine[1].x, 6400);
+    EXPECT_EQ(rows[4].secondLine[1].text, u"- Iso Grensmaatbepaling.");
+    EXPECT_EQ(rows[5].firstLine[0].text, u"- Overzicht van de tot nu toe behaalde cijfers");
+    EXPECT_TRUE(rows[5].secondLine.empty());
+}
+
+TEST(LessonDescriptions, OneRowPerVisibleLessonButton)
+{
+    struct Case {
+        int subject;
+        size_t rows;
+        int textX;
+    } cases[] = {{1, 6, 3900}, {2, 5, 3800}, {3, 7, 3900}, {4, 7, 3900}, {5, 5, 3800}};
+    for (const auto& c : cases) {
+        const auto rows = lessonDescriptions(c.subject);
+        const auto lessons = lessonsOf(c.subject);
+        ASSERT_EQ(rows.size(), c.rows);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int top = lessons[i].top;
+            EXPECT_EQ(rows[i].box, (FilledBox{3500, top, 9600, top + 480, 7}));
+            EXPECT_EQ(rows[i].sunkenFrame, (Rect{3700, top + 75, 9370, top + 420}));
+            EXPECT_EQ(rows[i].text.x, c.textX);
+            EXPECT_FALSE(rows[i].text.text.isEmpty());
+            // Every cutting-speed table and every Vdn diagram has the same line.
+            if (lessons[i].setUp == SetUp::SpeedTables || lessons[i].setUp == SetUp::SpeedTablesWithoutScroll)
+                EXPECT_EQ(rows[i].text.text, u"Tabel voor het bepalen van snijsnelheid.");
+            if (lessons[i].setUp == SetUp::VdnDiagram)
+                EXPECT_EQ(rows[i].text.text, u"Het Vdn-diagram om een toerental te vinden.");
+        }
+    }
+    const auto draaien = lessonDescriptions(1);
+    EXPECT_EQ(draaien[1].text.y, 1890);
+    EXPECT_EQ(draaien[1].text.second, u"- Schroefdraadbeitels.");
+    EXPECT_EQ(draaien[2].text.text, u"- Wat is snijsnelheid?");
+    EXPECT_EQ(draaien[2].text.second, u"- Wat doe je er mee?");
+    EXPECT_EQ(draaien[4].text.text, u"Leren werken met het Vdn-diagram.");
+    EXPECT_TRUE(lessonDescriptions(0).empty());
+}
+
+TEST_F(AppTest, MenuRepaintRules)
+{
+    auto& s = app::KORVANEX1();
+    EXPECT_TRUE(takeOneTimeSetUp());
+    EXPECT_EQ(s.mainMenuReady, 1);
+    s.helpStep = 2;
+    EXPECT_FALSE(takeOneTimeSetUp());
+    EXPECT_EQ(s.helpStep, 2);
+
+    s.skipRepaint = 1;
+    EXPECT_FALSE(subMenuPaintWanted());
+    EXPECT_EQ(s.skipRepaint, 0);
+    EXPECT_TRUE(subMenuPaintWanted());
+    s.skipRepaint = 1;
+    subMenuActivated();
+    EXPECT_TRUE(subMenuPaintWanted());
+
+    s.skipRepaint = 1;
+    mainMenuDrawn();
+    EXPECT_EQ(s.skipRepaint, 0);
+}

@@ -1,0 +1,134 @@
+#include "app/app_state.h"
+#include "menus/marks.h"
+#include "support/fakes.h"
+#include "menus/menu_test_support.h"
+
+using namespace menus;
+using namespace menus_test;
+using testing_support::AppTest;
+
+TEST(IsLessonDone, ReadsTheDigitAtPositionTwelve)
+{
+    struct Case {
+        QString field;
+        bool done;
+    } cases[] = {
+        {QString(), false},
+        {QString(15, QLatin1Char(' ')), false},
+        {storedResult(1), true},
+        {storedResult(7), true},
+        {storedResult(10), true}, // "1" of the 10
+        {QStringLiteral("ABCabcABCa 0   "), false},
+        {QStringLiteral("ABCabcABCa x   "), false},
+        {QStringLiteral("ABCabcABCa"), false},
+    };
+    for (const auto& c : cases) {
+        app::StudentRecord r;
+        r.lessonResult[4] = c.field;
+        EXPECT_EQ(IsLessonDone(r, 4), c.done) << c.field.toStdString();
+    }
+    const auto all = recordWithDone({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_FALSE(IsLessonDone(all, 0));
+    EXPECT_FALSE(IsLessonDone(all, 12));
+}
+
+TEST(MainMenuMarks, FollowTheDoneSubjects)
+{
+    struct Case {
+        std::set<int> done;
+        std::string marks;
+    } cases[] = {
+        {{}, "GRRRRD"},
+        {{1, 2}, "GRRRRD"},
+        {{10, 11}, "GRRRBD"},
+        {{1, 2, 3}, "BGRRRD"},
+        {{1, 2, 3, 5, 6}, "BGBRRD"},
+        {{4, 7, 8, 9}, "GBRBRD"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBBBD"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(letters(mainMenuMarks(recordWithDone(c.done))), c.marks);
+}
+
+TEST(MainMenuMarks, LinesAndBoxesStandBesideTheButtons)
+{
+    const auto open = mainMenuMarks(recordWithDone({}));
+    EXPECT_EQ(open[0].top, 1080);
+    EXPECT_EQ(open[0].lines[0], (Segment{3385, 1315, 3485, 1470}));
+    EXPECT_EQ(open[0].lines[1], (Segment{3485, 1470, 3635, 1180}));
+    EXPECT_EQ(open[1].lines[0], (Segment{3380, 2040, 3620, 2305}));
+    EXPECT_EQ(open[1].lines[1], (Segment{3380, 2305, 3620, 2040}));
+    EXPECT_EQ(open[4].lines[0], (Segment{3380, 4560, 3620, 4825}));
+    EXPECT_EQ(open[5].lines[1], (Segment{3485, 5665, 3635, 5400}));
+
+    const auto done = mainMenuMarks(recordWithDone({10, 11}));
+    EXPECT_EQ(done[4].lines[0], (Segment{3385, 4675, 3485, 4820}));
+    EXPECT_EQ(done[4].lines[1], (Segment{3485, 4820, 3635, 4540}));
+
+    const auto box = mainMenuMarkBox(2);
+    EXPECT_EQ(box[0], (FilledBox{3260, 2765, 3755, 3245, 0}));
+    EXPECT_EQ(box[1], (FilledBox{3275, 2780, 3705, 3200, 15}));
+    EXPECT_EQ(box[2], (FilledBox{3305, 2810, 3705, 3200, 7}));
+}
+
+TEST(SubMenuMarks, RowsAndChapterButtonsFollowTheRecord)
+{
+    struct Case {
+        int subject;
+        std::set<int> done;
+        std::string marks;
+        std::vector<ButtonState> chapters;
+    } cases[] = {
+        {1, {}, "GRRRRR", {{1, true}, {4, true}, {6, true}}},
+        {1, {1, 3}, "BYGRBY", {{1, false}, {4, true}, {6, false}}},
+        {2, {}, "GRRRR", {{1, true}}},
+        {2, {4}, "BYYRR", {{1, false}}},
+        {2, {2, 3}, "GRRYY", {{1, true}}},
+        {3, {}, "GRRRRRR", {{1, true}, {3, true}}},
+        {3, {5}, "BRGRRYR", {{1, false}, {3, true}}},
+        {4, {}, "GRRRRRR", {{1, true}, {2, true}, {3, true}}},
+        {4, {8}, "GBRRRRR", {{1, true}, {2, false}, {3, true}}},
+        {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBYYYY", {{1, false}, {2, false}, {3, false}}},
+        {5, {11}, "GBYYY", {{1, true}, {3, false}}},
+        {5, {10, 11}, "BBYYY", {{1, false}, {3, false}}},
+    };
+    for (const auto& c : cases) {
+        const auto m = subMenuMarks(c.subject, recordWithDone(c.done));
+        EXPECT_EQ(letters(m.rows), c.marks) << "subject " << c.subject;
+        EXPECT_EQ(m.chapters, c.chapters) << "subject " << c.subject;
+    }
+    EXPECT_TRUE(subMenuMarks(0, recordWithDone({})).rows.empty());
+}
+
+TEST(SubMenuMarks, LinesAndBoxesStandRightOfTheButtons)
+{
+    const auto open = subMenuMarks(1, recordWithDone({})).rows;
+    EXPECT_EQ(open[0].top, 1200);
+    EXPECT_EQ(open[0].lines[0], (Segment{3110, 1430, 3210, 1585}));
+    EXPECT_EQ(open[0].lines[1], (Segment{3210, 1585, 3360, 1295}));
+    // Crosses reach from T + 105 to T + 380, except in the rows at 1800.
+    EXPECT_EQ(open[1].lines[0], (Segment{3105, 1915, 3345, 2180}));
+    EXPECT_EQ(open[1].lines[1], (Segment{3105, 2180, 3345, 1915}));
+    EXPECT_EQ(open[2].lines[0], (Segment{3105, 2905, 3345, 3180}));
+
+    const auto box = subMenuMarkBox(1000);
+    EXPECT_EQ(box[0], (FilledBox{2985, 1000, 3480, 1480, 0}));
+    EXPECT_EQ(box[1], (FilledBox{3000, 1015, 3430, 1435, 15}));
+    EXPECT_EQ(box[2], (FilledBox{3030, 1045, 3430, 1435, 7}));
+}
+
+TEST_F(AppTest, AResultWrittenLaterTurnsTheMarkBlueAtTheNextRepaint)
+{
+    auto& s = app::KORVANEX1();
+    s.studentRecord = recordWithDone({});
+    EXPECT_FALSE(IsLessonDone(1));
+    EXPECT_EQ(letters(subMenuMarks(1, s.studentRecord).rows), "GRRRRR");
+
+    s.studentRecord.lessonResult[1] = storedResult(10);
+
+    EXPECT_TRUE(IsLessonDone(1));
+    const auto after = subMenuMarks(1, s.studentRecord);
+    EXPECT_EQ(letters(after.rows), "BYGRRR");
+    EXPECT_EQ(after.chapters.front(), (ButtonState{1, false}));
+    EXPECT_EQ(letters(mainMenuMarks(s.studentRecord)), "GRRRRD");
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Pupils' records with chosen quizzes taken, and marks written as letters:
+// B blue tick, G green tick, R light red cross, Y yellow tick, D dark grey tick.
+#include "app/student_record.h"
+#include "menus/marks.h"
+
+#include <QString>
+#include <set>
+#include <string>
+
+namespace menus_test {
+
+// A stored result: ten answers, then the grade with its leading blank.
+inline QString storedResult(int grade)
+{
+    return (QStringLiteral("ABCabcABCa ") + QString::number(grade)).leftJustified(15, QLatin1Char(' '));
+}
+
+inline app::StudentRecord recordWithDone(const std::set<int>& topics)
+{
+    app::StudentRecord r;
+    for (int t = 1; t <= app::StudentRecord::kLessonCount; ++t)
+        r.lessonResult[t] = topics.count(t) ? storedResult(7) : QString(15, QLatin1Char(' '));
+    return r;
+}
+
+inline char letter(const menus::Mark& m)
+{
+    using menus::MarkShape;
+    if (m.shape == MarkShape::Cross)
+        return m.colour == menus::LightRed ? 'R' : '?';
+    switch (m.colour) {
+    case menus::Blue: return 'B';
+    case menus::Green: return 'G';
+    case menus::Yellow: return 'Y';
+    case menus::DarkGrey: return 'D';
+    default: return '?';
+    }
+}
+
+template <typename Rows> std::string letters(const Rows& rows)
+{
+    std::string s;
+    for (const auto& r : rows)
+        s += letter(r.mark);
+    return s;
+}
+
+} // namespace menus_test
