@@ -118,11 +118,12 @@ public:
     void pset(double x, double y, std::optional<QColor> colour = {});
     // Angles in radians, 0 at three o'clock, counter-clockwise, measured as
     // the direction from the centre; without angles a full ellipse, filled
-    // per FillStyle. aspect < 1: `radius` is the horizontal radius, and the
-    // vertical one radius * aspect; otherwise radius is the vertical one.
+    // per FillStyle. ratio is height over width: below 1 `radius` is the
+    // horizontal radius and the vertical one radius * ratio; otherwise
+    // radius is the vertical one and the horizontal one radius / ratio.
     // The position moves to the centre.
     void circle(double x, double y, double radius, std::optional<QColor> colour = {},
-                std::optional<double> start = {}, std::optional<double> end = {}, double aspect = 1.0);
+                std::optional<double> start = {}, std::optional<double> end = {}, double ratio = 1.0);
     // Draws `image` with its top left at (x, y), size unchanged.
     void drawImage(double x, double y, const QImage& image);
 

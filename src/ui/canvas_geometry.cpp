@@ -143,17 +143,17 @@ void Canvas::pset(double x, double y, std::optional<QColor> colour)
 }
 
 void Canvas::circle(double x, double y, double radius, std::optional<QColor> colour,
-                    std::optional<double> start, std::optional<double> end, double aspect)
+                    std::optional<double> start, std::optional<double> end, double ratio)
 {
     // Negative angles (radius lines to the centre) are not supported.
     Q_ASSERT(start.value_or(0) >= 0 && end.value_or(0) >= 0);
-    Q_ASSERT(aspect > 0);
+    Q_ASSERT(ratio > 0);
     const QColor c = colour.value_or(foreColor_);
     x_ = toTwips(x);
     y_ = toTwips(y);
     const double r = toTwips(radius) / kTwipsPerPixel;
-    const double rx = aspect < 1 ? r : r / aspect;
-    const double ry = aspect < 1 ? r * aspect : r;
+    const double rx = ratio < 1 ? r : r / ratio;
+    const double ry = ratio < 1 ? r * ratio : r;
     const QRectF box(px(x_) - rx, px(y_) - ry, 2 * rx, 2 * ry);
     const int w = drawWidth_;
     const QRect bounds = box.toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);

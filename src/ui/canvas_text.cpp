@@ -67,12 +67,13 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
     paint(bounds, [&](QPainter& p) {
         p.setFont(f);
         p.setPen(foreColor_);
-        for (const TextRun& run : runs) {
-            if (!fontTransparent_)
+        // All backgrounds first, so that no glyph's overhang is painted away.
+        if (!fontTransparent_)
+            for (const TextRun& run : runs)
                 p.fillRect(pixelRect(run.x, run.y, run.width, line), backColor_);
+        for (const TextRun& run : runs)
             if (!run.text.isEmpty())
                 p.drawText(QPoint(px(run.x), px(run.y) + fm.ascent()), run.text);
-        }
     }, false);
 }
 

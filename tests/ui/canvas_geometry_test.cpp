@@ -162,7 +162,7 @@ TEST(CanvasFrames, RaisedAndSunkenEdgesAndFinalPosition)
     }
 }
 
-TEST(CanvasCircles, AspectHalfIsHalfAsHighAsWide)
+TEST(CanvasCircles, RatioHalfIsHalfAsHighAsWide)
 {
     Canvas c;
     c.circle(tw(100), tw(100), tw(40), qb(0), {}, {}, 0.5);
@@ -177,7 +177,7 @@ TEST(CanvasCircles, ArcEndPixels)
 {
     constexpr double pi = std::numbers::pi;
     struct Case {
-        double start, end, aspect;
+        double start, end, ratio;
         std::vector<QPoint> on;  // the arc's ends
         std::vector<QPoint> off; // points of the whole ellipse outside the arc
     };
@@ -190,7 +190,7 @@ TEST(CanvasCircles, ArcEndPixels)
     };
     for (const Case& k : cases) {
         Canvas c;
-        c.circle(tw(100), tw(100), tw(40), qb(0), k.start, k.end, k.aspect);
+        c.circle(tw(100), tw(100), tw(40), qb(0), k.start, k.end, k.ratio);
         for (QPoint p : k.on)
             EXPECT_EQ(c.pixel(p.x(), p.y()), qb(0)) << k.start << "-" << k.end << " at " << p.x() << "," << p.y();
         for (QPoint p : k.off)
