@@ -8,7 +8,9 @@
 // sees. Drawing with AutoRedraw off reaches the display only and is lost at
 // the next refresh or erase.
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QRect>
 #include <QString>
 
@@ -16,13 +18,21 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace ui {
+
+struct FontMetricRow;
+struct TextRun;
 
 constexpr double kTwipsPerPixel = 15.0;
 
 // Logical pixel of a twips position: floor(t / 15 + 0.5).
 int px(double twips);
 
+// Line: a line. Box (B): the outline of the inclusive pixel rectangle, its
+// inside filled with FillColor when FillStyle is 0. BoxFilled (BF): the
+// rectangle filled in the line colour.
 enum class BoxKind { Line, Box, BoxFilled };
 
 class Canvas {
@@ -87,6 +97,9 @@ public:
     void setFontUnderline(bool b) { fontUnderline_ = b; }
     bool fontTransparent() const { return fontTransparent_; }
     void setFontTransparent(bool b) { fontTransparent_ = b; }
+    // The glyph font of the current font settings, and its metric table row.
+    QFont font() const;
+    const FontMetricRow& metricRow() const;
 
     // --- clearing and redraw ---
     void cls();              // drawing gone, position to 0, 0
@@ -94,24 +107,36 @@ public:
     void erase(const QRect& pixelRect); // that rectangle of display := persistent
 
     // --- geometry (scale units) ---
+    // Pens are DrawWidth pixels wide and centred on the line; DrawStyle 1-4
+    // dash a pen of width 1 only, DrawStyle 5 draws no line at all. The
+    // current position moves to (x2, y2).
     void line(double x1, double y1, double x2, double y2, std::optional<QColor> colour = {},
               BoxKind kind = BoxKind::Line);
     // From the current position.
     void lineTo(double x2, double y2, std::optional<QColor> colour = {}, BoxKind kind = BoxKind::Line);
+    // One pixel; the position moves there.
     void pset(double x, double y, std::optional<QColor> colour = {});
-    // Angles in radians, 0 at three o'clock, counter-clockwise; without
-    // angles a full ellipse. aspect < 1 flattens, > 1 narrows.
+    // Angles in radians, 0 at three o'clock, counter-clockwise, measured as
+    // the direction from the centre; without angles a full ellipse, filled
+    // per FillStyle. ratio is height over width: below 1 `radius` is the
+    // horizontal radius and the vertical one radius * ratio; otherwise
+    // radius is the vertical one and the horizontal one radius / ratio.
+    // The position moves to the centre.
     void circle(double x, double y, double radius, std::optional<QColor> colour = {},
-                std::optional<double> start = {}, std::optional<double> end = {}, double aspect = 1.0);
+                std::optional<double> start = {}, std::optional<double> end = {}, double ratio = 1.0);
     // Draws `image` with its top left at (x, y), size unchanged.
     void drawImage(double x, double y, const QImage& image);
 
     // --- text ---
+    // Text is printed with its top at the current y. Opaque text
+    // (FontTransparent off) first paints its background in BackColor, and
+    // so does every stretch a tab passes over.
     void print(const QString& s);   // prints and ends the line
     void printOn(const QString& s); // prints and stays on the line (";")
     void newLine();                 // an empty print
     void tab(int column);           // Tab(n)
     void setTabStops(std::vector<double> twips); // empty: every 8 columns
+    const std::vector<double>& tabStops() const { return tabStops_; }
     double textWidth(const QString& s) const;  // scale units
     double textHeight(const QString& s) const; // scale units
 
@@ -127,7 +152,14 @@ private:
     double toTwips(double v) const { return scaleMode_ == Pixels ? v * kTwipsPerPixel : v; }
     double fromTwips(double t) const { return scaleMode_ == Pixels ? t / kTwipsPerPixel : t; }
     QImage background() const;
-    template <typename F> void paint(F&& f);
+    // Runs draw on every target image with antialiasing off, in exclusive-or
+    // when DrawMode is 7 and honourDrawMode is set; bounds (pixels) is what
+    // it may change.
+    void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw,
+               bool honourDrawMode = true);
+    QPen pen(const QColor& colour) const;
+    void drawRuns(const std::vector<TextRun>& runs);
+    void printText(const QString& s, bool endLine);
 
     QImage persistent_;
     QImage display_;

@@ -1,0 +1,184 @@
+// Lines, boxes, points, circles and pictures on a canvas. Everything is
+// rasterised on the logical pixel grid without antialiasing, so that an
+// exclusive-or figure drawn twice restores every pixel it touched.
+#include "ui/canvas.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ui {
+
+namespace {
+
+// Dash patterns of DrawStyle 1 (dash) to 4 (dash-dot-dot), in pixels.
+const QList<qreal> kDashes[] = {
+    {18, 6},
+    {3, 3},
+    {9, 6, 3, 6},
+    {9, 3, 3, 3, 3, 3},
+};
+
+constexpr int kInvisible = 5;
+
+// The pixels a centred pen of width w covers around an edge at p:
+// p + lo .. p + hi (w = 2 covers p - 1 and p).
+struct PenSpan {
+    int lo;
+    int hi;
+    explicit PenSpan(int w) : lo(-(w / 2)), hi(-(w / 2) + w - 1) {}
+};
+
+QRect inclusive(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+// Qt's drawArc takes parametric angles; the program gives directions seen
+// from the centre.
+double parametric(double theta, double rx, double ry)
+{
+    double t = std::atan2(rx * std::sin(theta), ry * std::cos(theta));
+    return t < 0 ? t + 2 * std::numbers::pi : t;
+}
+
+int sixteenthsOfDegree(double radians) { return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0)); }
+
+} // namespace
+
+void Canvas::paint(const QRect& bounds, const std::function<void(QPainter&)>& draw, bool honourDrawMode)
+{
+    for (QImage* img : targets()) {
+        QPainter p(img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        if (honourDrawMode && drawMode_ == XorPen)
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        draw(p);
+    }
+    const QRect r = bounds.intersected(display_.rect());
+    if (!r.isEmpty())
+        changed(r);
+}
+
+QPen Canvas::pen(const QColor& colour) const
+{
+    QPen p(colour);
+    p.setWidth(drawWidth_);
+    p.setCapStyle(Qt::SquareCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    if (drawWidth_ == 1 && drawStyle_ >= 1 && drawStyle_ <= 4)
+        p.setDashPattern(kDashes[drawStyle_ - 1]);
+    return p;
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour, BoxKind kind)
+{
+    const QColor c = colour.value_or(foreColor_);
+    const QPoint a(px(toTwips(x1)), px(toTwips(y1)));
+    const QPoint b(px(toTwips(x2)), px(toTwips(y2)));
+    x_ = toTwips(x2);
+    y_ = toTwips(y2);
+    const int w = drawWidth_;
+    const QRect bounds = inclusive(a, b).adjusted(-w, -w, w, w);
+
+    if (kind == BoxKind::Line) {
+        if (drawStyle_ == kInvisible)
+            return;
+        paint(bounds, [&](QPainter& p) {
+            p.setPen(pen(c));
+            p.drawLine(a, b);
+        });
+        return;
+    }
+
+    const QRect r = inclusive(a, b);
+    const PenSpan s(w);
+    const QRect outer(QPoint(r.left() + s.lo, r.top() + s.lo), QPoint(r.right() + s.hi, r.bottom() + s.hi));
+    const QRect inner(QPoint(r.left() + s.hi + 1, r.top() + s.hi + 1),
+                      QPoint(r.right() + s.lo - 1, r.bottom() + s.lo - 1));
+    const bool dashed = w == 1 && drawStyle_ >= 1 && drawStyle_ <= 4;
+
+    // Every pixel is painted once, so exclusive-or boxes toggle cleanly.
+    paint(bounds, [&](QPainter& p) {
+        if (kind == BoxKind::BoxFilled) {
+            if (drawStyle_ != kInvisible)
+                p.fillRect(outer, c);
+            return;
+        }
+        if (fillStyle_ == 0) {
+            const QRect inside = drawStyle_ == kInvisible ? r : inner;
+            if (inside.isValid())
+                p.fillRect(inside, fillColor_);
+        }
+        if (drawStyle_ == kInvisible)
+            return;
+        if (dashed) {
+            p.setPen(pen(c));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
+            return;
+        }
+        for (const QRect& part : QRegion(outer) - QRegion(inner))
+            p.fillRect(part, c);
+    });
+}
+
+void Canvas::lineTo(double x2, double y2, std::optional<QColor> colour, BoxKind kind)
+{
+    line(currentX(), currentY(), x2, y2, colour, kind);
+}
+
+void Canvas::pset(double x, double y, std::optional<QColor> colour)
+{
+    const QColor c = colour.value_or(foreColor_);
+    x_ = toTwips(x);
+    y_ = toTwips(y);
+    const QRect dot(px(x_), px(y_), 1, 1);
+    paint(dot, [&](QPainter& p) { p.fillRect(dot, c); });
+}
+
+void Canvas::circle(double x, double y, double radius, std::optional<QColor> colour,
+                    std::optional<double> start, std::optional<double> end, double ratio)
+{
+    // Negative angles (radius lines to the centre) are not supported.
+    Q_ASSERT(start.value_or(0) >= 0 && end.value_or(0) >= 0);
+    Q_ASSERT(ratio > 0);
+    const QColor c = colour.value_or(foreColor_);
+    x_ = toTwips(x);
+    y_ = toTwips(y);
+    const double r = toTwips(radius) / kTwipsPerPixel;
+    const double rx = ratio < 1 ? r : r / ratio;
+    const double ry = ratio < 1 ? r * ratio : r;
+    const QRectF box(px(x_) - rx, px(y_) - ry, 2 * rx, 2 * ry);
+    const int w = drawWidth_;
+    const QRect bounds = box.toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
+    const bool arc = start.has_value() || end.has_value();
+
+    paint(bounds, [&](QPainter& p) {
+        p.setPen(drawStyle_ == kInvisible ? QPen(Qt::NoPen) : pen(c));
+        if (!arc) {
+            p.setBrush(fillStyle_ == 0 ? QBrush(fillColor_) : QBrush(Qt::NoBrush));
+            p.drawEllipse(box);
+            return;
+        }
+        const double t1 = parametric(start.value_or(0), rx, ry);
+        const double t2 = parametric(end.value_or(2 * std::numbers::pi), rx, ry);
+        double span = t2 - t1;
+        if (span <= 0)
+            span += 2 * std::numbers::pi;
+        p.drawArc(box, sixteenthsOfDegree(t1), sixteenthsOfDegree(span));
+    });
+}
+
+void Canvas::drawImage(double x, double y, const QImage& image)
+{
+    const QPoint at(px(toTwips(x)), px(toTwips(y)));
+    paint(QRect(at, image.size()), [&](QPainter& p) { p.drawImage(at, image); }, false);
+}
+
+} // namespace ui

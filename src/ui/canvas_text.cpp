@@ -1,0 +1,116 @@
+// Printing on a canvas: the layout rules live in TextLayout; this file
+// measures with the canvas's glyph font and draws the runs.
+#include "ui/canvas.h"
+#include "ui/fonts.h"
+#include "ui/text_layout.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Lines and columns from the metric table, widths from the real glyphs in
+// whole pixels, so that positions stay on the pixel grid.
+class CanvasMetrics : public TextMetrics {
+public:
+    CanvasMetrics(const QFont& font, const FontMetricRow& row)
+        : fm_(font)
+        , row_(row)
+    {
+    }
+    double lineHeight() const override { return row_.lineTwips; }
+    double averageWidth() const override { return row_.averageTwips; }
+    double width(const QString& line) const override { return fm_.horizontalAdvance(line) * kTwipsPerPixel; }
+
+private:
+    QFontMetrics fm_;
+    const FontMetricRow& row_;
+};
+
+QRect pixelRect(double x, double y, double width, double height)
+{
+    return QRect(QPoint(px(x), px(y)), QPoint(px(x + width) - 1, px(y + height) - 1));
+}
+
+} // namespace
+
+QFont Canvas::font() const
+{
+    return Fonts::canvasFont(fontName_, fontSize_, fontBold_, fontItalic_, fontUnderline_);
+}
+
+const FontMetricRow& Canvas::metricRow() const { return Fonts::row(fontSize_); }
+
+void Canvas::setTabStops(std::vector<double> twips)
+{
+    std::sort(twips.begin(), twips.end());
+    tabStops_ = std::move(twips);
+}
+
+void Canvas::drawRuns(const std::vector<TextRun>& runs)
+{
+    if (runs.empty())
+        return;
+    const QFont f = font();
+    const QFontMetrics fm(f);
+    const double line = metricRow().lineTwips;
+    QRect bounds;
+    for (const TextRun& run : runs) {
+        // Glyphs may overhang their advance a little (italics, bold).
+        const QRect cell = pixelRect(run.x, run.y, run.width, line);
+        bounds |= run.text.isEmpty() ? cell : cell.adjusted(-2, 0, fm.height(), fm.height());
+    }
+    paint(bounds, [&](QPainter& p) {
+        p.setFont(f);
+        p.setPen(foreColor_);
+        // All backgrounds first, so that no glyph's overhang is painted away.
+        if (!fontTransparent_)
+            for (const TextRun& run : runs)
+                p.fillRect(pixelRect(run.x, run.y, run.width, line), backColor_);
+        for (const TextRun& run : runs)
+            if (!run.text.isEmpty())
+                p.drawText(QPoint(px(run.x), px(run.y) + fm.ascent()), run.text);
+    }, false);
+}
+
+void Canvas::printText(const QString& s, bool endLine)
+{
+    const CanvasMetrics m(font(), metricRow());
+    TextPosition pos{x_, y_};
+    const std::vector<TextRun> runs = TextLayout(m, tabStops_).print(pos, s, endLine);
+    x_ = pos.x;
+    y_ = pos.y;
+    drawRuns(runs);
+}
+
+void Canvas::print(const QString& s) { printText(s, true); }
+void Canvas::printOn(const QString& s) { printText(s, false); }
+void Canvas::newLine() { printText(QString(), true); }
+
+void Canvas::tab(int column)
+{
+    const CanvasMetrics m(font(), metricRow());
+    TextPosition pos{x_, y_};
+    const std::vector<TextRun> runs = TextLayout(m, tabStops_).tab(pos, column);
+    x_ = pos.x;
+    y_ = pos.y;
+    drawRuns(runs);
+}
+
+double Canvas::textWidth(const QString& s) const
+{
+    const CanvasMetrics m(font(), metricRow());
+    return fromTwips(TextLayout(m, tabStops_).textWidth(s));
+}
+
+double Canvas::textHeight(const QString& s) const
+{
+    const CanvasMetrics m(font(), metricRow());
+    return fromTwips(TextLayout(m, tabStops_).textHeight(s));
+}
+
+} // namespace ui

@@ -1,0 +1,98 @@
+#include "ui/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QtGlobal>
+
+#include <array>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr std::array<FontMetricRow, 11> kTable{{
+    {6, 9, 150, 75},
+    {8, 11, 195, 90},
+    {8.25, 11, 195, 90},
+    {10, 14, 240, 120},
+    {12, 16, 300, 135},
+    {14, 18, 360, 150},
+    {15, 20, 375, 165},
+    {16, 21, 555, 180},
+    {18, 24, 435, 195},
+    {24, 31, 555, 255},
+    {30, 39, 690, 315},
+}};
+
+const char* const kFontFolder = "/usr/share/fonts/truetype/liberation/";
+const char* const kFontFiles[] = {
+    "LiberationSans-Bold.ttf",
+    "LiberationSans-Regular.ttf",
+    "LiberationSansNarrow-Bold.ttf",
+    "LiberationSansNarrow-Regular.ttf",
+};
+
+QFont baseFont(const QString& name, int pixelSize, bool bold)
+{
+    Fonts::init();
+    QFont f(Fonts::family(name));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    return f;
+}
+
+} // namespace
+
+void Fonts::init()
+{
+    static const bool loaded = [] {
+        for (const char* file : kFontFiles) {
+            const QString path = QString::fromLatin1(kFontFolder) + QString::fromLatin1(file);
+            if (QFontDatabase::addApplicationFont(path) < 0)
+                qFatal("Korvanex cannot start: the font file %s is missing (install fonts-liberation).",
+                       qPrintable(path));
+        }
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+std::span<const FontMetricRow> Fonts::table() { return kTable; }
+
+const FontMetricRow& Fonts::row(double points)
+{
+    const FontMetricRow* best = &kTable.front();
+    for (const FontMetricRow& r : kTable)
+        if (std::abs(r.points - points) < std::abs(best->points - points))
+            best = &r;
+    return *best;
+}
+
+QString Fonts::family(const QString& name)
+{
+    if (name.trimmed().compare(QLatin1String("Arial Narrow"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans Narrow");
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont Fonts::canvasFont(const QString& name, double points, bool bold, bool italic, bool underline)
+{
+    QFont f = baseFont(name, row(points).glyphPx, bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+QFont Fonts::controlFont(const QString& name, double points, bool bold, int innerHeightPx)
+{
+    const bool tableFace = name.trimmed().compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
+    int size = tableFace ? row(points).glyphPx : static_cast<int>(std::lround(points * 4.0 / 3.0));
+    QFont f = baseFont(name, size, bold);
+    while (size > 1 && QFontMetrics(f).height() > innerHeightPx)
+        f.setPixelSize(--size);
+    return f;
+}
+
+} // namespace ui

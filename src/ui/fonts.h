@@ -1,0 +1,46 @@
+#pragma once
+// Fonts of the screens and controls. The layouts rest on fixed line advances
+// and average widths per point size (the metric table below); glyphs come
+// from the Liberation fonts, which share Arial's widths, drawn at whole pixel
+// sizes without antialiasing so that exclusive-or drawing and repaints hit
+// the same pixels every time.
+#include <QFont>
+#include <QString>
+
+#include <span>
+
+namespace ui {
+
+struct FontMetricRow {
+    double points;
+    int glyphPx;      // pixel size of the glyphs
+    int lineTwips;    // advance of one printed line
+    int averageTwips; // one print column (Tab(n), tab stops)
+};
+
+class Fonts {
+public:
+    // Adds the Liberation Sans and Liberation Sans Narrow faces the program
+    // draws with. Runs once; stops the program with a clear message when the
+    // font files are missing. The other functions call it themselves.
+    static void init();
+
+    static std::span<const FontMetricRow> table();
+    // The row of the table nearest to `points` (9.75 -> 10, 14.25 -> 14).
+    static const FontMetricRow& row(double points);
+
+    // The face that stands in for a font name of the original screens:
+    // "Arial Narrow" -> Liberation Sans Narrow, anything else Liberation Sans.
+    static QString family(const QString& name);
+
+    // The glyph font of a canvas: the table's pixel size for `points`.
+    static QFont canvasFont(const QString& name, double points, bool bold, bool italic = false,
+                            bool underline = false);
+
+    // The font of a control at zoom 1: Arial and Arial Narrow at
+    // round(points * 4 / 3) pixels, MS Sans Serif at the table's glyph size,
+    // then made smaller until its height fits innerHeightPx.
+    static QFont controlFont(const QString& name, double points, bool bold, int innerHeightPx);
+};
+
+} // namespace ui

@@ -1,0 +1,31 @@
+#include "ui/canvas.h"
+#include "ui/palette.h"
+
+namespace ui {
+
+namespace {
+
+// Four connected lines from (x2, y1): down the right edge, along the bottom,
+// up the left edge and back along the top.
+void drawFrame(Canvas& c, double x1, double y1, double x2, double y2, const QColor& rightBottom,
+               const QColor& leftTop)
+{
+    c.line(x2, y1, x2, y2, rightBottom);
+    c.lineTo(x1, y2, rightBottom);
+    c.lineTo(x1, y1, leftTop);
+    c.lineTo(x2, y1, leftTop);
+}
+
+} // namespace
+
+void Draw3DRaised(Canvas& c, double x1, double y1, double x2, double y2)
+{
+    drawFrame(c, x1, y1, x2, y2, qb(0), qb(15));
+}
+
+void Draw3DSunken(Canvas& c, double x1, double y1, double x2, double y2)
+{
+    drawFrame(c, x1, y1, x2, y2, qb(15), qb(0));
+}
+
+} // namespace ui

@@ -1,0 +1,56 @@
+#include "ui/canvas.h"
+#include "ui/palette.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace ui;
+
+TEST(CanvasRedraw, AutoRedrawDecidesWhatSurvives)
+{
+    struct Case {
+        const char* what;
+        bool autoRedraw;
+        std::function<void(Canvas&)> then;
+        QColor persistent;
+        QColor display;
+    };
+    const auto nothing = [](Canvas&) {};
+    const auto refresh = [](Canvas& c) { c.refresh(); };
+    const auto cls = [](Canvas& c) { c.cls(); };
+    const auto backColor = [](Canvas& c) { c.setBackColor(qb(11)); };
+    const Case cases[] = {
+        {"drawn, on", true, nothing, qb(0), qb(0)},
+        {"drawn, off", false, nothing, qb(15), qb(0)},
+        {"refresh, on", true, refresh, qb(0), qb(0)},
+        {"refresh, off", false, refresh, qb(15), qb(15)},
+        {"cls, on", true, cls, qb(15), qb(15)},
+        {"cls, off", false, cls, qb(15), qb(15)},
+        {"BackColor, on", true, backColor, qb(11), qb(11)},
+        {"BackColor, off", false, backColor, qb(11), qb(11)},
+    };
+    for (const Case& k : cases) {
+        Canvas c;
+        c.setAutoRedraw(k.autoRedraw);
+        std::vector<QRect> changes;
+        c.onDisplayChanged = [&](const QRect& r) { changes.push_back(r); };
+        c.line(150, 150, 300, 300, qb(0), BoxKind::BoxFilled);
+        ASSERT_FALSE(changes.empty()) << k.what;
+        EXPECT_TRUE(changes.front().contains(QRect(10, 10, 11, 11))) << k.what;
+        k.then(c);
+        EXPECT_EQ(QColor(c.persistent().pixel(15, 15)), k.persistent) << k.what;
+        EXPECT_EQ(c.pixel(15, 15), k.display) << k.what;
+    }
+}
+
+TEST(CanvasRedraw, ClsReturnsThePositionToTheTopLeft)
+{
+    Canvas c;
+    c.pset(300, 450);
+    EXPECT_EQ(c.currentX(), 300);
+    EXPECT_EQ(c.currentY(), 450);
+    c.cls();
+    EXPECT_EQ(c.currentX(), 0);
+    EXPECT_EQ(c.currentY(), 0);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Pixel helpers for canvas tests: which pixels of the display carry a colour.
+#include "ui/canvas.h"
+
+#include <QColor>
+#include <QRect>
+
+namespace canvas_test {
+
+struct Ink {
+    QRect bounds; // bounding rectangle of the pixels, empty when none
+    int count = 0;
+};
+
+inline Ink inkOf(const QImage& image, const QColor& colour)
+{
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & RGB_MASK) == (colour.rgb() & RGB_MASK)) {
+                ink.bounds |= QRect(x, y, 1, 1);
+                ++ink.count;
+            }
+    return ink;
+}
+
+inline Ink inkOf(const ui::Canvas& c, const QColor& colour) { return inkOf(c.display(), colour); }
+
+// Twips of a pixel position.
+constexpr double tw(int pixels) { return pixels * 15.0; }
+
+} // namespace canvas_test

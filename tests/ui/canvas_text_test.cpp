@@ -1,0 +1,194 @@
+#include "canvas_test_util.h"
+#include "platform/vb.h"
+#include "ui/canvas.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace ui;
+using canvas_test::inkOf;
+using canvas_test::tw;
+
+namespace {
+
+struct Op {
+    enum Kind { PrintOn, Print, Tab } kind;
+    QString text;
+    int column = 0;
+};
+
+void run(Canvas& c, const std::vector<Op>& ops)
+{
+    for (const Op& op : ops) {
+        switch (op.kind) {
+        case Op::PrintOn: c.printOn(op.text); break;
+        case Op::Print: c.print(op.text); break;
+        case Op::Tab: c.tab(op.column); break;
+        }
+    }
+}
+
+} // namespace
+
+TEST(CanvasText, EndPositions)
+{
+    struct Case {
+        const char* what;
+        double size;
+        double x0, y0;
+        std::vector<Op> ops;
+        double x;               // expected x, plus the width of
+        QString plusWidthOf;    // this text
+        double y;
+        std::vector<double> stops = {};
+    };
+    const Case cases[] = {
+        {"; stays on the line", 8.25, 300, 600, {{Op::PrintOn, "A"}, {Op::PrintOn, "B"}}, 300, "AB", 600},
+        {"line end to x 0", 8.25, 300, 600, {{Op::PrintOn, "A"}, {Op::Print, "B"}}, 0, "", 795},
+        {"empty print", 8.25, 300, 600, {{Op::Print, ""}}, 0, "", 795},
+        {"10 pt line", 10, 0, 0, {{Op::Print, "x"}}, 0, "", 240},
+        {"14 pt line", 14, 0, 0, {{Op::Print, "x"}, {Op::Print, "y"}}, 0, "", 720},
+        {"Tab from the left", 8.25, 0, 600, {{Op::Tab, "", 10}, {Op::PrintOn, "x"}}, 810, "x", 600},
+        {"Tab at its column", 8.25, 810, 600, {{Op::Tab, "", 10}}, 810, "", 600},
+        {"Tab beyond wraps", 8.25, 825, 600, {{Op::Tab, "", 10}}, 810, "", 795},
+        {"Tab 12 pt", 12, 0, 0, {{Op::Tab, "", 3}}, 270, "", 0},
+        {"CR LF", 8.25, 300, 600, {{Op::PrintOn, "ab\r\ncd"}}, 0, "cd", 795},
+        {"lone CR and LF", 8.25, 300, 600, {{Op::PrintOn, "a\rb\nc"}}, 0, "c", 990},
+        {"LF CR is one break", 8.25, 300, 600, {{Op::PrintOn, "a\n\rb"}}, 0, "b", 795},
+        {"a line break printed leaves an empty line", 8.25, 0, 600, {{Op::Print, "a\r\n"}}, 0, "", 990},
+        {"TAB to 8 columns", 8.25, 0, 0, {{Op::PrintOn, "a\tb"}}, 720, "b", 0},
+        {"TAB to set stops", 8.25, 0, 0, {{Op::PrintOn, "a\tb\tc"}}, 3000, "c", 0, {1500, 3000}},
+        {"TAB beyond the last stop", 8.25, 3100, 0, {{Op::PrintOn, "\t"}}, 3100, "", 0, {1500, 3000}},
+    };
+    for (const Case& k : cases) {
+        Canvas c;
+        c.setFontSize(k.size);
+        c.setTabStops(k.stops);
+        c.setCurrentX(k.x0);
+        c.setCurrentY(k.y0);
+        run(c, k.ops);
+        EXPECT_EQ(c.currentX(), k.x + (k.plusWidthOf.isEmpty() ? 0 : c.textWidth(k.plusWidthOf))) << k.what;
+        EXPECT_EQ(c.currentY(), k.y) << k.what;
+    }
+}
+
+TEST(CanvasText, TextTopStandsAtCurrentY)
+{
+    Canvas c;
+    c.setCurrentX(tw(20));
+    c.setCurrentY(tw(30));
+    c.printOn("H");
+    const auto ink = inkOf(c, qb(0));
+    EXPECT_GE(ink.bounds.top(), 30);
+    EXPECT_LT(ink.bounds.bottom(), 30 + 13);
+    EXPECT_GE(ink.bounds.left(), 20);
+}
+
+TEST(CanvasText, NumberIsPrintedBetweenBlanks)
+{
+    Canvas c;
+    c.printOn(platform::vbPrintNumber(7));
+    EXPECT_EQ(c.currentX(), c.textWidth(" 7 "));
+    EXPECT_GE(inkOf(c, qb(0)).bounds.left(), c.textWidth(" ") / 15);
+    EXPECT_LT(inkOf(c, qb(0)).bounds.right(), (c.textWidth(" 7 ") - c.textWidth(" ")) / 15);
+}
+
+TEST(CanvasText, WidthAndHeight)
+{
+    Canvas c;
+    EXPECT_EQ(c.textWidth("ab\r\nabcd"), c.textWidth("abcd"));
+    EXPECT_GT(c.textWidth("WW"), c.textWidth("ii"));
+    EXPECT_EQ(std::fmod(c.textWidth("Snijsnelheid"), 15.0), 0.0);
+    EXPECT_EQ(c.textHeight("a"), 195);
+    EXPECT_EQ(c.textHeight("a\r\nb"), 390);
+    c.setScaleMode(Canvas::Pixels);
+    EXPECT_EQ(c.textHeight("a"), 13);
+}
+
+TEST(CanvasText, OpaqueTextReplacesWhatStoodUnderIt)
+{
+    auto printAt = [](Canvas& c, const QString& s) {
+        c.setCurrentX(tw(10));
+        c.setCurrentY(tw(10));
+        c.printOn(s);
+    };
+    Canvas clean;
+    clean.setFontTransparent(false);
+    printAt(clean, "i");
+
+    Canvas c;
+    c.setFontTransparent(false);
+    printAt(c, "WWWW");
+    printAt(c, "i");
+    const QRect cell(10, 10, int(c.textWidth("i") / 15), 13);
+    EXPECT_EQ(c.display().copy(cell), clean.display().copy(cell));
+}
+
+TEST(CanvasText, OpaqueTabsPaintTheStretchTheyPass)
+{
+    Canvas c;
+    c.setFillStyle(0);
+    c.line(0, 0, tw(300), tw(100), qb(4), BoxKind::BoxFilled);
+    c.setFontTransparent(false);
+    c.setCurrentX(tw(10));
+    c.setCurrentY(0);
+    c.printOn("\t"); // to 720 twips, pixel 48
+    c.setCurrentX(tw(60));
+    c.tab(2); // wraps, then paints 0..90 twips of the next line
+    const auto red = inkOf(c, qb(4));
+    EXPECT_EQ(c.pixel(10, 0), qb(15));
+    EXPECT_EQ(c.pixel(47, 12), qb(15));
+    EXPECT_EQ(c.pixel(48, 0), qb(4));
+    EXPECT_EQ(c.pixel(9, 0), qb(4));
+    EXPECT_EQ(c.pixel(0, 13), qb(15));
+    EXPECT_EQ(c.pixel(5, 25), qb(15));
+    EXPECT_EQ(c.pixel(6, 13), qb(4));
+    EXPECT_EQ(red.count, 301 * 101 - 38 * 13 - 6 * 13);
+}
+
+TEST(Fonts, EveryTableSizeIsLiberationSansAndFitsItsLine)
+{
+    for (const FontMetricRow& row : Fonts::table()) {
+        Canvas c;
+        c.setFontSize(row.points);
+        const QFont f = c.font();
+        EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans") << row.points;
+        EXPECT_EQ(f.pixelSize(), row.glyphPx) << row.points;
+        EXPECT_LE(QFontMetrics(f).height() * 15, row.lineTwips) << row.points;
+        EXPECT_EQ(c.textHeight("x"), row.lineTwips) << row.points;
+    }
+    const std::pair<double, double> nearest[] = {{9.75, 10}, {14.25, 14}, {20, 18}, {8.25, 8.25}, {40, 30}};
+    for (auto [asked, row] : nearest)
+        EXPECT_EQ(Fonts::row(asked).points, row) << asked;
+}
+
+TEST(Fonts, ControlFonts)
+{
+    struct Case {
+        const char* name;
+        double points;
+        int innerHeight;
+        const char* family;
+        int pixelSize;
+    };
+    const Case cases[] = {
+        {"Arial", 8.25, 100, "Liberation Sans", 11},
+        {"Arial", 14.25, 100, "Liberation Sans", 19},
+        {"Arial Narrow", 9.75, 100, "Liberation Sans Narrow", 13},
+        {"MS Sans Serif", 9.75, 100, "Liberation Sans", 14},
+        {"Arial", 20, 22, "Liberation Sans", 20}, // made smaller to fit the box
+    };
+    for (const Case& k : cases) {
+        const QFont f = Fonts::controlFont(k.name, k.points, true, k.innerHeight);
+        EXPECT_EQ(QFontInfo(f).family(), k.family) << k.name << " " << k.points;
+        EXPECT_EQ(f.pixelSize(), k.pixelSize) << k.name << " " << k.points;
+        EXPECT_TRUE(f.bold());
+        EXPECT_LE(QFontMetrics(f).height(), k.innerHeight);
+    }
+}
