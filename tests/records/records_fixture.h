@@ -12,7 +12,10 @@
 #include <QFile>
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace records_testing {
 
@@ -44,6 +47,22 @@ inline QByteArray classBlock(const QString& className, std::initializer_list<QSt
         free.setClassName(QString());
     }
     return bytes;
+}
+
+// Runs check in a child process without the rights of root, so file modes
+// count even when the tests run as root. True when check returned true.
+inline bool runWithoutPrivileges(const std::function<bool()>& check)
+{
+    if (::geteuid() != 0)
+        return check();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class RecordsTest : public testing_support::AppTest {

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using records_testing::runWithoutPrivileges;
+
 using records::AddResult;
 using records::FileResult;
 using records_testing::classBlock;
@@ -25,22 +27,6 @@ QByteArray classes(std::initializer_list<QString> names)
     for (const QString& name : names)
         bytes += classBlock(name, {QStringLiteral("Ann"), QStringLiteral("Bob")});
     return bytes;
-}
-
-// Runs check in a child process without the rights of root, so file modes
-// count even when the tests run as root. True when check returned true.
-bool runWithoutPrivileges(const std::function<bool()>& check)
-{
-    if (::geteuid() != 0)
-        return check();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
