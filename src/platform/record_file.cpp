@@ -1,0 +1,190 @@
+#include "platform/record_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::chrono::milliseconds kDefaultLockWait{1000};
+constexpr std::chrono::milliseconds kLockPause{10};
+std::chrono::milliseconds g_lockWait = kDefaultLockWait;
+
+off_t recordOffset(int n) { return off_t(n - 1) * RecordFile::kRecordBytes; }
+
+} // namespace
+
+RecordFile::~RecordFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::chrono::milliseconds RecordFile::lockWait() { return g_lockWait; }
+
+void RecordFile::setLockWaitForTesting(std::chrono::milliseconds wait)
+{
+    g_lockWait = wait.count() > 0 ? wait : kDefaultLockWait;
+}
+
+FileStatus RecordFile::fail(const char* what, int err)
+{
+    error_ = QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
+    return FileStatus::Failed;
+}
+
+bool RecordFile::validRecord(int n)
+{
+    if (fd_ < 0) {
+        error_ = QStringLiteral("file not open");
+        return false;
+    }
+    if (n < 1 || n > kMaxRecordNumber) {
+        error_ = QStringLiteral("record number out of range: %1").arg(n);
+        return false;
+    }
+    return true;
+}
+
+FileStatus RecordFile::open(const QString& path)
+{
+    if (fd_ >= 0)
+        close();
+    const QByteArray name = path.toLocal8Bit();
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fail("open", errno);
+    fd_ = fd;
+    error_.clear();
+    return FileStatus::Ok;
+}
+
+FileStatus RecordFile::close()
+{
+    if (fd_ < 0)
+        return FileStatus::Ok;
+    const int fd = fd_;
+    fd_ = -1;
+    // Linux releases the descriptor even when close reports an error; a retry
+    // could close a descriptor that another thread opened meanwhile.
+    if (::close(fd) != 0 && errno != EINTR)
+        return fail("close", errno);
+    return FileStatus::Ok;
+}
+
+FileStatus RecordFile::read(int n, QByteArray* bytes)
+{
+    if (!validRecord(n))
+        return FileStatus::Failed;
+    QByteArray buf(kRecordBytes, '\0');
+    ssize_t done = 0;
+    while (done < kRecordBytes) {
+        const ssize_t got = ::pread(fd_, buf.data() + done, size_t(kRecordBytes - done),
+                                    recordOffset(n) + done);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail("read", errno);
+        }
+        if (got == 0)
+            break; // end of file: the rest stays NUL
+        done += got;
+    }
+    *bytes = buf;
+    return FileStatus::Ok;
+}
+
+FileStatus RecordFile::write(int n, const QByteArray& bytes)
+{
+    if (!validRecord(n))
+        return FileStatus::Failed;
+    if (bytes.size() != kRecordBytes) {
+        error_ = QStringLiteral("a record must be %1 bytes, not %2").arg(kRecordBytes).arg(bytes.size());
+        return FileStatus::Failed;
+    }
+    ssize_t put;
+    do {
+        put = ::pwrite(fd_, bytes.constData(), size_t(kRecordBytes), recordOffset(n));
+    } while (put < 0 && errno == EINTR);
+    if (put < 0)
+        return fail("write", errno);
+    if (put != kRecordBytes) {
+        // A short write (disk full) leaves part of a record: report it; the
+        // caller stops, and the next whole write of this record mends it.
+        return fail("write", ENOSPC);
+    }
+    if (::fdatasync(fd_) != 0)
+        return fail("fdatasync", errno);
+    return FileStatus::Ok;
+}
+
+FileStatus RecordFile::lockRange(off_t start, off_t length, LockKind kind)
+{
+    if (fd_ < 0) {
+        error_ = QStringLiteral("file not open");
+        return FileStatus::Failed;
+    }
+    struct flock fl {};
+    fl.l_type = kind == LockKind::Exclusive ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = length;
+    fl.l_pid = 0; // required for open-file-description locks
+    const auto deadline = std::chrono::steady_clock::now() + g_lockWait;
+    for (;;) {
+        if (::fcntl(fd_, F_OFD_SETLK, &fl) == 0)
+            return FileStatus::Ok;
+        const int err = errno;
+        if (err == EINTR)
+            continue;
+        if (err != EAGAIN && err != EACCES)
+            return fail("lock", err);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            error_ = QStringLiteral("lock busy");
+            return FileStatus::Busy;
+        }
+        std::this_thread::sleep_for(kLockPause);
+    }
+}
+
+FileStatus RecordFile::unlockRange(off_t start, off_t length)
+{
+    if (fd_ < 0)
+        return FileStatus::Ok;
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = length;
+    fl.l_pid = 0;
+    if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0)
+        return fail("unlock", errno);
+    return FileStatus::Ok;
+}
+
+FileStatus RecordFile::lockRecord(int n, LockKind kind)
+{
+    if (!validRecord(n))
+        return FileStatus::Failed;
+    return lockRange(recordOffset(n), kRecordBytes, kind);
+}
+
+FileStatus RecordFile::unlockRecord(int n)
+{
+    if (!validRecord(n))
+        return FileStatus::Failed;
+    return unlockRange(recordOffset(n), kRecordBytes);
+}
+
+FileStatus RecordFile::lockWholeFile(LockKind kind) { return lockRange(kWholeFileLockOffset, 1, kind); }
+
+FileStatus RecordFile::unlockWholeFile() { return unlockRange(kWholeFileLockOffset, 1); }
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// A file of fixed 225-byte records shared by several copies of the program,
+// possibly on several computers. Record n (from 1) lies at (n - 1) * 225.
+// Copies keep out of each other's way with open-file-description locks:
+// a lock belongs to this open of the file, so two opens in one process
+// exclude each other just as two processes do.
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <sys/types.h>
+
+namespace platform {
+
+enum class FileStatus {
+    Ok,
+    Busy,   // the lock stayed taken for the whole bounded wait
+    Failed, // any other error: see RecordFile::lastError()
+};
+
+class RecordFile {
+public:
+    static constexpr int kRecordBytes = 225;
+    // The lock that stands for the whole file lies far beyond any record.
+    static constexpr off_t kWholeFileLockOffset = off_t(1) << 30;
+    static constexpr int kMaxRecordNumber = int(kWholeFileLockOffset / kRecordBytes);
+
+    enum class LockKind { Shared, Exclusive };
+
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Read-write; creates a missing file, never truncates an existing one.
+    FileStatus open(const QString& path);
+    // Closes and drops every lock this open holds.
+    FileStatus close();
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Record n into exactly 225 bytes. The part of a record beyond the end of
+    // the file reads as NUL bytes, so a record past the end is empty.
+    FileStatus read(int n, QByteArray* bytes);
+    // One positioned write of the 225 bytes, flushed to the disk before it
+    // returns, so another copy never sees half a record.
+    FileStatus write(int n, const QByteArray& bytes);
+
+    // Locks wait for a taken lock up to lockWait(), sleeping between tries.
+    FileStatus lockRecord(int n, LockKind kind);
+    FileStatus unlockRecord(int n);
+    FileStatus lockWholeFile(LockKind kind);
+    FileStatus unlockWholeFile();
+
+    // What went wrong last, for a developer; the user sees the caller's text.
+    QString lastError() const { return error_; }
+
+    static std::chrono::milliseconds lockWait();
+    // Tests shorten the wait; a zero or negative value restores one second.
+    static void setLockWaitForTesting(std::chrono::milliseconds wait);
+
+private:
+    FileStatus lockRange(off_t start, off_t length, LockKind kind);
+    FileStatus unlockRange(off_t start, off_t length);
+    FileStatus fail(const char* what, int err);
+    bool validRecord(int n);
+
+    int fd_ = -1;
+    QString error_;
+};
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#include "records/record_codec.h"
+
+#include "app/app_state.h"
+#include "platform/cp1252.h"
+#include "platform/vb.h"
+
+namespace records {
+
+using app::StudentRecord;
+
+QByteArray encodeRecord(const StudentRecord& record)
+{
+    QByteArray out;
+    out.reserve(StudentRecord::kRecordBytes);
+    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
+        out += platform::cp1252::encode(StudentRecord::fitted(record.field(i), StudentRecord::fieldWidth(i)));
+    return out;
+}
+
+StudentRecord decodeRecord(const QByteArray& bytes)
+{
+    StudentRecord record;
+    for (int i = 0; i < StudentRecord::kFieldCount; ++i) {
+        QString text = platform::cp1252::decode(
+            bytes.mid(StudentRecord::fieldOffset(i), StudentRecord::fieldWidth(i)));
+        text.replace(QChar(u'\0'), QChar(u' '));
+        record.setField(i, text);
+    }
+    return record;
+}
+
+int lessonGrade(const QString& lessonResult)
+{
+    QString digits = platform::vbMid(lessonResult, 12, 2);
+    digits.replace(QChar(u'\0'), QChar(u' '));
+    return int(platform::vbVal(digits));
+}
+
+int recordNumber(int classNumber, int slot) { return (classNumber - 1) * kSlotsPerClass + slot; }
+
+qint64 recordByteOffset(int recordNumber) { return qint64(recordNumber - 1) * StudentRecord::kRecordBytes; }
+
+StudentRecord freeSlotRecord()
+{
+    StudentRecord record;
+    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
+        record.setField(i, QString());
+    record.setFirstName(QStringLiteral("*"));
+    return record;
+}
+
+bool isFreeSlot(const StudentRecord& record) { return record.firstName.contains(u'*'); }
+
+bool holdsClassMark(const QString& className) { return className.contains(u'#'); }
+
+void ClearRecordBuffer() { app::KORVANEX1().studentRecord = freeSlotRecord(); }
+
+void CopyRecordBuffer()
+{
+    auto& s = app::KORVANEX1();
+    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
+        s.studentRecord.field(i) = s.mergeRecord.field(i);
+}
+
+} // namespace records

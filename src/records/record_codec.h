@@ -1,0 +1,42 @@
+#pragma once
+// The byte form of a StudentRecord in the student file, the lesson grade,
+// the numbering of records by class and slot, and the two operations on the
+// shared record buffers.
+#include "app/student_record.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace records {
+
+constexpr int kSlotsPerClass = 30;
+constexpr int kMaxClasses = 25;
+
+// 225 bytes in Windows-1252: each field cut or padded with blanks; a field
+// never set is written as blanks.
+QByteArray encodeRecord(const app::StudentRecord& record);
+// The fields of 225 bytes, each at its full width; NUL bytes read as blanks,
+// missing bytes as blanks too.
+app::StudentRecord decodeRecord(const QByteArray& bytes);
+
+// The grade in a lesson result: the number in characters 12 and 13; a blank
+// field gives 0.
+int lessonGrade(const QString& lessonResult);
+
+// Slot s (1 to 30) of class c (from 1).
+int recordNumber(int classNumber, int slot);
+qint64 recordByteOffset(int recordNumber);
+
+// A free slot: "*" as first name, every other field blank.
+app::StudentRecord freeSlotRecord();
+// Whether a slot is free: its first name holds "*".
+bool isFreeSlot(const app::StudentRecord& record);
+// Whether a class name field marks the first slot of a class.
+bool holdsClassMark(const QString& className);
+
+// studentRecord becomes a free slot.
+void ClearRecordBuffer();
+// studentRecord becomes a copy of mergeRecord, all sixteen fields.
+void CopyRecordBuffer();
+
+} // namespace records

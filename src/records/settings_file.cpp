@@ -1,0 +1,116 @@
+#include "records/settings_file.h"
+
+#include "app/app_state.h"
+#include "platform/cp1252.h"
+#include "platform/services.h"
+#include "platform/vb.h"
+#include "records/data_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace records {
+
+namespace {
+
+const QByteArray kLineEnd("\r\n");
+
+bool saveBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+int switchValue(const QString& field)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(field, &ok);
+    if (!ok || !std::isfinite(value))
+        return SettingsDefaults::studentsMayRegister;
+    return platform::vbCInt(value);
+}
+
+} // namespace
+
+QString SettingsDefaults::teacherCode() { return QStringLiteral("KOPRIS"); }
+
+QString listInputField(const QString& line)
+{
+    int pos = 0;
+    while (pos < line.size() && (line[pos] == u' ' || line[pos] == u'\t'))
+        ++pos;
+    if (pos < line.size() && line[pos] == u'"') {
+        const int close = line.indexOf(u'"', pos + 1);
+        return close < 0 ? line.mid(pos + 1) : line.mid(pos + 1, close - pos - 1);
+    }
+    const int comma = line.indexOf(u',', pos);
+    QString field = comma < 0 ? line.mid(pos) : line.mid(pos, comma - pos);
+    while (!field.isEmpty() && (field.back() == u' ' || field.back() == u'\t'))
+        field.chop(1);
+    return field;
+}
+
+Settings parseSettings(const QByteArray& bytes)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = platform::cp1252::decode(bytes).split(lineEnd);
+    Settings settings;
+    settings.teacherCode = lines.size() > 0 ? listInputField(lines[0]) : QString();
+    if (settings.teacherCode.isEmpty())
+        settings.teacherCode = SettingsDefaults::teacherCode();
+    if (lines.size() > 1)
+        settings.studentsMayRegister = switchValue(listInputField(lines[1]));
+    return settings;
+}
+
+QByteArray settingsFileBytes(const QString& teacherCode, int studentsMayRegister)
+{
+    return platform::cp1252::encode(teacherCode) + kLineEnd
+        + platform::cp1252::encode(platform::vbPrintNumber(studentsMayRegister)) + kLineEnd;
+}
+
+bool writeSettings(const QString& teacherCode, int studentsMayRegister, QString* error)
+{
+    return saveBytes(settingsFilePath(), settingsFileBytes(teacherCode, studentsMayRegister), error);
+}
+
+bool runSettingsStep()
+{
+    auto& state = app::KORVANEX1();
+    const QString path = settingsFilePath();
+    if (!QFileInfo::exists(path)) {
+        const Settings defaults{SettingsDefaults::teacherCode(), SettingsDefaults::studentsMayRegister};
+        state.teacherCode = defaults.teacherCode;
+        state.studentsMayRegister = defaults.studentsMayRegister;
+        // A new file says "1" on line 2, without the blanks a rewrite adds.
+        const QByteArray bytes = platform::cp1252::encode(defaults.teacherCode) + kLineEnd
+            + QByteArray::number(defaults.studentsMayRegister) + kLineEnd;
+        if (saveBytes(path, bytes, nullptr))
+            return true;
+        showDataFolderUnusable();
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::dialogs().msgBox(QStringLiteral("Het instellingenbestand kan niet worden gelezen:")
+                                       + QChar(13) + QDir::toNativeSeparators(path),
+                                   16);
+        return false;
+    }
+    const Settings settings = parseSettings(file.readAll());
+    state.teacherCode = settings.teacherCode;
+    state.studentsMayRegister = settings.studentsMayRegister;
+    return true;
+}
+
+} // namespace records

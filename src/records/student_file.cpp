@@ -1,0 +1,308 @@
+#include "records/student_file.h"
+
+#include "app/app_state.h"
+#include "platform/record_file.h"
+#include "platform/services.h"
+#include "records/data_folder.h"
+#include "records/record_codec.h"
+
+#include <QFileInfo>
+
+namespace records {
+
+using platform::FileStatus;
+using platform::RecordFile;
+using LockKind = platform::RecordFile::LockKind;
+
+namespace {
+
+std::function<void()>& noStudentDataHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+bool askRetry()
+{
+    const QString text = QStringLiteral("Bestand wordt door een ander gebruikt!") + QChar(13)
+        + QStringLiteral("Nog eens proberen?");
+    return platform::dialogs().msgBox(text, 1, QStringLiteral("Probleempje")) == 1;
+}
+
+void showFileUnusable()
+{
+    platform::dialogs().msgBox(QStringLiteral("Het leerlingbestand kan niet worden gebruikt."), 16);
+}
+
+void showChangedMeanwhile()
+{
+    platform::dialogs().msgBox(QStringLiteral("De gegevens zijn intussen veranderd. Probeer het opnieuw."));
+}
+
+FileStatus takeLocks(RecordFile& file, StudentFile::Access access, int n)
+{
+    switch (access) {
+    case StudentFile::Access::Whole:
+        return file.lockWholeFile(LockKind::Exclusive);
+    case StudentFile::Access::Read:
+        return file.lockWholeFile(LockKind::Shared);
+    case StudentFile::Access::Record: {
+        const FileStatus whole = file.lockWholeFile(LockKind::Shared);
+        return whole == FileStatus::Ok ? file.lockRecord(n, LockKind::Exclusive) : whole;
+    }
+    }
+    return FileStatus::Failed;
+}
+
+AddResult::Kind resultOf(FileResult r)
+{
+    return r == FileResult::Cancelled ? AddResult::Cancelled : AddResult::Failed;
+}
+
+} // namespace
+
+StudentFile::StudentFile() = default;
+StudentFile::StudentFile(StudentFile&&) noexcept = default;
+StudentFile& StudentFile::operator=(StudentFile&&) noexcept = default;
+StudentFile::~StudentFile() = default; // RecordFile closes itself, dropping the locks
+
+StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber)
+{
+    StudentFile f;
+    f.access_ = access;
+    f.record_ = recordNumber;
+    const QString path = studentFilePath();
+    f.existedBefore_ = QFileInfo::exists(path);
+    for (;;) {
+        auto file = std::make_unique<RecordFile>();
+        FileStatus st = file->open(path);
+        if (st == FileStatus::Ok)
+            st = takeLocks(*file, access, recordNumber);
+        if (st == FileStatus::Ok) {
+            f.file_ = std::move(file);
+            f.status_ = FileResult::Ok;
+            return f;
+        }
+        file->close(); // never keep the file open while the user is asked
+        if (st == FileStatus::Failed) {
+            showFileUnusable();
+            f.status_ = FileResult::Failed;
+            return f;
+        }
+        if (!askRetry()) {
+            f.status_ = FileResult::Cancelled;
+            return f;
+        }
+    }
+}
+
+bool StudentFile::fail()
+{
+    if (status_ == FileResult::Ok)
+        showFileUnusable();
+    status_ = FileResult::Failed;
+    file_.reset();
+    return false;
+}
+
+bool StudentFile::mayTouch(int n)
+{
+    if (status_ != FileResult::Ok || !file_)
+        return false;
+    // A record session holds the lock of its own record only.
+    if (access_ == Access::Record && n != record_)
+        return fail();
+    return true;
+}
+
+bool StudentFile::get(int n, app::StudentRecord* record)
+{
+    if (!mayTouch(n))
+        return false;
+    // A reader takes the record's lock for the moment of the read, so a write
+    // in progress elsewhere is seen whole or not at all.
+    const bool lockEach = access_ == Access::Read;
+    if (lockEach && file_->lockRecord(n, LockKind::Shared) != FileStatus::Ok)
+        return fail();
+    QByteArray bytes;
+    const FileStatus st = file_->read(n, &bytes);
+    if (lockEach && file_->unlockRecord(n) != FileStatus::Ok)
+        return fail();
+    if (st != FileStatus::Ok)
+        return fail();
+    *record = decodeRecord(bytes);
+    return true;
+}
+
+bool StudentFile::put(int n, const app::StudentRecord& record)
+{
+    if (!mayTouch(n))
+        return false;
+    if (access_ == Access::Read || file_->write(n, encodeRecord(record)) != FileStatus::Ok)
+        return fail();
+    return true;
+}
+
+bool StudentFile::close()
+{
+    if (status_ != FileResult::Ok || !file_)
+        return false;
+    if (file_->close() != FileStatus::Ok)
+        return fail();
+    file_.reset(); // closed: later gets and puts do nothing
+    return true;
+}
+
+void setNoStudentDataHook(std::function<void()> disableButtons)
+{
+    noStudentDataHook() = std::move(disableButtons);
+}
+
+void SetNoStudentData()
+{
+    auto& s = app::KORVANEX1();
+    s.noStudentData = 1;
+    s.currentClass = 0;
+    if (noStudentDataHook())
+        noStudentDataHook()();
+}
+
+FileResult LoadClassTable()
+{
+    StudentFile file = OpenStudentFile(StudentFile::Access::Read);
+    if (!file)
+        return file.status();
+    auto& s = app::KORVANEX1();
+    decltype(s.classNames) names{};
+    int count = 0;
+    app::StudentRecord last = s.studentRecord;
+    if (file.existedBefore()) {
+        for (int k = 1; k <= kMaxClasses; ++k) {
+            if (!file.get(recordNumber(k, 1), &last))
+                return FileResult::Failed;
+            if (!holdsClassMark(last.className))
+                break;
+            names[k] = last.className;
+            count = k;
+        }
+    }
+    if (!file.close())
+        return FileResult::Failed;
+    s.studentRecord = last;
+    s.classNames = names;
+    s.classCount = count;
+    if (count == 0)
+        SetNoStudentData();
+    return FileResult::Ok;
+}
+
+bool roomForAnotherClass(int classCount)
+{
+    if (classCount < kMaxClasses)
+        return true;
+    platform::dialogs().msgBox(QStringLiteral("Er kunnen niet meer dan 25 klassen ingevoerd worden."));
+    return false;
+}
+
+AddResult addPupilToClass(int classNumber, const QString& expectedClassName, const PupilNames& pupil,
+                          int lastSlot)
+{
+    StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
+    if (!file)
+        return {resultOf(file.status())};
+    app::StudentRecord head;
+    if (!file.get(recordNumber(classNumber, 1), &head))
+        return {AddResult::Failed};
+    const QString expected = app::StudentRecord::fitted(expectedClassName, app::StudentRecord::kClassNameWidth);
+    if (!holdsClassMark(head.className) || head.className != expected) {
+        if (!file.close())
+            return {AddResult::Failed};
+        showChangedMeanwhile();
+        return {AddResult::ClassChanged};
+    }
+    app::StudentRecord slotRecord = head;
+    int slot = 1;
+    while (!isFreeSlot(slotRecord) && slot < lastSlot) {
+        ++slot;
+        if (!file.get(recordNumber(classNumber, slot), &slotRecord))
+            return {AddResult::Failed};
+    }
+    if (!isFreeSlot(slotRecord))
+        return {file.close() ? AddResult::ClassFull : AddResult::Failed};
+
+    app::StudentRecord stored = freeSlotRecord();
+    stored.setClassName(slotRecord.className); // slot 1 carries the class name
+    stored.setFirstName(pupil.firstName);
+    stored.setNameInfix(pupil.nameInfix);
+    stored.setLastName(pupil.lastName);
+    if (!file.put(recordNumber(classNumber, slot), stored) || !file.close())
+        return {AddResult::Failed};
+    app::KORVANEX1().noStudentData = 0;
+    return {AddResult::Added, classNumber, slot};
+}
+
+AddResult addClass(const QString& className, const PupilNames& firstPupil)
+{
+    StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
+    if (!file)
+        return {resultOf(file.status())};
+    auto& s = app::KORVANEX1();
+    decltype(s.classNames) names{};
+    const QString wanted = app::StudentRecord::fitted(QStringLiteral("#") + className,
+                                                     app::StudentRecord::kClassNameWidth);
+    int count = 0;
+    for (;;) {
+        app::StudentRecord head;
+        if (!file.get(recordNumber(count + 1, 1), &head))
+            return {AddResult::Failed};
+        if (!holdsClassMark(head.className))
+            break;
+        if (head.className.trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0)
+            return {file.close() ? AddResult::ClassExists : AddResult::Failed};
+        ++count;
+        if (count <= kMaxClasses)
+            names[count] = head.className;
+    }
+    if (count >= kMaxClasses) {
+        if (!file.close())
+            return {AddResult::Failed};
+        roomForAnotherClass(count);
+        return {AddResult::TooManyClasses};
+    }
+    const int classNumber = count + 1;
+    app::StudentRecord first = freeSlotRecord();
+    first.setClassName(wanted);
+    first.setFirstName(firstPupil.firstName);
+    first.setNameInfix(firstPupil.nameInfix);
+    first.setLastName(firstPupil.lastName);
+    if (!file.put(recordNumber(classNumber, 1), first))
+        return {AddResult::Failed};
+    const app::StudentRecord free = freeSlotRecord();
+    for (int slot = 2; slot <= kSlotsPerClass; ++slot)
+        if (!file.put(recordNumber(classNumber, slot), free))
+            return {AddResult::Failed};
+    if (!file.close())
+        return {AddResult::Failed};
+    names[classNumber] = wanted;
+    s.classNames = names;
+    s.classCount = classNumber;
+    s.noStudentData = 0;
+    return {AddResult::Added, classNumber, 1};
+}
+
+Change modifyRecord(int n, const std::function<bool(app::StudentRecord&)>& change)
+{
+    StudentFile file = OpenStudentFile(StudentFile::Access::Record, n);
+    if (!file)
+        return file.status() == FileResult::Cancelled ? Change::Cancelled : Change::Failed;
+    app::StudentRecord record;
+    if (!file.get(n, &record))
+        return Change::Failed;
+    if (!change(record))
+        return file.close() ? Change::Unchanged : Change::Failed;
+    if (!file.put(n, record) || !file.close())
+        return Change::Failed;
+    return Change::Written;
+}
+
+} // namespace records

@@ -1,0 +1,127 @@
+#pragma once
+// The student file mechdata.dat as the screens use it. Every operation opens
+// the file, takes the locks it needs, reads and writes, and closes it before
+// it returns; no lock is held across a message box or user input.
+//
+// Opening waits a moment for a lock another copy holds; when it stays taken
+// the user is asked "Bestand wordt door een ander gebruikt!" / "Nog eens
+// proberen?". Cancel abandons the operation: nothing is read or written and no
+// further message follows. Any other failure (no right to write, disk full, a
+// read error) shows one message and stops the operation the same way. The
+// caller only has to stop when a call reports it did not succeed.
+//
+// Do not open the file a second time while one StudentFile is open: each open
+// holds its own locks, and the second would wait for the first.
+#include "app/student_record.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class RecordFile;
+}
+
+namespace records {
+
+enum class FileResult { Ok, Cancelled, Failed };
+
+class StudentFile {
+public:
+    enum class Access {
+        Read,   // reads only; each record read is consistent
+        Record, // a read-modify-write of the one record given
+        Whole,  // every record: adding, deleting or moving pupils or classes
+    };
+
+    StudentFile(StudentFile&&) noexcept;
+    StudentFile& operator=(StudentFile&&) noexcept;
+    ~StudentFile(); // closes without a message when the caller did not
+
+    FileResult status() const { return status_; }
+    explicit operator bool() const { return status_ == FileResult::Ok; }
+    // Whether mechdata.dat was there before this open (opening creates it).
+    bool existedBefore() const { return existedBefore_; }
+
+    // Record n into *record; a record beyond the end is an empty record.
+    // False after the failure message (or when the file already failed).
+    bool get(int n, app::StudentRecord* record);
+    // All sixteen fields of record to record n.
+    bool put(int n, const app::StudentRecord& record);
+    // Releases the locks and closes; false after the failure message.
+    bool close();
+
+private:
+    friend StudentFile OpenStudentFile(Access, int);
+    StudentFile();
+    bool fail();
+    bool mayTouch(int n);
+
+    std::unique_ptr<platform::RecordFile> file_;
+    FileResult status_ = FileResult::Failed;
+    Access access_ = Access::Read;
+    int record_ = 0;
+    bool existedBefore_ = false;
+};
+
+// Opens the student file in the Data folder for one operation, guarded by the
+// retry question. For Access::Record, recordNumber names the record.
+StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int recordNumber = 0);
+
+// Reads the class table (classCount, classNames) from the heads of the class
+// blocks, at most 25. A missing file is created empty; a file without classes
+// calls SetNoStudentData. After Cancel or a failure the class table is as it
+// was.
+FileResult LoadClassTable();
+
+// No student data: noStudentData = 1, currentClass = 0, and the login screen's
+// result and management buttons are disabled through the hook it installs.
+void SetNoStudentData();
+void setNoStudentDataHook(std::function<void()> disableButtons);
+
+// Whether a class can still be added to a table of classCount classes; when
+// not, the user is told so.
+bool roomForAnotherClass(int classCount);
+
+// The names a new pupil is stored with.
+struct PupilNames {
+    QString firstName;
+    QString nameInfix;
+    QString lastName;
+};
+
+struct AddResult {
+    enum Kind {
+        Added,          // stored in classNumber, slot
+        Cancelled,      // the retry question was cancelled
+        Failed,         // the failure message was shown
+        ClassFull,      // no free slot up to the last slot allowed; nothing written
+        ClassExists,    // a class of that name is there already; nothing written
+        TooManyClasses, // 25 classes already; the user was told; nothing written
+        ClassChanged,   // the class is no longer where it was; the user was told
+    } kind = Failed;
+    int classNumber = 0;
+    int slot = 0;
+};
+
+// Stores a pupil in the first free slot (1 to lastSlot) of a class, found
+// again under the whole-file lock, so copies adding at the same time take
+// different slots. expectedClassName is the class's name field as listed; a
+// class that moved meanwhile is not written to.
+AddResult addPupilToClass(int classNumber, const QString& expectedClassName, const PupilNames& pupil,
+                          int lastSlot = 30);
+
+// Adds a class at the first block without a class, with its first pupil in
+// slot 1 and free slots 2 to 30, under the whole-file lock. className comes
+// without its "#". On success the class table holds every class then in the
+// file and noStudentData is cleared.
+AddResult addClass(const QString& className, const PupilNames& firstPupil);
+
+enum class Change { Written, Unchanged, Cancelled, Failed };
+
+// A read-modify-write of record n under its own lock: change gets the record
+// as it is now in the file and returns false to write nothing.
+Change modifyRecord(int n, const std::function<bool(app::StudentRecord&)>& change);
+
+} // namespace records

@@ -1,0 +1,135 @@
+#include "records/record_codec.h"
+
+#include "app/app_state.h"
+#include "support/fakes.h"
+
+using app::StudentRecord;
+using testing_support::AppTest;
+
+namespace {
+
+QByteArray blanks(int n) { return QByteArray(n, ' '); }
+
+} // namespace
+
+TEST(RecordCodec, RecordNumbersAndByteOffsets)
+{
+    const struct {
+        int classNumber, slot, record;
+        qint64 offset;
+    } cases[] = {
+        {1, 1, 1, 0},      {1, 30, 30, 6525},   {2, 1, 31, 6750},
+        {3, 30, 90, 20025}, {25, 1, 721, 162000}, {25, 30, 750, 168525},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(records::recordNumber(c.classNumber, c.slot), c.record) << c.classNumber << "/" << c.slot;
+        EXPECT_EQ(records::recordByteOffset(c.record), c.offset) << c.record;
+    }
+}
+
+TEST(RecordCodec, ExactBytesOfAClassHeadAPupilAndAFreeSlot)
+{
+    StudentRecord head = records::freeSlotRecord();
+    head.setClassName(QStringLiteral("#3A"));
+    head.setFirstName(QStringLiteral("Zoë"));
+    head.setNameInfix(QStringLiteral("van de"));
+    head.setLastName(QStringLiteral("Berg"));
+    head.setPassword(QStringLiteral("#GEHEIM"));
+    head.setLessonResult(1, QStringLiteral("ABCabcABCa 7"));
+    head.setLessonResult(11, QStringLiteral("ABCABCABCA 10"));
+
+    StudentRecord pupil; // fields never set must come out as blanks
+    pupil.firstName = QStringLiteral("Maximiliaan-Alexander"); // longer than 15: cut
+    pupil.lastName = QStringLiteral("Jansen");
+
+    const struct {
+        const char* what;
+        StudentRecord record;
+        QByteArray bytes;
+    } cases[] = {
+        {"class head", head,
+         QByteArray("#3A") + blanks(7) + "Zo\xEB" + blanks(12) + "van de" + blanks(4) + "Berg" + blanks(11)
+             + "#GEHEIM" + blanks(3) + "ABCabcABCa 7" + blanks(3) + blanks(9 * 15) + "ABCABCABCA 10" + blanks(2)},
+        {"pupil", pupil,
+         blanks(10) + "Maximiliaan-Ale" + blanks(10) + "Jansen" + blanks(9) + blanks(10) + blanks(165)},
+        {"free slot", records::freeSlotRecord(), blanks(10) + "*" + blanks(14) + blanks(200)},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = records::encodeRecord(c.record);
+        ASSERT_EQ(bytes.size(), 225) << c.what;
+        EXPECT_EQ(bytes, c.bytes) << c.what;
+    }
+    EXPECT_EQ(records::decodeRecord(records::encodeRecord(head)), head);
+}
+
+TEST(RecordCodec, NulAndMissingBytesReadAsBlanks)
+{
+    QByteArray bytes(225, '\0');
+    bytes.replace(10, 3, "Ann");
+    const StudentRecord r = records::decodeRecord(bytes);
+    EXPECT_EQ(r.firstName, QStringLiteral("Ann") + QString(12, u' '));
+    EXPECT_EQ(r.className, QString(10, u' '));
+    EXPECT_EQ(r.lessonResult[11], QString(15, u' '));
+    EXPECT_EQ(records::encodeRecord(r), blanks(10) + "Ann" + blanks(212));
+
+    const StudentRecord empty = records::decodeRecord(QByteArray());
+    EXPECT_FALSE(records::holdsClassMark(empty.className));
+    EXPECT_FALSE(empty.password.contains(u'#'));
+    EXPECT_FALSE(records::isFreeSlot(empty));
+    EXPECT_EQ(records::encodeRecord(empty), blanks(225));
+}
+
+TEST(RecordCodec, LessonGradeReadsCharactersTwelveAndThirteen)
+{
+    const QString nul(1, QChar(u'\0'));
+    const struct {
+        QString field;
+        int grade;
+    } cases[] = {
+        {QStringLiteral("ABCabcABCa 7   "), 7},
+        {QStringLiteral("ABCABCABCA 10  "), 10},
+        {QStringLiteral("abcabcabca 1   "), 1},
+        {QString(15, u' '), 0},
+        {QString(), 0},
+        {QString(15, QChar(u'\0')), 0},
+        {QStringLiteral("ABCabcABCa 7") + nul + nul + nul, 7},
+        {QStringLiteral("ABCabcABCa ") + nul + QStringLiteral("7"), 7},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(records::lessonGrade(c.field), c.grade) << c.field.toStdString();
+}
+
+TEST(RecordCodec, AssignedTextsAreCutOrPadded)
+{
+    StudentRecord r;
+    r.setPassword(QStringLiteral("#ABCDEFGHIJKL"));
+    EXPECT_EQ(r.password, QStringLiteral("#ABCDEFGHI"));
+    r.setNameInfix(QStringLiteral("van"));
+    EXPECT_EQ(r.nameInfix, QStringLiteral("van       "));
+    const std::array<int, 5> nameOffsets{0, 10, 25, 35, 50};
+    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
+        EXPECT_EQ(StudentRecord::fieldOffset(i), i < 5 ? nameOffsets[i] : 60 + 15 * (i - 5)) << i;
+}
+
+TEST_F(AppTest, ClearRecordBufferMakesAFreeSlot)
+{
+    auto& s = app::KORVANEX1();
+    s.studentRecord.setClassName(QStringLiteral("#3A"));
+    s.studentRecord.setPassword(QStringLiteral("#X"));
+    s.studentRecord.setLessonResult(10, QStringLiteral("ABCABCABCA 10"));
+    records::ClearRecordBuffer();
+    EXPECT_EQ(s.studentRecord.firstName, QStringLiteral("*") + QString(14, u' '));
+    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
+        if (i != 1)
+            EXPECT_EQ(s.studentRecord.field(i), QString(StudentRecord::fieldWidth(i), u' ')) << i;
+}
+
+TEST_F(AppTest, CopyRecordBufferTakesAllSixteenFields)
+{
+    auto& s = app::KORVANEX1();
+    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
+        s.mergeRecord.setField(i, QStringLiteral("f%1").arg(i));
+    records::ClearRecordBuffer();
+    records::CopyRecordBuffer();
+    EXPECT_EQ(s.studentRecord, s.mergeRecord);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// A program folder with an empty Data folder, the student file written from
+// records, and a second open of the file to play another copy of the program.
+#include "app/app_state.h"
+#include "platform/record_file.h"
+#include "records/data_folder.h"
+#include "records/record_codec.h"
+#include "support/fakes.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace records_testing {
+
+// A pupil's record with the names as given, everything else blank.
+inline app::StudentRecord pupil(const QString& first, const QString& last, const QString& className = {})
+{
+    app::StudentRecord r = records::freeSlotRecord();
+    r.setClassName(className);
+    r.setFirstName(first);
+    r.setLastName(last);
+    return r;
+}
+
+// A whole class block: the class name in slot 1, the pupils from slot 1 on,
+// free slots up to 30.
+inline QByteArray classBlock(const QString& className, std::initializer_list<QString> firstNames)
+{
+    QByteArray bytes;
+    int slot = 0;
+    for (const QString& first : firstNames) {
+        ++slot;
+        bytes += records::encodeRecord(pupil(first, QStringLiteral("Jansen"), slot == 1 ? className : QString()));
+    }
+    app::StudentRecord free = records::freeSlotRecord();
+    if (slot == 0)
+        free.setClassName(className);
+    for (++slot; slot <= records::kSlotsPerClass; ++slot) {
+        bytes += records::encodeRecord(free);
+        free.setClassName(QString());
+    }
+    return bytes;
+}
+
+// Runs check in a child process without the rights of root, so file modes
+// count even when the tests run as root. True when check returned true.
+inline bool runWithoutPrivileges(const std::function<bool()>& check)
+{
+    if (::geteuid() != 0)
+        return check();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class RecordsTest : public testing_support::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        // Never let a developer's own setting send the tests to a real folder.
+        savedDataVariable_ = qgetenv("KORVANEX_DATA");
+        qunsetenv("KORVANEX_DATA");
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        platform::RecordFile::setLockWaitForTesting(std::chrono::milliseconds(50));
+    }
+    void TearDown() override
+    {
+        platform::RecordFile::setLockWaitForTesting(std::chrono::milliseconds(0));
+        if (!savedDataVariable_.isEmpty())
+            qputenv("KORVANEX_DATA", savedDataVariable_);
+        AppTest::TearDown();
+    }
+
+    QString studentFile() const { return QDir(dataFolder()).filePath(QStringLiteral("mechdata.dat")); }
+
+    void writeStudentFile(const QByteArray& bytes) const
+    {
+        QFile f(studentFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray studentFileBytes() const
+    {
+        QFile f(studentFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    app::StudentRecord recordAt(int n) const
+    {
+        return records::decodeRecord(studentFileBytes().mid(int(records::recordByteOffset(n)), 225));
+    }
+
+    // Another copy of the program: its own open of the student file.
+    platform::RecordFile& otherCopy()
+    {
+        if (!other_.isOpen())
+            EXPECT_EQ(other_.open(studentFile()), platform::FileStatus::Ok);
+        return other_;
+    }
+
+private:
+    QByteArray savedDataVariable_;
+    platform::RecordFile other_;
+};
+
+} // namespace records_testing

@@ -1,0 +1,139 @@
+#include "records/settings_file.h"
+
+#include "records/records_fixture.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+using records_testing::RecordsTest;
+
+namespace {
+
+QString settingsFile(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("korvanex.ini")); }
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(SettingsFile, LinesAreReadWithListInput)
+{
+    const QString defaultCode = records::SettingsDefaults::teacherCode();
+    const struct {
+        QByteArray file;
+        QString code;
+        int mayRegister;
+    } cases[] = {
+        {"GEHEIM\r\n 1 \r\n", QStringLiteral("GEHEIM"), 1},
+        {"\r\n0\r\n", defaultCode, 0},
+        {"", defaultCode, 1},
+        {"AB,CD\r\n0\r\n", QStringLiteral("AB"), 0},
+        {"\"AB,CD\"\r\n 0 \r\n", QStringLiteral("AB,CD"), 0},
+        {"\"\"\r\n0\r\n", defaultCode, 0},
+        {"   LERAAR  \r\n0\r\n", QStringLiteral("LERAAR"), 0},
+        {"\"OPEN\r\n0\r\n", QStringLiteral("OPEN"), 0},
+        {"CODE\r\n", QStringLiteral("CODE"), 1},
+        {"CODE", QStringLiteral("CODE"), 1},
+        {"CODE\r\nja\r\n", QStringLiteral("CODE"), 1},
+        {"CODE\r\n\r\n", QStringLiteral("CODE"), 1},
+        {"CODE\n2\n", QStringLiteral("CODE"), 2},
+        {"Zo\xEB\r\n0\r\n", QStringLiteral("Zoë"), 0},
+    };
+    for (const auto& c : cases) {
+        const records::Settings s = records::parseSettings(c.file);
+        EXPECT_EQ(s.teacherCode, c.code) << c.file.toStdString();
+        EXPECT_EQ(s.studentsMayRegister, c.mayRegister) << c.file.toStdString();
+    }
+}
+
+TEST_F(RecordsTest, AMissingSettingsFileIsCreatedWithItsDefaults)
+{
+    auto& s = app::KORVANEX1();
+    ASSERT_TRUE(records::runSettingsStep());
+    EXPECT_EQ(readAll(settingsFile(dataFolder())), QByteArray("KOPRIS\r\n1\r\n"));
+    EXPECT_EQ(s.teacherCode, records::SettingsDefaults::teacherCode());
+    EXPECT_EQ(s.studentsMayRegister, 1);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(RecordsTest, AnExistingSettingsFileIsReadAndLeftAsItIs)
+{
+    const QByteArray bytes(",rest\r\n0\r\n");
+    writeAll(settingsFile(dataFolder()), bytes);
+    ASSERT_TRUE(records::runSettingsStep());
+    EXPECT_EQ(app::KORVANEX1().teacherCode, records::SettingsDefaults::teacherCode());
+    EXPECT_EQ(app::KORVANEX1().studentsMayRegister, 0);
+    EXPECT_EQ(readAll(settingsFile(dataFolder())), bytes);
+}
+
+TEST_F(RecordsTest, TheTeacherModuleRewritesBothLinesOrNothing)
+{
+    ASSERT_TRUE(records::writeSettings(QStringLiteral("Zoë"), 1));
+    EXPECT_EQ(readAll(settingsFile(dataFolder())), QByteArray("Zo\xEB\r\n 1 \r\n"));
+    ASSERT_TRUE(records::runSettingsStep());
+    EXPECT_EQ(app::KORVANEX1().teacherCode, QStringLiteral("Zoë"));
+
+    // A Data folder that takes no new file: the old settings stay.
+    const QByteArray before = readAll(settingsFile(dataFolder()));
+    ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0555), 0);
+    ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0755), 0);
+    EXPECT_TRUE(records_testing::runWithoutPrivileges([] {
+        QString error;
+        return !records::writeSettings(QStringLiteral("NIEUW"), 0, &error) && !error.isEmpty();
+    }));
+    ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0755), 0);
+    EXPECT_EQ(readAll(settingsFile(dataFolder())), before);
+}
+
+TEST_F(RecordsTest, TheDataFolderComesFromKorvanexDataWhenSet)
+{
+    EXPECT_EQ(records::dataFolderPath(), dataFolder());
+    const QString elsewhere = QDir(programFolder()).filePath(QStringLiteral("shared/klas"));
+    qputenv("KORVANEX_DATA", elsewhere.toLocal8Bit());
+    EXPECT_EQ(records::dataFolderPath(), elsewhere);
+    EXPECT_EQ(records::studentFilePath(), elsewhere + QStringLiteral("/mechdata.dat"));
+    ASSERT_TRUE(records::prepareDataFolder());
+    EXPECT_TRUE(QFileInfo(elsewhere).isDir());
+    ASSERT_TRUE(records::runSettingsStep());
+    EXPECT_TRUE(QFileInfo::exists(settingsFile(elsewhere)));
+    EXPECT_FALSE(QFileInfo::exists(settingsFile(dataFolder())));
+    qunsetenv("KORVANEX_DATA");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(RecordsTest, AMissingDataFolderIsCreated)
+{
+    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+    EXPECT_TRUE(records::prepareDataFolder());
+    EXPECT_TRUE(QFileInfo(dataFolder()).isDir());
+    EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(RecordsTest, ADataFolderThatCannotBeMadeIsNamedInAMessage)
+{
+    // A file where the folder should be: no folder can be made there.
+    const QString blocked = QDir(programFolder()).filePath(QStringLiteral("bestand"));
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString wanted = blocked + QStringLiteral("/Data");
+    qputenv("KORVANEX_DATA", wanted.toLocal8Bit());
+    EXPECT_FALSE(records::prepareDataFolder());
+    EXPECT_FALSE(records::runSettingsStep());
+    qunsetenv("KORVANEX_DATA");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    for (const auto& box : dialogs.shown())
+        EXPECT_EQ(box.text, QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + wanted);
+}

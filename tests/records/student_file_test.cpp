@@ -1,0 +1,287 @@
+#include "records/student_file.h"
+
+#include "records/records_fixture.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using records_testing::runWithoutPrivileges;
+
+using records::AddResult;
+using records::FileResult;
+using records_testing::classBlock;
+using records_testing::RecordsTest;
+using Kind = platform::RecordFile::LockKind;
+
+namespace {
+
+const QString kRetryText = QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?");
+const QString kUnusableText = QStringLiteral("Het leerlingbestand kan niet worden gebruikt.");
+
+QByteArray classes(std::initializer_list<QString> names)
+{
+    QByteArray bytes;
+    for (const QString& name : names)
+        bytes += classBlock(name, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    return bytes;
+}
+
+} // namespace
+
+class ClassTableTest : public RecordsTest {};
+
+TEST_F(ClassTableTest, ClassesAreTheHeadsUpToTheFirstBlockWithoutAMark)
+{
+    QByteArray twentySix;
+    for (int c = 1; c <= 26; ++c)
+        twentySix += classBlock(QStringLiteral("#K%1").arg(c), {QStringLiteral("Ann")});
+    const struct {
+        const char* what;
+        QByteArray file;
+        int count;
+        QString last;
+    } cases[] = {
+        {"empty file", QByteArray(), 0, {}},
+        {"one class", classes({QStringLiteral("#1A")}), 1, QStringLiteral("#1A       ")},
+        {"three classes, then the end", classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}),
+         3, QStringLiteral("#3C       ")},
+        {"three classes, then an empty block",
+         classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}) + classBlock({}, {})
+             + classes({QStringLiteral("#5E")}),
+         3, QStringLiteral("#3C       ")},
+        {"first record without a mark", classBlock(QStringLiteral("1A"), {QStringLiteral("Ann")}) + classes({QStringLiteral("#2B")}), 0, {}},
+        {"twenty-six classes", twentySix, 25, QStringLiteral("#K25      ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::resetState();
+        writeStudentFile(c.file);
+        int hookCalls = 0;
+        records::setNoStudentDataHook([&] { ++hookCalls; });
+        auto& s = app::KORVANEX1();
+        s.currentClass = 2;
+        ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
+        EXPECT_EQ(s.classCount, c.count);
+        EXPECT_EQ(s.classNames[c.count], c.last);
+        EXPECT_EQ(s.noStudentData, c.count == 0 ? 1 : 0);
+        EXPECT_EQ(s.currentClass, c.count == 0 ? 0 : 2);
+        EXPECT_EQ(hookCalls, c.count == 0 ? 1 : 0);
+        EXPECT_EQ(studentFileBytes(), c.file); // reading writes nothing
+    }
+    records::setNoStudentDataHook({});
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(ClassTableTest, AMissingFileIsCreatedEmptyAndMeansNoStudentData)
+{
+    ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
+    EXPECT_TRUE(QFileInfo::exists(studentFile()));
+    EXPECT_EQ(QFileInfo(studentFile()).size(), 0);
+    EXPECT_EQ(app::KORVANEX1().noStudentData, 1);
+}
+
+TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
+{
+    writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
+    ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
+    auto& s = app::KORVANEX1();
+    s.studentRecord = records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen"));
+    const app::AppState before = s;
+    const QByteArray bytes = studentFileBytes();
+    ASSERT_EQ(otherCopy().lockWholeFile(Kind::Exclusive), platform::FileStatus::Ok);
+
+    const records::PupilNames cas{QStringLiteral("Cas"), {}, QStringLiteral("Vos")};
+    const std::function<bool()> operations[] = {
+        [] { return records::LoadClassTable() == FileResult::Cancelled; },
+        [&] { return records::addPupilToClass(1, QStringLiteral("#1A"), cas).kind == AddResult::Cancelled; },
+        [&] { return records::addClass(QStringLiteral("3C"), cas).kind == AddResult::Cancelled; },
+        [] {
+            return records::modifyRecord(2, [](app::StudentRecord& r) {
+                       r.setPassword(QStringLiteral("#NEW"));
+                       return true;
+                   }) == records::Change::Cancelled;
+        },
+        [] { return records::OpenStudentFile(records::StudentFile::Access::Read).status() == FileResult::Cancelled; },
+    };
+    for (size_t i = 0; i < std::size(operations); ++i) {
+        SCOPED_TRACE(i);
+        const size_t shownBefore = dialogs.shown().size();
+        dialogs.answer(2);
+        EXPECT_TRUE(operations[i]());
+        ASSERT_EQ(dialogs.shown().size(), shownBefore + 1); // the retry box and nothing after it
+        const auto& box = dialogs.shown().back();
+        EXPECT_EQ(box.text, kRetryText);
+        EXPECT_EQ(box.title, QStringLiteral("Probleempje"));
+        EXPECT_EQ(box.style, 1);
+        EXPECT_EQ(studentFileBytes(), bytes);
+        EXPECT_EQ(s.classCount, before.classCount);
+        EXPECT_EQ(s.classNames, before.classNames);
+        EXPECT_EQ(s.studentRecord, before.studentRecord);
+        EXPECT_EQ(s.noStudentData, before.noStudentData);
+    }
+}
+
+TEST_F(RecordsTest, OkInTheRetryBoxTriesAgain)
+{
+    writeStudentFile(classes({QStringLiteral("#1A")}));
+    ASSERT_EQ(otherCopy().lockRecord(2, Kind::Exclusive), platform::FileStatus::Ok);
+    dialogs.answer(1);
+    dialogs.answer(2);
+    auto set = [](app::StudentRecord& r) {
+        r.setPassword(QStringLiteral("#X"));
+        return true;
+    };
+    EXPECT_EQ(records::modifyRecord(2, set), records::Change::Cancelled);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    // Another copy's lock on one record keeps no one from the others.
+    EXPECT_EQ(records::modifyRecord(3, set), records::Change::Written);
+    EXPECT_EQ(recordAt(3).password, QStringLiteral("#X        "));
+    ASSERT_EQ(otherCopy().unlockRecord(2), platform::FileStatus::Ok);
+    EXPECT_EQ(records::modifyRecord(2, set), records::Change::Written);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
+TEST_F(RecordsTest, AReadOnlyFileGivesTheMessageAndKeepsItsBytes)
+{
+    writeStudentFile(classes({QStringLiteral("#1A")}));
+    const QByteArray bytes = studentFileBytes();
+    ASSERT_EQ(::chmod(studentFile().toLocal8Bit().constData(), 0444), 0);
+    ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0755), 0);
+    ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0755), 0);
+
+    EXPECT_TRUE(runWithoutPrivileges([&] {
+        const AddResult r = records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
+        return r.kind == AddResult::Failed && dialogs.shown().size() == 1 && dialogs.shown()[0].text == kUnusableText;
+    }));
+    EXPECT_EQ(studentFileBytes(), bytes);
+}
+
+TEST_F(RecordsTest, AStudentFileThatIsNoFileGivesTheMessage)
+{
+    ASSERT_TRUE(QDir(dataFolder()).mkdir(QStringLiteral("mechdata.dat")));
+    EXPECT_EQ(records::LoadClassTable(), FileResult::Failed);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, kUnusableText);
+    EXPECT_EQ(app::KORVANEX1().noStudentData, 0); // the class table is left alone
+}
+
+TEST_F(RecordsTest, APupilGoesToTheFirstFreeSlotAndAFullClassTakesNone)
+{
+    writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
+    const AddResult r = records::addPupilToClass(2, QStringLiteral("#2B"), {QStringLiteral("Cas"), QStringLiteral("de"), QStringLiteral("Vos")});
+    EXPECT_EQ(r.kind, AddResult::Added);
+    EXPECT_EQ(r.slot, 3);
+    EXPECT_EQ(records::encodeRecord(recordAt(33)),
+              QByteArray(10, ' ') + "Cas" + QByteArray(12, ' ') + "de" + QByteArray(8, ' ') + "Vos"
+                  + QByteArray(12, ' ') + QByteArray(175, ' '));
+    EXPECT_TRUE(records::isFreeSlot(recordAt(34)));
+
+    QByteArray full;
+    for (int slot = 1; slot <= 30; ++slot)
+        full += records::encodeRecord(records_testing::pupil(QStringLiteral("P%1").arg(slot), QStringLiteral("X"),
+                                                             slot == 1 ? QStringLiteral("#1A") : QString()));
+    writeStudentFile(full);
+    EXPECT_EQ(records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+              AddResult::ClassFull);
+    EXPECT_EQ(studentFileBytes(), full);
+}
+
+TEST_F(RecordsTest, APupilIsNotAddedToAClassThatMovedMeanwhile)
+{
+    writeStudentFile(classes({QStringLiteral("#2B")}));
+    const QByteArray bytes = studentFileBytes();
+    EXPECT_EQ(records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+              AddResult::ClassChanged);
+    EXPECT_EQ(studentFileBytes(), bytes);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("De gegevens zijn intussen veranderd. Probeer het opnieuw."));
+}
+
+TEST_F(RecordsTest, ANewClassTakesTheFirstBlockWithoutAClass)
+{
+    writeStudentFile(classes({QStringLiteral("#1A")}) + classBlock({}, {}) + classes({QStringLiteral("#3C")}));
+    auto& s = app::KORVANEX1();
+    s.noStudentData = 1;
+    const AddResult r = records::addClass(QStringLiteral("2B"), {QStringLiteral("Zoë"), {}, QStringLiteral("Berg")});
+    ASSERT_EQ(r.kind, AddResult::Added);
+    EXPECT_EQ(r.classNumber, 2);
+    EXPECT_EQ(s.classCount, 2);
+    EXPECT_EQ(s.classNames[2], QStringLiteral("#2B       "));
+    EXPECT_EQ(s.noStudentData, 0);
+    const QByteArray bytes = studentFileBytes();
+    EXPECT_EQ(bytes.size(), 3 * 30 * 225);
+    EXPECT_EQ(bytes.mid(30 * 225, 225), QByteArray("#2B") + QByteArray(7, ' ') + "Zo\xEB" + QByteArray(12, ' ')
+                                            + QByteArray(10, ' ') + "Berg" + QByteArray(11, ' ') + QByteArray(175, ' '));
+    for (int slot = 2; slot <= 30; ++slot)
+        EXPECT_EQ(recordAt(30 + slot), records::freeSlotRecord()) << slot;
+    EXPECT_EQ(recordAt(61).className, QStringLiteral("#3C       "));
+
+    EXPECT_EQ(records::addClass(QStringLiteral("2b"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+              AddResult::ClassExists);
+    EXPECT_EQ(studentFileBytes(), bytes);
+}
+
+TEST_F(RecordsTest, ATwentySixthClassIsRefused)
+{
+    QByteArray file;
+    for (int c = 1; c <= 25; ++c)
+        file += classBlock(QStringLiteral("#K%1").arg(c), {QStringLiteral("Ann")});
+    writeStudentFile(file);
+    EXPECT_EQ(records::addClass(QStringLiteral("26"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+              AddResult::TooManyClasses);
+    EXPECT_EQ(studentFileBytes(), file);
+    EXPECT_FALSE(records::roomForAnotherClass(25));
+    EXPECT_TRUE(records::roomForAnotherClass(24));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    for (const auto& box : dialogs.shown())
+        EXPECT_EQ(box.text, QStringLiteral("Er kunnen niet meer dan 25 klassen ingevoerd worden."));
+}
+
+TEST_F(RecordsTest, TwoCopiesAddingPupilsToOneClassAtOnceBothKeepTheirs)
+{
+    platform::RecordFile::setLockWaitForTesting(std::chrono::milliseconds(0)); // the real wait
+    writeStudentFile(classBlock(QStringLiteral("#1A"), {QStringLiteral("Ann")}));
+    constexpr int kEach = 12;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t children[2];
+    for (int copy = 0; copy < 2; ++copy) {
+        children[copy] = ::fork();
+        ASSERT_GE(children[copy], 0);
+        if (children[copy] == 0) {
+            char start;
+            ::close(go[1]);
+            bool ok = ::read(go[0], &start, 1) == 1;
+            for (int i = 0; ok && i < kEach; ++i) {
+                const QString first = QStringLiteral("%1%2").arg(QChar(copy == 0 ? u'A' : u'B')).arg(i);
+                ok = records::addPupilToClass(1, QStringLiteral("#1A"), {first, {}, QStringLiteral("Vos")}).kind
+                    == AddResult::Added;
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "gg", 2), 2); // both start together
+    ::close(go[1]);
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    QStringList stored;
+    for (int slot = 2; slot <= 1 + 2 * kEach; ++slot)
+        stored << recordAt(slot).firstName.trimmed();
+    EXPECT_EQ(recordAt(1).firstName.trimmed(), QStringLiteral("Ann"));
+    EXPECT_TRUE(records::isFreeSlot(recordAt(2 + 2 * kEach)));
+    stored.sort();
+    QStringList expected;
+    for (int i = 0; i < kEach; ++i)
+        expected << QStringLiteral("A%1").arg(i) << QStringLiteral("B%1").arg(i);
+    expected.sort();
+    EXPECT_EQ(stored.join(u','), expected.join(u','));
+    EXPECT_EQ(studentFileBytes().size(), 30 * 225);
+}
