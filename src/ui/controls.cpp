@@ -527,9 +527,8 @@ void ListBox::rowPressed(int row, int button, int shift, double x, double y)
     if (row >= 0)
         setListIndex(row);
     Screen* s = &screen();
-    const double lx = x - left(), ly = y - top();
     if (onMouseDown)
-        HandlerScope::run(s, [&] { onMouseDown(button, shift, lx, ly); });
+        HandlerScope::run(s, [&] { onMouseDown(button, shift, x, y); });
     if (row >= 0 && button == LeftButton && onClick)
         HandlerScope::run(s, onClick);
 }
@@ -798,6 +797,8 @@ void Timer::setEnabled(bool on)
 }
 
 bool Timer::running() const { return timer_->isActive(); }
+
+int Timer::remainingMs() const { return timer_->remainingTime(); }
 
 void Timer::tick()
 {

@@ -167,7 +167,8 @@ public:
     QString text() const { return list(listIndex_); }
 
     std::function<void()> onClick; // the user chose a row
-    std::function<void(int button, int shift, double x, double y)> onMouseDown; // row already chosen
+    // After the press has chosen its row; x and y in twips within the box.
+    std::function<void(int button, int shift, double x, double y)> onMouseDown;
     std::function<void(int keyCode, int shift)> onKeyDown;
 
     // The layer's input path (also used by the test drivers).
@@ -300,6 +301,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool running() const;
+    int remainingMs() const; // until the next tick; -1 when stopped
 
     std::function<void()> onTimer;
 
