@@ -169,14 +169,16 @@ void Stage::hideScreen(Screen* s)
 
 void Stage::closeRequested()
 {
-    if (front() == form(closeScreen) && !anyBusy() && onCloseRequest)
+    if (!ended_ && front() == form(closeScreen) && !anyBusy() && onCloseRequest)
         onCloseRequest();
 }
 
 void Stage::endProgram()
 {
     ended_ = true;
-    QCoreApplication::quit();
+    // exit, not quit: quit would first offer every window a close event, and
+    // the backdrop turns those into the stop question.
+    QCoreApplication::exit(0);
 }
 
 bool Stage::eventFilter(QObject* watched, QEvent* event)

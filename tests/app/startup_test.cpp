@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 
 using namespace testing_support;
 
@@ -171,6 +172,27 @@ TEST_F(StartupTest, WindowCloseOnTheLoginScreenAsksTheStopQuestion)
     settle();
     dialogs.answer(6);
     close();
+    EXPECT_TRUE(p.stage().ended());
+}
+
+TEST_F(StartupTest, TheStopPathLeavesTheEventLoop)
+{
+    auto& p = start({1024, 768}, "");
+    dialogs.answer(6);
+    QTimer::singleShot(0, [&] {
+        QCloseEvent e;
+        QApplication::sendEvent(p.stage().backdrop(), &e);
+    });
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
     EXPECT_TRUE(p.stage().ended());
 }
 
