@@ -14,4 +14,10 @@ QString shortTitleLine()
     return QStringLiteral("Ger-leer") + line.mid(line.indexOf(QLatin1Char(' ')));
 }
 
+QString teacherTitleLine()
+{
+    QString line = titleLine();
+    return line.replace(QStringLiteral(" voor de "), QStringLiteral(" - "));
+}
+
 } // namespace app

@@ -12,6 +12,9 @@ QString titleLine();
 // heading leaves less room (36 characters).
 QString shortTitleLine();
 
+// The teacher module's wording of the line, without its "voor".
+QString teacherTitleLine();
+
 // The line break of the program's messages: carriage return and line feed.
 inline const QString kLineBreak = QStringLiteral("\r\n");
 

@@ -62,4 +62,12 @@ void CopyRecordBuffer()
         s.studentRecord.field(i) = s.mergeRecord.field(i);
 }
 
+bool samePupil(const app::StudentRecord& a, const app::StudentRecord& b)
+{
+    using R = app::StudentRecord;
+    return R::fitted(a.firstName, R::kFirstNameWidth) == R::fitted(b.firstName, R::kFirstNameWidth)
+        && R::fitted(a.nameInfix, R::kNameInfixWidth) == R::fitted(b.nameInfix, R::kNameInfixWidth)
+        && R::fitted(a.lastName, R::kLastNameWidth) == R::fitted(b.lastName, R::kLastNameWidth);
+}
+
 } // namespace records

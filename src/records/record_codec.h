@@ -34,6 +34,9 @@ bool isFreeSlot(const app::StudentRecord& record);
 // Whether a class name field marks the first slot of a class.
 bool holdsClassMark(const QString& className);
 
+// Whether two records hold the same pupil: first name, infix and last name.
+bool samePupil(const app::StudentRecord& a, const app::StudentRecord& b);
+
 // studentRecord becomes a free slot.
 void ClearRecordBuffer();
 // studentRecord becomes a copy of mergeRecord, all sixteen fields.

@@ -1,0 +1,411 @@
+// The login screen: controls, first paint and set-up, the redraw of every
+// mode, help, stop and the about message.
+#include "records/form7.h"
+
+#include "app/app_state.h"
+#include "app/texts.h"
+#include "platform/cp1252.h"
+#include "platform/services.h"
+#include "records/login_texts.h"
+#include "records/settings_file.h"
+#include "ui/brand_pictures.h"
+#include "ui/controls.h"
+#include "ui/dispatcher.h"
+#include "ui/palette.h"
+
+namespace records {
+
+using app::KORVANEX1;
+
+namespace {
+
+const QColor kLabelInk(0, 0, 192);
+
+ui::CommandButton* button(ui::Screen& s, const char* name, double l, double t, double w, double h,
+                          const char* caption)
+{
+    auto* b = s.addButton(QString::fromLatin1(name), l, t, w, h, QString::fromUtf8(caption));
+    b->setFont(QStringLiteral("Arial"), 8.25, true);
+    b->setVisible(false);
+    return b;
+}
+
+ui::Label* regLabel(ui::Screen& s, const char* name, double t, const char* caption)
+{
+    auto* l = s.addLabel(QString::fromLatin1(name), 4080, t, 2175, 255, QString::fromUtf8(caption));
+    l->setFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    l->setBackColor(ui::qb(7));
+    l->setForeColor(kLabelInk);
+    l->setVisible(false);
+    return l;
+}
+
+ui::TextBox* regBox(ui::Screen& s, const char* name, double t)
+{
+    auto* b = s.addTextBox(QString::fromLatin1(name), 4080, t, 2175, 255);
+    b->setFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    b->setBackColor(ui::qb(15));
+    b->setVisible(false);
+    return b;
+}
+
+// The black boxes with white text of the teacher's class screen and the
+// password entry.
+ui::TextBox* darkBox(ui::Screen& s, const char* name, double l, double t, double w, double h)
+{
+    auto* b = s.addTextBox(QString::fromLatin1(name), l, t, w, h);
+    b->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    b->setBackColor(ui::qb(0));
+    b->setForeColor(ui::qb(15));
+    b->setVisible(false);
+    return b;
+}
+
+} // namespace
+
+bool acceptableNameKey(int key)
+{
+    if (key < 32 || key == 127)
+        return false;
+    const QChar c = platform::cp1252::toUnicode(static_cast<unsigned char>(key));
+    return key < 256 && c.isPrint() && platform::cp1252::canEncode(c);
+}
+
+void DrawBevelledPanel(ui::Canvas& c, double x1, double y1, double x2, double y2)
+{
+    c.setDrawWidth(1);
+    ui::Draw3DSunken(c, x1 - 30, y1 - 30, x2 + 30, y2 + 30);
+    ui::Draw3DRaised(c, x1, y1, x2, y2);
+    c.line(x1 - 15, y1 - 15, x2 + 15, y2 + 15, ui::qb(8), ui::BoxKind::Box);
+}
+
+Form7::Form7()
+    : ui::Screen(QStringLiteral("Form7"))
+{
+    canvas().setFontName(QStringLiteral("MS Sans Serif"));
+    canvas().setFontBold(true);
+    canvas().setFontSize(8.25);
+    canvas().setPicture(ui::startPicture());
+
+    List1 = addListBox(QStringLiteral("List1"), 1200, 2040, 2535, 1950);
+    List1->setFont(QStringLiteral("Arial Narrow"), 9.75, true);
+    List1->setBackColor(ui::qb(7));
+    List1->setForeColor(ui::qb(0));
+    List1->setVisible(false);
+
+    Text1 = darkBox(*this, "Text1", 1200, 2040, 1095, 300);
+
+    CMD_Help = button(*this, "CMD_Help", 4110, 1920, 2175, 375, "Help");
+    CMD_Klas_Naam_Toevoegen = button(*this, "CMD_Klas_Naam_Toevoegen", 4080, 2400, 2175, 375, "Klas Toevoegen");
+    Label_Klas_Naam = regLabel(*this, "Label_Klas_Naam", 2880, " Naam van de klas:");
+    Tekst_Klas_Voornaam = regBox(*this, "Tekst_Klas_Voornaam", 3120);
+    Label_Tussenvoegsel = regLabel(*this, "Label_Tussenvoegsel", 3360, " Tussenvoegsel:");
+    Tekst_Tussenvoegsel = regBox(*this, "Tekst_Tussenvoegsel", 3615);
+    Label_NaamAchter = regLabel(*this, "Label_NaamAchter", 3885, " Achternaam:");
+    Tekst_Achternaam = regBox(*this, "Tekst_Achternaam", 4080);
+
+    Image1 = addImage(QStringLiteral("Image1"), 1110, 4740, 1815, 1125);
+    Image1->setPicture(ui::emblemPicture(121, 75));
+    Image1->setVisible(false);
+
+    Command3 = button(*this, "Command3", 4920, 6720, 2415, 375, "Leerling BEHEER");
+    Command11 = button(*this, "Command11", 7440, 6720, 2055, 375, "S T O P P E N");
+
+    Command1 = button(*this, "Command1", 120, 6240, 2175, 375, "Klas TOEVOEGEN");
+    Command2 = button(*this, "Command2", 120, 6720, 2175, 375, "KLas WISSEN");
+    Command4 = button(*this, "Command4", 2400, 6240, 2415, 375, "Resultaten per LEERLING");
+    Command10 = button(*this, "Command10", 2400, 6720, 2415, 375, "Resultaten per KLAS");
+    command13 = button(*this, "command13", 4920, 6240, 2415, 375, "Samenvoegen Bestanden");
+    Command14 = button(*this, "Command14", 7440, 6240, 2055, 375, "Wijzig Wachtwoord");
+
+    Label8 = addLabel(QStringLiteral("Label8"), 4080, 2520, 495, 285);
+    Label8->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    Label8->setBackColor(ui::qb(0));
+    Label8->setForeColor(ui::qb(15));
+    Label8->setVisible(false);
+    Text2 = darkBox(*this, "Text2", 4080, 2880, 2655, 285);
+    Text4 = darkBox(*this, "Text4", 4080, 3240, 1095, 285);
+    Text3 = darkBox(*this, "Text3", 4080, 3600, 2655, 285);
+    Command5 = button(*this, "Command5", 840, 4440, 1095, 375, "Volgende");
+    Command6 = button(*this, "Command6", 1920, 4440, 1095, 375, "Vorige");
+    Command12 = button(*this, "Command12", 3240, 4440, 735, 375, "Code =");
+    Command7 = button(*this, "Command7", 4200, 4440, 735, 375, "Wis !");
+    Command8 = button(*this, "Command8", 4920, 4440, 1095, 375, "Toevoegen");
+    Command9 = button(*this, "Command9", 6240, 4440, 1095, 375, "Stoppen");
+
+    // Tab order: the list or the entry box first, then the buttons.
+    int tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             List1, Text1, Tekst_Klas_Voornaam, Tekst_Tussenvoegsel, Tekst_Achternaam, Text2, Text4, Text3,
+             Command8, Command5, Command6, Command12, Command7, Command9, CMD_Help, CMD_Klas_Naam_Toevoegen,
+             Command1, Command2, Command4, Command10, command13, Command3, Command14, Command11})
+        c->setTabIndex(tab++);
+
+    onPaint = [this] { Form_Paint(); };
+    onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
+    onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
+    Image1->onClick = [this] { ShowAbout(); };
+    CMD_Help->onClick = [this] { CMD_Help_Click(); };
+    Command11->onClick = [this] { Command11_Click(); };
+    Command3->onClick = [this] { Command3_Click(); };
+    List1->onMouseDown = [this](int, int, double, double) { HandleListSelection(); };
+    List1->onKeyDown = [this](int key, int) {
+        if (key == 13)
+            HandleListSelection();
+    };
+    Text1->onKeyPress = [this](int& key) { Text1_KeyPress(key); };
+    CMD_Klas_Naam_Toevoegen->onClick = [this] { CMD_Klas_Naam_Toevoegen_Click(); };
+    Tekst_Klas_Voornaam->onKeyDown = [this](int key, int shift) { Tekst_Klas_Voornaam_KeyDown(key, shift); };
+    Tekst_Klas_Voornaam->onKeyPress = [this](int& key) { Tekst_Klas_Voornaam_KeyPress(key); };
+    Tekst_Tussenvoegsel->onKeyDown = [this](int key, int shift) { Tekst_Tussenvoegsel_KeyDown(key, shift); };
+    Tekst_Achternaam->onKeyDown = [this](int key, int shift) { Tekst_Achternaam_KeyDown(key, shift); };
+    for (ui::TextBox* box : {Tekst_Tussenvoegsel, Tekst_Achternaam})
+        box->onKeyPress = [](int& key) {
+            if (key >= 32 && !acceptableNameKey(key)) {
+                platform::services().sound->beep();
+                key = 0;
+            }
+        };
+
+    Command1->onClick = [this] { Command1_Click(); };
+    Command2->onClick = [this] { Command2_Click(); };
+    Command4->onClick = [this] { Command4_Click(); };
+    Command10->onClick = [this] { Command10_Click(); };
+    command13->onClick = [this] { command13_Click(); };
+    Command14->onClick = [this] { Command14_Click(); };
+    Command5->onClick = [this] { Command5_Click(); };
+    Command6->onClick = [this] { Command6_Click(); };
+    Command7->onClick = [this] { Command7_Click(); };
+    Command8->onClick = [this] { Command8_Click(); };
+    Command9->onClick = [this] { Command9_Click(); };
+    Command12->onClick = [this] { Command12_Click(); };
+    for (ui::TextBox* box : {Text2, Text3, Text4})
+        box->onKeyPress = [this, box](int& key) { NameBox_KeyPress(box, key); };
+}
+
+void Form7::Form_Paint()
+{
+    auto& s = KORVANEX1();
+    if (screenReady == 0)
+        firstSetUp();
+    if (s.skipRepaint == 0) {
+        s.skipRepaint = 1;
+        RedrawScreen();
+    }
+    s.skipRepaint = 0;
+}
+
+void Form7::firstSetUp()
+{
+    auto& s = KORVANEX1();
+    // The other screens exist from the start; waiting for the start picture
+    // lets the key and mouse handlers below run.
+    ui::waitUntil([this] { return splashReleased == 1; });
+    screenReady = 1;
+    canvas().setPicture(QImage());
+    setBackColor(ui::qb(7));
+
+    ResetLoginScreen();
+
+    if (s.startupDone == 0) {
+        s.lineBreak = QStringLiteral("\r\n");
+        s.tabChar = QStringLiteral("\t");
+        platform::dialogs().msgBox(startNotice(s.lineBreak), 0);
+        s.noticeLine = noticeLineText();
+        runSettingsStep();
+        s.startupDone = 1;
+    }
+    Image1->setVisible(true);
+    screenReady = 1;
+}
+
+void Form7::Form_KeyDown(int, int)
+{
+    if (KORVANEX1().loginMode == modeStartPicture)
+        splashReleased = 1;
+}
+
+void Form7::Form_MouseDown(int, int, double x, double y)
+{
+    auto& s = KORVANEX1();
+    switch (s.loginMode) {
+    case modeStartPicture:
+        splashReleased = 1;
+        break;
+    case modeStudentResults:
+    case modeStudentList:
+    case modeClassOverview:
+        // The results views answer clicks on their grids.
+        s.clickX = x;
+        s.clickY = y;
+        if (onResultsClick)
+            onResultsClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form7::RedrawScreen()
+{
+    auto& s = KORVANEX1();
+    switch (s.loginMode) {
+    case modeStudentResults:
+    case modeStudentList:
+    case modeClassOverview:
+        if (onResultsRedraw)
+            onResultsRedraw();
+        break;
+    case modeTeacherMenu:
+        DrawTeacherTitle();
+        break;
+    case modeClassStudents:
+    case modeEnterStudents:
+        DrawClassScreen();
+        break;
+    case modePickClass:
+    case modePickName:
+    case modeStudentPassword:
+    case modeTeacherCode:
+        DrawLoginTitle();
+        if (s.noStudentData != 1) {
+            DrawLoginFrames();
+            DrawPrompt();
+        }
+        CMD_Help->setVisible(true);
+        if (s.studentsMayRegister != 0)
+            CMD_Klas_Naam_Toevoegen->setVisible(true);
+        break;
+    case modeNewClass:
+    case modeDeleteClass:
+    case modeManageClass:
+    case modeResultsPickClass:
+    case modeOverviewPickClass:
+        DrawTeacherTitle();
+        DrawLoginFrames();
+        DrawPrompt();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form7::DrawLoginTitle()
+{
+    auto& c = canvas();
+    auto& s = KORVANEX1();
+    c.setDrawWidth(1);
+    ui::Draw3DSunken(c, 150, 150, 9450, 650);
+    ui::Draw3DRaised(c, 180, 180, 9420, 620);
+    c.line(165, 165, 9435, 635, ui::qb(8), ui::BoxKind::Box);
+    c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
+
+    c.setFontSize(15);
+    c.setForeColor(ui::qb(1));
+    c.setCurrentX(1000);
+    c.setCurrentY(225);
+    c.print(app::titleLine());
+
+    c.setFontSize(10);
+    c.setForeColor(ui::qb(1));
+    const double w = c.textWidth(s.noticeLine);
+
+    ui::Draw3DRaised(c, 1000, 4660, 3000, 5970);
+    ui::Draw3DSunken(c, 970, 4630, 3030, 6000);
+    c.line(985, 4645, 3015, 5985, ui::qb(8), ui::BoxKind::Box);
+
+    ui::Draw3DRaised(c, 1000, 6100, 1200 + w, 6400);
+    ui::Draw3DSunken(c, 970, 6070, 1230 + w, 6430);
+    c.line(985, 6085, 1215 + w, 6415, ui::qb(8), ui::BoxKind::Box);
+
+    c.setForeColor(ui::qb(0));
+    c.setCurrentX(1100);
+    c.setCurrentY(6130);
+    c.print(s.noticeLine);
+}
+
+void Form7::DrawLoginFrames()
+{
+    DrawBevelledPanel(canvas(), 1000, 1100, 6500, 4500);
+    DrawBevelledPanel(canvas(), 1130, 1930, 3860, 4070);
+    DrawBevelledPanel(canvas(), 1130, 1330, 6200, 1770);
+}
+
+void Form7::DrawPrompt()
+{
+    auto& c = canvas();
+    c.setForeColor(ui::qb(0));
+    c.setFontSize(16);
+    c.line(1245, 1395, 6155, 1705, ui::qb(7), ui::BoxKind::BoxFilled);
+    double x = 1450;
+    const QString prompt = loginPrompt(KORVANEX1().loginMode, &x);
+    c.setCurrentX(x);
+    c.setCurrentY(1350);
+    if (!prompt.isEmpty())
+        c.print(prompt);
+}
+
+void Form7::CMD_Help_Click()
+{
+    auto& s = KORVANEX1();
+    s.messageText = loginHelp(s.loginMode, s.studentsMayRegister != 0);
+    platform::dialogs().msgBox(s.messageText, 0);
+}
+
+void Form7::Command11_Click()
+{
+    auto& s = KORVANEX1();
+    switch (s.loginMode) {
+    case modePickClass:
+        if (onStopQuestion)
+            onStopQuestion();
+        break;
+    case modePickName:
+    case modeStudentPassword:
+    case modeTeacherCode:
+        List1->setVisible(false);
+        Text1->setVisible(false);
+        // What was typed so far must not become the start of the next entry.
+        Text1->setText(QString());
+        s.typedPassword.clear();
+        Command3->setEnabled(true);
+        screenReady = 0;
+        break;
+    case modeRegisterClass:
+        List1->setEnabled(true);
+        Command3->setEnabled(true);
+        Label_Klas_Naam->setVisible(false);
+        Tekst_Klas_Voornaam->setVisible(false);
+        CMD_Klas_Naam_Toevoegen->setCaption(QStringLiteral("Klas Toevoegen"));
+        if (s.studentsMayRegister != 0)
+            CMD_Klas_Naam_Toevoegen->setEnabled(true);
+        s.loginMode = modePickClass;
+        RedrawScreen();
+        break;
+    case modeRegisterName:
+        leaveSelfRegistration();
+        ResetLoginScreen();
+        RedrawScreen();
+        break;
+    case modeTeacherMenu:
+        leaveTeacherModule();
+        break;
+    case modeStudentResults:
+    case modeStudentList:
+    case modeClassOverview:
+        if (onResultsStop)
+            onResultsStop();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form7::ShowAbout()
+{
+    auto& s = KORVANEX1();
+    const QString lineBreak = s.lineBreak.isEmpty() ? QStringLiteral("\r\n") : s.lineBreak;
+    platform::dialogs().msgBox(aboutText(app::titleLine(), lineBreak), 0);
+}
+
+} // namespace records

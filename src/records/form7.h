@@ -1,0 +1,181 @@
+#pragma once
+// The login screen. One screen serves, one mode after the other, as the
+// start picture, the pupil's login, the self-registration and the teacher
+// module; `loginMode` in the shared state says which.
+//
+// Modes: 0 start picture; 9 pick class; 10 pick name; 11 pupil's password;
+// 12 teacher code; 21 register a class; 22 register a name; 5 teacher menu;
+// 1 new class; 8 enter pupils; 2 delete a class; 3 pick a class to manage;
+// 6 a class's pupils; 7, 4, 13, 14, 15 the results views.
+#include "app/student_record.h"
+#include "ui/screen.h"
+
+#include <QString>
+
+namespace ui {
+class CommandButton;
+class Label;
+class TextBox;
+class ListBox;
+class Image;
+} // namespace ui
+
+namespace records {
+
+enum LoginMode {
+    modeStartPicture = 0,
+    modeNewClass = 1,
+    modeDeleteClass = 2,
+    modeManageClass = 3,
+    modeStudentResults = 4,
+    modeTeacherMenu = 5,
+    modeClassStudents = 6,
+    modeResultsPickClass = 7,
+    modeEnterStudents = 8,
+    modePickClass = 9,
+    modePickName = 10,
+    modeStudentPassword = 11,
+    modeTeacherCode = 12,
+    modeStudentList = 13,
+    modeOverviewPickClass = 14,
+    modeClassOverview = 15,
+    modeRegisterClass = 21,
+    modeRegisterName = 22,
+};
+
+class Form7 : public ui::Screen {
+public:
+    Form7();
+
+    // The stop question of "S T O P P E N" on the class list; the program
+    // installs it (Yes ends the program).
+    std::function<void()> onStopQuestion;
+    // The results views drawn on this screen in the teacher modes 4, 13 and
+    // 15: their redraw, a click on them and their way back.
+    std::function<void()> onResultsRedraw;
+    std::function<void()> onResultsClick;
+    std::function<void()> onResultsStop;
+    // The merge of another computer's student file (teacher menu).
+    std::function<void()> onMerge;
+
+    // --- controls ---
+    ui::ListBox* List1;
+    ui::TextBox* Text1;
+    ui::CommandButton* CMD_Help;
+    ui::CommandButton* CMD_Klas_Naam_Toevoegen;
+    ui::Label* Label_Klas_Naam;
+    ui::TextBox* Tekst_Klas_Voornaam;
+    ui::Label* Label_Tussenvoegsel;
+    ui::TextBox* Tekst_Tussenvoegsel;
+    ui::Label* Label_NaamAchter;
+    ui::TextBox* Tekst_Achternaam;
+    ui::Image* Image1;
+    ui::CommandButton* Command3;
+    ui::CommandButton* Command11;
+    // Teacher menu.
+    ui::CommandButton* Command1;
+    ui::CommandButton* Command2;
+    ui::CommandButton* Command4;
+    ui::CommandButton* Command10;
+    ui::CommandButton* command13;
+    ui::CommandButton* Command14;
+    // Class screen.
+    ui::Label* Label8;
+    ui::TextBox* Text2;
+    ui::TextBox* Text3;
+    ui::TextBox* Text4;
+    ui::CommandButton* Command5;
+    ui::CommandButton* Command6;
+    ui::CommandButton* Command7;
+    ui::CommandButton* Command8;
+    ui::CommandButton* Command9;
+    ui::CommandButton* Command12;
+
+    // Screen fields: 0 makes the next paint run the set-up.
+    int screenReady = 0;
+    int splashReleased = 0;
+
+    // --- drawing ---
+    void RedrawScreen();
+    void DrawLoginTitle();
+    void DrawLoginFrames();
+    void DrawPrompt();
+    void DrawTeacherTitle();
+    void DrawClassScreen();
+    void ShowAbout();
+
+    // --- login and self-registration ---
+    void ResetLoginScreen();
+    void HandleListSelection();
+    void DeleteClass();
+
+private:
+    // Events.
+    void Form_Paint();
+    void Form_KeyDown(int key, int shift);
+    void Form_MouseDown(int button, int shift, double x, double y);
+    void CMD_Help_Click();
+    void Command11_Click();
+    void Command3_Click();
+    void Text1_KeyPress(int& key);
+    void CMD_Klas_Naam_Toevoegen_Click();
+    void Tekst_Klas_Voornaam_KeyDown(int key, int shift);
+    void Tekst_Klas_Voornaam_KeyPress(int& key);
+    void Tekst_Tussenvoegsel_KeyDown(int key, int shift);
+    void Tekst_Achternaam_KeyDown(int key, int shift);
+
+    // Teacher module.
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void Command10_Click();
+    void command13_Click();
+    void Command14_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command12_Click();
+    void NameBox_KeyPress(ui::TextBox* box, int& key);
+
+    // Steps shared by several handlers.
+    void firstSetUp();
+    void pickClass();
+    void pickName();
+    void submitTeacherCode();
+    void submitPassword();
+    void leaveSelfRegistration();
+    void leaveTeacherModule();
+    void backToClassList();
+    void registerPupil();
+    void fillClassList();
+    void setTeacherMenuEnabled(bool enabled);
+    void showPupil();
+    void setSlotLabel(int slot);
+    void addClassNamed(const QString& name);
+    void deleteChosenClass();
+    void manageChosenClass();
+    void endClassScreen();
+    void changeTeacherCode();
+
+    void classNameKey(ui::TextBox* box, int& key);
+    void renamePupil();
+    void addPupilHere();
+    bool readSlot(int slot, app::StudentRecord* into);
+    void newClassEntered();
+    void openClassForManaging();
+
+    QString rememberedClassName_; // the class's name field while a pupil is added
+    QString pendingClassName_;    // a self-registered class, stored with its first pupil
+};
+
+// The bevelled panel of the login screen around (x1, y1)-(x2, y2): a sunken
+// frame 30 twips out, a dark grey outline 15 out and a raised frame on it.
+void DrawBevelledPanel(ui::Canvas& c, double x1, double y1, double x2, double y2);
+
+// Whether a typed key may go into a name, class or password box: printable
+// and representable in the student file's character set.
+bool acceptableNameKey(int key);
+
+} // namespace records

@@ -1,0 +1,582 @@
+// The pupil's login on the login screen: class list, name list, password,
+// the teacher code, and the self-registration of a class or a name.
+#include "records/form7.h"
+
+#include "app/app_state.h"
+#include "platform/cp1252.h"
+#include "platform/services.h"
+#include "platform/vb.h"
+#include "records/login_texts.h"
+#include "records/record_codec.h"
+#include "records/student_file.h"
+#include "ui/controls.h"
+#include "ui/stage.h"
+
+namespace records {
+
+using app::KORVANEX1;
+
+namespace {
+
+const QString kLfCr = QStringLiteral("\n\r");
+const QString kCR = QStringLiteral("\r");
+
+// "Jan Dijk": first and last name without their blanks, the infix left out.
+QString nameRow(const app::StudentRecord& r)
+{
+    return r.firstName.trimmed() + QLatin1Char(' ') + r.lastName.trimmed();
+}
+
+// The password as it is stored: upper case, at most nine characters, and
+// compared without its trailing blanks.
+QString storedForm(const QString& typed)
+{
+    QString s = platform::vbUCase(typed).left(app::StudentRecord::kPasswordWidth - 1);
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+QString withoutTrailingBlanks(QString s)
+{
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+void message(const QString& text, const QString& title = {}) { platform::dialogs().msgBox(text, 0, title); }
+
+} // namespace
+
+void Form7::fillClassList()
+{
+    auto& s = KORVANEX1();
+    List1->clear();
+    for (int c = 1; c <= s.classCount; ++c)
+        List1->addItem(s.classNames[c].mid(1));
+}
+
+void Form7::ResetLoginScreen()
+{
+    auto& s = KORVANEX1();
+    LoadClassTable();
+    s.loginMode = modePickClass;
+    if (s.noStudentData == 1) {
+        message(QStringLiteral("Er zijn geen leerlinggegevens.") + kLfCr + QStringLiteral("Het programma kan niet worden gestart.")
+                    + kLfCr + QStringLiteral("Raadpleeg de handleiding of roep de leraar."),
+                QStringLiteral("Bestandsfout"));
+        Command3->setVisible(true);
+        Command3->setEnabled(true);
+        Command11->setVisible(true);
+        return;
+    }
+    Command3->setCaption(QStringLiteral("Leraarmodule"));
+    Command3->setVisible(true);
+    Command11->setVisible(true);
+    fillClassList();
+    CMD_Klas_Naam_Toevoegen->setCaption(QStringLiteral("Klas Toevoegen"));
+    List1->setVisible(true);
+    List1->setFocus();
+}
+
+// After a cancelled or failed read: the class list again, nothing changed.
+void Form7::backToClassList()
+{
+    auto& s = KORVANEX1();
+    s.loginMode = modePickClass;
+    s.typedPassword.clear();
+    Text1->setText(QString());
+    Text1->setVisible(false);
+    Command3->setEnabled(true);
+    CMD_Klas_Naam_Toevoegen->setCaption(QStringLiteral("Klas Toevoegen"));
+    fillClassList();
+    List1->setVisible(true);
+    List1->setFocus();
+    refresh();
+}
+
+void Form7::HandleListSelection()
+{
+    if (List1->listIndex() == -1)
+        return;
+    switch (KORVANEX1().loginMode) {
+    case modePickClass:
+        pickClass();
+        break;
+    case modePickName:
+        pickName();
+        break;
+    case modeDeleteClass:
+        deleteChosenClass();
+        break;
+    case modeManageClass:
+        manageChosenClass();
+        break;
+    case modeResultsPickClass:
+    case modeStudentResults:
+    case modeStudentList:
+    case modeOverviewPickClass:
+        if (onResultsClick)
+            onResultsClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form7::pickClass()
+{
+    auto& s = KORVANEX1();
+    List1->setVisible(false);
+    s.currentClass = List1->listIndex() + 1;
+    Command3->setEnabled(false);
+    CMD_Klas_Naam_Toevoegen->setCaption(QStringLiteral("Naam Toevoegen"));
+    s.loginMode = modePickName;
+    DrawPrompt();
+
+    List1->clear();
+    StudentFile file = OpenStudentFile();
+    if (!file) {
+        backToClassList();
+        return;
+    }
+    app::StudentRecord r;
+    for (int slot = 1; slot <= 30; ++slot) {
+        s.scratchValue = slot;
+        if (!file.get(recordNumber(s.currentClass, slot), &r)) {
+            backToClassList();
+            return;
+        }
+        if (isFreeSlot(r))
+            break;
+        List1->addItem(nameRow(r));
+    }
+    file.close();
+    s.skipRepaint = 1;
+    List1->setVisible(true);
+    List1->setFocus();
+}
+
+void Form7::pickName()
+{
+    auto& s = KORVANEX1();
+    const int row = List1->listIndex();
+    s.loginMode = modeStudentPassword;
+    List1->setVisible(false);
+
+    app::StudentRecord r;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file || !file.get(recordNumber(s.currentClass, row + 1), &r) || !file.close()) {
+            backToClassList();
+            return;
+        }
+    }
+    s.currentStudent = row + 1;
+    s.studentRecord = r;
+
+    if (!s.studentRecord.password.contains(QLatin1Char('#'))) {
+        message(QStringLiteral("Elke keer wanneer je met dit programma werkt moet je een wachtwoord invoeren.") + kCR + kCR
+                    + QStringLiteral("Dat wachtwoord mag je nu zelf kiezen, maar onthoud het wel, omdat je het de volgende "
+                                     "keer weer nodig hebt.")
+                    + kCR + kCR + QStringLiteral("Het wachtwoord dat je typt komt niet op het scherm te staan.") + kLfCr
+                    + QStringLiteral("Typ dus letter voor letter. Je kunt niet verbeteren.") + kCR + kCR
+                    + QStringLiteral("Klik 'OK' om het wachtwoord in te voeren."),
+                QStringLiteral("Instructie voor wachtwoord."));
+    }
+    s.typedPassword.clear();
+    Text1->setText(QString());
+    Text1->setVisible(true);
+    Text1->setEnabled(true);
+    Text1->setFocus();
+    DrawPrompt();
+}
+
+void Form7::Command3_Click()
+{
+    auto& s = KORVANEX1();
+    switch (s.loginMode) {
+    case modePickClass:
+        // The teacher code: typed into the password box, echoed as stars.
+        List1->setVisible(false);
+        CMD_Help->setVisible(false);
+        CMD_Klas_Naam_Toevoegen->setVisible(false);
+        s.typedPassword.clear();
+        Text1->setText(QString());
+        Text1->setVisible(true);
+        Text1->setEnabled(true);
+        s.loginMode = modeTeacherCode;
+        Text1->setFocus();
+        DrawPrompt();
+        break;
+    case modeTeacherCode:
+        Text1->setFocus();
+        break;
+    case modeTeacherMenu:
+        openClassForManaging();
+        break;
+    default:
+        if (onResultsClick && (s.loginMode == modeStudentResults || s.loginMode == modeStudentList))
+            onResultsClick();
+        break;
+    }
+}
+
+void Form7::Text1_KeyPress(int& key)
+{
+    auto& s = KORVANEX1();
+    const bool submission = key == 13 && !Text1->text().isEmpty();
+    if (submission) {
+        key = 0;
+        switch (s.loginMode) {
+        case modeNewClass:
+            newClassEntered();
+            break;
+        case modeTeacherCode:
+            submitTeacherCode();
+            break;
+        case modeStudentPassword:
+            submitPassword();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (s.loginMode == modeStudentPassword || s.loginMode == modeTeacherCode) {
+        if (key == 8) {
+            if (!Text1->text().isEmpty()) {
+                Text1->setText(QString());
+                s.typedPassword.clear();
+            }
+            key = 0;
+            return;
+        }
+        // Enter on an empty box and other control keys are no part of a
+        // password; a character the student file cannot hold is refused.
+        if (!acceptableNameKey(key)) {
+            if (key >= 32)
+                platform::services().sound->beep();
+            key = 0;
+            return;
+        }
+        s.typedPassword += platform::cp1252::toUnicode(static_cast<unsigned char>(key));
+        key = '*';
+        return;
+    }
+    if (s.loginMode == modeNewClass)
+        classNameKey(Text1, key);
+}
+
+void Form7::submitTeacherCode()
+{
+    auto& s = KORVANEX1();
+    if (platform::vbUCase(s.teacherCode) == platform::vbUCase(s.typedPassword) && !s.teacherCode.isEmpty()) {
+        Image1->setVisible(false);
+        Command3->setCaption(QStringLiteral("Leerling BEHEER"));
+        for (ui::CommandButton* b : {Command1, Command2, Command4, Command10, command13, Command14})
+            b->setVisible(true);
+        Text1->setVisible(false);
+        Text1->setText(QString());
+        s.typedPassword.clear();
+        if (s.noStudentData == 1)
+            Command3->setEnabled(false);
+        canvas().cls();
+        s.loginMode = modeTeacherMenu;
+        RedrawScreen();
+        return;
+    }
+    message(QStringLiteral("Het wachtwoord is fout."));
+    if (s.noStudentData != 1)
+        List1->setVisible(true);
+    Text1->setVisible(false);
+    Text1->setText(QString());
+    s.typedPassword.clear();
+    s.loginMode = modePickClass;
+}
+
+void Form7::submitPassword()
+{
+    auto& s = KORVANEX1();
+    const int n = recordNumber(s.currentClass, s.currentStudent);
+    const app::StudentRecord shown = s.studentRecord;
+    const QString typed = s.typedPassword;
+    s.typedPassword.clear();
+
+    auto loggedIn = [&] {
+        Command3->setEnabled(true);
+        Text1->setVisible(false);
+        Text1->setText(QString());
+        s.loginMode = modePickClass;
+        screenReady = 0;
+        stage()->form(1)->show();
+    };
+    // The pupil may have been renamed, deleted or moved elsewhere since the
+    // name was chosen: only the same pupil in the same slot logs in.
+    auto stillThere = [&](const app::StudentRecord& now) { return samePupil(now, shown) && !isFreeSlot(now); };
+
+    if (!shown.password.contains(QLatin1Char('#'))) {
+        // First login: the password is set, unless another computer set one
+        // meanwhile.
+        bool refused = false;
+        const Change result = modifyRecord(n, [&](app::StudentRecord& now) {
+            if (!stillThere(now) || now.password.contains(QLatin1Char('#'))) {
+                refused = true;
+                return false;
+            }
+            now.setPassword(QStringLiteral("#") + platform::vbUCase(typed));
+            s.studentRecord = now;
+            return true;
+        });
+        if (result == Change::Written) {
+            loggedIn();
+            return;
+        }
+        if (refused)
+            message(QStringLiteral("De gegevens zijn intussen veranderd. Probeer het opnieuw."));
+        Command3->setEnabled(true);
+        Text1->setVisible(false);
+        Text1->setText(QString());
+        ResetLoginScreen();
+        return;
+    }
+
+    app::StudentRecord now;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file || !file.get(n, &now) || !file.close()) {
+            Command3->setEnabled(true);
+            Text1->setVisible(false);
+            Text1->setText(QString());
+            ResetLoginScreen();
+            return;
+        }
+    }
+    s.studentRecord = now;
+    const QString stored = withoutTrailingBlanks(now.password.mid(now.password.indexOf(QLatin1Char('#')) + 1));
+    if (stillThere(now) && storedForm(typed) == stored) {
+        loggedIn();
+        return;
+    }
+    message(QStringLiteral("Het wachtwoord is fout."), QStringLiteral("Terug naar hoofdmenu."));
+    Command3->setEnabled(true);
+    Text1->setVisible(false);
+    Text1->setText(QString());
+    ResetLoginScreen();
+}
+
+// --- self-registration ---
+
+void Form7::CMD_Klas_Naam_Toevoegen_Click()
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode == modePickClass) {
+        if (!roomForAnotherClass(s.classCount))
+            return;
+        List1->setEnabled(false);
+        Command3->setEnabled(false);
+        CMD_Klas_Naam_Toevoegen->setEnabled(false);
+        Label_Klas_Naam->setCaption(QStringLiteral(" Naam van de Klas:"));
+        Label_Klas_Naam->setVisible(true);
+        Tekst_Klas_Voornaam->setText(QString());
+        Tekst_Klas_Voornaam->setVisible(true);
+        Tekst_Klas_Voornaam->setFocus();
+        s.loginMode = modeRegisterClass;
+        return;
+    }
+    if (s.loginMode != modePickName)
+        return;
+
+    // Whether the class has room; the slot itself is taken when the name is
+    // stored, so two pupils registering at once do not meet in one slot.
+    app::StudentRecord r;
+    int slot = 1;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file)
+            return;
+        for (;; ++slot) {
+            if (!file.get(recordNumber(s.currentClass, slot), &r))
+                return;
+            if (isFreeSlot(r) || slot >= 30)
+                break;
+        }
+        file.close();
+    }
+    s.currentStudent = slot;
+    s.freeSlot = slot;
+    if (!isFreeSlot(r)) {
+        message(QStringLiteral("Er kunnen niet meer leerlingen aan deze klas toegevoegd worden."));
+        return;
+    }
+    s.studentRecord = r;
+    List1->setEnabled(false);
+    Command3->setEnabled(false);
+    CMD_Klas_Naam_Toevoegen->setEnabled(false);
+    Label_Klas_Naam->setCaption(QStringLiteral("Voornaam"));
+    Label_Klas_Naam->setVisible(true);
+    Tekst_Klas_Voornaam->setText(QString());
+    Tekst_Klas_Voornaam->setVisible(true);
+    Tekst_Klas_Voornaam->setFocus();
+    Label_Tussenvoegsel->setVisible(true);
+    Tekst_Tussenvoegsel->setText(QString());
+    Tekst_Tussenvoegsel->setVisible(true);
+    Label_NaamAchter->setVisible(true);
+    Tekst_Achternaam->setText(QString());
+    Tekst_Achternaam->setVisible(true);
+    s.loginMode = modeRegisterName;
+}
+
+void Form7::classNameKey(ui::TextBox* box, int& key)
+{
+    if (key < 32)
+        return;
+    // "#" opens a class head in the file and may not start a name.
+    if (!acceptableNameKey(key) || (key == '#' && box->text().isEmpty())) {
+        platform::services().sound->beep();
+        key = 0;
+    }
+}
+
+void Form7::Tekst_Klas_Voornaam_KeyPress(int& key)
+{
+    auto& s = KORVANEX1();
+    if (key < 32)
+        return;
+    if (s.loginMode == modeRegisterClass) {
+        classNameKey(Tekst_Klas_Voornaam, key);
+        return;
+    }
+    if (!acceptableNameKey(key) || key == '*') {
+        // A "*" in a first name would mark the slot as free.
+        if (key == '*')
+            message(QStringLiteral("Het teken * mag niet in een voornaam staan."));
+        else
+            platform::services().sound->beep();
+        key = 0;
+    }
+}
+
+void Form7::Tekst_Klas_Voornaam_KeyDown(int key, int)
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode == modeRegisterClass) {
+        if (key != 13) {
+            if (Tekst_Klas_Voornaam->text().size() > 8) {
+                message(QStringLiteral("Maximaal 9 tekens."));
+                Tekst_Klas_Voornaam->setText(Tekst_Klas_Voornaam->text().left(8));
+            }
+            return;
+        }
+        const QString name = Tekst_Klas_Voornaam->text();
+        if (name.trimmed().isEmpty()) {
+            message(QStringLiteral("Wel een klasnaam invullen."));
+            return;
+        }
+        for (int c = 1; c <= s.classCount; ++c) {
+            if (QStringLiteral("#") + platform::vbUCase(name) == withoutTrailingBlanks(platform::vbUCase(s.classNames[c]))) {
+                message(QStringLiteral("Deze klas staat al in de lijst."));
+                List1->setEnabled(true);
+                Command3->setEnabled(true);
+                Label_Klas_Naam->setVisible(false);
+                Tekst_Klas_Voornaam->setVisible(false);
+                CMD_Klas_Naam_Toevoegen->setCaption(QStringLiteral("Klas Toevoegen"));
+                CMD_Klas_Naam_Toevoegen->setEnabled(true);
+                s.loginMode = modePickClass;
+                return;
+            }
+        }
+        // A new class: nothing is written until the first pupil's name is in.
+        s.currentClass = s.classCount + 1;
+        Text1->setVisible(false);
+        ClearRecordBuffer();
+        s.studentRecord.setClassName(QStringLiteral("#") + name);
+        s.currentStudent = 1;
+        pendingClassName_ = name;
+        Label_Klas_Naam->setCaption(QStringLiteral("Voornaam"));
+        Tekst_Klas_Voornaam->setText(QString());
+        Tekst_Klas_Voornaam->setFocus();
+        Label_Tussenvoegsel->setVisible(true);
+        Tekst_Tussenvoegsel->setText(QString());
+        Tekst_Tussenvoegsel->setVisible(true);
+        Label_NaamAchter->setVisible(true);
+        Tekst_Achternaam->setText(QString());
+        Tekst_Achternaam->setVisible(true);
+        s.loginMode = modeRegisterName;
+        return;
+    }
+    if (s.loginMode == modeRegisterName && key == 13)
+        Tekst_Tussenvoegsel->setFocus();
+}
+
+void Form7::Tekst_Tussenvoegsel_KeyDown(int key, int)
+{
+    if (key == 13)
+        Tekst_Achternaam->setFocus();
+}
+
+void Form7::Tekst_Achternaam_KeyDown(int key, int)
+{
+    if (key == 13 && KORVANEX1().loginMode == modeRegisterName)
+        registerPupil();
+}
+
+void Form7::registerPupil()
+{
+    auto& s = KORVANEX1();
+    if (Tekst_Klas_Voornaam->text().isEmpty()) {
+        message(QStringLiteral("Wel een voornaam invullen."));
+        return;
+    }
+    if (Tekst_Achternaam->text().isEmpty()) {
+        message(QStringLiteral("Wel een achternaam invullen."));
+        return;
+    }
+    const PupilNames names{Tekst_Klas_Voornaam->text().trimmed(), Tekst_Tussenvoegsel->text().trimmed(),
+                           Tekst_Achternaam->text().trimmed()};
+    AddResult result;
+    if (!pendingClassName_.isEmpty())
+        result = addClass(pendingClassName_, names);
+    else
+        result = addPupilToClass(s.currentClass, s.classNames[s.currentClass], names);
+
+    switch (result.kind) {
+    case AddResult::Added:
+        s.noStudentData = 0;
+        s.currentClass = result.classNumber;
+        s.currentStudent = result.slot;
+        message(QStringLiteral("Je gegevens zijn toegevoegd."));
+        break;
+    case AddResult::ClassFull:
+        message(QStringLiteral("Er kunnen niet meer leerlingen aan deze klas toegevoegd worden."));
+        break;
+    case AddResult::ClassExists:
+        message(QStringLiteral("Deze klas staat al in de lijst."));
+        break;
+    default:
+        // Cancelled, refused or failed: the user has been told; nothing stored.
+        break;
+    }
+    leaveSelfRegistration();
+    ResetLoginScreen();
+    RedrawScreen();
+}
+
+void Form7::leaveSelfRegistration()
+{
+    auto& s = KORVANEX1();
+    pendingClassName_.clear();
+    Command3->setEnabled(true);
+    if (s.studentsMayRegister != 0)
+        CMD_Klas_Naam_Toevoegen->setEnabled(true);
+    List1->setEnabled(true);
+    for (ui::Label* l : {Label_Klas_Naam, Label_Tussenvoegsel, Label_NaamAchter})
+        l->setVisible(false);
+    for (ui::TextBox* b : {Tekst_Klas_Voornaam, Tekst_Tussenvoegsel, Tekst_Achternaam}) {
+        b->setText(QString());
+        b->setVisible(false);
+    }
+    s.loginMode = modePickClass;
+}
+
+} // namespace records

@@ -1,0 +1,727 @@
+// The teacher module on the login screen: the teacher menu, adding and
+// deleting classes, the class screen with its pupils, passwords, and a new
+// teacher code.
+#include "records/form7.h"
+
+#include "app/app_state.h"
+#include "app/texts.h"
+#include "platform/cp1252.h"
+#include "platform/services.h"
+#include "platform/vb.h"
+#include "records/record_codec.h"
+#include "records/settings_file.h"
+#include "records/student_file.h"
+#include "ui/controls.h"
+#include "ui/palette.h"
+
+namespace records {
+
+using app::KORVANEX1;
+using app::StudentRecord;
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+void message(const QString& text, int style = 0, const QString& title = {})
+{
+    platform::dialogs().msgBox(text, style, title);
+}
+
+void changedMeanwhile() { message(QStringLiteral("De gegevens zijn intussen veranderd. Probeer het opnieuw.")); }
+
+QString withoutTrailingBlanks(QString s)
+{
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+// A class name as the lists show it: without its "#".
+QString shownClassName(int c) { return KORVANEX1().classNames[c].mid(1); }
+
+} // namespace
+
+void Form7::setTeacherMenuEnabled(bool enabled)
+{
+    for (ui::CommandButton* b : {Command1, Command2, Command3, Command4, Command10, Command11, command13, Command14})
+        b->setEnabled(enabled);
+}
+
+void Form7::setSlotLabel(int slot) { Label8->setCaption(platform::vbStr(slot)); }
+
+void Form7::showPupil()
+{
+    const auto& r = KORVANEX1().studentRecord;
+    Text2->setText(StudentRecord::fitted(r.firstName, StudentRecord::kFirstNameWidth));
+    Text3->setText(StudentRecord::fitted(r.lastName, StudentRecord::kLastNameWidth));
+    Text4->setText(StudentRecord::fitted(r.nameInfix, StudentRecord::kNameInfixWidth));
+}
+
+void Form7::DrawTeacherTitle()
+{
+    auto& c = canvas();
+    c.setDrawWidth(1);
+    ui::Draw3DSunken(c, 150, 150, 9450, 650);
+    c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
+    c.setFontSize(15);
+    c.setForeColor(ui::qb(1));
+    c.setCurrentX(1000);
+    c.setCurrentY(225);
+    c.printOn(QStringLiteral("LERAAR-MODULE"));
+    c.setFontSize(12);
+    c.setForeColor(ui::qb(0));
+    c.setCurrentY(c.currentY() + 70);
+    c.setCurrentX(4000);
+    c.print(app::teacherTitleLine());
+}
+
+void Form7::DrawClassScreen()
+{
+    auto& s = KORVANEX1();
+    auto& c = canvas();
+    DrawTeacherTitle();
+    c.setDrawWidth(2);
+    ui::Draw3DRaised(c, 550, 1300, 7700, 5100);
+    c.setDrawWidth(1);
+    ui::Draw3DSunken(c, 700, 4300, 7500, 4950);
+    ui::Draw3DSunken(c, 700, 1500, 7500, 2050);
+
+    c.setFontSize(18);
+    c.setForeColor(ui::qb(0));
+    c.setCurrentX(1200);
+    c.setCurrentY(1570);
+    if (s.loginMode == modeClassStudents) {
+        c.print(QStringLiteral("Overzicht van klas : ") + shownClassName(s.currentClass));
+    } else {
+        c.print(QStringLiteral("Invoeren van klas : ") + shownClassName(s.classCount));
+        Text1->setVisible(false);
+    }
+    c.setFontSize(10);
+    c.setForeColor(ui::qb(1));
+    const std::pair<double, const char*> labels[] = {
+        {2530, "Leerling nummer :"}, {2890, "Voornaam leerling :"}, {3250, "Tussenvoegsel :"},
+        {3610, "Achternaam leerling :"}};
+    for (auto [y, text] : labels) {
+        c.setCurrentX(1300);
+        c.setCurrentY(y);
+        c.print(QString::fromUtf8(text));
+    }
+}
+
+// --- adding a class ---
+
+void Form7::Command1_Click()
+{
+    auto& s = KORVANEX1();
+    if (!roomForAnotherClass(s.classCount))
+        return;
+    s.loginMode = modeNewClass;
+    Text1->setText(QString());
+    Text1->setVisible(true);
+    Text1->setEnabled(true);
+    Text1->setFocus();
+    setTeacherMenuEnabled(false);
+}
+
+void Form7::newClassEntered()
+{
+    auto& s = KORVANEX1();
+    const QString typed = Text1->text();
+    if (typed.trimmed().isEmpty()) {
+        message(QStringLiteral("Wel een klasnaam invullen."));
+        return;
+    }
+    // The file keeps nine characters; the lists show what is kept.
+    const QString head = StudentRecord::fitted(QStringLiteral("#") + typed, StudentRecord::kClassNameWidth);
+    for (int c = 1; c <= s.classCount; ++c) {
+        if (withoutTrailingBlanks(platform::vbUCase(s.classNames[c])) == withoutTrailingBlanks(platform::vbUCase(head))) {
+            message(QStringLiteral("Deze klas staat al in de lijst."));
+            return;
+        }
+    }
+    s.loginMode = modeEnterStudents;
+    Text1->setVisible(false);
+    ClearRecordBuffer();
+    s.studentRecord.setClassName(head);
+    Label8->setVisible(true);
+    for (ui::TextBox* b : {Text2, Text3, Text4}) {
+        b->setText(QString());
+        b->setVisible(true);
+    }
+    Command8->setVisible(true);
+    Command9->setVisible(true);
+    s.currentStudent = 1;
+    setSlotLabel(1);
+    // The class lives in memory until its first pupil is stored.
+    s.classCount += 1;
+    s.classNames[s.classCount] = head;
+    s.currentClass = s.classCount;
+    canvas().cls();
+    RedrawScreen();
+    Text2->setFocus();
+}
+
+void Form7::Command8_Click()
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode == modeEnterStudents) {
+        if (Text2->text().isEmpty() || Text3->text().isEmpty()) {
+            message(QStringLiteral("U moet de naam nog invullen !!"));
+            Text2->setFocus();
+            return;
+        }
+        if (s.currentStudent > 30) {
+            message(QStringLiteral("U kunt niet meer dan 30 leerlingen invullen !!"));
+            return;
+        }
+        const PupilNames names{Text2->text().trimmed(), Text4->text().trimmed(), Text3->text().trimmed()};
+        AddResult r = s.currentStudent == 1
+            ? addClass(s.classNames[s.classCount].mid(1).trimmed(), names)
+            : addPupilToClass(s.currentClass, s.classNames[s.currentClass], names);
+        if (r.kind == AddResult::ClassExists)
+            message(QStringLiteral("Deze klas staat al in de lijst."));
+        else if (r.kind == AddResult::ClassFull)
+            message(QStringLiteral("U kunt niet meer dan 30 leerlingen invullen !!"));
+        if (r.kind != AddResult::Added)
+            return; // the boxes keep what was typed
+        s.currentClass = r.classNumber;
+        s.currentStudent = r.slot + 1;
+        setSlotLabel(s.currentStudent);
+        for (ui::TextBox* b : {Text2, Text3, Text4})
+            b->setText(QString());
+        Text2->setFocus();
+        s.noStudentData = 0;
+        return;
+    }
+    if (s.loginMode == modeClassStudents)
+        addPupilHere();
+}
+
+void Form7::Command9_Click()
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode == modeEnterStudents) {
+        if (s.currentStudent == 1) {
+            // No pupil stored: the class was never written and is dropped.
+            s.classNames[s.classCount].clear();
+            s.classCount -= 1;
+            ClearRecordBuffer();
+        }
+        // A stored class already has free slots up to its last one.
+        canvas().cls();
+    } else if (s.loginMode == modeClassStudents) {
+        s.studentEditMode = 0;
+    } else {
+        return;
+    }
+    endClassScreen();
+}
+
+void Form7::endClassScreen()
+{
+    auto& s = KORVANEX1();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{Label8, Text2, Text3, Text4, Command5, Command6, Command7,
+                                                              Command8, Command9, Command12})
+        c->setVisible(false);
+    Label8->setCaption(QString());
+    Text1->setText(QString());
+    Text1->setVisible(false);
+    Command1->setEnabled(true);
+    Command11->setEnabled(true);
+    Command14->setEnabled(false);
+    if (s.classCount != 0) {
+        for (ui::CommandButton* b : {Command2, Command3, Command4, Command10, command13, Command14})
+            b->setEnabled(true);
+    }
+    canvas().line(530, 1200, 7700, 5100, ui::qb(7), ui::BoxKind::BoxFilled);
+    s.loginMode = modeTeacherMenu;
+}
+
+// --- deleting a class ---
+
+void Form7::Command2_Click()
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode != modeTeacherMenu) {
+        if (onResultsClick)
+            onResultsClick();
+        return;
+    }
+    s.loginMode = modeDeleteClass;
+    setTeacherMenuEnabled(false);
+    fillClassList();
+    List1->setVisible(true);
+    List1->setFocus();
+}
+
+void Form7::deleteChosenClass()
+{
+    auto& s = KORVANEX1();
+    s.currentClass = List1->listIndex() + 1;
+    const int answer = platform::dialogs().msgBox(QStringLiteral("Klas ") + withoutTrailingBlanks(shownClassName(s.currentClass))
+                                                      + QStringLiteral(" zal worden gewist.") + kCRLF + kCRLF
+                                                      + QStringLiteral("Zeker weten?.") + kCRLF,
+                                                  1, QStringLiteral("Wis een klas..."));
+    if (answer == 1) {
+        ClearRecordBuffer();
+        DeleteClass();
+    }
+    if (s.classCount != 0) {
+        for (ui::CommandButton* b : {Command2, Command3, Command4, Command10, Command14})
+            b->setEnabled(true);
+    }
+    canvas().cls();
+    List1->setVisible(false);
+    Command1->setEnabled(true);
+    Command11->setEnabled(true);
+    command13->setEnabled(true);
+    s.loginMode = modeTeacherMenu;
+}
+
+void Form7::DeleteClass()
+{
+    auto& s = KORVANEX1();
+    const int c = s.currentClass;
+    const QString expected = s.classNames[c];
+    {
+        StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
+        if (!file)
+            return;
+        // Another computer may have changed the classes: count them again
+        // and make sure class c is still the one chosen.
+        StudentRecord r;
+        int n = 0;
+        while (n < kMaxClasses) {
+            if (!file.get(recordNumber(n + 1, 1), &r))
+                return;
+            if (!holdsClassMark(r.className))
+                break;
+            ++n;
+            if (n == c && r.className != expected) {
+                file.close();
+                changedMeanwhile();
+                LoadClassTable();
+                return;
+            }
+        }
+        if (c > n) {
+            file.close();
+            changedMeanwhile();
+            LoadClassTable();
+            return;
+        }
+        const StudentRecord cleared = freeSlotRecord();
+        for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
+            if (c != n) {
+                if (!file.get(recordNumber(n, slot), &r) || !file.put(recordNumber(c, slot), r))
+                    return;
+            }
+            if (!file.put(recordNumber(n, slot), cleared))
+                return;
+        }
+        if (!file.close())
+            return;
+    }
+    // The last class took the place of the deleted one.
+    const int n = s.classCount;
+    if (c != n)
+        s.classNames[c] = s.classNames[n];
+    s.classNames[n].clear();
+    s.classCount = n - 1;
+    s.studentRecord = freeSlotRecord();
+}
+
+// --- managing the pupils of a class ---
+
+void Form7::openClassForManaging()
+{
+    auto& s = KORVANEX1();
+    DrawLoginFrames();
+    DrawPrompt();
+    s.loginMode = modeManageClass;
+    setTeacherMenuEnabled(false);
+    fillClassList();
+    List1->setVisible(true);
+    List1->setFocus();
+}
+
+void Form7::manageChosenClass()
+{
+    auto& s = KORVANEX1();
+    const int c = List1->listIndex() + 1;
+    StudentRecord r;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file || !file.get(recordNumber(c, 1), &r) || !file.close())
+            return; // stays on the class list
+    }
+    s.currentClass = c;
+    List1->setVisible(false);
+    canvas().cls();
+    s.loginMode = modeClassStudents;
+    s.studentEditMode = 1;
+    s.currentStudent = 1;
+    setSlotLabel(1);
+    s.studentRecord = r;
+    showPupil();
+    for (ui::Control* ctl : std::initializer_list<ui::Control*>{Label8, Text2, Text3, Text4, Command5, Command6,
+                                                                Command7, Command8, Command9, Command12})
+        ctl->setVisible(true);
+    RedrawScreen();
+}
+
+bool Form7::readSlot(int slot, StudentRecord* into)
+{
+    StudentFile file = OpenStudentFile();
+    return file && file.get(recordNumber(KORVANEX1().currentClass, slot), into) && file.close();
+}
+
+void Form7::Command5_Click()
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode != modeClassStudents)
+        return;
+    if (s.currentStudent >= 30) {
+        message(QStringLiteral("Maximaal aantal leerlingen."));
+        return;
+    }
+    StudentRecord next;
+    if (!readSlot(s.currentStudent + 1, &next))
+        return;
+    if (isFreeSlot(next)) {
+        message(QStringLiteral("De laatste leerling van de klas."));
+        return;
+    }
+    s.currentStudent += 1;
+    s.studentRecord = next;
+    setSlotLabel(s.currentStudent);
+    showPupil();
+}
+
+void Form7::Command6_Click()
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode != modeClassStudents)
+        return;
+    if (s.currentStudent <= 1) {
+        message(QStringLiteral("Dit is de eerste leerling."));
+        return;
+    }
+    StudentRecord prev;
+    if (!readSlot(s.currentStudent - 1, &prev))
+        return;
+    s.currentStudent -= 1;
+    s.studentRecord = prev;
+    setSlotLabel(s.currentStudent);
+    showPupil();
+}
+
+void Form7::NameBox_KeyPress(ui::TextBox* box, int& key)
+{
+    auto& s = KORVANEX1();
+    if (key != 13) {
+        if (key < 32)
+            return;
+        if (box == Text2 && key == '*') {
+            message(QStringLiteral("Het teken * mag niet in een voornaam staan."));
+            key = 0;
+        } else if (!acceptableNameKey(key)) {
+            platform::services().sound->beep();
+            key = 0;
+        }
+        return;
+    }
+    key = 0;
+    if (s.loginMode == modeClassStudents && s.studentEditMode == 1) {
+        renamePupil();
+        return;
+    }
+    if (box == Text2)
+        Text4->setFocus();
+    else if (box == Text4)
+        Text3->setFocus();
+    else
+        Command8->setFocus();
+}
+
+void Form7::renamePupil()
+{
+    auto& s = KORVANEX1();
+    if (platform::dialogs().msgBox(QStringLiteral("Naam wijzigen?"), 33, QStringLiteral("Let op")) != 1) {
+        showPupil();
+        return;
+    }
+    if (Text2->text().contains(QLatin1Char('*'))) {
+        message(QStringLiteral("Het teken * mag niet in een voornaam staan."));
+        return;
+    }
+    if (isFreeSlot(s.studentRecord))
+        return; // a free slot has no pupil to rename
+    const StudentRecord shown = s.studentRecord;
+    bool moved = false;
+    const Change result = modifyRecord(recordNumber(s.currentClass, s.currentStudent), [&](StudentRecord& now) {
+        if (!samePupil(now, shown) || isFreeSlot(now)) {
+            moved = true;
+            return false;
+        }
+        now.setFirstName(Text2->text());
+        now.setLastName(Text3->text());
+        now.setNameInfix(Text4->text());
+        s.studentRecord = now;
+        return true;
+    });
+    if (result == Change::Unchanged && moved)
+        changedMeanwhile();
+}
+
+void Form7::Command7_Click()
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode != modeClassStudents || isFreeSlot(s.studentRecord))
+        return;
+    if (platform::dialogs().msgBox(QStringLiteral("Wis de leerling ?"), 260, QStringLiteral("Verdrietig.")) != 6)
+        return;
+
+    const int slot = s.currentStudent;
+    const StudentRecord shown = s.studentRecord;
+    enum { Deleted, OnlyPupil, Moved, Stopped } outcome = Stopped;
+    int showSlot = slot;
+    StudentRecord showRecord;
+    {
+        StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
+        if (!file)
+            return;
+        StudentRecord r;
+        if (!file.get(recordNumber(s.currentClass, slot), &r))
+            return;
+        if (!samePupil(r, shown) || isFreeSlot(r)) {
+            outcome = Moved;
+        } else {
+            // The first free slot after the one shown, inside the class.
+            int freeAfter = slot + 1;
+            while (freeAfter <= 30) {
+                if (!file.get(recordNumber(s.currentClass, freeAfter), &r))
+                    return;
+                if (isFreeSlot(r))
+                    break;
+                ++freeAfter;
+            }
+            if (freeAfter == 2) {
+                outcome = OnlyPupil;
+            } else {
+                for (int i = slot; i <= freeAfter - 2; ++i) {
+                    if (!file.get(recordNumber(s.currentClass, i + 1), &r) || !file.put(recordNumber(s.currentClass, i), r))
+                        return;
+                }
+                if (!file.put(recordNumber(s.currentClass, freeAfter - 1), freeSlotRecord()))
+                    return;
+                showSlot = freeAfter - 1 == slot ? slot - 1 : slot;
+                if (!file.get(recordNumber(s.currentClass, showSlot), &showRecord))
+                    return;
+                outcome = Deleted;
+            }
+        }
+        if (!file.close())
+            return;
+    }
+    if (outcome == OnlyPupil) {
+        message(QStringLiteral("Het is de laatste leerling. U moet de klas wissen."));
+        return;
+    }
+    if (outcome == Moved) {
+        changedMeanwhile();
+        return;
+    }
+    s.currentStudent = showSlot;
+    s.studentRecord = showRecord;
+    showPupil();
+    setSlotLabel(s.currentStudent);
+}
+
+void Form7::addPupilHere()
+{
+    auto& s = KORVANEX1();
+    // Find the first free slot of the class, as the teacher sees it now.
+    StudentRecord r;
+    int slot = 1;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file || !file.get(recordNumber(s.currentClass, 1), &r))
+            return;
+        rememberedClassName_ = r.className;
+        while (!isFreeSlot(r) && slot < 30) {
+            ++slot;
+            if (!file.get(recordNumber(s.currentClass, slot), &r))
+                return;
+        }
+        if (!file.close())
+            return;
+    }
+    s.freeSlot = slot;
+    const bool firstClick = Command5->enabled();
+    auto backToBrowsing = [&] {
+        for (ui::CommandButton* b : {Command5, Command6, Command7, Command9})
+            b->setEnabled(true);
+        s.studentEditMode = 1;
+    };
+    if (s.freeSlot >= 30) {
+        message(QStringLiteral("Er kunnen niet meer leerlingen toegevoegd worden."));
+        if (!firstClick) {
+            backToBrowsing();
+            showPupil();
+        }
+        return;
+    }
+    if (firstClick) {
+        s.currentStudent = slot;
+        s.studentRecord = r;
+        setSlotLabel(slot);
+        for (ui::CommandButton* b : {Command5, Command6, Command7, Command9})
+            b->setEnabled(false);
+        Text2->setText(QString());
+        Text3->setText(QString());
+        Text4->setText(QString());
+        Text2->setFocus();
+        s.studentEditMode = 2;
+        return;
+    }
+    if (Text2->text().isEmpty() || Text3->text().isEmpty()) {
+        message(QStringLiteral("U moet wel een Voor- en Achternaam invullen."));
+        Text2->setFocus();
+        return;
+    }
+    if (Text2->text().contains(QLatin1Char('*'))) {
+        message(QStringLiteral("Het teken * mag niet in een voornaam staan."));
+        Text2->setFocus();
+        return;
+    }
+    // Slot 30 stays free here, so the free record after the new pupil
+    // always lies inside the class.
+    const AddResult added = addPupilToClass(s.currentClass, rememberedClassName_,
+                                            {Text2->text(), Text4->text(), Text3->text()}, 29);
+    if (added.kind == AddResult::ClassFull)
+        message(QStringLiteral("Er kunnen niet meer leerlingen toegevoegd worden."));
+    if (added.kind == AddResult::Cancelled || added.kind == AddResult::Failed)
+        return; // nothing stored; the teacher may try again
+    if (added.kind == AddResult::Added) {
+        s.currentStudent = added.slot;
+        StudentRecord stored;
+        if (readSlot(added.slot, &stored))
+            s.studentRecord = stored;
+        setSlotLabel(added.slot);
+    }
+    backToBrowsing();
+    showPupil();
+}
+
+void Form7::Command12_Click()
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode != modeClassStudents)
+        return;
+    const QString& password = s.studentRecord.password;
+    const int mark = password.indexOf(QLatin1Char('#'));
+    if (mark < 0) {
+        platform::services().sound->beep();
+        return;
+    }
+    const QString code = StudentRecord::fitted(password, StudentRecord::kPasswordWidth).mid(mark + 1, 9);
+    const int answer = platform::dialogs().msgBox(QStringLiteral("De ingevoerde code is : ") + kCRLF + kCRLF + code
+                                                      + kCRLF + kCRLF + QStringLiteral("Wilt u deze code wissen?") + kCRLF,
+                                                  260, QStringLiteral("Geheim.!.!"));
+    if (answer != 6)
+        return;
+    const StudentRecord shown = s.studentRecord;
+    bool moved = false;
+    const Change result = modifyRecord(recordNumber(s.currentClass, s.currentStudent), [&](StudentRecord& now) {
+        if (!samePupil(now, shown) || isFreeSlot(now)) {
+            moved = true;
+            return false;
+        }
+        now.setPassword(QString());
+        s.studentRecord = now;
+        return true;
+    });
+    if (result == Change::Unchanged && moved)
+        changedMeanwhile();
+}
+
+// --- teacher code ---
+
+void Form7::Command14_Click()
+{
+    auto& s = KORVANEX1();
+    if (s.loginMode != modeTeacherMenu) {
+        if (onResultsClick)
+            onResultsClick();
+        return;
+    }
+    const QString prompt = QStringLiteral("U moet nu een nieuwe code invoeren") + kCRLF + kCRLF
+        + QStringLiteral("Wanneer u geen code invoert, wordt als code ") + SettingsDefaults::teacherCode()
+        + QStringLiteral(" gebruikt.");
+    for (;;) {
+        const std::optional<QString> answer =
+            platform::dialogs().inputBox(prompt, QStringLiteral("Nieuw Wachtwoord Leraar"), QString());
+        if (!answer)
+            return; // Cancel keeps the code and the file as they are
+        QString code = *answer;
+        if (code.isEmpty())
+            code = SettingsDefaults::teacherCode();
+        // The settings file is read back with list input: a code that would
+        // read back differently is refused rather than silently changed.
+        if (code.contains(QLatin1Char(',')) || code.contains(QLatin1Char('"')) || code.startsWith(QLatin1Char(' '))
+            || code.endsWith(QLatin1Char(' '))) {
+            message(QStringLiteral("De code mag geen komma of aanhalingsteken bevatten en niet met een spatie beginnen of eindigen."));
+            continue;
+        }
+        if (!platform::cp1252::canEncode(code)) {
+            message(QStringLiteral("De code bevat een teken dat niet kan worden opgeslagen."));
+            continue;
+        }
+        if (!writeSettings(code, s.studentsMayRegister)) {
+            message(QStringLiteral("De nieuwe code kon niet worden opgeslagen."));
+            return;
+        }
+        s.teacherCode = code;
+        return;
+    }
+}
+
+// --- the other teacher buttons ---
+
+void Form7::Command4_Click()
+{
+    if (onResultsClick)
+        onResultsClick();
+}
+
+void Form7::Command10_Click()
+{
+    if (onResultsClick)
+        onResultsClick();
+}
+
+void Form7::command13_Click()
+{
+    if (KORVANEX1().loginMode != modeTeacherMenu || !onMerge)
+        return;
+    onMerge();
+}
+
+void Form7::leaveTeacherModule()
+{
+    auto& s = KORVANEX1();
+    ResetLoginScreen();
+    Image1->setVisible(true);
+    for (ui::CommandButton* b : {Command1, Command2, Command4, Command10, command13, Command14})
+        b->setVisible(false);
+    CMD_Help->setVisible(true);
+    if (s.studentsMayRegister != 0)
+        CMD_Klas_Naam_Toevoegen->setVisible(true);
+    canvas().cls();
+    s.loginMode = modePickClass;
+    RedrawScreen();
+}
+
+} // namespace records

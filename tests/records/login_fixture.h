@@ -1,0 +1,94 @@
+#pragma once
+// The login screen on a stage of its own, with the student file and the
+// settings file in a temporary Data folder, driven as a pupil or teacher
+// drives it.
+#include "records/form7.h"
+#include "records/records_fixture.h"
+#include "ui/controls.h"
+#include "ui/stage.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <memory>
+
+namespace records_testing {
+
+class LoginTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        stage = std::make_unique<ui::Stage>([](int n) -> std::unique_ptr<ui::Screen> {
+            if (n == 7)
+                return std::make_unique<records::Form7>();
+            return nullptr;
+        });
+        form7 = static_cast<records::Form7*>(stage->form(7));
+        form7->onStopQuestion = [this] { ++stopQuestions; };
+    }
+    void TearDown() override
+    {
+        testing_support::settle();
+        stage.reset();
+        RecordsTest::TearDown();
+    }
+
+    app::AppState& state() { return app::KORVANEX1(); }
+
+    // The program's start: the login screen shown, the start picture
+    // released by a key, the set-up run.
+    void start()
+    {
+        QKeyEvent* key = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::postEvent(form7, key);
+        form7->show();
+        testing_support::settle();
+    }
+
+    // A click on row i of the list, as a mouse press selects and reports it.
+    void choose(int row)
+    {
+        ASSERT_TRUE(form7->List1->visible());
+        ASSERT_LT(row, form7->List1->listCount());
+        form7->List1->rowPressed(row, 1, 0, 0, 0);
+        testing_support::settle();
+    }
+    void click(ui::Control* c)
+    {
+        testing_support::click(c);
+        testing_support::settle();
+    }
+    void type(ui::TextBox* box, const QString& keys)
+    {
+        testing_support::type(box, keys);
+        testing_support::settle();
+    }
+    QStringList listRows() const
+    {
+        QStringList rows;
+        for (int i = 0; i < form7->List1->listCount(); ++i)
+            rows << form7->List1->list(i).trimmed();
+        return rows;
+    }
+    QString lastMessage() const
+    {
+        return dialogs.shown().empty() ? QString() : dialogs.shown().back().text;
+    }
+    QString lastTitle() const
+    {
+        return dialogs.shown().empty() ? QString() : dialogs.shown().back().title;
+    }
+    void writeSettingsFile(const QByteArray& bytes)
+    {
+        QFile f(QDir(dataFolder()).filePath(QStringLiteral("korvanex.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    std::unique_ptr<ui::Stage> stage;
+    records::Form7* form7 = nullptr;
+    int stopQuestions = 0;
+};
+
+} // namespace records_testing

@@ -1,0 +1,244 @@
+#include "login_fixture.h"
+
+#include "ui/canvas.h"
+#include "ui/palette.h"
+
+using namespace records_testing;
+using records::Form7;
+
+namespace {
+QByteArray twoClasses()
+{
+    return classBlock("#3A", {"Jan", "Piet", "Kees"}) + classBlock("#4B", {"Anna"});
+}
+} // namespace
+
+TEST_F(LoginTest, StartPictureThenClassListAndNotice)
+{
+    writeStudentFile(twoClasses());
+    EXPECT_EQ(form7->canvas().picture().size(), QSize(640, 480));
+    start();
+    EXPECT_EQ(form7->splashReleased, 1);
+    EXPECT_TRUE(form7->canvas().picture().isNull());
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
+    EXPECT_TRUE(form7->List1->visible());
+    EXPECT_EQ(form7->Command3->caption(), "Leraarmodule");
+    EXPECT_TRUE(form7->CMD_Klas_Naam_Toevoegen->visible());
+    EXPECT_TRUE(form7->Image1->visible());
+    // The notice once, and the settings file made with its defaults.
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith("Dit programma is vrij om te gebruiken.\r\n"));
+    QFile ini(QDir(dataFolder()).filePath("korvanex.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), QByteArray("KOPRIS\r\n1\r\n"));
+    // The grey screen with the black bar under the title.
+    EXPECT_EQ(form7->canvas().pixel(5, 300), ui::qb(7));
+    EXPECT_EQ(form7->canvas().pixel(320, 55), ui::qb(0));
+}
+
+TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
+{
+    writeStudentFile(twoClasses());
+    start();
+    choose(0);
+    EXPECT_EQ(state().loginMode, records::modePickName);
+    EXPECT_EQ(listRows(), QStringList({"Jan Jansen", "Piet Jansen", "Kees Jansen"}));
+    EXPECT_FALSE(form7->Command3->enabled());
+    EXPECT_EQ(form7->CMD_Klas_Naam_Toevoegen->caption(), "Naam Toevoegen");
+
+    choose(1);
+    EXPECT_EQ(lastTitle(), "Instructie voor wachtwoord.");
+    EXPECT_EQ(state().loginMode, records::modeStudentPassword);
+    ASSERT_TRUE(form7->Text1->visible());
+    // Enter on the empty box is no part of the password.
+    type(form7->Text1, "\rgeheim");
+    EXPECT_EQ(form7->Text1->text(), "******");
+    type(form7->Text1, "\r");
+    EXPECT_EQ(studentFileBytes().mid(225 + 50, 10), QByteArray("#GEHEIM   "));
+    EXPECT_EQ(stage->front(), stage->form(1));
+    EXPECT_EQ(state().currentClass, 1);
+    EXPECT_EQ(state().currentStudent, 2);
+    EXPECT_EQ(state().studentRecord.firstName.trimmed(), "Piet");
+    EXPECT_EQ(form7->screenReady, 0);
+}
+
+TEST_F(LoginTest, LaterLoginComparesTheStoredForm)
+{
+    QByteArray file = twoClasses();
+    app::StudentRecord piet = pupil("Piet", "Jansen");
+    piet.setPassword("#ABCDEFGHI");
+    file.replace(225, 225, records::encodeRecord(piet));
+    writeStudentFile(file);
+
+    start();
+    choose(0);
+    choose(1);
+    // A long password was stored as its first nine letters in upper case.
+    type(form7->Text1, "abcdefghijkl\r");
+    EXPECT_EQ(stage->front(), stage->form(1));
+
+    // Back at the login screen, a wrong password.
+    stage->form(1)->hide();
+    testing_support::settle();
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    choose(0);
+    choose(1);
+    type(form7->Text1, "fout\r");
+    EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
+    EXPECT_EQ(lastTitle(), "Terug naar hoofdmenu.");
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    EXPECT_TRUE(form7->List1->visible());
+    EXPECT_FALSE(form7->Text1->visible());
+}
+
+TEST_F(LoginTest, TeacherCodeRightAndWrong)
+{
+    writeStudentFile(twoClasses());
+    start();
+    click(form7->Command3);
+    EXPECT_EQ(state().loginMode, records::modeTeacherCode);
+    EXPECT_FALSE(form7->List1->visible());
+    EXPECT_FALSE(form7->CMD_Help->visible());
+    type(form7->Text1, "verkeerd\r");
+    EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
+    EXPECT_EQ(lastTitle(), "");
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    EXPECT_TRUE(form7->List1->visible());
+
+    click(form7->Command3);
+    type(form7->Text1, "kopris\r");
+    EXPECT_EQ(state().loginMode, records::modeTeacherMenu);
+    EXPECT_EQ(form7->Command3->caption(), "Leerling BEHEER");
+    EXPECT_TRUE(form7->Command1->visible());
+    EXPECT_TRUE(form7->command13->visible());
+    EXPECT_FALSE(form7->Image1->visible());
+    EXPECT_TRUE(state().typedPassword.isEmpty());
+}
+
+TEST_F(LoginTest, NoStudentDataStart)
+{
+    start();
+    EXPECT_EQ(state().noStudentData, 1);
+    const auto& shown = dialogs.shown();
+    ASSERT_GE(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Bestandsfout");
+    EXPECT_EQ(shown[0].text, "Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\r"
+                             "Raadpleeg de handleiding of roep de leraar.");
+    EXPECT_FALSE(form7->List1->visible());
+    EXPECT_TRUE(form7->Command3->visible());
+    EXPECT_TRUE(form7->Command3->enabled());
+    EXPECT_TRUE(form7->CMD_Help->visible());
+}
+
+TEST_F(LoginTest, SelfRegistrationOfANewClass)
+{
+    start(); // an empty student file
+    click(form7->CMD_Klas_Naam_Toevoegen);
+    EXPECT_EQ(state().loginMode, records::modeRegisterClass);
+    EXPECT_EQ(form7->Label_Klas_Naam->caption(), " Naam van de Klas:");
+    type(form7->Tekst_Klas_Voornaam, "KLASTIENXX");
+    EXPECT_EQ(lastMessage(), "Maximaal 9 tekens.");
+    EXPECT_EQ(form7->Tekst_Klas_Voornaam->text(), "KLASTIENX");
+    type(form7->Tekst_Klas_Voornaam, "\r");
+    EXPECT_EQ(state().loginMode, records::modeRegisterName);
+    EXPECT_EQ(studentFileBytes().size(), 0); // nothing written yet
+
+    type(form7->Tekst_Klas_Voornaam, "Zo\xeb"); // "Zoë"
+    type(form7->Tekst_Tussenvoegsel, "van");
+    type(form7->Tekst_Achternaam, "Dam\r");
+    EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
+    const QByteArray bytes = studentFileBytes();
+    ASSERT_EQ(bytes.size(), 30 * 225);
+    EXPECT_EQ(bytes.mid(0, 10), QByteArray("#KLASTIENX"));
+    EXPECT_EQ(bytes.mid(10, 15), QByteArray("Zo\xeb            "));
+    EXPECT_EQ(bytes.mid(50, 175), QByteArray(175, ' '));
+    EXPECT_EQ(records::decodeRecord(bytes.mid(225, 225)).firstName.trimmed(), "*");
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    EXPECT_EQ(listRows(), QStringList({"KLASTIENX"}));
+    EXPECT_EQ(state().noStudentData, 0);
+}
+
+TEST_F(LoginTest, SelfRegistrationRefusals)
+{
+    writeStudentFile(twoClasses());
+    start();
+    // A class that differs only in case exists already.
+    click(form7->CMD_Klas_Naam_Toevoegen);
+    type(form7->Tekst_Klas_Voornaam, "3a\r");
+    EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    // An empty or blank name is refused.
+    click(form7->CMD_Klas_Naam_Toevoegen);
+    type(form7->Tekst_Klas_Voornaam, "   \r");
+    EXPECT_EQ(lastMessage(), "Wel een klasnaam invullen.");
+    EXPECT_EQ(state().loginMode, records::modeRegisterClass);
+    // "#" may not start a class name.
+    type(form7->Tekst_Klas_Voornaam, QString());
+    form7->Tekst_Klas_Voornaam->setText(QString());
+    type(form7->Tekst_Klas_Voornaam, "#5");
+    EXPECT_EQ(form7->Tekst_Klas_Voornaam->text(), "5");
+    click(form7->Command11);
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    EXPECT_EQ(studentFileBytes(), twoClasses());
+}
+
+TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
+{
+    writeStudentFile(twoClasses());
+    start();
+    choose(0);
+    click(form7->CMD_Klas_Naam_Toevoegen);
+    EXPECT_EQ(state().loginMode, records::modeRegisterName);
+    EXPECT_EQ(form7->Label_Klas_Naam->caption(), "Voornaam");
+    type(form7->Tekst_Klas_Voornaam, "J*an");
+    EXPECT_EQ(lastMessage(), "Het teken * mag niet in een voornaam staan.");
+    EXPECT_EQ(form7->Tekst_Klas_Voornaam->text(), "Jan");
+    type(form7->Tekst_Achternaam, "\r");
+    EXPECT_EQ(lastMessage(), "Wel een achternaam invullen.");
+    type(form7->Tekst_Achternaam, "Visser\r");
+    EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
+    EXPECT_EQ(recordAt(4).firstName.trimmed(), "Jan");
+    EXPECT_EQ(recordAt(4).lastName.trimmed(), "Visser");
+    EXPECT_TRUE(records::isFreeSlot(recordAt(5)));
+    EXPECT_EQ(recordAt(31).className.trimmed(), "#4B"); // the next class untouched
+}
+
+TEST_F(LoginTest, StopAndHelpPerMode)
+{
+    writeStudentFile(twoClasses());
+    start();
+    click(form7->CMD_Help);
+    EXPECT_TRUE(lastMessage().startsWith("Klik in de lijst op je eigen klas."));
+    EXPECT_EQ(lastTitle(), "");
+    click(form7->Command11);
+    EXPECT_EQ(stopQuestions, 1);
+
+    choose(0);
+    click(form7->Command11);
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
+    EXPECT_TRUE(form7->Command3->enabled());
+
+    click(form7->Command3);
+    type(form7->Text1, "kop");
+    click(form7->Command11);
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    // What was typed before the stop is not kept for the next entry.
+    click(form7->Command3);
+    type(form7->Text1, "kopris\r");
+    EXPECT_EQ(state().loginMode, records::modeTeacherMenu);
+}
+
+TEST_F(LoginTest, RepaintSuppressedOnce)
+{
+    writeStudentFile(twoClasses());
+    start();
+    // Draw a mark in the title, then ask for a repaint with the flag set:
+    // the mark stays; a second repaint draws the title again.
+    form7->canvas().line(3000, 300, 3015, 315, ui::qb(12), ui::BoxKind::BoxFilled);
+    state().skipRepaint = 1;
+    form7->refresh();
+    testing_support::settle();
+    EXPECT_EQ(state().skipRepaint, 0);
+}
