@@ -1,7 +1,32 @@
+#include "app/program.h"
+#include "platform/picture_store.h"
+#include "platform/system_services.h"
+#include "ui/dialogs.h"
+
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+
+    platform::SystemClock clock;
+    platform::SystemRandom random;
+    platform::ScreenDisplay display;
+    platform::SystemClipboard clipboard;
+    platform::SystemSound sound;
+    platform::FolderPictures pictures;
+    platform::SystemPrinter printer;
+    ui::Dialogs dialogs;
+    platform::install({&dialogs, &clock, &random, &display, &clipboard, &sound, &pictures, &printer});
+
+    int result = 0;
+    {
+        app::Program program;
+        dialogs.setParent(program.stage().backdrop());
+        program.start(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+        result = QApplication::exec();
+    }
+    platform::install({});
+    return result;
 }

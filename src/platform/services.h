@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
+
 namespace platform {
 
 // Message box and input box with the classic style numbers:
@@ -37,14 +39,16 @@ public:
     virtual double uniform() = 0; // in [0, 1)
 };
 
-// The display: its real size and the request for another mode.
+// The display: its size in pixels and the request for another mode.
 // changeMode returns 0 for success, 1 when a restart is needed, else refused.
+// zoom() is the factor by which the whole stage is enlarged; a display that
+// emulates a smaller mode reports it after a successful change, others 1.
 class Display {
 public:
     virtual ~Display() = default;
     virtual QSize deviceSize() = 0;
     virtual int changeMode(int width, int height) = 0;
-    virtual void requestRestart() {}
+    virtual double zoom() { return 1.0; }
 };
 
 class Clipboard {
@@ -67,6 +71,15 @@ public:
     virtual QImage load(const QString& name) = 0;
 };
 
+// The printer the class overview goes to. available() is false when the
+// machine has no printer; printer() is then null.
+class PrintTarget {
+public:
+    virtual ~PrintTarget() = default;
+    virtual bool available() = 0;
+    virtual QPrinter* printer() = 0;
+};
+
 struct Services {
     DialogService* dialogs = nullptr;
     Clock* clock = nullptr;
@@ -75,6 +88,7 @@ struct Services {
     Clipboard* clipboard = nullptr;
     Sound* sound = nullptr;
     PictureStore* pictures = nullptr;
+    PrintTarget* printer = nullptr;
 };
 
 // The services in force. Never null after install().

@@ -1,7 +1,11 @@
 #include "support/fakes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 
 namespace testing_support {
 
@@ -63,7 +67,7 @@ void AppTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
     platform::ProgramFolder::setForTesting(dir_.path());
-    platform::install({&dialogs, &clock, &random, &display, &clipboard, &sound, &pictures});
+    platform::install({&dialogs, &clock, &random, &display, &clipboard, &sound, &pictures, &printer});
     app::resetState();
 }
 
@@ -74,5 +78,96 @@ void AppTest::TearDown()
 }
 
 QString AppTest::dataFolder() const { return QDir(dir_.path()).filePath(QStringLiteral("Data")); }
+
+PdfPrinter::PdfPrinter(QString path)
+    : path_(std::move(path))
+{
+}
+
+PdfPrinter::~PdfPrinter() = default;
+
+QPrinter* PdfPrinter::printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(path_);
+    }
+    return printer_.get();
+}
+
+namespace {
+
+void sendMouse(QWidget* w, const QPointF& pos)
+{
+    const QPointF global = w->mapToGlobal(pos);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+void click(ui::Control* control)
+{
+    ASSERT_TRUE(control->visible()) << control->name().toStdString() << " is hidden";
+    ASSERT_TRUE(control->enabled()) << control->name().toStdString() << " is disabled";
+    QWidget* w = control->widget();
+    sendMouse(w, QPointF(w->width() / 2.0, w->height() / 2.0));
+}
+
+void type(ui::TextBox* box, const QString& keys)
+{
+    for (QChar c : keys) {
+        int key = c.toUpper().unicode();
+        QString text(c);
+        if (c == u'\r')
+            key = Qt::Key_Return;
+        else if (c == u'\b')
+            key = Qt::Key_Backspace;
+        else if (c == u' ')
+            key = Qt::Key_Space;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(box->widget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(box->widget(), &release);
+    }
+}
+
+void clickAt(ui::Screen* screen, double xTwips, double yTwips)
+{
+    // The middle of the device block that shows that logical pixel.
+    const double s = screen->scale();
+    const QPointF device((ui::px(xTwips) + 0.5) * s, (ui::px(yTwips) + 0.5) * s);
+    sendMouse(screen, device);
+}
+
+void scrollTo(ui::ScrollBar* bar, int v)
+{
+    static_cast<QScrollBar*>(bar->widget())->setValue(v);
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    ui::Dispatcher::instance().drain();
+}
+
+void StageTest::SetUp()
+{
+    AppTest::SetUp();
+    stage = std::make_unique<ui::Stage>();
+    ui::Dispatcher::instance().setLog(&events);
+}
+
+void StageTest::TearDown()
+{
+    settle();
+    ui::Dispatcher::instance().setLog(nullptr);
+    stage.reset();
+    AppTest::TearDown();
+}
 
 } // namespace testing_support

@@ -4,11 +4,18 @@
 #include "app/app_state.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "ui/controls.h"
+#include "ui/dispatcher.h"
+#include "ui/screen.h"
+#include "ui/stage.h"
+
+#include <QPrinter>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -66,10 +73,8 @@ public:
     QSize size{640, 480};
     std::deque<int> results; // scripted changeMode answers; 0 when empty
     std::vector<QSize> requests;
-    int restarts = 0;
     QSize deviceSize() override { return size; }
     int changeMode(int width, int height) override;
-    void requestRestart() override { ++restarts; }
 };
 
 class FakeClipboard : public platform::Clipboard {
@@ -87,6 +92,20 @@ public:
 class EmptyPictures : public platform::PictureStore {
 public:
     QImage load(const QString&) override { return {}; }
+};
+
+// A printer that writes a PDF into a temporary folder.
+class PdfPrinter : public platform::PrintTarget {
+public:
+    explicit PdfPrinter(QString path);
+    ~PdfPrinter() override;
+    bool available() override { return true; }
+    QPrinter* printer() override;
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // Fresh fakes, a fresh shared state and a temporary program folder per test.
@@ -108,6 +127,35 @@ protected:
 
 private:
     QTemporaryDir dir_;
+
+protected:
+    PdfPrinter printer{dir_.filePath(QStringLiteral("print.pdf"))};
+};
+
+// --- Driving screens as a user does -------------------------------------
+
+// A click with the left mouse button in the middle of the control.
+void click(ui::Control* control);
+// Types the characters one key at a time through KeyDown and KeyPress;
+// "\r" is Enter, "\b" Backspace.
+void type(ui::TextBox* box, const QString& keys);
+// A left click on the screen itself at a position in twips.
+void clickAt(ui::Screen* screen, double xTwips, double yTwips);
+// The user moves the bar to v.
+void scrollTo(ui::ScrollBar* bar, int v);
+// Lets queued work run: pending events, then the Paint and Activate queue.
+void settle();
+
+// AppTest with the nine screens of a fresh stage and the log of the
+// Activate and Paint handlers that ran.
+class StageTest : public AppTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ui::Screen* form(int n) { return stage->form(n); }
+
+    std::unique_ptr<ui::Stage> stage;
+    std::vector<ui::Dispatcher::LogEntry> events;
 };
 
 } // namespace testing_support

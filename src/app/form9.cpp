@@ -1,0 +1,89 @@
+#include "app/form9.h"
+
+#include "app/app_state.h"
+#include "platform/services.h"
+#include "platform/vb.h"
+#include "ui/dispatcher.h"
+#include "ui/palette.h"
+#include "ui/stage.h"
+
+namespace app {
+
+namespace {
+constexpr int kResultSuccess = 0;
+constexpr int kResultRestart = 1;
+constexpr int kYesNoSystemModal = 4100;
+constexpr int kOkSystemModal = 4096;
+} // namespace
+
+bool keepsDisplayMode(const QString& commandLine)
+{
+    return platform::vbUCase(commandLine) == QLatin1String("RA");
+}
+
+QPoint centringOffsets(double backdropWidthTwips, double backdropHeightTwips)
+{
+    // The display size in pixels, as single-precision numbers.
+    const float w = static_cast<float>(backdropWidthTwips) / 15.0f;
+    const float h = static_cast<float>(backdropHeightTwips) / 15.0f;
+    return QPoint(platform::vbCInt((w - 640.0f) * 7.5f), platform::vbCInt((h - 480.0f) * 7.5f));
+}
+
+Form9::Form9()
+    : ui::Screen(QStringLiteral("Form9"))
+{
+    setBackColor(ui::qb(0));
+}
+
+void Form9::Form_Load(const QString& commandLine)
+{
+    keepDisplay_ = keepsDisplayMode(commandLine);
+    if (!keepDisplay_)
+        OrigineleResolutie();
+    ui::doEvents();
+    show();
+    const QPoint offset = centringOffsets(width(), height());
+    // Form9 takes no input: the backdrop ignores its clicks and keys and is
+    // never brought in front of the other screens.
+    for (int n = 1; n <= 8; ++n) {
+        ui::Screen* form = stage()->form(n);
+        form->setLeft(offset.x());
+        form->setTop(offset.y());
+    }
+    stage()->form(7)->show();
+}
+
+void Form9::OrigineleResolutie()
+{
+    auto& state = KORVANEX1();
+    const QSize size = platform::services().display->deviceSize();
+    state.savedWidth = size.width();
+    state.savedHeight = size.height();
+    // Only the width decides: a display exactly 640 wide keeps its mode.
+    if (state.savedWidth > 640) {
+        state.targetWidth = 640;
+        state.targetHeight = 480;
+        VeranderResolutie(state.targetWidth, state.targetHeight);
+    }
+}
+
+void Form9::VeranderResolutie(int ResolutieHor, int ResolutieVer)
+{
+    const int r = platform::services().display->changeMode(ResolutieHor, ResolutieVer);
+    if (r == kResultSuccess)
+        return;
+    if (r == kResultRestart) {
+        const QString lineBreak = QStringLiteral("\r\n");
+        // A Yes would restart the whole computer for a screen mode: the
+        // program never asks the machine for that, and goes on either way.
+        platform::dialogs().msgBox(
+            QStringLiteral("Voor het toepassen van deze instellinge moet de computer opnieuw gestart worden.") +
+                lineBreak + lineBreak + QStringLiteral("Wilt u nu opnieuw starten?"),
+            kYesNoSystemModal, QStringLiteral("Scherm resolutie"));
+        return;
+    }
+    platform::dialogs().msgBox(QStringLiteral("De gewenste resolutie wordt nog niet ondersteund."),
+                               kOkSystemModal, QStringLiteral("Fout"));
+}
+
+} // namespace app

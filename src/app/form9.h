@@ -1,0 +1,42 @@
+#pragma once
+// The start-up screen: a black backdrop over the whole display that stays
+// behind every other screen, the start-up sequence, and the two display
+// procedures. The display layer never really changes the mode; a successful
+// switch to 640 by 480 enlarges the stage instead.
+#include "ui/screen.h"
+
+#include <QPoint>
+#include <QString>
+
+namespace app {
+
+// True when the whole command line, upper-cased, is "RA": the display is
+// then left as it is, at the start and at the end.
+bool keepsDisplayMode(const QString& commandLine);
+
+// Left and Top, in twips, that centre a 640 by 480 screen on a backdrop of
+// the given size in twips: ((W / 15 - 640) * 7.5, (H / 15 - 480) * 7.5),
+// each rounded to a 16-bit whole number, a half to the even neighbour.
+QPoint centringOffsets(double backdropWidthTwips, double backdropHeightTwips);
+
+class Form9 : public ui::Screen {
+public:
+    Form9();
+
+    // The program's entry: display mode, backdrop, placement of Form1 to
+    // Form8, and the login screen.
+    void Form_Load(const QString& commandLine);
+
+    // Saves the display size and switches a display wider than 640 pixels
+    // to 640 by 480.
+    void OrigineleResolutie();
+    // Asks for a display mode of that size and reports what fails.
+    void VeranderResolutie(int ResolutieHor, int ResolutieVer);
+
+    bool keepDisplay() const { return keepDisplay_; }
+
+private:
+    bool keepDisplay_ = false;
+};
+
+} // namespace app

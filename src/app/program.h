@@ -1,0 +1,33 @@
+#pragma once
+// The running program: the stage with its nine screens, the start-up and
+// the end.
+#include "app/form9.h"
+#include "ui/stage.h"
+
+#include <QString>
+
+namespace app {
+
+class Program {
+public:
+    Program();
+
+    ui::Stage& stage() { return stage_; }
+    Form9& form9() { return *form9_; }
+
+    // Runs Form9's start-up as the first handler of the run.
+    void start(const QString& commandLine);
+
+    // The stop question of the login screen; Yes ends the program.
+    void askStop();
+    // Puts the display back (unless "RA") and leaves the event loop.
+    void end();
+
+private:
+    static std::unique_ptr<ui::Screen> makeScreen(int number);
+
+    ui::Stage stage_;
+    Form9* form9_;
+};
+
+} // namespace app

@@ -1,0 +1,74 @@
+#pragma once
+// The real machine behind the seams: a monotonic clock whose waits sleep in a
+// nested event loop, a Mersenne-Twister random source, the screen, the system
+// clipboard, the beep and the default printer.
+#include "platform/services.h"
+
+#include <QElapsedTimer>
+#include <QPrinter>
+
+#include <memory>
+#include <random>
+
+namespace platform {
+
+class SystemClock : public Clock {
+public:
+    SystemClock();
+    double now() override;
+    // Runs a nested event loop until the time is up; a wait of 0 or less
+    // lets pending events run once.
+    void wait(double seconds) override;
+
+private:
+    QElapsedTimer timer_;
+};
+
+class SystemRandom : public Random {
+public:
+    SystemRandom(); // seeded once from the time of day
+    double uniform() override;
+
+private:
+    std::mt19937 engine_;
+    std::uniform_real_distribution<double> dist_{0.0, 1.0};
+};
+
+// Never changes the system's mode. A request for a mode smaller than the
+// screen succeeds and turns into a zoom of the stage: the largest factor at
+// which that mode still fits. A request for the screen's own size (the
+// restore at the end) succeeds and changes nothing. Never asks for a restart.
+class ScreenDisplay : public Display {
+public:
+    QSize deviceSize() override;
+    int changeMode(int width, int height) override;
+    double zoom() override { return zoom_; }
+
+    // The zoom at which a mode of `mode` pixels fills `device`, never below 1.
+    static double fitZoom(QSize device, QSize mode);
+
+private:
+    double zoom_ = 1.0;
+};
+
+class SystemClipboard : public Clipboard {
+public:
+    void setText(const QString& text) override;
+};
+
+class SystemSound : public Sound {
+public:
+    void beep() override;
+};
+
+// The default printer at high resolution, without a dialog.
+class SystemPrinter : public PrintTarget {
+public:
+    bool available() override;
+    QPrinter* printer() override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+} // namespace platform

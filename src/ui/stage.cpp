@@ -1,0 +1,192 @@
+#include "ui/stage.h"
+
+#include "platform/services.h"
+#include "ui/dispatcher.h"
+#include "ui/palette.h"
+#include "ui/screen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Controls look the same on every desktop: Fusion with a fixed light palette.
+void useFixedLook()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(fusion);
+        QApplication::setPalette(fusion->standardPalette());
+    }
+}
+
+bool isUserInput(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Stage::Stage(const Factory& make)
+{
+    useFixedLook();
+    auto build = [&](int n) {
+        std::unique_ptr<Screen> s = make ? make(n) : nullptr;
+        if (!s)
+            s = std::make_unique<Screen>(QStringLiteral("Form%1").arg(n));
+        return s;
+    };
+    backdrop_ = build(9);
+    backdrop_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    backdrop_->setBackColor(qb(0));
+    backdrop_->setWindowTitle(QStringLiteral("Korvanex"));
+    forms_[9] = backdrop_.get();
+    for (int n = 1; n <= 8; ++n) {
+        Screen* s = build(n).release();
+        s->setParent(backdrop_.get()); // owned by the backdrop from here on
+        s->QWidget::setVisible(false);
+        forms_[n] = s;
+    }
+    for (int n = 1; n <= 9; ++n)
+        forms_[n]->attach(this);
+    qApp->installEventFilter(this);
+}
+
+Stage::~Stage()
+{
+    qApp->removeEventFilter(this);
+    order_.clear();
+    backdrop_.reset();
+}
+
+Screen* Stage::form(int number) const
+{
+    return number >= 1 && number <= 9 ? forms_[number] : nullptr;
+}
+
+Screen* Stage::front() const { return order_.empty() ? nullptr : order_.back(); }
+
+bool Stage::anyBusy() const
+{
+    return std::any_of(forms_.begin() + 1, forms_.end(), [](Screen* s) { return s->busy(); });
+}
+
+QSize Stage::displaySize() const
+{
+    if (platform::Display* d = platform::services().display)
+        return d->deviceSize();
+    return QSize(640, 480);
+}
+
+QSizeF Stage::backdropTwips() const
+{
+    const QSize d = displaySize();
+    return QSizeF(d.width() / zoom_ * 15.0, d.height() / zoom_ * 15.0);
+}
+
+void Stage::setZoom(double z)
+{
+    z = std::max(1.0, z);
+    if (z == zoom_)
+        return;
+    zoom_ = z;
+    for (int n = 1; n <= 9; ++n)
+        forms_[n]->applyZoom();
+}
+
+void Stage::placeBackdrop()
+{
+    if (platform::Display* d = platform::services().display)
+        setZoom(d->zoom());
+    QRect area(QPoint(0, 0), displaySize());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area.moveTopLeft(screen->geometry().topLeft());
+    backdrop_->setGeometry(area);
+    backdrop_->showFullScreen();
+}
+
+void Stage::showScreen(Screen* s)
+{
+    if (front() == s)
+        return;
+    Screen* old = front();
+    // A newly shown or uncovered screen starts from its kept drawing; the
+    // toolkit erased what was drawn on it without AutoRedraw.
+    s->canvas().refresh();
+    std::erase(order_, s);
+    order_.push_back(s);
+    if (s == backdrop_.get()) {
+        placeBackdrop();
+    } else {
+        s->QWidget::setVisible(true);
+        s->raise();
+    }
+    auto& d = Dispatcher::instance();
+    if (old != s)
+        d.requestActivate(s);
+    d.requestPaint(s);
+    s->focusFirst();
+}
+
+void Stage::hideScreen(Screen* s)
+{
+    if (!s->shown())
+        return;
+    const bool wasFront = front() == s;
+    std::erase(order_, s);
+    s->QWidget::setVisible(false);
+    if (!wasFront || order_.empty())
+        return;
+    Screen* next = order_.back();
+    next->canvas().refresh();
+    auto& d = Dispatcher::instance();
+    d.requestActivate(next);
+    d.requestPaint(next);
+    next->focusFirst();
+}
+
+void Stage::closeRequested()
+{
+    if (!ended_ && front() == form(closeScreen) && !anyBusy() && onCloseRequest)
+        onCloseRequest();
+}
+
+void Stage::endProgram()
+{
+    ended_ = true;
+    // exit, not quit: quit would first offer every window a close event, and
+    // the backdrop turns those into the stop question.
+    QCoreApplication::exit(0);
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isUserInput(event->type()) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == backdrop_.get() && anyBusy())
+        return true; // dropped, as a busy program ignores input
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ui

@@ -1,0 +1,74 @@
+#pragma once
+// The stage: the nine screens of the program on one window.
+//
+// Form9 is the only top-level window: frameless, full screen and black. It
+// draws nothing, takes no input and stays behind everything. Form1 to Form8
+// are 640 by 480 screens inside it, placed by their Left and Top in twips.
+// The whole stage is enlarged by one zoom factor; Form9's own Width and
+// Height are the display's size in the zoomed twips, so centring offsets
+// computed from them centre the enlarged screens.
+//
+// The stage keeps the stacking order itself: the front screen is the one
+// shown last that is still visible. Showing a screen and hiding the front
+// one raise Activate and Paint through the Dispatcher.
+#include <QObject>
+#include <QSizeF>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+class Screen;
+
+class Stage : public QObject {
+public:
+    // Makes screen n (1 to 9); a null factory, or a null result, gives a
+    // plain screen named "Form<n>".
+    using Factory = std::function<std::unique_ptr<Screen>(int number)>;
+
+    explicit Stage(const Factory& make = {});
+    ~Stage() override;
+
+    Screen* form(int number) const; // 1 to 9
+    Screen* backdrop() const { return form(9); }
+    Screen* front() const;
+    bool anyBusy() const;
+
+    double zoom() const { return zoom_; }
+    void setZoom(double z);
+    // Form9's Width and Height: the display in pixels / zoom * 15.
+    QSizeF backdropTwips() const;
+
+    // The window manager asked the program to close. Handled by
+    // onCloseRequest when the login screen is in front and nothing is busy;
+    // ignored otherwise.
+    std::function<void()> onCloseRequest;
+    int closeScreen = 7;
+
+    // The end of the program: leaves the event loop; screens stay until then.
+    void endProgram();
+    bool ended() const { return ended_; }
+
+    // The screens' own show and hide come here.
+    void showScreen(Screen* s);
+    void hideScreen(Screen* s);
+    void closeRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSize displaySize() const;
+    void placeBackdrop();
+
+    std::unique_ptr<Screen> backdrop_;
+    std::array<Screen*, 10> forms_{};
+    std::vector<Screen*> order_; // shown screens, back to front
+    double zoom_ = 1.0;
+    bool ended_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,239 @@
+// The start-up: display mode, backdrop, placement of the screens, and the
+// end of the program.
+#include "app/program.h"
+#include "platform/system_services.h"
+#include "support/fakes.h"
+#include "ui/palette.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+
+using namespace testing_support;
+
+namespace {
+
+class StartupTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        settle();
+        AppTest::TearDown();
+    }
+    app::Program& start(QSize size, const QString& commandLine)
+    {
+        display.size = size;
+        program = std::make_unique<app::Program>();
+        program->start(commandLine);
+        settle();
+        return *program;
+    }
+    std::unique_ptr<app::Program> program;
+};
+
+TEST(CommandLine, OnlyTheWholeLineRAInAnyCaseKeepsTheDisplay)
+{
+    const std::vector<std::pair<QString, bool>> cases = {
+        {"ra", true}, {"Ra", true}, {"RA", true}, {"rA", true},
+        {"RA 5", false}, {"", false}, {"RAA", false}, {" RA", false}, {"5", false},
+    };
+    for (const auto& [line, keeps] : cases)
+        EXPECT_EQ(app::keepsDisplayMode(line), keeps) << line.toStdString();
+}
+
+TEST(Placement, OffsetsRoundAHalfToTheEvenNeighbour)
+{
+    struct Case {
+        double w, h;
+        int left, top;
+    };
+    const std::vector<Case> cases = {
+        {1024, 768, 2880, 2160}, {1365, 768, 5438, 2160}, {1367, 768, 5452, 2160},
+        {640, 480, 0, 0},        {600, 400, -300, -600},  {10000, 10000, 32767, 32767},
+    };
+    for (const auto& c : cases) {
+        const QPoint p = app::centringOffsets(c.w * 15, c.h * 15);
+        EXPECT_EQ(p, QPoint(c.left, c.top)) << c.w << "x" << c.h;
+    }
+}
+
+struct StartCase {
+    QSize display;
+    const char* commandLine;
+    std::vector<QSize> requests; // display modes asked for at start
+    int left, top;
+};
+
+TEST_F(StartupTest, DisplayModeAndPlacementPerDisplayAndCommandLine)
+{
+    const std::vector<StartCase> cases = {
+        {{1024, 768}, "RA", {}, 2880, 2160},
+        {{1024, 768}, "ra", {}, 2880, 2160},
+        {{1024, 768}, "Ra", {}, 2880, 2160},
+        {{1365, 768}, "RA", {}, 5438, 2160},
+        {{1367, 768}, "RA", {}, 5452, 2160},
+        {{1024, 768}, "", {{640, 480}}, 0, 0},
+        {{1024, 768}, "RA 5", {{640, 480}}, 0, 0},
+        {{1024, 768}, "RAA", {{640, 480}}, 0, 0},
+        {{1280, 1024}, "", {{640, 480}}, 0, 0},
+        {{640, 1024}, "", {}, 0, 4080},
+        {{600, 400}, "", {}, -300, -600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.commandLine) + " " + std::to_string(c.display.width()));
+        display.requests.clear();
+        app::resetState();
+        auto& p = start(c.display, c.commandLine);
+        EXPECT_EQ(display.requests, c.requests);
+        for (int n = 1; n <= 8; ++n) {
+            EXPECT_EQ(p.stage().form(n)->left(), c.left);
+            EXPECT_EQ(p.stage().form(n)->top(), c.top);
+        }
+        EXPECT_TRUE(p.stage().form(7)->isFront());
+        EXPECT_TRUE(p.stage().form(9)->shown());
+        EXPECT_EQ(app::KORVANEX1().savedWidth, app::keepsDisplayMode(c.commandLine) ? 0 : c.display.width());
+        EXPECT_TRUE(dialogs.shown().empty());
+        program.reset();
+    }
+}
+
+TEST_F(StartupTest, RefusedModeIsReportedAndTheScreensAreCentredOnTheDisplayAsItIs)
+{
+    display.results = {-2};
+    auto& p = start({1024, 768}, "");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "De gewenste resolutie wordt nog niet ondersteund.");
+    EXPECT_EQ(dialogs.shown()[0].title, "Fout");
+    EXPECT_EQ(dialogs.shown()[0].style, 4096);
+    EXPECT_EQ(p.stage().form(7)->left(), 2880);
+    EXPECT_EQ(p.stage().form(7)->top(), 2160);
+    EXPECT_TRUE(p.stage().form(7)->isFront());
+}
+
+TEST_F(StartupTest, ARestartIsAskedForButNeverLeavesTheProgram)
+{
+    for (int answer : {6, 7}) {
+        SCOPED_TRACE(answer);
+        display.results = {1};
+        display.requests.clear();
+        dialogs.answer(answer);
+        auto& p = start({1024, 768}, "");
+        const auto& shown = dialogs.shown().back();
+        EXPECT_EQ(shown.text, "Voor het toepassen van deze instellinge moet de computer opnieuw gestart worden."
+                              "\r\n\r\nWilt u nu opnieuw starten?");
+        EXPECT_EQ(shown.title, "Scherm resolutie");
+        EXPECT_EQ(shown.style, 4100);
+        EXPECT_EQ(display.requests.size(), 1u);
+        EXPECT_FALSE(p.stage().ended());
+        EXPECT_TRUE(p.stage().form(7)->isFront());
+        EXPECT_EQ(p.stage().form(7)->left(), 2880);
+        program.reset();
+    }
+}
+
+TEST_F(StartupTest, TheEndAsksForTheSavedModeUnlessRA)
+{
+    auto& p = start({1280, 1024}, "");
+    p.end();
+    EXPECT_EQ(display.requests, (std::vector<QSize>{{640, 480}, {1280, 1024}}));
+    EXPECT_TRUE(p.stage().ended());
+    program.reset();
+
+    display.requests.clear();
+    auto& ra = start({1280, 1024}, "rA");
+    ra.end();
+    EXPECT_TRUE(display.requests.empty());
+    EXPECT_TRUE(ra.stage().ended());
+}
+
+TEST_F(StartupTest, WindowCloseOnTheLoginScreenAsksTheStopQuestion)
+{
+    auto& p = start({1024, 768}, "RA");
+    auto close = [&] {
+        QCloseEvent e;
+        QApplication::sendEvent(p.stage().backdrop(), &e);
+        return e.isAccepted();
+    };
+    dialogs.answer(7);
+    EXPECT_FALSE(close());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Wil je stoppen met dit programma ?");
+    EXPECT_EQ(dialogs.shown()[0].title, "STOPPEN");
+    EXPECT_EQ(dialogs.shown()[0].style, 308);
+    EXPECT_FALSE(p.stage().ended());
+
+    // Another screen in front: the request is ignored.
+    p.stage().form(6)->show();
+    settle();
+    EXPECT_FALSE(close());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+
+    p.stage().form(6)->hide();
+    settle();
+    dialogs.answer(6);
+    close();
+    EXPECT_TRUE(p.stage().ended());
+}
+
+TEST_F(StartupTest, TheStopPathLeavesTheEventLoop)
+{
+    auto& p = start({1024, 768}, "");
+    dialogs.answer(6);
+    QTimer::singleShot(0, [&] {
+        QCloseEvent e;
+        QApplication::sendEvent(p.stage().backdrop(), &e);
+    });
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(p.stage().ended());
+}
+
+TEST_F(StartupTest, WindowCloseWhileBusyIsIgnored)
+{
+    auto& p = start({1024, 768}, "RA");
+    ui::BusyScope busy(*p.stage().form(7));
+    QCloseEvent e;
+    QApplication::sendEvent(p.stage().backdrop(), &e);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(StartupTest, TheRealDisplayZoomsTheStageToFillTheScreenWithoutAnyMessage)
+{
+    platform::ScreenDisplay real;
+    platform::services().display = &real;
+    auto& p = start({}, "");
+    const QSize screen = real.deviceSize();
+    const double z = platform::ScreenDisplay::fitZoom(screen, {640, 480});
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_DOUBLE_EQ(p.stage().zoom(), z);
+    // The login screen, enlarged, is centred on the backdrop.
+    const QRect g = p.stage().form(7)->geometry();
+    EXPECT_NEAR(g.center().x(), screen.width() / 2.0, z + 1);
+    EXPECT_NEAR(g.center().y(), screen.height() / 2.0, z + 1);
+    EXPECT_NEAR(g.width(), 640 * z, 1);
+    program.reset();
+    platform::services().display = &display;
+}
+
+TEST_F(StartupTest, RAKeepsZoomOneAndTheLoginScreenGreyOnBlack)
+{
+    platform::ScreenDisplay real;
+    platform::services().display = &real;
+    auto& p = start({}, "RA");
+    EXPECT_DOUBLE_EQ(p.stage().zoom(), 1.0);
+    EXPECT_EQ(p.stage().form(7)->geometry().size(), QSize(640, 480));
+    EXPECT_EQ(p.stage().backdrop()->canvas().backColor(), QColor(Qt::black));
+    EXPECT_EQ(p.stage().form(7)->canvas().pixel(320, 240), ui::qb(7));
+    program.reset();
+    platform::services().display = &display;
+}
+
+} // namespace

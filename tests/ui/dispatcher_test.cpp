@@ -1,0 +1,255 @@
+// When Activate and Paint run: queued, coalesced, after the handler that
+// caused them, and only for the screen in front.
+#include "support/fakes.h"
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace testing_support;
+using ui::Dispatcher;
+using Log = std::vector<Dispatcher::LogEntry>;
+
+namespace {
+
+Dispatcher::LogEntry activate(const char* s) { return {QString::fromLatin1(s), Dispatcher::Activate}; }
+Dispatcher::LogEntry paint(const char* s) { return {QString::fromLatin1(s), Dispatcher::Paint}; }
+
+// Marks a block of the screen's visible drawing, as drawing with AutoRedraw
+// off does.
+void scribble(ui::Canvas& c, const QRect& r, QColor colour)
+{
+    for (QImage* img : c.targets())
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                img->setPixelColor(x, y, colour);
+    c.changed(r);
+}
+
+class DispatcherTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        form(4)->show();
+        form(2)->show();
+        settle();
+        events.clear();
+        box = form(2)->addPictureBox("Picture1", 1500, 1500, 1500, 1500);
+        button = form(2)->addButton("Command1", 6000, 6000, 1200, 400, "Verder");
+    }
+    ui::PictureBox* box = nullptr;
+    ui::CommandButton* button = nullptr;
+};
+
+TEST_F(DispatcherTest, HidingAControlPaintsOnceAfterTheHandlerAndErasesItsPlace)
+{
+    scribble(form(2)->canvas(), QRect(90, 90, 30, 30), Qt::red);
+    Log seenInHandler{{}};
+    button->onClick = [&] {
+        box->setVisible(false);
+        seenInHandler = events;
+    };
+    click(button);
+    settle();
+    EXPECT_TRUE(seenInHandler.empty());
+    EXPECT_EQ(events, Log({paint("Form2")}));
+    // The box covered pixels 100..199: erased there, kept outside.
+    EXPECT_EQ(form(2)->canvas().pixel(105, 105), form(2)->canvas().backColor());
+    EXPECT_EQ(form(2)->canvas().pixel(95, 95), QColor(Qt::red));
+}
+
+TEST_F(DispatcherTest, HideMoveAndShowInOneHandlerPaintOnce)
+{
+    button->onClick = [&] {
+        box->setVisible(false);
+        box->move(3000, 1500);
+        box->setVisible(true);
+        box->setWidth(900);
+    };
+    click(button);
+    settle();
+    EXPECT_EQ(events, Log({paint("Form2")}));
+}
+
+TEST_F(DispatcherTest, SettingAPropertyToItsValueRaisesNothing)
+{
+    button->onClick = [&] {
+        box->setVisible(true);
+        box->move(1500, 1500, 1500, 1500);
+    };
+    click(button);
+    settle();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(DispatcherTest, SkipRepaintSetAfterHidingSwallowsExactlyOnePaint)
+{
+    auto& state = app::KORVANEX1();
+    int redraws = 0;
+    form(2)->onPaint = [&] {
+        if (state.skipRepaint == 0)
+            ++redraws;
+        state.skipRepaint = 0;
+    };
+    button->onClick = [&] {
+        box->setVisible(false);
+        state.skipRepaint = 1;
+    };
+    click(button);
+    settle();
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(state.skipRepaint, 0);
+    form(2)->refresh();
+    settle();
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(DispatcherTest, ShowingACoveringScreenErasesItThenActivatesAndPaintsIt)
+{
+    scribble(form(6)->canvas(), QRect(10, 10, 5, 5), Qt::blue);
+    button->onClick = [&] { form(6)->show(); };
+    click(button);
+    settle();
+    EXPECT_EQ(events, Log({activate("Form6"), paint("Form6")}));
+    EXPECT_EQ(form(6)->canvas().pixel(12, 12), form(6)->canvas().backColor());
+    EXPECT_TRUE(form(6)->isFront());
+}
+
+TEST_F(DispatcherTest, HidingTheFrontScreenActivatesThenPaintsTheOneBeneath)
+{
+    button->onClick = [&] { form(2)->hide(); };
+    click(button);
+    settle();
+    EXPECT_EQ(events, Log({activate("Form4"), paint("Form4")}));
+    EXPECT_TRUE(form(4)->isFront());
+}
+
+TEST_F(DispatcherTest, HidingACoveredScreenRaisesNothing)
+{
+    button->onClick = [&] { form(4)->hide(); };
+    click(button);
+    settle();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(DispatcherTest, HandOverPaintsOnlyTheNewScreen)
+{
+    button->onClick = [&] {
+        form(2)->hide();
+        ui::doEvents();
+        form(6)->show();
+    };
+    click(button);
+    settle();
+    EXPECT_EQ(events, Log({activate("Form6"), paint("Form6")}));
+}
+
+TEST_F(DispatcherTest, AMessageBoxRaisesNeitherAndDrainsNothingWhileOpen)
+{
+    ui::Dialogs real(stage->backdrop());
+    Log seenAfterBox{{}};
+    button->onClick = [&] {
+        box->setVisible(false); // one Paint waits for the handler's end
+        QTimer::singleShot(0, [] {
+            if (auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                w->buttons().front()->click();
+        });
+        real.msgBox("Geen hulp beschikbaar.");
+        seenAfterBox = events;
+    };
+    click(button);
+    settle();
+    EXPECT_TRUE(seenAfterBox.empty());
+    EXPECT_EQ(events, Log({paint("Form2")}));
+}
+
+TEST_F(DispatcherTest, APaintRequestedDuringAWaitRunsAfterTheStep)
+{
+    Log seenAfterWait{{}};
+    button->onClick = [&] {
+        ui::BusyScope busy(*form(2));
+        box->setVisible(false);
+        clock.wait(0.4);
+        seenAfterWait = events;
+    };
+    click(button);
+    settle();
+    EXPECT_TRUE(seenAfterWait.empty());
+    EXPECT_EQ(events, Log({paint("Form2")}));
+}
+
+TEST_F(DispatcherTest, APaintHandlerThatKeepsAskingIsStopped)
+{
+    form(2)->onPaint = [&] { form(2)->refresh(); };
+    std::vector<QString> criticals;
+    static std::vector<QString>* sink = nullptr;
+    sink = &criticals;
+    auto previous = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
+        if (t == QtCriticalMsg)
+            sink->push_back(m);
+    });
+    form(2)->refresh();
+    settle();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(criticals.size(), 1u);
+    EXPECT_EQ(events.size(), 50u);
+}
+
+TEST_F(DispatcherTest, AHandlerThatThrowsIsContainedAndItsPointerRestored)
+{
+    static std::vector<QString>* sink = nullptr;
+    std::vector<QString> criticals;
+    sink = &criticals;
+    auto previous = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
+        if (t == QtCriticalMsg)
+            sink->push_back(m);
+    });
+    button->onClick = [&] {
+        form(2)->setMousePointer(ui::Screen::PointerHourglass);
+        ui::BusyScope busy(*form(2));
+        throw std::runtime_error("kapot");
+    };
+    click(button);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(criticals.size(), 1u);
+    EXPECT_TRUE(criticals[0].contains("kapot"));
+    EXPECT_EQ(form(2)->mousePointer(), ui::Screen::PointerNormal);
+    EXPECT_FALSE(form(2)->busy());
+}
+
+TEST_F(DispatcherTest, InputIsDroppedWhileAScreenIsBusy)
+{
+    int clicks = 0;
+    auto* other = form(2)->addButton("Command2", 6000, 5000, 1200, 400, "Terug");
+    other->onClick = [&] { ++clicks; };
+    button->onClick = [&] {
+        ui::BusyScope busy(*form(2));
+        click(other); // arrives during the step
+    };
+    click(button);
+    settle();
+    EXPECT_EQ(clicks, 0);
+    click(other);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DispatcherTest, ATickDuringABusyStepIsDeliveredOnceAfterIt)
+{
+    int ticks = 0;
+    ui::Timer* timer = form(2)->addTimer("Timer1", 1000);
+    timer->onTimer = [&] { ++ticks; };
+    {
+        ui::BusyScope busy(*form(2));
+        timer->tick();
+        timer->tick();
+        settle();
+        EXPECT_EQ(ticks, 0);
+    }
+    settle();
+    EXPECT_EQ(ticks, 1);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// The enlarged stage: geometry and mouse positions at a zoom.
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+using namespace testing_support;
+
+namespace {
+
+class ZoomTest : public StageTest {};
+
+TEST_F(ZoomTest, AClickAtAZoomedPixelReachesItsTwips)
+{
+    stage->setZoom(2.25);
+    ui::Screen* s = form(2);
+    s->show();
+    settle();
+    std::vector<QPointF> seen;
+    s->onMouseDown = [&](int button, int, double x, double y) {
+        EXPECT_EQ(button, ui::LeftButton);
+        seen.emplace_back(x, y);
+    };
+    // Device pixel d lies in logical pixel floor(d / 2.25).
+    const std::vector<std::pair<QPointF, QPointF>> cases = {
+        {{0, 0}, {0, 0}},
+        {{2.2, 2.2}, {0, 0}},
+        {{2.25, 4.6}, {15, 30}},
+        {{719, 721}, {4785, 4800}},
+        {{1439.9, 1079.9}, {9585, 7185}},
+    };
+    for (const auto& [device, twips] : cases) {
+        QMouseEvent press(QEvent::MouseButtonPress, device, s->mapToGlobal(device), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s, &press);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), twips) << device.x() << "," << device.y();
+    }
+    clickAt(s, 4800, 3600);
+    EXPECT_EQ(seen.back(), QPointF(4800, 3600));
+}
+
+TEST_F(ZoomTest, ScreensAndControlsAreEnlargedBlockByBlock)
+{
+    ui::Screen* s = form(2);
+    s->setLeft(1500);
+    s->setTop(750);
+    auto* b = s->addButton("Command1", 1500, 1500, 1500, 375, "Verder");
+    stage->setZoom(2.25);
+    // A screen at logical pixel (100, 50) of 640 by 480.
+    EXPECT_EQ(s->geometry(), QRect(225, 112, 1440, 1080));
+    // Pixels 100..199 by 100..124: device floor(100 * 2.25) to floor(200 * 2.25).
+    EXPECT_EQ(b->widget()->geometry(), QRect(225, 225, 225, 56));
+    stage->setZoom(1);
+    EXPECT_EQ(b->widget()->geometry(), QRect(100, 100, 100, 25));
+}
+
+TEST_F(ZoomTest, BackdropTwipsAreTheDisplayAtTheZoom)
+{
+    display.size = {1920, 1080};
+    stage->setZoom(2.25);
+    EXPECT_NEAR(stage->backdropTwips().width(), 12800, 1e-6);
+    EXPECT_NEAR(stage->backdropTwips().height(), 7200, 1e-6);
+}
+
+} // namespace
