@@ -24,8 +24,10 @@ int main(int argc, char** argv)
     {
         app::Program program;
         dialogs.setParent(program.stage().backdrop());
-        program.start(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
-        result = QApplication::exec();
+        if (program.start(QCoreApplication::arguments().mid(1).join(QLatin1Char(' '))))
+            result = QApplication::exec();
+        else
+            result = 1;
     }
     platform::install({});
     return result;

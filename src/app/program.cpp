@@ -2,6 +2,8 @@
 
 #include "app/app_state.h"
 #include "platform/services.h"
+#include "records/data_folder.h"
+#include "records/form7.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 
@@ -11,10 +13,9 @@ std::unique_ptr<ui::Screen> Program::makeScreen(int number)
 {
     if (number == 9)
         return std::make_unique<Form9>();
-    auto screen = std::make_unique<ui::Screen>(QStringLiteral("Form%1").arg(number));
     if (number == 7)
-        screen->setBackColor(ui::qb(7)); // the login screen, still empty
-    return screen;
+        return std::make_unique<records::Form7>();
+    return std::make_unique<ui::Screen>(QStringLiteral("Form%1").arg(number));
 }
 
 Program::Program()
@@ -22,11 +23,19 @@ Program::Program()
     , form9_(static_cast<Form9*>(stage_.backdrop()))
 {
     stage_.onCloseRequest = [this] { askStop(); };
+    static_cast<records::Form7*>(stage_.form(7))->onStopQuestion = [this] { askStop(); };
 }
 
-void Program::start(const QString& commandLine)
+bool Program::start(const QString& commandLine)
 {
+    // Without a usable Data folder there is nothing to log in to: the user
+    // has been told which folder, and the program ends.
+    bool ready = false;
+    ui::HandlerScope::run(form9_, [&] { ready = records::prepareDataFolder(); });
+    if (!ready)
+        return false;
     ui::HandlerScope::run(form9_, [&] { form9_->Form_Load(commandLine); });
+    return true;
 }
 
 void Program::askStop()

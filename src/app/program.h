@@ -15,8 +15,9 @@ public:
     ui::Stage& stage() { return stage_; }
     Form9& form9() { return *form9_; }
 
-    // Runs Form9's start-up as the first handler of the run.
-    void start(const QString& commandLine);
+    // Runs Form9's start-up as the first handler of the run. False when the
+    // Data folder cannot be used: the user was told, and the program ends.
+    bool start(const QString& commandLine);
 
     // The stop question of the login screen; Yes ends the program.
     void askStop();

@@ -1,5 +1,8 @@
 #include "ui/controls.h"
 
+#include "platform/cp1252.h"
+#include "platform/services.h"
+
 #include "platform/services.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
@@ -37,7 +40,13 @@ QString qtFamily(const QString& windowsName)
 
 // A character code as the key handlers see it: the code page value of the
 // character, '?' for one outside the first 256.
-int charCode(QChar c) { return c.unicode() < 256 ? c.unicode() : '?'; }
+// The key code of a typed character is its byte in Windows-1252, the
+// character set of the files the boxes feed; -1 when it has none.
+int charCode(QChar c)
+{
+    unsigned char byte = 0;
+    return platform::cp1252::fromUnicode(c, &byte) ? byte : -1;
+}
 
 class ButtonWidget : public QPushButton {
 public:
@@ -156,8 +165,14 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Backspace: ascii = 8; break;
     case Qt::Key_Escape: ascii = 27; break;
     default:
-        if (!e->text().isEmpty() && e->text().at(0).isPrint())
+        if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
             ascii = charCode(e->text().at(0));
+            if (ascii < 0) {
+                // A character the files cannot hold never reaches the box.
+                platform::services().sound->beep();
+                return;
+            }
+        }
     }
     if (ascii < 0) {
         QLineEdit::keyPressEvent(e); // cursor keys and the like
@@ -173,8 +188,8 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* e)
     }
     if (key == 8)
         backspace();
-    else if (key >= 32)
-        insert(QString(QChar(key)));
+    else if (key >= 32 && key < 256)
+        insert(QString(platform::cp1252::toUnicode(static_cast<unsigned char>(key))));
 }
 
 class ListBoxWidget : public QListWidget {

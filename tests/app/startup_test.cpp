@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 using namespace testing_support;
@@ -24,9 +25,24 @@ protected:
     {
         display.size = size;
         program = std::make_unique<app::Program>();
+        // The user releases the start picture with a key.
+        QCoreApplication::postEvent(program->stage().form(7),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
         program->start(commandLine);
         settle();
         return *program;
+    }
+    // The boxes shown since `from`.
+    std::vector<DialogRecord> shownSince(size_t from) const
+    {
+        return {dialogs.shown().begin() + from, dialogs.shown().end()};
+    }
+    bool displayMessageShown() const
+    {
+        for (const auto& d : dialogs.shown())
+            if (d.title == "Fout" || d.title == "Scherm resolutie")
+                return true;
+        return false;
     }
     std::unique_ptr<app::Program> program;
 };
@@ -92,7 +108,7 @@ TEST_F(StartupTest, DisplayModeAndPlacementPerDisplayAndCommandLine)
         EXPECT_TRUE(p.stage().form(7)->isFront());
         EXPECT_TRUE(p.stage().form(9)->shown());
         EXPECT_EQ(app::KORVANEX1().savedWidth, app::keepsDisplayMode(c.commandLine) ? 0 : c.display.width());
-        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_FALSE(displayMessageShown());
         program.reset();
     }
 }
@@ -101,7 +117,7 @@ TEST_F(StartupTest, RefusedModeIsReportedAndTheScreensAreCentredOnTheDisplayAsIt
 {
     display.results = {-2};
     auto& p = start({1024, 768}, "");
-    ASSERT_EQ(dialogs.shown().size(), 1u);
+    ASSERT_GE(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, "De gewenste resolutie wordt nog niet ondersteund.");
     EXPECT_EQ(dialogs.shown()[0].title, "Fout");
     EXPECT_EQ(dialogs.shown()[0].style, 4096);
@@ -114,11 +130,12 @@ TEST_F(StartupTest, ARestartIsAskedForButNeverLeavesTheProgram)
 {
     for (int answer : {6, 7}) {
         SCOPED_TRACE(answer);
+        app::resetState();
         display.results = {1};
         display.requests.clear();
         dialogs.answer(answer);
         auto& p = start({1024, 768}, "");
-        const auto& shown = dialogs.shown().back();
+        const auto& shown = dialogs.shown().front();
         EXPECT_EQ(shown.text, "Voor het toepassen van deze instellinge moet de computer opnieuw gestart worden."
                               "\r\n\r\nWilt u nu opnieuw starten?");
         EXPECT_EQ(shown.title, "Scherm resolutie");
@@ -140,6 +157,7 @@ TEST_F(StartupTest, TheEndAsksForTheSavedModeUnlessRA)
     program.reset();
 
     display.requests.clear();
+    app::resetState();
     auto& ra = start({1280, 1024}, "rA");
     ra.end();
     EXPECT_TRUE(display.requests.empty());
@@ -154,19 +172,21 @@ TEST_F(StartupTest, WindowCloseOnTheLoginScreenAsksTheStopQuestion)
         QApplication::sendEvent(p.stage().backdrop(), &e);
         return e.isAccepted();
     };
+    const size_t before = dialogs.shown().size();
     dialogs.answer(7);
     EXPECT_FALSE(close());
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, "Wil je stoppen met dit programma ?");
-    EXPECT_EQ(dialogs.shown()[0].title, "STOPPEN");
-    EXPECT_EQ(dialogs.shown()[0].style, 308);
+    const auto asked = shownSince(before);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "Wil je stoppen met dit programma ?");
+    EXPECT_EQ(asked[0].title, "STOPPEN");
+    EXPECT_EQ(asked[0].style, 308);
     EXPECT_FALSE(p.stage().ended());
 
     // Another screen in front: the request is ignored.
     p.stage().form(6)->show();
     settle();
     EXPECT_FALSE(close());
-    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().size(), before + 1);
 
     p.stage().form(6)->hide();
     settle();
@@ -199,10 +219,11 @@ TEST_F(StartupTest, TheStopPathLeavesTheEventLoop)
 TEST_F(StartupTest, WindowCloseWhileBusyIsIgnored)
 {
     auto& p = start({1024, 768}, "RA");
+    const size_t before = dialogs.shown().size();
     ui::BusyScope busy(*p.stage().form(7));
     QCloseEvent e;
     QApplication::sendEvent(p.stage().backdrop(), &e);
-    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().size(), before);
 }
 
 TEST_F(StartupTest, TheRealDisplayZoomsTheStageToFillTheScreenWithoutAnyMessage)
@@ -212,7 +233,7 @@ TEST_F(StartupTest, TheRealDisplayZoomsTheStageToFillTheScreenWithoutAnyMessage)
     auto& p = start({}, "");
     const QSize screen = real.deviceSize();
     const double z = platform::ScreenDisplay::fitZoom(screen, {640, 480});
-    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(displayMessageShown());
     EXPECT_DOUBLE_EQ(p.stage().zoom(), z);
     // The login screen, enlarged, is centred on the backdrop.
     const QRect g = p.stage().form(7)->geometry();

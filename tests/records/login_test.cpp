@@ -99,7 +99,9 @@ TEST_F(LoginTest, TeacherCodeRightAndWrong)
     click(form7->Command3);
     EXPECT_EQ(state().loginMode, records::modeTeacherCode);
     EXPECT_FALSE(form7->List1->visible());
-    EXPECT_FALSE(form7->CMD_Help->visible());
+    // Help has no text of its own for the code entry.
+    click(form7->CMD_Help);
+    EXPECT_EQ(lastMessage(), "oeps.... nog even aanpassen.");
     type(form7->Text1, "verkeerd\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "");
@@ -144,9 +146,10 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     EXPECT_EQ(state().loginMode, records::modeRegisterName);
     EXPECT_EQ(studentFileBytes().size(), 0); // nothing written yet
 
-    type(form7->Tekst_Klas_Voornaam, "Zo\xeb"); // "Zoë"
+    type(form7->Tekst_Klas_Voornaam, QString::fromUtf8("Zo\u00eb\u0141")); // "Zoë", then a letter the file cannot hold
     type(form7->Tekst_Tussenvoegsel, "van");
     type(form7->Tekst_Achternaam, "Dam\r");
+    EXPECT_EQ(sound.beeps, 1);
     EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
     const QByteArray bytes = studentFileBytes();
     ASSERT_EQ(bytes.size(), 30 * 225);
@@ -234,11 +237,16 @@ TEST_F(LoginTest, RepaintSuppressedOnce)
 {
     writeStudentFile(twoClasses());
     start();
-    // Draw a mark in the title, then ask for a repaint with the flag set:
-    // the mark stays; a second repaint draws the title again.
-    form7->canvas().line(3000, 300, 3015, 315, ui::qb(12), ui::BoxKind::BoxFilled);
+    const QColor titleBar = form7->canvas().pixel(320, 55);
+    ASSERT_EQ(titleBar, ui::qb(0));
+    // With the flag set the repaint draws nothing and clears the flag...
     state().skipRepaint = 1;
     form7->refresh();
     testing_support::settle();
     EXPECT_EQ(state().skipRepaint, 0);
+    EXPECT_EQ(form7->canvas().pixel(320, 55), ui::qb(7));
+    // ...so the next one draws the screen again.
+    form7->refresh();
+    testing_support::settle();
+    EXPECT_EQ(form7->canvas().pixel(320, 55), ui::qb(0));
 }

@@ -67,6 +67,9 @@ void AppTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
     platform::ProgramFolder::setForTesting(dir_.path());
+    // A developer's own Data folder setting must never reach the tests.
+    savedDataVariable_ = qgetenv("KORVANEX_DATA");
+    qunsetenv("KORVANEX_DATA");
     platform::install({&dialogs, &clock, &random, &display, &clipboard, &sound, &pictures, &printer});
     app::resetState();
 }
@@ -74,6 +77,8 @@ void AppTest::SetUp()
 void AppTest::TearDown()
 {
     platform::ProgramFolder::setForTesting(QString());
+    if (!savedDataVariable_.isEmpty())
+        qputenv("KORVANEX_DATA", savedDataVariable_);
     platform::install({});
 }
 

@@ -127,6 +127,7 @@ protected:
 
 private:
     QTemporaryDir dir_;
+    QByteArray savedDataVariable_;
 
 protected:
     PdfPrinter printer{dir_.filePath(QStringLiteral("print.pdf"))};
