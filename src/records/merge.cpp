@@ -288,7 +288,7 @@ MergeResult RunMerge(const MergeSeams& seams)
     const platform::FileIdentity sourceId = source.identity();
     if (!sourceId.valid || sourceId == platform::fileIdentity(studentFilePath())) {
         source.close();
-        return notStarted(ownFileText());
+        return notStarted(sourceId.valid ? ownFileText() : errorText());
     }
     if (seams.workingLine)
         seams.workingLine(QStringLiteral("Bezig met samenvoegen."));
