@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -64,6 +65,51 @@ FileStatus RecordFile::open(const QString& path)
     fd_ = fd;
     error_.clear();
     return FileStatus::Ok;
+}
+
+FileStatus RecordFile::openReadOnly(const QString& path)
+{
+    if (fd_ >= 0)
+        close();
+    const QByteArray name = path.toLocal8Bit();
+    int fd;
+    do {
+        // Non-blocking only so that a pipe does not hold the open up; a
+        // regular file reads the same either way.
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fail("open", errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail("stat", err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error_ = QStringLiteral("not a regular file");
+        return FileStatus::Failed;
+    }
+    fd_ = fd;
+    error_.clear();
+    return FileStatus::Ok;
+}
+
+FileIdentity RecordFile::identity() const
+{
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, true};
+}
+
+FileIdentity fileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(path.toLocal8Bit().constData(), &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, true};
 }
 
 FileStatus RecordFile::close()

@@ -18,6 +18,17 @@ enum class FileStatus {
     Failed, // any other error: see RecordFile::lastError()
 };
 
+// Which file a name leads to, after links: equal for two names of one file.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool valid = false;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file a path leads to; not valid when there is none.
+FileIdentity fileIdentity(const QString& path);
+
 class RecordFile {
 public:
     static constexpr int kRecordBytes = 225;
@@ -34,6 +45,10 @@ public:
 
     // Read-write; creates a missing file, never truncates an existing one.
     FileStatus open(const QString& path);
+    // Read-only, for a file that belongs to someone else: never creates,
+    // never writes, and refuses anything but a regular file (a folder, a
+    // pipe or a device) without waiting on it.
+    FileStatus openReadOnly(const QString& path);
     // Closes and drops every lock this open holds.
     FileStatus close();
     bool isOpen() const { return fd_ >= 0; }
@@ -50,6 +65,9 @@ public:
     FileStatus unlockRecord(int n);
     FileStatus lockWholeFile(LockKind kind);
     FileStatus unlockWholeFile();
+
+    // The device and inode of the open file, whatever name it was opened by.
+    FileIdentity identity() const;
 
     // What went wrong last, for a developer; the user sees the caller's text.
     QString lastError() const { return error_; }

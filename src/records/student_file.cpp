@@ -66,10 +66,11 @@ StudentFile::StudentFile(StudentFile&&) noexcept = default;
 StudentFile& StudentFile::operator=(StudentFile&&) noexcept = default;
 StudentFile::~StudentFile() = default; // RecordFile closes itself, dropping the locks
 
-StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber)
+StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, StudentFile::Failures failures)
 {
     StudentFile f;
     f.access_ = access;
+    f.failures_ = failures;
     f.record_ = recordNumber;
     const QString path = studentFilePath();
     f.existedBefore_ = QFileInfo::exists(path);
@@ -85,7 +86,8 @@ StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber)
         }
         file->close(); // never keep the file open while the user is asked
         if (st == FileStatus::Failed) {
-            showFileUnusable();
+            if (failures == StudentFile::Failures::Reported)
+                showFileUnusable();
             f.status_ = FileResult::Failed;
             return f;
         }
@@ -98,7 +100,7 @@ StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber)
 
 bool StudentFile::fail()
 {
-    if (status_ == FileResult::Ok)
+    if (status_ == FileResult::Ok && failures_ == Failures::Reported)
         showFileUnusable();
     status_ = FileResult::Failed;
     file_.reset();

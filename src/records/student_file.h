@@ -29,6 +29,10 @@ enum class FileResult { Ok, Cancelled, Failed };
 
 class StudentFile {
 public:
+    // Who tells the user about a failure: the file itself with its own
+    // message, or the caller, which has a message of its own for it.
+    enum class Failures { Reported, LeftToCaller };
+
     enum class Access {
         Read,   // reads only; each record read is consistent
         Record, // a read-modify-write of the one record given
@@ -53,7 +57,7 @@ public:
     bool close();
 
 private:
-    friend StudentFile OpenStudentFile(Access, int);
+    friend StudentFile OpenStudentFile(Access, int, Failures);
     StudentFile();
     bool fail();
     bool mayTouch(int n);
@@ -61,13 +65,17 @@ private:
     std::unique_ptr<platform::RecordFile> file_;
     FileResult status_ = FileResult::Failed;
     Access access_ = Access::Read;
+    Failures failures_ = Failures::Reported;
     int record_ = 0;
     bool existedBefore_ = false;
 };
 
 // Opens the student file in the Data folder for one operation, guarded by the
 // retry question. For Access::Record, recordNumber names the record.
-StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int recordNumber = 0);
+// With Failures::LeftToCaller a failure shows no message (the retry question
+// for a busy file still comes); the caller reports it.
+StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int recordNumber = 0,
+                            StudentFile::Failures failures = StudentFile::Failures::Reported);
 
 // Reads the class table (classCount, classNames) from the heads of the class
 // blocks, at most 25. A missing file is created empty; a file without classes

@@ -102,3 +102,28 @@ TEST_F(RecordFileTest, AFolderInsteadOfAFileFailsWithoutAWait)
     EXPECT_EQ(f.open(path_), FileStatus::Failed);
     EXPECT_FALSE(f.lastError().isEmpty());
 }
+
+TEST_F(RecordFileTest, AReadOnlyOpenNeverCreatesNorWritesAndKnowsItsFile)
+{
+    RecordFile missing;
+    EXPECT_EQ(missing.openReadOnly(path_), FileStatus::Failed);
+    EXPECT_FALSE(QFile::exists(path_));
+
+    {
+        QFile f(path_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(record('a') + record('b'));
+    }
+    const QString link = QDir(dir_.path()).filePath(QStringLiteral("link.dat"));
+    ASSERT_TRUE(QFile::link(path_, link));
+    RecordFile file;
+    ASSERT_EQ(file.openReadOnly(link), FileStatus::Ok);
+    QByteArray got;
+    ASSERT_EQ(file.read(2, &got), FileStatus::Ok);
+    EXPECT_EQ(got, record('b'));
+    EXPECT_EQ(file.write(1, record('c')), FileStatus::Failed);
+    EXPECT_EQ(bytes(), record('a') + record('b'));
+    EXPECT_TRUE(file.identity().valid);
+    EXPECT_EQ(file.identity(), platform::fileIdentity(path_));
+    EXPECT_NE(file.identity(), platform::fileIdentity(dir_.path()));
+}

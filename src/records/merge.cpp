@@ -1,0 +1,301 @@
+#include "records/merge.h"
+
+#include "app/app_state.h"
+#include "platform/services.h"
+#include "records/data_folder.h"
+#include "records/record_codec.h"
+#include "records/student_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <array>
+
+namespace records {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString notFoundText()
+{
+    return QStringLiteral("Het bestand 'mechdata.dat' staat niet op") + kCrLf + QStringLiteral("deze disk.") + kCrLf
+        + kCrLf + QStringLiteral("U moet dit bestand van de verschillende") + kCrLf
+        + QStringLiteral("gebruikte computers naar disk kopieren.");
+}
+
+QString errorText()
+{
+    return QStringLiteral("Er gaat ergens iets fout.") + kCrLf + kCrLf
+        + QStringLiteral("Is er wel een disk in Drive A: ?");
+}
+
+// Once records may have been written, the teacher must know the merge is
+// incomplete; running it again finishes it.
+QString stoppedText() { return errorText() + kCrLf + QStringLiteral("Het samenvoegen is niet afgemaakt."); }
+
+QString ownFileText()
+{
+    return QStringLiteral("Dit is het leerlingbestand van deze computer zelf.") + kCrLf
+        + QStringLiteral("Er is niets samengevoegd.");
+}
+
+void tell(const QString& text) { platform::dialogs().msgBox(text, 0); }
+
+QString shownClassName(const QString& className)
+{
+    QString name = className;
+    if (name.startsWith(u'#'))
+        name.remove(0, 1);
+    return name.trimmed();
+}
+
+// A slot with a pupil in it. A free slot has "*" as first name; a record
+// beyond the end of a short file is all blank and counts as free as well.
+bool holdsPupil(const app::StudentRecord& r)
+{
+    return !isFreeSlot(r) && !(r.firstName.trimmed().isEmpty() && r.lastName.trimmed().isEmpty());
+}
+
+bool sameNames(const app::StudentRecord& a, const app::StudentRecord& b)
+{
+    return a.firstName.compare(b.firstName, Qt::CaseInsensitive) == 0
+        && a.nameInfix.compare(b.nameInfix, Qt::CaseInsensitive) == 0
+        && a.lastName.compare(b.lastName, Qt::CaseInsensitive) == 0;
+}
+
+// One merge over an open source and the locally locked file. Every record
+// it needs it reads into the shared buffers: the source's into mergeRecord,
+// the local one into studentRecord. The local class number runs in
+// currentLesson, which no lesson uses while the teacher module is open.
+class Merger {
+public:
+    Merger(StudentFile& local, MergeSourceReader& source) : local_(local), source_(source) {}
+
+    // False at the first error; everything written before it is whole.
+    bool run()
+    {
+        auto& s = app::KORVANEX1();
+        for (int f = 1;; ++f) {
+            if (!source_.read(recordNumber(f, 1), &s.mergeRecord))
+                return false;
+            if (!holdsClassMark(s.mergeRecord.className))
+                return true;
+            if (!mergeClass(f))
+                return false;
+        }
+    }
+
+    const QStringList& classesLeftOut() const { return leftOut_; }
+    const QStringList& classesTooFull() const { return tooFull_; }
+
+private:
+    bool mergeClass(int f)
+    {
+        auto& s = app::KORVANEX1();
+        const QString name = s.mergeRecord.className;
+        // Classes added earlier in this merge count as local ones too.
+        for (s.currentLesson = 1;; ++s.currentLesson) {
+            if (!local_.get(recordNumber(s.currentLesson, 1), &s.studentRecord))
+                return false;
+            if (!holdsClassMark(s.studentRecord.className))
+                break;
+            if (s.studentRecord.className == name) // the stored field: case and blanks count
+                return mergePupils(f, s.currentLesson, name);
+        }
+        if (s.currentLesson > kMaxClasses) {
+            leftOut_ << shownClassName(name);
+            return true;
+        }
+        return appendClass(f, s.currentLesson, name);
+    }
+
+    // A class new here is copied whole, all 30 slots, with every pupil in
+    // it, also those who registered themselves and carry no class name.
+    bool appendClass(int f, int l, const QString& name)
+    {
+        auto& s = app::KORVANEX1();
+        std::array<app::StudentRecord, kSlotsPerClass + 1> block;
+        for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
+            if (!source_.read(recordNumber(f, slot), &s.mergeRecord))
+                return false;
+            if (holdsPupil(s.mergeRecord))
+                CopyRecordBuffer();
+            else
+                ClearRecordBuffer();
+            block[slot] = s.studentRecord;
+        }
+        block[1].setClassName(name);
+        // The head last: a merge stopped halfway leaves no class behind, and
+        // the next run copies the whole block again into the same place.
+        for (int slot = kSlotsPerClass; slot >= 1; --slot)
+            if (!local_.put(recordNumber(l, slot), block[slot]))
+                return false;
+        return true;
+    }
+
+    bool mergePupils(int f, int l, const QString& className)
+    {
+        auto& s = app::KORVANEX1();
+        for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
+            if (!source_.read(recordNumber(f, slot), &s.mergeRecord))
+                return false;
+            if (holdsPupil(s.mergeRecord) && !mergePupil(l, className))
+                return false;
+        }
+        return true;
+    }
+
+    // The pupil in mergeRecord into local class l: merged where the names
+    // are found, else into the first free slot.
+    bool mergePupil(int l, const QString& className)
+    {
+        auto& s = app::KORVANEX1();
+        int freeSlot = 0;
+        QString freeClassName;
+        for (int t = 1; t <= kSlotsPerClass; ++t) {
+            if (!local_.get(recordNumber(l, t), &s.studentRecord))
+                return false;
+            if (!holdsPupil(s.studentRecord)) {
+                if (freeSlot == 0) {
+                    freeSlot = t;
+                    freeClassName = s.studentRecord.className;
+                }
+                continue;
+            }
+            if (sameNames(s.studentRecord, s.mergeRecord)) {
+                const app::StudentRecord before = s.studentRecord;
+                MergeStudentRecord();
+                // Nothing better there: nothing to write.
+                return s.studentRecord == before || local_.put(recordNumber(l, t), s.studentRecord);
+            }
+        }
+        if (freeSlot == 0) {
+            const QString name = shownClassName(className);
+            if (!tooFull_.contains(name))
+                tooFull_ << name;
+            return true;
+        }
+        CopyRecordBuffer();
+        s.studentRecord.setClassName(freeClassName); // slot 1 keeps the class name
+        return local_.put(recordNumber(l, freeSlot), s.studentRecord);
+    }
+
+    StudentFile& local_;
+    MergeSourceReader& source_;
+    QStringList leftOut_;
+    QStringList tooFull_;
+};
+
+void reportLeftOut(const Merger& merger)
+{
+    for (const QString& name : merger.classesTooFull())
+        tell(QStringLiteral("Er zijn te veel leerlingen in de klas.") + kCrLf + QStringLiteral("Klas ") + name);
+    if (!merger.classesLeftOut().isEmpty())
+        tell(QStringLiteral("Er kunnen niet meer dan 25 klassen ingevoerd worden.") + kCrLf
+             + QStringLiteral("Deze klassen zijn niet toegevoegd:") + kCrLf + merger.classesLeftOut().join(kCrLf));
+}
+
+// The end of every merge that reached the file: the class table read again.
+// Classes merged into an empty file make it a file with student data.
+void reloadClassTable()
+{
+    if (LoadClassTable() == FileResult::Ok && app::KORVANEX1().classCount > 0)
+        app::KORVANEX1().noStudentData = 0;
+}
+
+} // namespace
+
+bool MergeSourceFile::open(const QString& path) { return file_.openReadOnly(path) == platform::FileStatus::Ok; }
+
+bool MergeSourceFile::read(int n, app::StudentRecord* record)
+{
+    QByteArray bytes;
+    if (file_.read(n, &bytes) != platform::FileStatus::Ok)
+        return false;
+    *record = decodeRecord(bytes);
+    return true;
+}
+
+void MergeSourceFile::close() { file_.close(); }
+
+void MergeStudentRecord()
+{
+    auto& s = app::KORVANEX1();
+    app::StudentRecord& here = s.studentRecord;
+    const app::StudentRecord& there = s.mergeRecord;
+    here.setFirstName(there.firstName);
+    here.setNameInfix(there.nameInfix);
+    here.setLastName(there.lastName);
+    // A pupil who never logged in over there has no password there; the one
+    // set here stays.
+    if (there.password.contains(u'#'))
+        here.setPassword(there.password);
+    for (int topic = 1; topic <= app::StudentRecord::kLessonCount; ++topic)
+        if (lessonGrade(here.lessonResult[topic]) < lessonGrade(there.lessonResult[topic]))
+            here.setLessonResult(topic, there.lessonResult[topic]);
+}
+
+MergeResult mergeFrom(MergeSourceReader& source)
+{
+    StudentFile local =
+        OpenStudentFile(StudentFile::Access::Whole, 0, StudentFile::Failures::LeftToCaller);
+    if (local.status() == FileResult::Cancelled) {
+        source.close();
+        return MergeResult::NotStarted;
+    }
+    auto& s = app::KORVANEX1();
+    const int savedLesson = s.currentLesson;
+    Merger merger(local, source);
+    bool done = local && merger.run();
+    done = local.close() && done; // after a failed read or write the file is closed already
+    source.close();
+    s.currentLesson = savedLesson;
+    if (done)
+        reportLeftOut(merger);
+    else
+        tell(stoppedText());
+    reloadClassTable();
+    return done ? MergeResult::Merged : MergeResult::Stopped;
+}
+
+MergeResult RunMerge(const MergeSeams& seams)
+{
+    const platform::MergeSourcePlace place = platform::locateMergeSource(seams);
+    if (place.kind == platform::MergeSourcePlace::Cancelled)
+        return MergeResult::NotStarted;
+
+    const auto notStarted = [](const QString& text) {
+        tell(text);
+        reloadClassTable();
+        return MergeResult::NotStarted;
+    };
+    if (place.kind == platform::MergeSourcePlace::NoneFound)
+        return notStarted(notFoundText());
+    // A folder that is not there is a drive without a disk.
+    if (!QFileInfo(place.folder).isDir())
+        return notStarted(errorText());
+    const QString path = place.filePath();
+    if (!QFileInfo::exists(path))
+        return notStarted(notFoundText());
+    if (platform::isSameFile(path, studentFilePath()))
+        return notStarted(ownFileText());
+    MergeSourceFile source;
+    if (!source.open(path))
+        return notStarted(errorText());
+    // Checked again on the open file, in case the name changed in between.
+    const platform::FileIdentity sourceId = source.identity();
+    if (!sourceId.valid || sourceId == platform::fileIdentity(studentFilePath())) {
+        source.close();
+        return notStarted(sourceId.valid ? ownFileText() : errorText());
+    }
+    if (seams.workingLine)
+        seams.workingLine(QStringLiteral("Bezig met samenvoegen."));
+    const MergeResult result = mergeFrom(source);
+    if (seams.workingLine)
+        seams.workingLine(QString());
+    return result;
+}
+
+} // namespace records

@@ -1,0 +1,71 @@
+#pragma once
+// "Samenvoegen Bestanden": the student file of another computer is merged into
+// the local one. Classes are matched by their stored name, pupils by their
+// three names without regard to case; a pupil in both files keeps, per
+// lesson, the result with the higher grade. Classes and pupils that exist only
+// in the other file are added.
+//
+// The whole merge runs under the local file's whole-file lock and writes each
+// record whole, so other copies never see half a merge of one record. It stops
+// at the first error; because a merge changes nothing that it finished before,
+// running it again completes the work.
+#include "app/student_record.h"
+#include "platform/merge_source.h"
+#include "platform/record_file.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace records {
+
+// Records of the other computer's student file.
+class MergeSourceReader {
+public:
+    virtual ~MergeSourceReader() = default;
+    // Record n into *record; false when it cannot be read.
+    virtual bool read(int n, app::StudentRecord* record) = 0;
+    virtual void close() = 0;
+};
+
+// The other computer's file, opened read-only: never created, never written.
+class MergeSourceFile : public MergeSourceReader {
+public:
+    // False when the file cannot be opened or is not a regular file.
+    bool open(const QString& path);
+    bool read(int n, app::StudentRecord* record) override;
+    void close() override;
+    platform::FileIdentity identity() const { return file_.identity(); }
+
+private:
+    platform::RecordFile file_;
+};
+
+// Merges mergeRecord (the other computer's pupil) into studentRecord (the
+// same pupil here): the names as the other file writes them, its password
+// when it has one, and per lesson its result when its grade is higher. The
+// class name stays: the other pupil may come from another slot of its class.
+void MergeStudentRecord();
+
+enum class MergeResult {
+    Merged,     // done; left-out classes or pupils were reported
+    NotStarted, // cancelled, not found or refused: the local file is untouched
+    Stopped,    // an error stopped it; what was merged before it stays
+};
+
+// The merge itself from an open source: takes the whole-file lock (the retry
+// question when another copy holds it; Cancel: not started), merges, closes
+// both files, reports and reads the class table again.
+MergeResult mergeFrom(MergeSourceReader& source);
+
+struct MergeSeams : platform::MergeSourceSeams {
+    // Shows the working line while the merge runs; "" blanks it again.
+    std::function<void(const QString&)> workingLine;
+};
+
+// The teacher menu's "Samenvoegen Bestanden": finds the source, checks it,
+// merges and returns when everything has been reported. The screen redraws
+// itself afterwards.
+MergeResult RunMerge(const MergeSeams& seams = {});
+
+} // namespace records

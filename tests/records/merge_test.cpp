@@ -1,0 +1,495 @@
+#include "records/merge.h"
+
+#include "records/records_fixture.h"
+#include "records/student_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+using records::MergeResult;
+using records_testing::RecordsTest;
+using Kind = platform::RecordFile::LockKind;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNotFound = QStringLiteral("Het bestand 'mechdata.dat' staat niet op\r\ndeze disk.\r\n\r\n"
+                                         "U moet dit bestand van de verschillende\r\n"
+                                         "gebruikte computers naar disk kopieren.");
+const QString kError = QStringLiteral("Er gaat ergens iets fout.\r\n\r\nIs er wel een disk in Drive A: ?");
+const QString kStopped = kError + QStringLiteral("\r\nHet samenvoegen is niet afgemaakt.");
+const QString kOwnFile =
+    QStringLiteral("Dit is het leerlingbestand van deze computer zelf.\r\nEr is niets samengevoegd.");
+
+// A lesson result: ten answers and the grade with its blank in front.
+QString result(char answers, int grade) { return QString(10, QChar(answers)) + u' ' + QString::number(grade); }
+
+app::StudentRecord pupil(const QString& first, const QString& last, std::vector<std::pair<int, QString>> results = {},
+                         const QString& password = {})
+{
+    app::StudentRecord r = records_testing::pupil(first, last);
+    r.setPassword(password);
+    for (const auto& [topic, text] : results)
+        r.setLessonResult(topic, text);
+    return r;
+}
+
+// A class block: the class name in slot 1, the pupils from slot 1 on (the
+// later ones without a class name, as self-registration leaves them), free
+// slots up to 30.
+QByteArray block(const QString& className, std::vector<app::StudentRecord> pupils)
+{
+    QByteArray bytes;
+    for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
+        app::StudentRecord r = slot <= int(pupils.size()) ? pupils[slot - 1] : records::freeSlotRecord();
+        r.setClassName(slot == 1 ? className : QString());
+        bytes += records::encodeRecord(r);
+    }
+    return bytes;
+}
+
+std::vector<app::StudentRecord> numberedPupils(int count, const QString& lessonOne = {})
+{
+    std::vector<app::StudentRecord> pupils;
+    for (int i = 1; i <= count; ++i)
+        pupils.push_back(pupil(QStringLiteral("Kind%1").arg(i), QStringLiteral("Bakker"), {{1, lessonOne}}));
+    return pupils;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Open descriptors of this process on the file at path.
+int descriptorsOn(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+        count += fd.symLinkTarget() == target;
+    return count;
+}
+
+// The real source file, failing the read of one record.
+class FailingSource : public records::MergeSourceReader {
+public:
+    FailingSource(const QString& path, int failingRecord) : failing_(failingRecord) { file_.open(path); }
+    bool read(int n, app::StudentRecord* record) override { return n != failing_ && file_.read(n, record); }
+    void close() override
+    {
+        file_.close();
+        closed = true;
+    }
+    bool closed = false;
+
+private:
+    records::MergeSourceFile file_;
+    int failing_;
+};
+
+} // namespace
+
+class MergeTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        savedMergeVariable_ = qgetenv("KORVANEX_MERGE");
+        qunsetenv("KORVANEX_MERGE");
+        ASSERT_TRUE(media_.isValid());
+    }
+    void TearDown() override
+    {
+        qunsetenv("KORVANEX_MERGE");
+        if (!savedMergeVariable_.isEmpty())
+            qputenv("KORVANEX_MERGE", savedMergeVariable_);
+        RecordsTest::TearDown();
+    }
+
+    QString sourceFolder() const { return media_.path(); }
+    QString sourceFile() const { return QDir(sourceFolder()).filePath(QStringLiteral("mechdata.dat")); }
+    void writeSource(const QByteArray& bytes) const
+    {
+        QFile f(sourceFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    // The merge as the teacher menu starts it, with the source folder as the
+    // one removable medium and no chooser.
+    MergeResult merge(QStringList* workingLines = nullptr)
+    {
+        records::MergeSeams seams;
+        const QString medium = sourceFolder();
+        seams.removableMedia = [medium] { return QStringList{medium}; };
+        if (workingLines)
+            seams.workingLine = [workingLines](const QString& line) { *workingLines << line; };
+        return records::RunMerge(seams);
+    }
+
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const auto& box : dialogs.shown())
+            texts << box.text;
+        return texts;
+    }
+
+    QByteArray localRecordBytes(int n) const
+    {
+        return studentFileBytes().mid(int(records::recordByteOffset(n)), platform::RecordFile::kRecordBytes);
+    }
+
+private:
+    QTemporaryDir media_;
+    QByteArray savedMergeVariable_;
+};
+
+TEST_F(MergeTest, ANewClassIsCopiedWholeWithEveryPupil)
+{
+    struct Row {
+        const char* what;
+        int pupils;
+    };
+    for (const Row& row : {Row{"self-registered pupils in slots 2 and 3", 3}, Row{"a full class", 30}}) {
+        SCOPED_TRACE(row.what);
+        writeStudentFile(block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))}));
+        const QByteArray source = block(QStringLiteral("#3A"), numberedPupils(row.pupils, result('A', 7)));
+        writeSource(source);
+
+        EXPECT_EQ(merge(), MergeResult::Merged);
+
+        EXPECT_EQ(studentFileBytes().size(), 2 * 30 * 225);
+        EXPECT_EQ(studentFileBytes().mid(30 * 225), source);
+        const auto& s = app::KORVANEX1();
+        ASSERT_EQ(s.classCount, 2);
+        EXPECT_EQ(s.classNames[2].trimmed(), QStringLiteral("#3A"));
+        EXPECT_TRUE(messages().isEmpty());
+    }
+}
+
+TEST_F(MergeTest, AMatchedClassOf29IsMergedOnceOverAllSlots)
+{
+    auto local = numberedPupils(29, result('A', 5));
+    auto there = numberedPupils(29, result('b', 3));
+    there[28].setLessonResult(1, result('C', 9));
+    writeStudentFile(block(QStringLiteral("#1A"), local));
+    writeSource(block(QStringLiteral("#1A"), there));
+
+    EXPECT_EQ(merge(), MergeResult::Merged);
+
+    EXPECT_EQ(studentFileBytes().size(), 30 * 225); // no second class
+    EXPECT_EQ(recordAt(29).lessonResult[1], app::StudentRecord::fitted(result('C', 9), 15));
+    EXPECT_EQ(recordAt(28).lessonResult[1], app::StudentRecord::fitted(result('A', 5), 15));
+    EXPECT_EQ(app::KORVANEX1().classCount, 1);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(MergeTest, PupilsAreMatchedByNamesInOtherCaseAndTheClassNameStays)
+{
+    writeStudentFile(block(QStringLiteral("#1A"), {pupil(QStringLiteral("JAN"), QStringLiteral("VRIES"),
+                                                         {{2, result('A', 6)}}, QStringLiteral("#GEHEIM"))}));
+    // Jan stands in the third slot over there, without a class name.
+    writeSource(block(QStringLiteral("#1A"), {pupil(QStringLiteral("Piet"), QStringLiteral("Dam")),
+                                              pupil(QStringLiteral("Kees"), QStringLiteral("Dijk")),
+                                              pupil(QStringLiteral("jan"), QStringLiteral("vries"),
+                                                    {{2, result('b', 8)}})}));
+
+    EXPECT_EQ(merge(), MergeResult::Merged);
+
+    const app::StudentRecord jan = recordAt(1);
+    EXPECT_EQ(jan.className.trimmed(), QStringLiteral("#1A"));
+    EXPECT_EQ(jan.firstName.trimmed(), QStringLiteral("jan")); // as written over there
+    EXPECT_EQ(jan.password.trimmed(), QStringLiteral("#GEHEIM"));
+    EXPECT_EQ(jan.lessonResult[2].trimmed(), result('b', 8));
+    EXPECT_EQ(recordAt(2).firstName.trimmed(), QStringLiteral("Piet"));
+    EXPECT_EQ(recordAt(3).firstName.trimmed(), QStringLiteral("Kees"));
+    EXPECT_TRUE(records::isFreeSlot(recordAt(4)));
+    EXPECT_EQ(app::KORVANEX1().classCount, 1);
+}
+
+TEST_F(MergeTest, TheBetterGradeWinsPerLesson)
+{
+    struct Row {
+        int here, there;
+        bool takesTheirs;
+    };
+    const std::vector<Row> rows{{7, 9, true}, {9, 7, false}, {8, 8, false}, {0, 6, true}, {6, 0, false}};
+    auto& s = app::KORVANEX1();
+    s.studentRecord = pupil(QStringLiteral("Ann"), QStringLiteral("Smit"));
+    s.mergeRecord = s.studentRecord;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int topic = int(i) + 1;
+        s.studentRecord.setLessonResult(topic, rows[i].here ? result('A', rows[i].here) : QString());
+        s.mergeRecord.setLessonResult(topic, rows[i].there ? result('b', rows[i].there) : QString());
+    }
+    const app::StudentRecord here = s.studentRecord;
+
+    records::MergeStudentRecord();
+
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << rows[i].here << " here, " << rows[i].there << " there");
+        const int topic = int(i) + 1;
+        const app::StudentRecord& winner = rows[i].takesTheirs ? s.mergeRecord : here;
+        EXPECT_EQ(s.studentRecord.lessonResult[topic], winner.lessonResult[topic]);
+    }
+}
+
+TEST_F(MergeTest, ABlankPasswordOverThereNeverWipesTheOneHere)
+{
+    struct Row {
+        const char *here, *there, *kept;
+    };
+    for (const Row& row : {Row{"#ABC", "", "#ABC"}, Row{"", "#XYZ", "#XYZ"}, Row{"#ABC", "#XYZ", "#XYZ"}}) {
+        SCOPED_TRACE(row.here);
+        auto& s = app::KORVANEX1();
+        s.studentRecord = pupil(QStringLiteral("Ann"), QStringLiteral("Smit"), {}, QString::fromLatin1(row.here));
+        s.mergeRecord = pupil(QStringLiteral("Ann"), QStringLiteral("Smit"), {}, QString::fromLatin1(row.there));
+        records::MergeStudentRecord();
+        EXPECT_EQ(s.studentRecord.password.trimmed(), QString::fromLatin1(row.kept));
+    }
+}
+
+TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
+{
+    struct Row {
+        const char* what;
+        std::function<void(const QString& folder)> prepare;
+        QString message;
+    };
+    const std::vector<Row> rows{
+        {"no file in the folder", [](const QString&) {}, kNotFound},
+        {"no such folder", [](const QString& folder) { QDir(folder).removeRecursively(); }, kError},
+        {"mechdata.dat is a folder", [](const QString& folder) { QDir(folder).mkdir("mechdata.dat"); }, kError},
+        {"mechdata.dat is a pipe",
+         [](const QString& folder) {
+             ::mkfifo(QDir(folder).filePath("mechdata.dat").toLocal8Bit().constData(), 0666);
+         },
+         kError},
+    };
+    const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeStudentFile(local);
+        dialogs = {};
+        QTemporaryDir media;
+        const QString folder = media.filePath(QStringLiteral("stick"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        row.prepare(folder);
+        qputenv("KORVANEX_MERGE", folder.toLocal8Bit());
+        app::KORVANEX1().classCount = 0;
+
+        EXPECT_EQ(records::RunMerge(), MergeResult::NotStarted);
+
+        EXPECT_EQ(messages(), QStringList{row.message});
+        EXPECT_EQ(studentFileBytes(), local);
+        EXPECT_EQ(app::KORVANEX1().classCount, 1); // the class table is read again
+    }
+    // Nothing found on any medium and no chooser: the file is not there.
+    qunsetenv("KORVANEX_MERGE");
+    dialogs = {};
+    records::MergeSeams none;
+    none.removableMedia = [] { return QStringList(); };
+    EXPECT_EQ(records::RunMerge(none), MergeResult::NotStarted);
+    EXPECT_EQ(messages(), QStringList{kNotFound});
+}
+
+TEST_F(MergeTest, TheLocalFileItselfIsRefused)
+{
+    const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
+    writeStudentFile(local);
+    const qint64 mtime = QFileInfo(studentFile()).lastModified().toMSecsSinceEpoch();
+    QTemporaryDir links;
+    ASSERT_TRUE(QFile::link(studentFile(), links.filePath(QStringLiteral("mechdata.dat"))));
+    QTemporaryDir hard;
+    ASSERT_EQ(::link(studentFile().toLocal8Bit().constData(),
+                     hard.filePath(QStringLiteral("mechdata.dat")).toLocal8Bit().constData()),
+              0);
+    for (const QString& folder : {dataFolder(), links.path(), hard.path()}) {
+        SCOPED_TRACE(folder.toStdString());
+        dialogs = {};
+        qputenv("KORVANEX_MERGE", folder.toLocal8Bit());
+        EXPECT_EQ(records::RunMerge(), MergeResult::NotStarted);
+        EXPECT_EQ(messages(), QStringList{kOwnFile});
+        EXPECT_EQ(studentFileBytes(), local);
+        EXPECT_EQ(QFileInfo(studentFile()).lastModified().toMSecsSinceEpoch(), mtime);
+    }
+}
+
+TEST_F(MergeTest, AnInterruptedMergeLeavesWholeRecordsAndARerunFinishesIt)
+{
+    const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit")),
+                                                           pupil(QStringLiteral("Bob"), QStringLiteral("Smit"))});
+    writeSource(block(QStringLiteral("#1A"), {pupil(QStringLiteral("ann"), QStringLiteral("smit"), {{1, result('A', 9)}}),
+                                              pupil(QStringLiteral("Bob"), QStringLiteral("Smit"), {{1, result('B', 8)}}),
+                                              pupil(QStringLiteral("Cor"), QStringLiteral("Smit")),
+                                              pupil(QStringLiteral("Dirk"), QStringLiteral("Smit"))})
+                + block(QStringLiteral("#2B"), numberedPupils(4, result('C', 6))));
+    writeStudentFile(local);
+    ASSERT_EQ(merge(), MergeResult::Merged);
+    const QByteArray finished = studentFileBytes();
+    ASSERT_NE(finished, local);
+
+    // Record 3 lies in the matched class, record 33 in the new one.
+    for (int failing : {3, 33}) {
+        SCOPED_TRACE(failing);
+        writeStudentFile(local);
+        dialogs = {};
+        app::KORVANEX1().classCount = 7;
+        FailingSource source(sourceFile(), failing);
+
+        EXPECT_EQ(records::mergeFrom(source), MergeResult::Stopped);
+
+        EXPECT_EQ(messages(), QStringList{kStopped});
+        EXPECT_TRUE(source.closed);
+        EXPECT_EQ(descriptorsOn(studentFile()), 0);
+        const QByteArray stopped = studentFileBytes();
+        ASSERT_EQ(stopped.size() % 225, 0);
+        for (int n = 1; n <= stopped.size() / 225; ++n) {
+            const QByteArray rec = stopped.mid((n - 1) * 225, 225);
+            EXPECT_TRUE(rec == local.mid((n - 1) * 225, 225) || rec == finished.mid((n - 1) * 225, 225))
+                << "record " << n;
+        }
+        EXPECT_EQ(app::KORVANEX1().classCount, 1); // read again: the new class is not there
+
+        dialogs = {};
+        EXPECT_EQ(merge(), MergeResult::Merged);
+        EXPECT_EQ(studentFileBytes(), finished);
+    }
+}
+
+TEST_F(MergeTest, ASecondMergeOfTheSameSourceChangesNothing)
+{
+    writeStudentFile(block(QStringLiteral("#1A"), {pupil(QStringLiteral("ANN"), QStringLiteral("SMIT"),
+                                                         {{1, result('A', 4)}}, QStringLiteral("#ROOS"))}));
+    const QByteArray source =
+        block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"), {{1, result('a', 8)}}),
+                                      pupil(QStringLiteral("Eva"), QStringLiteral("Berg"), {{3, result('B', 5)}},
+                                            QStringLiteral("#TULP"))})
+        + block(QStringLiteral("#2B"), numberedPupils(5, result('C', 6)));
+    writeSource(source);
+    const qint64 sourceTime = QFileInfo(sourceFile()).lastModified().toMSecsSinceEpoch();
+
+    QStringList working;
+    EXPECT_EQ(merge(&working), MergeResult::Merged);
+    EXPECT_EQ(working, (QStringList{QStringLiteral("Bezig met samenvoegen."), QString()}));
+    const QByteArray once = studentFileBytes();
+    const qint64 onceTime = QFileInfo(studentFile()).lastModified().toMSecsSinceEpoch();
+    EXPECT_EQ(merge(), MergeResult::Merged);
+
+    EXPECT_EQ(studentFileBytes(), once);
+    EXPECT_EQ(QFileInfo(studentFile()).lastModified().toMSecsSinceEpoch(), onceTime); // nothing written
+    EXPECT_EQ(app::KORVANEX1().classCount, 2);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(readAll(sourceFile()), source);
+    EXPECT_EQ(QFileInfo(sourceFile()).lastModified().toMSecsSinceEpoch(), sourceTime);
+}
+
+TEST_F(MergeTest, NoClassBeyondThe25thAndNoPupilBeyondTheLastSlot)
+{
+    QByteArray local;
+    for (int c = 1; c <= 23; ++c)
+        local += block(QStringLiteral("#K%1").arg(c), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
+    local += block(QStringLiteral("#VOL"), numberedPupils(30));
+    writeStudentFile(local);
+    writeSource(block(QStringLiteral("#VOL"), {pupil(QStringLiteral("Nieuw"), QStringLiteral("Kind"))})
+                + block(QStringLiteral("#X1"), numberedPupils(1)) + block(QStringLiteral("#X2"), numberedPupils(1))
+                + block(QStringLiteral("#X3"), numberedPupils(1)));
+
+    EXPECT_EQ(merge(), MergeResult::Merged);
+
+    EXPECT_EQ(studentFileBytes().size(), 25 * 30 * 225);
+    EXPECT_EQ(studentFileBytes().left(local.size()), local);
+    EXPECT_EQ(app::KORVANEX1().classCount, 25);
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("Er zijn te veel leerlingen in de klas.\r\nKlas VOL"),
+                                       QStringLiteral("Er kunnen niet meer dan 25 klassen ingevoerd worden.\r\n"
+                                                      "Deze klassen zijn niet toegevoegd:\r\nX2\r\nX3")}));
+}
+
+TEST_F(MergeTest, CancelWhileAnotherCopyHoldsTheFileStartsNothing)
+{
+    const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
+    writeStudentFile(local);
+    writeSource(block(QStringLiteral("#2B"), numberedPupils(2)));
+    ASSERT_EQ(otherCopy().lockWholeFile(Kind::Shared), platform::FileStatus::Ok);
+    dialogs.answer(2);
+    QStringList working;
+
+    EXPECT_EQ(merge(&working), MergeResult::NotStarted);
+
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?")});
+    EXPECT_EQ(studentFileBytes(), local);
+}
+
+class MergeSourceTest : public MergeTest {};
+
+TEST_F(MergeSourceTest, TheVariableThenTheFirstMediumWithTheFileThenTheChooser)
+{
+    QTemporaryDir a, b, c, chosen;
+    for (QTemporaryDir* d : {&b, &c})
+        QFile(QDir(d->path()).filePath(QStringLiteral("mechdata.dat"))).open(QIODevice::WriteOnly);
+    int asked = 0;
+    platform::MergeSourceSeams seams;
+    seams.chooseFolder = [&] {
+        ++asked;
+        return chosen.path();
+    };
+    struct Row {
+        const char* what;
+        QString variable;
+        QStringList media;
+        platform::MergeSourcePlace::Kind kind;
+        QString folder;
+        int asked;
+    };
+    const std::vector<Row> rows{
+        {"the variable first", chosen.path(), {b.path()}, platform::MergeSourcePlace::Folder, chosen.path(), 0},
+        {"the first medium holding the file", {}, {a.path(), c.path(), b.path()},
+         platform::MergeSourcePlace::Folder, c.path(), 0},
+        {"no medium holds it: the chooser", {}, {a.path()}, platform::MergeSourcePlace::Folder, chosen.path(), 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        asked = 0;
+        if (row.variable.isEmpty())
+            qunsetenv("KORVANEX_MERGE");
+        else
+            qputenv("KORVANEX_MERGE", row.variable.toLocal8Bit());
+        seams.removableMedia = [&row] { return row.media; };
+        const platform::MergeSourcePlace place = platform::locateMergeSource(seams);
+        EXPECT_EQ(place.kind, row.kind);
+        EXPECT_EQ(place.folder, row.folder);
+        EXPECT_EQ(asked, row.asked);
+    }
+}
+
+TEST_F(MergeSourceTest, CancellingTheChooserShowsNothing)
+{
+    writeStudentFile(block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))}));
+    records::MergeSeams seams;
+    seams.removableMedia = [] { return QStringList(); };
+    seams.chooseFolder = [] { return QString(); };
+    EXPECT_EQ(records::RunMerge(seams), MergeResult::NotStarted);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(MergeSourceTest, RemovableMediaAreTheMountsUnderMedia)
+{
+    const QString mounts = QStringLiteral(
+        "/dev/sda1 / ext4 rw,relatime 0 0\n"
+        "proc /proc proc rw 0 0\n"
+        "/dev/sdb1 /media/juf/USB\\040STICK vfat rw,nosuid 0 0\n"
+        "/dev/sdc1 /run/media/meester/KAART vfat rw 0 0\n"
+        "/dev/sdd1 /mnt/backup ext4 rw 0 0\n");
+    EXPECT_EQ(platform::removableMountPoints(mounts),
+              (QStringList{QStringLiteral("/media/juf/USB STICK"), QStringLiteral("/run/media/meester/KAART")}));
+}
