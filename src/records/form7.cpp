@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "records/login_texts.h"
 #include "records/settings_file.h"
+#include "records/student_file.h"
 #include "ui/brand_pictures.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -141,6 +142,12 @@ Form7::Form7()
              Command1, Command2, Command4, Command10, command13, Command3, Command14, Command11})
         c->setTabIndex(tab++);
 
+    // Without classes there is nothing to delete, manage or look at.
+    setNoStudentDataHook([this] {
+        for (ui::CommandButton* b : {Command2, Command3, Command4, Command10})
+            b->setEnabled(false);
+    });
+
     onPaint = [this] { Form_Paint(); };
     onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
     onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
@@ -182,6 +189,8 @@ Form7::Form7()
     for (ui::TextBox* box : {Text2, Text3, Text4})
         box->onKeyPress = [this, box](int& key) { NameBox_KeyPress(box, key); };
 }
+
+Form7::~Form7() { setNoStudentDataHook({}); }
 
 void Form7::Form_Paint()
 {

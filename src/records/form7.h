@@ -46,6 +46,7 @@ enum LoginMode {
 class Form7 : public ui::Screen {
 public:
     Form7();
+    ~Form7() override;
 
     // The stop question of "S T O P P E N" on the class list; the program
     // installs it (Yes ends the program).
@@ -55,8 +56,6 @@ public:
     std::function<void()> onResultsRedraw;
     std::function<void()> onResultsClick;
     std::function<void()> onResultsStop;
-    // The merge of another computer's student file (teacher menu).
-    std::function<void()> onMerge;
 
     // --- controls ---
     ui::ListBox* List1;

@@ -8,6 +8,8 @@
 #include "platform/cp1252.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "platform/merge_source.h"
+#include "records/merge.h"
 #include "records/record_codec.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
@@ -704,9 +706,26 @@ void Form7::Command10_Click()
 
 void Form7::command13_Click()
 {
-    if (KORVANEX1().loginMode != modeTeacherMenu || !onMerge)
+    if (KORVANEX1().loginMode != modeTeacherMenu)
         return;
-    onMerge();
+    MergeSeams seams;
+    seams.chooseFolder = [this] { return platform::chooseMergeFolder(this); };
+    seams.workingLine = [this](const QString& text) {
+        auto& c = canvas();
+        if (text.isEmpty()) {
+            // Blanked by printing over it on the background colour.
+            c.setFontTransparent(false);
+            c.pset(2000, 2000);
+            c.tab(80);
+            c.printOn(QString());
+            c.setFontTransparent(true);
+        } else {
+            c.pset(2000, 2000);
+            c.printOn(text);
+        }
+        flush();
+    };
+    RunMerge(seams);
 }
 
 void Form7::leaveTeacherModule()

@@ -1,0 +1,280 @@
+#include "login_fixture.h"
+
+#include "records/settings_file.h"
+#include "ui/canvas.h"
+#include "ui/palette.h"
+
+#include <QTemporaryDir>
+
+using namespace records_testing;
+
+namespace {
+
+QByteArray fourClasses()
+{
+    return classBlock("#1A", {"Ans", "Bob"}) + classBlock("#2B", {"Cor"}) + classBlock("#3C", {"Dirk", "Els", "Fem"})
+        + classBlock("#4D", {"Gijs", "Hans"});
+}
+
+} // namespace
+
+class TeacherTest : public LoginTest {
+protected:
+    void enterTeacherModule()
+    {
+        start();
+        click(form7->Command3);
+        type(form7->Text1, "kopris\r");
+        ASSERT_EQ(state().loginMode, records::modeTeacherMenu);
+    }
+    void manageClass(int row)
+    {
+        click(form7->Command3);
+        ASSERT_EQ(state().loginMode, records::modeManageClass);
+        choose(row);
+        ASSERT_EQ(state().loginMode, records::modeClassStudents);
+    }
+    QString shownFirstName() const { return form7->Text2->text().trimmed(); }
+    QByteArray settingsBytes() const
+    {
+        QFile f(QDir(dataFolder()).filePath("korvanex.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
+{
+    enterTeacherModule();
+    EXPECT_FALSE(form7->Command2->enabled()); // nothing to delete yet
+    click(form7->Command1);
+    EXPECT_EQ(state().loginMode, records::modeNewClass);
+    EXPECT_FALSE(form7->Command11->enabled());
+    type(form7->Text1, "\r");
+    EXPECT_EQ(state().loginMode, records::modeNewClass); // an empty name is no name
+    type(form7->Text1, "Klas3Cextra\r");
+    EXPECT_EQ(state().loginMode, records::modeEnterStudents);
+    EXPECT_EQ(form7->Label8->caption(), " 1");
+
+    click(form7->Command8);
+    EXPECT_EQ(lastMessage(), "U moet de naam nog invullen !!");
+    const char* pupils[][3] = {{"An", "", "Berg"}, {"Bas", "van", "Dijk"}, {"Cas", "", "Eng"}};
+    for (auto& p : pupils) {
+        type(form7->Text2, QString::fromLatin1(p[0]));
+        type(form7->Text4, QString::fromLatin1(p[1]));
+        type(form7->Text3, QString::fromLatin1(p[2]));
+        click(form7->Command8);
+    }
+    EXPECT_EQ(form7->Label8->caption(), " 4");
+    click(form7->Command9);
+    EXPECT_EQ(state().loginMode, records::modeTeacherMenu);
+    EXPECT_TRUE(form7->Command2->enabled());
+
+    const QByteArray bytes = studentFileBytes();
+    ASSERT_EQ(bytes.size(), 30 * 225);
+    EXPECT_EQ(bytes.mid(0, 60), QByteArray("#Klas3Cext") + QByteArray("An             ") + QByteArray(10, ' ')
+                                    + QByteArray("Berg           ") + QByteArray(10, ' '));
+    EXPECT_EQ(recordAt(2).nameInfix.trimmed(), "van");
+    EXPECT_EQ(recordAt(2).className.trimmed(), "");
+    EXPECT_EQ(recordAt(3).lastName.trimmed(), "Eng");
+    for (int slot = 4; slot <= 30; ++slot)
+        EXPECT_TRUE(records::isFreeSlot(recordAt(slot))) << slot;
+    EXPECT_EQ(state().classCount, 1);
+    EXPECT_EQ(state().classNames[1], "#Klas3Cext");
+}
+
+TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
+{
+    writeStudentFile(classBlock("#1A", {"Ans"}));
+    enterTeacherModule();
+    click(form7->Command1);
+    type(form7->Text1, "2B\r");
+    EXPECT_EQ(state().classCount, 2);
+    type(form7->Text2, "Typed"); // typed but never added
+    click(form7->Command9);
+    EXPECT_EQ(state().classCount, 1);
+    EXPECT_EQ(studentFileBytes(), classBlock("#1A", {"Ans"}));
+    // A duplicate name, in another case, is refused.
+    click(form7->Command1);
+    type(form7->Text1, "1a\r");
+    EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
+    EXPECT_EQ(state().loginMode, records::modeNewClass);
+}
+
+TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
+{
+    writeStudentFile(fourClasses());
+    enterTeacherModule();
+    click(form7->Command2);
+    EXPECT_EQ(state().loginMode, records::modeDeleteClass);
+    EXPECT_EQ(listRows(), QStringList({"1A", "2B", "3C", "4D"}));
+    dialogs.answer(2); // Cancel first: nothing deleted
+    choose(1);
+    EXPECT_EQ(lastMessage(), "Klas 2B zal worden gewist.\r\n\r\nZeker weten?.\r\n");
+    EXPECT_EQ(lastTitle(), "Wis een klas...");
+    EXPECT_EQ(studentFileBytes(), fourClasses());
+    EXPECT_EQ(state().loginMode, records::modeTeacherMenu);
+
+    click(form7->Command2);
+    dialogs.answer(1);
+    choose(1);
+    const QByteArray blocks = fourClasses();
+    const QByteArray bytes = studentFileBytes();
+    ASSERT_EQ(bytes.size(), blocks.size()); // the file keeps its length
+    EXPECT_EQ(bytes.mid(30 * 225, 30 * 225), blocks.mid(90 * 225, 30 * 225)); // 4D took block 2
+    EXPECT_EQ(bytes.mid(60 * 225, 30 * 225), blocks.mid(60 * 225, 30 * 225)); // 3C unchanged
+    for (int slot = 1; slot <= 30; ++slot)
+        EXPECT_EQ(recordAt(90 + slot), records::freeSlotRecord()) << slot;
+    EXPECT_EQ(state().classCount, 3);
+    click(form7->Command2);
+    EXPECT_EQ(listRows(), QStringList({"1A", "4D", "3C"}));
+}
+
+TEST_F(TeacherTest, BrowseRenameAndDeletePupils)
+{
+    writeStudentFile(classBlock("#1A", {"Ans", "Bob", "Cor", "Dirk", "Els"}) + classBlock("#2B", {"Fem"}));
+    enterTeacherModule();
+    manageClass(0);
+    EXPECT_EQ(shownFirstName(), "Ans");
+    EXPECT_EQ(form7->Text2->text().size(), 15); // shown as stored
+    click(form7->Command6);
+    EXPECT_EQ(lastMessage(), "Dit is de eerste leerling.");
+    for (int i = 0; i < 4; ++i)
+        click(form7->Command5);
+    EXPECT_EQ(form7->Label8->caption(), " 5");
+    click(form7->Command5);
+    EXPECT_EQ(lastMessage(), "De laatste leerling van de klas.");
+    EXPECT_EQ(shownFirstName(), "Els");
+
+    // Rename slot 5: OK writes all three boxes, cut to the field widths.
+    form7->Text2->setText("Elisabeth-Annemarie");
+    dialogs.answer(1);
+    type(form7->Text2, "\r");
+    EXPECT_EQ(lastTitle(), "Let op");
+    EXPECT_EQ(recordAt(5).firstName, "Elisabeth-Annem");
+    // Cancel puts the stored names back in the boxes.
+    form7->Text3->setText("Anders");
+    dialogs.answer(2);
+    type(form7->Text3, "\r");
+    EXPECT_EQ(form7->Text3->text().trimmed(), "Jansen");
+
+    // Delete the middle pupil: the later ones move up.
+    click(form7->Command6);
+    click(form7->Command6);
+    EXPECT_EQ(shownFirstName(), "Cor");
+    dialogs.answer(6);
+    click(form7->Command7);
+    EXPECT_EQ(lastTitle(), "Verdrietig.");
+    EXPECT_EQ(shownFirstName(), "Dirk");
+    EXPECT_EQ(form7->Label8->caption(), " 3");
+    EXPECT_EQ(recordAt(3).firstName.trimmed(), "Dirk");
+    EXPECT_EQ(recordAt(4).firstName, "Elisabeth-Annem");
+    EXPECT_TRUE(records::isFreeSlot(recordAt(5)));
+    EXPECT_EQ(recordAt(31).className.trimmed(), "#2B");
+
+    // The only pupil of a class cannot be deleted.
+    click(form7->Command9);
+    manageClass(1);
+    dialogs.answer(6);
+    click(form7->Command7);
+    EXPECT_EQ(lastMessage(), "Het is de laatste leerling. U moet de klas wissen.");
+    EXPECT_EQ(recordAt(31).firstName.trimmed(), "Fem");
+}
+
+TEST_F(TeacherTest, AddAPupilInTheClassScreen)
+{
+    writeStudentFile(classBlock("#1A", {"Ans", "Bob"}));
+    enterTeacherModule();
+    manageClass(0);
+    click(form7->Command8);
+    EXPECT_EQ(form7->Label8->caption(), " 3");
+    EXPECT_FALSE(form7->Command5->enabled());
+    type(form7->Text2, "J*an");
+    EXPECT_EQ(lastMessage(), "Het teken * mag niet in een voornaam staan.");
+    click(form7->Command8);
+    EXPECT_EQ(lastMessage(), "U moet wel een Voor- en Achternaam invullen.");
+    type(form7->Text3, "Vos");
+    click(form7->Command8);
+    EXPECT_TRUE(form7->Command5->enabled());
+    EXPECT_EQ(recordAt(3).firstName.trimmed(), "Jan");
+    EXPECT_EQ(recordAt(3).lastName.trimmed(), "Vos");
+    EXPECT_TRUE(records::isFreeSlot(recordAt(4)));
+}
+
+TEST_F(TeacherTest, ShowAndWipeAPassword)
+{
+    QByteArray file = classBlock("#1A", {"Ans", "Bob"});
+    app::StudentRecord bob = pupil("Bob", "Jansen");
+    bob.setPassword("#GEHEIM");
+    file.replace(225, 225, records::encodeRecord(bob));
+    writeStudentFile(file);
+    enterTeacherModule();
+    manageClass(0);
+    click(form7->Command12); // Ans has no password: a beep only
+    EXPECT_EQ(sound.beeps, 1);
+    EXPECT_NE(lastTitle(), "Geheim.!.!");
+
+    click(form7->Command5);
+    dialogs.answer(7);
+    click(form7->Command12);
+    EXPECT_EQ(lastMessage(), "De ingevoerde code is : \r\n\r\nGEHEIM   \r\n\r\nWilt u deze code wissen?\r\n");
+    EXPECT_EQ(lastTitle(), "Geheim.!.!");
+    EXPECT_EQ(studentFileBytes(), file);
+    dialogs.answer(6);
+    click(form7->Command12);
+    EXPECT_EQ(recordAt(2).password, QString(10, ' '));
+}
+
+TEST_F(TeacherTest, ChangeTheTeacherCode)
+{
+    writeStudentFile(classBlock("#1A", {"Ans"}));
+    enterTeacherModule();
+    const QByteArray before = settingsBytes();
+    // Cancel keeps code and file.
+    dialogs.answerInput(std::nullopt);
+    click(form7->Command14);
+    const auto& asked = dialogs.shown().back();
+    EXPECT_EQ(asked.title, "Nieuw Wachtwoord Leraar");
+    EXPECT_EQ(asked.text, "U moet nu een nieuwe code invoeren\r\n\r\nWanneer u geen code invoert, wordt als code "
+                          + records::SettingsDefaults::teacherCode() + " gebruikt.");
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_EQ(state().teacherCode, records::SettingsDefaults::teacherCode());
+
+    // A code list input would read back otherwise is asked again.
+    dialogs.answerInput(QString("AB,CD"));
+    dialogs.answerInput(QString("Tafel7"));
+    click(form7->Command14);
+    EXPECT_EQ(settingsBytes(), QByteArray("Tafel7\r\n 1 \r\n"));
+    EXPECT_EQ(state().teacherCode, "Tafel7");
+
+    // Leave the module; the new code opens it, the old one no longer does.
+    click(form7->Command11);
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    EXPECT_TRUE(form7->List1->visible());
+    click(form7->Command3);
+    type(form7->Text1, "kopris\r");
+    EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
+    click(form7->Command3);
+    type(form7->Text1, "TAFEL7\r");
+    EXPECT_EQ(state().loginMode, records::modeTeacherMenu);
+}
+
+TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
+{
+    writeStudentFile(classBlock("#1A", {"Ans"}));
+    QTemporaryDir other;
+    {
+        QFile f(QDir(other.path()).filePath("mechdata.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(classBlock("#1A", {"ANS", "Bob"}) + classBlock("#9Z", {"Zus"}));
+    }
+    qputenv("KORVANEX_MERGE", other.path().toLocal8Bit());
+    enterTeacherModule();
+    click(form7->command13);
+    qunsetenv("KORVANEX_MERGE");
+    EXPECT_EQ(recordAt(2).firstName.trimmed(), "Bob");
+    EXPECT_EQ(recordAt(31).className.trimmed(), "#9Z");
+    EXPECT_EQ(state().classCount, 2);
+    EXPECT_EQ(state().loginMode, records::modeTeacherMenu);
+    // The working line is gone again.
+    EXPECT_EQ(form7->canvas().pixel(ui::px(2100), ui::px(2050)), ui::qb(7));
+}
