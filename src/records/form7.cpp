@@ -281,9 +281,12 @@ void Form7::RedrawScreen()
             DrawLoginFrames();
             DrawPrompt();
         }
-        CMD_Help->setVisible(true);
-        if (s.studentsMayRegister != 0)
-            CMD_Klas_Naam_Toevoegen->setVisible(true);
+        // The code entry keeps the pupils' buttons out of sight.
+        if (s.loginMode != modeTeacherCode) {
+            CMD_Help->setVisible(true);
+            if (s.studentsMayRegister != 0)
+                CMD_Klas_Naam_Toevoegen->setVisible(true);
+        }
         break;
     case modeNewClass:
     case modeDeleteClass:

@@ -99,9 +99,8 @@ TEST_F(LoginTest, TeacherCodeRightAndWrong)
     click(form7->Command3);
     EXPECT_EQ(state().loginMode, records::modeTeacherCode);
     EXPECT_FALSE(form7->List1->visible());
-    // Help has no text of its own for the code entry.
-    click(form7->CMD_Help);
-    EXPECT_EQ(lastMessage(), "oeps.... nog even aanpassen.");
+    EXPECT_FALSE(form7->CMD_Help->visible());
+    EXPECT_FALSE(form7->CMD_Klas_Naam_Toevoegen->visible());
     type(form7->Text1, "verkeerd\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "");
@@ -115,6 +114,8 @@ TEST_F(LoginTest, TeacherCodeRightAndWrong)
     EXPECT_TRUE(form7->Command1->visible());
     EXPECT_TRUE(form7->command13->visible());
     EXPECT_FALSE(form7->Image1->visible());
+    EXPECT_FALSE(form7->CMD_Help->visible());
+    EXPECT_FALSE(form7->CMD_Klas_Naam_Toevoegen->visible());
     EXPECT_TRUE(state().typedPassword.isEmpty());
 }
 
