@@ -332,8 +332,11 @@ void Form7::submitPassword()
             loggedIn();
             return;
         }
-        if (refused)
-            message(QStringLiteral("De gegevens zijn intussen veranderd. Probeer het opnieuw."));
+        if (!refused) {
+            backToClassList(); // cancelled or failed: nothing was read or written
+            return;
+        }
+        message(QStringLiteral("De gegevens zijn intussen veranderd. Probeer het opnieuw."));
         Command3->setEnabled(true);
         Text1->setVisible(false);
         Text1->setText(QString());
@@ -345,10 +348,7 @@ void Form7::submitPassword()
     {
         StudentFile file = OpenStudentFile();
         if (!file || !file.get(n, &now) || !file.close()) {
-            Command3->setEnabled(true);
-            Text1->setVisible(false);
-            Text1->setText(QString());
-            ResetLoginScreen();
+            backToClassList();
             return;
         }
     }
@@ -554,8 +554,11 @@ void Form7::registerPupil()
         message(QStringLiteral("Deze klas staat al in de lijst."));
         break;
     default:
-        // Cancelled, refused or failed: the user has been told; nothing stored.
-        break;
+        // Cancelled, refused or failed: the user has been told and nothing
+        // was stored; the file is not read again now.
+        leaveSelfRegistration();
+        backToClassList();
+        return;
     }
     leaveSelfRegistration();
     ResetLoginScreen();

@@ -278,3 +278,71 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     // The working line is gone again.
     EXPECT_EQ(form7->canvas().pixel(ui::px(2100), ui::px(2050)), ui::qb(7));
 }
+
+// Another copy holds the file and the retry question is answered with
+// Cancel: each operation stops where it stands, writes nothing and shows
+// nothing after the retry box.
+TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
+{
+    QByteArray file = classBlock("#1A", {"Ans", "Bob"});
+    app::StudentRecord bob = pupil("Bob", "Jansen");
+    bob.setPassword("#GEHEIM");
+    file.replace(225, 225, records::encodeRecord(bob));
+    writeStudentFile(file);
+    start();
+
+    using Kind = platform::RecordFile::LockKind;
+    struct Case {
+        const char* name;
+        std::function<void()> before; // steps taken while the file is free
+        std::function<void()> action; // the step that meets the taken file
+        int mode;                     // where the screen stands afterwards
+        size_t questions = 0;         // boxes the action asks before the file
+    };
+    const std::vector<Case> cases = {
+        {"class chosen", [] {}, [&] { choose(0); }, records::modePickClass},
+        {"name chosen", [&] { choose(0); }, [&] { choose(0); }, records::modePickClass},
+        {"first password", [&] { choose(0); choose(0); type(form7->Text1, "abc"); },
+         [&] { type(form7->Text1, "\r"); }, records::modePickClass},
+        {"registration", [&] {
+             choose(0);
+             click(form7->CMD_Klas_Naam_Toevoegen);
+             type(form7->Tekst_Klas_Voornaam, "Cas");
+             type(form7->Tekst_Achternaam, "Vos");
+         },
+         [&] { type(form7->Tekst_Achternaam, "\r"); }, records::modePickClass},
+        {"class deleted", [&] {
+             click(form7->Command3);
+             type(form7->Text1, "kopris\r");
+             click(form7->Command2);
+             dialogs.answer(1);
+         },
+         [&] { choose(0); }, records::modeTeacherMenu, 1},
+        {"class opened", [&] { click(form7->Command3); }, [&] { choose(0); }, records::modeManageClass},
+        {"renamed", [&] {
+             choose(0);
+             form7->Text2->setText("Anna");
+             dialogs.answer(1);
+         },
+         [&] { type(form7->Text2, "\r"); }, records::modeClassStudents, 1},
+        {"password wiped", [&] {
+             click(form7->Command5);
+             dialogs.answer(6);
+         },
+         [&] { click(form7->Command12); }, records::modeClassStudents, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        ASSERT_EQ(otherCopy().lockWholeFile(Kind::Exclusive), platform::FileStatus::Ok);
+        const size_t shown = dialogs.shown().size();
+        dialogs.answer(2);
+        c.action();
+        ASSERT_EQ(dialogs.shown().size(), shown + c.questions + 1);
+        EXPECT_EQ(dialogs.shown().back().title, "Probleempje");
+        EXPECT_EQ(studentFileBytes(), file);
+        EXPECT_EQ(state().loginMode, c.mode);
+        EXPECT_EQ(stage->front(), form7);
+        ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
+    }
+}
