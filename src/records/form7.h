@@ -160,6 +160,9 @@ private:
 
     void classNameKey(ui::TextBox* box, int& key);
     void renamePupil();
+    void changeShownPupil(const std::function<void(app::StudentRecord&)>& change);
+    void startRegistration(const QString& caption);
+    void showNameBoxes();
     void addPupilHere();
     bool readSlot(int slot, app::StudentRecord* into);
     void newClassEntered();

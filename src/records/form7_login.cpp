@@ -373,14 +373,7 @@ void Form7::CMD_Klas_Naam_Toevoegen_Click()
     if (s.loginMode == modePickClass) {
         if (!roomForAnotherClass(s.classCount))
             return;
-        List1->setEnabled(false);
-        Command3->setEnabled(false);
-        CMD_Klas_Naam_Toevoegen->setEnabled(false);
-        Label_Klas_Naam->setCaption(QStringLiteral(" Naam van de Klas:"));
-        Label_Klas_Naam->setVisible(true);
-        Tekst_Klas_Voornaam->setText(QString());
-        Tekst_Klas_Voornaam->setVisible(true);
-        Tekst_Klas_Voornaam->setFocus();
+        startRegistration(QStringLiteral(" Naam van de Klas:"));
         s.loginMode = modeRegisterClass;
         return;
     }
@@ -410,13 +403,29 @@ void Form7::CMD_Klas_Naam_Toevoegen_Click()
         return;
     }
     s.studentRecord = r;
+    startRegistration(QStringLiteral("Voornaam"));
+    showNameBoxes();
+}
+
+// The list and the buttons rest while a pupil types; the first box asks for
+// what `caption` says.
+void Form7::startRegistration(const QString& caption)
+{
     List1->setEnabled(false);
     Command3->setEnabled(false);
     CMD_Klas_Naam_Toevoegen->setEnabled(false);
-    Label_Klas_Naam->setCaption(QStringLiteral("Voornaam"));
+    Label_Klas_Naam->setCaption(caption);
     Label_Klas_Naam->setVisible(true);
     Tekst_Klas_Voornaam->setText(QString());
     Tekst_Klas_Voornaam->setVisible(true);
+    Tekst_Klas_Voornaam->setFocus();
+}
+
+// The first box takes the first name; infix and last name join it.
+void Form7::showNameBoxes()
+{
+    Label_Klas_Naam->setCaption(QStringLiteral("Voornaam"));
+    Tekst_Klas_Voornaam->setText(QString());
     Tekst_Klas_Voornaam->setFocus();
     Label_Tussenvoegsel->setVisible(true);
     Tekst_Tussenvoegsel->setText(QString());
@@ -424,7 +433,7 @@ void Form7::CMD_Klas_Naam_Toevoegen_Click()
     Label_NaamAchter->setVisible(true);
     Tekst_Achternaam->setText(QString());
     Tekst_Achternaam->setVisible(true);
-    s.loginMode = modeRegisterName;
+    KORVANEX1().loginMode = modeRegisterName;
 }
 
 void Form7::classNameKey(ui::TextBox* box, int& key)
@@ -493,16 +502,7 @@ void Form7::Tekst_Klas_Voornaam_KeyDown(int key, int)
         s.studentRecord.setClassName(QStringLiteral("#") + name);
         s.currentStudent = 1;
         pendingClassName_ = name;
-        Label_Klas_Naam->setCaption(QStringLiteral("Voornaam"));
-        Tekst_Klas_Voornaam->setText(QString());
-        Tekst_Klas_Voornaam->setFocus();
-        Label_Tussenvoegsel->setVisible(true);
-        Tekst_Tussenvoegsel->setText(QString());
-        Tekst_Tussenvoegsel->setVisible(true);
-        Label_NaamAchter->setVisible(true);
-        Tekst_Achternaam->setText(QString());
-        Tekst_Achternaam->setVisible(true);
-        s.loginMode = modeRegisterName;
+        showNameBoxes();
         return;
     }
     if (s.loginMode == modeRegisterName && key == 13)

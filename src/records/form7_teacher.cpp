@@ -460,6 +460,19 @@ void Form7::renamePupil()
     }
     if (isFreeSlot(s.studentRecord))
         return; // a free slot has no pupil to rename
+    changeShownPupil([this](StudentRecord& r) {
+        r.setFirstName(Text2->text());
+        r.setLastName(Text3->text());
+        r.setNameInfix(Text4->text());
+    });
+}
+
+// Changes fields of the pupil shown, in the file as it is now: only when the
+// slot still holds that pupil (another computer may have deleted or moved
+// them), and the rest of the record, results included, as stored.
+void Form7::changeShownPupil(const std::function<void(StudentRecord&)>& change)
+{
+    auto& s = KORVANEX1();
     const StudentRecord shown = s.studentRecord;
     bool moved = false;
     const Change result = modifyRecord(recordNumber(s.currentClass, s.currentStudent), [&](StudentRecord& now) {
@@ -467,9 +480,7 @@ void Form7::renamePupil()
             moved = true;
             return false;
         }
-        now.setFirstName(Text2->text());
-        now.setLastName(Text3->text());
-        now.setNameInfix(Text4->text());
+        change(now);
         s.studentRecord = now;
         return true;
     });
@@ -632,21 +643,8 @@ void Form7::Command12_Click()
     const int answer = platform::dialogs().msgBox(QStringLiteral("De ingevoerde code is : ") + kCRLF + kCRLF + code
                                                       + kCRLF + kCRLF + QStringLiteral("Wilt u deze code wissen?") + kCRLF,
                                                   260, QStringLiteral("Geheim.!.!"));
-    if (answer != 6)
-        return;
-    const StudentRecord shown = s.studentRecord;
-    bool moved = false;
-    const Change result = modifyRecord(recordNumber(s.currentClass, s.currentStudent), [&](StudentRecord& now) {
-        if (!samePupil(now, shown) || isFreeSlot(now)) {
-            moved = true;
-            return false;
-        }
-        now.setPassword(QString());
-        s.studentRecord = now;
-        return true;
-    });
-    if (result == Change::Unchanged && moved)
-        changedMeanwhile();
+    if (answer == 6)
+        changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); });
 }
 
 // --- teacher code ---
