@@ -1,6 +1,8 @@
 #include "app/program.h"
 
 #include "app/app_state.h"
+#include "menus/form1.h"
+#include "menus/form4.h"
 #include "platform/services.h"
 #include "records/data_folder.h"
 #include "records/form7.h"
@@ -15,6 +17,10 @@ std::unique_ptr<ui::Screen> Program::makeScreen(int number)
         return std::make_unique<Form9>();
     if (number == 7)
         return std::make_unique<records::Form7>();
+    if (number == 1)
+        return std::make_unique<menus::Form1>();
+    if (number == 4)
+        return std::make_unique<menus::Form4>();
     return std::make_unique<ui::Screen>(QStringLiteral("Form%1").arg(number));
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+// The main menu: the five subjects and the pupil's results table as six
+// large buttons, each with a mark box that shows how far the pupil has come;
+// a footer with the pupil's name and class, the logo, Help and Stoppen.
+// The screen draws itself completely on every paint.
+#include "ui/screen.h"
+
+#include <array>
+
+namespace ui {
+class CommandButton;
+class Image;
+} // namespace ui
+
+namespace menus {
+
+class Form1 : public ui::Screen {
+public:
+    Form1();
+
+    // --- controls ---
+    ui::CommandButton* Hoofddraaien;
+    ui::CommandButton* hoofdfrezen;
+    ui::CommandButton* hoofdboren;
+    ui::CommandButton* hoofdschroefdraad;
+    ui::CommandButton* hoofdpassingen;
+    ui::CommandButton* hoorfdruwheid;
+    ui::CommandButton* hoofdstoppen;
+    ui::CommandButton* hoofdhelp;
+    ui::Image* Image1;
+    // The button of menu row 0 to 5, top to bottom.
+    ui::CommandButton* rowButton(int row) const { return rows_.at(row); }
+
+    // --- drawing ---
+    void DrawMainMenu();
+    void InitMenuColours();
+    void DrawMainMenuHelpPanel();
+
+private:
+    void Form_Paint();
+    // The five subject buttons: one operation with the subject as its data.
+    void SubjectButton_Click(int subject);
+    void hoorfdruwheid_Click();
+    void hoofdstoppen_Click();
+    void hoofdhelp_Click();
+    void Image1_Click();
+
+    void drawBandsAndTitle();
+    void drawFooter();
+    void drawMarks();
+
+    std::array<ui::CommandButton*, 6> rows_{};
+};
+
+} // namespace menus

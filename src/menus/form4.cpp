@@ -1,0 +1,191 @@
+#include "menus/form4.h"
+
+#include "app/app_state.h"
+#include "menus/headings.h"
+#include "menus/marks.h"
+#include "menus/menu_drawing.h"
+#include "menus/menu_help.h"
+#include "menus/navigation.h"
+#include "ui/controls.h"
+#include "ui/palette.h"
+
+namespace menus {
+
+using app::KORVANEX1;
+
+Form4::Form4()
+    : ui::Screen(QStringLiteral("Form4"))
+{
+    setWindowTitle(QStringLiteral("submenuform"));
+    canvas().setFontName(QStringLiteral("MS Sans Serif"));
+    canvas().setFontBold(true);
+
+    for (int n = 1; n <= 9; ++n) {
+        const ButtonFrame f = subMenuButtonFrame(n);
+        auto* b = addButton(QStringLiteral("Command%1").arg(n), kLessonButtonLeft, 0, f.width, f.height);
+        b->setFont(QStringLiteral("Arial"), 8.25, true);
+        b->setTabIndex(f.tabIndex);
+        buttons_[n] = b;
+    }
+    Command1 = buttons_[1];
+    Command2 = buttons_[2];
+    Command3 = buttons_[3];
+    Command4 = buttons_[4];
+    Command5 = buttons_[5];
+    Command6 = buttons_[6];
+    Command7 = buttons_[7];
+    Command8 = buttons_[8];
+    Command9 = buttons_[9];
+    // The lesson buttons open their chapters and tables together with the
+    // lesson screens; until then a click on them changes nothing.
+
+    onActivate = [this] { Form_Activate(); };
+    onPaint = [this] { Form_Paint(); };
+    Command7->onClick = [this] { Command7_Click(); };
+    Command8->onClick = [this] { Command8_Click(); };
+}
+
+void Form4::applyLayout(const std::vector<ButtonSetting>& settings)
+{
+    for (const ButtonSetting& s : settings) {
+        ui::CommandButton* b = button(s.button);
+        if (!s.visible) {
+            b->setVisible(false);
+            continue;
+        }
+        b->setEnabled(s.enabled);
+        b->setVisible(true);
+        b->setCaption(s.caption.toString());
+        b->move(s.left, s.top);
+    }
+}
+
+void Form4::Form_Activate() { subMenuActivated(); }
+
+void Form4::Form_Paint()
+{
+    if (subMenuPaintWanted())
+        DrawSubMenu();
+}
+
+void Form4::DrawSubMenu()
+{
+    auto& c = canvas();
+    setMousePointer(PointerHourglass);
+
+    c.setDrawWidth(1);
+    c.line(0, 0, 9600, 800, ui::qb(7), ui::BoxKind::BoxFilled);
+    drawHeader();
+
+    c.setDrawWidth(2);
+    drawFooter();
+    c.line(0, 6070, 9600, 6085, ui::qb(0), ui::BoxKind::BoxFilled);
+
+    if (helpPanelShown())
+        DrawLessonDescriptions();
+    else
+        Command7->setEnabled(true);
+    setMousePointer(PointerNormal);
+}
+
+void Form4::drawHeader()
+{
+    auto& c = canvas();
+    c.setDrawWidth(2);
+    c.line(150, 650, 150, 150, ui::qb(0));
+    c.lineTo(9450, 150, ui::qb(0));
+    c.line(165, 650, 9450, 650, ui::qb(15));
+    c.lineTo(9450, 165, ui::qb(15));
+
+    c.setDrawWidth(1);
+    c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
+
+    const int subject = KORVANEX1().currentSubject;
+    const auto header = subMenuHeader(subject);
+    if (!header)
+        return;
+    c.setFontSize(15);
+    c.setForeColor(ui::qb(0));
+    c.setCurrentX(500);
+    c.setCurrentY(225);
+    c.printOn(header->heading);
+    c.setFontSize(8);
+    c.setCurrentY(c.currentY() + 130);
+    c.print(header->titleLine);
+    drawMarks(subject);
+}
+
+void Form4::drawMarks(int subject)
+{
+    auto& c = canvas();
+    const SubMenuMarks marks = subMenuMarks(subject, KORVANEX1().studentRecord);
+    for (const RowMark& row : marks.rows)
+        fillBoxes(c, subMenuMarkBox(row.top));
+    drawRowMarks(c, marks.rows);
+    for (const ButtonState& chapter : marks.chapters)
+        button(chapter.button)->setEnabled(chapter.enabled);
+}
+
+void Form4::drawFooter()
+{
+    auto& c = canvas();
+    c.line(0, 6100, 9600, 7200, ui::qb(7), ui::BoxKind::BoxFilled);
+    // The name frame, sunken.
+    c.line(130, 7040, 130, 6330, ui::qb(0));
+    c.lineTo(4240, 6330, ui::qb(0));
+    c.line(160, 7040, 4240, 7040, ui::qb(15));
+    c.lineTo(4240, 6345, ui::qb(15));
+
+    printFooter(c);
+
+    // The frame around Help and Hoofdmenu, sunken.
+    c.line(6730, 7040, 6730, 6300, ui::qb(0));
+    c.lineTo(9540, 6300, ui::qb(0));
+    c.line(6775, 7040, 9540, 7040, ui::qb(15));
+    c.lineTo(9540, 6345, ui::qb(15));
+}
+
+void Form4::DrawLessonDescriptions()
+{
+    auto& c = canvas();
+    c.setDrawWidth(1);
+    c.setForeColor(ui::qb(0));
+    c.setFontSize(kDescriptionFontSize);
+    const auto rows = lessonDescriptions(KORVANEX1().currentSubject);
+    for (const DescriptionRow& row : rows) {
+        fillBoxes(c, std::span(&row.box, 1));
+        ui::Draw3DSunken(c, row.sunkenFrame.x1, row.sunkenFrame.y1, row.sunkenFrame.x2, row.sunkenFrame.y2);
+    }
+    for (const DescriptionRow& row : rows) {
+        c.setCurrentX(row.text.x);
+        c.setCurrentY(row.text.y);
+        if (row.text.second.isEmpty()) {
+            c.print(row.text.text.toString());
+            continue;
+        }
+        c.printOn(row.text.text.toString());
+        c.setCurrentX(kDescriptionSecondX);
+        c.print(row.text.second.toString());
+    }
+}
+
+void Form4::Command7_Click()
+{
+    setMousePointer(PointerHourglass);
+    const HelpStep step = SubMenuHelp();
+    if (step.drawPanel)
+        DrawLessonDescriptions();
+    if (step.disableHelp)
+        Command7->setEnabled(false);
+    setMousePointer(PointerNormal);
+}
+
+void Form4::Command8_Click()
+{
+    setMousePointer(PointerHourglass);
+    hide();
+    leaveSubMenu();
+    setMousePointer(PointerNormal);
+}
+
+} // namespace menus

@@ -1,0 +1,37 @@
+#include "menus/menu_drawing.h"
+
+#include "menus/headings.h"
+#include "ui/canvas.h"
+#include "ui/palette.h"
+
+namespace menus {
+
+void fillBoxes(ui::Canvas& c, std::span<const FilledBox> boxes)
+{
+    for (const FilledBox& b : boxes)
+        c.line(b.x1, b.y1, b.x2, b.y2, ui::qb(b.colour), ui::BoxKind::BoxFilled);
+}
+
+void drawRowMarks(ui::Canvas& c, std::span<const RowMark> marks)
+{
+    c.setDrawWidth(kMarkLineWidth);
+    for (const RowMark& m : marks) {
+        const QColor colour = ui::qb(m.mark.colour);
+        for (const Segment& s : m.lines)
+            c.line(s.x1, s.y1, s.x2, s.y2, colour);
+    }
+}
+
+void printFooter(ui::Canvas& c)
+{
+    const Footer footer = footerLines();
+    c.setFontSize(kFooterFontSize);
+    c.setForeColor(ui::qb(0));
+    c.setCurrentY(kFooterTop);
+    c.tab(kFooterColumn);
+    c.print(footer.name);
+    c.tab(kFooterColumn);
+    c.print(footer.classLine);
+}
+
+} // namespace menus

@@ -1,0 +1,145 @@
+#pragma once
+// The main menu, the sub-menu and the login screen on a stage of their own,
+// with a logged-in pupil whose quiz results each test chooses, driven as the
+// pupil drives them.
+#include "menu_test_support.h"
+#include "menus/form1.h"
+#include "menus/form4.h"
+#include "records/form7.h"
+#include "records/records_fixture.h"
+#include "ui/canvas.h"
+#include "ui/controls.h"
+#include "ui/palette.h"
+#include "ui/stage.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace menus_test {
+
+class MenuScreensTest : public records_testing::RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        stage = std::make_unique<ui::Stage>([](int n) -> std::unique_ptr<ui::Screen> {
+            switch (n) {
+            case 1: return std::make_unique<menus::Form1>();
+            case 4: return std::make_unique<menus::Form4>();
+            case 7: return std::make_unique<records::Form7>();
+            default: return nullptr;
+            }
+        });
+        form1 = static_cast<menus::Form1*>(stage->form(1));
+        form4 = static_cast<menus::Form4*>(stage->form(4));
+        form7 = static_cast<records::Form7*>(stage->form(7));
+    }
+    void TearDown() override
+    {
+        testing_support::settle();
+        stage.reset();
+        RecordsTest::TearDown();
+    }
+
+    app::AppState& state() { return app::KORVANEX1(); }
+
+    // A pupil of class "3A" with the given quizzes taken, as the login
+    // leaves the state, and the main menu shown.
+    void openMainMenu(const std::set<int>& done = {})
+    {
+        auto& s = state();
+        s.studentRecord = recordWithDone(done);
+        s.studentRecord.setFirstName(QStringLiteral("Piet"));
+        s.studentRecord.setNameInfix(QStringLiteral("van"));
+        s.studentRecord.setLastName(QStringLiteral("Dijk"));
+        s.classNames[1] = QStringLiteral("#3A");
+        s.classCount = 1;
+        s.currentClass = 1;
+        s.currentStudent = 1;
+        form1->show();
+        testing_support::settle();
+    }
+    void openSubMenu(int subject, const std::set<int>& done = {})
+    {
+        openMainMenu(done);
+        click(form1->rowButton(subject - 1));
+    }
+    void click(ui::Control* c)
+    {
+        testing_support::click(c);
+        testing_support::settle();
+    }
+
+    static QColor pixelAt(ui::Screen* s, double xTwips, double yTwips)
+    {
+        return s->canvas().pixel(ui::px(xTwips), ui::px(yTwips));
+    }
+
+    // The colour of each row's mark as a letter (see menu_test_support.h),
+    // read where the tick bends and where the cross's lines meet; '.' when
+    // neither shows a mark colour. `left` is the x of the mark box.
+    static std::string marksOnScreen(ui::Screen* s, int left, const std::vector<int>& boxTops)
+    {
+        const std::vector<std::pair<char, int>> colours{
+            {'B', 1}, {'G', 2}, {'D', 8}, {'R', 12}, {'Y', 14}};
+        std::string seen;
+        for (int top : boxTops) {
+            // Tick: its bend at (left + 225, top + 385); cross: its centre.
+            const QColor tick = pixelAt(s, left + 225, top + 380);
+            const QColor cross = pixelAt(s, left + 240, top + 245);
+            char letter = '.';
+            for (const auto& [l, n] : colours) {
+                if (l == 'R' ? cross == ui::qb(n) : tick == ui::qb(n))
+                    letter = l;
+            }
+            seen += letter;
+        }
+        return seen;
+    }
+    std::string mainMenuMarksOnScreen()
+    {
+        std::vector<int> tops;
+        for (int row = 0; row < 6; ++row)
+            tops.push_back(1085 + 840 * row);
+        return marksOnScreen(form1, 3260, tops);
+    }
+    // The sub-menu's visible lesson buttons, top to bottom.
+    std::vector<ui::CommandButton*> lessonButtons() const
+    {
+        std::vector<ui::CommandButton*> shown;
+        for (int n : {1, 2, 3, 4, 5, 6, 9})
+            if (form4->button(n)->visible())
+                shown.push_back(form4->button(n));
+        std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->top() < b->top(); });
+        return shown;
+    }
+    std::string subMenuMarksOnScreen()
+    {
+        std::vector<int> tops;
+        for (auto* b : lessonButtons())
+            tops.push_back(int(b->top()));
+        return marksOnScreen(form4, 2985, tops);
+    }
+    // '1' for an enabled lesson button, '0' for a disabled one, top to bottom.
+    std::string enabledLessonButtons() const
+    {
+        std::string s;
+        for (auto* b : lessonButtons())
+            s += b->enabled() ? '1' : '0';
+        return s;
+    }
+    QString lastMessage() const
+    {
+        return dialogs.shown().empty() ? QString() : dialogs.shown().back().text;
+    }
+
+    std::unique_ptr<ui::Stage> stage;
+    menus::Form1* form1 = nullptr;
+    menus::Form4* form4 = nullptr;
+    records::Form7* form7 = nullptr;
+};
+
+} // namespace menus_test

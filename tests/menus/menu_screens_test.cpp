@@ -1,0 +1,325 @@
+#include "menu_screens_fixture.h"
+
+#include "app/texts.h"
+#include "menus/catalogue.h"
+#include "menus/menu_help.h"
+#include "records/login_texts.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+using namespace menus_test;
+
+namespace {
+
+const QString kNoMoreHelp = QStringLiteral("Er is verder geen hulp meer beschikbaar");
+
+// The leftmost column of black ink inside a rectangle (twips), or -1.
+int leftmostInk(ui::Screen* s, double x1, double y1, double x2, double y2)
+{
+    for (int x = ui::px(x1); x <= ui::px(x2); ++x)
+        for (int y = ui::px(y1); y <= ui::px(y2); ++y)
+            if (s->canvas().pixel(x, y) == ui::qb(0))
+                return x;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(MenuScreensTest, MainMenuMarksFollowThePupilsResults)
+{
+    struct Case {
+        std::set<int> done;
+        std::string marks;
+    } cases[] = {
+        {{}, "GRRRRD"},
+        {{1, 2}, "GRRRRD"},
+        {{10, 11}, "GRRRBD"},
+        {{1, 2, 3, 5, 6}, "BGBRRD"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBBBD"},
+    };
+    for (const auto& c : cases) {
+        openMainMenu(c.done);
+        EXPECT_EQ(mainMenuMarksOnScreen(), c.marks);
+        for (int row = 0; row < 6; ++row)
+            EXPECT_TRUE(form1->rowButton(row)->enabled());
+        form1->hide();
+        testing_support::settle();
+    }
+}
+
+TEST_F(MenuScreensTest, MainMenuLayoutAndFooter)
+{
+    openMainMenu();
+    EXPECT_EQ(stage->front(), form1);
+    const QStringList captions{"Draaien", "Frezen", "Boren en Ruimen", "Schroefdraad", "Passingen",
+                               "Behaalde Cijfers"};
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(form1->rowButton(row)->caption(), captions[row]);
+        EXPECT_EQ(form1->rowButton(row)->top(), 1080 + 840 * row);
+    }
+    // The screens the menus use are white from the first redraw on.
+    EXPECT_EQ(state().mainMenuReady, 1);
+    for (int n : {1, 2, 3, 4, 5})
+        EXPECT_EQ(stage->form(n)->canvas().backColor(), ui::qb(15)) << n;
+    // Grey bands, the black bar under the header, the logo in its frame.
+    EXPECT_EQ(pixelAt(form1, 60, 60), ui::qb(7));
+    EXPECT_EQ(pixelAt(form1, 5000, 822), ui::qb(0));
+    EXPECT_EQ(pixelAt(form1, 9000, 3000), ui::qb(15));
+    EXPECT_FALSE(form1->Image1->picture().isNull());
+    // The footer's name and class start two average widths (12 points,
+    // 135 twips each) from the left, inside the name frame; the glyphs keep
+    // a pixel of their own room.
+    const int footerInk = leftmostInk(form1, 175, 6300, 4200, 7040);
+    EXPECT_GE(footerInk, ui::px(270));
+    EXPECT_LE(footerInk, ui::px(270) + 2);
+}
+
+TEST_F(MenuScreensTest, SubMenuMarksAndChapterButtons)
+{
+    struct Case {
+        int subject;
+        std::set<int> done;
+        std::string marks;
+        std::string enabled; // lesson buttons top to bottom
+    } cases[] = {
+        // Nothing done: the first chapter green, everything else crossed.
+        {3, {}, "GRRRRRR", "1111111"},
+        {4, {}, "GRRRRRR", "1111111"},
+        // Drilling done: its button disabled, its tap-drill table yellow,
+        // the green tick moves to reaming.
+        {3, {5}, "BRGRRYR", "0111111"},
+        {1, {1, 3}, "BYGRBY", "011101"},
+        // Tables whose chapter belongs to another subject's screen.
+        {2, {2, 3}, "GRRYY", "11111"},
+        {2, {4}, "BYYRR", "01111"},
+        // Everything done: chapters disabled, tables yellow and open.
+        {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBYYYY", "0001111"},
+        {5, {10, 11}, "BBYYY", "00111"},
+    };
+    for (const auto& c : cases) {
+        openSubMenu(c.subject, c.done);
+        ASSERT_EQ(stage->front(), form4);
+        EXPECT_EQ(subMenuMarksOnScreen(), c.marks) << "subject " << c.subject;
+        EXPECT_EQ(enabledLessonButtons(), c.enabled) << "subject " << c.subject;
+        click(form4->Command8);
+        EXPECT_EQ(stage->front(), form1);
+        form1->hide();
+        testing_support::settle();
+    }
+}
+
+TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)
+{
+    for (int subject = 1; subject <= 5; ++subject) {
+        openSubMenu(subject);
+        EXPECT_EQ(state().currentSubject, subject);
+        const auto rows = menus::lessonsOf(subject);
+        const auto shown = lessonButtons();
+        ASSERT_EQ(shown.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(shown[i]->name(), QStringLiteral("Command%1").arg(rows[i].button));
+            EXPECT_EQ(shown[i]->caption(), rows[i].caption);
+            EXPECT_EQ(shown[i]->left(), 480);
+            EXPECT_EQ(shown[i]->top(), rows[i].top);
+        }
+        EXPECT_EQ(form4->Command7->caption(), "Help");
+        EXPECT_EQ(form4->Command8->caption(), "Hoofdmenu");
+        // The header's grey band and the heading in black on it.
+        EXPECT_EQ(pixelAt(form4, 9550, 700), ui::qb(7));
+        EXPECT_GE(leftmostInk(form4, 400, 240, 1500, 600), ui::px(500) - 1);
+        // The same footer as the main menu's.
+        const int footerInk = leftmostInk(form4, 175, 6345, 4200, 7030);
+        EXPECT_GE(footerInk, ui::px(270));
+        EXPECT_LE(footerInk, ui::px(270) + 2);
+        click(form4->Command8);
+    }
+    // Frezen after Boren en Ruimen: Command2 and Command6 hidden, keeping
+    // the captions Boren en Ruimen gave them.
+    openSubMenu(3);
+    click(form4->Command8);
+    click(form1->hoofdfrezen);
+    EXPECT_FALSE(form4->Command2->visible());
+    EXPECT_FALSE(form4->Command6->visible());
+    EXPECT_EQ(form4->Command2->caption(), "snijsnelheid BOREN.");
+    EXPECT_EQ(form4->Command6->caption(), "BOORMAAT TAPPEN.");
+}
+
+TEST_F(MenuScreensTest, ALessonButtonDisabledInOneSubjectIsEnabledInTheNext)
+{
+    // Topics 1 and 3 done: Soorten BEITELS. (Command1) is disabled in Draaien, but
+    // Command1 of Schroefdraad is open; its Vdn. Diagram. follows topic 3.
+    openSubMenu(1, {1, 3});
+    EXPECT_FALSE(form4->Command1->enabled());
+    click(form4->Command8);
+    click(form1->hoofdschroefdraad);
+    EXPECT_TRUE(form4->Command1->enabled());
+    EXPECT_EQ(subMenuMarksOnScreen(), "GRRRRRY");
+}
+
+TEST_F(MenuScreensTest, AFinishedQuizTurnsTheMarkBlueWhenTheSubMenuIsUncovered)
+{
+    openSubMenu(1);
+    EXPECT_EQ(subMenuMarksOnScreen(), "GRRRRR");
+    // A lesson screen covers the sub-menu; its quiz stores a grade of 10.
+    stage->form(2)->show();
+    testing_support::settle();
+    state().studentRecord.setLessonResult(1, storedResult(10));
+    stage->form(2)->hide();
+    testing_support::settle();
+
+    EXPECT_EQ(stage->front(), form4);
+    EXPECT_EQ(subMenuMarksOnScreen(), "BYGRRR");
+    EXPECT_EQ(enabledLessonButtons(), "011111");
+    // And the main menu, uncovered in its turn, still waits on row 0.
+    click(form4->Command8);
+    EXPECT_EQ(mainMenuMarksOnScreen(), "GRRRRD");
+}
+
+TEST_F(MenuScreensTest, SubMenuPaintSwallowedOnceBySkipRepaint)
+{
+    openSubMenu(2);
+    state().skipRepaint = 1;
+    form4->refresh();
+    testing_support::settle();
+    EXPECT_EQ(pixelAt(form4, 60, 60), ui::qb(15));
+    EXPECT_EQ(state().skipRepaint, 0);
+    form4->refresh();
+    testing_support::settle();
+    EXPECT_EQ(pixelAt(form4, 60, 60), ui::qb(7));
+    EXPECT_EQ(subMenuMarksOnScreen(), "GRRRR");
+}
+
+TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
+{
+    openMainMenu();
+    const QColor panelSpot = pixelAt(form1, 9300, 1150);
+    EXPECT_EQ(panelSpot, ui::qb(15));
+
+    click(form1->hoofdhelp);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(7));
+    EXPECT_GE(leftmostInk(form1, 3800, 1120, 4500, 1500), ui::px(3900) - 1);
+
+    click(form1->hoofdhelp);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, menus::marksLegendMessage());
+    EXPECT_TRUE(dialogs.shown()[0].text.contains("een blauw V-tje.\r\n\r\nGroen V-tje    - "));
+    EXPECT_EQ(dialogs.shown()[0].style, 0);
+    EXPECT_TRUE(dialogs.shown()[0].title.isEmpty());
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(7));
+
+    click(form1->hoofdhelp);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(lastMessage(), kNoMoreHelp);
+    EXPECT_FALSE(form1->hoofdhelp->enabled());
+    EXPECT_EQ(state().helpStep, 3);
+
+    // The results table and back: panel again, Help still disabled.
+    click(form1->hoorfdruwheid);
+    EXPECT_EQ(state().currentLesson, menus::kResultsTableLesson);
+    EXPECT_EQ(stage->front(), stage->form(5));
+    stage->form(5)->hide();
+    testing_support::settle();
+    EXPECT_EQ(stage->front(), form1);
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(7));
+    EXPECT_FALSE(form1->hoofdhelp->enabled());
+
+    // A subject and Hoofdmenu: no panel, Help enabled, counting from 1.
+    click(form1->Hoofddraaien);
+    EXPECT_EQ(state().helpStep, 0);
+    click(form4->Command8);
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(15));
+    EXPECT_TRUE(form1->hoofdhelp->enabled());
+    click(form1->hoofdhelp);
+    EXPECT_EQ(state().helpStep, 1);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
+TEST_F(MenuScreensTest, SubMenuHelpInTwoSteps)
+{
+    // Help left at step 2 on the main menu starts again in the sub-menu.
+    openMainMenu();
+    click(form1->hoofdhelp);
+    click(form1->hoofdhelp);
+    click(form1->hoofdboren);
+    EXPECT_EQ(state().helpStep, 0);
+    EXPECT_EQ(pixelAt(form4, 9300, 1100), ui::qb(15));
+
+    click(form4->Command7);
+    EXPECT_EQ(state().helpStep, 1);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    // A grey box with a sunken frame beside each of the seven buttons.
+    for (int top : {1000, 1600, 2600, 3200, 3800, 4800, 5400}) {
+        EXPECT_EQ(pixelAt(form4, 9500, top + 240), ui::qb(7)) << top;
+        EXPECT_EQ(pixelAt(form4, 5000, top + 75), ui::qb(0)) << top;
+        EXPECT_EQ(pixelAt(form4, 5000, top + 420), ui::qb(15)) << top;
+    }
+    EXPECT_EQ(subMenuMarksOnScreen(), "GRRRRRR");
+
+    click(form4->Command7);
+    EXPECT_EQ(lastMessage(), kNoMoreHelp);
+    EXPECT_EQ(dialogs.shown().back().style, 0);
+    EXPECT_FALSE(form4->Command7->enabled());
+
+    // Covered and uncovered: the panel comes back with Help still disabled.
+    stage->form(2)->show();
+    testing_support::settle();
+    stage->form(2)->hide();
+    testing_support::settle();
+    EXPECT_EQ(pixelAt(form4, 9500, 1240), ui::qb(7));
+    EXPECT_FALSE(form4->Command7->enabled());
+
+    // Hoofdmenu resets the count; the next subject opens without panel.
+    click(form4->Command8);
+    EXPECT_EQ(state().helpStep, 0);
+    click(form1->hoofdboren);
+    EXPECT_TRUE(form4->Command7->enabled());
+    EXPECT_EQ(pixelAt(form4, 9500, 1240), ui::qb(15));
+}
+
+TEST_F(MenuScreensTest, LogoShowsTheAboutMessage)
+{
+    openMainMenu();
+    state().lineBreak = QStringLiteral("\r\n");
+    click(form1->Image1);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(lastMessage(), records::aboutText(app::titleLine(), QStringLiteral("\r\n")));
+}
+
+TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStoppenGoesBack)
+{
+    app::StudentRecord piet = records_testing::pupil("Piet", "Jansen", "#3A");
+    piet.setPassword("#GEHEIM");
+    piet.setLessonResult(4, storedResult(8));
+    QByteArray file = records::encodeRecord(piet);
+    app::StudentRecord free = records::freeSlotRecord();
+    for (int slot = 2; slot <= 30; ++slot)
+        file += records::encodeRecord(free);
+    writeStudentFile(file);
+
+    // The start picture released by a key, then class, name and password.
+    QCoreApplication::postEvent(
+        form7, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    form7->show();
+    testing_support::settle();
+    form7->List1->rowPressed(0, 1, 0, 0, 0);
+    testing_support::settle();
+    form7->List1->rowPressed(0, 1, 0, 0, 0);
+    testing_support::settle();
+    testing_support::type(form7->Text1, "geheim\r");
+    testing_support::settle();
+
+    ASSERT_EQ(stage->front(), form1);
+    EXPECT_FALSE(form7->shown());
+    EXPECT_EQ(mainMenuMarksOnScreen(), "GBRRRD");
+
+    click(form1->hoofdhelp);
+    click(form1->hoofdstoppen);
+    EXPECT_EQ(state().helpStep, 0);
+    EXPECT_FALSE(form1->shown());
+    EXPECT_EQ(stage->front(), form7);
+    EXPECT_EQ(state().loginMode, records::modePickClass);
+    EXPECT_TRUE(form7->List1->visible());
+    EXPECT_EQ(form7->screenReady, 1);
+}
