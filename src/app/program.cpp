@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/app_state.h"
+#include "app/later_screen.h"
 #include "menus/form1.h"
 #include "menus/form4.h"
 #include "platform/services.h"
@@ -21,7 +22,7 @@ std::unique_ptr<ui::Screen> Program::makeScreen(int number)
         return std::make_unique<menus::Form1>();
     if (number == 4)
         return std::make_unique<menus::Form4>();
-    return std::make_unique<ui::Screen>(QStringLiteral("Form%1").arg(number));
+    return std::make_unique<LaterScreen>(QStringLiteral("Form%1").arg(number));
 }
 
 Program::Program()

@@ -2,6 +2,7 @@
 // The main menu, the sub-menu and the login screen on a stage of their own,
 // with a logged-in pupil whose quiz results each test chooses, driven as the
 // pupil drives them.
+#include "app/later_screen.h"
 #include "menu_test_support.h"
 #include "menus/form1.h"
 #include "menus/form4.h"
@@ -29,6 +30,7 @@ protected:
             switch (n) {
             case 1: return std::make_unique<menus::Form1>();
             case 4: return std::make_unique<menus::Form4>();
+            case 5: return std::make_unique<app::LaterScreen>(QStringLiteral("Form5"));
             case 7: return std::make_unique<records::Form7>();
             default: return nullptr;
             }

@@ -219,7 +219,7 @@ TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
     click(form1->hoorfdruwheid);
     EXPECT_EQ(state().currentLesson, menus::kResultsTableLesson);
     EXPECT_EQ(stage->front(), stage->form(5));
-    stage->form(5)->hide();
+    testing_support::clickAt(stage->form(5), 4800, 3600); // the results table comes later: any click goes back
     testing_support::settle();
     EXPECT_EQ(stage->front(), form1);
     EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(7));
