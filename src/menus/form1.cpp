@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/texts.h"
+#include "app/title_panel.h"
 #include "menus/catalogue.h"
 #include "menus/form4.h"
 #include "menus/marks.h"
@@ -129,23 +130,13 @@ void Form1::drawBandsAndTitle()
     c.line(0, 6100, 9600, 7200, ui::qb(7), ui::BoxKind::BoxFilled);
     c.setDrawWidth(1);
 
-    ui::Draw3DSunken(c, 150, 150, 9450, 650);
-    ui::Draw3DRaised(c, 180, 180, 9420, 620);
-    c.line(165, 165, 9435, 635, ui::qb(8), ui::BoxKind::Box);
-
-    c.setFontSize(15);
-    c.setForeColor(ui::qb(1));
-    c.setCurrentX(1000);
-    c.setCurrentY(225);
-    c.print(app::titleLine());
+    app::DrawTitlePanel(c);
 }
 
 void Form1::drawFooter()
 {
     auto& c = canvas();
-    ui::Draw3DSunken(c, 130, 6250, 4240, 7090);
-    ui::Draw3DRaised(c, 160, 6280, 4210, 7060);
-    c.line(145, 6265, 4225, 7075, ui::qb(8), ui::BoxKind::Box);
+    ui::DrawBevelledPanel(c, 160, 6280, 4210, 7060);
 
     printFooter(c);
 
@@ -153,9 +144,7 @@ void Form1::drawFooter()
     ui::Draw3DSunken(c, 6760, 6280, 9510, 7060);
     c.setDrawWidth(1);
 
-    ui::Draw3DSunken(c, 4500, 6250, 6500, 7090);
-    ui::Draw3DRaised(c, 4530, 6280, 6470, 7060);
-    c.line(4515, 6265, 6485, 7075, ui::qb(8), ui::BoxKind::Box);
+    ui::DrawBevelledPanel(c, 4530, 6280, 6470, 7060);
 }
 
 void Form1::drawMarks()

@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/texts.h"
+#include "app/title_panel.h"
 #include "platform/cp1252.h"
 #include "platform/services.h"
 #include "records/login_texts.h"
@@ -70,14 +71,6 @@ bool acceptableNameKey(int key)
         return false;
     const QChar c = platform::cp1252::toUnicode(static_cast<unsigned char>(key));
     return key < 256 && c.isPrint() && platform::cp1252::canEncode(c);
-}
-
-void DrawBevelledPanel(ui::Canvas& c, double x1, double y1, double x2, double y2)
-{
-    c.setDrawWidth(1);
-    ui::Draw3DSunken(c, x1 - 30, y1 - 30, x2 + 30, y2 + 30);
-    ui::Draw3DRaised(c, x1, y1, x2, y2);
-    c.line(x1 - 15, y1 - 15, x2 + 15, y2 + 15, ui::qb(8), ui::BoxKind::Box);
 }
 
 Form7::Form7()
@@ -306,29 +299,16 @@ void Form7::DrawLoginTitle()
 {
     auto& c = canvas();
     auto& s = KORVANEX1();
-    c.setDrawWidth(1);
-    ui::Draw3DSunken(c, 150, 150, 9450, 650);
-    ui::Draw3DRaised(c, 180, 180, 9420, 620);
-    c.line(165, 165, 9435, 635, ui::qb(8), ui::BoxKind::Box);
+    app::DrawTitlePanel(c);
     c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
-
-    c.setFontSize(15);
-    c.setForeColor(ui::qb(1));
-    c.setCurrentX(1000);
-    c.setCurrentY(225);
-    c.print(app::titleLine());
 
     c.setFontSize(10);
     c.setForeColor(ui::qb(1));
     const double w = c.textWidth(s.noticeLine);
 
-    ui::Draw3DRaised(c, 1000, 4660, 3000, 5970);
-    ui::Draw3DSunken(c, 970, 4630, 3030, 6000);
-    c.line(985, 4645, 3015, 5985, ui::qb(8), ui::BoxKind::Box);
+    ui::DrawBevelledPanel(c, 1000, 4660, 3000, 5970);
 
-    ui::Draw3DRaised(c, 1000, 6100, 1200 + w, 6400);
-    ui::Draw3DSunken(c, 970, 6070, 1230 + w, 6430);
-    c.line(985, 6085, 1215 + w, 6415, ui::qb(8), ui::BoxKind::Box);
+    ui::DrawBevelledPanel(c, 1000, 6100, 1200 + w, 6400);
 
     c.setForeColor(ui::qb(0));
     c.setCurrentX(1100);
@@ -338,9 +318,9 @@ void Form7::DrawLoginTitle()
 
 void Form7::DrawLoginFrames()
 {
-    DrawBevelledPanel(canvas(), 1000, 1100, 6500, 4500);
-    DrawBevelledPanel(canvas(), 1130, 1930, 3860, 4070);
-    DrawBevelledPanel(canvas(), 1130, 1330, 6200, 1770);
+    ui::DrawBevelledPanel(canvas(), 1000, 1100, 6500, 4500);
+    ui::DrawBevelledPanel(canvas(), 1130, 1930, 3860, 4070);
+    ui::DrawBevelledPanel(canvas(), 1130, 1330, 6200, 1770);
 }
 
 void Form7::DrawPrompt()

@@ -173,8 +173,6 @@ private:
 };
 
 // The bevelled panel of the login screen around (x1, y1)-(x2, y2): a sunken
-// frame 30 twips out, a dark grey outline 15 out and a raised frame on it.
-void DrawBevelledPanel(ui::Canvas& c, double x1, double y1, double x2, double y2);
 
 // Whether a typed key may go into a name, class or password box: printable
 // and representable in the student file's character set.

@@ -191,6 +191,11 @@ private:
 void Draw3DRaised(Canvas& c, double x1, double y1, double x2, double y2);
 void Draw3DSunken(Canvas& c, double x1, double y1, double x2, double y2);
 
+// The bevelled panel of the title bars, footers and login boxes: a raised
+// frame round (x1, y1)-(x2, y2), a sunken one 30 twips outside it and a
+// dark-grey box between the two; drawn with a line width of 1.
+void DrawBevelledPanel(Canvas& c, double x1, double y1, double x2, double y2);
+
 // Flood fill from a seed (scale units). flags 0: fill up to borderColor;
 // flags 1: replace the connected area that has borderColor's colour.
 // A seed on the border or outside the canvas fills nothing.
