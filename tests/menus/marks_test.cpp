@@ -34,19 +34,7 @@ TEST(IsLessonDone, ReadsTheDigitAtPositionTwelve)
 
 TEST(MainMenuMarks, FollowTheDoneSubjects)
 {
-    struct Case {
-        std::set<int> done;
-        std::string marks;
-    } cases[] = {
-        {{}, "GRRRRD"},
-        {{1, 2}, "GRRRRD"},
-        {{10, 11}, "GRRRBD"},
-        {{1, 2, 3}, "BGRRRD"},
-        {{1, 2, 3, 5, 6}, "BGBRRD"},
-        {{4, 7, 8, 9}, "GBRBRD"},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBBBD"},
-    };
-    for (const auto& c : cases)
+    for (const auto& c : kMainMenuMarksCases)
         EXPECT_EQ(letters(mainMenuMarks(recordWithDone(c.done))), c.marks);
 }
 

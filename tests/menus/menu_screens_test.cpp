@@ -28,17 +28,7 @@ int leftmostInk(ui::Screen* s, double x1, double y1, double x2, double y2)
 
 TEST_F(MenuScreensTest, MainMenuMarksFollowThePupilsResults)
 {
-    struct Case {
-        std::set<int> done;
-        std::string marks;
-    } cases[] = {
-        {{}, "GRRRRD"},
-        {{1, 2}, "GRRRRD"},
-        {{10, 11}, "GRRRBD"},
-        {{1, 2, 3, 5, 6}, "BGBRRD"},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBBBD"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kMainMenuMarksCases) {
         openMainMenu(c.done);
         EXPECT_EQ(mainMenuMarksOnScreen(), c.marks);
         for (int row = 0; row < 6; ++row)

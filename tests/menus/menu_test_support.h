@@ -24,6 +24,21 @@ inline app::StudentRecord recordWithDone(const std::set<int>& topics)
     return r;
 }
 
+// The main menu's marks for the quizzes a pupil has done, row by row.
+struct MainMenuMarksCase {
+    std::set<int> done;
+    std::string marks;
+};
+inline const MainMenuMarksCase kMainMenuMarksCases[] = {
+    {{}, "GRRRRD"},
+    {{1, 2}, "GRRRRD"},
+    {{10, 11}, "GRRRBD"},
+    {{1, 2, 3}, "BGRRRD"},
+    {{1, 2, 3, 5, 6}, "BGBRRD"},
+    {{4, 7, 8, 9}, "GBRBRD"},
+    {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBBBD"},
+};
+
 inline char letter(const menus::Mark& m)
 {
     using menus::MarkShape;
