@@ -29,7 +29,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Hoofdletters worden gebruikt voor", u"inwendige schroefdraad. (Moeren)"), {u"schbeves.bmp", 50}),
     question(right(u"De buitendiameter is de grootste maat van", u"de schroefdraad en is dus te meten."),
         wrong(u"De bekken zijn te dik om de kerndiameter", u"te kunnen meten."), kPitchDiameter),
-    question(wrong(u"De buitendiamer van een moer is met de", u"schuifmaat niet te meten."),
+    question(wrong(u"De buitendiameter van een moer is met de", u"schuifmaat niet te meten."),
         right(u"De kerndiameter van een moer meet je", u"met de binnenbekken van de schuifmaat."), kPitchDiameter),
     question(right(u"Trapeziumschroefdraad heeft een grote", u"spoed en wordt bewegingsdraad genoemd."),
         wrong(u"Driehoekige schroefdraad wordt", u"bevestigings-schroefdraad genoemd."),
