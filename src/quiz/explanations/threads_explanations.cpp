@@ -33,7 +33,7 @@ constexpr TopicExplanations kTable {{{
         right(u"De kerndiameter van een moer meet je", u"met de binnenbekken van de schuifmaat."), kPitchDiameter),
     question(right(u"Trapeziumschroefdraad heeft een grote", u"spoed en wordt bewegingsdraad genoemd."),
         wrong(u"Driehoekige schroefdraad wordt", u"bevestigings-schroefdraad genoemd."),
-        wrong(u"Ronde schroefdraad wordt niet toegepast."), {u"schbewor.bmp", 400}),
+        wrong(u"Ronde schroefdraad wordt weinig toegepast."), {u"schbewor.bmp", 400}),
     question(wrong(u"De spoed van M 24 is 3 millimeter.", u""),
         wrong(u"Bij de aanduiding M 24, is 24 de maat van", u"de buitendiameter."),
         right(u"Alleen de buitendiameter staat in de aan-", u"duiding. Andere maten staan in tabellen.")),
