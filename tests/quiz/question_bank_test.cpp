@@ -22,7 +22,7 @@ constexpr int kQuestions = quiz::kQuestionsPerQuiz;
 constexpr int kLineCounts[kTopics][kQuestions] = {
     {1, 2, 1, 1, 1, 2, 3, 1, 2, 2}, // turning tools
     {1, 2, 1, 1, 2, 2, 2, 2, 2, 2}, // cutting speed
-    {1, 3, 4, 2, 2, 1, 2, 2, 2, 2}, // Vdn-diagram
+    {1, 3, 4, 2, 3, 1, 2, 2, 2, 2}, // Vdn-diagram
     {1, 1, 1, 2, 1, 1, 2, 1, 2, 2}, // milling
     {1, 2, 1, 2, 2, 1, 2, 2, 2, 2}, // drilling
     {1, 1, 1, 2, 2, 2, 3, 3, 2, 1}, // reaming
