@@ -51,7 +51,7 @@ constexpr Line kPage2[] = {
     {u"de tekening."},
     {u"Hier is dat S235."},
     {u""},
-    {u"De S staat voor ongelegeerd staal."},
+    {u"De S staat voor constructiestaal."},
     {u""},
 };
 

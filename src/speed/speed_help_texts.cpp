@@ -101,7 +101,7 @@ const Row kCuttingSpeed[] = {
     {12, u"Vdn-diagram.",
         L {u"Wanneer je ook het in te stellen toerental", u"wilt opzoeken, moet je na deze les kiezen",
             u"voor Toerental Vdn-theorie.", u"", u"In die les wordt uitgelegd hoe je een",
-            u"toerental moet opzioeken."}},
+            u"toerental moet opzoeken."}},
     {13, u"Snijsnelheid.",
         L {u"Kijk naast BRONS onder Snelstaal - Nadr", u"", u"Op de kruising van deze gegevens vind je dan",
             u"de gevraagde snijsnelheid.", u"", u"Als je verder gaat krijg je het antwoord ook", u"te zien."}},

@@ -189,7 +189,7 @@ constexpr Line kSummary[] = {
 constexpr Line kSummaryLetters[] = {
     {u"- V = snijsnelheid in meter/minuut", 11, 300},
     {u"- d = Diameter van het werkstuk in millimeters", 11},
-    {u"- n = Toerental in omweltelingen/min", 11},
+    {u"- n = Toerental in omwentelingen/min", 11},
 };
 
 // Exercise feedback after the verdict's first line. A trailing gap of a

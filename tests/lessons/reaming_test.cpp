@@ -270,7 +270,7 @@ TEST(ReamingPages, TwelvePointLinesKeepToFiftySevenCharacters)
     const QStringList kept {
         u"Om een gat toch zuiver te kunnen maken, moet je het ruimen."_s,
         u"We zullen straks alle voordelen van geruimde gaten uitgebreid"_s,
-        u"De ronde vorm onstaat omdat een ruimer 8 snijkanten heeft."_s,
+        u"De ronde vorm ontstaat omdat een ruimer 8 snijkanten heeft."_s,
         u"Een boor heeft twee snijkanten, en gaat daardoor slingeren."_s,
         u"Een gat geruimd met ruimer 20, is op zijn grootst 20,021 mm en"_s,
         u"op zijn kleinst 20,000 mm. (Meer dan op een haar nauwkeurig!)"_s,
@@ -284,7 +284,7 @@ TEST(ReamingPages, TwelvePointLinesKeepToFiftySevenCharacters)
         u"De tanden zijn geel getekend. De linker moer is losgedraaid."_s,
         u"De vergroting van diameter is maar klein. Ongeveer 1 millimeter."_s,
         u"b.v. Ruimer 14,5 - 15,5 mm  of  Ruimer 15,5 - 16,5 mm enz."_s,
-        u"Tapse of conische gaten komen woor bij de cranckspie van een"_s,
+        u"Tapse of conische gaten komen voor bij de crankspie van een"_s,
     };
     for (int page = 0; page <= lessons::reaming::kLastContentPage; ++page)
         for (const lessons::PageLine& line : lessons::reaming::pageText(page)) {

@@ -85,7 +85,7 @@ TEST(ExplanationTables, OneRightBlockAtTheKeyLetterOneToThreeLinesEachAndEveryLi
 // no longer than the topic's longest line as the lessons' author wrote it.
 TEST(ExplanationTables, NoLineLongerThanItsTopicsLongestQuotedLine)
 {
-    const std::pair<int, int> longest[] = {{3, 44}, {10, 42}, {11, 43}};
+    const std::pair<int, int> longest[] = {{3, 44}, {10, 43}, {11, 43}};
     for (const auto& [topic, chars] : longest) {
         int widest = 0;
         for (const quiz::QuestionExplanation& q : quiz::topicExplanations(topic)->questions)
@@ -130,9 +130,10 @@ TEST(ExplanationTables, LiteralsKeepTheirSlips)
     EXPECT_EQ(line(5, 5, 0, 1), QStringLiteral("van 90 graden hebben."));
     EXPECT_EQ(line(8, 8, 2, 1), QStringLiteral("schroeven mat zaagsnede."));
     EXPECT_EQ(line(2, 9, 0, 0), QStringLiteral("Je hebt onder de snelstalen beitel en."));
-    EXPECT_EQ(line(7, 6, 0, 0), QStringLiteral("De buitendiamer van een moer is met de"));
     EXPECT_EQ(line(9, 8, 2, 1), QStringLiteral("Dit is snijraam."));
-    EXPECT_EQ(line(11, 1, 1, 1), QStringLiteral("aangegeven door het kwaliteitscijder 7."));
+    // Misspelt words a pupil would learn wrongly are mended.
+    EXPECT_EQ(line(7, 6, 0, 0), QStringLiteral("De buitendiameter van een moer is met de"));
+    EXPECT_EQ(line(11, 1, 1, 1), QStringLiteral("aangegeven door het kwaliteitscijfer 7."));
     EXPECT_EQ(block(3, 8, 0).verdict.toString(), QStringLiteral("a = fout"));
     EXPECT_EQ(block(3, 10, 0).verdict.toString(), QStringLiteral("a = fout"));
     // Milling 5 names its picture with a capital; the store finds it all the same.

@@ -22,7 +22,7 @@ constexpr int kQuestions = quiz::kQuestionsPerQuiz;
 constexpr int kLineCounts[kTopics][kQuestions] = {
     {1, 2, 1, 1, 1, 2, 3, 1, 2, 2}, // turning tools
     {1, 2, 1, 1, 2, 2, 2, 2, 2, 2}, // cutting speed
-    {1, 3, 4, 2, 2, 1, 2, 2, 2, 2}, // Vdn-diagram
+    {1, 3, 4, 2, 3, 1, 2, 2, 2, 2}, // Vdn-diagram
     {1, 1, 1, 2, 1, 1, 2, 1, 2, 2}, // milling
     {1, 2, 1, 2, 2, 1, 2, 2, 2, 2}, // drilling
     {1, 1, 1, 2, 2, 2, 3, 3, 2, 1}, // reaming
@@ -192,8 +192,8 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {7, 6, 6, u"de Flankdiameter."},
         {8, 1, 1, u"16-17 losmaken"},
         {9, 3, 3, u"voorbewerken?"},
-        {10, 8, 0, u"Bij welke gatmaat onstaat"},
-        {10, 10, 0, u"Bij welke gatmaat onstaat"},
+        {10, 8, 0, u"Bij welke gatmaat ontstaat"},
+        {10, 10, 0, u"Bij welke gatmaat ontstaat"},
         {11, 7, 0, u"Bepaal de grootste- en kleinste"},
         {11, 7, 1, u"grensmaat van 25N6."},
         {11, 8, 1, u"grensmaat van 30H7."},

@@ -35,6 +35,9 @@
 #include "viewer/page_help_texts.h"
 #include "viewer/page_tables_texts.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -211,4 +214,58 @@ TEST(TextTables, NoPlaceholderOrStrayControlCharacter)
         for (QChar c : t.text)
             EXPECT_TRUE(c >= u' ' || c == u'\r' || c == u'\n' || c == u'\t') << int(c.unicode());
     }
+}
+
+// Words and facts that were mended so that pupils do not learn them wrongly:
+// none may come back in any text the program or its pictures show.
+TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
+{
+    const QStringList slips {
+        QStringLiteral("kwaliteitscijder"),
+        QStringLiteral("nijsnijder"),
+        QStringLiteral("overganspassing"),
+        QStringLiteral("millimters"),
+        QStringLiteral("buitendiamer"),
+        QStringLiteral("hooger"),
+        QStringLiteral("\\bde de\\b"),
+        QStringLiteral("\\bonstaa"),
+        QStringLiteral("\\bwoor\\b"),
+        QStringLiteral("cranckspie"),
+        QStringLiteral("cranqspie"),
+        QStringLiteral("omweltelingen"),
+        QStringLiteral("opzioeken"),
+        QStringLiteral("gebruikt je\\b"),
+        // ISO 286 has the grades 01 to 18, and no letter O.
+        QStringLiteral("01 tot en met 16"),
+        QStringLiteral("\\bJ-O\\b"),
+        // M8 is tapped from 6,8 mm; 7 mm is above the largest minor diameter.
+        QStringLiteral("boor 7(?![,\\d])"),
+        QStringLiteral("Ronde schroefdraad wordt niet"),
+        QStringLiteral("S staat voor ongelegeerd"),
+        // Thousands are grouped with a space, as on the pages and pictures.
+        QStringLiteral("\\b10\\.000\\b"),
+    };
+    std::vector<QRegularExpression> patterns;
+    for (const QString& slip : slips)
+        patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression literal(QStringLiteral("u\"((?:[^\"\\\\]|\\\\.)*)\""));
+    const QString picgen = QFileInfo(QStringLiteral(KX_PICTURES_TSV)).absolutePath();
+    int files = 0;
+    for (const QString& root : {QStringLiteral(KX_SOURCE_DIR), picgen}) {
+        QDirIterator it(
+            root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            ++files;
+            const QString source = QString::fromUtf8(f.readAll());
+            for (auto m = literal.globalMatch(source); m.hasNext();) {
+                const QString text = m.next().captured(1);
+                for (const QRegularExpression& slip : patterns)
+                    EXPECT_FALSE(text.contains(slip)) << f.fileName().toStdString() << ": " << text.toStdString()
+                                                      << " (" << slip.pattern().toStdString() << ")";
+            }
+        }
+    }
+    EXPECT_GT(files, 100);
 }

@@ -131,7 +131,7 @@ TEST_F(PageHelpTest, TheBoxShowsThePagesRowWithOnlyOkAndTheInformationIcon)
         {1, 1, 0, "BEITELVORMEN en BEWERKEN.", "Snelstalen vlakbeitel beitel wilt zien,"},
         {2, 3, 12, "Boe..", "de sleutel."},
         {3, 1, 16, "Toets.", "staan hier nog eens op het scherm."},
-        {3, 2, 20, "Cranqspie.", "de cranqspie van de trapas van een fiets."},
+        {3, 2, 20, "Crankspie.", "de crankspie van de trapas van een fiets."},
         {4, 1, 21, "Buiten-diameter.", "aanduiding M16."},
         {4, 2, 10, "Overhoekste maat.", ""},
         {4, 3, 16, "Hand- en Machinetappen.", "ook een handtap getekend."},

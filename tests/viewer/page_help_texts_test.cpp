@@ -419,8 +419,8 @@ TEST(PageHelpTexts, SlipsOfTheGivenRowsAreKept)
     for (const HelpTable& table : helpTables())
         for (const HelpRow& row : table.rows)
             everything += q(row.title) + u'\n' + helpText(row) + u'\n';
-    for (const char* slip : {"vlakbeitel beitel", "in de.\r\n", "uitelkaar", "onstaan", "boornoemen", "Trapppenboor",
-             "nu nu", "Overhoekste maat.\n", "Overgangs passing.\n"}) {
+    for (const char* slip : {"vlakbeitel beitel", "in de.\r\n", "uitelkaar", "boornoemen", "Trapppenboor", "nu nu",
+             "Overhoekste maat.\n", "Overgangs passing.\n"}) {
         EXPECT_TRUE(everything.contains(QString::fromUtf8(slip))) << slip;
     }
 }

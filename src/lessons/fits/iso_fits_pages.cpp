@@ -180,7 +180,7 @@ constexpr PageLine kPage15[] = {
 };
 
 constexpr PageLine kPage16[] = {
-    {u"De kwaliteits cijfers komen voor van 01 tot en met 16", 100},
+    {u"De kwaliteits cijfers komen voor van 01 tot en met 18", 100},
     {u"Hoe hoger het kwaliteitscijfer is, hoe groter de tolerantie is."},
     {u"De tolerantie bepaalt hoe nauwkeurig je moet bewerken.", 100},
     {u"Hoe nauwkeuriger, hoe duurder: de bewerkingstijd is"},
@@ -564,10 +564,10 @@ constexpr SummaryLine kSummary[] = {
     {u"Het kwaliteitscijfer de grootte van het tolerantieveld aangeeft.", 100, kWhite},
     {u"De kenletters", 200, kLightCyan},
     {u"A-H of a-h zijn losse passingen", 100, kWhite},
-    {u"J-O of j-o zijn overgangs passingen", 100, kWhite},
+    {u"J-N of j-n zijn overgangs passingen", 100, kWhite},
     {u"P-Z of p-z zijn vaste passingen", 100, kWhite},
     {u"De kwaliteitscijfers", 100, kLightCyan},
-    {u"lopen van 01 tot en met 16.", 100, kWhite},
+    {u"lopen van 01 tot en met 18 (in dit programma 1 tot en met 16).", 100, kWhite},
     {u"Hoe hoger het cijfer, hoe groter de tolerantie", 100, kWhite},
 };
 

@@ -94,7 +94,7 @@ constexpr PageLine kPage9[] = {
     {u"Heeft het magazijn de goede boor niet, neem dan een"},
     {u"boor die iets groter is."},
     {u"Voor M8 moet je voorboren met boor 6,8. Is die er niet,", S},
-    {u"neem dan boor 7."},
+    {u"neem dan boor 6,9."},
     {u"Neem je boor 6,5, dan moet de tap te veel wegsnijden.", S},
     {u"De kans dat de tap breekt, is dan groter."},
 };

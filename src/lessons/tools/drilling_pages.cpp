@@ -184,7 +184,7 @@ constexpr QStringView kCountersinkLines[] = {u"Wordt ook soevereinboor genoemd. 
     u"voor het verzinken van gaten waar een verzonken schroef", u"in geplaatst moet worden. (Punthoek = 90 gr.)"};
 constexpr QStringView kCounterboreLines[]
     = {u"De penboor gebruik je voor het verzinken van gaten", u"waar een inbusbout in geplaatst moet worden."};
-constexpr QStringView kStepLines[] = {u"De trappenboor gebruikt je om in een keer een grote",
+constexpr QStringView kStepLines[] = {u"De trappenboor gebruik je om in een keer een grote",
     u"diameter te kunnen boren, of om te verzinken zonder", u"voor te moeten boren."};
 constexpr SummaryEntry kSummary[] = {
     {u"Centerboor ", kCentreLines},

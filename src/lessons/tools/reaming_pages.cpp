@@ -51,7 +51,7 @@ constexpr PageLine kPage4[] = {
 
 constexpr PageLine kPage5[] = {
     h15(u"1. Een geruimd gat is rond van vorm."),
-    {u"De ronde vorm onstaat omdat een ruimer 8 snijkanten heeft.", G},
+    {u"De ronde vorm ontstaat omdat een ruimer 8 snijkanten heeft.", G},
     {u"Een boor heeft twee snijkanten, en gaat daardoor slingeren."},
     {u"Hierboven zie je de ruimer van voren, in het gat.", G},
     {u"De tanden zijn ongelijk verdeeld, onder 42 en 48 graden."},
@@ -163,7 +163,7 @@ constexpr PageLine kPage20[] = {
     h15(u"Conische ruimer."),
     {u"Bovenaan is een conische ruimer getekend.", G},
     {u"Met deze ruimer kun je tapse gaten maken.", S},
-    {u"Tapse of conische gaten komen woor bij de cranckspie van een", S},
+    {u"Tapse of conische gaten komen voor bij de crankspie van een", S},
     {u"fiets. Hierboven zie je dat getekend."},
 };
 

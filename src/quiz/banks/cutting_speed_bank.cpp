@@ -12,11 +12,11 @@ namespace {
 constexpr QuestionBank kBank {
     {{
         // 1
-        {{u"Wat is de treksterkte van Fe 590"}, u"360 N/mm²", u"590 N/mm²", u"1180 N/mm²"},
+        {{u"Wat is de treksterkte van Fe 590"}, u"360 N/mm².", u"590 N/mm².", u"1180 N/mm²."},
         // 2
         {{u"Van Fe 640 ligt de snijsnelheid", u"hoger of lager dan bij S235?"}, u"Hoger.", u"Lager.", u"Even hoog."},
         // 3
-        {{u"Voordraaien"}, u"Weinig materiaal, glad oppervlak.", u"Veel materiaal, ruw oppervlak.",
+        {{u"Voordraaien betekent:"}, u"Weinig materiaal, glad oppervlak.", u"Veel materiaal, ruw oppervlak.",
             u"Nauwkeurig op maat afwerken."},
         // 4
         {{u"S235 is"}, u"Zuiver ijzer.", u"Chroomstaal.", u"Ongelegeerd staal."},

@@ -29,11 +29,11 @@ constexpr QuestionBank kBank {
         {{u"Bij welke maten wordt het", u"getekende werkstuk goedgekeurd?"}, u"74,8 bij 22,05 mm", u"75,2 bij 22,02 mm",
             u"75,4 bij 22,04 mm"},
         // 8
-        {{u"Bij welke gatmaat onstaat", u"een vaste passing met de as?"}, u"22,4 mm", u"22,04 mm", u"22,0 mm"},
+        {{u"Bij welke gatmaat ontstaat", u"een vaste passing met de as?"}, u"22,4 mm", u"22,04 mm", u"22,0 mm"},
         // 9
-        {{u"Bij welke gatmaat onstaat", u"een overgangspassing met de as?"}, u"22,04 mm", u"22,4 mm", u"22,0 mm"},
+        {{u"Bij welke gatmaat ontstaat", u"een overgangspassing met de as?"}, u"22,04 mm", u"22,4 mm", u"22,0 mm"},
         // 10
-        {{u"Bij welke gatmaat onstaat", u"een losse passing met de as?"}, u"22,5 mm", u"22,04 mm", u"22,0 mm"},
+        {{u"Bij welke gatmaat ontstaat", u"een losse passing met de as?"}, u"22,5 mm", u"22,04 mm", u"22,0 mm"},
     }},
     u"BBBCABACAA",
 };

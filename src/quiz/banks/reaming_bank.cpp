@@ -18,7 +18,8 @@ constexpr QuestionBank kBank {
         // 3
         {{u"Een handruimer heeft"}, u"Korte tanden.", u"Een vierkante kop.", u"Een conische schacht."},
         // 4
-        {{u"Hoeveel snijkanten heeft een", u"ruimer meestal?"}, u"4 snijkanten.", u"6 snijkanten.", u"8 snijkanten."},
+        {{u"Hoeveel snijkanten heeft een", u"ruimer?"}, u"Minder dan een spiraalboor.",
+            u"Evenveel als een spiraalboor.", u"Meer dan een spiraalboor."},
         // 5
         {{u"Een geruimd gat rond 20 is", u"nauwkeurig tot op"}, u"0,021 mm.", u"0,2 mm.", u"2 mm."},
         // 6

@@ -35,7 +35,7 @@ constexpr QuestionBank kBank {
         {{u"Hoe groot moet je voorboren", u"voor het tappen van M24", u"met een spoed van 3 mm?"}, u"21 mm", u"23,7 mm",
             u"24 mm"},
         // 10
-        {{u"Welke boor gebruik je om voor", u"te boren voor M4, als er geen", u"boor van 3,3 mm is?"}, u"Boor 3,0 mm.",
+        {{u"Welke boor gebruik je om voor", u"te boren bij M4, als er geen", u"boor van 3,3 mm is?"}, u"Boor 3,0 mm.",
             u"Boor 3,4 mm.", u"Boor 4,0 mm."},
     }},
     u"BBCBCABBAB",

@@ -12,7 +12,7 @@ namespace {
 constexpr TopicExplanations kTable {
     {{
         question(wrong(u"De letter h is wel de kenletter, maar", u"er wordt gevraagd wat deze aangeeft."),
-            wrong(u"De grootte van het tolerantieveld wordt", u"aangegeven door het kwaliteitscijder 7."),
+            wrong(u"De grootte van het tolerantieveld wordt", u"aangegeven door het kwaliteitscijfer 7."),
             right(u"Het geeft de plaats van het tolerantieveld.", u"Bepaalt de soort passing.(Vast Los Over)")),
         question(right(u"15 is de nominale maat van deze asmaat.", u"Het is de 15 voor de kleine letter p"),
             wrong(u"Deze letter P is de aanduiding voor een", u"gatmaat. Er werd een asmaat gevraagd."),

@@ -14,7 +14,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Voor herstellen wordt een snijmoer", u"gebruikt. Deze heeft een zeskant."), {u"snijplaa.bmp", 500}),
     question(wrong(u"Een voorsnijder is de eerste tap. Op deze", u"tap staan niet 1, maar 2 ringen."),
         right(u"Een middensnijder is de tweede tap. Op de", u"getekende tap staan duidelijk 2 ringen."),
-        wrong(u"Een nijsnijder is de derde tap. Op", u"de derde tap staan geen ringen."), {u"tap2e.bmp", 200}),
+        wrong(u"Een nasnijder is de derde tap. Op", u"de derde tap staan geen ringen."), {u"tap2e.bmp", 200}),
     question(wrong(u"Bij tappen moet het gat voorgeboord", u"worden. Nu zal de tap er zo in passen."),
         wrong(u"Deze maat zou gelden wanneer je de", u"schroefdraad moet snijden (Op een as.)"),
         right(u"Voor het tappen van schroefdraad moet", u"je kleiner voorboren.")),

@@ -36,7 +36,7 @@ constexpr TopicExplanations kTable {
             wrong(u"Alleen de snijsnelheid blijft gelijk. Daarom", u"moet het toerental aangepast worden.")),
         question(wrong(u"De snijsnelheid blijft gelijk. Een dun werk-", u"stuk moet, voor de juiste snijsnelheid, wel",
                      u"sneller draaien dan een dik werkstuk."),
-            wrong(u"Omdat een werkstuk meestal dunner wordt,", u"moet het toerental meestal hooger worden."),
+            wrong(u"Omdat een werkstuk meestal dunner wordt,", u"moet het toerental meestal hoger worden."),
             right(u"De snijsnelheid wordt bepaald door de", u"soort beitel, werkstukmateriaal enz.")),
         question(right(u"V = snijsnelheid    d = diameter", u"n = toerental."),
             wrong(u"Je hebt de snijsnelheid met het toerental", u"verwisseld."),
@@ -47,7 +47,7 @@ constexpr TopicExplanations kTable {
             {}, {u"Diameter = 25 mm", u"Snijsnelheid = 100 m/min."}),
         question(kSetIt, kDownFirst, kSwapped, {}, {u"Diameter = 22 mm", u"Snijsnelheid = 15 m/min."}),
         question(kSwappedNoStop, kMustSetIt,
-            wrong(u"Je moet altijd de schuine lijn beneden de", u"de kruising nemen voor het toerental."), {},
+            wrong(u"Je moet altijd de schuine lijn beneden de", u"kruising nemen voor het toerental."), {},
             {u"Diameter = 30 mm", u"Snijsnelheid = 55 m/min."}),
     }},
     Reprint::VdnDiagram, 7};

@@ -8,7 +8,7 @@ namespace {
 // Drilling, lesson 1: pages 0 to 15, summary page 16.
 constexpr HelpRow kDrilling[] = {
     page(0, u"Verspanend- / Niet-verspanend.",
-        {u"Bij een verspanende bewerking, wordt", u"materiaal weggenomen, waarbij dan ook", u"spanen onstaan.", u"",
+        {u"Bij een verspanende bewerking, wordt", u"materiaal weggenomen, waarbij dan ook", u"spanen ontstaan.", u"",
             u"Verspanende bewerkingen zijn:", u"- Vijlen --> IJzervijlsel", u"- Boren --> Boorkrullen",
             u"- Draaien --> Spanen.", u"- Zagen  - Frezen  enz.", u"", u"Niet verspanende bewerkingen zijn:",
             u"- Lassen", u"- Buigen", u"- Ponsen"}),
@@ -129,11 +129,11 @@ constexpr HelpRow kReaming[] = {
     page(19, u"Verstelbare ruimer.",
         {u"De verstelbare ruimer is handig wanneer", u"je een bestaande as (werkstuk) ergens",
             u"nauwkeurig pas in moet maken.", u"", u"Normaal gesproken worden deze ruimers", u"weinig gebruikt."}),
-    page(20, u"Cranqspie.",
+    page(20, u"Crankspie.",
         {u"Conische ruimers zijn in veel uitvoeringen", u"verkrijgbaar.", u"",
             u"De hier getekende ruimer heeft een steile", u"conus en korte tanden.", u"",
             u"Er zijn er ook met lange tanden en een", u"minder steile conus.", u"",
-            u"Deze ruimers worden gebruikt voor b.v.", u"de cranqspie van de trapas van een fiets.", u"",
+            u"Deze ruimers worden gebruikt voor b.v.", u"de crankspie van de trapas van een fiets.", u"",
             u"Dat gat is ook conisch en de spie past er", u"maar op 1 manier in. (Zie tekening)"}),
     summaryPage(21),
 };
