@@ -67,8 +67,10 @@ bool validField(const StudentRecord& record, int index, const AnswerKeys& keys, 
 
 bool acceptedByInputBoxes(QChar c)
 {
+    // Control characters, DEL and the code page's undefined bytes (read as the
+    // control characters of their number) are none of them printable.
     unsigned char byte = 0;
-    return c.unicode() >= 0x20 && c.unicode() != 0x7F && c.isPrint() && platform::cp1252::fromUnicode(c, &byte);
+    return c.isPrint() && platform::cp1252::fromUnicode(c, &byte);
 }
 
 QString lessonResultField(QStringView markedAnswers)
