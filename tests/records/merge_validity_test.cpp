@@ -8,6 +8,7 @@
 #include "records/record_validity.h"
 #include "records/records_fixture.h"
 
+#include <cctype>
 #include <random>
 #include <vector>
 
@@ -331,6 +332,13 @@ const std::vector<std::vector<const char*>> kNearlyFields {
         "#\xFF", "#\x9F"},
 };
 
+// An ASCII letter in the other case; any other byte as it is.
+char otherCase(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x80 ? char(std::isupper(u) ? std::tolower(u) : std::toupper(u)) : c;
+}
+
 // A result of `topic` as the quiz writes it, or one small change away from
 // that: another grade, a blank more or less, something after the grade, a
 // letter in the other case, a wrong answer marked right under the grade that
@@ -357,13 +365,12 @@ QByteArray nearlyAResult(int topic, std::mt19937& random)
         break;
     case 5: {
         const int i = pick(10);
-        text[i]
-            = char(std::isupper(static_cast<unsigned char>(text[i])) ? std::tolower(text[i]) : std::toupper(text[i]));
+        text[i] = otherCase(text[i]);
         break;
     }
     case 6:
         if (right < 10) {
-            text[right] = char(std::toupper(text[right]));
+            text[right] = otherCase(text[right]);
             text = text.left(11) + QByteArray::number(right + 1);
         }
         break;
@@ -418,7 +425,7 @@ QByteArray mutated(QByteArray source, std::mt19937& random)
             break;
         default: { // the case of one letter turned
             char& c = source[at + pick(width)];
-            c = std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : char(std::toupper(c));
+            c = otherCase(c);
             break;
         }
         }
