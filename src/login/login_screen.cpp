@@ -5,6 +5,7 @@
 #include "login/login_texts.h"
 #include "platform/cp1252.h"
 #include "platform/services.h"
+#include "records/record_validity.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
 #include "state/shared_state.h"
@@ -68,10 +69,7 @@ ui::TextBox* darkBox(ui::Screen& s, const char* name, double l, double t, double
 
 bool acceptableNameKey(int key)
 {
-    if (key < 32 || key == 127)
-        return false;
-    const QChar c = platform::cp1252::toUnicode(static_cast<unsigned char>(key));
-    return key < 256 && c.isPrint() && platform::cp1252::canEncode(c);
+    return key >= 0 && key < 256 && acceptedByInputBoxes(platform::cp1252::toUnicode(static_cast<unsigned char>(key)));
 }
 
 LoginScreen::LoginScreen()

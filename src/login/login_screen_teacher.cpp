@@ -8,6 +8,7 @@
 #include "platform/merge_source.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "quiz/question_bank.h"
 #include "records/class_blocks.h"
 #include "records/merge.h"
 #include "records/record_codec.h"
@@ -664,7 +665,7 @@ void LoginScreen::command13_Click()
         }
         flush();
     };
-    RunMerge(seams);
+    RunMerge(quiz::answerKeys(), seams);
 }
 
 void LoginScreen::leaveTeacherModule()

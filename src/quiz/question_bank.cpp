@@ -46,4 +46,12 @@ QStringView answerKey(int topic)
     return bank ? bank->key : QStringView();
 }
 
+records::AnswerKeys answerKeys()
+{
+    records::AnswerKeys keys;
+    for (int topic = 1; topic <= kQuizTopicCount; ++topic)
+        keys[topic] = answerKey(topic);
+    return keys;
+}
+
 } // namespace quiz

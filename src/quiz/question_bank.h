@@ -7,6 +7,8 @@
 // Topics: 1 turning tools, 2 cutting speed, 3 Vdn-diagram, 4 milling,
 // 5 drilling, 6 reaming, 7 threads, 8 fasteners, 9 tapping and die cutting,
 // 10 fits, 11 ISO system of fits.
+#include "records/record_validity.h"
+
 #include <QStringView>
 
 namespace quiz {
@@ -33,5 +35,7 @@ QuizQuestion fetchQuestion(int topic, int number);
 // The ten letters "A", "B" or "C" of the right answers of `topic`, question 1
 // first; empty for a topic outside 1 to 11.
 QStringView answerKey(int topic);
+// The keys of all eleven topics, for judging stored results.
+records::AnswerKeys answerKeys();
 
 } // namespace quiz

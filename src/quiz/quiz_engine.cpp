@@ -1,6 +1,7 @@
 #include "quiz/quiz_engine.h"
 
-#include "state/student_record.h"
+#include "records/record_codec.h"
+#include "records/record_validity.h"
 
 #include <cmath>
 
@@ -45,19 +46,11 @@ std::optional<Grade> gradeAnswers(QStringView given, const std::array<int, 12>& 
         if (bank.isNull())
             return std::nullopt;
         g.bankLetters += bank;
-        if (bank == key[i - 1]) {
-            ++g.score;
-            field += bank;
-        } else {
-            field += bank.toLower();
-        }
+        field += bank == key[i - 1] ? bank : bank.toLower();
     }
-    // Zero right is stored as 1: the menus count a chapter done by a grade
-    // above 0.
-    if (g.score == 0)
-        g.score = 1;
-    field += u' ' + QString::number(g.score);
-    g.lessonResult = state::StudentRecord::fitted(field, state::StudentRecord::kLessonResultWidth);
+    // The grade is the one the field holds: the student file's rule.
+    g.lessonResult = records::lessonResultField(field);
+    g.score = records::lessonGrade(g.lessonResult);
     return g;
 }
 

@@ -27,29 +27,6 @@ QString shownClassName(const QString& className)
     return name.trimmed();
 }
 
-// A slot with a pupil in it. A free slot has "*" as first name; a record
-// beyond the end of a short file is all blank and counts as free as well.
-bool holdsPupil(const state::StudentRecord& r)
-{
-    return !isFreeSlot(r) && !(r.firstName.trimmed().isEmpty() && r.lastName.trimmed().isEmpty());
-}
-
-bool wellFormedText(const QString& text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
-            return false;
-    }
-    return true;
-}
-
-// A class head: "#" and a name of at least one character, all well formed.
-bool validClassHead(const state::StudentRecord& r)
-{
-    return r.className.startsWith(u'#') && !r.className.mid(1).trimmed().isEmpty() && wellFormedText(r.className);
-}
-
 bool sameNames(const state::StudentRecord& a, const state::StudentRecord& b)
 {
     return a.firstName.compare(b.firstName, Qt::CaseInsensitive) == 0
@@ -63,9 +40,10 @@ bool sameNames(const state::StudentRecord& a, const state::StudentRecord& b)
 // currentLesson, which no lesson uses while the teacher module is open.
 class Merger {
 public:
-    Merger(StudentFile& local, MergeSourceReader& source)
+    Merger(StudentFile& local, MergeSourceReader& source, const AnswerKeys& keys)
         : local_(local)
         , source_(source)
+        , keys_(keys)
     {
     }
 
@@ -78,8 +56,10 @@ public:
                 return false;
             if (!holdsClassMark(s.login.mergeRecord.className))
                 return true;
-            if (!validClassHead(s.login.mergeRecord)) {
-                ++skipped_; // a damaged class is left out whole
+            // A class comes with a valid name and a well-formed pupil in its
+            // first slot, or not at all: a damaged class is left out whole.
+            if (!wellFormedPupil(s.login.mergeRecord, keys_, true)) {
+                ++skipped_;
                 continue;
             }
             if (!mergeClass(f))
@@ -125,7 +105,7 @@ private:
                 return false;
             if (!holdsPupil(s.login.mergeRecord))
                 continue;
-            if (!wellFormedNames(s.login.mergeRecord)) {
+            if (!wellFormedPupil(s.login.mergeRecord, keys_, slot == 1)) {
                 ++skipped_;
                 continue;
             }
@@ -152,7 +132,7 @@ private:
                 return false;
             if (!holdsPupil(s.login.mergeRecord))
                 continue;
-            if (!wellFormedNames(s.login.mergeRecord)) {
+            if (!wellFormedPupil(s.login.mergeRecord, keys_, slot == 1)) {
                 ++skipped_;
                 continue;
             }
@@ -197,6 +177,7 @@ private:
 
     StudentFile& local_;
     MergeSourceReader& source_;
+    const AnswerKeys& keys_;
     QStringList leftOut_;
     QStringList tooFull_;
     int skipped_ = 0;
@@ -230,12 +211,6 @@ bool MergeSourceFile::open(const QString& path)
 
 qint64 MergeSourceFile::byteSize() const { return file_.isOpen() ? QFileInfo(path_).size() : -1; }
 
-bool wellFormedNames(const state::StudentRecord& r)
-{
-    return wellFormedText(r.className) && wellFormedText(r.firstName) && wellFormedText(r.nameInfix)
-        && wellFormedText(r.lastName);
-}
-
 bool MergeSourceFile::read(int n, state::StudentRecord* record)
 {
     QByteArray bytes;
@@ -268,7 +243,7 @@ void MergeStudentRecord()
     s.pupil.studentRecord = merged(s.pupil.studentRecord, s.login.mergeRecord);
 }
 
-MergeResult mergeFrom(MergeSourceReader& source, const QString& folder)
+MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const QString& folder)
 {
     // A record cut off at the end is a short read: nothing is merged.
     const qint64 size = source.byteSize();
@@ -292,7 +267,7 @@ MergeResult mergeFrom(MergeSourceReader& source, const QString& folder)
     }
     auto& s = state::shared();
     const int savedLesson = s.menus.currentLesson;
-    Merger merger(local, source);
+    Merger merger(local, source, keys);
     bool done = local && merger.run();
     done = local.close() && done; // after a failed read or write the file is closed already
     source.close();
@@ -305,7 +280,7 @@ MergeResult mergeFrom(MergeSourceReader& source, const QString& folder)
     return done ? MergeResult::Merged : MergeResult::Stopped;
 }
 
-MergeResult RunMerge(const MergeSeams& seams)
+MergeResult RunMerge(const AnswerKeys& keys, const MergeSeams& seams)
 {
     const platform::MergeSourcePlace place = platform::locateMergeSource(seams);
     if (place.kind == platform::MergeSourcePlace::Cancelled)
@@ -337,7 +312,7 @@ MergeResult RunMerge(const MergeSeams& seams)
     }
     if (seams.workingLine)
         seams.workingLine(mergeWorkingText());
-    const MergeResult result = mergeFrom(source, place.folder);
+    const MergeResult result = mergeFrom(source, keys, place.folder);
     if (seams.workingLine)
         seams.workingLine(QString());
     return result;

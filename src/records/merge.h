@@ -11,6 +11,7 @@
 // running it again completes the work.
 #include "platform/merge_source.h"
 #include "platform/record_file.h"
+#include "records/record_validity.h"
 #include "state/student_record.h"
 
 #include <QString>
@@ -48,14 +49,12 @@ private:
 // The other computer's pupil `there` merged into the same pupil `here`: the
 // names as the other file writes them, its password when it has one, and per
 // lesson its result when its grade is higher. The class name stays: the other
-// pupil may come from another slot of its class.
+// pupil may come from another slot of its class. `there` is a well-formed
+// pupil (wellFormedPupil): the merge checks every record it reads before it
+// takes anything of it.
 state::StudentRecord merged(state::StudentRecord here, const state::StudentRecord& there);
 // The same on the shared state: mergeRecord into studentRecord.
 void MergeStudentRecord();
-
-// Whether a record of the other file may be merged: no control character and
-// no byte that Windows-1252 leaves undefined in its class or name fields.
-bool wellFormedNames(const state::StudentRecord& record);
 
 enum class MergeResult {
     Merged, // done; left-out classes or pupils were reported
@@ -67,10 +66,13 @@ enum class MergeResult {
 // question when another copy holds it; Cancel: not started), merges, closes
 // both files, reports and reads the class table again. A source that is no
 // whole number of records, or does not start with a class, is refused before
-// anything is written; damaged classes and pupils in it are left out and
-// counted in one message. The error messages name `folder`, the place the
-// source was found, when it is given.
-MergeResult mergeFrom(MergeSourceReader& source, const QString& folder = {});
+// anything is written. Only what this program could have written is merged,
+// its results judged against `keys`: a pupil with any other field is left out
+// whole, a class whose first slot holds no such pupil under a valid class
+// name is left out with all its pupils, and each is counted in one message.
+// The error messages name `folder`, the place the source was found, when it
+// is given.
+MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const QString& folder = {});
 
 struct MergeSeams : platform::MergeSourceSeams {
     // Shows the working line while the merge runs; "" blanks it again.
@@ -79,7 +81,7 @@ struct MergeSeams : platform::MergeSourceSeams {
 
 // The teacher menu's "Samenvoegen Bestanden": finds the source, checks it,
 // merges and returns when everything has been reported. The screen redraws
-// itself afterwards.
-MergeResult RunMerge(const MergeSeams& seams = {});
+// itself afterwards. `keys` are the quizzes' answer keys.
+MergeResult RunMerge(const AnswerKeys& keys, const MergeSeams& seams = {});
 
 } // namespace records

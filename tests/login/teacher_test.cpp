@@ -268,17 +268,27 @@ TEST_F(TeacherTest, ChangeTheTeacherCode)
 TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
 {
     writeStudentFile(classBlock("#1A", {"Ans"}));
+    // Over there Bob did the turning-tools quiz; Kees's password holds
+    // control characters nobody can type.
+    QByteArray source = classBlock("#1A", {"ANS", "Bob", "Kees"}) + classBlock("#9Z", {"Zus"});
+    state::StudentRecord bob = pupil("Bob", "Jansen");
+    bob.setLessonResult(1, "BBCABABAAa 9");
+    source.replace(225, 225, records::encodeRecord(bob));
+    source.replace(450 + 50, 4, "#\x01\x02\x1B");
     QTemporaryDir other;
     {
         QFile f(QDir(other.path()).filePath("mechdata.dat"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(classBlock("#1A", {"ANS", "Bob"}) + classBlock("#9Z", {"Zus"}));
+        f.write(source);
     }
     qputenv("KORVANEX_MERGE", other.path().toLocal8Bit());
     enterTeacherModule();
     click(form7->command13);
     qunsetenv("KORVANEX_MERGE");
     EXPECT_EQ(recordAt(2).firstName.trimmed(), "Bob");
+    EXPECT_EQ(recordAt(2).lessonResult[1], "BBCABABAAa 9   ");
+    EXPECT_TRUE(records::isFreeSlot(recordAt(3))); // Kees stayed out
+    EXPECT_EQ(lastMessage(), "1 beschadigde leerling of klas is niet samengevoegd.");
     EXPECT_EQ(recordAt(31).className.trimmed(), "#9Z");
     EXPECT_EQ(state().pupil.classCount, 2);
     EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);

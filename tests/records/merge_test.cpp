@@ -34,8 +34,7 @@ QString errorIn(const QString& folder)
 const QString kOwnFile
     = QStringLiteral("Dit is het leerlingbestand van deze computer zelf.\r\nEr is niets samengevoegd.");
 
-// A lesson result: ten answers and the grade with its blank in front.
-QString result(char answers, int grade) { return QString(10, QChar(answers)) + u' ' + QString::number(grade); }
+using records_testing::result;
 
 state::StudentRecord pupil(const QString& first, const QString& last, std::vector<std::pair<int, QString>> results = {},
     const QString& password = {})
@@ -143,7 +142,7 @@ protected:
         seams.removableMedia = [medium] { return QStringList {medium}; };
         if (workingLines)
             seams.workingLine = [workingLines](const QString& line) { *workingLines << line; };
-        return records::RunMerge(seams);
+        return records::RunMerge(records_testing::quizKeys(), seams);
     }
 
     QStringList messages() const
@@ -173,7 +172,7 @@ TEST_F(MergeTest, ANewClassIsCopiedWholeWithEveryPupil)
     for (const Row& row : {Row {"self-registered pupils in slots 2 and 3", 3}, Row {"a full class", 30}}) {
         SCOPED_TRACE(row.what);
         writeStudentFile(block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))}));
-        const QByteArray source = block(QStringLiteral("#3A"), numberedPupils(row.pupils, result('A', 7)));
+        const QByteArray source = block(QStringLiteral("#3A"), numberedPupils(row.pupils, result(1, 7)));
         writeSource(source);
 
         EXPECT_EQ(merge(), MergeResult::Merged);
@@ -189,17 +188,17 @@ TEST_F(MergeTest, ANewClassIsCopiedWholeWithEveryPupil)
 
 TEST_F(MergeTest, AMatchedClassOf29IsMergedOnceOverAllSlots)
 {
-    auto local = numberedPupils(29, result('A', 5));
-    auto there = numberedPupils(29, result('b', 3));
-    there[28].setLessonResult(1, result('C', 9));
+    auto local = numberedPupils(29, result(1, 5));
+    auto there = numberedPupils(29, result(1, 3));
+    there[28].setLessonResult(1, result(1, 9));
     writeStudentFile(block(QStringLiteral("#1A"), local));
     writeSource(block(QStringLiteral("#1A"), there));
 
     EXPECT_EQ(merge(), MergeResult::Merged);
 
     EXPECT_EQ(studentFileBytes().size(), 30 * 225); // no second class
-    EXPECT_EQ(recordAt(29).lessonResult[1], state::StudentRecord::fitted(result('C', 9), 15));
-    EXPECT_EQ(recordAt(28).lessonResult[1], state::StudentRecord::fitted(result('A', 5), 15));
+    EXPECT_EQ(recordAt(29).lessonResult[1], state::StudentRecord::fitted(result(1, 9), 15));
+    EXPECT_EQ(recordAt(28).lessonResult[1], state::StudentRecord::fitted(result(1, 5), 15));
     EXPECT_EQ(state::shared().pupil.classCount, 1);
     EXPECT_TRUE(messages().isEmpty());
 }
@@ -207,11 +206,11 @@ TEST_F(MergeTest, AMatchedClassOf29IsMergedOnceOverAllSlots)
 TEST_F(MergeTest, PupilsAreMatchedByNamesInOtherCaseAndTheClassNameStays)
 {
     writeStudentFile(block(QStringLiteral("#1A"),
-        {pupil(QStringLiteral("JAN"), QStringLiteral("VRIES"), {{2, result('A', 6)}}, QStringLiteral("#GEHEIM"))}));
+        {pupil(QStringLiteral("JAN"), QStringLiteral("VRIES"), {{2, result(2, 6)}}, QStringLiteral("#GEHEIM"))}));
     // Jan stands in the third slot over there, without a class name.
     writeSource(block(QStringLiteral("#1A"),
         {pupil(QStringLiteral("Piet"), QStringLiteral("Dam")), pupil(QStringLiteral("Kees"), QStringLiteral("Dijk")),
-            pupil(QStringLiteral("jan"), QStringLiteral("vries"), {{2, result('b', 8)}})}));
+            pupil(QStringLiteral("jan"), QStringLiteral("vries"), {{2, result(2, 8)}})}));
 
     EXPECT_EQ(merge(), MergeResult::Merged);
 
@@ -219,7 +218,7 @@ TEST_F(MergeTest, PupilsAreMatchedByNamesInOtherCaseAndTheClassNameStays)
     EXPECT_EQ(jan.className.trimmed(), QStringLiteral("#1A"));
     EXPECT_EQ(jan.firstName.trimmed(), QStringLiteral("jan")); // as written over there
     EXPECT_EQ(jan.password.trimmed(), QStringLiteral("#GEHEIM"));
-    EXPECT_EQ(jan.lessonResult[2].trimmed(), result('b', 8));
+    EXPECT_EQ(jan.lessonResult[2].trimmed(), result(2, 8));
     EXPECT_EQ(recordAt(2).firstName.trimmed(), QStringLiteral("Piet"));
     EXPECT_EQ(recordAt(3).firstName.trimmed(), QStringLiteral("Kees"));
     // New pupils in a matched class carry its name, as slot 1 does.
@@ -240,8 +239,8 @@ TEST_F(MergeTest, TheBetterGradeWinsPerLesson)
     state::StudentRecord there = here;
     for (size_t i = 0; i < rows.size(); ++i) {
         const int topic = int(i) + 1;
-        here.setLessonResult(topic, rows[i].here ? result('A', rows[i].here) : QString());
-        there.setLessonResult(topic, rows[i].there ? result('b', rows[i].there) : QString());
+        here.setLessonResult(topic, rows[i].here ? result(topic, rows[i].here) : QString());
+        there.setLessonResult(topic, rows[i].there ? result(topic, rows[i].there, true) : QString());
     }
 
     const state::StudentRecord merged = records::merged(here, there);
@@ -296,7 +295,7 @@ TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
         qputenv("KORVANEX_MERGE", folder.toLocal8Bit());
         state::shared().pupil.classCount = 0;
 
-        EXPECT_EQ(records::RunMerge(), MergeResult::NotStarted);
+        EXPECT_EQ(records::RunMerge(records_testing::quizKeys()), MergeResult::NotStarted);
 
         EXPECT_EQ(messages(), QStringList {row.message == kError ? errorIn(folder) : row.message});
         EXPECT_EQ(studentFileBytes(), local);
@@ -307,7 +306,7 @@ TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
     dialogs = {};
     records::MergeSeams none;
     none.removableMedia = [] { return QStringList(); };
-    EXPECT_EQ(records::RunMerge(none), MergeResult::NotStarted);
+    EXPECT_EQ(records::RunMerge(records_testing::quizKeys(), none), MergeResult::NotStarted);
     EXPECT_EQ(messages(), QStringList {kNotFound});
 }
 
@@ -325,7 +324,7 @@ TEST_F(MergeTest, ASourceTheTeacherMayNotReadMergesNothing)
     qputenv("KORVANEX_MERGE", sourceFolder().toLocal8Bit());
 
     EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
-        return records::RunMerge() == MergeResult::NotStarted && messages().size() == 1
+        return records::RunMerge(records_testing::quizKeys()) == MergeResult::NotStarted && messages().size() == 1
             && messages().front().startsWith(kError)
             && state::shared().pupil.classCount == 1; // the class table is read again
     }));
@@ -347,7 +346,7 @@ TEST_F(MergeTest, TheLocalFileItselfIsRefused)
         SCOPED_TRACE(folder.toStdString());
         dialogs = {};
         qputenv("KORVANEX_MERGE", folder.toLocal8Bit());
-        EXPECT_EQ(records::RunMerge(), MergeResult::NotStarted);
+        EXPECT_EQ(records::RunMerge(records_testing::quizKeys()), MergeResult::NotStarted);
         EXPECT_EQ(messages(), QStringList {kOwnFile});
         EXPECT_EQ(studentFileBytes(), local);
         EXPECT_EQ(QFileInfo(studentFile()).lastModified().toMSecsSinceEpoch(), mtime);
@@ -359,11 +358,11 @@ TEST_F(MergeTest, AnInterruptedMergeLeavesWholeRecordsAndARerunFinishesIt)
     const QByteArray local = block(QStringLiteral("#1A"),
         {pupil(QStringLiteral("Ann"), QStringLiteral("Smit")), pupil(QStringLiteral("Bob"), QStringLiteral("Smit"))});
     writeSource(block(QStringLiteral("#1A"),
-                    {pupil(QStringLiteral("ann"), QStringLiteral("smit"), {{1, result('A', 9)}}),
-                        pupil(QStringLiteral("Bob"), QStringLiteral("Smit"), {{1, result('B', 8)}}),
+                    {pupil(QStringLiteral("ann"), QStringLiteral("smit"), {{1, result(1, 9)}}),
+                        pupil(QStringLiteral("Bob"), QStringLiteral("Smit"), {{1, result(1, 8)}}),
                         pupil(QStringLiteral("Cor"), QStringLiteral("Smit")),
                         pupil(QStringLiteral("Dirk"), QStringLiteral("Smit"))})
-        + block(QStringLiteral("#2B"), numberedPupils(4, result('C', 6))));
+        + block(QStringLiteral("#2B"), numberedPupils(4, result(1, 6))));
     writeStudentFile(local);
     ASSERT_EQ(merge(), MergeResult::Merged);
     const QByteArray finished = studentFileBytes();
@@ -377,7 +376,7 @@ TEST_F(MergeTest, AnInterruptedMergeLeavesWholeRecordsAndARerunFinishesIt)
         state::shared().pupil.classCount = 7;
         FailingSource source(sourceFile(), failing);
 
-        EXPECT_EQ(records::mergeFrom(source), MergeResult::Stopped);
+        EXPECT_EQ(records::mergeFrom(source, records_testing::quizKeys()), MergeResult::Stopped);
 
         EXPECT_EQ(messages(), QStringList {kStopped});
         EXPECT_TRUE(source.closed);
@@ -400,12 +399,12 @@ TEST_F(MergeTest, AnInterruptedMergeLeavesWholeRecordsAndARerunFinishesIt)
 TEST_F(MergeTest, ASecondMergeOfTheSameSourceChangesNothing)
 {
     writeStudentFile(block(QStringLiteral("#1A"),
-        {pupil(QStringLiteral("ANN"), QStringLiteral("SMIT"), {{1, result('A', 4)}}, QStringLiteral("#ROOS"))}));
+        {pupil(QStringLiteral("ANN"), QStringLiteral("SMIT"), {{1, result(1, 4)}}, QStringLiteral("#ROOS"))}));
     const QByteArray source
         = block(QStringLiteral("#1A"),
-              {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"), {{1, result('a', 8)}}),
-                  pupil(QStringLiteral("Eva"), QStringLiteral("Berg"), {{3, result('B', 5)}}, QStringLiteral("#TULP"))})
-        + block(QStringLiteral("#2B"), numberedPupils(5, result('C', 6)));
+              {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"), {{1, result(1, 8)}}),
+                  pupil(QStringLiteral("Eva"), QStringLiteral("Berg"), {{3, result(3, 5)}}, QStringLiteral("#TULP"))})
+        + block(QStringLiteral("#2B"), numberedPupils(5, result(1, 6)));
     writeSource(source);
     const qint64 sourceTime = QFileInfo(sourceFile()).lastModified().toMSecsSinceEpoch();
 
@@ -509,7 +508,7 @@ TEST_F(MergeSourceTest, CancellingTheChooserShowsNothing)
     records::MergeSeams seams;
     seams.removableMedia = [] { return QStringList(); };
     seams.chooseFolder = [] { return QString(); };
-    EXPECT_EQ(records::RunMerge(seams), MergeResult::NotStarted);
+    EXPECT_EQ(records::RunMerge(records_testing::quizKeys(), seams), MergeResult::NotStarted);
     EXPECT_TRUE(messages().isEmpty());
 }
 

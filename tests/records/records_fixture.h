@@ -2,6 +2,7 @@
 // A program folder with an empty Data folder, the student file written from
 // records, and a second open of the file to play another copy of the program.
 #include "platform/record_file.h"
+#include "quiz/question_bank.h"
 #include "records/data_folder.h"
 #include "records/record_codec.h"
 #include "state/shared_state.h"
@@ -27,6 +28,24 @@ inline state::StudentRecord pupil(const QString& first, const QString& last, con
     r.setFirstName(first);
     r.setLastName(last);
     return r;
+}
+
+// The quizzes' answer keys, as the teacher menu passes them to the merge.
+inline records::AnswerKeys quizKeys() { return quiz::answerKeys(); }
+
+// A lesson result of `topic` as the quiz writes it for `right` right answers
+// (0 to 10): the right ones first (or last), each wrong one the next letter of
+// the key in lower case, then a blank and the grade, at least 1.
+inline QString result(int topic, int right, bool rightLast = false)
+{
+    const QStringView key = quiz::answerKey(topic);
+    QString answers;
+    for (int i = 0; i < 10; ++i) {
+        const bool isRight = rightLast ? i >= 10 - right : i < right;
+        const QChar wrong = QChar(u'a' + (key[i].unicode() - u'A' + 1) % 3);
+        answers += isRight ? key[i] : wrong;
+    }
+    return answers + u' ' + QString::number(right == 0 ? 1 : right);
 }
 
 // A whole class block: the class name in slot 1, the pupils from slot 1 on,

@@ -1,0 +1,144 @@
+#include "records/record_validity.h"
+
+#include "platform/cp1252.h"
+#include "platform/vb.h"
+#include "records/record_codec.h"
+
+namespace records {
+
+using state::StudentRecord;
+
+namespace {
+
+bool blank(QStringView text)
+{
+    for (const QChar c : text)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+bool allAccepted(QStringView text)
+{
+    for (const QChar c : text)
+        if (!acceptedByInputBoxes(c))
+            return false;
+    return true;
+}
+
+// A password character as it is stored: upper-cased one character at a
+// time, as the login stores it.
+bool storedPasswordCharacter(QChar c) { return acceptedByInputBoxes(c) && platform::vbUCase(QString(c)) == QString(c); }
+
+enum class FieldKind { ClassName, FirstName, NameInfix, LastName, Password, LessonResult };
+
+// The kind of each of the sixteen fields, in file order.
+constexpr std::array<FieldKind, StudentRecord::kFieldCount> kFieldKinds = [] {
+    std::array<FieldKind, StudentRecord::kFieldCount> kinds {};
+    kinds.fill(FieldKind::LessonResult);
+    kinds[0] = FieldKind::ClassName;
+    kinds[1] = FieldKind::FirstName;
+    kinds[2] = FieldKind::NameInfix;
+    kinds[3] = FieldKind::LastName;
+    kinds[4] = FieldKind::Password;
+    return kinds;
+}();
+
+bool validField(const StudentRecord& record, int index, const AnswerKeys& keys, bool classHead)
+{
+    const QString& field = record.field(index);
+    switch (kFieldKinds[index]) {
+    case FieldKind::ClassName:
+        return validClassNameField(field, classHead);
+    case FieldKind::FirstName:
+        return validNameField(field, true);
+    case FieldKind::NameInfix:
+    case FieldKind::LastName:
+        return validNameField(field, false);
+    case FieldKind::Password:
+        return validPasswordField(field);
+    case FieldKind::LessonResult:
+        return validLessonResult(field, keys[index - 4]);
+    }
+    return false;
+}
+
+} // namespace
+
+bool acceptedByInputBoxes(QChar c)
+{
+    // Control characters, DEL and the code page's undefined bytes (read as the
+    // control characters of their number) are none of them printable.
+    unsigned char byte = 0;
+    return c.isPrint() && platform::cp1252::fromUnicode(c, &byte);
+}
+
+QString lessonResultField(QStringView markedAnswers)
+{
+    int right = 0;
+    for (const QChar c : markedAnswers)
+        right += c.isUpper();
+    // Zero right is stored as 1: the menus count a chapter done by a grade
+    // above 0.
+    const int grade = right == 0 ? 1 : right;
+    return StudentRecord::fitted(
+        markedAnswers.toString() + u' ' + QString::number(grade), StudentRecord::kLessonResultWidth);
+}
+
+bool validClassNameField(const QString& field, bool classHead)
+{
+    if (!classHead && blank(field))
+        return true;
+    const QStringView name = QStringView(field).mid(1);
+    return field.startsWith(u'#') && !blank(name) && !name.startsWith(u'#') && allAccepted(name);
+}
+
+bool validNameField(const QString& field, bool firstName)
+{
+    return allAccepted(field) && !(firstName && field.contains(u'*'));
+}
+
+bool validPasswordField(const QString& field)
+{
+    if (blank(field))
+        return true;
+    if (!field.startsWith(u'#'))
+        return false;
+    for (const QChar c : QStringView(field).mid(1))
+        if (!storedPasswordCharacter(c))
+            return false;
+    return true;
+}
+
+bool validLessonResult(const QString& field, QStringView key)
+{
+    if (blank(field))
+        return true;
+    constexpr int kAnswers = 10;
+    if (key.size() != kAnswers || field.size() < kAnswers)
+        return false;
+    const QStringView answers = QStringView(field).left(kAnswers);
+    for (int i = 0; i < kAnswers; ++i) {
+        const QChar c = answers[i];
+        if (!QStringView(u"ABCabc").contains(c))
+            return false;
+        // Upper case exactly where the answer is the key's letter.
+        if (c.isUpper() != (c.toUpper() == key[i]))
+            return false;
+    }
+    return field == lessonResultField(answers);
+}
+
+bool holdsPupil(const StudentRecord& r) { return !isFreeSlot(r) && !(blank(r.firstName) && blank(r.lastName)); }
+
+bool wellFormedPupil(const StudentRecord& record, const AnswerKeys& keys, bool classHead)
+{
+    if (!holdsPupil(record))
+        return false;
+    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
+        if (!validField(record, i, keys, classHead))
+            return false;
+    return true;
+}
+
+} // namespace records

@@ -1,0 +1,60 @@
+#pragma once
+// What this program itself writes in each field of a pupil's record, and
+// whether a record read from elsewhere (the student file of another computer)
+// holds only such fields. The merge takes nothing else: a password nobody can
+// type or a result no quiz can give would lock a pupil out or show a false
+// grade on every computer that shares the file.
+//
+// The checks work on the decoded record, in which a NUL byte already reads as
+// a blank, as everywhere in the program.
+#include "state/student_record.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+namespace records {
+
+// The answer key of each quiz topic, index 1 to 11 (index 0 is unused): ten
+// letters A, B or C. The case of each stored answer letter says whether it
+// was the key's letter, so a result can only be judged against its key. The
+// keys belong to the question banks; whoever asks for a check passes them.
+using AnswerKeys = std::array<QStringView, state::StudentRecord::kLessonCount + 1>;
+
+// Whether the class, name and password boxes accept a character: printable
+// and held by a byte of the student file's code page (no control character,
+// no DEL, none of the bytes the code page leaves undefined).
+bool acceptedByInputBoxes(QChar c);
+
+// The lesson result the quiz writes for ten answer letters, each in upper
+// case where it is the key's letter and in lower case where it is not: the
+// letters, a blank and the grade (the number of right answers, at least 1),
+// filled up with blanks to the field's width.
+QString lessonResultField(QStringView markedAnswers);
+
+// The checks per field, each on a field at its full width.
+// A class name: "#" and a name the box accepts, not blank and not starting
+// with "#". Beyond slot 1 the field may also be blank.
+bool validClassNameField(const QString& field, bool classHead);
+// A first name, infix or last name: characters the boxes accept; a first
+// name holds no "*", which marks a free slot.
+bool validNameField(const QString& field, bool firstName);
+// Blank (no password yet), or "#" and characters the password box accepts,
+// in upper case as they are stored.
+bool validPasswordField(const QString& field);
+// Blank (not done), or exactly what the quiz writes for some ten answers
+// against `key`.
+bool validLessonResult(const QString& field, QStringView key);
+
+// A slot with a pupil in it: not free ("*" in the first name), and a first or
+// last name. A record beyond the end of a short file is all blank: no pupil.
+bool holdsPupil(const state::StudentRecord& record);
+
+// Whether a record is a pupil whose every field this program could have
+// written, in slot 1 of a class (classHead: the class name is required) or in
+// a later slot.
+bool wellFormedPupil(const state::StudentRecord& record, const AnswerKeys& keys, bool classHead);
+
+} // namespace records
