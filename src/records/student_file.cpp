@@ -328,7 +328,11 @@ bool StudentFile::put(int n, const state::StudentRecord& record)
 {
     if (!mayTouch(n, true) || !mayWrite(n))
         return false;
-    if (file_->write(n, encodeRecord(record)) != FileStatus::Ok)
+    // The records of a change under its journal reach the disk together, in
+    // one flush before the commit: should anything fail, the journal puts
+    // them all back anyway.
+    const QByteArray bytes = encodeRecord(record);
+    if ((journal_ ? file_->writeUnflushed(n, bytes) : file_->write(n, bytes)) != FileStatus::Ok)
         return fail();
     return true;
 }
@@ -338,6 +342,8 @@ bool StudentFile::close()
     if (status_ != FileResult::Ok || !file_)
         return false;
     // The commit: once the journal is gone the change stands.
+    if (journal_ && file_->flush() != FileStatus::Ok)
+        return fail();
     if (journal_ && journal_->commit() != FileStatus::Ok) {
         journal_->rollBack(*file_);
         return failJournal();
