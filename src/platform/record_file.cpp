@@ -237,14 +237,21 @@ FileStatus RecordFile::read(int n, QByteArray* bytes, bool* beyondEnd)
     return FileStatus::Ok;
 }
 
-FileStatus RecordFile::write(int n, const QByteArray& bytes)
+bool RecordFile::validWrite(int n, const QByteArray& bytes)
 {
     if (!validRecord(n))
-        return FileStatus::Failed;
+        return false;
     if (bytes.size() != kRecordBytes) {
         error_ = QStringLiteral("a record must be %1 bytes, not %2").arg(kRecordBytes).arg(bytes.size());
-        return FileStatus::Failed;
+        return false;
     }
+    return true;
+}
+
+FileStatus RecordFile::write(int n, const QByteArray& bytes)
+{
+    if (!validWrite(n, bytes))
+        return FileStatus::Failed;
     // What the record holds now, to put back when the write cannot be finished.
     const off_t offset = recordOffset(n);
     struct stat st { };
@@ -264,7 +271,7 @@ FileStatus RecordFile::write(int n, const QByteArray& bytes)
         return fail("write", errno);
     if (put != kRecordBytes) // a disk that is full: half a record must not stay
         return failWrite("write", ENOSPC, restore(offset, before, sizeBefore, put));
-    const int syncError = syncData();
+    const int syncError = disk_steps::flush(fd_);
     if (syncError != 0) {
         // The caller counts the record as not written, so the file must not
         // hold it either.
@@ -294,17 +301,10 @@ bool RecordFile::restore(off_t offset, const QByteArray& before, off_t sizeBefor
     return !disk_steps::take() && flushNow(fd_, false) == 0 && restored;
 }
 
-// One flush of the data to the disk, as a step: 0 or the error.
-int RecordFile::syncData() { return disk_steps::flush(fd_); }
-
 FileStatus RecordFile::writeUnflushed(int n, const QByteArray& bytes)
 {
-    if (!validRecord(n))
+    if (!validWrite(n, bytes))
         return FileStatus::Failed;
-    if (bytes.size() != kRecordBytes) {
-        error_ = QStringLiteral("a record must be %1 bytes, not %2").arg(kRecordBytes).arg(bytes.size());
-        return FileStatus::Failed;
-    }
     if (const int err = disk_steps::take())
         return fail("write", err);
     const ssize_t put
@@ -335,7 +335,7 @@ FileStatus RecordFile::flush()
         error_ = QStringLiteral("file not open");
         return FileStatus::Failed;
     }
-    const int err = syncData();
+    const int err = disk_steps::flush(fd_);
     return err == 0 ? FileStatus::Ok : fail("fdatasync", err);
 }
 

@@ -140,11 +140,11 @@ private:
     FileStatus fail(const char* what, int err);
     FileStatus keepIfRegular(int fd);
     bool validRecord(int n);
+    bool validWrite(int n, const QByteArray& bytes);
     // Puts a record's old bytes back after a failed write; false when that
     // failed too.
     bool restore(off_t offset, const QByteArray& before, off_t sizeBefore, ssize_t written);
     FileStatus failWrite(const char* what, int err, bool restored);
-    int syncData();
 
     int fd_ = -1;
     bool holdsWholeFile_ = false; // the exclusive whole-file lock of this open

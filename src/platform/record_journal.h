@@ -51,8 +51,9 @@ public:
     // Saves the old bytes of the records in `ranges` and the file's length,
     // then flushes the journal and its folder. A record wholly beyond the end
     // of the file needs no bytes: cutting the file back restores it. `file`
-    // holds the exclusive whole-file lock. On a failure nothing is left
-    // behind but what a crash leaves, which is never hot.
+    // holds the exclusive whole-file lock. On a failure the journal is
+    // removed again; should a crash keep it, playing it back changes
+    // nothing, as no record was written yet.
     FileStatus begin(RecordFile& file, const std::vector<RecordRange>& ranges);
     bool active() const { return active_; }
 

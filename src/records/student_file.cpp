@@ -145,7 +145,6 @@ AddResult::Kind resultOf(FileResult r) { return r == FileResult::Cancelled ? Add
 
 StudentFile::StudentFile() = default;
 StudentFile::StudentFile(StudentFile&&) noexcept = default;
-StudentFile& StudentFile::operator=(StudentFile&&) noexcept = default;
 
 // RecordFile closes itself, dropping the locks; a change not committed is
 // undone first.
@@ -268,6 +267,7 @@ void StudentFile::cutBackToWholeRecords()
 
 bool StudentFile::fail()
 {
+    const QString error = file_ ? file_->lastError() : QString();
     // A change cut short is undone whole. Should that fail too, the journal
     // stays, and the next open of any copy undoes it before anything else.
     if (journal_ && file_ && file_->isOpen())
@@ -275,7 +275,7 @@ bool StudentFile::fail()
     else
         cutBackToWholeRecords();
     if (status_ == FileResult::Ok && failures_ == Failures::Reported)
-        showFileUnusable(path_, causeOf(path_, file_ ? file_->lastError() : QString()));
+        showFileUnusable(path_, causeOf(path_, error));
     status_ = FileResult::Failed;
     file_.reset();
     journal_.reset();

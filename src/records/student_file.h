@@ -45,7 +45,8 @@ public:
     };
 
     StudentFile(StudentFile&&) noexcept;
-    StudentFile& operator=(StudentFile&&) noexcept;
+    // Never assigned: the file it held would go without its change settled.
+    StudentFile& operator=(StudentFile&&) = delete;
     ~StudentFile(); // closes without a message when the caller did not
 
     FileResult status() const { return status_; }
