@@ -12,7 +12,6 @@
 #include <vector>
 
 using records::FileResult;
-using records_testing::classBlock;
 using records_testing::RecordsTest;
 
 namespace {
