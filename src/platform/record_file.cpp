@@ -16,6 +16,9 @@ constexpr std::chrono::milliseconds kDefaultLockWait {1000};
 constexpr std::chrono::milliseconds kLockPause {10};
 std::chrono::milliseconds g_lockWait = kDefaultLockWait;
 RecordFileFaults g_faults;
+int g_steps = 0;
+bool g_crashed = false;
+bool g_flushesWait = true;
 
 off_t recordOffset(int n) { return off_t(n - 1) * RecordFile::kRecordBytes; }
 
@@ -50,9 +53,52 @@ ssize_t writeAt(int fd, const char* buf, ssize_t length, off_t offset)
 
 } // namespace
 
-RecordFileFaultScope::RecordFileFaultScope(const RecordFileFaults& faults) { g_faults = faults; }
+RecordFileFaultScope::RecordFileFaultScope(const RecordFileFaults& faults)
+{
+    g_faults = faults;
+    g_steps = 0;
+    g_crashed = false;
+}
 
-RecordFileFaultScope::~RecordFileFaultScope() { g_faults = {}; }
+RecordFileFaultScope::~RecordFileFaultScope()
+{
+    g_faults = {};
+    g_steps = 0;
+    g_crashed = false;
+}
+
+int RecordFileFaultScope::steps() const { return g_steps; }
+
+bool RecordFileFaultScope::crashed() const { return g_crashed; }
+
+int disk_steps::take()
+{
+    if (g_crashed)
+        return EIO;
+    ++g_steps;
+    g_crashed = g_faults.crashAfterStep > 0 && g_steps >= g_faults.crashAfterStep;
+    return g_steps == g_faults.failStep ? ENOSPC : 0;
+}
+
+const RecordFileFaults& disk_steps::faults() { return g_faults; }
+
+namespace {
+
+int flushNow(int fd, bool folder)
+{
+    if (!g_flushesWait)
+        return 0;
+    return (folder ? ::fsync(fd) : ::fdatasync(fd)) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+int disk_steps::flush(int fd, bool folder)
+{
+    if (const int err = take())
+        return err;
+    return g_faults.failedFlush ? EIO : flushNow(fd, folder);
+}
 
 RecordFile::~RecordFile()
 {
@@ -66,6 +112,8 @@ void RecordFile::setLockWaitForTesting(std::chrono::milliseconds wait)
 {
     g_lockWait = wait.count() > 0 ? wait : kDefaultLockWait;
 }
+
+void RecordFile::setFlushesForTesting(bool wait) { g_flushesWait = wait; }
 
 FileStatus RecordFile::fail(const char* what, int err)
 {
@@ -175,25 +223,35 @@ FileStatus RecordFile::close()
     return FileStatus::Ok;
 }
 
-FileStatus RecordFile::read(int n, QByteArray* bytes)
+FileStatus RecordFile::read(int n, QByteArray* bytes, bool* beyondEnd)
 {
     if (!validRecord(n))
         return FileStatus::Failed;
     QByteArray buf(kRecordBytes, '\0'); // beyond the end of the file the rest stays NUL
-    if (readAt(fd_, buf.data(), kRecordBytes, recordOffset(n)) < 0)
+    const ssize_t got = readAt(fd_, buf.data(), kRecordBytes, recordOffset(n));
+    if (got < 0)
         return fail("read", errno);
     *bytes = buf;
+    if (beyondEnd)
+        *beyondEnd = got == 0;
     return FileStatus::Ok;
+}
+
+bool RecordFile::validWrite(int n, const QByteArray& bytes)
+{
+    if (!validRecord(n))
+        return false;
+    if (bytes.size() != kRecordBytes) {
+        error_ = QStringLiteral("a record must be %1 bytes, not %2").arg(kRecordBytes).arg(bytes.size());
+        return false;
+    }
+    return true;
 }
 
 FileStatus RecordFile::write(int n, const QByteArray& bytes)
 {
-    if (!validRecord(n))
+    if (!validWrite(n, bytes))
         return FileStatus::Failed;
-    if (bytes.size() != kRecordBytes) {
-        error_ = QStringLiteral("a record must be %1 bytes, not %2").arg(kRecordBytes).arg(bytes.size());
-        return FileStatus::Failed;
-    }
     // What the record holds now, to put back when the write cannot be finished.
     const off_t offset = recordOffset(n);
     struct stat st { };
@@ -206,12 +264,14 @@ FileStatus RecordFile::write(int n, const QByteArray& bytes)
         return fail("read", errno);
     before.truncate(int(got));
 
+    if (const int err = disk_steps::take())
+        return fail("write", err);
     const ssize_t put = writeAt(fd_, bytes.constData(), g_faults.shortWrite ? kRecordBytes / 2 : kRecordBytes, offset);
     if (put < 0)
         return fail("write", errno);
     if (put != kRecordBytes) // a disk that is full: half a record must not stay
         return failWrite("write", ENOSPC, restore(offset, before, sizeBefore, put));
-    const int syncError = g_faults.failedFlush ? EIO : (::fdatasync(fd_) == 0 ? 0 : errno);
+    const int syncError = disk_steps::flush(fd_);
     if (syncError != 0) {
         // The caller counts the record as not written, so the file must not
         // hold it either.
@@ -222,21 +282,70 @@ FileStatus RecordFile::write(int n, const QByteArray& bytes)
 
 bool RecordFile::restore(off_t offset, const QByteArray& before, off_t sizeBefore, ssize_t written)
 {
-    bool restored = writeAt(fd_, before.constData(), before.size(), offset) == before.size();
+    bool restored = !disk_steps::take() && writeAt(fd_, before.constData(), before.size(), offset) == before.size();
     const off_t end = offset + written;
     if (end > sizeBefore) {
         if (holdsWholeFile_) {
-            restored = ::ftruncate(fd_, sizeBefore) == 0 && restored;
+            restored = !disk_steps::take() && ::ftruncate(fd_, sizeBefore) == 0 && restored;
         } else {
             // Under a record lock another copy may have written a record
             // beyond this one meanwhile, so the file keeps its length; NUL
             // bytes read as the empty record that was there before.
             const off_t from = std::max(offset, sizeBefore);
             const QByteArray nul(int(end - from), '\0');
-            restored = writeAt(fd_, nul.constData(), nul.size(), from) == nul.size() && restored;
+            restored = !disk_steps::take() && writeAt(fd_, nul.constData(), nul.size(), from) == nul.size() && restored;
         }
     }
-    return ::fdatasync(fd_) == 0 && restored;
+    // The old bytes reach the disk as well: a flush of the restore's own,
+    // not the one a test makes fail.
+    return !disk_steps::take() && flushNow(fd_, false) == 0 && restored;
+}
+
+FileStatus RecordFile::writeUnflushed(int n, const QByteArray& bytes)
+{
+    if (!validWrite(n, bytes))
+        return FileStatus::Failed;
+    if (const int err = disk_steps::take())
+        return fail("write", err);
+    const ssize_t put
+        = writeAt(fd_, bytes.constData(), g_faults.shortWrite ? kRecordBytes / 2 : kRecordBytes, recordOffset(n));
+    if (put < 0)
+        return fail("write", errno);
+    if (put != kRecordBytes)
+        return fail("write", ENOSPC);
+    return FileStatus::Ok;
+}
+
+FileStatus RecordFile::truncate(off_t length)
+{
+    if (fd_ < 0 || !holdsWholeFile_) {
+        error_ = QStringLiteral("truncate without the exclusive whole-file lock");
+        return FileStatus::Failed;
+    }
+    if (const int err = disk_steps::take())
+        return fail("ftruncate", err);
+    if (::ftruncate(fd_, length) != 0)
+        return fail("ftruncate", errno);
+    return FileStatus::Ok;
+}
+
+FileStatus RecordFile::flush()
+{
+    if (fd_ < 0) {
+        error_ = QStringLiteral("file not open");
+        return FileStatus::Failed;
+    }
+    const int err = disk_steps::flush(fd_);
+    return err == 0 ? FileStatus::Ok : fail("fdatasync", err);
+}
+
+FileStatus RecordFile::length(off_t* bytes)
+{
+    struct stat st { };
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
+        return fail("stat", fd_ < 0 ? EBADF : errno);
+    *bytes = st.st_size;
+    return FileStatus::Ok;
 }
 
 FileStatus RecordFile::failWrite(const char* what, int err, bool restored)

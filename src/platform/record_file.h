@@ -26,12 +26,22 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-// Faults of the machine that a test makes every RecordFile of this process
-// meet, to show that each is reported and leaves the file as it was.
+// Faults of the machine that a test makes every RecordFile and RecordJournal
+// of this process meet, to show that each is reported and leaves the file as
+// it was.
 struct RecordFileFaults {
-    bool shortWrite = false; // a write puts only part of the record on the disk
+    bool shortWrite = false; // a write puts only part of its bytes on the disk
     bool failedFlush = false; // the flush to the disk after a write fails
     bool refusedLock = false; // the file system refuses record locks
+    // Steps are the writes, flushes, cuts and removals of record files and
+    // journals, counted from 1 at the scope's start.
+    // The computer stops dead after this step: every later one fails and
+    // changes nothing, so nothing is undone, and the locks go as the files
+    // are closed. 0: never.
+    int crashAfterStep = 0;
+    // This step fails as on a full disk, changing nothing; the program goes
+    // on. 0: none.
+    int failStep = 0;
 };
 
 // Makes the faults happen while it lives; none after it.
@@ -41,7 +51,20 @@ public:
     ~RecordFileFaultScope();
     RecordFileFaultScope(const RecordFileFaultScope&) = delete;
     RecordFileFaultScope& operator=(const RecordFileFaultScope&) = delete;
+
+    // The steps taken so far under this scope, the crash's own included.
+    int steps() const;
+    bool crashed() const;
 };
+
+namespace disk_steps {
+// Every step on the disk asks first: 0 to take it, else the error it fails
+// with, changing nothing.
+int take();
+const RecordFileFaults& faults();
+// A flush of fd as a step: fdatasync, or fsync for a folder. 0 or the error.
+int flush(int fd, bool folder = false);
+} // namespace disk_steps
 
 // The identity of the file a path leads to; not valid when there is none.
 FileIdentity fileIdentity(const QString& path);
@@ -72,14 +95,24 @@ public:
     bool isOpen() const { return fd_ >= 0; }
 
     // Record n into exactly 225 bytes. The part of a record beyond the end of
-    // the file reads as NUL bytes, so a record past the end is empty.
-    FileStatus read(int n, QByteArray* bytes);
+    // the file reads as NUL bytes, so a record past the end is empty;
+    // *beyondEnd, when given, tells whether none of it is in the file.
+    FileStatus read(int n, QByteArray* bytes, bool* beyondEnd = nullptr);
     // One positioned write of the 225 bytes, flushed to the disk before it
     // returns, so another copy never sees half a record. When the write comes
     // short or the flush fails, the record's old bytes are put back (and a
     // file grown under the exclusive whole-file lock gets its old length
     // again) before the failure is reported.
     FileStatus write(int n, const QByteArray& bytes);
+
+    // For putting many records back at once, under the exclusive whole-file
+    // lock: a write without its flush, a cut to a length, and the flush.
+    FileStatus writeUnflushed(int n, const QByteArray& bytes);
+    FileStatus truncate(off_t length);
+    FileStatus flush();
+    // The file's length in bytes.
+    FileStatus length(off_t* bytes);
+    bool holdsWholeFile() const { return holdsWholeFile_; }
 
     // Locks wait for a taken lock up to lockWait(), sleeping between tries.
     FileStatus lockRecord(int n, LockKind kind);
@@ -96,6 +129,10 @@ public:
     static std::chrono::milliseconds lockWait();
     // Tests shorten the wait; a zero or negative value restores one second.
     static void setLockWaitForTesting(std::chrono::milliseconds wait);
+    // A test that stops the program, never the power, has no need to wait
+    // for the disk: with false every flush (of a record file, a journal and
+    // its folder) is still a step but returns at once. True restores them.
+    static void setFlushesForTesting(bool wait);
 
 private:
     FileStatus lockRange(off_t start, off_t length, LockKind kind);
@@ -103,6 +140,7 @@ private:
     FileStatus fail(const char* what, int err);
     FileStatus keepIfRegular(int fd);
     bool validRecord(int n);
+    bool validWrite(int n, const QByteArray& bytes);
     // Puts a record's old bytes back after a failed write; false when that
     // failed too.
     bool restore(off_t offset, const QByteArray& before, off_t sizeBefore, ssize_t written);

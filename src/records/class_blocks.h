@@ -1,14 +1,8 @@
 #pragma once
 // The operations that move pupils or classes between slots and blocks of the
-// student file, under the whole-file lock.
-//
-// Each writes its records in an order that keeps every pupil in the file
-// under his own class, whatever record the computer stops after (a crash, a
-// full disk): at worst a pupil stands in two neighbouring slots for a moment,
-// or a class is listed twice, in two equal blocks, before its old block is
-// cleared. The next
-// time the class table is read such a half-finished move is completed
-// (completeInterruptedMoves).
+// student file. Each is one change under the whole-file lock: it writes all
+// its records or, stopped by a crash, a full disk or a failure, none of them
+// (StudentFile::beginChange).
 #include "records/student_file.h"
 #include "state/student_record.h"
 
@@ -40,18 +34,5 @@ enum class DeleteClassResult { Deleted, Changed, Cancelled, Failed };
 // class takes its block. Changed: the classes are no longer as listed;
 // nothing written and the user told.
 DeleteClassResult deleteClass(int classNumber, const QString& expectedClassName);
-
-// Finds the traces of a move that a crash or a full disk cut short and
-// completes the move:
-// - a pupil in two neighbouring slots of a class (a "Wis !" stopped while
-//   the later pupils moved up): the second copy goes, the rest move up;
-// - a block without a class mark, with classes after it, whose first record
-//   is the first pupil of the last class (a class delete stopped before the
-//   last class had taken the deleted class's place): the move is done again;
-// - the last class twice, the block before it identical (a class delete
-//   stopped before the old block was cleared): the old block is cleared.
-// The file is only read unless there is something to complete; then the
-// whole-file lock is taken. LoadClassTable calls it before it reads.
-FileResult completeInterruptedMoves();
 
 } // namespace records

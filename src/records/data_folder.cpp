@@ -50,6 +50,8 @@ QString dataFolderPath()
 
 QString studentFilePath() { return QDir(dataFolderPath()).filePath(QStringLiteral("mechdata.dat")); }
 
+QString studentJournalPath() { return QDir(dataFolderPath()).filePath(QStringLiteral("mechdata.jnl")); }
+
 QString settingsFilePath() { return QDir(dataFolderPath()).filePath(QStringLiteral("korvanex.ini")); }
 
 bool prepareDataFolder()

@@ -11,6 +11,9 @@ namespace records {
 
 QString dataFolderPath();
 QString studentFilePath(); // mechdata.dat in the Data folder
+// mechdata.jnl beside it: the rollback journal of a change of several records
+// that has not yet been committed.
+QString studentJournalPath();
 QString settingsFilePath(); // korvanex.ini in the Data folder
 
 // Creates the Data folder when it is missing and checks that a file can be

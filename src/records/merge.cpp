@@ -268,7 +268,11 @@ MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const Q
     auto& s = state::shared();
     const int savedLesson = s.menus.currentLesson;
     Merger merger(local, source, keys);
+    // One change: a merge stopped anywhere is undone whole.
+    local.beginChange({{1, platform::RecordFile::kMaxRecordNumber}});
     bool done = local && merger.run();
+    if (!done)
+        local.abandon(); // a source that fails stops the merge as well
     done = local.close() && done; // after a failed read or write the file is closed already
     source.close();
     s.menus.currentLesson = savedLesson;

@@ -5,10 +5,9 @@
 // lesson, the result with the higher grade. Classes and pupils that exist only
 // in the other file are added.
 //
-// The whole merge runs under the local file's whole-file lock and writes each
-// record whole, so other copies never see half a merge of one record. It stops
-// at the first error; because a merge changes nothing that it finished before,
-// running it again completes the work.
+// The whole merge runs under the local file's whole-file lock as one change:
+// other copies never see half a merge, and a merge that stops at an error, or
+// with the computer, is undone whole. Running it again does the work.
 #include "platform/merge_source.h"
 #include "platform/record_file.h"
 #include "records/record_validity.h"
@@ -59,7 +58,7 @@ void MergeStudentRecord();
 enum class MergeResult {
     Merged, // done; left-out classes or pupils were reported
     NotStarted, // cancelled, not found or refused: the local file is untouched
-    Stopped, // an error stopped it; what was merged before it stays
+    Stopped, // an error stopped it; the local file is as it was before
 };
 
 // The merge itself from an open source: takes the whole-file lock (the retry

@@ -31,7 +31,7 @@ QString mergeFolderLine(const QString& folder); // the folder the merge looked i
 // The merge's own messages; the folder tried is named where one is known.
 QString mergeNotFoundText();
 QString mergeErrorText(const QString& folder);
-QString mergeStoppedText(const QString& folder); // records may have been written: run it again
+QString mergeStoppedText(const QString& folder); // not merged: run it again
 QString mergeOwnFileText();
 QString mergeClassFullText(const QString& className);
 QString mergeClassesLeftOutText(const QStringList& classes);

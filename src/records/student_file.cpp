@@ -2,7 +2,6 @@
 
 #include "platform/record_file.h"
 #include "platform/services.h"
-#include "records/class_blocks.h"
 #include "records/data_folder.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
@@ -11,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -24,11 +24,7 @@ using LockKind = platform::RecordFile::LockKind;
 
 namespace {
 
-std::function<bool(int)>& recordWrittenHook()
-{
-    static std::function<bool(int)> hook;
-    return hook;
-}
+bool g_withoutJournal = false; // only while a WithoutJournalForMeasuring lives
 
 std::function<void()>& noStudentDataHook()
 {
@@ -81,6 +77,51 @@ void showFileUnusable(const QString& path, FileCause cause)
     platform::dialogs().msgBox(fileUnusableText(path, cause), platform::MsgBox::Critical);
 }
 
+// Why the journal beside the student file cannot be used.
+FileCause journalCause(const QString& path, int err)
+{
+    struct stat st { };
+    if (::lstat(path.toLocal8Bit().constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return FileCause::NotAFile;
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return FileCause::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FileCause::NoAccess;
+    default:
+        return FileCause::ReadWrite;
+    }
+}
+
+void showJournalUnusable(const platform::RecordJournal& journal)
+{
+    const QString path = studentJournalPath();
+    showFileUnusable(path, journalCause(path, journal.lastErrno()));
+}
+
+// What the journal beside the student file asks of an open that holds the
+// file's whole-file lock, so that no change another copy left half done is
+// ever trusted or written into.
+enum class Journal { Settled, NeedsExclusiveLock, Unusable };
+
+Journal settleJournal(RecordFile& file, platform::RecordJournal& journal)
+{
+    switch (journal.look()) {
+    case platform::RecordJournal::Found::Nothing:
+        return Journal::Settled;
+    case platform::RecordJournal::Found::Unusable:
+        return Journal::Unusable;
+    case platform::RecordJournal::Found::Journal:
+        break;
+    }
+    if (!file.holdsWholeFile())
+        return Journal::NeedsExclusiveLock;
+    return journal.recover(file) == FileStatus::Ok ? Journal::Settled : Journal::Unusable;
+}
+
 void showChangedMeanwhile() { platform::dialogs().msgBox(state::kChangedMeanwhile.toString()); }
 
 FileStatus takeLocks(RecordFile& file, StudentFile::Access access, int n)
@@ -104,8 +145,26 @@ AddResult::Kind resultOf(FileResult r) { return r == FileResult::Cancelled ? Add
 
 StudentFile::StudentFile() = default;
 StudentFile::StudentFile(StudentFile&&) noexcept = default;
-StudentFile& StudentFile::operator=(StudentFile&&) noexcept = default;
-StudentFile::~StudentFile() = default; // RecordFile closes itself, dropping the locks
+
+// RecordFile closes itself, dropping the locks; a change not committed is
+// undone first.
+StudentFile::~StudentFile() { abandon(); }
+
+void StudentFile::abandon()
+{
+    // Should the undoing fail, the journal stays for the next open.
+    if (journal_ && file_ && file_->isOpen())
+        journal_->rollBack(*file_);
+    journal_.reset();
+    file_.reset();
+    inChange_ = false;
+    if (status_ == FileResult::Ok)
+        status_ = FileResult::Failed;
+}
+
+WithoutJournalForMeasuring::WithoutJournalForMeasuring() { g_withoutJournal = true; }
+
+WithoutJournalForMeasuring::~WithoutJournalForMeasuring() { g_withoutJournal = false; }
 
 StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, StudentFile::Failures failures)
 {
@@ -124,9 +183,28 @@ StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, Studen
         if (st == FileStatus::Ok)
             st = takeLocks(*file, access, recordNumber);
         if (st == FileStatus::Ok) {
-            f.file_ = std::move(file);
-            f.status_ = FileResult::Ok;
-            return f;
+            platform::RecordJournal journal(studentJournalPath());
+            const Journal settled = settleJournal(*file, journal);
+            if (settled == Journal::Settled) {
+                f.file_ = std::move(file);
+                f.status_ = FileResult::Ok;
+                return f;
+            }
+            file->close();
+            if (settled == Journal::Unusable) {
+                if (failures == StudentFile::Failures::Reported)
+                    showJournalUnusable(journal);
+                f.status_ = FileResult::Failed;
+                return f;
+            }
+            // A change another copy left half done: undone under the
+            // exclusive lock by a whole-file open, then opened as asked.
+            StudentFile settling = OpenStudentFile(StudentFile::Access::Whole, 0, failures);
+            if (!settling || !settling.close()) {
+                f.status_ = settling.status() == FileResult::Cancelled ? FileResult::Cancelled : FileResult::Failed;
+                return f;
+            }
+            continue;
         }
         const QString error = file->lastError();
         file->close(); // never keep the file open while the user is asked
@@ -143,7 +221,35 @@ StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, Studen
     }
 }
 
-void StudentFile::setRecordWrittenHook(std::function<bool(int)> hook) { recordWrittenHook() = std::move(hook); }
+void StudentFile::beginChange(std::vector<platform::RecordRange> ranges)
+{
+    if (status_ != FileResult::Ok || access_ != Access::Whole || inChange_)
+        return;
+    // The journal itself is written just before the first record, so a
+    // change that finds nothing to write leaves the disk alone.
+    change_ = std::move(ranges);
+    inChange_ = true;
+}
+
+bool StudentFile::mayWrite(int n)
+{
+    if (access_ == Access::Read)
+        return fail();
+    if (access_ != Access::Whole)
+        return true;
+    if (!inChange_) {
+        // Two records written one by one would not be all or nothing.
+        return ++writesOutsideChange_ == 1 || fail();
+    }
+    const bool covered = std::any_of(
+        change_.begin(), change_.end(), [n](const platform::RecordRange& r) { return n >= r.first && n <= r.last; });
+    if (!covered)
+        return fail();
+    if (journal_ || g_withoutJournal)
+        return true;
+    journal_ = std::make_unique<platform::RecordJournal>(studentJournalPath());
+    return journal_->begin(*file_, change_) == FileStatus::Ok || failJournal();
+}
 
 // A write cut short by a full disk leaves part of a record at the end. Only a
 // copy that holds the whole file may shorten it: no other copy is writing.
@@ -151,22 +257,40 @@ void StudentFile::cutBackToWholeRecords()
 {
     if (access_ != Access::Whole || !file_ || !file_->isOpen())
         return;
-    struct stat st { };
-    const QByteArray name = path_.toLocal8Bit();
-    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    off_t length = 0;
+    if (file_->length(&length) != FileStatus::Ok)
         return;
-    const off_t whole = st.st_size - st.st_size % platform::RecordFile::kRecordBytes;
-    if (whole != st.st_size && ::truncate(name.constData(), whole) != 0)
-        return; // nothing more to be done; the next whole write mends it
+    const off_t whole = length - length % platform::RecordFile::kRecordBytes;
+    if (whole != length && file_->truncate(whole) == FileStatus::Ok)
+        file_->flush(); // should either fail, the next whole write mends it
 }
 
 bool StudentFile::fail()
 {
-    cutBackToWholeRecords();
+    const QString error = file_ ? file_->lastError() : QString();
+    // A change cut short is undone whole. Should that fail too, the journal
+    // stays, and the next open of any copy undoes it before anything else.
+    if (journal_ && file_ && file_->isOpen())
+        journal_->rollBack(*file_);
+    else
+        cutBackToWholeRecords();
     if (status_ == FileResult::Ok && failures_ == Failures::Reported)
-        showFileUnusable(path_, causeOf(path_, file_ ? file_->lastError() : QString()));
+        showFileUnusable(path_, causeOf(path_, error));
     status_ = FileResult::Failed;
     file_.reset();
+    journal_.reset();
+    inChange_ = false;
+    return false;
+}
+
+bool StudentFile::failJournal()
+{
+    if (status_ == FileResult::Ok && failures_ == Failures::Reported)
+        showJournalUnusable(*journal_);
+    status_ = FileResult::Failed;
+    file_.reset();
+    journal_.reset();
+    inChange_ = false;
     return false;
 }
 
@@ -190,22 +314,25 @@ bool StudentFile::get(int n, state::StudentRecord* record)
     if (lockEach && file_->lockRecord(n, LockKind::Shared) != FileStatus::Ok)
         return fail();
     QByteArray bytes;
-    const FileStatus st = file_->read(n, &bytes);
+    bool beyondEnd = false;
+    const FileStatus st = file_->read(n, &bytes, &beyondEnd);
     if (lockEach && file_->unlockRecord(n) != FileStatus::Ok)
         return fail();
     if (st != FileStatus::Ok)
         return fail();
-    *record = decodeRecord(bytes);
+    *record = beyondEnd ? freeSlotRecord() : decodeRecord(bytes);
     return true;
 }
 
 bool StudentFile::put(int n, const state::StudentRecord& record)
 {
-    if (!mayTouch(n, true))
+    if (!mayTouch(n, true) || !mayWrite(n))
         return false;
-    if (access_ == Access::Read || file_->write(n, encodeRecord(record)) != FileStatus::Ok)
-        return fail();
-    if (recordWrittenHook() && !recordWrittenHook()(n))
+    // The records of a change under its journal reach the disk together, in
+    // one flush before the commit: should anything fail, the journal puts
+    // them all back anyway.
+    const QByteArray bytes = encodeRecord(record);
+    if ((journal_ ? file_->writeUnflushed(n, bytes) : file_->write(n, bytes)) != FileStatus::Ok)
         return fail();
     return true;
 }
@@ -214,6 +341,15 @@ bool StudentFile::close()
 {
     if (status_ != FileResult::Ok || !file_)
         return false;
+    // The commit: once the journal is gone the change stands.
+    if (journal_ && file_->flush() != FileStatus::Ok)
+        return fail();
+    if (journal_ && journal_->commit() != FileStatus::Ok) {
+        journal_->rollBack(*file_);
+        return failJournal();
+    }
+    journal_.reset();
+    inChange_ = false;
     if (file_->close() != FileStatus::Ok)
         return fail();
     file_.reset(); // closed: later gets and puts do nothing
@@ -233,11 +369,6 @@ void SetNoStudentData()
 
 FileResult LoadClassTable()
 {
-    if (QFileInfo::exists(studentFilePath())) {
-        const FileResult completed = completeInterruptedMoves();
-        if (completed != FileResult::Ok)
-            return completed;
-    }
     StudentFile file = OpenStudentFile(StudentFile::Access::Read);
     if (!file)
         return file.status();
@@ -342,13 +473,8 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
         return {AddResult::TooManyClasses};
     }
     const int classNumber = count + 1;
-    // The free slots first and the head last: until the head is written the
-    // block is no class, so a computer that stops halfway leaves nothing
-    // listed, and the next class added takes the same block whole.
-    const state::StudentRecord free = freeSlotRecord();
-    for (int slot = kSlotsPerClass; slot >= 2; --slot)
-        if (!file.put(recordNumber(classNumber, slot), free))
-            return {AddResult::Failed};
+    // The new block whole: its first pupil and 29 free slots.
+    file.beginChange({{recordNumber(classNumber, 1), recordNumber(classNumber, kSlotsPerClass)}});
     state::StudentRecord first = freeSlotRecord();
     first.setClassName(wanted);
     first.setFirstName(firstPupil.firstName);
@@ -356,6 +482,10 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     first.setLastName(firstPupil.lastName);
     if (!file.put(recordNumber(classNumber, 1), first))
         return {AddResult::Failed};
+    const state::StudentRecord free = freeSlotRecord();
+    for (int slot = 2; slot <= kSlotsPerClass; ++slot)
+        if (!file.put(recordNumber(classNumber, slot), free))
+            return {AddResult::Failed};
     if (!file.close())
         return {AddResult::Failed};
     names[classNumber] = wanted;

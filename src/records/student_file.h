@@ -10,18 +10,23 @@
 // read error) shows one message and stops the operation the same way. The
 // caller only has to stop when a call reports it did not succeed.
 //
+// A change that writes several records (Access::Whole with beginChange) is
+// all or nothing: the old bytes go into the journal mechdata.jnl first, and a
+// change that a crash, a full disk or a failure cut short is undone whole,
+// by this program at once or by the next open of any copy. Every open settles
+// such a journal before it reads or writes, so no copy ever trusts or writes
+// into a change that another left half done.
+//
 // Do not open the file a second time while one StudentFile is open: each open
 // holds its own locks, and the second would wait for the first.
+#include "platform/record_journal.h"
 #include "state/student_record.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-namespace platform {
-class RecordFile;
-}
+#include <vector>
 
 namespace records {
 
@@ -40,7 +45,8 @@ public:
     };
 
     StudentFile(StudentFile&&) noexcept;
-    StudentFile& operator=(StudentFile&&) noexcept;
+    // Never assigned: the file it held would go without its change settled.
+    StudentFile& operator=(StudentFile&&) = delete;
     ~StudentFile(); // closes without a message when the caller did not
 
     FileResult status() const { return status_; }
@@ -48,35 +54,60 @@ public:
     // Whether mechdata.dat was there before this open (opening creates it).
     bool existedBefore() const { return existedBefore_; }
 
-    // Record n into *record; a record beyond the end is an empty record.
+    // Record n into *record; a record beyond the end of the file is a free
+    // slot, so a class block cut short reads as one with free slots.
     // A record session may read other records as well, each under a shared
     // lock for the moment of the read; it writes its own record only.
     // False after the failure message (or when the file already failed).
     bool get(int n, state::StudentRecord* record);
     // All sixteen fields of record to record n.
     bool put(int n, const state::StudentRecord& record);
-    // Releases the locks and closes; false after the failure message.
+    // Releases the locks and closes, committing a change; false after the
+    // failure message.
     bool close();
+    // Closes without a message, undoing a change not yet committed, for an
+    // operation that stops for a cause of its own.
+    void abandon();
 
-    // Called after every record this program writes, with its number. A test
-    // returns false to stop the operation right there, as a crash or a full
-    // disk would; the write then counts as failed. An empty hook removes it.
-    static void setRecordWrittenHook(std::function<bool(int recordNumber)> hook);
+    // Starts a change of several records in a whole-file session: from now
+    // on it writes the records of `ranges` only. Their old bytes go into the
+    // journal before the first of them is written; close() commits the
+    // change, and a failure, or a session dropped without close(), undoes it
+    // whole. Without a change a whole-file session writes one record at most.
+    void beginChange(std::vector<platform::RecordRange> ranges);
 
 private:
     friend StudentFile OpenStudentFile(Access, int, Failures);
     StudentFile();
     bool fail();
+    bool failJournal();
     bool mayTouch(int n, bool writing);
+    bool mayWrite(int n);
     void cutBackToWholeRecords();
 
     std::unique_ptr<platform::RecordFile> file_;
+    std::unique_ptr<platform::RecordJournal> journal_; // written with a change's first record
+    std::vector<platform::RecordRange> change_;
+    bool inChange_ = false;
     FileResult status_ = FileResult::Failed;
     Access access_ = Access::Read;
     Failures failures_ = Failures::Reported;
     int record_ = 0;
+    int writesOutsideChange_ = 0;
     bool existedBefore_ = false;
     QString path_;
+};
+
+// For measuring only (the benchmark compares a change with and without its
+// journal): while one lives, changes of several records are written without
+// the journal, as they were before it existed, and are no longer all or
+// nothing. The program never makes one.
+class WithoutJournalForMeasuring {
+public:
+    WithoutJournalForMeasuring();
+    ~WithoutJournalForMeasuring();
+    WithoutJournalForMeasuring(const WithoutJournalForMeasuring&) = delete;
+    WithoutJournalForMeasuring& operator=(const WithoutJournalForMeasuring&) = delete;
 };
 
 // Opens the student file in the Data folder for one operation, guarded by the

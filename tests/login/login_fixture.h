@@ -19,6 +19,10 @@ protected:
     void SetUp() override
     {
         RecordsTest::SetUp();
+        makeStage();
+    }
+    void makeStage()
+    {
         stage = std::make_unique<ui::Stage>([](ui::ScreenId id) -> std::unique_ptr<ui::Screen> {
             if (id == ui::ScreenId::Login)
                 return std::make_unique<login::LoginScreen>();
@@ -35,6 +39,16 @@ protected:
     }
 
     state::SharedState& state() { return state::shared(); }
+
+    // The program ended and started again on the same Data folder.
+    void restart()
+    {
+        testing_support::settle();
+        stage.reset();
+        state::resetState();
+        makeStage();
+        start();
+    }
 
     // The program's start: the login screen shown, the start picture
     // released by a key, the set-up run.

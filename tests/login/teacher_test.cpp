@@ -489,3 +489,40 @@ TEST_F(TeacherTest, TheCodeIsNotCheckedWithoutTheSettingsFile)
     type(form7->Text1, "tafel7\r");
     EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
 }
+
+// Two pupils may share a name: each "Kees Bos" who registers himself, and
+// the one the teacher adds, is a pupil of his own, and all of them stay
+// after the program starts again.
+TEST_F(TeacherTest, PupilsOfTheSameNameInOneClassAllStay)
+{
+    writeStudentFile(classBlock("#3A", {"Jan", "Piet"}) + classBlock("#4B", {"Anna"}));
+    start();
+    for (int i = 0; i < 2; ++i) {
+        choose(0);
+        click(form7->CMD_Klas_Naam_Toevoegen);
+        type(form7->Tekst_Klas_Voornaam, "Kees");
+        type(form7->Tekst_Achternaam, "Bos\r");
+        EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
+    }
+    restart();
+    choose(0);
+    EXPECT_EQ(listRows(), QStringList({"Jan Jansen", "Piet Jansen", "Kees Bos", "Kees Bos"}));
+
+    restart();
+    click(form7->Command3);
+    type(form7->Text1, "kopris\r");
+    manageClass(0);
+    click(form7->Command8);
+    type(form7->Text2, "Kees");
+    type(form7->Text3, "Bos");
+    click(form7->Command8);
+    restart();
+    choose(0);
+    EXPECT_EQ(listRows(), QStringList({"Jan Jansen", "Piet Jansen", "Kees Bos", "Kees Bos", "Kees Bos"}));
+    for (int slot = 3; slot <= 5; ++slot) {
+        EXPECT_EQ(recordAt(slot).firstName.trimmed(), "Kees") << slot;
+        EXPECT_EQ(recordAt(slot).lastName.trimmed(), "Bos") << slot;
+    }
+    EXPECT_TRUE(records::isFreeSlot(recordAt(6)));
+    EXPECT_EQ(recordAt(31).className.trimmed(), "#4B");
+}

@@ -1,153 +1,289 @@
 #include "records/class_blocks.h"
 
+#include "records/merge.h"
 #include "records/records_fixture.h"
 #include "records/student_file.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
-#include <map>
 #include <vector>
 
-using records_testing::classBlock;
+using records::FileResult;
 using records_testing::RecordsTest;
 
 namespace {
 
-// The classes as every list shows them: name, then the first names of the
-// pupils from slot 1 to the first free slot.
-using Listing = std::vector<std::pair<QString, QStringList>>;
+// A pupil with every field set: names, password and two results as the
+// quiz writes them.
+state::StudentRecord fullPupil(const QString& className, const QString& first, int i)
+{
+    state::StudentRecord r = records_testing::pupil(first, QStringLiteral("Smit"), className);
+    r.setNameInfix(i % 3 ? QString() : QStringLiteral("de"));
+    r.setPassword(QStringLiteral("#W%1").arg(i));
+    r.setLessonResult(1 + i % 10, records_testing::result(1 + i % 10, 1 + i % 10));
+    r.setLessonResult(11, records_testing::result(11, 9, true));
+    return r;
+}
+
+QByteArray block(const QString& className, const QString& prefix, int pupils)
+{
+    QByteArray bytes;
+    for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
+        state::StudentRecord r
+            = slot <= pupils ? fullPupil(className, prefix + QString::number(slot), slot) : records::freeSlotRecord();
+        if (slot > 1 && slot % 2)
+            r.setClassName(QString()); // as self-registration leaves it
+        if (slot == 1)
+            r.setClassName(className);
+        bytes += records::encodeRecord(r);
+    }
+    return bytes;
+}
+
+// 1A full, 2B with three pupils, 3C with four.
+QByteArray threeClasses()
+{
+    return block(QStringLiteral("#1A"), QStringLiteral("Aa"), 30)
+        + block(QStringLiteral("#2B"), QStringLiteral("Bb"), 3) + block(QStringLiteral("#3C"), QStringLiteral("Cc"), 4);
+}
+
+// What a copy that starts anew finds: the class table and the file's bytes.
+struct Seen {
+    QStringList classes;
+    QByteArray bytes;
+    bool operator==(const Seen&) const = default;
+};
 
 } // namespace
 
-class InterruptedWriteTest : public RecordsTest {
+class InterruptedChangeTest : public RecordsTest {
 protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        // The program stops here, never the power: what reached the page
+        // cache counts, and the flushes need not wait for the disk.
+        platform::RecordFile::setFlushesForTesting(false);
+        ASSERT_TRUE(media_.isValid());
+        QFile source(sourcePath());
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+        // 2B's second pupil with a better grade and a pupil new to 2B, and a
+        // class new to this computer.
+        state::StudentRecord better = fullPupil({}, QStringLiteral("Bb2"), 2);
+        better.setLessonResult(11, records_testing::result(11, 10));
+        QByteArray b = block(QStringLiteral("#2B"), QStringLiteral("Bb"), 0);
+        b.replace(0, 225, records::encodeRecord(fullPupil(QStringLiteral("#2B"), QStringLiteral("Nieuw"), 40)));
+        b.replace(225, 225, records::encodeRecord(better));
+        source.write(b + block(QStringLiteral("#5E"), QStringLiteral("Ee"), 2));
+    }
+
     void TearDown() override
     {
-        records::StudentFile::setRecordWrittenHook({});
+        platform::RecordFile::setFlushesForTesting(true);
         RecordsTest::TearDown();
     }
 
-    // What the program shows after a new start: the class table read again
-    // (which completes a move that was cut short), then each class's pupils.
-    Listing listing()
+    QString sourcePath() const { return QDir(media_.path()).filePath(QStringLiteral("mechdata.dat")); }
+    QString journalPath() const { return QDir(dataFolder()).filePath(QStringLiteral("mechdata.jnl")); }
+
+    Seen load()
     {
-        EXPECT_EQ(records::LoadClassTable(), records::FileResult::Ok);
-        const auto& s = state::shared();
-        Listing classes;
-        for (int c = 1; c <= s.pupil.classCount; ++c) {
-            QStringList pupils;
-            for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
-                const state::StudentRecord r = recordAt(records::recordNumber(c, slot));
-                if (records::isFreeSlot(r))
-                    break;
-                pupils << r.firstName.trimmed();
-            }
-            classes.emplace_back(s.pupil.classNames[c].trimmed(), pupils);
-        }
-        return classes;
+        EXPECT_EQ(records::LoadClassTable(), FileResult::Ok);
+        Seen seen;
+        for (int c = 1; c <= state::shared().pupil.classCount; ++c)
+            seen.classes << state::shared().pupil.classNames[c].trimmed();
+        seen.bytes = studentFileBytes();
+        return seen;
     }
 
-    // Stops the operation after its k-th record write; true when the
-    // operation wrote fewer records and so ran to its end.
-    bool runStoppedAfter(int k, const std::function<void()>& operation, bool shortWrite = false)
+    // Another copy's write of one record, as a pupil logged in before the
+    // change makes it: only while the record still holds that pupil.
+    void writeBetween(
+        int n, const state::StudentRecord& shown, const std::function<void(state::StudentRecord&)>& change)
     {
-        int writes = 0;
-        const QString path = studentFile();
-        records::StudentFile::setRecordWrittenHook([&](int n) {
-            if (++writes < k)
-                return true;
-            // A full disk takes only part of a record that makes the file longer.
-            QFile f(path);
-            const qint64 end = records::recordByteOffset(n) + platform::RecordFile::kRecordBytes;
-            if (shortWrite && f.size() == end)
-                f.resize(end - 100);
-            return false;
+        if (!change)
+            return;
+        records::modifyRecord(n, [&](state::StudentRecord& now) {
+            if (!records::samePupil(now, shown) || records::isFreeSlot(now))
+                return false;
+            change(now);
+            return true;
         });
-        operation();
-        records::StudentFile::setRecordWrittenHook({});
-        return writes < k;
     }
+
+private:
+    QTemporaryDir media_;
 };
 
-// Every operation that writes several records, stopped after each of its
-// writes in turn: the classes then show either the old state or the new
-// one, never a pupil lost, twice or in another class.
-TEST_F(InterruptedWriteTest, AStopAfterAnyRecordLeavesTheOldOrTheNewClasses)
+// Every change of several records, stopped by a crash after each of its
+// steps (journal write and flushes, record writes and flushes, the commit),
+// with and without another copy's write of one record before the next load:
+// the file is then exactly as before the change or exactly as after it, with
+// the other write in it, so every pupil is there once, in his own class,
+// with all his fields. A step that fails with the program alive undoes the
+// change as well, and the change then says it failed.
+TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
 {
-    const QByteArray three = classBlock("#1A", {"Ans", "Bob", "Cor", "Dirk"}) + classBlock("#2B", {"Els"})
-        + classBlock("#3C", {"Fem", "Gijs", "Hans"});
-    const auto shown = [this](int record) { return recordAt(record); };
+    const auto shown = [this](int n) { return recordAt(n); };
     struct Case {
-        const char* name;
-        std::function<void()> operation;
-        bool shortWrite = false;
+        const char* what;
+        std::function<bool()> change;
+        int pupil; // the record of the pupil who writes in between
     };
     const std::vector<Case> cases = {
         {"add a class",
             [] {
-                records::addClass("4D", {"Ina", "", "Smit"});
-            }},
-        {"add a class, disk full",
-            [] {
-                records::addClass("4D", {"Ina", "", "Smit"});
+                return records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")}).kind
+                    == records::AddResult::Added;
             },
-            true},
-        {"delete the first of three classes", [] { records::deleteClass(1, "#1A       "); }},
-        {"delete the middle class", [] { records::deleteClass(2, "#2B       "); }},
-        {"delete the last class", [] { records::deleteClass(3, "#3C       "); }},
-        {"delete the first pupil", [&] { records::deletePupil(1, 1, shown(1)); }},
-        {"delete a middle pupil", [&] { records::deletePupil(1, 2, shown(2)); }},
-        {"delete the last pupil", [&] { records::deletePupil(1, 4, shown(4)); }},
-        {"delete the first of three pupils", [&] { records::deletePupil(3, 1, shown(61)); }},
+            32},
+        {"delete the first class",
+            [] { return records::deleteClass(1, QStringLiteral("#1A       ")) == records::DeleteClassResult::Deleted; },
+            62},
+        {"delete the middle class",
+            [] { return records::deleteClass(2, QStringLiteral("#2B       ")) == records::DeleteClassResult::Deleted; },
+            62},
+        {"delete the last class",
+            [] { return records::deleteClass(3, QStringLiteral("#3C       ")) == records::DeleteClassResult::Deleted; },
+            62},
+        {"Wis ! in slot 1",
+            [&] { return records::deletePupil(1, 1, shown(1)).kind == records::DeletePupilResult::Deleted; }, 2},
+        {"Wis ! in slot 2",
+            [&] { return records::deletePupil(1, 2, shown(2)).kind == records::DeletePupilResult::Deleted; }, 3},
+        {"Wis ! in slot 29",
+            [&] { return records::deletePupil(1, 29, shown(29)).kind == records::DeletePupilResult::Deleted; }, 30},
+        {"Wis ! in slot 30",
+            [&] { return records::deletePupil(1, 30, shown(30)).kind == records::DeletePupilResult::Deleted; }, 29},
+        {"a merge",
+            [this] {
+                records::MergeSourceFile source;
+                return source.open(sourcePath()) && records::mergeFrom(source, records_testing::quizKeys()) == records::MergeResult::Merged;
+            },
+            32},
+    };
+    struct Between {
+        const char* what;
+        std::function<void(state::StudentRecord&)> change;
+    };
+    const std::vector<Between> writes = {
+        {"nothing", nullptr},
+        {"a result", [](state::StudentRecord& r) { r.setLessonResult(4, QStringLiteral("AbcAbcAbcA 6")); }},
+        {"a password", [](state::StudentRecord& r) { r.setPassword(QStringLiteral("#NIEUW")); }},
+        {"a rename", [](state::StudentRecord& r) { r.setFirstName(QStringLiteral("Herman")); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeStudentFile(three);
-        const Listing before = listing();
-        c.operation();
-        const Listing after = listing();
-        ASSERT_NE(before, after);
-        for (int k = 1;; ++k) {
-            SCOPED_TRACE(testing::Message() << "stopped after write " << k);
-            writeStudentFile(three);
-            if (runStoppedAfter(k, c.operation, c.shortWrite))
-                break;
-            EXPECT_EQ(studentFileBytes().size() % platform::RecordFile::kRecordBytes, 0);
-            const Listing now = listing();
-            EXPECT_TRUE(now == before || now == after);
-            // The next run of the operation, or of any other, starts from
-            // a sound file: running it again now reaches the new state.
-            if (now == before) {
-                c.operation();
-                EXPECT_EQ(listing(), after);
+        SCOPED_TRACE(c.what);
+        // Before and after the change, each with every write after it.
+        std::vector<Seen> before, after;
+        int steps = 0;
+        for (const Between& w : writes) {
+            writeStudentFile(threeClasses());
+            const state::StudentRecord pupil = shown(c.pupil);
+            writeBetween(c.pupil, pupil, w.change);
+            before.push_back(load());
+            writeStudentFile(threeClasses());
+            {
+                platform::RecordFileFaultScope counting({});
+                ASSERT_TRUE(c.change());
+                steps = counting.steps();
             }
+            writeBetween(c.pupil, pupil, w.change);
+            after.push_back(load());
+        }
+        ASSERT_NE(before[0], after[0]);
+        ASSERT_GT(steps, 3);
+
+        for (int k = 1; k <= steps; ++k) {
+            for (const size_t w : {size_t(0), size_t(1 + k % 3)}) {
+                SCOPED_TRACE(
+                    testing::Message() << "crash after step " << k << " of " << steps << ", then " << writes[w].what);
+                writeStudentFile(threeClasses());
+                const state::StudentRecord pupil = shown(c.pupil);
+                {
+                    platform::RecordFileFaultScope crash({.crashAfterStep = k});
+                    c.change();
+                }
+                writeBetween(c.pupil, pupil, writes[w].change);
+                const Seen now = load();
+                EXPECT_TRUE(now == before[w] || now == after[w]) << now.classes.join(u' ').toStdString();
+                EXPECT_FALSE(QFileInfo::exists(journalPath()));
+            }
+            SCOPED_TRACE(testing::Message() << "step " << k << " of " << steps << " fails");
+            writeStudentFile(threeClasses());
+            bool done;
+            {
+                platform::RecordFileFaultScope failing({.failStep = k});
+                done = c.change();
+            }
+            const Seen now = load();
+            EXPECT_EQ(now, done ? after[0] : before[0]);
+            EXPECT_FALSE(QFileInfo::exists(journalPath()));
         }
     }
 }
 
-// A pupil who stands in two neighbouring slots, with the same password and
-// results, is one pupil whose move up was cut short: reading the class
-// table completes it. Two pupils who only share a name stay.
-TEST_F(InterruptedWriteTest, APupilInTwoNeighbouringSlotsIsMovedUpOnce)
+// Nothing is inferred from what the records hold: pupils who share every
+// field, a block without a class mark before classes, two equal classes all
+// stay as they are and read as they stand.
+TEST_F(InterruptedChangeTest, RecordsThatLookLikeAHalfDoneChangeStayAsTheyAre)
 {
-    QByteArray file = classBlock("#1A", {"Ans", "Bob", "Bob", "Cor"}) + classBlock("#2B", {"Els", "Els"});
-    state::StudentRecord other = records_testing::pupil("Els", "Jansen");
-    other.setPassword("#ANDERS");
-    file.replace(31 * 225, 225, records::encodeRecord(other));
-    writeStudentFile(file);
-    const Listing classes = listing();
-    EXPECT_EQ(classes, (Listing {{"#1A", {"Ans", "Bob", "Cor"}}, {"#2B", {"Els", "Els"}}}));
-    EXPECT_TRUE(records::isFreeSlot(recordAt(4)));
+    const QByteArray bob = records::encodeRecord(fullPupil({}, QStringLiteral("Bob"), 2));
+    QByteArray twins = block(QStringLiteral("#1A"), QStringLiteral("Aa"), 4);
+    twins.replace(225, 225, bob);
+    twins.replace(450, 225, bob);
+    QByteArray unmarked = block(QStringLiteral("#3C"), QStringLiteral("Cc"), 2);
+    unmarked.replace(0, 10, QByteArray(10, ' '));
+    const QByteArray twice = block(QStringLiteral("#1A"), QStringLiteral("Aa"), 2);
+    const struct {
+        const char* what;
+        QByteArray file;
+        QStringList classes;
+    } cases[] = {
+        {"one pupil in two neighbouring slots", twins, {"#1A"}},
+        {"a block without a mark, then the last class's first pupil",
+            block(QStringLiteral("#1A"), QStringLiteral("Aa"), 2) + unmarked
+                + block(QStringLiteral("#3C"), QStringLiteral("Cc"), 2),
+            {"#1A"}},
+        {"the last class twice", twice + block(QStringLiteral("#2B"), QStringLiteral("Bb"), 1) + twice,
+            {"#1A", "#2B", "#1A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(c.file);
+        EXPECT_EQ(load(), (Seen {c.classes, c.file}));
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
 
-    // Records beyond the end of a short file read as blanks, all alike: no
-    // pupil, and reading writes nothing.
-    const QByteArray shortFile = classBlock("#1A", {"Ans", "Bob"}).left(3 * 225);
-    writeStudentFile(shortFile);
-    EXPECT_EQ(listing(), (Listing {{"#1A", {"Ans", "Bob"}}}));
-    EXPECT_EQ(studentFileBytes(), shortFile);
-    const QByteArray cut = classBlock("#1A", {"Ans", "Bob"}).left(2 * 225);
-    writeStudentFile(cut);
-    listing();
-    EXPECT_EQ(studentFileBytes(), cut);
+// A class block cut short at the end of the file reads its missing records
+// as free slots: a pupil added takes the first of them, and reading alone
+// writes nothing.
+TEST_F(InterruptedChangeTest, AClassBlockCutShortHasFreeSlotsWhereTheFileEnds)
+{
+    const QByteArray whole = block(QStringLiteral("#3A"), QStringLiteral("Aa"), 3);
+    const struct {
+        const char* what;
+        int bytes;
+        int slot;
+    } cases[] = {
+        {"cut inside the first record", 100, 2},
+        {"cut after two records", 2 * 225, 3},
+        {"cut inside the third record", 2 * 225 + 30, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(whole.left(c.bytes));
+        EXPECT_EQ(load(), (Seen {{"#3A"}, whole.left(c.bytes)}));
+        const records::AddResult added
+            = records::addPupilToClass(1, QStringLiteral("#3A"), {QStringLiteral("Kees"), {}, QStringLiteral("Bos")});
+        ASSERT_EQ(added.kind, records::AddResult::Added);
+        EXPECT_EQ(added.slot, c.slot);
+        EXPECT_EQ(recordAt(c.slot).firstName.trimmed(), QStringLiteral("Kees"));
+        EXPECT_EQ(studentFileBytes().size(), c.slot * 225);
+        EXPECT_EQ(studentFileBytes().left(std::min(c.bytes, (c.slot - 1) * 225)), whole.left(c.bytes));
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
 }

@@ -1,12 +1,17 @@
 // Several copies of the program on one student file at once, for a bounded
-// time: adding and deleting pupils in any slot, renaming them and writing
-// results. Every copy keeps a log of what it did; at the end every pupil is
-// found exactly once, in his own class, and none hides behind a free slot.
+// time, while copies are killed at random moments and new ones start: adding
+// and deleting pupils in any slot, renaming them, writing results and
+// passwords, adding and deleting classes. Every copy logs what it is about to
+// do and what came of it; a copy killed in the middle leaves one change
+// whose outcome is unknown. At the end every pupil is found exactly once, in
+// his own class, unless a change logged (or left unknown) took him away, and
+// none hides behind a free slot.
 #include "records/class_blocks.h"
 #include "records/records_fixture.h"
 #include "records/student_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <csignal>
@@ -31,43 +36,71 @@ public:
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
-const QString kClasses[] = {QStringLiteral("#1A       "), QStringLiteral("#2B       "), QStringLiteral("#3C       ")};
-
 bool readRecord(int n, state::StudentRecord* r)
 {
     records::StudentFile f = records::OpenStudentFile();
     return f && f.get(n, r) && f.close();
 }
 
-// One copy's work. Each line of its log is an operation that was done:
-// "A class name", "D name" or "R old new".
-void work(int copy, const QString& logPath)
+// One copy's work until it is killed. Before each change it logs the change
+// ("A class name", "D name", "R old new", "C class name", "X class") after a
+// "?", and after it "+" when it was done or "-" when not.
+[[noreturn]] void work(int copy, const QString& logPath)
 {
     CancellingDialogs cancelling;
     platform::Services services = platform::services();
     services.dialogs = &cancelling;
     platform::install(services);
-    const int log = ::open(logPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int log = ::open(logPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     const auto note = [log](const QString& line) {
         const QByteArray bytes = (line + u'\n').toUtf8();
-        return ::write(log, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        if (::write(log, bytes.constData(), size_t(bytes.size())) != bytes.size())
+            ::_exit(1);
     };
+    const auto outcome = [&](bool done) { note(done ? QStringLiteral("+") : QStringLiteral("-")); };
+    auto& s = state::shared();
     std::mt19937 random(unsigned(copy + 1));
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    for (int i = 0; i < 600 && std::chrono::steady_clock::now() < until; ++i) {
-        const int c = int(random() % 3) + 1;
+    // Should the test itself be stopped, no copy outlives it by much.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    records::LoadClassTable();
+    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+        if (s.pupil.classCount == 0) {
+            records::LoadClassTable();
+            continue;
+        }
+        const int c = int(random() % unsigned(s.pupil.classCount)) + 1;
+        const QString className = s.pupil.classNames[c];
+        const QString shownClass = className.trimmed();
         const int slot = int(random() % records::kSlotsPerClass) + 1;
         const int n = records::recordNumber(c, slot);
         const int what = int(random() % 100);
-        if (what < 35) {
+        if (what < 28) {
             const QString name = QStringLiteral("p%1x%2").arg(copy).arg(i);
             const auto field = random() % 2 ? records::ClassField::ClassName : records::ClassField::Blank;
-            if (records::addPupilToClass(c, kClasses[c - 1], {name, {}, QStringLiteral("Vos")}, 30, field).kind
-                == records::AddResult::Added)
-                note(QStringLiteral("A %1 %2").arg(c).arg(name));
+            note(QStringLiteral("? A %1 %2").arg(shownClass, name));
+            outcome(records::addPupilToClass(c, className, {name, {}, QStringLiteral("Vos")}, 30, field).kind
+                == records::AddResult::Added);
             continue;
         }
-        if (what >= 95) {
+        if (what < 36) {
+            if (s.pupil.classCount < 8) {
+                const QString name = QStringLiteral("c%1x%2").arg(copy).arg(i);
+                const QString first = QStringLiteral("f%1x%2").arg(copy).arg(i);
+                note(QStringLiteral("? C #%1 %2").arg(name, first));
+                outcome(records::addClass(name, {first, {}, QStringLiteral("Vos")}).kind == records::AddResult::Added);
+            }
+            records::LoadClassTable();
+            continue;
+        }
+        if (what < 42) {
+            if (s.pupil.classCount > 2) {
+                note(QStringLiteral("? X ") + shownClass);
+                outcome(records::deleteClass(c, className) == records::DeleteClassResult::Deleted);
+            }
+            records::LoadClassTable();
+            continue;
+        }
+        if (what >= 94) {
             records::LoadClassTable();
             continue;
         }
@@ -75,118 +108,163 @@ void work(int copy, const QString& logPath)
         if (!readRecord(n, &shown) || records::isFreeSlot(shown) || shown.firstName.trimmed().isEmpty())
             continue;
         const QString old = shown.firstName.trimmed();
-        if (what < 60) {
-            if (records::deletePupil(c, slot, shown).kind == records::DeletePupilResult::Deleted)
-                note(QStringLiteral("D ") + old);
-        } else if (what < 75) {
+        const auto samePupil = [&](const state::StudentRecord& now) {
+            return records::samePupil(now, shown) && !records::isFreeSlot(now);
+        };
+        if (what < 64) {
+            note(QStringLiteral("? D ") + old);
+            outcome(records::deletePupil(c, slot, shown).kind == records::DeletePupilResult::Deleted);
+        } else if (what < 76) {
             const QString name = QStringLiteral("r%1x%2").arg(copy).arg(i);
-            const auto renamed = records::modifyRecord(n, [&](state::StudentRecord& now) {
-                if (!records::samePupil(now, shown) || records::isFreeSlot(now))
+            note(QStringLiteral("? R %1 %2").arg(old, name));
+            outcome(records::modifyRecord(n, [&](state::StudentRecord& now) {
+                if (!samePupil(now))
                     return false;
                 now.setFirstName(name);
                 return true;
-            });
-            if (renamed == records::Change::Written)
-                note(QStringLiteral("R %1 %2").arg(old, name));
+            }) == records::Change::Written);
         } else {
             records::modifyRecord(n, [&](state::StudentRecord& now) {
-                if (!records::samePupil(now, shown) || records::isFreeSlot(now))
+                if (!samePupil(now))
                     return false;
-                now.setLessonResult(
-                    int(random() % 11) + 1, QStringLiteral("AAAAAbbbbb %1").arg(int(random() % 10) + 1));
+                if (what < 86)
+                    now.setLessonResult(int(random() % 11) + 1, QStringLiteral("AAAAAbbbbb %1").arg(i % 10 + 1));
+                else
+                    now.setPassword(QStringLiteral("#P%1").arg(i));
                 return true;
             });
         }
     }
-    ::close(log);
+    ::_exit(0);
+}
+
+// A change read back from a copy's log.
+struct Logged {
+    QStringList words; // the change's letter and its arguments
+    enum { Done, NotDone, Unknown } outcome = Unknown;
+};
+
+std::vector<Logged> readLog(const QString& path)
+{
+    std::vector<Logged> changes;
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly))
+        return changes;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        if (line.startsWith("? "))
+            changes.push_back({QString::fromUtf8(line.mid(2)).split(u' ')});
+        else if (!changes.empty() && (line == "+" || line == "-"))
+            changes.back().outcome = line == "+" ? Logged::Done : Logged::NotDone;
+    }
+    return changes;
 }
 
 } // namespace
 
 class LoadTest : public RecordsTest { };
 
-TEST_F(LoadTest, SeveralCopiesAtOnceLoseNoPupil)
+TEST_F(LoadTest, CopiesKilledAtAnyMomentLoseNoPupil)
 {
-    platform::RecordFile::setLockWaitForTesting(std::chrono::milliseconds(0)); // the real wait
+    // The real wait, and the real flushes: a copy spends its time in them,
+    // so the kills fall in the middle of its changes.
+    platform::RecordFile::setLockWaitForTesting(std::chrono::milliseconds(0));
     writeStudentFile(classBlock("#1A", {"Ans", "Bob", "Cor", "Dirk"}) + classBlock("#2B", {"Els"})
         + classBlock("#3C", {"Fem", "Gijs"}));
-    std::map<QString, int> created
-        = {{"Ans", 1}, {"Bob", 1}, {"Cor", 1}, {"Dirk", 1}, {"Els", 2}, {"Fem", 3}, {"Gijs", 3}};
     constexpr int kCopies = 4;
-    int go[2];
-    ASSERT_EQ(::pipe(go), 0);
-    std::vector<pid_t> children;
-    for (int copy = 0; copy < kCopies; ++copy) {
+    const auto logOf = [this](int copy) { return QDir(dataFolder()).filePath(QStringLiteral("log%1").arg(copy)); };
+    int started = 0;
+    const auto startCopy = [&]() -> pid_t {
+        const int copy = started++;
         const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            char start;
-            ::close(go[1]);
-            if (::read(go[0], &start, 1) == 1)
-                work(copy, QDir(dataFolder()).filePath(QStringLiteral("log%1").arg(copy)));
-            ::_exit(0);
-        }
-        children.push_back(child);
-    }
-    ::close(go[0]);
-    ASSERT_EQ(::write(go[1], "gggg", kCopies), kCopies);
-    ::close(go[1]);
-    // Bounded: a copy that does not end in time is stopped and counted.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (pid_t child : children) {
+        if (child == 0)
+            work(copy, logOf(copy));
+        return child;
+    };
+    std::vector<pid_t> copies;
+    for (int i = 0; i < kCopies; ++i)
+        copies.push_back(startCopy());
+    // Bounded: a few seconds of killing a copy now and then and starting a
+    // new one, then every copy is killed.
+    std::mt19937 random(7);
+    int kills = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 60));
+        pid_t& victim = copies[random() % copies.size()];
+        ::kill(victim, SIGKILL);
         int status = 0;
-        pid_t done = 0;
-        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (done == 0) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-        }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "copy " << child;
+        ::waitpid(victim, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "a copy ended by itself";
+        ++kills;
+        victim = startCopy();
+        ASSERT_GT(victim, 0);
+    }
+    for (pid_t child : copies) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
     }
 
-    // What the logs say should be there. Names are never used twice, so the
-    // order of the copies' operations does not matter.
-    std::map<QString, QString> renamedFrom;
-    std::set<QString> gone;
-    int operations = 0;
-    for (int copy = 0; copy < kCopies; ++copy) {
-        QFile log(QDir(dataFolder()).filePath(QStringLiteral("log%1").arg(copy)));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        for (const QByteArray& line : log.readAll().split('\n')) {
-            const QStringList f = QString::fromUtf8(line).split(u' ');
-            if (f.size() < 2)
+    // What the logs say. Names are never used twice, so the order of the
+    // copies' changes does not matter.
+    std::map<QString, QString> classOf; // every pupil ever named, by the class he came into
+    std::set<QString> certain; // pupils and classes surely made
+    std::map<QString, int> takenAway; // changes done, or perhaps done, that took a name away
+    std::vector<std::pair<QString, QString>> unknownRenames;
+    std::set<QString> classes = {"#1A", "#2B", "#3C"};
+    for (const char* name : {"Ans", "Bob", "Cor", "Dirk"})
+        classOf[name] = "#1A";
+    classOf["Els"] = "#2B";
+    classOf["Fem"] = classOf["Gijs"] = "#3C";
+    for (const auto& [name, c] : classOf)
+        certain.insert(name);
+    certain.insert(classes.begin(), classes.end());
+    std::vector<std::pair<QString, QString>> renames;
+    int changes = 0;
+    for (int copy = 0; copy < started; ++copy) {
+        for (const Logged& change : readLog(logOf(copy))) {
+            if (change.outcome == Logged::NotDone)
                 continue;
-            ++operations;
-            if (f[0] == "A")
-                created[f[2]] = f[1].toInt();
-            else if (f[0] == "D")
-                gone.insert(f[1]);
-            else if (f[0] == "R") {
-                gone.insert(f[1]);
-                renamedFrom[f[2]] = f[1];
+            ++changes;
+            const QStringList& w = change.words;
+            const bool done = change.outcome == Logged::Done;
+            if (w[0] == "A" || w[0] == "C") {
+                classOf[w[2]] = w[1];
+                if (w[0] == "C")
+                    classes.insert(w[1]);
+                if (done) {
+                    certain.insert(w[2]);
+                    certain.insert(w[1]);
+                }
+            } else if (w[0] == "D" || w[0] == "X") {
+                ++takenAway[w[1]];
+            } else if (w[0] == "R") {
+                ++takenAway[w[1]];
+                renames.emplace_back(w[1], w[2]);
+                if (done)
+                    certain.insert(w[2]);
+                else
+                    unknownRenames.emplace_back(w[1], w[2]);
             }
         }
     }
-    EXPECT_GT(operations, 20);
-    std::map<QString, int> expected;
-    const auto classOf = [&](QString name) {
-        while (renamedFrom.count(name))
-            name = renamedFrom[name];
-        return created.count(name) ? created[name] : 0;
-    };
-    for (const auto& [name, c] : created)
-        if (!gone.count(name))
-            expected[name] = c;
-    for (const auto& [name, from] : renamedFrom)
-        if (!gone.count(name))
-            expected[name] = classOf(name);
+    for (size_t round = 0; round < renames.size(); ++round)
+        for (const auto& [from, to] : renames)
+            if (classOf.count(from))
+                classOf[to] = classOf[from];
+    EXPECT_GT(kills, 10);
+    EXPECT_GT(changes, 20);
 
-    // What the file holds once a copy starts again.
+    // What a copy that starts now finds.
     ASSERT_EQ(records::LoadClassTable(), records::FileResult::Ok);
-    ASSERT_EQ(state::shared().pupil.classCount, 3);
-    std::map<QString, int> found;
-    for (int c = 1; c <= 3; ++c) {
+    EXPECT_FALSE(QFileInfo::exists(QDir(dataFolder()).filePath(QStringLiteral("mechdata.jnl"))));
+    const auto& s = state::shared();
+    std::map<QString, QString> found; // pupil: class
+    std::set<QString> foundClasses;
+    for (int c = 1; c <= s.pupil.classCount; ++c) {
+        const QString className = s.pupil.classNames[c].trimmed();
+        EXPECT_TRUE(classes.count(className)) << className.toStdString() << " was never made";
+        EXPECT_FALSE(foundClasses.count(className)) << className.toStdString() << " twice";
+        foundClasses.insert(className);
         bool ended = false;
         for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
             const state::StudentRecord r = recordAt(records::recordNumber(c, slot));
@@ -195,11 +273,21 @@ TEST_F(LoadTest, SeveralCopiesAtOnceLoseNoPupil)
                 continue;
             }
             const QString name = r.firstName.trimmed();
-            EXPECT_FALSE(ended) << name.toStdString() << " hides behind a free slot in class " << c;
+            EXPECT_FALSE(ended) << name.toStdString() << " hides behind a free slot in " << className.toStdString();
             EXPECT_FALSE(found.count(name)) << name.toStdString() << " twice";
-            found[name] = c;
+            EXPECT_EQ(classOf[name], className) << name.toStdString() << " in another class";
+            found[name] = className;
         }
     }
-    EXPECT_EQ(found, expected);
+    for (const QString& c : classes)
+        if (certain.count(c) && !takenAway.count(c))
+            EXPECT_TRUE(foundClasses.count(c)) << "class " << c.toStdString() << " lost";
+    for (const auto& [name, c] : classOf)
+        if (certain.count(name) && !takenAway.count(name) && foundClasses.count(c))
+            EXPECT_TRUE(found.count(name)) << name.toStdString() << " of " << c.toStdString() << " lost";
+    // A rename cut short by a kill left the pupil under one of his names.
+    for (const auto& [from, to] : unknownRenames)
+        if (takenAway[from] == 1 && !takenAway.count(to) && foundClasses.count(classOf[from]))
+            EXPECT_EQ(found.count(from) + found.count(to), 1u) << from.toStdString() << " / " << to.toStdString();
     EXPECT_EQ(studentFileBytes().size() % platform::RecordFile::kRecordBytes, 0);
 }

@@ -353,7 +353,7 @@ TEST_F(MergeTest, TheLocalFileItselfIsRefused)
     }
 }
 
-TEST_F(MergeTest, AnInterruptedMergeLeavesWholeRecordsAndARerunFinishesIt)
+TEST_F(MergeTest, AnInterruptedMergeIsUndoneWholeAndARerunFinishesIt)
 {
     const QByteArray local = block(QStringLiteral("#1A"),
         {pupil(QStringLiteral("Ann"), QStringLiteral("Smit")), pupil(QStringLiteral("Bob"), QStringLiteral("Smit"))});
@@ -381,13 +381,8 @@ TEST_F(MergeTest, AnInterruptedMergeLeavesWholeRecordsAndARerunFinishesIt)
         EXPECT_EQ(messages(), QStringList {kStopped});
         EXPECT_TRUE(source.closed);
         EXPECT_EQ(descriptorsOn(studentFile()), 0);
-        const QByteArray stopped = studentFileBytes();
-        ASSERT_EQ(stopped.size() % 225, 0);
-        for (int n = 1; n <= stopped.size() / 225; ++n) {
-            const QByteArray rec = stopped.mid((n - 1) * 225, 225);
-            EXPECT_TRUE(rec == local.mid((n - 1) * 225, 225) || rec == finished.mid((n - 1) * 225, 225))
-                << "record " << n;
-        }
+        EXPECT_EQ(studentFileBytes(), local);
+        EXPECT_FALSE(QFileInfo::exists(QDir(dataFolder()).filePath(QStringLiteral("mechdata.jnl"))));
         EXPECT_EQ(state::shared().pupil.classCount, 1); // read again: the new class is not there
 
         dialogs = {};

@@ -1,5 +1,6 @@
 #include "records/student_file.h"
 
+#include "records/class_blocks.h"
 #include "records/records_fixture.h"
 
 #include <QFileInfo>
@@ -379,5 +380,152 @@ TEST_F(RecordsTest, AShortWriteAFailedFlushOrARefusedLockGivesTheMessageAndKeeps
             EXPECT_TRUE(box.text.contains(QStringLiteral("Oorzaak: "))) << box.text.toStdString();
         }
         EXPECT_EQ(studentFileBytes(), bytes);
+    }
+}
+
+class JournalTest : public RecordsTest {
+protected:
+    QString journalPath() const { return QDir(dataFolder()).filePath(QStringLiteral("mechdata.jnl")); }
+    // Three classes, and a delete of the first stopped by a crash halfway
+    // through its record writes: its journal is left behind.
+    void leaveHalfDoneClassDelete()
+    {
+        writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}));
+        {
+            platform::RecordFileFaultScope crash({.crashAfterStep = 20});
+            records::deleteClass(1, QStringLiteral("#1A       "));
+        }
+        ASSERT_TRUE(QFileInfo::exists(journalPath()));
+        ASSERT_NE(studentFileBytes(), classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}));
+        dialogs = {};
+    }
+};
+
+// Whatever opens the file next, reading, writing one record or changing
+// the whole file, first undoes the change left half done, then does its own
+// work on the file as it was.
+TEST_F(JournalTest, EveryOpenUndoesAHalfDoneChangeFirst)
+{
+    const records::PupilNames kees {QStringLiteral("Kees"), {}, QStringLiteral("Bos")};
+    const std::function<bool()> opens[] = {
+        [] { return records::LoadClassTable() == FileResult::Ok && state::shared().pupil.classCount == 3; },
+        [] {
+            return records::modifyRecord(32, [](state::StudentRecord& r) {
+                r.setPassword(QStringLiteral("#ROOS"));
+                return true;
+            }) == records::Change::Written;
+        },
+        [&] { return records::addPupilToClass(2, QStringLiteral("#2B"), kees).kind == AddResult::Added; },
+        [] {
+            records::StudentFile f = records::OpenStudentFile();
+            state::StudentRecord r;
+            return f && f.get(31, &r) && r.className.trimmed() == QStringLiteral("#2B") && f.close();
+        },
+    };
+    for (size_t i = 0; i < std::size(opens); ++i) {
+        SCOPED_TRACE(i);
+        writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}));
+        ASSERT_TRUE(opens[i]());
+        const QByteArray expected = studentFileBytes();
+        leaveHalfDoneClassDelete();
+        EXPECT_TRUE(opens[i]());
+        EXPECT_EQ(studentFileBytes(), expected);
+        EXPECT_FALSE(QFileInfo::exists(journalPath()));
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
+
+// A journal while another copy holds the file whole is that copy's change
+// in progress: waited for, never played back.
+TEST_F(JournalTest, AChangeInProgressElsewhereIsWaitedFor)
+{
+    leaveHalfDoneClassDelete();
+    const QByteArray halfDone = studentFileBytes();
+    ASSERT_EQ(otherCopy().lockWholeFile(Kind::Exclusive), platform::FileStatus::Ok);
+    dialogs.answer(2);
+    EXPECT_EQ(records::LoadClassTable(), FileResult::Cancelled);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, kRetryText);
+    EXPECT_EQ(studentFileBytes(), halfDone);
+    EXPECT_TRUE(QFileInfo::exists(journalPath()));
+
+    ASSERT_EQ(otherCopy().close(), platform::FileStatus::Ok); // that copy stopped
+    EXPECT_EQ(records::LoadClassTable(), FileResult::Ok);
+    EXPECT_EQ(studentFileBytes(), classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}));
+    EXPECT_FALSE(QFileInfo::exists(journalPath()));
+}
+
+// A journal that cannot be written refuses the change before any record is
+// touched, naming the journal and why.
+TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
+{
+    const auto shown = [this](int n) { return recordAt(n); };
+    const std::function<void()> changes[] = {
+        [] {
+            records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
+        },
+        [] { records::deleteClass(2, QStringLiteral("#2B       ")); },
+        [&] { records::deletePupil(1, 1, shown(1)); },
+    };
+    const struct {
+        const char* what;
+        platform::RecordFileFaults faults;
+        const char* cause;
+    } rows[] = {
+        {"full disk", {.shortWrite = true}, "de schijf is vol"},
+        {"failed flush", {.failedFlush = true}, "lees- of schrijffout"},
+    };
+    const QByteArray file = classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")});
+    for (const auto& row : rows) {
+        for (size_t i = 0; i < std::size(changes); ++i) {
+            SCOPED_TRACE(testing::Message() << row.what << ", change " << i);
+            writeStudentFile(file);
+            dialogs = {};
+            {
+                platform::RecordFileFaultScope faults(row.faults);
+                changes[i]();
+            }
+            ASSERT_EQ(dialogs.shown().size(), 1u);
+            EXPECT_EQ(dialogs.shown()[0].text,
+                kUnusableText + QStringLiteral("\r\nBestand: ") + QDir::toNativeSeparators(journalPath())
+                    + QStringLiteral("\r\nOorzaak: ") + QString::fromLatin1(row.cause));
+            EXPECT_EQ(studentFileBytes(), file);
+            EXPECT_FALSE(QFileInfo::exists(journalPath()));
+        }
+    }
+}
+
+// Anything but a regular file under the journal's name is refused by every
+// open, by name and cause, and neither followed nor removed.
+TEST_F(JournalTest, AJournalThatIsNoFileIsRefused)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("ander.jnl"));
+    const QByteArray path = journalPath().toLocal8Bit();
+    const std::function<void()> makes[] = {
+        [&] { ASSERT_TRUE(QDir(dataFolder()).mkdir(QStringLiteral("mechdata.jnl"))); },
+        [&] { ASSERT_EQ(::symlink(target.toLocal8Bit().constData(), path.constData()), 0); },
+        [&] { ASSERT_EQ(::mkfifo(path.constData(), 0666), 0); },
+    };
+    const QByteArray file = classes({QStringLiteral("#1A")});
+    for (size_t i = 0; i < std::size(makes); ++i) {
+        SCOPED_TRACE(i);
+        writeStudentFile(file);
+        dialogs = {};
+        makes[i]();
+        EXPECT_EQ(records::LoadClassTable(), FileResult::Failed);
+        EXPECT_EQ(records::addClass(QStringLiteral("2B"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+            AddResult::Failed);
+        EXPECT_EQ(records::modifyRecord(2, [](state::StudentRecord&) { return true; }), records::Change::Failed);
+        ASSERT_EQ(dialogs.shown().size(), 3u);
+        for (const auto& box : dialogs.shown())
+            EXPECT_EQ(box.text,
+                kUnusableText + QStringLiteral("\r\nBestand: ") + QDir::toNativeSeparators(journalPath())
+                    + QStringLiteral("\r\nOorzaak: geen gewoon bestand"));
+        EXPECT_EQ(studentFileBytes(), file);
+        EXPECT_FALSE(QFileInfo::exists(target));
+        ::unlink(path.constData());
+        ::rmdir(path.constData());
     }
 }
