@@ -433,7 +433,7 @@ private:
         TextPage& page_;
         QTransform transform_;
     };
-    mutable Engine engine_ {*const_cast<TextPage*>(this)};
+    mutable Engine engine_ {*this};
 };
 
 class TextPrinter : public platform::PrintTarget {
