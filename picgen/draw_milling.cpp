@@ -592,10 +592,17 @@ void cutterLabel(Kit& k, double cx, double y, int which)
         Qt::AlignHCenter | Qt::AlignTop);
 }
 
+// The upper row shares its width with the screen's legend strip (x from 493
+// on, down to y 225), which stays white: its three scenes stand left of it
+// on narrower workpieces.
+constexpr double kUpperHalfWidth = 75;
+constexpr double kUpperCentres[3] = {82, 246, 410};
+constexpr double kLowerCentres[3] = {105, 320, 535};
+
 void tSlotScene(Kit& k, double cx)
 {
     QPainterPath tee = box(cx - 14, 130, cx + 14, 171).united(box(cx - 36, 170, cx + 36, 197));
-    workpiece(k, box(cx - 85, 140, cx + 85, 226).subtracted(tee));
+    workpiece(k, box(cx - kUpperHalfWidth, 140, cx + kUpperHalfWidth, 226).subtracted(tee));
     removed(k, box(cx - 36, 170, cx + 36, 196));
     // Shank down through the slot's neck, toothed disc at its end.
     k.rect(int(cx) - 8, 62, 17, 111, LightGrey);
@@ -612,7 +619,7 @@ void dovetailScene(Kit& k, double cx)
     QPainterPath slotPath;
     slotPath.addPolygon(slot);
     slotPath.closeSubpath();
-    workpiece(k, box(cx - 85, 140, cx + 85, 226).subtracted(slotPath));
+    workpiece(k, box(cx - kUpperHalfWidth, 140, cx + kUpperHalfWidth, 226).subtracted(slotPath));
     k.path(slotPath, Red, DarkGrey);
     // The cutter works along the left flank: a cone, wide at the bottom.
     const double ax = cx - 10;
@@ -631,7 +638,7 @@ void angleScene(Kit& k, double cx)
     QPainterPath veePath;
     veePath.addPolygon(vee);
     veePath.closeSubpath();
-    workpiece(k, box(cx - 85, 150, cx + 85, 226).subtracted(veePath));
+    workpiece(k, box(cx - kUpperHalfWidth, 150, cx + kUpperHalfWidth, 226).subtracted(veePath));
     k.path(veePath, Red, DarkGrey);
     // A double-angle cutter seen edge-on on a horizontal arbor; its edge is
     // the 90 degree point that cuts the groove.
@@ -713,12 +720,12 @@ void woodruffScene(Kit& k, double cx)
 
 void drawAllefrez(Kit& k)
 {
-    tSlotScene(k, 105);
-    dovetailScene(k, 320);
-    angleScene(k, 535);
-    sideAndFaceScene(k, 105);
-    radiusScene(k, 320);
-    woodruffScene(k, 535);
+    tSlotScene(k, kUpperCentres[0]);
+    dovetailScene(k, kUpperCentres[1]);
+    angleScene(k, kUpperCentres[2]);
+    sideAndFaceScene(k, kLowerCentres[0]);
+    radiusScene(k, kLowerCentres[1]);
+    woodruffScene(k, kLowerCentres[2]);
 }
 
 } // namespace

@@ -38,6 +38,9 @@ std::vector<ui::PrintedText> printedTexts()
     constexpr ui::PrintBox legend {u"MS Sans Serif", 10, true, 9500 - 7400};
     constexpr ui::PrintBox hint {u"MS Sans Serif", 10, true, 9500 - 7500};
     constexpr ui::PrintBox button {u"MS Sans Serif", 8.25, true, 2055};
+    // The printout's lower right box ends at x 9515, less its outline.
+    constexpr ui::PrintBox author {u"Arial", 12, true, 9500 - 7570};
+    constexpr ui::PrintBox school {u"Arial", 6, true, 9500 - 7500};
     std::vector<ui::PrintedText> all;
     for (int k = 1; k <= kLessons; ++k) {
         all.push_back({kGridHeaders[k].toString(), header});
@@ -56,6 +59,8 @@ std::vector<ui::PrintedText> printedTexts()
     for (QStringView t : {kPreviousPupilCaption, kNextPupilCaption, kPupilListCaption, kPrintCaption,
              kDeleteClassCaption, kClassResultsCaption, kChangeCodeCaption})
         all.push_back({t.toString(), button});
+    all.push_back({kPrintHeaderLine1.toString(), author});
+    all.push_back({kPrintHeaderLine2.toString(), school});
     return all;
 }
 

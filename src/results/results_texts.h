@@ -58,9 +58,10 @@ inline constexpr QStringView kFirstPupil = u"Dit is de eerste leerling.";
 inline constexpr QStringView kNoPupilsYet = u"Deze klas heeft nog geen leerlingen.";
 inline constexpr QStringView kPrintFailed = u"Het afdrukken is mislukt.";
 
-// The printout's header lines in the lower right box and its footer.
+// The printout's header lines in the lower right box (the program, and the
+// courses the class follows, in small print) and its footer.
 inline constexpr QStringView kPrintHeaderLine1 = u"Korvanex";
-inline constexpr QStringView kPrintHeaderLine2 = u"";
+inline constexpr QStringView kPrintHeaderLine2 = u"Opleidingen metaaltechniek";
 inline constexpr QStringView kPrintUser = u"Gebruiker : ";
 
 // Every text above with the box it is printed in, for the width test.

@@ -5,7 +5,9 @@
 #include "ui/text_layout.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,73 @@ private:
 QRect pixelRect(double x, double y, double width, double height)
 {
     return QRect(QPoint(px(x), px(y)), QPoint(px(x + width) - 1, px(y + height) - 1));
+}
+
+// One line of text laid out without wrapping: its glyphs and where they stand.
+QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+bool sameGlyphs(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].glyphIndexes() != b[i].glyphIndexes())
+            return false;
+    return true;
+}
+
+// A run of text as the device shows it: the glyphs of the device's own font
+// size, each placed where its zoom-1 glyph stands times the scale. The
+// layout is the zoom-1 one, blanks included, so text printed after it
+// starts the same distance after its last glyph at every zoom. The baseline
+// is held so that the descenders end inside the printed line, where an
+// opaque print or an erased line reaches.
+struct DeviceRun {
+    QString text;
+    QPointF origin; // device x of the run's start, device baseline
+    QList<QGlyphRun> glyphs; // empty: draw the text with the device font
+};
+
+DeviceRun deviceRun(const TextRun& run, const QFont& font, const QFont& deviceFont, double linePx, double s)
+{
+    const QFontMetrics fm(font);
+    const QFontMetrics dm(deviceFont);
+    const int top = px(run.y);
+    const int lineBottom = static_cast<int>(std::floor((top + linePx) * s));
+    const int baseline = std::min(static_cast<int>(std::lround((top + fm.ascent()) * s)), lineBottom - dm.descent());
+    DeviceRun out {run.text, QPointF(px(run.x) * s, baseline), {}};
+    const QList<QGlyphRun> logical = glyphRunsOf(run.text, font);
+    QList<QGlyphRun> device = glyphRunsOf(run.text, deviceFont);
+    if (!sameGlyphs(logical, device))
+        return out;
+    for (qsizetype i = 0; i < device.size(); ++i) {
+        QList<QPointF> at = logical[i].positions();
+        for (QPointF& p : at)
+            p = QPointF(p.x() * s, 0);
+        device[i].setPositions(at);
+    }
+    out.glyphs = device;
+    return out;
+}
+
+void drawDeviceRun(QPainter& p, const DeviceRun& run)
+{
+    if (run.glyphs.isEmpty()) {
+        p.drawText(run.origin, run.text);
+        return;
+    }
+    for (const QGlyphRun& g : run.glyphs)
+        p.drawGlyphRun(run.origin, g);
 }
 
 } // namespace
@@ -78,13 +147,14 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
         false, false);
     if (!deviceActive())
         return;
-    // At the device's resolution the glyphs are drawn at their own size
-    // times the scale, at the same logical positions: the layout, measured
-    // at zoom 1, does not move.
     ensureDevice();
     const double s = deviceScale_;
     QFont deviceFont = f;
     deviceFont.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * s))));
+    std::vector<DeviceRun> deviceRuns;
+    for (const TextRun& run : runs)
+        if (!run.text.isEmpty())
+            deviceRuns.push_back(deviceRun(run, f, deviceFont, line / kTwipsPerPixel, s));
     for (QImage* img : targets()) {
         QPainter p(deviceFor(img));
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -94,9 +164,8 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
         if (!fontTransparent_)
             for (const TextRun& run : runs)
                 p.fillRect(toDevice(pixelRect(run.x, run.y, run.width, line)), backColor_);
-        for (const TextRun& run : runs)
-            if (!run.text.isEmpty())
-                p.drawText(QPointF(px(run.x) * s, (px(run.y) + fm.ascent()) * s), run.text);
+        for (const DeviceRun& run : deviceRuns)
+            drawDeviceRun(p, run);
     }
 }
 

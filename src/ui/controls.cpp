@@ -11,6 +11,7 @@
 #include "ui/palette.h"
 #include "ui/screen.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,6 +28,7 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <cmath>
@@ -95,6 +97,32 @@ public:
 
 private:
     QChar mask_;
+};
+
+// The round mark of an option button, and the gap to its caption, grow with
+// the stage as the caption does.
+class ZoomedMarkStyle : public QProxyStyle {
+public:
+    explicit ZoomedMarkStyle(const Screen& screen)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+        , screen_(screen)
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+            return static_cast<int>(std::lround(base * screen_.scale()));
+        default:
+            return base;
+        }
+    }
+
+private:
+    const Screen& screen_;
 };
 
 // An option button answers a click anywhere on it, not only on its mark and
@@ -722,6 +750,9 @@ OptionButton::OptionButton(Screen& s, const QString& name, double l, double t, d
     , radio_(static_cast<QRadioButton*>(widget()))
 {
     radio_->setAutoExclusive(false);
+    auto* style = new ZoomedMarkStyle(s);
+    style->setParent(radio_);
+    radio_->setStyle(style);
     QObject::connect(radio_, &QRadioButton::clicked, radio_, [this] { chosenByUser(); });
 }
 

@@ -113,6 +113,16 @@ QStyle::StandardPixmap iconPixmap(QMessageBox::Icon icon)
     }
 }
 
+// The style's icon at `side` pixels. An icon never gives a pixmap larger
+// than its largest drawing, so a large stage gets that one enlarged.
+QPixmap iconAt(const QStyle& style, QStyle::StandardPixmap which, int side)
+{
+    const QPixmap drawn = style.standardIcon(which).pixmap(side, side);
+    if (drawn.isNull() || drawn.width() >= side)
+        return drawn;
+    return drawn.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 MessageDialog::MessageDialog(
@@ -134,7 +144,7 @@ MessageDialog::MessageDialog(
     if (layout_.icon != QMessageBox::NoIcon) {
         const int side = static_cast<int>(std::lround(32 * zoom));
         auto* icon = new QLabel(this);
-        icon->setPixmap(QWidget::style()->standardIcon(iconPixmap(layout_.icon)).pixmap(side, side));
+        icon->setPixmap(iconAt(*QWidget::style(), iconPixmap(layout_.icon), side));
         icon->setAlignment(Qt::AlignTop);
         top->addWidget(icon);
         iconWidth = side + gap;

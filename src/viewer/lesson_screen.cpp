@@ -61,6 +61,9 @@ LessonScreen::LessonScreen()
         const double x = n <= 3 ? kPanelCentreX[n] - 750 : 0;
         auto* p = addPictureBox(QStringLiteral("Picture%1").arg(n), x, n <= 3 ? 2025 : 0, 1500, 1500);
         p->setVisible(false);
+        // The pictures answer no click: a disabled box passes the press on
+        // to the screen, so the pointing exercise hears a press on the sketch.
+        p->setEnabled(false);
         pictures_[n] = p;
     }
     for (int n = 1; n <= 6; ++n) {

@@ -4,6 +4,7 @@
 #include "viewer/thread_table_geometry.h"
 
 #include <array>
+#include <limits>
 
 namespace viewer {
 
@@ -30,9 +31,13 @@ constexpr std::array<Target, 5> kTargets {{
     {BoltCore, 10, texts::kLookAtM30},
 }};
 
-// The designation band starts at the accepted area's edge; the flank
-// column runs on to the screen's edge.
-constexpr std::array<double, kColumns + 1> kBandEdges {kAcceptLeft, 6160, 6750, 7340, 8070, 8800, 1e9};
+// The bands a wrong click is named by: the designation band starts at the
+// accepted area's edge, the flank band ends at x 9500; right of it a wrong
+// click is named by none.
+constexpr std::array<double, kColumns + 1> kBandEdges {kAcceptLeft, 6160, 6750, 7340, 8070, 8800, 9500};
+// The asked flank column has no right edge: a right click lies anywhere
+// right of 8800 on its row.
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 constexpr std::array<QStringView, kColumns> kColumnMessages {
     texts::kColumnDesignation,
@@ -44,7 +49,11 @@ constexpr std::array<QStringView, kColumns> kColumnMessages {
 };
 
 // Strictly inside: a click on an edge misses.
-bool inColumn(int column, double x) { return x > kBandEdges[column] && x < kBandEdges[column + 1]; }
+bool inColumn(int column, double x)
+{
+    const double right = column == Flank ? kUnbounded : kBandEdges[column + 1];
+    return x > kBandEdges[column] && x < right;
+}
 bool inRow(int row, double y) { return y > rowTop(row) && y < rowBottom(row); }
 
 // The column named for a wrong click: bounds inclusive, the first band
@@ -68,8 +77,12 @@ PointingVerdict checkThreadTableClick(int subject, int page, double x, double y)
     if (page < kFirstPointingPage || page > kLastPointingPage)
         return {};
     const Target& target = kTargets[page - kFirstPointingPage];
-    if (!inColumn(target.column, x))
-        return {PointingVerdict::Message, columnMessage(x)};
+    if (!inColumn(target.column, x)) {
+        const QStringView named = columnMessage(x);
+        if (named.isEmpty())
+            return {};
+        return {PointingVerdict::Message, named};
+    }
     if (!inRow(target.row, y))
         return {PointingVerdict::Message, target.rowMessage};
     return {PointingVerdict::Right, texts::kPointedRight};

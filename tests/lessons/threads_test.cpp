@@ -354,6 +354,40 @@ TEST_F(ThreadsTest, ARightPressOnEachExercisePageMovesOnToTheNextQuestion)
     EXPECT_EQ(legend(), u"Trapezium schroefdraad."_s);
 }
 
+TEST_F(ThreadsTest, APressOnTheSketchOrRightOfTheTableIsJudgedAsThePupilMeansIt)
+{
+    pics.sizes.insert(u"schbeves.bmp"_s, QSize(296, 170)); // the drawing's own size
+    form2->hidePanelControls(); // as the sub-menu prepares the thread chapters
+    forwardTo(19);
+    ASSERT_TRUE(form2->Picture1->visible());
+    struct Case {
+        int page;
+        double x, y;
+        QStringView message; // empty: none
+    };
+    const Case cases[] = {
+        {19, 3000, 2295, viewer::texts::kPointInTable}, // on the thread drawing
+        {19, 4500, 4500, viewer::texts::kPointInTable}, // on the sketch area beside it
+        {19, 9550, 2300, {}}, // right of the flank column, on another column's page
+        {20, 9550, 4850, viewer::texts::kPointedRight}, // the flank column runs on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " at " << c.x << ", " << c.y);
+        state().lesson.currentPage = c.page;
+        state().lesson.previousPage = c.page;
+        const size_t before = dialogs.shown().size();
+        testing_support::clickAt(form2, c.x, c.y);
+        testing_support::settle();
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(dialogs.shown().size(), before);
+            continue;
+        }
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().text, c.message.toString());
+    }
+    EXPECT_TRUE(form2->Picture1->pixelRect().contains(ui::px(3000), ui::px(2295)));
+}
+
 TEST_F(ThreadsTest, BackFromTwentyOneKeepsVerderDisabledAndARepaintStillJudgesAPress)
 {
     forwardTo(19);

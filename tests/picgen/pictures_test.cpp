@@ -255,6 +255,38 @@ TEST(PicturesFiles, NoTwoAreAlikeExceptTheSharedMillingFrames)
     }
 }
 
+TEST(PicturesGeometry, DemonstrationBackgroundsLeaveTheLegendStripAndButtonCornerWhite)
+{
+    REQUIRE_PICTURES("allebeit", "allefrez");
+    for (const char* name : {"allebeit", "allefrez"})
+        for (int scale = 1; scale <= 3; ++scale) {
+            SCOPED_TRACE(testing::Message() << name << " at " << scale);
+            const QImage img = load(QString::fromLatin1(name), scale);
+            EXPECT_TRUE(allWhite(img, QRect(QPoint(493, 13), QPoint(639, 225)), scale)); // the legend strip
+            EXPECT_TRUE(allWhite(img, QRect(QPoint(540, 445), QPoint(639, 479)), scale)); // the buttons
+        }
+    // The special cutters' upper row keeps its three captions, left of the
+    // strip: three runs of black columns in the captions' rows.
+    const QImage img = load(QStringLiteral("allefrez"));
+    std::vector<std::pair<int, int>> captions;
+    int lastInk = -100;
+    for (int x = 0; x < img.width(); ++x) {
+        bool ink = false;
+        for (int y = 38; y <= 58; ++y)
+            ink = ink || img.pixel(x, y) == ui::qb(0).rgb();
+        if (!ink)
+            continue;
+        if (x - lastInk > 8)
+            captions.push_back({x, x});
+        captions.back().second = x;
+        lastInk = x;
+    }
+    ASSERT_EQ(captions.size(), 3u);
+    EXPECT_LT(captions.back().second, 493);
+    // "Hoekfrees", the shortest, stands over the third scene.
+    EXPECT_GT(captions[2].second - captions[2].first, 50);
+}
+
 TEST(PicturesGeometry, PartingToolHalvesReassembleTheirTool)
 {
     struct Split {

@@ -144,7 +144,11 @@ void clickAt(ui::Screen* screen, double xTwips, double yTwips)
     // The middle of the device block that shows that logical pixel.
     const double s = screen->scale();
     const QPointF device((ui::px(xTwips) + 0.5) * s, (ui::px(yTwips) + 0.5) * s);
-    sendMouse(screen, device);
+    // The press goes where the user's would: to the control on top there.
+    QWidget* target = screen->childAt(device.toPoint());
+    if (!target)
+        target = screen;
+    sendMouse(target, target->mapFrom(screen, device));
 }
 
 void scrollTo(ui::ScrollBar* bar, int v) { static_cast<QScrollBar*>(bar->widget())->setValue(v); }

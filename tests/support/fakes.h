@@ -139,7 +139,8 @@ void click(ui::Control* control);
 // Types the characters one key at a time through KeyDown and KeyPress;
 // "\r" is Enter, "\b" Backspace.
 void type(ui::TextBox* box, const QString& keys);
-// A left click on the screen itself at a position in twips.
+// A left click at a position of the screen in twips; it reaches the control
+// that lies there, or the screen itself.
 void clickAt(ui::Screen* screen, double xTwips, double yTwips);
 // The user moves the bar to v.
 void scrollTo(ui::ScrollBar* bar, int v);

@@ -302,6 +302,30 @@ TEST_F(FitPagesTest, AClassISODoesNotDefineShowsNoValueAndTheNoteInsteadOfThePic
     }
 }
 
+TEST_F(FitPagesTest, ANumberReplacingGeenLeavesNothingOfItAtEveryZoom)
+{
+    // J5 gives "geen" on the hole's lines, H7 numbers again: the values
+    // column then looks as a fresh drawing of the page shows it.
+    for (double zoom : {1.0, 1.6, 2.25}) {
+        SCOPED_TRACE(zoom);
+        stage->setZoom(zoom);
+        openCalculator();
+        for (int grade : {5, 7}) {
+            shared().tables = {25, 10, grade, 8, 6};
+            hold(200, 200, 0);
+        }
+        ASSERT_EQ(values()[0], QStringLiteral("25,012"));
+        const ui::Canvas& c = form8->canvas();
+        const QRect column = c.toDevice(QRect(ui::px(8200) - 4, ui::px(900), 80, ui::px(4440 + 240) - ui::px(900)));
+        const QImage stepped = c.deviceDisplay().copy(column);
+        form8->refresh();
+        settle();
+        EXPECT_EQ(stepped, c.deviceDisplay().copy(column));
+        click(form8->Command11);
+        settle();
+    }
+}
+
 TEST_F(FitPagesTest, APupilStepsTo40J7h6AndReadsOver)
 {
     openCalculator();

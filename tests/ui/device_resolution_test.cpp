@@ -100,6 +100,76 @@ TEST_P(DeviceResolution, GeometryAndFillsShowTheZoomOnePattern)
     EXPECT_EQ(c.deviceDisplay(), blockEnlarged(c, c.persistent()));
 }
 
+// The bounding box of every pixel of colour `ink`.
+QRect boxOf(const QImage& img, const QColor& ink)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & RGB_MASK) == (ink.rgb() & RGB_MASK))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_P(DeviceResolution, APieceAfterTrailingBlanksKeepsItsGap)
+{
+    // The second piece in red: the white between the two inks is the blank
+    // the first piece ends with (and the glyphs' own side bearings).
+    struct Case {
+        double size;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {12, "Het gegeven antwoord is : ", "A"},
+        {10, "De geleidingsrand is het dikste deel ", "van een boor."},
+        {8.25, "Snijsnelheid  ", "m/min"},
+    };
+    const double s = GetParam();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.first);
+        int gap[2] = {};
+        for (int zoomed = 0; zoomed < 2; ++zoomed) {
+            Canvas c(640, 40);
+            if (zoomed)
+                c.setDeviceScale(s);
+            c.setFontSize(k.size);
+            c.setCurrentX(150);
+            c.setCurrentY(150);
+            c.printOn(QString::fromLatin1(k.first));
+            c.setForeColor(ui::qb(12));
+            c.print(QString::fromLatin1(k.second));
+            const QImage& img = c.deviceDisplay();
+            gap[zoomed] = boxOf(img, ui::qb(12)).left() - boxOf(img, ui::qb(0)).right();
+        }
+        // Within a logical pixel: the glyphs' own edges round differently
+        // at each size.
+        EXPECT_GT(gap[0], 1);
+        EXPECT_NEAR(gap[1], gap[0] * s, s + 1);
+    }
+}
+
+TEST_P(DeviceResolution, DescendersEndInsideTheirPrintedLine)
+{
+    // An erased or opaquely reprinted line covers its line's blocks; the
+    // glyphs must not reach below them.
+    const double s = GetParam();
+    for (double size : {6.0, 8.25, 10.0, 12.0, 14.0, 18.0, 24.0, 30.0})
+        for (int top : {11, 60, 78}) { // where the blocks round either way
+            SCOPED_TRACE(testing::Message() << size << " pt at pixel row " << top);
+            Canvas c(200, 140);
+            c.setDeviceScale(s);
+            c.setFontSize(size);
+            c.setCurrentX(150);
+            c.setCurrentY(top * 15);
+            c.print(QStringLiteral("geen gjpqy"));
+            const QRect line = c.toDevice(QRect(10, top, 1, int(c.textHeight(QStringLiteral("g")) / 15)));
+            const QRect ink = inkBox(c.deviceDisplay(), c.deviceDisplay().rect(), qRgb(255, 255, 255));
+            EXPECT_GE(ink.top(), line.top());
+            EXPECT_LE(ink.bottom(), line.bottom());
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, DeviceResolution, testing::Values(1.6, 2.25));
 
 TEST(DeviceResolutionOne, AtZoomOneTheDeviceImageIsTheLogicalOne)

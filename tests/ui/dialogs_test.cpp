@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 
 #include <QLabel>
+#include <QPixmap>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,33 @@ TEST(MessageDialogLayout, TheProgramsOwnBreaksAreTheOnlyBreaksAtEveryZoom)
         EXPECT_EQ(label->font().pixelSize(), ui::messageFont(zoom).pixelSize());
     }
     EXPECT_GT(ui::messageFont(2.25).pixelSize(), 2 * ui::messageFont(1.0).pixelSize());
+}
+
+TEST(MessageDialogLayout, TheIconIsEnlargedWithTheStage)
+{
+    // Critical, question, warning and information: at zoom 1 the icon is
+    // 32 pixels, and it grows with the text around it.
+    for (int style : {16, 32, 48, 64})
+        for (double zoom : {1.0, 1.6, 2.25}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << " zoom " << zoom);
+            ui::MessageDialog box(nullptr, QStringLiteral("Wil je stoppen met dit programma ?"), style, {}, zoom,
+                static_cast<int>(640 * zoom));
+            QPixmap icon;
+            for (const QLabel* label : box.findChildren<QLabel*>())
+                if (label != box.textLabel())
+                    icon = label->pixmap();
+            ASSERT_FALSE(icon.isNull());
+            EXPECT_EQ(icon.size(), QSize(1, 1) * static_cast<int>(std::lround(32 * zoom)));
+            // Drawn over the whole square, not a small icon in a large frame.
+            const QImage img = icon.toImage();
+            QRect drawn;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qAlpha(img.pixel(x, y)) > 128)
+                        drawn |= QRect(x, y, 1, 1);
+            EXPECT_GE(drawn.width(), img.width() * 3 / 4);
+            EXPECT_GE(drawn.height(), img.height() * 3 / 4);
+        }
 }
 
 TEST(MessageDialogLayout, ALineWiderThanTheStageIsWrappedInsideIt)

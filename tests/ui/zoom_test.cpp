@@ -99,3 +99,50 @@ TEST_P(ZoomedControls, ABoldCaptionIsBoldAtEveryZoom)
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedControls, testing::Values(1.0, 1.6, 2.25));
 
 } // namespace
+
+namespace {
+
+// The round mark of a quiz answer: the first run of columns from the left
+// that carry anything but the button's ground, and its rows.
+QRect markOf(QWidget* w)
+{
+    const QImage img = w->grab().toImage();
+    const QRgb ground = img.pixel(img.width() - 1, 0);
+    QRect mark;
+    bool started = false;
+    for (int x = 0; x < img.width(); ++x) {
+        QRect column;
+        for (int y = 0; y < img.height(); ++y)
+            if (img.pixel(x, y) != ground)
+                column |= QRect(x, y, 1, 1);
+        if (column.isEmpty() && started)
+            break;
+        started = started || !column.isEmpty();
+        mark |= column;
+    }
+    return mark;
+}
+
+TEST_F(ZoomTest, AnAnswersRoundMarkGrowsWithTheStage)
+{
+    ui::Screen* s = screen(ui::ScreenId::Quiz);
+    s->show();
+    settle();
+    ui::OptionButton* answer = s->addOption("Option1", 4920, 960, 4575, 375);
+    answer->setFont(QStringLiteral("Arial"), 12, true);
+    answer->setCaption(QStringLiteral("Met cilindrische schacht."));
+    answer->setValue(true);
+    stage->setZoom(1);
+    const QRect atOne = markOf(answer->widget());
+    ASSERT_GE(atOne.width(), 10);
+    for (double zoom : {1.6, 2.25}) {
+        SCOPED_TRACE(zoom);
+        stage->setZoom(zoom);
+        const QRect mark = markOf(answer->widget());
+        EXPECT_NEAR(mark.width(), atOne.width() * zoom, 2);
+        EXPECT_NEAR(mark.height(), atOne.height() * zoom, 2);
+        EXPECT_LE(mark.bottom(), answer->widget()->height() - 1);
+    }
+}
+
+} // namespace

@@ -90,7 +90,7 @@ TEST_F(PageTableScreenTest, APressOnTheThreadTableIsJudgedByItsCell)
         {19, 7700, 2300, L, texts::kColumnBoltCore, false},
         {20, 8400, 4850, L, texts::kColumnNutCore, false},
         {19, 9200, 2300, L, texts::kColumnFlank, false},
-        {19, 9550, 2300, L, texts::kColumnFlank, false},
+        {19, 9495, 2300, L, texts::kColumnFlank, false},
         // the flank column has no right edge on page 20
         {20, 9550, 4800, L, texts::kPointedRight, true},
         // outside the table: the sketch area and the text band
@@ -147,8 +147,10 @@ TEST(ThreadPointing, EdgesAndOtherPagesAndSubjects)
         {4, 19, 8070, 2300, K::Message, texts::kColumnBoltCore},
         {4, 19, 8400, 2145, K::Message, texts::kLookAtM6}, // row edges miss too
         {4, 19, 8400, 2430, K::Message, texts::kLookAtM6},
-        {4, 19, 9550, 2300, K::Message, texts::kColumnFlank},
-        {4, 19, 9600, 2300, K::Message, texts::kColumnFlank},
+        {4, 19, 9500, 2300, K::Message, texts::kColumnFlank},
+        {4, 19, 9510, 2300, K::Nothing, {}}, // right of the flank band: no message
+        {4, 19, 9600, 2300, K::Nothing, {}},
+        {4, 21, 9550, 3400, K::Nothing, {}},
         {4, 20, 9550, 4800, K::Right, texts::kPointedRight},
         {4, 20, 8800, 4800, K::Message, texts::kColumnNutCore},
         {4, 19, 5000, 2300, K::Message, texts::kPointInTable},
