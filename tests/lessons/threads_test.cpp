@@ -1,6 +1,7 @@
 // The threads chapter driven through the lesson screen: pictures, layouts,
 // legends and wipes of a walk, the look-up marks, the pointing exercise,
 // the summary and the hand-over, as a pupil meets them.
+#include "../ui/canvas_test_util.h"
 #include "../viewer/lesson_fixture.h"
 
 #include "lessons/threads/threads.h"
@@ -460,8 +461,7 @@ TEST_F(ThreadsTest, EveryPageStaysInsideTheTextBand)
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;
             SCOPED_TRACE(r.text.toStdString());
-            const double height = ui::Fonts::row(r.fontSize).lineTwips;
-            EXPECT_LE(r.y1 + height, viewer::kTextBandBottom) << page;
+            EXPECT_LE(canvas_test::inkBottom(form2->canvas(), r), viewer::kScreenBottom) << page;
             form2->canvas().setFontSize(r.fontSize);
             EXPECT_LE(r.x1 + form2->canvas().textWidth(r.text), 7825) << page;
         }

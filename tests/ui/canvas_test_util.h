@@ -1,8 +1,10 @@
 #pragma once
 // Pixel helpers for canvas tests: which pixels of the display carry a colour.
 #include "ui/canvas.h"
+#include "ui/fonts.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QRect>
 
 namespace canvas_test {
@@ -25,6 +27,19 @@ inline Ink inkOf(const QImage& image, const QColor& colour)
 }
 
 inline Ink inkOf(const ui::Canvas& c, const QColor& colour) { return inkOf(c.display(), colour); }
+
+// The y under the lowest pixel row that text printed at `top` in `points`
+// on `c` (its face and weight) can ink, descenders included, from the
+// glyph font's own metrics.
+inline double inkBottom(const ui::Canvas& c, double top, double points)
+{
+    const QFontMetrics fm(ui::Fonts::canvasFont(c.fontName(), points, c.fontBold()));
+    return (ui::px(top) + fm.ascent() + fm.descent() + 1) * 15.0;
+}
+inline double inkBottom(const ui::Canvas& c, const ui::DrawRecord& text)
+{
+    return inkBottom(c, text.y1, text.fontSize);
+}
 
 // Twips of a pixel position.
 constexpr double tw(int pixels) { return pixels * 15.0; }
