@@ -273,4 +273,37 @@ TEST(PrintLines, ACrowdedPageNarrowsItsGapsUntilItsInkEndsAboveTheScreensBottom)
     EXPECT_EQ(viewer::gapNarrowing(c, 5200, indexed), 1);
 }
 
+// The rule holds on the screen at every zoom: the lowest line it allows
+// inks nothing from the screen's bottom row on; for the page text (12
+// points) one pixel lower its descenders would be cut.
+TEST(PrintLines, TheInkBottomIsTheBottomOfTheDescendersAtEveryZoom)
+{
+    for (double zoom : {1.0, 1.6, 2.25})
+        for (double points : {8.0, 10.0, 12.0, 16.0}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", " << points << " points");
+            ui::Canvas measure;
+            measure.setFontName(u"MS Sans Serif"_s);
+            double top = 7200;
+            while (viewer::inkBottom(measure, top, points) > viewer::kScreenBottom)
+                top -= 15;
+            for (double y : {top, top + 15}) {
+                if (y > top && points != 12)
+                    continue;
+                ui::Canvas c(640, 520); // room under the screen to see ink that would be cut
+                c.setDeviceScale(zoom);
+                c.setFontName(u"MS Sans Serif"_s);
+                c.setFontSize(points);
+                c.setCurrentY(y);
+                c.print(u"gjpqy"_s);
+                const QImage& shown = zoom > 1 ? c.deviceDisplay() : c.display();
+                const int screenBottom = int(480 * zoom);
+                bool below = false;
+                for (int row = screenBottom; row < shown.height() && !below; ++row)
+                    for (int x = 0; x < 200 && !below; ++x)
+                        below = (shown.pixel(x, row) & RGB_MASK) != (QColor(Qt::white).rgb() & RGB_MASK);
+                EXPECT_EQ(below, y > top) << "line at " << y;
+            }
+        }
+}
+
 } // namespace
