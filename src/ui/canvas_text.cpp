@@ -5,7 +5,9 @@
 #include "ui/text_layout.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,44 @@ private:
 QRect pixelRect(double x, double y, double width, double height)
 {
     return QRect(QPoint(px(x), px(y)), QPoint(px(x + width) - 1, px(y + height) - 1));
+}
+
+// The glyphs of a text as one line laid out in `font`.
+QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+// Draws a run at the device's scale s: the glyphs at the device's own size,
+// each at the place the layout gives it at zoom 1, times s. Drawn as a
+// string, the enlarged glyphs' own advances add up to more than the
+// layout's times s at some zooms, and a long text then ran into what is
+// printed after it on the same line (the next words, a raised or lowered
+// digit).
+void drawScaledRun(
+    QPainter& p, const QFont& logical, const QFont& device, const QString& text, QPointF baseline, double s)
+{
+    const QList<QGlyphRun> at = glyphRunsOf(text, logical);
+    QList<QGlyphRun> glyphs = glyphRunsOf(text, device);
+    bool same = at.size() == glyphs.size();
+    for (qsizetype k = 0; same && k < at.size(); ++k)
+        same = at[k].glyphIndexes().size() == glyphs[k].glyphIndexes().size();
+    if (!same) {
+        p.setFont(device);
+        p.drawText(baseline, text);
+        return;
+    }
+    for (qsizetype k = 0; k < at.size(); ++k) {
+        QList<QPointF> positions = at[k].positions();
+        for (QPointF& pos : positions)
+            pos = QPointF(pos.x() * s, 0);
+        glyphs[k].setPositions(positions);
+        p.drawGlyphRun(baseline, glyphs[k]);
+    }
 }
 
 } // namespace
@@ -89,14 +129,13 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
         QPainter p(deviceFor(img));
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(deviceFont);
         p.setPen(foreColor_);
         if (!fontTransparent_)
             for (const TextRun& run : runs)
                 p.fillRect(toDevice(pixelRect(run.x, run.y, run.width, line)), backColor_);
         for (const TextRun& run : runs)
             if (!run.text.isEmpty())
-                p.drawText(QPointF(px(run.x) * s, (px(run.y) + fm.ascent()) * s), run.text);
+                drawScaledRun(p, f, deviceFont, run.text, QPointF(px(run.x) * s, (px(run.y) + fm.ascent()) * s), s);
     }
 }
 

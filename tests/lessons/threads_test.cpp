@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -292,6 +293,39 @@ TEST_F(ThreadsTest, TheSymbolLegendStandsOnFourLinesWithLoweredDigitsAndRedExpla
     EXPECT_EQ((d + 1)->text, u"1"_s);
     EXPECT_EQ((d + 1)->y1, d->y1 + 60);
     EXPECT_EQ((d + 2)->y1, d->y1);
+}
+
+// Every lowered index digit of the chapter (d1, D1, d2, D2 in headings,
+// body lines and the legend) is drawn after its letter, clear of it, at
+// zoom 1 (640 by 480), 1.6 (1024 by 768) and 2.25 (1920 by 1080).
+TEST_F(ThreadsTest, EveryLoweredIndexDigitStandsAfterItsLetterAtEveryZoom)
+{
+    std::set<std::pair<QString, QString>> pairs; // text before, its digit
+    int indices = 0;
+    while (state().lesson.currentPage < 31) {
+        form2->Command9->setEnabled(true); // past the pointing questions
+        step(form2->Command9);
+        const int page = state().lesson.currentPage;
+        for (size_t i = 0; i + 1 < drawn.size(); ++i) {
+            const ui::DrawRecord& letter = drawn[i];
+            const ui::DrawRecord& digit = drawn[i + 1];
+            if (letter.kind != ui::DrawRecord::Text || digit.kind != ui::DrawRecord::Text
+                || !(letter.text.endsWith(u'd') || letter.text.endsWith(u'D')) || digit.text.size() != 1
+                || !digit.text[0].isDigit() || digit.y1 <= letter.y1)
+                continue;
+            ++indices;
+            if (!pairs.insert({letter.text, digit.text}).second)
+                continue; // the same text drawn again
+            SCOPED_TRACE(testing::Message()
+                << "page " << page << ": " << letter.text.toStdString() << " " << digit.text.toStdString());
+            for (double zoom : {1.0, 1.6, 2.25}) {
+                const QRect before = canvas_test::inkAlone(form2->canvas(), letter, zoom);
+                const QRect lowered = canvas_test::inkAlone(form2->canvas(), digit, zoom);
+                EXPECT_LT(before.right(), lowered.left()) << "zoom " << zoom;
+            }
+        }
+    }
+    EXPECT_GE(indices, 20);
 }
 
 TEST_F(ThreadsTest, BackFromOneToZeroIsNotWipedAndBringsTheBlackTitlePage)

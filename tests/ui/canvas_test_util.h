@@ -41,6 +41,26 @@ inline double inkBottom(const ui::Canvas& c, const ui::DrawRecord& text)
     return inkBottom(c, text.y1, text.fontSize);
 }
 
+// Where the glyphs of one printed text of a draw log ink when it is drawn
+// alone, as `screen` prints it (face and weight), at `zoom`: the bounding
+// box in the pixels of that zoom. Drawn on a small canvas whose corner lies
+// on a pixel that every zoom of the stage maps to a whole device pixel.
+inline QRect inkAlone(const ui::Canvas& screen, const ui::DrawRecord& text, double zoom)
+{
+    const int left = ui::px(text.x1) / 20 * 20;
+    const int top = ui::px(text.y1) / 20 * 20;
+    ui::Canvas c(screen.widthPx() - left, 80);
+    c.setDeviceScale(zoom);
+    c.setFontName(screen.fontName());
+    c.setFontBold(screen.fontBold());
+    c.setFontSize(text.fontSize);
+    c.setCurrentX(text.x1 - left * 15.0);
+    c.setCurrentY(text.y1 - top * 15.0);
+    c.printOn(text.text);
+    const QRect ink = inkOf(zoom > 1 ? c.deviceDisplay() : c.display(), Qt::black).bounds;
+    return ink.translated(qRound(left * zoom), qRound(top * zoom));
+}
+
 // Twips of a pixel position.
 constexpr double tw(int pixels) { return pixels * 15.0; }
 
