@@ -319,8 +319,8 @@ TEST_F(ThreadsTest, EveryLoweredIndexDigitStandsAfterItsLetterAtEveryZoom)
             SCOPED_TRACE(testing::Message()
                 << "page " << page << ": " << letter.text.toStdString() << " " << digit.text.toStdString());
             for (double zoom : {1.0, 1.6, 2.25}) {
-                const QRect before = canvas_test::inkAlone(form2->canvas(), letter, zoom);
-                const QRect lowered = canvas_test::inkAlone(form2->canvas(), digit, zoom);
+                const QRect before = canvas_test::inkAlone(form2->canvas(), letter, zoom).bounds;
+                const QRect lowered = canvas_test::inkAlone(form2->canvas(), digit, zoom).bounds;
                 EXPECT_LT(before.right(), lowered.left()) << "zoom " << zoom;
             }
         }

@@ -175,8 +175,8 @@ TEST_F(SpeedTest, TheRaisedTwoOfEveryStrengthStandsClearOfItsUnitAtEveryZoom)
             ++strengths;
             SCOPED_TRACE(unit.text.toStdString());
             for (double zoom : {1.0, 1.6, 2.25}) {
-                const QRect m = canvas_test::inkAlone(form3->canvas(), unit, zoom);
-                const QRect raised = canvas_test::inkAlone(form3->canvas(), two, zoom);
+                const QRect m = canvas_test::inkAlone(form3->canvas(), unit, zoom).bounds;
+                const QRect raised = canvas_test::inkAlone(form3->canvas(), two, zoom).bounds;
                 EXPECT_LT(m.right() + 1, raised.left()) << "zoom " << zoom;
             }
         }
