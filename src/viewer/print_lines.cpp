@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -53,10 +51,7 @@ std::vector<Piece> piecesOf(const TextLine& line)
 
 double inkBottom(const ui::Canvas& c, double top, double points)
 {
-    const QFontMetrics fm(ui::Fonts::canvasFont(c.fontName(), points, c.fontBold()));
-    // Glyphs stand on the row `ascent` under the top; descenders ink the
-    // `descent` rows under that one.
-    return (ui::px(top) + fm.ascent() + fm.descent() + 1) * ui::kTwipsPerPixel;
+    return ui::px(top) * ui::kTwipsPerPixel + ui::Fonts::inkDepth(c.fontName(), points, c.fontBold());
 }
 
 namespace {
