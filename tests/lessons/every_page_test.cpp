@@ -8,7 +8,8 @@
 
 namespace {
 
-using lessons_test::TurningChapterTest;
+// The program's screens and chapters, a pupil logged in.
+class EveryChapterTest : public lessons_test::TurningChapterTest { };
 
 struct ChapterCase {
     const char* name;
@@ -29,7 +30,7 @@ const ChapterCase kChapters[] = {
     {"ISO-Passingstelsel.", 5, 3, 39},
 };
 
-TEST_F(TurningChapterTest, NoLineOfAnyPageOfAnyChapterRunsOffTheScreen)
+TEST_F(EveryChapterTest, NoLineOfAnyPageRunsOffTheScreen)
 {
     for (const ChapterCase& chapter : kChapters) {
         SCOPED_TRACE(chapter.name);
