@@ -12,6 +12,7 @@
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
+#include "ui/fonts.h"
 #include "ui/later_notice.h"
 #include "ui/palette.h"
 
@@ -231,7 +232,11 @@ void MachiningScreen::DrawTurningToolPanel()
     c.setCurrentY(1000);
     c.setForeColor(qb(12));
     c.print(texts::kOperationHeading.toString());
+    // A line end would move 555 twips down, the 16-point line of the font
+    // table, and put the operation onto the panel's lower edge: it follows
+    // the heading at the depth of the heading's glyphs instead.
     c.setCurrentX(6500);
+    c.setCurrentY(1000 + ui::Fonts::inkDepth(c.fontName(), c.fontSize(), c.fontBold()));
     c.print(texts::turningOperation(demo).toString());
 }
 

@@ -52,6 +52,18 @@ void sayLines(ui::Canvas& c, T::Lines lines, double x = kColumn)
     }
 }
 
+// The four data of the example of pages 13 and 14, a gap of 200 after
+// each, so that the guide lines of page 14 each meet their own line.
+void exampleData(ui::Canvas& c, double x)
+{
+    const T::Lines lines = T::cutExampleData();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            gap(c, 200);
+        say(c, lines[i].text, lines[i].ink, x);
+    }
+}
+
 // A text ending in "N/mm", then the raised "2".
 void squared(ui::Canvas& c, QStringView text, int ink)
 {
@@ -618,11 +630,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         c.setCurrentY(100);
         sayLines(c, T::cutPage13Head());
         gap(c, 300);
-        for (const T::Line& l : T::cutExampleData()) {
-            const double y = c.currentY();
-            say(c, l.text, l.ink, 5500);
-            c.setCurrentY(y + 200);
-        }
+        exampleData(c, 5500);
         gap(c, 300);
         say(c, T::kLookUp, 0);
         gap(c, 150);
@@ -630,11 +638,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         break;
     case 14:
         c.setCurrentY(500);
-        for (const T::Line& l : T::cutExampleData()) {
-            const double y = c.currentY();
-            say(c, l.text, l.ink);
-            c.setCurrentY(y + 200);
-        }
+        exampleData(c, kColumn);
         gap(c, 300);
         say(c, T::kIfRight, 0);
         gap(c, 200);

@@ -18,7 +18,7 @@ constexpr Line kPage0[] = {
     {u"De snijsnelheid geeft aan hoe", 1},
     {u"snel het werkstuk langs de", 1},
     {u"beitel mag bewegen.", 1},
-    {u"bijv. De snijsnelheid = 50 meter/min.", 1},
+    {u"bijv. De snijsnelheid = 50 meter/min.", 1, 150},
     {u"Omgerekend is dat 3 km/uur.", 1, 150},
     {u""},
     {u"In deze les leer je hoe je deze"},

@@ -15,9 +15,12 @@ constexpr Span kFourColumns[] = {{1950, 2700}, {2715, 3465}, {3480, 4230}, {4245
 constexpr Span kTwoColumns[] = {{1950, 3465}, {3480, 4995}};
 constexpr Span kReamerColumns[] = {{2900, 4100}, {4100, 5300}, {5300, 6500}, {6500, 7700}, {7700, 8900}};
 
-// The raised "2" of N/mm2: printed 45 twips higher in the same size.
+// The raised "2" of N/mm2: printed 45 twips higher in the same size, a
+// pixel clear of the "m": raised this little, it stands beside the m's
+// last stem and would touch it.
 void raisedTwo(ui::Canvas& c)
 {
+    c.setCurrentX(c.currentX() + ui::kTwipsPerPixel);
     c.setCurrentY(c.currentY() - 45);
     c.printOn(texts::kSquared.toString());
     c.setCurrentY(c.currentY() + 45);

@@ -88,6 +88,14 @@ QFont Fonts::canvasFont(const QString& name, double points, bool bold, bool ital
     return f;
 }
 
+double Fonts::inkDepth(const QString& name, double points, bool bold)
+{
+    // Glyphs stand on the row `ascent` under the top; descenders ink the
+    // `descent` rows under that one.
+    const QFontMetrics fm(canvasFont(name, points, bold));
+    return (fm.ascent() + fm.descent() + 1) * 15.0;
+}
+
 QFont Fonts::controlFont(const QString& name, double points, bool bold, int innerHeightPx, double scale)
 {
     const bool tableFace = name.trimmed().compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;

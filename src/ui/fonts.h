@@ -35,6 +35,10 @@ public:
 
     // The glyph font of a canvas: the table's pixel size for `points`.
     static QFont canvasFont(const QString& name, double points, bool bold, bool italic = false, bool underline = false);
+    // How deep the glyphs of a line printed in that font can ink, in
+    // twips: from the line's top to just under the lowest row of its
+    // descenders.
+    static double inkDepth(const QString& name, double points, bool bold);
 
     // The font of a control: Arial and Arial Narrow at round(points * 4 / 3)
     // pixels, MS Sans Serif at the table's glyph size, both times the device

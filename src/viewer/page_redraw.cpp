@@ -56,7 +56,10 @@ std::vector<RedrawStep> redrawPlan(int subject, int lesson, int page)
         if (lesson == 1) {
             s.push_back(chapter(u"LessonThreads"));
             add(E::ButtonPanel);
-            if (page < 32)
+            // The bars part the picture area, the text band and the button
+            // panel of the content pages; the title page has none of these,
+            // and bars drawn after its text would cut through its lines.
+            if (in(page, 1, 31))
                 add(E::Bars);
             if (in(page, 3, 12) || in(page, 24, 26)) {
                 add(E::SketchBoxA);

@@ -8,24 +8,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace viewer {
 
 namespace {
-
-double gapOf(const TextLine& line, bool tight)
-{
-    return tight && line.gap == kParagraphGap ? kTightParagraphGap : line.gap;
-}
-
-double endOf(const ui::Canvas& c, double y, std::span<const TextLine> lines, bool tight)
-{
-    const double lineHeight = c.metricRow().lineTwips;
-    for (const TextLine& line : lines)
-        y += gapOf(line, tight) + lineHeight;
-    return y;
-}
 
 struct Piece {
     qsizetype from;
@@ -61,17 +49,47 @@ std::vector<Piece> piecesOf(const TextLine& line)
 
 } // namespace
 
-double linesEnd(const ui::Canvas& c, double y, std::span<const TextLine> lines)
+double inkBottom(const ui::Canvas& c, double top, double points)
 {
-    const double loose = endOf(c, y, lines, false);
-    return loose > kTextBandBottom ? endOf(c, y, lines, true) : loose;
+    return ui::px(top) * ui::kTwipsPerPixel + ui::Fonts::inkDepth(c.fontName(), points, c.fontBold());
+}
+
+namespace {
+
+// The largest gap of each narrowing.
+constexpr double kGapCaps[] = {1e9, 100, 50, 25};
+constexpr int kNarrowest = int(std::size(kGapCaps)) - 1;
+
+} // namespace
+
+double narrowedGap(double gap, int narrowing) { return std::min(gap, kGapCaps[std::clamp(narrowing, 0, kNarrowest)]); }
+
+int gapNarrowing(const ui::Canvas& c, double y, std::span<const LineSpan> lines, double bottom)
+{
+    for (int narrowing = 0; narrowing < kNarrowest; ++narrowing) {
+        double top = y;
+        double lowest = 0;
+        for (const LineSpan& line : lines) {
+            top = line.top >= 0 ? line.top : top + narrowedGap(line.gap, narrowing);
+            lowest = std::max(lowest, inkBottom(c, top, line.points));
+            if (line.drop > 0)
+                lowest = std::max(lowest, inkBottom(c, top + line.drop, line.dropPoints));
+            top += ui::Fonts::row(line.points).lineTwips;
+        }
+        if (lowest <= bottom)
+            return narrowing;
+    }
+    return kNarrowest;
 }
 
 void printLines(ui::Canvas& c, std::span<const TextLine> lines)
 {
-    const bool tight = endOf(c, c.currentY(), lines, false) > kTextBandBottom;
+    std::vector<LineSpan> spans;
+    for (const TextLine& line : lines)
+        spans.push_back({line.gap, c.fontSize()});
+    const int narrowing = gapNarrowing(c, c.currentY(), spans);
     for (const TextLine& line : lines) {
-        c.setCurrentY(c.currentY() + gapOf(line, tight));
+        c.setCurrentY(c.currentY() + narrowedGap(line.gap, narrowing));
         c.setCurrentX(line.x);
         const std::vector<Piece> pieces = piecesOf(line);
         for (size_t i = 0; i < pieces.size(); ++i) {

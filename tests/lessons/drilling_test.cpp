@@ -1,5 +1,6 @@
 // The drilling chapter driven through the lesson screen's buttons: its
 // pictures, info box, text, summary and hand-over as a pupil meets them.
+#include "../ui/canvas_test_util.h"
 #include "tool_lesson_fixture.h"
 
 #include "lessons/tools/drilling_pages.h"
@@ -209,14 +210,14 @@ TEST_F(DrillingTest, EveryPageStaysInsideTheTextBand)
                 continue;
             SCOPED_TRACE(r.text.toStdString());
             c.setFontSize(r.fontSize);
-            EXPECT_LE(r.y1 + c.metricRow().lineTwips, 7260);
+            EXPECT_LE(canvas_test::inkBottom(c, r), viewer::kScreenBottom);
             EXPECT_LE(r.x1 + c.textWidth(r.text), 7855);
         }
         c.setFontSize(12);
     }
 }
 
-TEST_F(DrillingTest, PageThreeNarrowsItsGapsToStayInTheBand)
+TEST_F(DrillingTest, PageThreeNarrowsItsGapsUntilTheDescendersOfItsLastLineAreOnTheScreen)
 {
     state().lesson.currentPage = 2;
     state().lesson.previousPage = 2;
@@ -224,8 +225,11 @@ TEST_F(DrillingTest, PageThreeNarrowsItsGapsToStayInTheBand)
     const ui::DrawRecord* first = record(u"De geleidingsrand is het dikste deel van een boor."_s);
     const ui::DrawRecord* last = record(u"Hierdoor is er minder wrijving."_s);
     ASSERT_TRUE(first && last);
-    EXPECT_EQ(first->y1, 5200 + 555 + 100);
-    EXPECT_EQ(last->y1 + 300, 7255);
+    // Gaps of 150, 150 and 100 at most 100 would still leave the last line
+    // at 6955, its descenders under the screen: at most 50 they fit.
+    EXPECT_EQ(first->y1, 5200 + 555 + 50);
+    EXPECT_EQ(last->y1, first->y1 + 3 * 300 + 2 * 50);
+    EXPECT_LE(canvas_test::inkBottom(form2->canvas(), *last), 7200);
 }
 
 TEST_F(DrillingTest, TheSummaryIsBlackWithTheFourDrillsInThreeColumns)

@@ -1,5 +1,6 @@
 // The fasteners chapter driven through the lesson screen: pictures, the
 // bolt legend, the highlighted M10 cell, the summary and the hand-over.
+#include "../ui/canvas_test_util.h"
 #include "../viewer/lesson_fixture.h"
 
 #include "lessons/threads/fasteners.h"
@@ -199,7 +200,7 @@ TEST_F(FastenersTest, EveryPageStaysInsideTheTextBand)
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;
             SCOPED_TRACE(r.text.toStdString());
-            EXPECT_LE(r.y1 + ui::Fonts::row(r.fontSize).lineTwips, viewer::kTextBandBottom) << page;
+            EXPECT_LE(canvas_test::inkBottom(form2->canvas(), r), viewer::kScreenBottom) << page;
             form2->canvas().setFontSize(r.fontSize);
             EXPECT_LE(r.x1 + form2->canvas().textWidth(r.text), 7825) << page;
         }

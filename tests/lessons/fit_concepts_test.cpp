@@ -1,6 +1,7 @@
 // The chapter "MAAT begrippen." driven through the lesson screen's buttons:
 // its pictures, designation box, text, slides, summary and hand-over as a
 // pupil meets them.
+#include "../ui/canvas_test_util.h"
 #include "../viewer/lesson_fixture.h"
 
 #include "lessons/fits/fit_concepts.h"
@@ -148,7 +149,7 @@ void expectText(viewer::LessonScreen* form2, const std::vector<ui::DrawRecord>& 
         SCOPED_TRACE(r.text.toStdString());
         ++lines;
         c.setFontSize(r.fontSize);
-        EXPECT_LE(r.y1 + c.metricRow().lineTwips, 7260);
+        EXPECT_LE(canvas_test::inkBottom(c, r), viewer::kScreenBottom);
         EXPECT_LE(r.x1 + c.textWidth(r.text), 7855);
     }
     c.setFontSize(12);

@@ -1,6 +1,7 @@
 // The chapter "ISO-Passingstelsel." driven through the lesson screen's
 // buttons: pictures, the piston and the sliding shaft, the designation
 // panel, the table exercises with their marks and gates, and the hand-over.
+#include "../ui/canvas_test_util.h"
 #include "../viewer/lesson_fixture.h"
 
 #include "lessons/fits/iso_fits.h"
@@ -116,7 +117,7 @@ void expectInside(viewer::LessonScreen* form2, const std::vector<ui::DrawRecord>
         SCOPED_TRACE(r.text.toStdString());
         ++lines;
         c.setFontSize(r.fontSize);
-        EXPECT_LE(r.y1 + c.metricRow().lineTwips, box ? 5045 : 7260);
+        EXPECT_LE(canvas_test::inkBottom(c, r), box ? 5045 : viewer::kScreenBottom);
         EXPECT_LE(r.x1 + c.textWidth(r.text), box ? 9600 : 7855);
     }
     c.setFontSize(12);

@@ -2,6 +2,7 @@
 // rules and blinking, the way onto page 10 and back, the holder and the
 // milling pages with their pictures, legend and verdict, the two milling
 // animations on the test clock, the summary and the hand-over to the quiz.
+#include "../ui/canvas_test_util.h"
 #include "turning_fixture.h"
 
 #include "lessons/tools/milling.h"
@@ -384,7 +385,7 @@ TEST_F(MillingTest, EveryPageKeepsItsTextInsideItsBandOrColumn)
                 EXPECT_GE(box.left(), 100);
                 EXPECT_LE(box.right(), 7825);
                 EXPECT_GE(box.top(), 5100);
-                EXPECT_LE(box.bottom(), 7260);
+                EXPECT_LE(canvas_test::inkBottom(m, r), 7200);
             } else {
                 EXPECT_GE(box.left(), 4000);
                 EXPECT_LE(box.right(), 9700);

@@ -1,5 +1,6 @@
 // The reaming chapter driven through the lesson screen's buttons: its
 // pictures, erase box, labels, info box, text, summary and hand-over.
+#include "../ui/canvas_test_util.h"
 #include "tool_lesson_fixture.h"
 
 #include "lessons/tools/reaming.h"
@@ -210,7 +211,7 @@ TEST_F(ReamingTest, EveryPageStaysInsideTheTextBand)
                 continue;
             SCOPED_TRACE(r.text.toStdString());
             c.setFontSize(r.fontSize);
-            EXPECT_LE(r.y1 + c.metricRow().lineTwips, 7260);
+            EXPECT_LE(canvas_test::inkBottom(c, r), viewer::kScreenBottom);
             EXPECT_LE(r.x1 + c.textWidth(r.text), 7855);
         }
         c.setFontSize(12);

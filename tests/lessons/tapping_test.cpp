@@ -2,6 +2,7 @@
 // pictures, the black text after the tap-drill table, the swinging tap
 // wrench, the timed remark of the M6 exercise, the summary and the
 // hand-over.
+#include "../ui/canvas_test_util.h"
 #include "../viewer/lesson_fixture.h"
 
 #include "lessons/threads/tapping.h"
@@ -209,7 +210,7 @@ TEST_F(TappingTest, EveryPageStaysInsideTheTextBand)
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;
             SCOPED_TRACE(r.text.toStdString());
-            EXPECT_LE(r.y1 + ui::Fonts::row(r.fontSize).lineTwips, viewer::kTextBandBottom) << page;
+            EXPECT_LE(canvas_test::inkBottom(form2->canvas(), r), viewer::kScreenBottom) << page;
             form2->canvas().setFontSize(r.fontSize);
             EXPECT_LE(r.x1 + form2->canvas().textWidth(r.text), 7825) << page;
         }

@@ -2,6 +2,7 @@
 // program's own pictures, answers the pointing questions of the threads
 // chapter, sees the tap wrench swing and reaches each chapter's quiz.
 #include "../menus/menu_screens_fixture.h"
+#include "../ui/canvas_test_util.h"
 
 #include "lessons/register.h"
 #include "quiz/quiz_screen.h"
@@ -99,6 +100,35 @@ protected:
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
     viewer::LessonScreen* form2 = nullptr;
 };
+
+// The title page, opened from the sub-menu and drawn afresh as a paint
+// draws it, shows every line whole at zoom 1, 1.6 and 2.25: the black bars
+// of the content pages are not drawn over it ("- Bewegingschroefdraad."
+// stands where the upper one would).
+TEST_F(ThreadLessonsMenuTest, TheTitlePageShowsEveryLineWholeAtEveryZoom)
+{
+    openSubMenu(4);
+    click(form4->Command1);
+    ASSERT_EQ(stage->front(), form2);
+    std::vector<ui::DrawRecord> drawn;
+    form2->canvas().setDrawLog(&drawn);
+    for (double zoom : {1.0, 1.6, 2.25}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        stage->setZoom(zoom);
+        drawn.clear();
+        form2->refresh();
+        testing_support::settle();
+        int lines = 0;
+        for (const ui::DrawRecord& r : drawn) {
+            if (r.kind != ui::DrawRecord::Text || r.text.trimmed().isEmpty())
+                continue;
+            ++lines;
+            EXPECT_TRUE(canvas_test::shownWhole(form2->canvas(), r, zoom)) << r.text.toStdString();
+        }
+        EXPECT_GE(lines, 15);
+    }
+    form2->canvas().setDrawLog(nullptr);
+}
 
 TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheThreadsChapterAnswersThePointingQuestionsAndReachesItsQuiz)
 {

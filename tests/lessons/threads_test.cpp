@@ -1,6 +1,7 @@
 // The threads chapter driven through the lesson screen: pictures, layouts,
 // legends and wipes of a walk, the look-up marks, the pointing exercise,
 // the summary and the hand-over, as a pupil meets them.
+#include "../ui/canvas_test_util.h"
 #include "../viewer/lesson_fixture.h"
 
 #include "lessons/threads/threads.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -293,6 +295,39 @@ TEST_F(ThreadsTest, TheSymbolLegendStandsOnFourLinesWithLoweredDigitsAndRedExpla
     EXPECT_EQ((d + 2)->y1, d->y1);
 }
 
+// Every lowered index digit of the chapter (d1, D1, d2, D2 in headings,
+// body lines and the legend) is drawn after its letter, clear of it, at
+// zoom 1 (640 by 480), 1.6 (1024 by 768) and 2.25 (1920 by 1080).
+TEST_F(ThreadsTest, EveryLoweredIndexDigitStandsAfterItsLetterAtEveryZoom)
+{
+    std::set<std::pair<QString, QString>> pairs; // text before, its digit
+    int indices = 0;
+    while (state().lesson.currentPage < 31) {
+        form2->Command9->setEnabled(true); // past the pointing questions
+        step(form2->Command9);
+        const int page = state().lesson.currentPage;
+        for (size_t i = 0; i + 1 < drawn.size(); ++i) {
+            const ui::DrawRecord& letter = drawn[i];
+            const ui::DrawRecord& digit = drawn[i + 1];
+            if (letter.kind != ui::DrawRecord::Text || digit.kind != ui::DrawRecord::Text
+                || !(letter.text.endsWith(u'd') || letter.text.endsWith(u'D')) || digit.text.size() != 1
+                || !digit.text[0].isDigit() || digit.y1 <= letter.y1)
+                continue;
+            ++indices;
+            if (!pairs.insert({letter.text, digit.text}).second)
+                continue; // the same text drawn again
+            SCOPED_TRACE(testing::Message()
+                << "page " << page << ": " << letter.text.toStdString() << " " << digit.text.toStdString());
+            for (double zoom : {1.0, 1.6, 2.25}) {
+                const QRect before = canvas_test::inkAlone(form2->canvas(), letter, zoom).bounds;
+                const QRect lowered = canvas_test::inkAlone(form2->canvas(), digit, zoom).bounds;
+                EXPECT_LT(before.right(), lowered.left()) << "zoom " << zoom;
+            }
+        }
+    }
+    EXPECT_GE(indices, 20);
+}
+
 TEST_F(ThreadsTest, BackFromOneToZeroIsNotWipedAndBringsTheBlackTitlePage)
 {
     step(form2->Command9);
@@ -494,8 +529,7 @@ TEST_F(ThreadsTest, EveryPageStaysInsideTheTextBand)
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;
             SCOPED_TRACE(r.text.toStdString());
-            const double height = ui::Fonts::row(r.fontSize).lineTwips;
-            EXPECT_LE(r.y1 + height, viewer::kTextBandBottom) << page;
+            EXPECT_LE(canvas_test::inkBottom(form2->canvas(), r), viewer::kScreenBottom) << page;
             form2->canvas().setFontSize(r.fontSize);
             EXPECT_LE(r.x1 + form2->canvas().textWidth(r.text), 7825) << page;
         }

@@ -1,6 +1,7 @@
 // The turning-tools chapter walked as a pupil reads it: its pages on the
 // draw log, the panel switches of pages 5 and 6, the clipboard text and the
 // hand-over to its quiz.
+#include "../ui/canvas_test_util.h"
 #include "turning_fixture.h"
 
 #include "lessons/tools/turning_tools.h"
@@ -12,9 +13,10 @@ namespace {
 using lessons_test::TurningChapterTest;
 using ui::qb;
 
-// The band the page text must stay in.
+// The band the page text must stay in: its ink ends above the screen's
+// bottom.
 constexpr double kBandRight = 7825;
-constexpr double kBandBottom = 7260;
+constexpr double kBandBottom = 7200;
 
 struct Measure {
     ui::Canvas canvas;
@@ -96,7 +98,7 @@ protected:
             else
                 EXPECT_TRUE(t.colour == qb(0) || (c.page == 9 && t.colour == qb(9))) << t.text.toStdString();
             EXPECT_LE(t.x1 + measure.width(t.text, 12), kBandRight) << t.text.toStdString();
-            EXPECT_LE(t.y1 + measure.lineHeight(12), kBandBottom) << t.text.toStdString();
+            EXPECT_LE(canvas_test::inkBottom(measure.canvas, t), kBandBottom) << t.text.toStdString();
             EXPECT_GE(t.y1, 5100);
         }
         EXPECT_EQ(red, c.red);

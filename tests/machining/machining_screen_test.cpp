@@ -1,6 +1,7 @@
 // The demonstration screen: its pages by lesson code, its redraw, "Vorige
 // Menu", the flood fill, the pace of its demonstrations and the climb and
 // conventional milling runs.
+#include "../ui/canvas_test_util.h"
 #include "machining_fixture.h"
 
 #include "machining/machining_texts.h"
@@ -128,6 +129,42 @@ TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
         EXPECT_EQ(form5->canvas().fontSize(), 24);
         EXPECT_EQ(form5->canvas().foreColor(), qb(1));
         click(form5->Command1);
+    }
+}
+
+// The turning panel's last line ("LANGSDRAAIEN.", "VLAKKEN.", "STEKEN.")
+// stands under "Bewerking :" and above the panel's lower edge (y 1770 to
+// 1800), whole, at zoom 1 (640 by 480), 1.6 and 2.25.
+TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
+{
+    for (double zoom : {1.0, 1.6, 2.25}) {
+        stage->setZoom(zoom);
+        for (int demo : {1, 3, 5}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", demo " << demo);
+            state().machining.machiningDemo = demo;
+            state().menus.currentSubject = 1;
+            form5->prepareTurningDemo();
+            log.clear();
+            open(1);
+            const std::vector<ui::DrawRecord> printed = texts();
+            const auto at = [&](QStringView text) {
+                return std::find_if(
+                    printed.begin(), printed.end(), [&](const ui::DrawRecord& r) { return r.text == text; });
+            };
+            const auto heading = at(machining::texts::kOperationHeading);
+            const auto operation = at(machining::texts::turningOperation(demo));
+            ASSERT_NE(heading, printed.end());
+            ASSERT_NE(operation, printed.end());
+            const ui::Canvas& c = form5->canvas();
+            EXPECT_GE(operation->y1, canvas_test::inkBottom(c, *heading) - 15);
+            EXPECT_LE(canvas_test::inkBottom(c, *operation), 1770);
+            EXPECT_TRUE(canvas_test::shownWhole(c, *operation, zoom));
+            // The lower edge, as the pupil sees it: no text on it.
+            const QImage& shown = zoom > 1 ? c.deviceDisplay() : c.display();
+            const QRect edge = c.toDevice(QRect(ui::px(6430), ui::px(1770), ui::px(9270) - ui::px(6430), 2));
+            EXPECT_EQ(canvas_test::inkOf(shown.copy(edge), qb(12)).count, 0);
+            click(form5->Command1);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // with the choices, the table pages' marks under timer ticks, the exercises'
 // verdicts and corrections, the lines on the diagram and both hand-overs to
 // the quiz.
+#include "../ui/canvas_test_util.h"
 #include "speed_fixture.h"
 
 #include "quiz/quiz_screen.h"
@@ -16,6 +17,7 @@
 namespace speed_test {
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
 using state::shared;
 using testing_support::click;
 using testing_support::scrollTo;
@@ -332,6 +334,81 @@ TEST_F(SpeedLessonTest, EveryCuttingSpeedPageKeepsItsTextInsideThePanel)
         EXPECT_LE(r.y1 + c.textHeight(r.text), 6570);
     }
     c.setFontSize(size);
+}
+
+TEST_F(SpeedLessonTest, PageZeroPrintsEachOfItsExampleLines150UnderTheLineBefore)
+{
+    open(1, 4);
+    startLog();
+    form3->canvas().cls();
+    shared().display.skipRepaint = 0;
+    form3->RedrawPage();
+    const std::vector<ui::DrawRecord> lines = texts();
+    const auto at = [&](const QString& text) {
+        return std::find_if(lines.begin(), lines.end(), [&](const ui::DrawRecord& r) { return r.text == text; });
+    };
+    const auto example = at(u"bijv. De snijsnelheid = 50 meter/min."_s);
+    ASSERT_NE(example, lines.end());
+    ASSERT_TRUE(example != lines.begin() && example + 1 != lines.end());
+    EXPECT_EQ((example - 1)->text, u"beitel mag bewegen."_s);
+    EXPECT_EQ(example->y1, (example - 1)->y1 + 300 + 150);
+    EXPECT_EQ((example + 1)->text, u"Omgerekend is dat 3 km/uur."_s);
+    EXPECT_EQ((example + 1)->y1, example->y1 + 300 + 150);
+}
+
+// Pages 13 and 14 print the example's four data with a gap of 200 after
+// each line; page 13 frames them, page 14 joins each to the table with its
+// own yellow guide line.
+TEST_F(SpeedLessonTest, TheExampleDataStandApartInTheirFrameAndEachGuideLineMeetsItsOwnLine)
+{
+    const QStringList data {u"1. Bewerking is DRAAIEN."_s, u"2. Werkstukmateriaal is BRONS."_s,
+        u"3. Beitelmateriaal SNELSTAAL."_s, u"4. Je moet NADRAAIEN."_s};
+    ui::Canvas& c = form3->canvas();
+    auto top = [&](const QString& text) {
+        for (const ui::DrawRecord& r : log)
+            if (r.kind == ui::DrawRecord::Text && r.text == text)
+                return r.y1;
+        ADD_FAILURE() << "not printed: " << text.toStdString();
+        return -1.0;
+    };
+    cuttingSpeedTo7(0, 1);
+    to(12);
+    startLog();
+    verder();
+    ASSERT_EQ(page(), 13);
+    const double first = top(data[0]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(top(data[i]), first + 500 * i) << i;
+    EXPECT_GE(first, 2585); // under the frame's upper edge
+    EXPECT_LE(canvas_test::inkBottom(c, top(data[3]), 12), 4560); // above its lower edge
+    EXPECT_GT(top(u"Zoek in de tabel de snijsnelheid op"_s), 4560);
+    EXPECT_GT(top(u"en klik dan in verder"_s), top(u"Zoek in de tabel de snijsnelheid op"_s) + 300);
+
+    startLog();
+    verder();
+    ASSERT_EQ(page(), 14);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(top(data[i]), 500 + 500 * i) << i;
+    // The end of each guide line at its data line, and which line that is.
+    struct Guide {
+        QPointF end;
+        int line;
+    };
+    const Guide guides[] = {{{7650, 480}, 0}, {{9200, 1150}, 1}, {{8190, 1500}, 2}, {{7320, 2010}, 3}};
+    for (const Guide& g : guides) {
+        SCOPED_TRACE(data[g.line].toStdString());
+        const bool drawn = std::any_of(log.begin(), log.end(), [&](const ui::DrawRecord& r) {
+            return r.kind == ui::DrawRecord::Line && r.colour == ui::qb(14)
+                && (QPointF(r.x1, r.y1) == g.end || QPointF(r.x2, r.y2) == g.end);
+        });
+        EXPECT_TRUE(drawn);
+        // It points at its own line: within 30 twips above it or beside it,
+        // and at no other.
+        for (int i = 0; i < 4; ++i) {
+            const double y = top(data[i]);
+            EXPECT_EQ(g.end.y() >= y - 30 && g.end.y() <= y + 300, i == g.line) << "line " << i;
+        }
+    }
 }
 
 // --- the Vdn lesson ---

@@ -1,6 +1,7 @@
 // The cutting-speed tables as drawn, their selection bars by pixel and the
 // Vdn diagram: what the pupil sees when opening a table, moving the scroll
 // bars and reading the diagram.
+#include "../ui/canvas_test_util.h"
 #include "speed_fixture.h"
 
 #include "speed/speed_tables.h"
@@ -143,6 +144,45 @@ TEST(SpeedTables, StateLeftBehind)
         EXPECT_EQ(c.drawWidth(), table == 3 ? 2 : 1);
         EXPECT_EQ(c.fontSize(), table == 3 ? 10 : 8);
         EXPECT_EQ(c.drawMode(), ui::Canvas::CopyPen);
+    }
+}
+
+// Every speed table the pupil opens from a sub-menu: the raised "2" of
+// N/mm2 stands clear of the "m", with at least one blank pixel column
+// between them, at zoom 1 (640 by 480), 1.6 (1024 by 768) and 2.25 (1920
+// by 1080).
+TEST_F(SpeedTest, TheRaisedTwoOfEveryStrengthStandsClearOfItsUnitAtEveryZoom)
+{
+    struct Case {
+        const char* name;
+        int subject;
+        int button;
+    };
+    const Case tables[]
+        = {{"turning", 1, 5}, {"milling", 2, 5}, {"drilling", 3, 2}, {"reaming", 3, 4}, {"tapping", 4, 4}};
+    for (const Case& k : tables) {
+        SCOPED_TRACE(k.name);
+        std::vector<ui::DrawRecord> log;
+        form3->canvas().setDrawLog(&log);
+        open(k.subject, k.button);
+        form3->canvas().setDrawLog(nullptr);
+        int strengths = 0;
+        for (size_t i = 0; i + 1 < log.size(); ++i) {
+            const ui::DrawRecord& unit = log[i];
+            const ui::DrawRecord& two = log[i + 1];
+            if (unit.kind != ui::DrawRecord::Text || !unit.text.endsWith(u"N/mm") || two.text != u"2")
+                continue;
+            ++strengths;
+            SCOPED_TRACE(unit.text.toStdString());
+            for (double zoom : {1.0, 1.6, 2.25}) {
+                const QRect m = canvas_test::inkAlone(form3->canvas(), unit, zoom).bounds;
+                const QRect raised = canvas_test::inkAlone(form3->canvas(), two, zoom).bounds;
+                EXPECT_LT(m.right() + 1, raised.left()) << "zoom " << zoom;
+            }
+        }
+        EXPECT_GE(strengths, 6);
+        testing_support::click(form3->Command4);
+        settle();
     }
 }
 

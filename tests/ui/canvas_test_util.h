@@ -1,8 +1,10 @@
 #pragma once
 // Pixel helpers for canvas tests: which pixels of the display carry a colour.
 #include "ui/canvas.h"
+#include "ui/fonts.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QRect>
 
 namespace canvas_test {
@@ -25,6 +27,50 @@ inline Ink inkOf(const QImage& image, const QColor& colour)
 }
 
 inline Ink inkOf(const ui::Canvas& c, const QColor& colour) { return inkOf(c.display(), colour); }
+
+// The y under the lowest pixel row that text printed at `top` in `points`
+// on `c` (its face and weight) can ink, descenders included, from the
+// glyph font's own metrics.
+inline double inkBottom(const ui::Canvas& c, double top, double points)
+{
+    const QFontMetrics fm(ui::Fonts::canvasFont(c.fontName(), points, c.fontBold()));
+    return (ui::px(top) + fm.ascent() + fm.descent() + 1) * 15.0;
+}
+inline double inkBottom(const ui::Canvas& c, const ui::DrawRecord& text)
+{
+    return inkBottom(c, text.y1, text.fontSize);
+}
+
+// The ink of one printed text of a draw log drawn alone, as `screen`
+// prints it (face and weight), at `zoom`: its pixels in that zoom's image.
+// Drawn on a small canvas whose corner lies on a pixel that every zoom of
+// the stage maps to a whole device pixel.
+inline Ink inkAlone(const ui::Canvas& screen, const ui::DrawRecord& text, double zoom)
+{
+    const int left = ui::px(text.x1) / 20 * 20;
+    const int top = ui::px(text.y1) / 20 * 20;
+    ui::Canvas c(screen.widthPx() - left, 80);
+    c.setDeviceScale(zoom);
+    c.pset(0, 0, Qt::white); // the images made before the text, as on a screen
+    c.setFontName(screen.fontName());
+    c.setFontBold(screen.fontBold());
+    c.setFontSize(text.fontSize);
+    c.setCurrentX(text.x1 - left * 15.0);
+    c.setCurrentY(text.y1 - top * 15.0);
+    c.printOn(text.text);
+    Ink ink = inkOf(zoom > 1 ? c.deviceDisplay() : c.display(), Qt::black);
+    ink.bounds.translate(qRound(left * zoom), qRound(top * zoom));
+    return ink;
+}
+
+// Whether the screen still shows every pixel of that text: nothing drawn
+// after it covered any of its ink.
+inline bool shownWhole(const ui::Canvas& screen, const ui::DrawRecord& text, double zoom)
+{
+    const Ink alone = inkAlone(screen, text, zoom);
+    const QImage& shown = zoom > 1 ? screen.deviceDisplay() : screen.display();
+    return inkOf(shown.copy(alone.bounds), text.colour).count == alone.count;
+}
 
 // Twips of a pixel position.
 constexpr double tw(int pixels) { return pixels * 15.0; }

@@ -69,6 +69,24 @@ TEST_P(DeviceResolution, TextIsDrawnSharpAtItsEnlargedPlace)
     EXPECT_NEAR(deviceInk.bottom(), expected.bottom(), slack);
 }
 
+// The enlarged glyphs keep the places the layout gives them at zoom 1, so a
+// long text ends where the layout ends it and what is printed after it on
+// the same line (a word, a lowered digit) is not run into.
+TEST_P(DeviceResolution, ALongTextEndsWhereTheLayoutEndsIt)
+{
+    const double s = GetParam();
+    for (double points : {8.0, 12.0, 16.0}) {
+        SCOPED_TRACE(points);
+        Canvas c(640, 40);
+        c.setDeviceScale(s);
+        c.setFontSize(points);
+        c.printOn(QStringLiteral("De kerndiameter van een bout M24 is 20,32 mm. (d"));
+        const double end = c.currentX();
+        const QRect ink = inkBox(c.deviceDisplay(), c.deviceDisplay().rect(), qRgb(255, 255, 255));
+        EXPECT_LE(ink.right(), ui::px(end) * s);
+    }
+}
+
 TEST_P(DeviceResolution, AnExclusiveOrBoxDrawnTwiceRestoresEveryDevicePixel)
 {
     Canvas c(200, 100);

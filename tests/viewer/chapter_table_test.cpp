@@ -161,6 +161,7 @@ TEST(PageRedraw, ElementsAtTheEdgesOfEveryRange)
         {2, 3, 16, {E::MillingHolderLegend, C}},
         {2, 3, 17, {C}},
         {2, 3, 18, {}},
+        {4, 1, 0, {C, E::ButtonPanel}},
         {4, 1, 12, {C, E::ButtonPanel, E::Bars, E::SketchBoxA, E::ThreadLegendBox}},
         {4, 1, 13,
             {C, E::ButtonPanel, E::Bars, E::SketchBoxB, E::ThreadLegendBox, E::PageMetricThreadTable,

@@ -222,20 +222,88 @@ TEST(PrintLines, RedWordsAndTheTightGapsOfALongPage)
     EXPECT_EQ(log[5].colour, qb(1));
     EXPECT_EQ(log[5].y1, 5200 + 300 + 150);
     EXPECT_EQ(c.foreColor(), qb(0));
+}
 
-    // Six lines with five paragraph gaps end at 5200 + 6 * 300 + 750 = 7750,
-    // below the band: the gaps shrink to 100 and the text ends at 7500.
-    std::array<viewer::TextLine, 6> longPage {};
-    for (auto& l : longPage)
-        l = {u"Regel."_s, 100, 150, 0};
-    longPage[0].gap = 0;
-    c.setCurrentY(5200);
-    EXPECT_EQ(viewer::linesEnd(c, 5200, longPage), 5200 + 6 * 300 + 5 * 100);
-    log.clear();
-    viewer::printLines(c, longPage);
-    EXPECT_EQ(log[1].y1, 5200 + 300 + 100);
-    // A page that fits keeps its gaps.
-    EXPECT_EQ(viewer::linesEnd(c, 5200, std::span(longPage).first(3)), 5200 + 3 * 300 + 2 * 150);
+// A 12-point line inks 18 pixels from its top, descenders included: its top
+// may be at most at pixel 462 for the ink to end above the screen's bottom
+// (pixel 480), and the gaps narrow until it is.
+TEST(PrintLines, ACrowdedPageNarrowsItsGapsUntilItsInkEndsAboveTheScreensBottom)
+{
+    ui::Canvas c;
+    c.setFontName(u"MS Sans Serif"_s);
+    c.setFontSize(12);
+    struct Case {
+        const char* name;
+        std::vector<double> gaps; // one line each, the first at 5200
+        int narrowing;
+        double lastTop; // as printed
+    };
+    const Case cases[] = {
+        {"fits as written", {0, 150, 0, 150, 0}, 0, 5200 + 4 * 300 + 300},
+        {"ends on the last pixel row", {0, 150, 0, 50, 0, 37}, 0, 5200 + 5 * 300 + 237},
+        {"a pixel lower: its descenders would be cut", {0, 150, 0, 50, 0, 38}, 1, 5200 + 5 * 300 + 188},
+        {"paragraph gaps become 100", {0, 150, 0, 300, 0, 0}, 1, 5200 + 5 * 300 + 200},
+        {"then every gap at most 50", {0, 100, 0, 100, 0, 100}, 2, 5200 + 5 * 300 + 150},
+        {"then at most 25", {0, 150, 100, 100, 100, 100}, 3, 5200 + 5 * 300 + 125},
+        {"even that is not enough: the narrowest", {0, 150, 150, 150, 150, 150, 150}, 3, 5200 + 6 * 300 + 150},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<viewer::TextLine> lines;
+        std::vector<viewer::LineSpan> spans;
+        for (double gap : k.gaps) {
+            lines.push_back({u"Regel met een g."_s, 100, gap, 0});
+            spans.push_back({gap, 12});
+        }
+        EXPECT_EQ(viewer::gapNarrowing(c, 5200, spans), k.narrowing);
+        std::vector<ui::DrawRecord> log;
+        c.setDrawLog(&log);
+        c.setCurrentY(5200);
+        viewer::printLines(c, lines);
+        c.setDrawLog(nullptr);
+        ASSERT_EQ(log.size(), k.gaps.size());
+        EXPECT_EQ(log.back().y1, k.lastTop);
+    }
+    EXPECT_EQ(viewer::inkBottom(c, 6937, 12), viewer::kScreenBottom);
+    EXPECT_EQ(viewer::inkBottom(c, 6938, 12), viewer::kScreenBottom + 15);
+    // A lowered index digit of the last line reaches lower than the line.
+    std::vector<viewer::LineSpan> indexed {{0, 12}, {150, 12}, {0, 12}, {150, 12}, {0, 12, -1, 300, 8}};
+    EXPECT_EQ(viewer::gapNarrowing(c, 5200, indexed), 0);
+    indexed.back().drop = 350;
+    EXPECT_EQ(viewer::gapNarrowing(c, 5200, indexed), 1);
+}
+
+// The rule holds on the screen at every zoom: the lowest line it allows
+// inks nothing from the screen's bottom row on; for the page text (12
+// points) one pixel lower its descenders would be cut.
+TEST(PrintLines, TheInkBottomIsTheBottomOfTheDescendersAtEveryZoom)
+{
+    for (double zoom : {1.0, 1.6, 2.25})
+        for (double points : {8.0, 10.0, 12.0, 16.0}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", " << points << " points");
+            ui::Canvas measure;
+            measure.setFontName(u"MS Sans Serif"_s);
+            double top = 7200;
+            while (viewer::inkBottom(measure, top, points) > viewer::kScreenBottom)
+                top -= 15;
+            for (double y : {top, top + 15}) {
+                if (y > top && points != 12)
+                    continue;
+                ui::Canvas c(640, 520); // room under the screen to see ink that would be cut
+                c.setDeviceScale(zoom);
+                c.setFontName(u"MS Sans Serif"_s);
+                c.setFontSize(points);
+                c.setCurrentY(y);
+                c.print(u"gjpqy"_s);
+                const QImage& shown = zoom > 1 ? c.deviceDisplay() : c.display();
+                const int screenBottom = int(480 * zoom);
+                bool below = false;
+                for (int row = screenBottom; row < shown.height() && !below; ++row)
+                    for (int x = 0; x < 200 && !below; ++x)
+                        below = (shown.pixel(x, row) & RGB_MASK) != (QColor(Qt::white).rgb() & RGB_MASK);
+                EXPECT_EQ(below, y > top) << "line at " << y;
+            }
+        }
 }
 
 } // namespace

@@ -26,7 +26,7 @@ namespace {
 
 using namespace isofits;
 
-constexpr double kBandBottom = 7260;
+// The ink of the text beside the table ends above the bar under it.
 constexpr double kBoxBottom = 5045;
 constexpr double kPistonStepSeconds = 0.01;
 
@@ -51,27 +51,6 @@ void lineRows(std::vector<Row>& rows, std::span<const PageLine> lines)
 {
     for (const PageLine& line : lines)
         rows.push_back({line.gap, &line});
-}
-
-double lineHeight(ui::Canvas& c, double points)
-{
-    const double kept = c.fontSize();
-    c.setFontSize(points);
-    const double h = c.metricRow().lineTwips;
-    c.setFontSize(kept);
-    return h;
-}
-
-// Our font's lines are taller than the pages were written for: a page
-// that would run past the bottom of its area has its gaps narrowed, the
-// paragraph gaps first, then every gap to 50 twips.
-double narrowed(double gap, int level)
-{
-    if (level == 1 && gap > 100)
-        return 100;
-    if (level >= 2)
-        return std::min(gap, 50.0);
-    return gap;
 }
 
 void printDiameterThen(ui::Canvas& c, const QString& text)
@@ -103,18 +82,16 @@ void printPieces(ui::Canvas& c, std::span<const Piece> pieces, double x)
     c.setForeColor(ui::qb(0));
 }
 
+// Our font's lines are taller than the pages were written for: a page that
+// would run past the bottom of its area narrows its gaps.
 void printRows(ui::Canvas& c, const std::vector<Row>& rows, double x, double bottom)
 {
-    int level = 0;
-    for (; level < 3; ++level) {
-        double y = c.currentY();
-        for (const Row& r : rows)
-            y += narrowed(r.gap, level) + lineHeight(c, r.line ? r.line->points : 12);
-        if (y <= bottom)
-            break;
-    }
+    std::vector<viewer::LineSpan> spans;
+    for (const Row& r : rows)
+        spans.push_back({r.gap, r.line ? r.line->points : 12});
+    const int narrowing = viewer::gapNarrowing(c, c.currentY(), spans, bottom);
     for (const Row& r : rows) {
-        c.setCurrentY(c.currentY() + narrowed(r.gap, level));
+        c.setCurrentY(c.currentY() + viewer::narrowedGap(r.gap, narrowing));
         if (r.line) {
             PageLine line = *r.line;
             line.gap = 0;
@@ -304,7 +281,7 @@ void LessonIsoFits::textPage(viewer::PageContext& ctx)
     lineRows(rows, middleText(page));
     pieceRows(rows, secondPieceLines(page), 100);
     lineRows(rows, pageTextAfter(page));
-    printRows(c, rows, 100, kBandBottom);
+    printRows(c, rows, 100, viewer::kScreenBottom);
 
     if (page == 1 && !ctx.repaint()) {
         // The piston goes up and down in its cylinder twice.

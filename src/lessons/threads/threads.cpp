@@ -138,36 +138,20 @@ void printHeading(ui::Canvas& c, QStringView heading)
     c.setForeColor(ui::qb(0));
 }
 
-double gapOf(const Line& line, bool tight)
-{
-    return tight && line.gap == viewer::kParagraphGap ? viewer::kTightParagraphGap : line.gap;
-}
-
-// The lowest point the lines reach from y, lowered index digits included.
-double bodyEnd(ui::Canvas& c, double y, int page, std::span<const Line> lines, bool tight)
-{
-    const double height = c.metricRow().lineTwips;
-    double lowest = y;
-    for (const Line& line : lines) {
-        y = line.y >= 0 ? line.y : y + gapOf(line, tight);
-        const double drop = line.text.contains(u'_') ? bodyIndexDigit(page).drop : 0;
-        lowest = std::max(lowest, y + height + drop);
-        y += height;
-    }
-    return lowest;
-}
-
-// The pages were written for a lower line than our font table's: on a
-// page whose text would reach below the text band, the paragraph gaps of
-// 150 become 100.
+// The pages were written for a lower line than our font table's: a crowded
+// page narrows its gaps (see viewer::gapNarrowing).
 void printBody(ui::Canvas& c, int page, std::span<const Line> lines)
 {
-    const bool tight = bodyEnd(c, c.currentY(), page, lines, false) > viewer::kTextBandBottom;
+    const IndexDigit digit = bodyIndexDigit(page);
+    std::vector<viewer::LineSpan> spans;
+    for (const Line& line : lines)
+        spans.push_back({line.gap, c.fontSize(), line.y, line.text.contains(u'_') ? digit.drop : 0, digit.points});
+    const int narrowing = viewer::gapNarrowing(c, c.currentY(), spans);
     for (const Line& line : lines) {
-        c.setCurrentY(line.y >= 0 ? line.y : c.currentY() + gapOf(line, tight));
+        c.setCurrentY(line.y >= 0 ? line.y : c.currentY() + viewer::narrowedGap(line.gap, narrowing));
         c.setCurrentX(line.x);
         c.setForeColor(ui::qb(line.ink));
-        printIndexed(c, line.text, bodyIndexDigit(page), true);
+        printIndexed(c, line.text, digit, true);
         c.setForeColor(ui::qb(0));
     }
 }

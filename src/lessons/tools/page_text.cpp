@@ -11,44 +11,18 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace lessons {
-
-namespace {
-
-double gapOf(const PageLine& line, bool tight)
-{
-    return tight && line.gap == viewer::kParagraphGap ? viewer::kTightParagraphGap : line.gap;
-}
-
-double lineHeight(ui::Canvas& c, double points)
-{
-    const double kept = c.fontSize();
-    c.setFontSize(points);
-    const double height = c.metricRow().lineTwips;
-    c.setFontSize(kept);
-    return height;
-}
-
-double endOf(ui::Canvas& c, double y, std::span<const PageLine> lines, bool tight)
-{
-    for (const PageLine& line : lines)
-        y += gapOf(line, tight) + lineHeight(c, line.points);
-    return y;
-}
-
-} // namespace
-
-double pageEnd(ui::Canvas& c, double y, std::span<const PageLine> lines)
-{
-    const double loose = endOf(c, y, lines, false);
-    return loose > viewer::kTextBandBottom ? endOf(c, y, lines, true) : loose;
-}
 
 void printPage(ui::Canvas& c, std::span<const PageLine> lines)
 {
-    const bool tight = endOf(c, c.currentY(), lines, false) > viewer::kTextBandBottom;
+    std::vector<viewer::LineSpan> spans;
+    for (const PageLine& line : lines)
+        spans.push_back({line.gap, line.points});
+    const int narrowing = viewer::gapNarrowing(c, c.currentY(), spans);
     for (const PageLine& line : lines) {
-        c.setCurrentY(c.currentY() + gapOf(line, tight));
+        c.setCurrentY(c.currentY() + viewer::narrowedGap(line.gap, narrowing));
         c.setCurrentX(line.x);
         c.setFontSize(line.points);
         c.setForeColor(ui::qb(line.ink));

@@ -36,14 +36,8 @@ struct PageLine {
 // A page heading: the size and red ink of the chapter's headings.
 constexpr PageLine heading(QStringView text, double points, double gap = 0) { return {text, gap, 100, points, 12}; }
 
-// Where the lines would end when printed from `y`, with the gaps the page
-// keeps (see printPage).
-double pageEnd(ui::Canvas& c, double y, std::span<const PageLine> lines);
-
-// Prints the lines from the current y. The pages were written for a lower
-// line height than our font table's: on a page whose last line would end
-// below the text band, each paragraph gap of 150 becomes 100. Leaves 12
-// points and black ink.
+// Prints the lines from the current y, their gaps narrowed as far as the
+// page needs (see viewer::gapNarrowing). Leaves 12 points and black ink.
 void printPage(ui::Canvas& c, std::span<const PageLine> lines);
 
 // Loads `file` into picture box `box` and centres it on (x, y), leaving the

@@ -22,28 +22,17 @@ constexpr int kPage0Pieces = 9;
 
 bool startsLine(std::span<const TextPiece> pieces, size_t i) { return i == 0 || pieces[i - 1].endsLine; }
 
-double gapOf(const TextPiece& p, bool tight) { return tight && p.gap == kTurningGap ? kTurningTightGap : p.gap; }
-
-// Where the pieces would end, printed from y at the canvas's line height.
-double endOf(const ui::Canvas& c, double y, std::span<const TextPiece> pieces, bool tight)
-{
-    const double line = c.metricRow().lineTwips;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (startsLine(pieces, i))
-            y += gapOf(pieces[i], tight);
-        if (pieces[i].endsLine)
-            y += line;
-    }
-    return y;
-}
-
 void printPieces(ui::Canvas& c, std::span<const TextPiece> pieces, std::span<const QString> texts)
 {
-    const bool tight = endOf(c, c.currentY(), pieces, false) > viewer::kTextBandBottom;
+    std::vector<viewer::LineSpan> spans;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (startsLine(pieces, i))
+            spans.push_back({pieces[i].gap, c.fontSize()});
+    const int narrowing = viewer::gapNarrowing(c, c.currentY(), spans);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const TextPiece& p = pieces[i];
         if (startsLine(pieces, i)) {
-            c.setCurrentY(c.currentY() + gapOf(p, tight));
+            c.setCurrentY(c.currentY() + viewer::narrowedGap(p.gap, narrowing));
             c.setCurrentX(p.x >= 0 ? p.x : 100);
         } else if (p.x >= 0) {
             c.setCurrentX(p.x);

@@ -42,10 +42,9 @@ const TurningPage& turningPage(int page);
 // the text band leaves it.
 std::vector<ui::PrintedText> turningToolsPrintedTexts();
 
-// The gap after a ended paragraph, and on a crowded page (one whose last
-// line would end below the text band) the gap it becomes.
+// The gap after an ended paragraph; a crowded page narrows it (see
+// viewer::gapNarrowing).
 inline constexpr double kTurningGap = 150;
-inline constexpr double kTurningTightGap = 100;
 inline constexpr double kHeadingY = 5100;
 inline constexpr double kHeadingPoints = 16;
 inline constexpr int kHeadingInk = 12;
