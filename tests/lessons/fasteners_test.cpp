@@ -1,6 +1,6 @@
 // The fasteners chapter driven through the lesson screen: pictures, the
 // bolt legend, the highlighted M10 cell, the summary and the hand-over.
-#include "../viewer/lesson_fixture.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/threads/fasteners.h"
 

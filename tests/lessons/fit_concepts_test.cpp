@@ -1,7 +1,7 @@
 // The chapter "MAAT begrippen." driven through the lesson screen's buttons:
 // its pictures, designation box, text, slides, summary and hand-over as a
 // pupil meets them.
-#include "../viewer/lesson_fixture.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/fits/fit_concepts.h"
 #include "lessons/fits/fit_concepts_pages.h"

@@ -2,7 +2,7 @@
 // pictures, the black text after the tap-drill table, the swinging tap
 // wrench, the timed remark of the M6 exercise, the summary and the
 // hand-over.
-#include "../viewer/lesson_fixture.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/threads/tapping.h"
 #include "lessons/threads/tapping_texts.h"

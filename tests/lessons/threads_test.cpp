@@ -1,13 +1,13 @@
 // The threads chapter driven through the lesson screen: pictures, layouts,
 // legends and wipes of a walk, the look-up marks, the pointing exercise,
 // the summary and the hand-over, as a pupil meets them.
-#include "../viewer/lesson_fixture.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/threads/threads.h"
 #include "lessons/threads/threads_texts.h"
 
-#include "viewer/page_tables_texts.h"
-#include "viewer/thread_table_geometry.h"
+#include "content/page_tables_texts.h"
+#include "content/thread_table_geometry.h"
 
 #include "ui/fonts.h"
 
@@ -23,7 +23,7 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-namespace tt = viewer::thread_table;
+namespace tt = content::thread_table;
 
 class ThreadsTest : public viewer_test::LessonTest {
 protected:
@@ -345,7 +345,7 @@ TEST_F(ThreadsTest, ARightPressOnEachExercisePageMovesOnToTheNextQuestion)
         pressAt((tt::columnLeft(cell.column) + tt::columnRight(cell.column)) / 2,
             (tt::rowTop(cell.row) + tt::rowBottom(cell.row)) / 2);
         ASSERT_FALSE(dialogs.shown().empty());
-        EXPECT_EQ(dialogs.shown().back().text, viewer::texts::kPointedRight.toString());
+        EXPECT_EQ(dialogs.shown().back().text, content::texts::kPointedRight.toString());
         EXPECT_EQ(state().lesson.currentPage, cell.page + 1);
     }
     EXPECT_EQ(state().lesson.pointingActive, 0);
