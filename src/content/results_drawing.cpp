@@ -1,9 +1,9 @@
 #include "content/results_drawing.h"
 
+#include "content/question_bank.h"
 #include "content/results_model.h"
 #include "content/results_texts.h"
 
-#include "content/question_bank.h"
 #include "platform/vb.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"

@@ -1,13 +1,13 @@
 #include "speed/speed_screen.h"
 
-#include "content/speed_tables.h"
-#include "content/table_bars.h"
-#include "content/vdn_diagram.h"
 #include "speed/help_panels.h"
 #include "speed/speed_help.h"
 #include "speed/speed_lesson.h"
 #include "speed/speed_texts.h"
 
+#include "content/speed_tables.h"
+#include "content/table_bars.h"
+#include "content/vdn_diagram.h"
 #include "platform/services.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"

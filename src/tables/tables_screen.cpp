@@ -1,10 +1,10 @@
 #include "tables/tables_screen.h"
 
-#include "content/thread_tables.h"
 #include "tables/fit_calculator_page.h"
 #include "tables/preferred_fits_page.h"
 #include "tables/tables_texts.h"
 
+#include "content/thread_tables.h"
 #include "platform/services.h"
 #include "state/shared_state.h"
 

@@ -1,7 +1,5 @@
 #include "viewer/lesson_screen.h"
 
-#include "content/page_tables.h"
-#include "content/page_tables_texts.h"
 #include "viewer/chapter.h"
 #include "viewer/chapter_registry.h"
 #include "viewer/chapter_runner.h"
@@ -9,6 +7,8 @@
 #include "viewer/lesson_screen_texts.h"
 #include "viewer/thread_pointing.h"
 
+#include "content/page_tables.h"
+#include "content/page_tables_texts.h"
 #include "platform/services.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"

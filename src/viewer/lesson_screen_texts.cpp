@@ -1,9 +1,9 @@
 #include "viewer/lesson_screen_texts.h"
 
-#include "content/page_tables_texts.h"
 #include "viewer/chapter_runner.h"
 #include "viewer/lesson_frames.h"
 
+#include "content/page_tables_texts.h"
 #include "ui/canvas.h"
 
 #include <initializer_list>

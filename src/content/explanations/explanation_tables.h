@@ -1,6 +1,6 @@
 #pragma once
 // The explanation tables of the eleven quiz topics, one file each, and the
-// shorthands they are written in. Only the renderer reads them.
+// shorthands they are written in. Only topicExplanations() reads them.
 #include "content/explanations.h"
 
 namespace content::explanations {
