@@ -8,13 +8,13 @@
 // the view, the pupil shown and the file as they were.
 #include "login/login_screen.h"
 
+#include "content/results_drawing.h"
+#include "content/results_model.h"
+#include "content/results_reading.h"
+#include "content/results_texts.h"
 #include "login/login_texts.h"
 #include "platform/services.h"
 #include "records/record_codec.h"
-#include "results/results_drawing.h"
-#include "results/results_model.h"
-#include "results/results_reading.h"
-#include "results/results_texts.h"
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/canvas.h"
@@ -95,22 +95,22 @@ void LoginScreen::showChosenClassGrid()
 {
     auto& s = state::shared();
     const int chosen = List1->listIndex() + 1;
-    const std::optional<StudentRecord> first = results::readPupil(chosen, 1);
+    const std::optional<StudentRecord> first = content::readPupil(chosen, 1);
     if (!first)
         return;
     if (records::isFreeSlot(*first)) {
         // A free slot's "*" is no pupil to show.
-        message(results::kNoPupilsYet);
+        message(content::kNoPupilsYet);
         return;
     }
     s.pupil.currentClass = chosen;
     s.pupil.currentStudent = 1;
     s.pupil.studentRecord = *first;
-    Command3->setCaption(results::kPreviousPupilCaption.toString());
+    Command3->setCaption(content::kPreviousPupilCaption.toString());
     Command3->setEnabled(true);
-    Command10->setCaption(results::kNextPupilCaption.toString());
+    Command10->setCaption(content::kNextPupilCaption.toString());
     Command10->setEnabled(true);
-    Command2->setCaption(results::kPupilListCaption.toString());
+    Command2->setCaption(content::kPupilListCaption.toString());
     Command2->setVisible(true);
     Command2->setEnabled(true);
     Command11->setEnabled(true);
@@ -125,7 +125,7 @@ void LoginScreen::showChosenClassOverview()
 {
     auto& s = state::shared();
     const int chosen = List1->listIndex() + 1;
-    std::optional<std::vector<StudentRecord>> rows = results::readClassRows(chosen);
+    std::optional<std::vector<StudentRecord>> rows = content::readClassRows(chosen);
     if (!rows)
         return;
     overviewRows_ = std::move(*rows);
@@ -135,9 +135,9 @@ void LoginScreen::showChosenClassOverview()
     List1->setVisible(false);
     canvas().cls();
     s.display.skipRepaint = 1;
-    results::ShowClassOverview(canvas(), shownClassTitle(chosen), overviewRows_);
+    content::ShowClassOverview(canvas(), shownClassTitle(chosen), overviewRows_);
     Command11->setEnabled(true);
-    Command14->setCaption(results::kPrintCaption.toString());
+    Command14->setCaption(content::kPrintCaption.toString());
     Command14->setEnabled(true);
     Command14->setVisible(true);
 }
@@ -149,25 +149,25 @@ void LoginScreen::showPupilHere(int slot, const StudentRecord& r)
     auto& s = state::shared();
     s.pupil.currentStudent = slot;
     s.pupil.studentRecord = r;
-    results::replaceNameLine(canvas(), r);
-    results::FillStudentGrid(canvas(), r);
+    content::replaceNameLine(canvas(), r);
+    content::FillStudentGrid(canvas(), r);
 }
 
 void LoginScreen::stepPupil(int step)
 {
     auto& s = state::shared();
     const int slot = s.pupil.currentStudent + step;
-    if (step > 0 && s.pupil.currentStudent >= results::kSlotsPerClass)
+    if (step > 0 && s.pupil.currentStudent >= content::kSlotsPerClass)
         return;
     if (step < 0 && s.pupil.currentStudent <= 1) {
-        message(results::kFirstPupil);
+        message(content::kFirstPupil);
         return;
     }
-    const std::optional<StudentRecord> r = results::readPupil(s.pupil.currentClass, slot);
+    const std::optional<StudentRecord> r = content::readPupil(s.pupil.currentClass, slot);
     if (!r)
         return;
     if (records::isFreeSlot(*r)) {
-        message(results::kLastPupil);
+        message(content::kLastPupil);
         return;
     }
     showPupilHere(slot, *r);
@@ -190,13 +190,13 @@ void LoginScreen::pupilListButton()
 void LoginScreen::showPupilList()
 {
     auto& s = state::shared();
-    const std::optional<std::vector<StudentRecord>> rows = results::readClassRows(s.pupil.currentClass);
+    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(s.pupil.currentClass);
     if (!rows)
         return;
     s.login.loginMode = LoginMode::StudentList;
     List1->clear();
     for (const StudentRecord& r : *rows)
-        List1->addItem(results::pupilListRow(r));
+        List1->addItem(content::pupilListRow(r));
     s.display.skipRepaint = 1;
     List1->move(kPupilListLeft, kPupilListTop, List1->width(), kPupilListHeight);
     List1->setVisible(true);
@@ -207,7 +207,7 @@ void LoginScreen::showChosenPupil()
 {
     auto& s = state::shared();
     const int slot = List1->listIndex() + 1;
-    const std::optional<StudentRecord> r = results::readPupil(s.pupil.currentClass, slot);
+    const std::optional<StudentRecord> r = content::readPupil(s.pupil.currentClass, slot);
     if (!r)
         return;
     s.display.skipRepaint = 1;
@@ -223,7 +223,7 @@ void LoginScreen::resultsMouseDown(double x, double y)
     switch (state::shared().login.loginMode) {
     case LoginMode::StudentResults:
     case LoginMode::StudentList:
-        results::ShowQuestionDetail(canvas(), x, y);
+        content::ShowQuestionDetail(canvas(), x, y);
         break;
     case LoginMode::ClassOverview:
         RedoLesson(x, y);
@@ -237,11 +237,11 @@ void LoginScreen::redrawResults()
 {
     auto& s = state::shared();
     if (s.login.loginMode == LoginMode::ClassOverview) {
-        results::ShowClassOverview(canvas(), shownClassTitle(s.pupil.currentClass), overviewRows_);
+        content::ShowClassOverview(canvas(), shownClassTitle(s.pupil.currentClass), overviewRows_);
         return;
     }
-    results::ShowStudentGrid(canvas(), s.pupil.studentRecord);
-    results::FillStudentGrid(canvas(), s.pupil.studentRecord);
+    content::ShowStudentGrid(canvas(), s.pupil.studentRecord);
+    content::FillStudentGrid(canvas(), s.pupil.studentRecord);
 }
 
 void LoginScreen::leaveResults()
@@ -250,14 +250,14 @@ void LoginScreen::leaveResults()
     if (s.login.loginMode == LoginMode::ClassOverview) {
         for (ui::CommandButton* b : {Command1, Command2, Command3, Command4, Command10, command13, Command14})
             b->setVisible(true);
-        Command14->setCaption(results::kChangeCodeCaption.toString());
+        Command14->setCaption(content::kChangeCodeCaption.toString());
     } else {
         Command1->setVisible(true);
-        Command2->setCaption(results::kDeleteClassCaption.toString());
+        Command2->setCaption(content::kDeleteClassCaption.toString());
         Command3->setCaption(texts::kPupilManagementCaption.toString());
         Command3->setEnabled(true);
         Command4->setVisible(true);
-        Command10->setCaption(results::kClassResultsCaption.toString());
+        Command10->setCaption(content::kClassResultsCaption.toString());
         Command10->setEnabled(true);
         command13->setVisible(true);
         Command14->setVisible(true);
@@ -275,35 +275,35 @@ void LoginScreen::leaveResults()
 void LoginScreen::RedoLesson(double x, double y)
 {
     auto& s = state::shared();
-    const results::RedoCell cell = results::redoCellAt(x, y);
+    const content::RedoCell cell = content::redoCellAt(x, y);
     if (!cell)
         return;
     const int c = s.pupil.currentClass;
-    const std::optional<StudentRecord> pupil = results::readPupil(c, cell.row);
-    if (!pupil || records::isFreeSlot(*pupil) || !results::lessonDone(pupil->lessonResult[cell.lesson]))
+    const std::optional<StudentRecord> pupil = content::readPupil(c, cell.row);
+    if (!pupil || records::isFreeSlot(*pupil) || !content::lessonDone(pupil->lessonResult[cell.lesson]))
         return;
     const QString lineBreak = s.messages.lineBreak.isEmpty() ? QStringLiteral("\r\n") : s.messages.lineBreak;
-    s.messages.messageText = results::redoQuestion(*pupil, cell.lesson, lineBreak);
+    s.messages.messageText = content::redoQuestion(*pupil, cell.lesson, lineBreak);
     // The file is not held while the teacher decides.
     const int answer = platform::dialogs().msgBox(s.messages.messageText,
         platform::MsgBox::YesNo | platform::MsgBox::Question | platform::MsgBox::SecondDefault,
-        results::kRedoTitle.toString());
+        content::kRedoTitle.toString());
     if (answer != platform::MsgBox::Yes)
         return;
-    switch (results::clearLesson(c, cell.row, *pupil, cell.lesson)) {
-    case results::RedoWrite::Cleared:
+    switch (content::clearLesson(c, cell.row, *pupil, cell.lesson)) {
+    case content::RedoWrite::Cleared:
         break;
-    case results::RedoWrite::Changed:
+    case content::RedoWrite::Changed:
         message(state::kChangedMeanwhile);
         break;
-    case results::RedoWrite::Cancelled:
-    case results::RedoWrite::Failed:
+    case content::RedoWrite::Cancelled:
+    case content::RedoWrite::Failed:
         return;
     }
-    if (std::optional<std::vector<StudentRecord>> rows = results::readClassRows(c))
+    if (std::optional<std::vector<StudentRecord>> rows = content::readClassRows(c))
         overviewRows_ = std::move(*rows);
     canvas().cls();
-    results::ShowClassOverview(canvas(), shownClassTitle(c), overviewRows_);
+    content::ShowClassOverview(canvas(), shownClassTitle(c), overviewRows_);
 }
 
 // --- the printout ---
@@ -313,21 +313,21 @@ void LoginScreen::PrintClassResults()
     auto& s = state::shared();
     const int pointer = mousePointer();
     setMousePointer(PointerHourglass);
-    const std::optional<std::vector<StudentRecord>> rows = results::readClassRows(s.pupil.currentClass);
+    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(s.pupil.currentClass);
     if (!rows) {
         setMousePointer(pointer);
         return;
     }
     const QString title = shownClassTitle(s.pupil.currentClass);
     const auto drawPage = [&](QPainter& painter) {
-        ui::drawPrintedPage(painter, results::kPrintedPageWidth, results::kPrintedPageHeight,
-            [&](ui::Canvas& page) { results::drawPrintedOverview(page, title, *rows, s.login.noticeLine); });
+        ui::drawPrintedPage(painter, content::kPrintedPageWidth, content::kPrintedPageHeight,
+            [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, *rows, s.login.noticeLine); });
     };
     platform::PrintTarget* printer = platform::services().printer;
     const platform::PrintResult printed = printer ? printer->printPage(drawPage) : platform::PrintResult::Failed;
     setMousePointer(pointer);
     if (printed == platform::PrintResult::Failed)
-        message(results::kPrintFailed);
+        message(content::kPrintFailed);
 }
 
 } // namespace login

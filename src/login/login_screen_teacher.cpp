@@ -4,11 +4,11 @@
 #include "login/login_screen.h"
 #include "login/login_texts.h"
 
+#include "content/question_bank.h"
 #include "platform/cp1252.h"
 #include "platform/merge_source.h"
 #include "platform/services.h"
 #include "platform/vb.h"
-#include "quiz/question_bank.h"
 #include "records/class_blocks.h"
 #include "records/merge.h"
 #include "records/record_codec.h"
@@ -665,7 +665,7 @@ void LoginScreen::command13_Click()
         }
         flush();
     };
-    RunMerge(quiz::answerKeys(), seams);
+    RunMerge(content::answerKeys(), seams);
 }
 
 void LoginScreen::leaveTeacherModule()

@@ -4,10 +4,10 @@
 #include "machining/machining_texts.h"
 #include "machining/turning_demos.h"
 
+#include "content/results_drawing.h"
+#include "content/results_reading.h"
 #include "platform/services.h"
 #include "platform/vb.h"
-#include "results/results_drawing.h"
-#include "results/results_reading.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -59,7 +59,7 @@ MachiningScreen::MachiningScreen()
     : ui::Screen(QStringLiteral("Form5"))
 {
     DrawResultsTable
-        = [](ui::Screen& screen) { results::DrawResultsTable(screen.canvas(), shared().pupil.studentRecord); };
+        = [](ui::Screen& screen) { content::DrawResultsTable(screen.canvas(), shared().pupil.studentRecord); };
     ui::Canvas& c = canvas();
     c.setFontName(QStringLiteral("MS Sans Serif"));
     c.setFontSize(8.25);
@@ -389,7 +389,7 @@ void MachiningScreen::runMilling()
 
 bool MachiningScreen::prepareResultsTable()
 {
-    if (!results::refreshOwnRecord())
+    if (!content::refreshOwnRecord())
         return false;
     for (ui::Control* control :
         std::initializer_list<ui::Control*> {Command2, Picture1, Picture2, Picture3, Picture4, Picture5, Picture6})

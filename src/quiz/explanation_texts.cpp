@@ -1,7 +1,7 @@
 #include "quiz/explanation_texts.h"
 
+#include "content/question_bank.h"
 #include "quiz/explanations.h"
-#include "quiz/question_bank.h"
 
 namespace quiz {
 
@@ -35,15 +35,15 @@ std::vector<ui::PrintedText> explanationPrintedTexts()
     for (const auto& pair : kVerdicts)
         for (QStringView v : pair)
             all.push_back({v.toString(), kExplanationLine});
-    for (int topic = 1; topic <= kQuizTopicCount; ++topic) {
-        const TopicExplanations* t = topicExplanations(topic);
+    for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
+        const content::TopicExplanations* t = content::topicExplanations(topic);
         if (!t)
             continue;
-        for (const QuestionExplanation& q : t->questions) {
-            for (const AnswerBlock& b : q.blocks) {
+        for (const content::QuestionExplanation& q : t->questions) {
+            for (const content::AnswerBlock& b : q.blocks) {
                 if (!b.verdict.isNull())
                     all.push_back({b.verdict.toString(), kExplanationLine});
-                for (const ExplanationLine& line : b.lines)
+                for (const content::ExplanationLine& line : b.lines)
                     if (line.used() && line.raisedSize == 0 && !line.text.isEmpty())
                         all.push_back({line.text.toString(), kExplanationLine});
             }

@@ -1,9 +1,8 @@
 #include "quiz/explanations.h"
 
+#include "content/question_bank.h"
 #include "platform/vb.h"
 #include "quiz/explanation_texts.h"
-#include "quiz/explanations/explanation_tables.h"
-#include "quiz/question_bank.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -22,7 +21,7 @@ constexpr double kTextSize = 10;
 // Prints one explanation line at the current position. Returns how far the
 // position was left raised: a "2" that ends its line stays up until the next
 // move down.
-double printLine(ui::Canvas& c, const ExplanationLine& line)
+double printLine(ui::Canvas& c, const content::ExplanationLine& line)
 {
     if (line.raisedSize == 0) {
         c.print(line.text.toString());
@@ -73,7 +72,7 @@ void blankQuestionArea(ui::Canvas& c)
 void loadBankQuestion(int topic, int number)
 {
     auto& q = state::shared().quiz;
-    const QuizQuestion bank = fetchQuestion(topic, number);
+    const content::QuizQuestion bank = content::fetchQuestion(topic, number);
     q.questionLine1 = bank.lines[0].toString();
     q.questionLine2 = bank.lines[1].toString();
     q.questionLine3 = bank.lines[2].toString();
@@ -89,7 +88,8 @@ void printAtLeft(ui::Canvas& c, QStringView line)
     c.print(line.toString());
 }
 
-void reprintQuestion(QuizScreen& screen, const TopicExplanations& t, const QuestionExplanation& e, int number)
+void reprintQuestion(
+    QuizScreen& screen, const content::TopicExplanations& t, const content::QuestionExplanation& e, int number)
 {
     ui::Canvas& c = screen.canvas();
     c.setForeColor(ui::qb(9));
@@ -104,12 +104,12 @@ void reprintQuestion(QuizScreen& screen, const TopicExplanations& t, const Quest
     c.print(texts::kReviewTitle.toString());
     screen.SetQuestionTextStyle();
     switch (t.reprint) {
-    case Reprint::SpeedTable:
+    case content::Reprint::SpeedTable:
         c.setCurrentY(1200);
         for (QStringView line : e.reprint)
             printAtLeft(c, line);
         break;
-    case Reprint::VdnDiagram:
+    case content::Reprint::VdnDiagram:
         c.setCurrentY(1000);
         for (QStringView line : texts::kVdnReprint)
             printAtLeft(c, line);
@@ -118,48 +118,18 @@ void reprintQuestion(QuizScreen& screen, const TopicExplanations& t, const Quest
             if (!line.isNull())
                 printAtLeft(c, line);
         break;
-    case Reprint::IsoFitsBank: {
+    case content::Reprint::IsoFitsBank: {
         const auto& q = state::shared().quiz;
         printAtLeft(c, q.questionLine1);
         printAtLeft(c, q.questionLine2);
         break;
     }
-    case Reprint::None:
+    case content::Reprint::None:
         break;
     }
 }
 
 } // namespace
-
-const TopicExplanations* topicExplanations(int topic)
-{
-    switch (topic) {
-    case 1:
-        return &explanations::turningTools();
-    case 2:
-        return &explanations::cuttingSpeed();
-    case 3:
-        return &explanations::vdnDiagram();
-    case 4:
-        return &explanations::milling();
-    case 5:
-        return &explanations::drilling();
-    case 6:
-        return &explanations::reaming();
-    case 7:
-        return &explanations::threads();
-    case 8:
-        return &explanations::fasteners();
-    case 9:
-        return &explanations::tappingDieCutting();
-    case 10:
-        return &explanations::fitConcepts();
-    case 11:
-        return &explanations::isoFits();
-    default:
-        return nullptr;
-    }
-}
 
 bool PictureBoxSlot::visible() const { return box_.visible(); }
 void PictureBoxSlot::hide() { box_.setVisible(false); }
@@ -173,9 +143,9 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
     auto& s = state::shared();
     const int number = s.quiz.questionNumber;
     const bool newQuestion = s.quiz.drawnQuestion != number;
-    const bool inRange = number >= 1 && number <= kQuestionsPerQuiz;
-    const TopicExplanations* t = topicExplanations(topic);
-    const bool reprinted = t && inRange && t->reprint != Reprint::None && number >= t->firstReprinted;
+    const bool inRange = number >= 1 && number <= content::kQuestionsPerQuiz;
+    const content::TopicExplanations* t = content::topicExplanations(topic);
+    const bool reprinted = t && inRange && t->reprint != content::Reprint::None && number >= t->firstReprinted;
     ui::Canvas& c = screen.canvas();
 
     // The picture of the previous question goes before anything is drawn.
@@ -186,7 +156,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
     if (reprinted) {
         // The question page prints nothing for these questions in the
         // review; the reprint below needs the bank's lines now.
-        if (t->reprint == Reprint::IsoFitsBank)
+        if (t->reprint == content::Reprint::IsoFitsBank)
             loadBankQuestion(topic, number);
         blankQuestionArea(c);
     }
@@ -203,7 +173,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
     if (!t || !inRange)
         return;
 
-    const QuestionExplanation& e = t->questions[number - 1];
+    const content::QuestionExplanation& e = t->questions[number - 1];
     if (!e.picture.file.isNull() && newQuestion) {
         picture.load(e.picture.file);
         picture.place(e.picture.left, kPictureTop);
@@ -215,14 +185,14 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 
     double raised = 0;
     for (int answer = 0; answer < 3; ++answer) {
-        const AnswerBlock& b = e.blocks[answer];
+        const content::AnswerBlock& b = e.blocks[answer];
         c.setCurrentY(c.currentY() + raised + kBlockGap);
         raised = 0;
         c.setCurrentX(kTextX);
         c.setForeColor(ui::qb(b.right ? 1 : 12));
         c.print((b.verdict.isNull() ? verdictText(answer, b.right) : b.verdict).toString());
         c.setForeColor(ui::qb(0));
-        for (const ExplanationLine& line : b.lines) {
+        for (const content::ExplanationLine& line : b.lines) {
             if (!line.used())
                 continue;
             if (raised > 0) {
@@ -239,7 +209,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 
 TopicTable withExplanations(TopicTable table)
 {
-    for (int topic = 1; topic <= kQuizTopicCount; ++topic) {
+    for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
         table[topic].explanation = [topic](QuizScreen& screen) {
             PictureBoxSlot slot(*screen.Picture1);
             drawExplanation(screen, topic, slot);

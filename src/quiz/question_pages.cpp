@@ -1,6 +1,6 @@
 #include "quiz/question_pages.h"
 
-#include "quiz/question_bank.h"
+#include "content/question_bank.h"
 #include "quiz/question_page_texts.h"
 #include "quiz/quiz_screen.h"
 #include "state/shared_state.h"
@@ -107,7 +107,7 @@ struct PageLayout {
 };
 
 // By topic, index 1 to 11, each row named after the page it makes.
-constexpr PageLayout kPages[kQuizTopicCount + 1] = {
+constexpr PageLayout kPages[content::kQuizTopicCount + 1] = {
     {}, {PageKind::Plain, 3, true, 2500, 11, kTurningPictures}, // 1 QuizPageTurningTools
     {PageKind::WithFigures, 3, true, 2000, 6, {}}, // 2 QuizPageCuttingSpeed
     {PageKind::WithFigures, 4, true, 2500, 7, {}}, // 3 QuizPageVdnDiagram
@@ -126,7 +126,7 @@ constexpr PageLayout kPages[kQuizTopicCount + 1] = {
 void loadQuestion(int topic, int number)
 {
     auto& q = shared().quiz;
-    const QuizQuestion bank = fetchQuestion(topic, number);
+    const content::QuizQuestion bank = content::fetchQuestion(topic, number);
     q.questionLine1 = bank.lines[0].toString();
     q.questionLine2 = bank.lines[1].toString();
     q.questionLine3 = bank.lines[2].toString();
@@ -220,12 +220,12 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
         loadQuestion(topic, number);
         f.ShuffleAnswers();
     }
-    const bool figureQuestion = number >= page.firstFigure && number <= kQuestionsPerQuiz;
+    const bool figureQuestion = number >= page.firstFigure && number <= content::kQuestionsPerQuiz;
     if (figureQuestion && hooks.figureQuestion) {
         hooks.figureQuestion(f);
     } else if (figureQuestion && !asking) {
         // In the review the explanation prints a figure question itself.
-    } else if (page.kind == PageKind::Plain || number <= kQuestionsPerQuiz) {
+    } else if (page.kind == PageKind::Plain || number <= content::kQuestionsPerQuiz) {
         if (newQuestion || page.kind == PageKind::WithFigures)
             wipeQuestion(c, page.areaBottom);
         printQuestion(f, page);
@@ -236,7 +236,7 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
         for (const PictureRow& row : page.pictures)
             if (row.question == number)
                 applyPictureRow(f, row);
-        if (number == kQuestionsPerQuiz + 1) {
+        if (number == content::kQuestionsPerQuiz + 1) {
             // Past the tenth answer: the page machine grades in this call.
             f.setQuizMode(1);
             q.questionNumber = 0;
@@ -249,7 +249,7 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
 
 std::function<void(QuizScreen&)> questionPage(int topic, FigureHooks hooks)
 {
-    if (topic < 1 || topic > kQuizTopicCount)
+    if (topic < 1 || topic > content::kQuizTopicCount)
         return {};
     return [topic, hooks = std::move(hooks)](QuizScreen& f) { drawQuestionPage(f, topic, hooks); };
 }

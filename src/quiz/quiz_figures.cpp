@@ -1,18 +1,18 @@
 #include "quiz/quiz_figures.h"
 
+#include "content/page_tables.h"
+#include "content/question_bank.h"
+#include "content/speed_tables.h"
+#include "content/table_bars.h"
+#include "content/vdn_diagram.h"
 #include "quiz/figure_texts.h"
-#include "quiz/question_bank.h"
 #include "quiz/question_page_texts.h"
 #include "quiz/question_pages.h"
 #include "quiz/quiz_screen.h"
-#include "speed/speed_tables.h"
-#include "speed/table_bars.h"
-#include "speed/vdn_diagram.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
-#include "viewer/page_tables.h"
 
 namespace quiz {
 
@@ -21,29 +21,29 @@ using ui::qb;
 
 void QuizHexBoltTable(QuizScreen& f)
 {
-    viewer::BoltTableOptions options;
+    content::BoltTableOptions options;
     options.panel = false; // on the quiz screen's own background
     options.letterInk = 12;
-    viewer::drawBoltTable(f.canvas(), viewer::BoltTable::HexBolts, options);
+    content::drawBoltTable(f.canvas(), content::BoltTable::HexBolts, options);
 }
 
 void QuizSpeedTable(QuizScreen& f)
 {
-    speed::SpeedTableOptions options;
+    content::SpeedTableOptions options;
     options.subject = shared().menus.currentSubject;
     options.darkEdge = false; // the quiz frame's own line stands there
-    speed::TurnMillSpeedTable(f.canvas(), options);
+    content::TurnMillSpeedTable(f.canvas(), options);
 }
 
 void QuizIsoFitsTable(QuizScreen& f)
 {
-    viewer::IsoTableOptions options;
-    options.half = viewer::IsoHalf::Holes;
+    content::IsoTableOptions options;
+    options.half = content::IsoHalf::Holes;
     options.switchFrame = false; // the quiz has no shafts/holes buttons
-    viewer::drawIsoFitsTable(f.canvas(), options);
+    content::drawIsoFitsTable(f.canvas(), options);
 }
 
-void QuizVdnDiagram(QuizScreen& f) { speed::VdnDiagram(f.Picture3->canvas()); }
+void QuizVdnDiagram(QuizScreen& f) { content::VdnDiagram(f.Picture3->canvas()); }
 
 void QuizWorkpieceSketch(QuizScreen& f)
 {
@@ -117,15 +117,15 @@ void QuizWorkpieceSketch(QuizScreen& f)
     }
 }
 
-QRectF speedColumnBox(int n) { return speed::columnBar(n); }
+QRectF speedColumnBox(int n) { return content::columnBar(n); }
 
 QRectF speedRowBox(int n) { return QRectF(QPointF(60, 1710 + 345.0 * n), QPointF(5000, 2025 + 345.0 * n)); }
 
-QRectF isoColumnBox(int n) { return viewer::isoColumnBand(n); }
+QRectF isoColumnBox(int n) { return content::isoColumnBand(n); }
 
-QRectF isoRowBox(int n) { return viewer::isoRowBand(n); }
+QRectF isoRowBox(int n) { return content::isoRowBand(n); }
 
-void toggleBox(ui::Canvas& c, const QRectF& box) { speed::xorBar(c, box); }
+void toggleBox(ui::Canvas& c, const QRectF& box) { content::xorBar(c, box); }
 
 namespace {
 
@@ -256,7 +256,7 @@ void vdnBeside(QuizScreen& f)
 {
     auto& s = shared();
     const int number = s.quiz.questionNumber;
-    if (number == kQuestionsPerQuiz + 1) {
+    if (number == content::kQuestionsPerQuiz + 1) {
         for (ui::PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4})
             p->setVisible(false);
         return;

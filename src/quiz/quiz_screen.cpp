@@ -1,7 +1,7 @@
 #include "quiz/quiz_screen.h"
 
+#include "content/question_bank.h"
 #include "platform/services.h"
-#include "quiz/question_bank.h"
 #include "quiz/quiz_figures.h"
 #include "quiz/quiz_texts.h"
 #include "records/record_codec.h"
@@ -73,7 +73,7 @@ QuizScreen::QuizScreen()
 
 void QuizScreen::setTopicProcedures(int topic, TopicProcedures procedures)
 {
-    if (topic >= 1 && topic <= kQuizTopicCount)
+    if (topic >= 1 && topic <= content::kQuizTopicCount)
         topics_[topic] = std::move(procedures);
 }
 
@@ -301,7 +301,7 @@ void QuizScreen::ShowQuizPage()
 {
     auto& q = shared().quiz;
     auto procedures = [&]() -> const TopicProcedures* {
-        return q.quizTopic >= 1 && q.quizTopic <= kQuizTopicCount ? &topics_[q.quizTopic] : nullptr;
+        return q.quizTopic >= 1 && q.quizTopic <= content::kQuizTopicCount ? &topics_[q.quizTopic] : nullptr;
     };
     // Three tests, each of the mode as it is now: one call can pass from the
     // questions into the review and from the review to the end.
@@ -406,7 +406,7 @@ bool QuizScreen::GradeQuiz()
     Picture1->setVisible(false);
 
     const int topic = s.quiz.quizTopic;
-    const QStringView key = quiz::answerKey(topic);
+    const QStringView key = content::answerKey(topic);
     const std::optional<Grade> grade = gradeAnswers(givenAnswers_, s.quiz.answerOrders, key);
     if (!grade) {
         // Not ten answers, each from a shown order: a result built from them

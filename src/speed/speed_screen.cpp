@@ -3,11 +3,11 @@
 #include "speed/help_panels.h"
 #include "speed/speed_help.h"
 #include "speed/speed_lesson.h"
-#include "speed/speed_tables.h"
 #include "speed/speed_texts.h"
-#include "speed/table_bars.h"
-#include "speed/vdn_diagram.h"
 
+#include "content/speed_tables.h"
+#include "content/table_bars.h"
+#include "content/vdn_diagram.h"
 #include "platform/services.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
@@ -205,17 +205,17 @@ void SpeedScreen::RedrawPage()
         case 5:
         case 6:
             setBackColor(qb(7));
-            DrillReamSpeedTable(c, lesson);
+            content::DrillReamSpeedTable(c, lesson);
             blinkPhase = 0;
             DrawTableBars();
             TableHelpPanel(c);
             break;
         case 7:
-            ReamerDrillTable(c);
+            content::ReamerDrillTable(c);
             DrawTableBars();
             break;
         case 10:
-            TapSpeedTable(c);
+            content::TapSpeedTable(c);
             blinkPhase = 0;
             DrawTableBars();
             TableHelpPanel(c);
@@ -297,11 +297,11 @@ void SpeedScreen::drawButtonBar() { canvas().line(5115, 6585, 9600, 7500, qb(8),
 
 void SpeedScreen::TurnMillSpeedTable()
 {
-    speed::TurnMillSpeedTable(canvas(), {shared().menus.currentSubject, true});
+    content::TurnMillSpeedTable(canvas(), {shared().menus.currentSubject, true});
     blinkPhase = 0;
 }
 
-void SpeedScreen::VdnDiagram() { speed::VdnDiagram(Picture3->canvas()); }
+void SpeedScreen::VdnDiagram() { content::VdnDiagram(Picture3->canvas()); }
 
 void SpeedScreen::ShowPageContent()
 {
@@ -481,17 +481,17 @@ void SpeedScreen::DrawTableBars()
     const int v = VScroll1->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
-        xorBar(c, rowBar(v));
+        content::xorBar(c, content::rowBar(v));
         const int subject = s.menus.currentSubject;
         if (subject != 3 && subject != 4)
-            xorBar(c, columnBar(h));
+            content::xorBar(c, content::columnBar(h));
         lastHScrollValue = h;
         lastVScrollValue = v;
     } else if (lesson == 7) {
         c.setDrawWidth(2);
-        drawRaisedFrame(c, reamerCellFrame(h, v));
-        drawRaisedFrame(c, reamerMaterialFrame(v));
-        drawRaisedFrame(c, reamerHeadingFrame(h));
+        content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
+        content::drawRaisedFrame(c, content::reamerMaterialFrame(v));
+        content::drawRaisedFrame(c, content::reamerHeadingFrame(h));
         c.setDrawWidth(1);
         lastVScrollValue = v;
         lastHScrollValue = h;
@@ -510,8 +510,8 @@ void SpeedScreen::HScroll1_Change()
     if (lesson == 2 || lesson == 3) {
         if (page == 0 || page == 3 || page == 4) {
             if (h != lastHScrollValue) {
-                xorBar(c, columnBar(lastHScrollValue));
-                xorBar(c, columnBar(h));
+                content::xorBar(c, content::columnBar(lastHScrollValue));
+                content::xorBar(c, content::columnBar(h));
             }
             lastHScrollValue = h;
         } else if (page == 7 || page == 13) {
@@ -522,10 +522,10 @@ void SpeedScreen::HScroll1_Change()
     } else if (lesson == 7) {
         const int v = VScroll1->value();
         c.setDrawWidth(2);
-        removeFrame(c, reamerCellFrame(lastHScrollValue, v));
-        removeFrame(c, reamerHeadingFrame(lastHScrollValue));
-        drawRaisedFrame(c, reamerCellFrame(h, v));
-        drawRaisedFrame(c, reamerHeadingFrame(h));
+        content::removeFrame(c, content::reamerCellFrame(lastHScrollValue, v));
+        content::removeFrame(c, content::reamerHeadingFrame(lastHScrollValue));
+        content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
+        content::drawRaisedFrame(c, content::reamerHeadingFrame(h));
         c.setDrawWidth(1);
         lastHScrollValue = h;
     }
@@ -543,8 +543,8 @@ void SpeedScreen::VScroll1_Change()
     if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
         if (page == 0 || page == 3 || page == 4) {
             if (v != lastVScrollValue) {
-                xorBar(c, rowBar(lastVScrollValue));
-                xorBar(c, rowBar(v));
+                content::xorBar(c, content::rowBar(lastVScrollValue));
+                content::xorBar(c, content::rowBar(v));
             }
             lastVScrollValue = v;
         } else if (page == 7 || page == 9 || page == 13) {
@@ -555,10 +555,10 @@ void SpeedScreen::VScroll1_Change()
     } else if (lesson == 7) {
         const int h = HScroll1->value();
         c.setDrawWidth(2);
-        removeFrame(c, reamerCellFrame(h, lastVScrollValue));
-        removeFrame(c, reamerMaterialFrame(lastVScrollValue));
-        drawRaisedFrame(c, reamerCellFrame(h, v));
-        drawRaisedFrame(c, reamerMaterialFrame(v));
+        content::removeFrame(c, content::reamerCellFrame(h, lastVScrollValue));
+        content::removeFrame(c, content::reamerMaterialFrame(lastVScrollValue));
+        content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
+        content::drawRaisedFrame(c, content::reamerMaterialFrame(v));
         c.setDrawWidth(1);
         lastVScrollValue = v;
     }

@@ -1,8 +1,9 @@
 #include "speed/speed_texts.h"
 
+#include "content/speed_table_texts.h"
+#include "content/speed_tables.h"
+#include "content/vdn_diagram.h"
 #include "speed/speed_help.h"
-#include "speed/speed_tables.h"
-#include "speed/vdn_diagram.h"
 
 #include <QString>
 
@@ -70,14 +71,16 @@ std::vector<ui::PrintedText> printedTexts()
         all.push_back({caption.toString(), {u"Arial", 8.25, true, 975}});
     all.push_back({kVorigeMenu.toString(), {u"Arial", 8.25, true, 1455}});
     // Table titles from Tab(3) of the 12-point font to the frame at 4995.
-    for (QStringView t : {kTitleTurning, kTitleMilling, kTitleDrilling, kTitleReaming, kTitleTapping})
+    for (QStringView t : {content::texts::kTitleTurning, content::texts::kTitleMilling, content::texts::kTitleDrilling,
+             content::texts::kTitleReaming, content::texts::kTitleTapping})
         all.push_back({t.toString(), at(12, 4995 - 2 * 135)});
-    all.push_back({kMaterial.toString(), at(12, 1930 - 360)});
+    all.push_back({content::texts::kMaterial.toString(), at(12, 1930 - 360)});
     // Material texts from x 100 to the first cell column at 1950.
-    for (const TableLine& line : tableLines())
-        all.push_back({line.text.toString() + (line.strength ? kSquared.toString() : QString()), at(8, 1950 - 100)});
-    all.push_back({kReamerTitle.toString(), at(18, 9100 - 500)});
-    for (const ReamerRow& row : reamerRows())
+    for (const content::TableLine& line : content::tableLines())
+        all.push_back({line.text.toString() + (line.strength ? content::texts::kSquared.toString() : QString()),
+            at(8, 1950 - 100)});
+    all.push_back({content::texts::kReamerTitle.toString(), at(18, 9100 - 500)});
+    for (const content::ReamerRow& row : content::reamerRows())
         all.push_back({row.material.toString(), at(10, 2900 - 450)});
     // Help panels: from x 5500 to the frame at 9500; from 6600 likewise.
     for (QStringView line : tableHelpPanelLines())
@@ -88,10 +91,10 @@ std::vector<ui::PrintedText> printedTexts()
     for (QStringView t : {kDiameter25, kSpeed35, kDiameter20, kSpeed80})
         all.push_back({t.toString(), at(8.25, 9470 - 6600)});
     // Diagram titles inside the 6400-twip box.
-    all.push_back({kSpeedAxisTitle.toString(), at(8.25, 6400 - 120)});
-    all.push_back({kDiameterAxisTitle.toString(), at(8.25, 6400 - 4000)});
-    all.push_back({kSpindleTitle.toString(), at(10, 6400 - 4000)});
-    for (const SpindleLine& s : spindleLines())
+    all.push_back({content::texts::kSpeedAxisTitle.toString(), at(8.25, 6400 - 120)});
+    all.push_back({content::texts::kDiameterAxisTitle.toString(), at(8.25, 6400 - 4000)});
+    all.push_back({content::texts::kSpindleTitle.toString(), at(10, 6400 - 4000)});
+    for (const content::SpindleLine& s : content::spindleLines())
         if (s.labelAt.x() == 5960)
             all.push_back({s.label.toString(), at(10, 6400 - 5960)});
 

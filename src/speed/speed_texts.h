@@ -1,7 +1,8 @@
 #pragma once
-// The cutting-speed screen's own texts: captions, table titles and header
-// words, the help panels beside the tables and the diagram, the diagram's
-// labels and the questions and messages of its buttons.
+// The cutting-speed screen's own texts: captions, the help panels beside the
+// tables and the diagram, the data box of the Vdn lesson and the questions
+// and messages of its buttons. The words of the tables and the diagram
+// themselves are in content/speed_table_texts.h.
 #include "ui/printed_text.h"
 
 #include <QStringView>
@@ -19,34 +20,9 @@ inline constexpr QStringView kVorigeMenu = u"Vorige Menu";
 inline constexpr QStringView kCommand5 = u"Command5";
 inline constexpr QStringView kCommand6 = u"Command6";
 
-// --- the speed tables ---
-inline constexpr QStringView kTitleTurning = u"Snijsnelheden voor   Draaien.";
-inline constexpr QStringView kTitleMilling = u"Snijsnelheden voor   Frezen.";
-inline constexpr QStringView kTitleDrilling = u"Snijsnelheden voor   Boren.";
-inline constexpr QStringView kTitleReaming = u"Snijsnelheden voor   Ruimen.";
-inline constexpr QStringView kTitleTapping = u"Snijsnelheden voor   Tappen";
-inline constexpr QStringView kMaterial = u"Materiaal";
-inline constexpr QStringView kHighSpeedSteel = u"Snelstaal.";
-inline constexpr QStringView kCarbide = u"Hardmetaal.";
-inline constexpr QStringView kTapSpeed = u"Snijsnelh.";
-inline constexpr QStringView kTapLubricant = u"Sm. Koelm.";
-inline constexpr QStringView kTurnRough = u"Voordr";
-inline constexpr QStringView kTurnFinish = u"Nadr";
-inline constexpr QStringView kMillRough = u"Voorfr";
-inline constexpr QStringView kMillFinish = u"Nafr";
-inline constexpr QStringView kSquared = u"2";
-// --- the reamer table ---
-inline constexpr QStringView kReamerTitle = u"Boormaat voor Ruimen.";
-inline constexpr QStringView kDiameter = u"Diameter";
-
 // --- help panels ---
 std::span<const QStringView> tableHelpPanelLines(); // 9 lines, the first the title
 std::span<const QStringView> vdnDiagramHelpPanelLines(); // 8 lines, the first the title
-
-// --- the Vdn diagram ---
-inline constexpr QStringView kSpeedAxisTitle = u"SNIJSNELHEID. (m/min)";
-inline constexpr QStringView kDiameterAxisTitle = u"---->  DIAMETER. (mm)";
-inline constexpr QStringView kSpindleTitle = u"TOERENTAL omw/min";
 
 // --- the chapter-3 data box ---
 inline constexpr QStringView kDiameter25 = u"Werkstukdiameter = 25";

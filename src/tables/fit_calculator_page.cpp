@@ -38,13 +38,13 @@ struct Rect {
     double left, top, right, bottom;
 };
 
-FitSetting currentSetting()
+content::FitSetting currentSetting()
 {
     const auto& t = state::shared().tables;
     return {t.nominalSize, t.holeLetter, t.holeGrade, t.shaftLetter, t.shaftGrade};
 }
 
-void storeSetting(const FitSetting& s)
+void storeSetting(const content::FitSetting& s)
 {
     auto& t = state::shared().tables;
     t.nominalSize = s.nominalSize;
@@ -66,8 +66,8 @@ void stepGrade(int& grade, int row)
 // is wider than `widest`.
 QString letterCell(const ui::Canvas& c, int letter, bool hole)
 {
-    const QString text = letterText(letter, hole);
-    if (letter == kLetterJs)
+    const QString text = content::letterText(letter, hole);
+    if (letter == content::kLetterJs)
         return text;
     const double widest = hole ? 310 : 300;
     if (c.textWidth(text.toUpper()) > widest)
@@ -113,7 +113,7 @@ int stepLetter(int letter, bool forward)
     return letter > 1 ? letter - 1 : letter;
 }
 
-FitSetting stepSetting(FitSetting s, FitColumn column, int row)
+content::FitSetting stepSetting(content::FitSetting s, FitColumn column, int row)
 {
     switch (column) {
     case FitColumn::Size:
@@ -161,7 +161,7 @@ StepPace stepPace(FitColumn column, int button)
     return {};
 }
 
-CellText cellText(const ui::Canvas& c, const FitSetting& s, FitColumn column)
+CellText cellText(const ui::Canvas& c, const content::FitSetting& s, FitColumn column)
 {
     auto around = [&](int number, QLatin1StringView blanks, double centre) {
         const QString n = QString::number(number);
@@ -296,7 +296,7 @@ void FitCalculatorPage::printCell(FitColumn column)
 void FitCalculatorPage::ComputeFit()
 {
     ui::Canvas& c = canvas_;
-    const FitResult fit = tables::ComputeFit(isoTables_, currentSetting(), sizeRange_, gradeSizeRange_);
+    const content::FitResult fit = content::ComputeFit(isoTables_, currentSetting(), sizeRange_, gradeSizeRange_);
     sizeRange_ = fit.sizeRange;
     gradeSizeRange_ = fit.gradeSizeRange;
 

@@ -6,7 +6,7 @@
 //
 // A held button repeats its step on a timer, which the release, a hide or a
 // lost focus stops; a press while one is held is ignored.
-#include "tables/iso286.h"
+#include "content/iso286.h"
 
 namespace ui {
 class Canvas;
@@ -27,7 +27,7 @@ int fitRowAt(double y);
 int stepLetter(int letter, bool forward);
 // The setting after one step in a column: the upper row raises a size or
 // grade and goes back one letter, the lower row the other way; bounds hold.
-FitSetting stepSetting(FitSetting setting, FitColumn column, int row);
+content::FitSetting stepSetting(content::FitSetting setting, FitColumn column, int row);
 
 // How a press with a mouse button (1 left, 2 right, 4 middle) steps in a
 // column: a step at the press itself, and the pause between repeated steps
@@ -43,7 +43,7 @@ struct CellText {
     QString text;
     double left = 0;
 };
-CellText cellText(const ui::Canvas& c, const FitSetting& setting, FitColumn column);
+CellText cellText(const ui::Canvas& c, const content::FitSetting& setting, FitColumn column);
 
 class FitCalculatorPage {
 public:
@@ -73,7 +73,7 @@ private:
     ui::Canvas& canvas_;
     ui::PictureBox& picture_;
     ui::Timer& timer_;
-    IsoTables isoTables_ = LoadIsoTables();
+    content::IsoTables isoTables_ = content::LoadIsoTables();
     int sizeRange_ = 0;
     int gradeSizeRange_ = 0;
     FitColumn column_ = FitColumn::None;

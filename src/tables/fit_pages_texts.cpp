@@ -1,6 +1,6 @@
 #include "tables/fit_pages_texts.h"
 
-#include "tables/iso286_texts.h"
+#include "content/iso286_texts.h"
 
 namespace tables::texts {
 
@@ -97,12 +97,13 @@ std::vector<ui::PrintedText> fitPagesPrintedTexts()
         for (QStringView label : block.labels)
             add(label, 10, 8200 - 5500);
     }
-    for (FitText t : {FitText::NoValue, FitText::KindClearance, FitText::KindTransition, FitText::KindInterference})
-        all.push_back({fitText(t), {font, 10, true, 9300 - 8200}});
-    all.push_back(
-        {fitText(FitText::TwoClassesAtSize).arg(QStringLiteral("Js16"), QStringLiteral("js16"), QStringLiteral("500")),
-            {font, 12, true, 260 * 15}});
-    all.push_back({fitText(FitText::NotDefined), {font, 12, true, 260 * 15}});
+    for (content::FitText t : {content::FitText::NoValue, content::FitText::KindClearance,
+             content::FitText::KindTransition, content::FitText::KindInterference})
+        all.push_back({content::fitText(t), {font, 10, true, 9300 - 8200}});
+    all.push_back({content::fitText(content::FitText::TwoClassesAtSize)
+                       .arg(QStringLiteral("Js16"), QStringLiteral("js16"), QStringLiteral("500")),
+        {font, 12, true, 260 * 15}});
+    all.push_back({content::fitText(content::FitText::NotDefined), {font, 12, true, 260 * 15}});
     // The preferred fits: the class name before tab column 28 at 14 points
     // (27 columns of 150 twips from x 0, printed from x 500), the heading
     // from there to the title band's edge at 9000, the designations from

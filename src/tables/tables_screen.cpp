@@ -3,8 +3,8 @@
 #include "tables/fit_calculator_page.h"
 #include "tables/preferred_fits_page.h"
 #include "tables/tables_texts.h"
-#include "tables/thread_tables.h"
 
+#include "content/thread_tables.h"
 #include "platform/services.h"
 #include "state/shared_state.h"
 
@@ -242,7 +242,7 @@ void TablesScreen::printDimensionHeader()
 void TablesScreen::DrawTapDrillTable()
 {
     ui::Canvas& c = canvas();
-    const TapDrillTable& table = tapDrillTable(chosenTable);
+    const content::TapDrillTable& table = content::tapDrillTable(chosenTable);
     // The subtitle box, emptied of the subtitle shown before.
     c.line(5315, 2215, 9385, 2713, ui::qb(7), ui::BoxKind::BoxFilled);
     c.setCurrentX(5600);
@@ -254,13 +254,14 @@ void TablesScreen::DrawTapDrillTable()
     c.setCurrentY(1700);
     const QChar tab = QLatin1Char('\t');
     const int rows = int(table.rows.size());
-    for (int b : shownBlocks(VScroll1->value(), kTapDrillBlocksShown, blockCount(table.rows.size()))) {
+    for (int b : content::shownBlocks(
+             VScroll1->value(), content::kTapDrillBlocksShown, content::blockCount(table.rows.size()))) {
         b % 2 == 1 ? SetInkBlue() : SetInkBlack();
-        const int first = (b - 1) * kRowsPerBlock;
-        for (int r = first; r < first + kRowsPerBlock; ++r) {
+        const int first = (b - 1) * content::kRowsPerBlock;
+        for (int r = first; r < first + content::kRowsPerBlock; ++r) {
             c.setCurrentX(kRowX);
             if (r < rows) {
-                const TapDrillRow& row = table.rows[r];
+                const content::TapDrillRow& row = table.rows[r];
                 c.print(row.designation.toString() + tab + row.pitch.toString() + tab + row.drill.toString() + tab);
             } else {
                 // A short last block clears the rows that stood there.
@@ -275,18 +276,19 @@ void TablesScreen::DrawTapDrillTable()
 void TablesScreen::DrawDimensionTable()
 {
     ui::Canvas& c = canvas();
-    const DimensionTable& table = dimensionTable(chosenTable);
+    const content::DimensionTable& table = content::dimensionTable(chosenTable);
     c.setFontSize(10);
     c.setForeColor(ui::qb(0));
     c.setCurrentY(3500);
     const int rows = int(table.rows.size());
-    for (int b : shownBlocks(VScroll1->value(), kDimensionBlocksShown, blockCount(table.rows.size()))) {
+    for (int b : content::shownBlocks(
+             VScroll1->value(), content::kDimensionBlocksShown, content::blockCount(table.rows.size()))) {
         b % 2 == 1 ? SetInkBlue() : SetInkBlack();
-        const int first = (b - 1) * kRowsPerBlock;
-        for (int r = first; r < first + kRowsPerBlock; ++r) {
+        const int first = (b - 1) * content::kRowsPerBlock;
+        for (int r = first; r < first + content::kRowsPerBlock; ++r) {
             c.setCurrentX(kRowX);
             if (r < rows) {
-                const DimensionRow& row = table.rows[r];
+                const content::DimensionRow& row = table.rows[r];
                 c.printOn(row.designation.toString());
                 for (std::size_t k = 0; k < row.values.size() && row.columns[k] > 0; ++k) {
                     c.tab(row.columns[k]);
@@ -327,7 +329,9 @@ void TablesScreen::tableButton(int chosen)
         VScroll1->setSmallChange(1);
     };
     if (lesson == 8) {
-        range(scrollMaximum(blockCount(tapDrillTable(chosen).rows.size()), kTapDrillBlocksShown), 3);
+        range(content::scrollMaximum(
+                  content::blockCount(content::tapDrillTable(chosen).rows.size()), content::kTapDrillBlocksShown),
+            3);
         chosenTable = chosen;
         // The metric and Unified fine buttons print straight over the table.
         if (chosen == 1 || chosen == 2)
@@ -335,8 +339,9 @@ void TablesScreen::tableButton(int chosen)
         DrawTapDrillTable();
     } else if (lesson == 9) {
         static constexpr int kLargeChange[] = {1, 3, 3, 2};
-        range(
-            scrollMaximum(blockCount(dimensionTable(chosen).rows.size()), kDimensionBlocksShown), kLargeChange[chosen]);
+        range(content::scrollMaximum(
+                  content::blockCount(content::dimensionTable(chosen).rows.size()), content::kDimensionBlocksShown),
+            kLargeChange[chosen]);
         changeDimensionPicture(chosen);
         chosenTable = chosen;
         if (chosen < 3) {

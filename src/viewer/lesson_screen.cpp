@@ -5,9 +5,10 @@
 #include "viewer/chapter_runner.h"
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen_texts.h"
-#include "viewer/page_tables.h"
 #include "viewer/thread_pointing.h"
 
+#include "content/page_tables.h"
+#include "content/page_tables_texts.h"
 #include "platform/services.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
@@ -85,8 +86,8 @@ LessonScreen::LessonScreen()
     commands_[10] = addButton(QStringLiteral("Command10"), 8040, 5760, 1455, 375, texts::kTerug.toString());
     commands_[7] = addButton(QStringLiteral("Command7"), 8040, 6240, 1455, 375, texts::kHelp.toString());
     commands_[8] = addButton(QStringLiteral("Command8"), 8040, 6720, 1455, 375, texts::kVorigeMenu.toString());
-    commands_[11] = addButton(QStringLiteral("Command11"), 5520, 5520, 2055, 495, texts::kShafts.toString());
-    commands_[12] = addButton(QStringLiteral("Command12"), 5520, 6360, 2055, 495, texts::kHoles.toString());
+    commands_[11] = addButton(QStringLiteral("Command11"), 5520, 5520, 2055, 495, content::texts::kShafts.toString());
+    commands_[12] = addButton(QStringLiteral("Command12"), 5520, 6360, 2055, 495, content::texts::kHoles.toString());
     for (int n = 1; n <= 12; ++n)
         commands_[n]->setFont(QStringLiteral("Arial"), 8.25, true);
     commands_[11]->setVisible(false);
@@ -279,19 +280,19 @@ void LessonScreen::drawElement(Element e, const ChapterRow* owner)
 
 // --- the reference tables ---
 
-void LessonScreen::PageTapDrillTable() { drawTapDrillTable(canvas()); }
-void LessonScreen::PageSocketScrewTable() { drawBoltTable(canvas(), BoltTable::SocketScrews); }
-void LessonScreen::PageHexBoltTable() { drawBoltTable(canvas(), BoltTable::HexBolts); }
-void LessonScreen::PageTrapezoidalThreadTable() { drawTrapezoidalThreadTable(canvas()); }
-void LessonScreen::PageMetricThreadTable() { drawMetricThreadTable(canvas()); }
+void LessonScreen::PageTapDrillTable() { content::drawTapDrillTable(canvas()); }
+void LessonScreen::PageSocketScrewTable() { content::drawBoltTable(canvas(), content::BoltTable::SocketScrews); }
+void LessonScreen::PageHexBoltTable() { content::drawBoltTable(canvas(), content::BoltTable::HexBolts); }
+void LessonScreen::PageTrapezoidalThreadTable() { content::drawTrapezoidalThreadTable(canvas()); }
+void LessonScreen::PageMetricThreadTable() { content::drawMetricThreadTable(canvas()); }
 
 void LessonScreen::PageIsoFitsTable()
 {
-    IsoTableOptions options;
-    options.half = itemSelector == 1 ? IsoHalf::Shafts : IsoHalf::Holes;
+    content::IsoTableOptions options;
+    options.half = itemSelector == 1 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
     if (shared().menus.currentLesson == kIsoTableViewerLesson)
-        options.bands = IsoBandValues {HScroll1->value(), VScroll1->value()};
-    drawIsoFitsTable(canvas(), options);
+        options.bands = content::IsoBandValues {HScroll1->value(), VScroll1->value()};
+    content::drawIsoFitsTable(canvas(), options);
     drawnTableMark = 0;
 }
 
@@ -337,8 +338,8 @@ void LessonScreen::switchIsoTable(int selector)
 void LessonScreen::HScroll1_Change()
 {
     ui::Canvas& c = canvas();
-    toggleIsoColumnBand(c, lastColumnMark);
-    toggleIsoColumnBand(c, HScroll1->value());
+    content::toggleIsoColumnBand(c, lastColumnMark);
+    content::toggleIsoColumnBand(c, HScroll1->value());
     c.setDrawMode(ui::Canvas::CopyPen);
     lastColumnMark = HScroll1->value();
 }
@@ -346,8 +347,8 @@ void LessonScreen::HScroll1_Change()
 void LessonScreen::VScroll1_Change()
 {
     ui::Canvas& c = canvas();
-    toggleIsoRowBand(c, lastRowMark);
-    toggleIsoRowBand(c, VScroll1->value());
+    content::toggleIsoRowBand(c, lastRowMark);
+    content::toggleIsoRowBand(c, VScroll1->value());
     c.setDrawMode(ui::Canvas::CopyPen);
     lastRowMark = VScroll1->value();
 }

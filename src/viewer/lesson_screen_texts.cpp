@@ -3,6 +3,7 @@
 #include "viewer/chapter_runner.h"
 #include "viewer/lesson_frames.h"
 
+#include "content/page_tables_texts.h"
 #include "ui/canvas.h"
 
 #include <initializer_list>
@@ -60,7 +61,7 @@ std::vector<ui::PrintedText> printedTexts()
     for (QStringView caption : {kVerder, kTerug, kHelp, kVorigeMenu, kShowCarbide})
         all.push_back({caption.toString(), {buttonFont, 8.25, true, 1455}});
     all.push_back({kBewerk.toString(), {buttonFont, 8.25, true, 975}});
-    for (QStringView caption : {kShafts, kHoles})
+    for (QStringView caption : {content::texts::kShafts, content::texts::kHoles})
         all.push_back({caption.toString(), {buttonFont, 8.25, true, 2055}});
     for (int page : {10, 13})
         for (QStringView label : millingLegendLabels(page))

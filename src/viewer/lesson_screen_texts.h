@@ -17,8 +17,6 @@ inline constexpr QStringView kVerder = u"Verder";
 inline constexpr QStringView kTerug = u"Terug";
 inline constexpr QStringView kHelp = u"Help";
 inline constexpr QStringView kVorigeMenu = u"Vorige Menu";
-inline constexpr QStringView kShafts = u"assen";
-inline constexpr QStringView kHoles = u"GATEN";
 inline constexpr QStringView kBewerk = u"Bewerk";
 inline constexpr QStringView kShowCarbide = u"toon Hardmet.";
 

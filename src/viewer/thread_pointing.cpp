@@ -1,7 +1,7 @@
 #include "viewer/thread_pointing.h"
 
-#include "viewer/page_tables_texts.h"
-#include "viewer/thread_table_geometry.h"
+#include "content/page_tables_texts.h"
+#include "content/thread_table_geometry.h"
 
 #include <array>
 #include <limits>
@@ -10,7 +10,7 @@ namespace viewer {
 
 namespace {
 
-using namespace thread_table;
+using namespace content::thread_table;
 
 // The table as the exercise accepts clicks on it: right of the sketch
 // area and above the text band.
@@ -24,11 +24,11 @@ struct Target {
 };
 
 constexpr std::array<Target, 5> kTargets {{
-    {NutCore, 3, texts::kLookAtM6},
-    {Flank, 12, texts::kLookAtM42},
-    {Outer, 7, texts::kLookAtM16},
-    {Pitch, 2, texts::kLookAtM5},
-    {BoltCore, 10, texts::kLookAtM30},
+    {NutCore, 3, content::texts::kLookAtM6},
+    {Flank, 12, content::texts::kLookAtM42},
+    {Outer, 7, content::texts::kLookAtM16},
+    {Pitch, 2, content::texts::kLookAtM5},
+    {BoltCore, 10, content::texts::kLookAtM30},
 }};
 
 // The bands a wrong click is named by: the designation band starts at the
@@ -40,12 +40,12 @@ constexpr std::array<double, kColumns + 1> kBandEdges {kAcceptLeft, 6160, 6750, 
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 constexpr std::array<QStringView, kColumns> kColumnMessages {
-    texts::kColumnDesignation,
-    texts::kColumnPitch,
-    texts::kColumnOuter,
-    texts::kColumnBoltCore,
-    texts::kColumnNutCore,
-    texts::kColumnFlank,
+    content::texts::kColumnDesignation,
+    content::texts::kColumnPitch,
+    content::texts::kColumnOuter,
+    content::texts::kColumnBoltCore,
+    content::texts::kColumnNutCore,
+    content::texts::kColumnFlank,
 };
 
 // Strictly inside: a click on an edge misses.
@@ -73,7 +73,7 @@ PointingVerdict checkThreadTableClick(int subject, int page, double x, double y)
     if (subject != 4)
         return {};
     if (!(x > kAcceptLeft && y < kAcceptBottom))
-        return {PointingVerdict::Message, texts::kPointInTable};
+        return {PointingVerdict::Message, content::texts::kPointInTable};
     if (page < kFirstPointingPage || page > kLastPointingPage)
         return {};
     const Target& target = kTargets[page - kFirstPointingPage];
@@ -85,7 +85,7 @@ PointingVerdict checkThreadTableClick(int subject, int page, double x, double y)
     }
     if (!inRow(target.row, y))
         return {PointingVerdict::Message, target.rowMessage};
-    return {PointingVerdict::Right, texts::kPointedRight};
+    return {PointingVerdict::Right, content::texts::kPointedRight};
 }
 
 } // namespace viewer

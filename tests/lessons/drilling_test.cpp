@@ -1,6 +1,6 @@
 // The drilling chapter driven through the lesson screen's buttons: its
 // pictures, info box, text, summary and hand-over as a pupil meets them.
-#include "../ui/canvas_test_util.h"
+#include "ui/canvas_test_util.h"
 #include "tool_lesson_fixture.h"
 
 #include "lessons/tools/drilling_pages.h"

@@ -1,7 +1,7 @@
 // Every page of every lesson chapter, read from its sub-menu button to its
 // quiz: the ink of every printed line, descenders included, ends above the
 // bottom of the screen.
-#include "../ui/canvas_test_util.h"
+#include "ui/canvas_test_util.h"
 #include "turning_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The fasteners chapter driven through the lesson screen: pictures, the
 // bolt legend, the highlighted M10 cell, the summary and the hand-over.
-#include "../ui/canvas_test_util.h"
-#include "../viewer/lesson_fixture.h"
+#include "ui/canvas_test_util.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/threads/fasteners.h"
 

@@ -1,8 +1,8 @@
 // The chapter "MAAT begrippen." driven through the lesson screen's buttons:
 // its pictures, designation box, text, slides, summary and hand-over as a
 // pupil meets them.
-#include "../ui/canvas_test_util.h"
-#include "../viewer/lesson_fixture.h"
+#include "ui/canvas_test_util.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/fits/fit_concepts.h"
 #include "lessons/fits/fit_concepts_pages.h"

@@ -1,7 +1,7 @@
 // A pupil opens "Passingen", reads both chapters with the program's own
 // pictures, watches the piston and the shafts slide, switches the ISO
 // table and reaches each quiz.
-#include "../menus/menu_screens_fixture.h"
+#include "menus/menu_screens_fixture.h"
 
 #include "lessons/register.h"
 #include "quiz/quiz_screen.h"

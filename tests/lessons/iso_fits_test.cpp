@@ -1,8 +1,8 @@
 // The chapter "ISO-Passingstelsel." driven through the lesson screen's
 // buttons: pictures, the piston and the sliding shaft, the designation
 // panel, the table exercises with their marks and gates, and the hand-over.
-#include "../ui/canvas_test_util.h"
-#include "../viewer/lesson_fixture.h"
+#include "ui/canvas_test_util.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/fits/iso_fits.h"
 #include "lessons/fits/iso_fits_pages.h"

@@ -2,7 +2,7 @@
 // rules and blinking, the way onto page 10 and back, the holder and the
 // milling pages with their pictures, legend and verdict, the two milling
 // animations on the test clock, the summary and the hand-over to the quiz.
-#include "../ui/canvas_test_util.h"
+#include "ui/canvas_test_util.h"
 #include "turning_fixture.h"
 
 #include "lessons/tools/milling.h"

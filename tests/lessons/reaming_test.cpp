@@ -1,6 +1,6 @@
 // The reaming chapter driven through the lesson screen's buttons: its
 // pictures, erase box, labels, info box, text, summary and hand-over.
-#include "../ui/canvas_test_util.h"
+#include "ui/canvas_test_util.h"
 #include "tool_lesson_fixture.h"
 
 #include "lessons/tools/reaming.h"

@@ -2,8 +2,8 @@
 // pictures, the black text after the tap-drill table, the swinging tap
 // wrench, the timed remark of the M6 exercise, the summary and the
 // hand-over.
-#include "../ui/canvas_test_util.h"
-#include "../viewer/lesson_fixture.h"
+#include "ui/canvas_test_util.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/threads/tapping.h"
 #include "lessons/threads/tapping_texts.h"

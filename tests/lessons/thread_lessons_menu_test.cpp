@@ -1,14 +1,14 @@
 // A pupil opens "Schroefdraad", reads each of its three chapters with the
 // program's own pictures, answers the pointing questions of the threads
 // chapter, sees the tap wrench swing and reaches each chapter's quiz.
-#include "../menus/menu_screens_fixture.h"
-#include "../ui/canvas_test_util.h"
+#include "menus/menu_screens_fixture.h"
+#include "ui/canvas_test_util.h"
 
+#include "content/thread_table_geometry.h"
 #include "lessons/register.h"
 #include "quiz/quiz_screen.h"
 #include "viewer/chapter_registry.h"
 #include "viewer/lesson_screen.h"
-#include "viewer/thread_table_geometry.h"
 
 #include "platform/picture_store.h"
 #include "platform/services.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-namespace tt = viewer::thread_table;
+namespace tt = content::thread_table;
 
 class ThreadLessonsMenuTest : public menus_test::MenuScreensTest {
 protected:

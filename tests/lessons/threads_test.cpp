@@ -1,14 +1,14 @@
 // The threads chapter driven through the lesson screen: pictures, layouts,
 // legends and wipes of a walk, the look-up marks, the pointing exercise,
 // the summary and the hand-over, as a pupil meets them.
-#include "../ui/canvas_test_util.h"
-#include "../viewer/lesson_fixture.h"
+#include "ui/canvas_test_util.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/threads/threads.h"
 #include "lessons/threads/threads_texts.h"
 
-#include "viewer/page_tables_texts.h"
-#include "viewer/thread_table_geometry.h"
+#include "content/page_tables_texts.h"
+#include "content/thread_table_geometry.h"
 
 #include "ui/fonts.h"
 
@@ -25,7 +25,7 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-namespace tt = viewer::thread_table;
+namespace tt = content::thread_table;
 
 class ThreadsTest : public viewer_test::LessonTest {
 protected:
@@ -380,7 +380,7 @@ TEST_F(ThreadsTest, ARightPressOnEachExercisePageMovesOnToTheNextQuestion)
         pressAt((tt::columnLeft(cell.column) + tt::columnRight(cell.column)) / 2,
             (tt::rowTop(cell.row) + tt::rowBottom(cell.row)) / 2);
         ASSERT_FALSE(dialogs.shown().empty());
-        EXPECT_EQ(dialogs.shown().back().text, viewer::texts::kPointedRight.toString());
+        EXPECT_EQ(dialogs.shown().back().text, content::texts::kPointedRight.toString());
         EXPECT_EQ(state().lesson.currentPage, cell.page + 1);
     }
     EXPECT_EQ(state().lesson.pointingActive, 0);
@@ -401,10 +401,10 @@ TEST_F(ThreadsTest, APressOnTheSketchOrRightOfTheTableIsJudgedAsThePupilMeansIt)
         QStringView message; // empty: none
     };
     const Case cases[] = {
-        {19, 3000, 2295, viewer::texts::kPointInTable}, // on the thread drawing
-        {19, 4500, 4500, viewer::texts::kPointInTable}, // on the sketch area beside it
+        {19, 3000, 2295, content::texts::kPointInTable}, // on the thread drawing
+        {19, 4500, 4500, content::texts::kPointInTable}, // on the sketch area beside it
         {19, 9550, 2300, {}}, // right of the flank column, on another column's page
-        {20, 9550, 4850, viewer::texts::kPointedRight}, // the flank column runs on
+        {20, 9550, 4850, content::texts::kPointedRight}, // the flank column runs on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " at " << c.x << ", " << c.y);

@@ -3,7 +3,7 @@
 // sub-menu buttons open them, with every picture of the two chapters known
 // to the picture store at a size of its own, so that a box's picture tells
 // which file it holds.
-#include "../viewer/lesson_fixture.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/tools/drilling.h"
 #include "menus/lesson_preparation.h"

@@ -1,6 +1,6 @@
 // A pupil opens "Boren en Ruimen", reads each chapter forward and back with
 // the program's own pictures and reaches its quiz.
-#include "../menus/menu_screens_fixture.h"
+#include "menus/menu_screens_fixture.h"
 
 #include "lessons/register.h"
 #include "quiz/quiz_screen.h"

@@ -2,7 +2,7 @@
 // The program's own screens on a stage, with the program's pictures and the
 // shipped chapters, a pupil logged in and the turning-tools chapter (or the
 // milling panels) opened from the sub-menu as the pupil opens it.
-#include "../menus/menu_screens_fixture.h"
+#include "menus/menu_screens_fixture.h"
 
 #include "app/screen_id.h"
 #include "lessons/register.h"

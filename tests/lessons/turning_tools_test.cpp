@@ -1,7 +1,7 @@
 // The turning-tools chapter walked as a pupil reads it: its pages on the
 // draw log, the panel switches of pages 5 and 6, the clipboard text and the
 // hand-over to its quiz.
-#include "../ui/canvas_test_util.h"
+#include "ui/canvas_test_util.h"
 #include "turning_fixture.h"
 
 #include "lessons/tools/turning_tools.h"

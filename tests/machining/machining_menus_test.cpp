@@ -1,6 +1,6 @@
 // The demonstration screen as a pupil reaches it: from the sub-menus'
 // buttons and from "Behaalde Cijfers" on the main menu, and back.
-#include "../menus/menu_screens_fixture.h"
+#include "menus/menu_screens_fixture.h"
 
 #include "machining/machining_screen.h"
 #include "platform/picture_store.h"

@@ -1,7 +1,7 @@
 // The demonstration screen: its pages by lesson code, its redraw, "Vorige
 // Menu", the flood fill, the pace of its demonstrations and the climb and
 // conventional milling runs.
-#include "../ui/canvas_test_util.h"
+#include "ui/canvas_test_util.h"
 #include "machining_fixture.h"
 
 #include "machining/machining_texts.h"

@@ -21,7 +21,7 @@ constexpr double kAfterPrevious = std::numeric_limits<double>::quiet_NaN();
 // The key with question n answered with `given` instead.
 QString keyWith(int topic, int n, QChar given)
 {
-    QString letters = quiz::answerKey(topic).toString();
+    QString letters = content::answerKey(topic).toString();
     letters[n - 1] = given;
     return letters;
 }
@@ -42,22 +42,22 @@ TEST(ExplanationTables, OneRightBlockAtTheKeyLetterOneToThreeLinesEachAndEveryLi
     };
     int raisedLines = 0;
     for (int topic = 1; topic <= 11; ++topic) {
-        const quiz::TopicExplanations* t = quiz::topicExplanations(topic);
+        const content::TopicExplanations* t = content::topicExplanations(topic);
         ASSERT_NE(t, nullptr);
-        const QStringView key = quiz::answerKey(topic);
+        const QStringView key = content::answerKey(topic);
         for (int n = 1; n <= 10; ++n) {
             SCOPED_TRACE(testing::Message() << "topic " << topic << " question " << n);
-            const quiz::QuestionExplanation& q = t->questions[n - 1];
+            const content::QuestionExplanation& q = t->questions[n - 1];
             int rightCount = 0;
             for (int answer = 0; answer < 3; ++answer) {
-                const quiz::AnswerBlock& b = q.blocks[answer];
+                const content::AnswerBlock& b = q.blocks[answer];
                 if (b.right) {
                     ++rightCount;
                     EXPECT_EQ(QChar(u'A' + answer), key[n - 1]);
                 }
                 int lines = 0;
                 bool gap = false;
-                for (const quiz::ExplanationLine& line : b.lines) {
+                for (const content::ExplanationLine& line : b.lines) {
                     if (!line.used()) {
                         gap = true;
                         continue;
@@ -88,9 +88,9 @@ TEST(ExplanationTables, NoLineLongerThanItsTopicsLongestQuotedLine)
     const std::pair<int, int> longest[] = {{3, 44}, {10, 43}, {11, 43}};
     for (const auto& [topic, chars] : longest) {
         int widest = 0;
-        for (const quiz::QuestionExplanation& q : quiz::topicExplanations(topic)->questions)
-            for (const quiz::AnswerBlock& b : q.blocks)
-                for (const quiz::ExplanationLine& line : b.lines)
+        for (const content::QuestionExplanation& q : content::topicExplanations(topic)->questions)
+            for (const content::AnswerBlock& b : q.blocks)
+                for (const content::ExplanationLine& line : b.lines)
                     widest = std::max(widest, int(line.text.size()));
         EXPECT_EQ(widest, chars) << "topic " << topic;
     }
@@ -108,7 +108,7 @@ TEST(ExplanationTables, ReprintDataAndPictureLimits)
     const Case cases[] = {{1, 11, 0}, {2, 6, 3}, {3, 7, 2}, {4, 11, 0}, {5, 11, 0}, {6, 11, 0}, {7, 11, 0}, {8, 11, 0},
         {9, 11, 0}, {10, 11, 0}, {11, 7, 0}};
     for (const Case& c : cases) {
-        const quiz::TopicExplanations& t = *quiz::topicExplanations(c.topic);
+        const content::TopicExplanations& t = *content::topicExplanations(c.topic);
         EXPECT_EQ(t.firstReprinted, c.firstReprinted) << c.topic;
         for (int n = 1; n <= 10; ++n) {
             SCOPED_TRACE(testing::Message() << "topic " << c.topic << " question " << n);
@@ -122,8 +122,9 @@ TEST(ExplanationTables, ReprintDataAndPictureLimits)
 
 TEST(ExplanationTables, LiteralsKeepTheirSlips)
 {
-    auto block
-        = [](int topic, int n, int answer) { return quiz::topicExplanations(topic)->questions[n - 1].blocks[answer]; };
+    auto block = [](int topic, int n, int answer) {
+        return content::topicExplanations(topic)->questions[n - 1].blocks[answer];
+    };
     auto line = [&](int topic, int n, int answer, int i) { return block(topic, n, answer).lines[i].text.toString(); };
     EXPECT_EQ(line(4, 8, 2, 0), QStringLiteral("Dat kan,omdat een snijkant tot aan het"));
     EXPECT_EQ(line(4, 9, 2, 1), QStringLiteral("kopfrees. Dus niet boren.\""));
@@ -137,7 +138,7 @@ TEST(ExplanationTables, LiteralsKeepTheirSlips)
     EXPECT_EQ(block(3, 8, 0).verdict.toString(), QStringLiteral("a = fout"));
     EXPECT_EQ(block(3, 10, 0).verdict.toString(), QStringLiteral("a = fout"));
     // Milling 5 names its picture with a capital; the store finds it all the same.
-    EXPECT_EQ(quiz::topicExplanations(4)->questions[4].picture.file.toString(), QStringLiteral("Mantfrsn.bmp"));
+    EXPECT_EQ(content::topicExplanations(4)->questions[4].picture.file.toString(), QStringLiteral("Mantfrsn.bmp"));
 }
 
 // --- the panel as a pupil sees it ---
@@ -483,9 +484,9 @@ TEST_F(ExplanationTest, PictureChangesFromQuestionToQuestion)
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "topic " << c.topic << ": " << c.from << " -> " << c.to);
-        QString letters = quiz::answerKey(c.topic).toString();
+        QString letters = content::answerKey(c.topic).toString();
         for (int n : {c.from, c.to})
-            letters[n - 1] = nextLetter(quiz::answerKey(c.topic)[n - 1]);
+            letters[n - 1] = nextLetter(content::answerKey(c.topic)[n - 1]);
         takeQuiz(c.topic, letters);
         ASSERT_EQ(quiz().questionNumber, c.from);
         const double left = form6->Picture1->left();

@@ -3,13 +3,13 @@
 // compared pixel for pixel with the tables' own routines, the bars moving the
 // highlights and the Vdn lines, the layouts, the workpiece sketch, and each
 // figure question's right answer read from the figure's own data.
+#include "content/page_tables.h"
+#include "content/speed_tables.h"
+#include "content/vdn_diagram.h"
 #include "quiz/figure_texts.h"
 #include "quiz/question_page_texts.h"
 #include "quiz/quiz_figures.h"
 #include "quiz_fixture.h"
-#include "speed/speed_tables.h"
-#include "speed/vdn_diagram.h"
-#include "viewer/page_tables.h"
 
 #include <QScrollBar>
 
@@ -57,7 +57,7 @@ protected:
     // `answers` (bank letters, one per question from the current one).
     void answerUpTo(int last, const QString& answers = {})
     {
-        const QStringView key = quiz::answerKey(quiz().quizTopic);
+        const QStringView key = content::answerKey(quiz().quizTopic);
         while (form6->quizMode() == 0 && quiz().questionNumber <= last && quiz().questionNumber >= 1) {
             const int n = quiz().questionNumber;
             answerBank(n - 1 < answers.size() ? answers[n - 1] : key[n - 1]);
@@ -76,14 +76,14 @@ protected:
     {
         ui::Canvas expected(form6->canvas().widthPx(), form6->canvas().heightPx());
         if (table == Table::Speed) {
-            speed::TurnMillSpeedTable(expected, {1, false});
+            content::TurnMillSpeedTable(expected, {1, false});
             quiz::toggleBox(expected, quiz::speedColumnBox(column));
             quiz::toggleBox(expected, quiz::speedRowBox(row));
         } else {
-            viewer::IsoTableOptions options;
-            options.half = viewer::IsoHalf::Holes;
+            content::IsoTableOptions options;
+            options.half = content::IsoHalf::Holes;
             options.switchFrame = false;
-            viewer::drawIsoFitsTable(expected, options);
+            content::drawIsoFitsTable(expected, options);
             quiz::toggleBox(expected, quiz::isoColumnBox(column));
             quiz::toggleBox(expected, quiz::isoRowBox(row));
         }
@@ -247,7 +247,7 @@ TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
 
 TEST_F(FigureQuestionsTest, TheHighlightBoxesCoverTheirLinesAndColumns)
 {
-    const auto lines = speed::tableLines();
+    const auto lines = content::tableLines();
     const struct {
         int value;
         const char16_t* line;
@@ -256,11 +256,11 @@ TEST_F(FigureQuestionsTest, TheHighlightBoxesCoverTheirLinesAndColumns)
         SCOPED_TRACE(r.value);
         EXPECT_EQ(lines[r.value + 1].text, QStringView(r.line));
         const QRectF box = quiz::speedRowBox(r.value);
-        const double y = speed::lineY(r.value + 1);
+        const double y = content::lineY(r.value + 1);
         EXPECT_TRUE(box.top() <= y && y + 200 <= box.bottom());
     }
     // The last column is the carbide finishing column.
-    const auto columns = speed::cellColumns(speed::SpeedKind::Turning);
+    const auto columns = content::cellColumns(content::SpeedKind::Turning);
     ASSERT_EQ(columns.size(), 4u);
     for (int h = 0; h < 4; ++h) {
         SCOPED_TRACE(h);
@@ -268,10 +268,10 @@ TEST_F(FigureQuestionsTest, TheHighlightBoxesCoverTheirLinesAndColumns)
         EXPECT_LE(box.left(), columns[h].from + 15);
         EXPECT_GE(box.right(), columns[h].to - 15);
     }
-    const auto headings = viewer::isoFitHeadings(viewer::IsoHalf::Holes);
+    const auto headings = content::isoFitHeadings(content::IsoHalf::Holes);
     EXPECT_EQ(headings[0], u"D9");
     EXPECT_EQ(headings[6], u"S6");
-    const auto iso = viewer::isoRows(viewer::IsoHalf::Holes);
+    const auto iso = content::isoRows(content::IsoHalf::Holes);
     EXPECT_EQ(iso[9].over.trimmed(), u"120");
     EXPECT_EQ(iso[9].upTo.trimmed(), u"140");
     EXPECT_EQ(quiz::isoRowBox(9).bottom(), 6890);
@@ -406,13 +406,13 @@ TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheB
     form6->HScroll1->movedByUser(form6->HScroll1->min());
     form6->VScroll1->movedByUser(form6->VScroll1->max());
     testing_support::settle();
-    EXPECT_EQ(form6->Picture2->left(), speed::kFrameMin);
-    EXPECT_EQ(form6->Picture1->top(), speed::kFrameMax);
+    EXPECT_EQ(form6->Picture2->left(), content::kFrameMin);
+    EXPECT_EQ(form6->Picture1->top(), content::kFrameMax);
     form6->HScroll1->movedByUser(form6->HScroll1->max());
     form6->VScroll1->movedByUser(form6->VScroll1->min());
     testing_support::settle();
-    EXPECT_EQ(form6->Picture2->left(), speed::kFrameMax);
-    EXPECT_EQ(form6->Picture1->top(), speed::kFrameMin);
+    EXPECT_EQ(form6->Picture2->left(), content::kFrameMax);
+    EXPECT_EQ(form6->Picture1->top(), content::kFrameMin);
     EXPECT_EQ(form6->Picture2->top(), 500);
     EXPECT_EQ(form6->Picture1->left(), 500);
 
@@ -434,7 +434,7 @@ TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheB
     click(form6->Command1);
     ASSERT_EQ(quiz().questionNumber, 8);
     EXPECT_EQ(form6->Picture2->left(), 1165);
-    EXPECT_EQ(form6->Picture1->top(), speed::kFrameMin);
+    EXPECT_EQ(form6->Picture1->top(), content::kFrameMin);
     EXPECT_TRUE(form6->Picture3->visible());
 
     // Past the tenth the figure is put away.
@@ -446,7 +446,7 @@ TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheB
 TEST_F(FigureQuestionsTest, TheReviewShowsTheSketchOnlyWithQuestionThree)
 {
     speedHandOver(3);
-    QString answers = quiz::answerKey(3).toString();
+    QString answers = content::answerKey(3).toString();
     for (int wrong : {3, 5})
         answers[wrong - 1] = answers[wrong - 1] == u'A' ? u'B' : u'A';
     dialogs.answer(platform::MsgBox::Ok); // the grade
@@ -471,7 +471,7 @@ TEST_F(FigureQuestionsTest, TheReviewShowsTheSketchOnlyWithQuestionThree)
 TEST_F(FigureQuestionsTest, TheReviewOfATableQuestionLeavesItToTheExplanation)
 {
     speedHandOver(2);
-    QString answers = quiz::answerKey(2).toString();
+    QString answers = content::answerKey(2).toString();
     answers[5] = answers[5] == u'A' ? u'B' : u'A';
     dialogs.answer(platform::MsgBox::Ok); // the grade
     answerUpTo(10, answers);
@@ -505,8 +505,8 @@ TEST_F(FigureQuestionsTest, BarsOfOtherTopicsDoNothing)
 TEST(FigureAnswers, TheKeyAnswersAreWhatTheFiguresShow)
 {
     auto keyed = [](int topic, int question) {
-        const quiz::QuizQuestion q = quiz::fetchQuestion(topic, question);
-        const QChar letter = quiz::answerKey(topic)[question - 1];
+        const content::QuizQuestion q = content::fetchQuestion(topic, question);
+        const QChar letter = content::answerKey(topic)[question - 1];
         return (letter == u'A' ? q.answerA : letter == u'B' ? q.answerB : q.answerC).toString().trimmed();
     };
     auto leadingNumber = [](const QString& s) { return s.section(u' ', 0, 0).toInt(); };
@@ -520,7 +520,7 @@ TEST(FigureAnswers, TheKeyAnswersAreWhatTheFiguresShow)
     } speeds[] = {{6, 12, 2, 175}, {7, 2, 1, 35}, {8, 8, 2, 40}, {9, 14, 2, 1000}, {10, 1, 0, 30}};
     for (const auto& s : speeds) {
         SCOPED_TRACE(s.question);
-        const auto cells = speed::speedCells(speed::SpeedKind::Turning, s.line);
+        const auto cells = content::speedCells(content::SpeedKind::Turning, s.line);
         ASSERT_EQ(cells.size(), 4u);
         EXPECT_EQ(cells[s.column].text.trimmed().toInt(), s.speed);
         EXPECT_EQ(leadingNumber(keyed(2, s.question)), s.speed);
@@ -536,14 +536,14 @@ TEST(FigureAnswers, TheKeyAnswersAreWhatTheFiguresShow)
         SCOPED_TRACE(v.question);
         const double n = 1000 * v.speed / (std::numbers::pi * v.diameter);
         int best = 0;
-        for (const auto& line : speed::spindleLines())
+        for (const auto& line : content::spindleLines())
             if (line.rpm <= n && line.rpm > best)
                 best = line.rpm;
         EXPECT_EQ(leadingNumber(keyed(3, v.question)), best);
     }
 
     // ISO fits: nominal size plus the deviations of the table's cell.
-    const auto rows = viewer::isoRows(viewer::IsoHalf::Holes);
+    const auto rows = content::isoRows(content::IsoHalf::Holes);
     const struct {
         int question;
         int nominal;
@@ -552,7 +552,7 @@ TEST(FigureAnswers, TheKeyAnswersAreWhatTheFiguresShow)
     } iso[] = {{7, 25, 3, 4}, {8, 30, 3, 1}, {10, 120, 8, 2}};
     for (const auto& i : iso) {
         SCOPED_TRACE(i.question);
-        const viewer::Deviation d = rows[i.row].fits[i.column];
+        const content::Deviation d = rows[i.row].fits[i.column];
         auto limit = [&](QStringView micrometres) {
             return QString::number(i.nominal + micrometres.trimmed().toInt() / 1000.0, 'f', 3).replace(u'.', u',');
         };

@@ -3,9 +3,9 @@
 // at the asked speed; in the Vdn quiz the two lines follow the bars. The
 // bars get real mouse presses at the places the window style draws their
 // arrows and tracks, so the walk runs on any display (also under Xvfb).
+#include "content/speed_tables.h"
 #include "quiz/quiz_figures.h"
 #include "quiz_fixture.h"
-#include "speed/speed_tables.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -31,7 +31,7 @@ protected:
     }
     void answerRightUpTo(int last)
     {
-        const QStringView key = quiz::answerKey(quiz().quizTopic);
+        const QStringView key = content::answerKey(quiz().quizTopic);
         while (form6->quizMode() == 0 && quiz().questionNumber >= 1 && quiz().questionNumber <= last)
             answerBank(key[quiz().questionNumber - 1]);
     }
@@ -93,23 +93,23 @@ TEST_F(FigureWalkthroughTest, ThePupilFindsTheSpeedWhereTheHighlightsCross)
 
     // Where they cross stands the bronze line's carbide roughing speed.
     const QRectF crossing = quiz::speedColumnBox(2).intersected(quiz::speedRowBox(11));
-    const auto bronze = speed::tableLines()[12];
+    const auto bronze = content::tableLines()[12];
     EXPECT_EQ(bronze.text, u"Brons");
-    EXPECT_EQ(speed::speedCells(speed::SpeedKind::Turning, 12)[2].text.trimmed(), u"175");
-    EXPECT_TRUE(crossing.contains(QPointF(crossing.center().x(), speed::lineY(12) + 100)));
+    EXPECT_EQ(content::speedCells(content::SpeedKind::Turning, 12)[2].text.trimmed(), u"175");
+    EXPECT_TRUE(crossing.contains(QPointF(crossing.center().x(), content::lineY(12) + 100)));
 
     // Outside the crossing each highlight shows inverted against the grey
     // table; in the crossing the two inversions cancel.
     const auto& c = form6->canvas();
     const QColor grey = ui::qb(7);
     const QColor inverted = QColor(255 - grey.red(), 255 - grey.green(), 255 - grey.blue());
-    EXPECT_EQ(c.pixel(ui::px(300), ui::px(speed::lineY(12) + 50)), inverted); // row, left of the columns
+    EXPECT_EQ(c.pixel(ui::px(300), ui::px(content::lineY(12) + 50)), inverted); // row, left of the columns
     EXPECT_EQ(c.pixel(ui::px(3550), ui::px(1050)), inverted); // column, above the rows
-    EXPECT_EQ(c.pixel(ui::px(1000), ui::px(speed::lineY(5) + 50)), grey); // neither
+    EXPECT_EQ(c.pixel(ui::px(1000), ui::px(content::lineY(5) + 50)), grey); // neither
 
     // The right answer reads 175 m/min.
-    EXPECT_EQ(quiz::answerKey(2)[5], u'B');
-    EXPECT_EQ(quiz::fetchQuestion(2, 6).answerB.trimmed(), u"175 m/min.");
+    EXPECT_EQ(content::answerKey(2)[5], u'B');
+    EXPECT_EQ(content::fetchQuestion(2, 6).answerB.trimmed(), u"175 m/min.");
 }
 
 TEST_F(FigureWalkthroughTest, TheVdnLinesFollowTheBars)

@@ -1,4 +1,4 @@
-#include "quiz/question_bank.h"
+#include "content/question_bank.h"
 #include "ui/canvas.h"
 
 #include <QApplication>
@@ -10,13 +10,13 @@
 #include <functional>
 #include <vector>
 
-using quiz::fetchQuestion;
-using quiz::QuizQuestion;
+using content::fetchQuestion;
+using content::QuizQuestion;
 
 namespace {
 
-constexpr int kTopics = quiz::kQuizTopicCount;
-constexpr int kQuestions = quiz::kQuestionsPerQuiz;
+constexpr int kTopics = content::kQuizTopicCount;
+constexpr int kQuestions = content::kQuestionsPerQuiz;
 
 // Question lines per topic and question, as the question pages lay them out.
 constexpr int kLineCounts[kTopics][kQuestions] = {
@@ -51,7 +51,7 @@ QString text(QStringView v) { return v.toString(); }
 
 QStringList answersOf(const QuizQuestion& q) { return {text(q.answerA), text(q.answerB), text(q.answerC)}; }
 
-int keyIndex(int topic, int number) { return quiz::answerKey(topic).at(number - 1).unicode() - u'A'; }
+int keyIndex(int topic, int number) { return content::answerKey(topic).at(number - 1).unicode() - u'A'; }
 
 // Measures in Arial 12 bold, the font of the question lines and of the
 // option buttons.
@@ -101,7 +101,7 @@ TEST(QuestionBank, EveryQuestionIsCompleteAndFitsTheScreen)
     const QStringList placeholders = {"TODO", "FIXME", "XXX", "???", "...", "…", "placeholder", "lorem", "invullen"};
     int questions = 0;
     for (int topic = 1; topic <= kTopics; ++topic) {
-        const QStringView key = quiz::answerKey(topic);
+        const QStringView key = content::answerKey(topic);
         ASSERT_EQ(key.size(), kQuestions) << "topic " << topic;
         for (int number = 1; number <= kQuestions; ++number) {
             SCOPED_TRACE(testing::Message() << "topic " << topic << " question " << number);
@@ -154,8 +154,8 @@ TEST(QuestionBank, NumbersOutsideOneToTenAndUnknownTopicsGiveEmptyFields)
         EXPECT_TRUE(q.answerB.isEmpty());
         EXPECT_TRUE(q.answerC.isEmpty());
     }
-    EXPECT_TRUE(quiz::answerKey(0).isEmpty());
-    EXPECT_TRUE(quiz::answerKey(12).isEmpty());
+    EXPECT_TRUE(content::answerKey(0).isEmpty());
+    EXPECT_TRUE(content::answerKey(12).isEmpty());
 }
 
 TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)

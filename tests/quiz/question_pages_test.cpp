@@ -141,7 +141,7 @@ TEST_F(QuestionPagesTest, EachTopicWalksItsPicturesRepaintsAndHandOver)
         drawn.clear();
         handOver(walk.topic);
         ASSERT_TRUE(form6->shown());
-        const QStringView key = quiz::answerKey(walk.topic);
+        const QStringView key = content::answerKey(walk.topic);
         for (int n = 1; n <= 10; ++n) {
             SCOPED_TRACE(testing::Message() << "question " << n);
             ASSERT_EQ(quiz().questionNumber, n);
@@ -221,7 +221,7 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
     };
     form6->setTopicProcedures(11, {quiz::questionPage(11, hooks), {}, {}});
     handOver(11);
-    const QString key = quiz::answerKey(11).toString();
+    const QString key = content::answerKey(11).toString();
     QString given = key;
     given[7] = QChar(u'A' + (key[7].unicode() - u'A' + 1) % 3); // question 8 wrong
     for (int n = 1; n <= 10; ++n) {
@@ -232,7 +232,7 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
         if (figure) {
             ASSERT_FALSE(figureCalls.empty());
             EXPECT_EQ(figureCalls.back().question, n);
-            const quiz::QuizQuestion q = quiz::fetchQuestion(11, n);
+            const content::QuizQuestion q = content::fetchQuestion(11, n);
             for (QStringView answer : {q.answerA, q.answerB, q.answerC})
                 EXPECT_TRUE(captionsSeen.back().contains(answer.toString()));
         }
@@ -312,11 +312,11 @@ TEST_F(QuestionPagesTest, PagesPrintTheirLinesAndWipeAsTheirTopicDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "topic " << c.topic << " question " << c.question);
         handOver(c.topic);
-        const QStringView key = quiz::answerKey(c.topic);
+        const QStringView key = content::answerKey(c.topic);
         for (int n = 1; n < c.question; ++n)
             answerBank(key[n - 1]);
         // The bank's lines, one line height apart from (200, 1000).
-        const quiz::QuizQuestion bank = quiz::fetchQuestion(c.topic, c.question);
+        const content::QuizQuestion bank = content::fetchQuestion(c.topic, c.question);
         const size_t from = drawn.size();
         repaint();
         std::vector<const ui::DrawRecord*> lines;
@@ -367,7 +367,7 @@ TEST_F(QuestionPagesTest, TheRepaintAfterAPictureChangeIsSkippedWhereTheRowSaysS
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "topic " << c.topic << " question " << c.question);
         handOver(c.topic);
-        const QStringView key = quiz::answerKey(c.topic);
+        const QStringView key = content::answerKey(c.topic);
         for (int n = 1; n < c.question - 1; ++n)
             answerBank(key[n - 1]);
         const size_t from = drawn.size();
@@ -384,7 +384,7 @@ TEST_F(QuestionPagesTest, AMissingPictureLeavesTheBoxEmptyAndTheQuizGoesOn)
 {
     pictures.missing = {QStringLiteral("centgat.bmp")};
     handOver(5);
-    const QStringView key = quiz::answerKey(5);
+    const QStringView key = content::answerKey(5);
     for (int n = 1; n <= 4; ++n)
         answerBank(key[n - 1]);
     EXPECT_TRUE(form6->Picture1->visible());
@@ -402,12 +402,12 @@ TEST_F(QuestionPagesTest, AMissingPictureLeavesTheBoxEmptyAndTheQuizGoesOn)
 TEST_F(QuestionPagesTest, TheReviewRedrawsTheQuestionWithItsHeadingAndNoPicture)
 {
     const QString heading = quiz::page_texts::kReviewHeading.toString();
-    for (int topic = 1; topic <= quiz::kQuizTopicCount; ++topic) {
+    for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
         SCOPED_TRACE(testing::Message() << "topic " << topic);
         // The page alone: the review panels place pictures of their own.
         form6->setTopicProcedures(topic, {quiz::QuizScreen::topicTable()[topic].questionPage, {}, {}});
         handOver(topic);
-        const QString key = quiz::answerKey(topic).toString();
+        const QString key = content::answerKey(topic).toString();
         QString given = key;
         given[1] = QChar(u'A' + (key[1].unicode() - u'A' + 1) % 3); // question 2 wrong
         answerAll(given);
@@ -419,9 +419,9 @@ TEST_F(QuestionPagesTest, TheReviewRedrawsTheQuestionWithItsHeadingAndNoPicture)
         const bool headed = topic != 7 && topic != 8;
         EXPECT_EQ(timesPrinted(heading, from), headed ? 1 : 0);
         EXPECT_EQ(timesPrinted(quiz::questionHeading(2), from), 1);
-        EXPECT_EQ(timesPrinted(quiz::fetchQuestion(topic, 2).lines[0].toString(), from), 1);
+        EXPECT_EQ(timesPrinted(content::fetchQuestion(topic, 2).lines[0].toString(), from), 1);
         // The review shows the bank's order.
-        const quiz::QuizQuestion q = quiz::fetchQuestion(topic, 2);
+        const content::QuizQuestion q = content::fetchQuestion(topic, 2);
         EXPECT_EQ(captions(), q.answerA.toString() + u'|' + q.answerB.toString() + u'|' + q.answerC.toString());
         EXPECT_FALSE(form6->Picture1->visible());
         click(form6->Command1);

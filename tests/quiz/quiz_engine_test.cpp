@@ -1,6 +1,6 @@
 // The rules of a quiz apart from the screen: orders, grading, the review's
 // walk and the frame of each page.
-#include "quiz/question_bank.h"
+#include "content/question_bank.h"
 #include "quiz/quiz_engine.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +92,7 @@ std::array<int, 12> orders(int all)
 
 TEST(QuizGrading, FieldsScoresAndRefusals)
 {
-    const QStringView key = quiz::answerKey(1); // "BBCABABAAC"
+    const QStringView key = content::answerKey(1); // "BBCABABAAC"
     struct Row {
         const char* what;
         QString given;
@@ -121,7 +121,7 @@ TEST(QuizGrading, FieldsScoresAndRefusals)
         EXPECT_EQ(grade->score, row.score);
         EXPECT_EQ(grade->bankLetters, row.field->left(10).toUpper());
     }
-    EXPECT_FALSE(quiz::gradeAnswers(u"BBCABABAAC", orders(1), quiz::answerKey(12)).has_value());
+    EXPECT_FALSE(quiz::gradeAnswers(u"BBCABABAAC", orders(1), content::answerKey(12)).has_value());
 }
 
 TEST(QuizReview, TheWalkStopsAtEachWrongAnswerAndEndsPastTen)

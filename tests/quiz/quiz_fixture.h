@@ -3,11 +3,11 @@
 // file of three classes with the pupil logged in, and a test topic: the
 // turning-tools bank and key drawn by a question page of the tests' own, with
 // a review panel that only notes which question it was asked to explain.
+#include "content/question_bank.h"
 #include "login/login_screen.h"
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
 #include "platform/vb.h"
-#include "quiz/question_bank.h"
 #include "quiz/quiz_screen.h"
 #include "records/records_fixture.h"
 #include "state/shared_state.h"
@@ -159,7 +159,7 @@ protected:
         c.setDrawWidth(1);
         c.setForeColor(ui::qb(9));
         if (q.drawnQuestion != q.questionNumber) {
-            const quiz::QuizQuestion bank = quiz::fetchQuestion(q.quizTopic, q.questionNumber);
+            const content::QuizQuestion bank = content::fetchQuestion(q.quizTopic, q.questionNumber);
             q.questionLine1 = bank.lines[0].toString();
             q.questionLine2 = bank.lines[1].toString();
             q.questionLine3 = bank.lines[2].toString();
@@ -191,7 +191,7 @@ protected:
     }
     QString bankCaptions(int question, const char* order) const
     {
-        const quiz::QuizQuestion q = quiz::fetchQuestion(kTopic, question);
+        const content::QuizQuestion q = content::fetchQuestion(kTopic, question);
         QStringList parts;
         for (const char* l = order; *l; ++l)
             parts << (*l == 'A' ? q.answerA : *l == 'B' ? q.answerB : q.answerC).toString();

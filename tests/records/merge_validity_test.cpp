@@ -295,7 +295,7 @@ bool writersGiveThese(const StudentRecord& r)
         const QString& field = r.lessonResult[topic];
         if (field.trimmed().isEmpty())
             continue;
-        const auto grade = quiz::gradeAnswers(field.left(10).toUpper(), inFileOrder, quiz::answerKey(topic));
+        const auto grade = quiz::gradeAnswers(field.left(10).toUpper(), inFileOrder, content::answerKey(topic));
         if (!grade || grade->lessonResult != field)
             return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // A program folder with an empty Data folder, the student file written from
 // records, and a second open of the file to play another copy of the program.
+#include "content/question_bank.h"
 #include "platform/record_file.h"
-#include "quiz/question_bank.h"
 #include "records/data_folder.h"
 #include "records/record_codec.h"
 #include "state/shared_state.h"
@@ -31,14 +31,14 @@ inline state::StudentRecord pupil(const QString& first, const QString& last, con
 }
 
 // The quizzes' answer keys, as the teacher menu passes them to the merge.
-inline records::AnswerKeys quizKeys() { return quiz::answerKeys(); }
+inline records::AnswerKeys quizKeys() { return content::answerKeys(); }
 
 // A lesson result of `topic` as the quiz writes it for `right` right answers
 // (0 to 10): the right ones first (or last), each wrong one the next letter of
 // the key in lower case, then a blank and the grade, at least 1.
 inline QString result(int topic, int right, bool rightLast = false)
 {
-    const QStringView key = quiz::answerKey(topic);
+    const QStringView key = content::answerKey(topic);
     QString answers;
     for (int i = 0; i < 10; ++i) {
         const bool isRight = rightLast ? i >= 10 - right : i < right;

@@ -1,12 +1,12 @@
 // The results views drawn on a plain canvas: the grid's columns and their
 // wipe, the pupil's own table, the question detail, the class overview and
 // the printed page, checked by their draw logs and pixels.
-#include "results/results_drawing.h"
-#include "results/results_model.h"
-#include "results/results_texts.h"
+#include "content/results_drawing.h"
+#include "content/results_model.h"
+#include "content/results_texts.h"
 
+#include "content/question_bank.h"
 #include "platform/vb.h"
-#include "quiz/question_bank.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"
 
@@ -14,7 +14,7 @@
 
 #include <vector>
 
-using namespace results;
+using namespace content;
 using ui::DrawRecord;
 using ui::qb;
 
@@ -210,7 +210,7 @@ TEST(QuestionDetail, ShowsTheQuestionBehindAnAnswer)
     std::vector<DrawRecord> log;
     c.setDrawLog(&log);
     ASSERT_TRUE(ShowQuestionDetail(c, 4100, 2000));
-    const quiz::QuizQuestion q = quiz::fetchQuestion(5, 3);
+    const content::QuizQuestion q = content::fetchQuestion(5, 3);
     const DrawRecord* word = findText(log, QStringLiteral("Boren."));
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->colour, qb(1));
@@ -233,7 +233,7 @@ TEST(QuestionDetail, ShowsTheQuestionBehindAnAnswer)
     bool seenFourLines = false;
     for (int topic = 1; topic <= 11 && !seenFourLines; ++topic)
         for (int n = 1; n <= 10 && !seenFourLines; ++n) {
-            const quiz::QuizQuestion four = quiz::fetchQuestion(topic, n);
+            const content::QuizQuestion four = content::fetchQuestion(topic, n);
             if (four.lines[3].isEmpty())
                 continue;
             seenFourLines = true;

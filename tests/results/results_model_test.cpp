@@ -1,12 +1,12 @@
 // The results views' arithmetic without a screen: done lessons and grades,
 // the name lines, the question detail's hit-test, the overview's cells and
 // averages, the redo's hit-test and its question.
-#include "results/results_model.h"
-#include "results/results_texts.h"
+#include "content/results_model.h"
+#include "content/results_texts.h"
 
 #include <gtest/gtest.h>
 
-using namespace results;
+using namespace content;
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST(ResultsModel, OverviewCells)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Cell cell = averageCell(c.sum, c.count, false, nl);
+        const OverviewCell cell = averageCell(c.sum, c.count, false, nl);
         EXPECT_EQ(cell.text, QString::fromLatin1(c.text));
         EXPECT_EQ(cell.x, c.x);
         EXPECT_EQ(cell.red, c.red);
@@ -131,7 +131,7 @@ TEST(ResultsModel, OverviewCells)
         {11, 6, "6 ", 6500, false}, {2, 0, " -", 3670, false}};
     for (const GradeCase& g : grades) {
         SCOPED_TRACE(g.text);
-        const Cell cell = gradeCell(g.k, g.g, false);
+        const OverviewCell cell = gradeCell(g.k, g.g, false);
         EXPECT_EQ(cell.text, QString::fromLatin1(g.text));
         EXPECT_EQ(cell.x, g.x);
         EXPECT_EQ(cell.red, g.red);

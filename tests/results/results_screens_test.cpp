@@ -3,10 +3,10 @@
 // read for the results table.
 #include "login/login_fixture.h"
 
+#include "content/results_model.h"
+#include "content/results_reading.h"
+#include "content/results_texts.h"
 #include "records/record_codec.h"
-#include "results/results_model.h"
-#include "results/results_reading.h"
-#include "results/results_texts.h"
 #include "state/shared_texts.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"
@@ -218,7 +218,7 @@ TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
     ASSERT_EQ(dialogs.shown().size(), before + 1);
     EXPECT_EQ(lastTitle(), "Wis Gegevens?");
     EXPECT_EQ(dialogs.shown().back().style, 292);
-    EXPECT_EQ(lastMessage(), results::redoQuestion(records::decodeRecord(file.left(225)), 2, QStringLiteral("\r\n")));
+    EXPECT_EQ(lastMessage(), content::redoQuestion(records::decodeRecord(file.left(225)), 2, QStringLiteral("\r\n")));
     EXPECT_EQ(studentFileBytes(), file);
 
     // Yes blanks the 15 bytes of that lesson and nothing else.
@@ -473,8 +473,8 @@ TEST_F(ResultsScreensTest, ThePrintedPageCarriesBothHeaderLinesInItsLowerRightBo
     // (7315, 3415)-(9515, 5915); the school line is the smaller one.
     const TextPage::Text author = printed(7570, 4300, 4700);
     const TextPage::Text school = printed(7500, 4700, 5915);
-    EXPECT_EQ(author.text, results::kPrintHeaderLine1.toString());
-    EXPECT_EQ(school.text, results::kPrintHeaderLine2.toString());
+    EXPECT_EQ(author.text, content::kPrintHeaderLine1.toString());
+    EXPECT_EQ(school.text, content::kPrintHeaderLine2.toString());
     EXPECT_FALSE(school.text.trimmed().isEmpty());
     EXPECT_TRUE(author.font.bold());
     EXPECT_TRUE(school.font.bold());
@@ -569,13 +569,13 @@ TEST_F(OwnResultsTest, TheReadIsTakenForTheSamePupilOnly)
     cor.setLessonResult(2, QString());
     file.replace(2 * 225, 225, records::encodeRecord(cor));
     writeStudentFile(file);
-    EXPECT_TRUE(results::refreshOwnRecord());
+    EXPECT_TRUE(content::refreshOwnRecord());
     EXPECT_EQ(state().pupil.studentRecord, cor);
 
     // Another pupil moved into the slot: the logged-in pupil's record stays.
     file.replace(2 * 225, 225, records::encodeRecord(withLessons("Eva", "", "Kok", {{1, "ABCABCABCA 8"}})));
     writeStudentFile(file);
-    EXPECT_TRUE(results::refreshOwnRecord());
+    EXPECT_TRUE(content::refreshOwnRecord());
     EXPECT_EQ(state().pupil.studentRecord, cor);
 }
 
@@ -583,14 +583,14 @@ TEST_F(OwnResultsTest, CancelKeepsTheRecordAndNoFileIsMade)
 {
     loggedInAs(1, 1);
     state().pupil.studentRecord = withLessons("Ans", "", "Berg", {{2, "ABCabcABCA 7"}});
-    EXPECT_TRUE(results::refreshOwnRecord());
+    EXPECT_TRUE(content::refreshOwnRecord());
     EXPECT_FALSE(QFileInfo::exists(studentFile()));
 
     writeStudentFile(testFile());
     const StudentRecord before = state().pupil.studentRecord;
     ASSERT_EQ(otherCopy().lockWholeFile(platform::RecordFile::LockKind::Exclusive), platform::FileStatus::Ok);
     dialogs.answer(platform::MsgBox::Cancel);
-    EXPECT_FALSE(results::refreshOwnRecord());
+    EXPECT_FALSE(content::refreshOwnRecord());
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(state().pupil.studentRecord, before);
     ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
@@ -611,6 +611,6 @@ TEST_F(ResultsScreensTest, APupilAfterTheOverviewReadsHisOwnRecord)
     type(form7->Text1, "geheim\r");
     EXPECT_EQ(state().pupil.currentClass, 1);
     EXPECT_EQ(state().pupil.currentStudent, 2);
-    EXPECT_TRUE(results::refreshOwnRecord());
+    EXPECT_TRUE(content::refreshOwnRecord());
     EXPECT_EQ(state().pupil.studentRecord.firstName.trimmed(), "Bob");
 }

@@ -2,9 +2,9 @@
 // against typical table-book ranges and the order every table book keeps,
 // the reamer allowances against the rule that they grow with the size, and
 // the Vdn diagram against n = 1000 v / (pi d) on a logarithmic scale.
+#include "content/speed_tables.h"
+#include "content/vdn_diagram.h"
 #include "speed/speed_help.h"
-#include "speed/speed_tables.h"
-#include "speed/vdn_diagram.h"
 
 #include <QStringList>
 
@@ -16,13 +16,13 @@
 
 namespace {
 
-using speed::SpeedKind;
+using content::SpeedKind;
 
 // The lower bound of a cell ("8-15" -> 8; "0,1-0,2" -> 0.1).
 double low(QStringView cell) { return cell.split(u'-').first().toString().replace(u',', u'.').toDouble(); }
 double high(QStringView cell) { return cell.split(u'-').last().toString().replace(u',', u'.').toDouble(); }
 
-double cell(SpeedKind kind, int line, int column) { return low(speed::speedCells(kind, line)[column].text); }
+double cell(SpeedKind kind, int line, int column) { return low(content::speedCells(kind, line)[column].text); }
 
 // Typical ranges of Dutch table books for high-speed steel and carbide
 // tools, in m/min: (kind, line, column) -> [from, to].
@@ -57,12 +57,12 @@ TEST(SpeedData, CellsLieInTheTableBookRanges)
 
 TEST(SpeedData, FinishingIsFasterThanRoughingCarbideFasterThanSteelReamingSlowerThanDrilling)
 {
-    for (int line = 0; line < speed::kTableLines; ++line) {
+    for (int line = 0; line < content::kTableLines; ++line) {
         SCOPED_TRACE(line);
-        const bool values = !speed::tableLines()[line].nameLine;
+        const bool values = !content::tableLines()[line].nameLine;
         for (SpeedKind kind :
             {SpeedKind::Turning, SpeedKind::Milling, SpeedKind::Drilling, SpeedKind::Reaming, SpeedKind::Tapping})
-            EXPECT_EQ(speed::speedCells(kind, line).size(), !values ? 0u : speed::cellColumns(kind).size());
+            EXPECT_EQ(content::speedCells(kind, line).size(), !values ? 0u : content::cellColumns(kind).size());
         if (!values)
             continue;
         for (SpeedKind kind : {SpeedKind::Turning, SpeedKind::Milling}) {
@@ -73,14 +73,14 @@ TEST(SpeedData, FinishingIsFasterThanRoughingCarbideFasterThanSteelReamingSlower
         EXPECT_LT(cell(SpeedKind::Drilling, line, 0), cell(SpeedKind::Drilling, line, 1));
         EXPECT_LT(cell(SpeedKind::Reaming, line, 0), cell(SpeedKind::Reaming, line, 1));
         EXPECT_LT(cell(SpeedKind::Reaming, line, 0), cell(SpeedKind::Drilling, line, 0));
-        const QStringView taps = speed::speedCells(SpeedKind::Tapping, line)[0].text;
+        const QStringView taps = content::speedCells(SpeedKind::Tapping, line)[0].text;
         EXPECT_LT(low(taps), high(taps));
     }
     // Steel gets slower as it gets stronger, in every roughing column (and
     // for drills and reamers in both).
     for (SpeedKind kind : {SpeedKind::Turning, SpeedKind::Milling, SpeedKind::Drilling, SpeedKind::Reaming})
-        for (std::size_t col = 0; col < speed::cellColumns(kind).size(); ++col) {
-            if (speed::cellColumns(kind).size() == 4 && col % 2 == 1)
+        for (std::size_t col = 0; col < content::cellColumns(kind).size(); ++col) {
+            if (content::cellColumns(kind).size() == 4 && col % 2 == 1)
                 continue;
             SCOPED_TRACE(testing::Message() << int(kind) << " column " << col);
             EXPECT_GE(cell(kind, 1, int(col)), cell(kind, 2, int(col)));
@@ -91,10 +91,10 @@ TEST(SpeedData, FinishingIsFasterThanRoughingCarbideFasterThanSteelReamingSlower
 
 TEST(SpeedData, ReamerAllowancesGrowWithTheSizeAndGiveTheHelpsExample)
 {
-    for (const speed::ReamerRow& row : speed::reamerRows()) {
+    for (const content::ReamerRow& row : content::reamerRows()) {
         SCOPED_TRACE(row.material.toString().toStdString());
         double previous = 0;
-        for (const speed::Cell& c : row.cells) {
+        for (const content::SpeedTableCell& c : row.cells) {
             EXPECT_GE(low(c.text), 0.1);
             EXPECT_LE(high(c.text), 0.5);
             EXPECT_GE(high(c.text), previous);
@@ -103,9 +103,9 @@ TEST(SpeedData, ReamerAllowancesGrowWithTheSizeAndGiveTheHelpsExample)
     }
     // 25H7 in brass: the column 21 - 30 of "Messing - Brons" gives 0,3, so
     // the drill is 24,7 mm, as the help says.
-    const speed::ReamerRow& brass = speed::reamerRows()[3];
+    const content::ReamerRow& brass = content::reamerRows()[3];
     EXPECT_EQ(brass.material, u"Messing - Brons");
-    EXPECT_EQ(speed::reamerHeadings()[3].text, u"21 - 30");
+    EXPECT_EQ(content::reamerHeadings()[3].text, u"21 - 30");
     EXPECT_DOUBLE_EQ(25 - low(brass.cells[3].text), 24.7);
     const QString help = speed::speedHelp(7, 3, {}).text();
     EXPECT_TRUE(help.contains(u"25 - 0,3 = 24,7mm"));
@@ -130,10 +130,10 @@ TEST(SpeedData, VdnScalesAreLogarithmicAndTheSpindleLinesFollowTheFormula)
 {
     // Both axes lie within 100 twips of one logarithmic scale.
     std::vector<std::pair<double, double>> speeds, diameters;
-    for (const speed::AxisMark& m : speed::speedMarks())
+    for (const content::AxisMark& m : content::speedMarks())
         if (m.value > 0)
             speeds.emplace_back(std::log10(m.value), m.line);
-    for (const speed::AxisMark& m : speed::diameterMarks())
+    for (const content::AxisMark& m : content::diameterMarks())
         if (m.value > 0)
             diameters.emplace_back(std::log10(m.value), m.line);
     const auto [ys, yb] = fit(speeds);
@@ -147,7 +147,7 @@ TEST(SpeedData, VdnScalesAreLogarithmicAndTheSpindleLinesFollowTheFormula)
     // A spindle line x + y = C holds n = 1000 v / (pi d): on the scale,
     // C = xs + ys + b * (log d - log v) = xs + ys + b * log(1000 / (pi n)).
     const double b = (xb - yb) / 2;
-    for (const speed::SpindleLine& s : speed::spindleLines()) {
+    for (const content::SpindleLine& s : content::spindleLines()) {
         const double expected = xs + ys + b * std::log10(1000.0 / (std::numbers::pi * s.rpm));
         // Within 0.08 of a decade: the lines are read by eye.
         EXPECT_NEAR(s.sum, expected, 0.08 * b) << s.rpm << " omw/min";
@@ -155,16 +155,16 @@ TEST(SpeedData, VdnScalesAreLogarithmicAndTheSpindleLinesFollowTheFormula)
     // The lesson's first exercise: 25 mm at 35 m/min is 446 omw/min, read
     // on the 400 line; the crossing lies between the 400 and 640 lines.
     const double crossing = 1820 + 3980;
-    EXPECT_GT(crossing, speed::spindleLines()[6].sum - 300);
-    EXPECT_LT(speed::spindleLines()[5].sum, crossing);
+    EXPECT_GT(crossing, content::spindleLines()[6].sum - 300);
+    EXPECT_LT(content::spindleLines()[5].sum, crossing);
     EXPECT_NEAR(1000 * 35 / (std::numbers::pi * 25), 446, 1);
 }
 
 TEST(SpeedData, SpindleLinesEndOnTheFrame)
 {
-    for (const speed::SpindleLine& s : speed::spindleLines()) {
+    for (const content::SpindleLine& s : content::spindleLines()) {
         SCOPED_TRACE(s.rpm);
-        const bool upperLeft = s.sum <= speed::kFrameMin + speed::kFrameMax;
+        const bool upperLeft = s.sum <= content::kFrameMin + content::kFrameMax;
         const QPointF from = upperLeft ? QPointF(500, s.sum - 500) : QPointF(s.sum - 5900, 5900);
         const QPointF to = upperLeft ? QPointF(s.sum - 500, 500) : QPointF(5900, s.sum - 5900);
         EXPECT_EQ(s.from, from);

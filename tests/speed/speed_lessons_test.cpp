@@ -2,13 +2,13 @@
 // with the choices, the table pages' marks under timer ticks, the exercises'
 // verdicts and corrections, the lines on the diagram and both hand-overs to
 // the quiz.
-#include "../ui/canvas_test_util.h"
+#include "ui/canvas_test_util.h"
 #include "speed_fixture.h"
 
+#include "content/speed_tables.h"
 #include "quiz/quiz_screen.h"
 #include "speed/speed_help.h"
 #include "speed/speed_lessons.h"
-#include "speed/speed_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -258,7 +258,7 @@ QImage freshTable(speed::SpeedScreen& screen, int page, int t, int r)
     fresh.setFontName(QStringLiteral("MS Sans Serif"));
     fresh.setFontBold(true);
     fresh.setFontSize(8.25);
-    speed::TurnMillSpeedTable(fresh, {1, true});
+    content::TurnMillSpeedTable(fresh, {1, true});
     if (page == 11) {
         fresh.setDrawMode(7);
         fresh.line(60, 1710, 5000, 2025, ui::qb(15), ui::BoxKind::BoxFilled);

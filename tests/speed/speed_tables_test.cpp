@@ -1,12 +1,12 @@
 // The cutting-speed tables as drawn, their selection bars by pixel and the
 // Vdn diagram: what the pupil sees when opening a table, moving the scroll
 // bars and reading the diagram.
-#include "../ui/canvas_test_util.h"
+#include "ui/canvas_test_util.h"
 #include "speed_fixture.h"
 
-#include "speed/speed_tables.h"
-#include "speed/table_bars.h"
-#include "speed/vdn_diagram.h"
+#include "content/speed_tables.h"
+#include "content/table_bars.h"
+#include "content/vdn_diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@ using testing_support::scrollTo;
 using testing_support::settle;
 using ui::qb;
 
-bool insideOne(std::span<const speed::Span> boxes, double from, double to)
+bool insideOne(std::span<const content::Span> boxes, double from, double to)
 {
-    for (const speed::Span& b : boxes)
+    for (const content::Span& b : boxes)
         if (from >= b.from && to <= b.to)
             return true;
     return false;
@@ -34,24 +34,25 @@ TEST(SpeedTables, EveryCellAndHeaderWordLiesInsideItsBox)
     struct Case {
         const char* name;
         std::function<void(ui::Canvas&)> draw;
-        std::span<const speed::Span> columns;
+        std::span<const content::Span> columns;
     };
     const Case cases[] = {
         {"turning",
             [](ui::Canvas& c) {
-                speed::TurnMillSpeedTable(c, {1, true});
+                content::TurnMillSpeedTable(c, {1, true});
             },
-            speed::cellColumns(speed::SpeedKind::Turning)},
+            content::cellColumns(content::SpeedKind::Turning)},
         {"milling",
             [](ui::Canvas& c) {
-                speed::TurnMillSpeedTable(c, {2, true});
+                content::TurnMillSpeedTable(c, {2, true});
             },
-            speed::cellColumns(speed::SpeedKind::Milling)},
-        {"drilling", [](ui::Canvas& c) { speed::DrillReamSpeedTable(c, 5); },
-            speed::cellColumns(speed::SpeedKind::Drilling)},
-        {"reaming", [](ui::Canvas& c) { speed::DrillReamSpeedTable(c, 6); },
-            speed::cellColumns(speed::SpeedKind::Reaming)},
-        {"tapping", [](ui::Canvas& c) { speed::TapSpeedTable(c); }, speed::cellColumns(speed::SpeedKind::Tapping)},
+            content::cellColumns(content::SpeedKind::Milling)},
+        {"drilling", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, 5); },
+            content::cellColumns(content::SpeedKind::Drilling)},
+        {"reaming", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, 6); },
+            content::cellColumns(content::SpeedKind::Reaming)},
+        {"tapping", [](ui::Canvas& c) { content::TapSpeedTable(c); },
+            content::cellColumns(content::SpeedKind::Tapping)},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -70,11 +71,11 @@ TEST(SpeedTables, EveryCellAndHeaderWordLiesInsideItsBox)
             if (r.y1 == 1150) { // the header words of turning and milling
                 ++words;
                 EXPECT_TRUE(insideOne(k.columns, r.x1, right));
-            } else if (r.y1 >= speed::kFirstLineY - 50) {
+            } else if (r.y1 >= content::kFirstLineY - 50) {
                 // A text line inside its row frame (1365 + 345 i to +330).
-                const int i = int((r.y1 - 1365) / speed::kLinePitch);
-                EXPECT_GE(r.y1, 1365 + speed::kLinePitch * i);
-                EXPECT_LE(r.y1 + 195, 1365 + speed::kLinePitch * i + 330);
+                const int i = int((r.y1 - 1365) / content::kLinePitch);
+                EXPECT_GE(r.y1, 1365 + content::kLinePitch * i);
+                EXPECT_LE(r.y1 + 195, 1365 + content::kLinePitch * i + 330);
                 if (r.x1 >= 1900) {
                     ++cells;
                     EXPECT_TRUE(insideOne(k.columns, r.x1, right));
@@ -86,7 +87,7 @@ TEST(SpeedTables, EveryCellAndHeaderWordLiesInsideItsBox)
                 EXPECT_LE(right, 4995); // title and tool-material header inside the frame
             }
         }
-        EXPECT_EQ(lines, speed::kTableLines);
+        EXPECT_EQ(lines, content::kTableLines);
         EXPECT_EQ(cells, 11 * int(k.columns.size()));
         EXPECT_EQ(words, k.columns.size() == 4 ? 4 : 0);
     }
@@ -96,7 +97,7 @@ TEST(SpeedTables, EveryCellAndHeaderWordLiesInsideItsBox)
     ui::Canvas c;
     std::vector<ui::DrawRecord> log;
     c.setDrawLog(&log);
-    speed::ReamerDrillTable(c);
+    content::ReamerDrillTable(c);
     ui::Canvas measure;
     int reamerCells = 0;
     for (const ui::DrawRecord& r : log) {
@@ -107,7 +108,7 @@ TEST(SpeedTables, EveryCellAndHeaderWordLiesInsideItsBox)
         const double right = r.x1 + measure.textWidth(r.text);
         if (r.x1 >= 2900) {
             ++reamerCells;
-            EXPECT_TRUE(insideOne(speed::reamerColumns(), r.x1, right));
+            EXPECT_TRUE(insideOne(content::reamerColumns(), r.x1, right));
         } else {
             EXPECT_GE(r.x1, 290);
             EXPECT_LE(right, 2900);
@@ -128,16 +129,16 @@ TEST(SpeedTables, StateLeftBehind)
         c.setFontSize(14);
         switch (table) {
         case 0:
-            speed::TurnMillSpeedTable(c, {1, true});
+            content::TurnMillSpeedTable(c, {1, true});
             break;
         case 1:
-            speed::DrillReamSpeedTable(c, 5);
+            content::DrillReamSpeedTable(c, 5);
             break;
         case 2:
-            speed::TapSpeedTable(c);
+            content::TapSpeedTable(c);
             break;
         case 3:
-            speed::ReamerDrillTable(c);
+            content::ReamerDrillTable(c);
             break;
         }
         EXPECT_EQ(c.foreColor(), qb(0));

@@ -84,7 +84,7 @@ protected:
             v << textAt(8200, y).trimmed();
         return v;
     }
-    tables::FitSetting setting() const
+    content::FitSetting setting() const
     {
         const auto& t = shared().tables;
         return {t.nominalSize, t.holeLetter, t.holeGrade, t.shaftLetter, t.shaftGrade};
@@ -187,9 +187,9 @@ TEST_F(FitPagesTest, EachButtonStepsEachColumnAtItsOwnPace)
     openCalculator();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << int(c.button));
-        const tables::FitSetting before = setting();
+        const content::FitSetting before = setting();
         press(c.x, kLower, c.button);
-        const tables::FitSetting atPress = setting();
+        const content::FitSetting atPress = setting();
         EXPECT_EQ(!(atPress.nominalSize == before.nominalSize && atPress.holeLetter == before.holeLetter
                       && atPress.holeGrade == before.holeGrade && atPress.shaftLetter == before.shaftLetter
                       && atPress.shaftGrade == before.shaftGrade),
@@ -198,7 +198,7 @@ TEST_F(FitPagesTest, EachButtonStepsEachColumnAtItsOwnPace)
         if (c.repeatMs > 0)
             EXPECT_EQ(form8->StepTimer->interval(), c.repeatMs);
         // A second button while one repeats changes nothing.
-        const tables::FitSetting held = setting();
+        const content::FitSetting held = setting();
         press(kHoleGradeX, kUpper, Qt::LeftButton);
         if (c.repeatMs > 0)
             EXPECT_EQ(setting().holeGrade, held.holeGrade);
@@ -218,20 +218,20 @@ TEST_F(FitPagesTest, LettersSkipLOQAndW)
     EXPECT_EQ(tables::stepLetter(1, false), 1);
     // Through the page: the lower mark of the hole letter from K, twice.
     openCalculator();
-    shared().tables.holeLetter = tables::kLetterK;
+    shared().tables.holeLetter = content::kLetterK;
     hold(kHoleLetterX, kLower, 0);
-    EXPECT_EQ(shared().tables.holeLetter, tables::kLetterM);
+    EXPECT_EQ(shared().tables.holeLetter, content::kLetterM);
     hold(kHoleLetterX, kLower, 0);
-    EXPECT_EQ(shared().tables.holeLetter, tables::kLetterN);
+    EXPECT_EQ(shared().tables.holeLetter, content::kLetterN);
     hold(kHoleLetterX, kUpper, 0);
     hold(kHoleLetterX, kUpper, 0);
-    EXPECT_EQ(shared().tables.holeLetter, tables::kLetterK);
+    EXPECT_EQ(shared().tables.holeLetter, content::kLetterK);
     // Every offered letter is reached, and only those.
     int letter = 1;
     int reached = 1;
     while (tables::stepLetter(letter, true) != letter) {
         letter = tables::stepLetter(letter, true);
-        EXPECT_TRUE(tables::isOfferedLetter(letter)) << letter;
+        EXPECT_TRUE(content::isOfferedLetter(letter)) << letter;
         ++reached;
     }
     EXPECT_EQ(reached, 22);
@@ -240,8 +240,8 @@ TEST_F(FitPagesTest, LettersSkipLOQAndW)
 TEST_F(FitPagesTest, StepsStopAtTheBoundsAndStillReprintTheCell)
 {
     using tables::stepSetting;
-    const tables::FitSetting top {500, 26, 16, 26, 16};
-    const tables::FitSetting bottom {1, 1, 1, 1, 1};
+    const content::FitSetting top {500, 26, 16, 26, 16};
+    const content::FitSetting bottom {1, 1, 1, 1, 1};
     for (FitColumn c : {FitColumn::Size, FitColumn::HoleGrade, FitColumn::ShaftGrade}) {
         EXPECT_EQ(stepSetting(top, c, 1).nominalSize, 500);
         EXPECT_EQ(stepSetting(top, c, 1).holeGrade, 16);
@@ -262,7 +262,7 @@ TEST_F(FitPagesTest, AClassISODoesNotDefineShowsNoValueAndTheNoteInsteadOfThePic
 {
     openCalculator();
     struct Case {
-        tables::FitSetting setting;
+        content::FitSetting setting;
         QStringList values;
         QString note; // empty: numbers and a picture
     };
@@ -356,7 +356,7 @@ TEST_F(FitPagesTest, TheCellsFollowTheWidthRuleAndCentre)
     ui::Canvas c;
     c.setFontSize(18);
     c.setFontBold(true);
-    const tables::FitSetting s {7, tables::kLetterJs, 12, tables::kLetterM, 6};
+    const content::FitSetting s {7, content::kLetterJs, 12, content::kLetterM, 6};
     const auto size = tables::cellText(c, s, FitColumn::Size);
     EXPECT_EQ(size.text, QStringLiteral("  7  "));
     EXPECT_DOUBLE_EQ(size.left, 850 - c.textWidth(QStringLiteral("7")) / 2);
@@ -368,7 +368,7 @@ TEST_F(FitPagesTest, TheCellsFollowTheWidthRuleAndCentre)
     EXPECT_DOUBLE_EQ(grade.left, 2550 - c.textWidth(QStringLiteral("12")) / 2);
     // A wide capital stands alone; a narrow one between blanks.
     for (int letter : {1, 4, 13, 26}) {
-        const QString capital = tables::letterText(letter, true);
+        const QString capital = content::letterText(letter, true);
         const bool wide = c.textWidth(capital) > 310;
         EXPECT_EQ(tables::cellText(c, {25, letter, 7, letter, 6}, FitColumn::HoleLetter).text,
             wide ? capital : QLatin1Char(' ') + capital + QLatin1Char(' '))

@@ -1,7 +1,7 @@
 // The ISO 286 rows checked against the rules of the standard they come from:
 // the formulas for standard tolerances and fundamental deviations, the exact
 // relations between grades, and the shape of every row.
-#include "tables/iso286.h"
+#include "content/iso286.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-using namespace tables;
+using namespace content;
 
 namespace {
 

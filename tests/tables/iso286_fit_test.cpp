@@ -1,13 +1,13 @@
 // Limits, clearances and kinds of fit as the calculator works them out,
 // against limit deviations published in ISO 286-2.
-#include "tables/iso286.h"
-#include "tables/iso286_texts.h"
+#include "content/iso286.h"
+#include "content/iso286_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace tables;
+using namespace content;
 
 namespace {
 

@@ -3,8 +3,8 @@
 // read, left with "Vorige Menu".
 #include "speed/speed_fixture.h"
 
+#include "content/thread_tables.h"
 #include "tables/tables_texts.h"
-#include "tables/thread_tables.h"
 #include "ui/fonts.h"
 
 #include <gtest/gtest.h>
@@ -318,7 +318,7 @@ TEST_F(TablesScreenTest, EveryCellLiesInsideItsColumn)
     const double column = c.metricRow().averageTwips;
     auto at = [&](int n) { return (n - 1) * column; };
     for (int t = 0; t < 4; ++t) {
-        for (const tables::DimensionRow& row : tables::dimensionTable(t).rows) {
+        for (const content::DimensionRow& row : content::dimensionTable(t).rows) {
             SCOPED_TRACE(row.designation.toString().toStdString());
             EXPECT_LE(700 + c.textWidth(row.designation.toString()), at(row.columns[0]));
             for (std::size_t k = 0; k < row.columns.size() && row.columns[k] > 0; ++k) {
@@ -332,7 +332,7 @@ TEST_F(TablesScreenTest, EveryCellLiesInsideItsColumn)
     ASSERT_EQ(stops.size(), 3u);
     EXPECT_EQ(stops[2], at(32));
     for (int t = 0; t < 4; ++t) {
-        for (const tables::TapDrillRow& row : tables::tapDrillTable(t).rows) {
+        for (const content::TapDrillRow& row : content::tapDrillTable(t).rows) {
             SCOPED_TRACE(row.designation.toString().toStdString());
             EXPECT_LT(700 + c.textWidth(row.designation.toString()), stops[0]);
             EXPECT_LT(stops[0] + c.textWidth(row.pitch.toString()), stops[1]);

@@ -2,7 +2,7 @@
 // the metric dimensions, tap drill = d - p for the metric tap drills, the
 // ISO 2904 design profile for the trapezoidal threads, ISO 228-1 for the
 // pipe threads; the Unified drills only for rising with the size.
-#include "tables/thread_tables.h"
+#include "content/thread_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace tables;
+using namespace content;
 
 double number(QStringView text)
 {

@@ -2,6 +2,11 @@
 // printed in with the screens' own font metrics, and checked for leftovers
 // that must never reach a pupil.
 #include "app/app_texts.h"
+#include "content/iso286_texts.h"
+#include "content/page_tables_texts.h"
+#include "content/question_bank.h"
+#include "content/results_texts.h"
+#include "content/thread_tables.h"
 #include "lessons/fits/fit_lesson_texts.h"
 #include "lessons/threads/fasteners_texts.h"
 #include "lessons/threads/tapping_texts.h"
@@ -16,24 +21,19 @@
 #include "menus/lesson_preparation_texts.h"
 #include "menus/menu_help.h"
 #include "quiz/explanation_texts.h"
-#include "quiz/question_bank.h"
 #include "quiz/question_page_texts.h"
 #include "quiz/quiz_texts.h"
 #include "records/data_folder_texts.h"
 #include "records/records_texts.h"
-#include "results/results_texts.h"
 #include "speed/speed_texts.h"
 #include "state/shared_texts.h"
 #include "tables/fit_pages_texts.h"
-#include "tables/iso286_texts.h"
 #include "tables/tables_texts.h"
-#include "tables/thread_tables.h"
 #include "ui/canvas.h"
 #include "ui/later_notice.h"
 #include "ui/printed_text.h"
 #include "viewer/lesson_screen_texts.h"
 #include "viewer/page_help_texts.h"
-#include "viewer/page_tables_texts.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -69,7 +69,7 @@ bool printedInQuestionArea(int topic, int number) { return !((topic == 2 || topi
 std::vector<PrintedText> everyTable()
 {
     std::vector<PrintedText> all = login::printedTexts();
-    for (PrintedText& t : results::printedTexts())
+    for (PrintedText& t : content::printedTexts())
         all.push_back(std::move(t));
     all.push_back({state::titleLine(), kTitlePanel});
     all.push_back({state::teacherTitleLine(), kTitlePanel});
@@ -92,8 +92,9 @@ std::vector<PrintedText> everyTable()
              app::texts::kStopQuestion})
         all.push_back({text.toString(), ui::kMessageBox});
     // The fit calculator's input messages.
-    for (auto which : {tables::FitText::SizeNotWhole, tables::FitText::SizeOutOfRange, tables::FitText::UnknownClass})
-        all.push_back({tables::fitText(which), ui::kMessageBox});
+    for (auto which :
+        {content::FitText::SizeNotWhole, content::FitText::SizeOutOfRange, content::FitText::UnknownClass})
+        all.push_back({content::fitText(which), ui::kMessageBox});
     all.push_back({menus::marksLegendMessage(), ui::kMessageBox});
     all.push_back({menus::noMoreHelpMessage(), ui::kMessageBox});
     for (const auto& row : menus::mainMenuRows())
@@ -118,7 +119,7 @@ std::vector<PrintedText> everyTable()
     for (auto& t : quiz::questionPagePrintedTexts())
         all.push_back(std::move(t));
     // The page tables' own words are measured in their cells by the tables' containment test.
-    for (const PrintedText& t : viewer::texts::pointingTexts())
+    for (const PrintedText& t : content::texts::pointingTexts())
         all.push_back(t);
     for (const PrintedText& t : speed::texts::printedTexts())
         all.push_back(t);
@@ -134,7 +135,7 @@ std::vector<PrintedText> everyTable()
     all.push_back({tables::texts::kTapDrillHeader.toString(), {u"MS Sans Serif", 10, true, 4000 - 600}});
     for (int t = 0; t < 4; ++t) {
         all.push_back({tables::texts::dimensionTitle(t).toString(), {u"MS Sans Serif", 14, true, 4300 - 800}});
-        all.push_back({tables::tapDrillTable(t).subtitle.toString(), {u"MS Sans Serif", 14, true, 9400 - 5600}});
+        all.push_back({content::tapDrillTable(t).subtitle.toString(), {u"MS Sans Serif", 14, true, 9400 - 5600}});
     }
     all.push_back({tables::texts::kPipeButtonTitle.toString(), {u"MS Sans Serif", 14, true, 3600 - 800}});
     for (QStringView line : tables::texts::dimensionLegend())
@@ -173,7 +174,7 @@ std::vector<PrintedText> everyTable()
     all.push_back({ui::laterNoticeBack(), {u"Arial", 10, false, 9600}});
     for (int topic = 1; topic <= 11; ++topic) {
         for (int number = 1; number <= 10; ++number) {
-            const quiz::QuizQuestion q = quiz::fetchQuestion(topic, number);
+            const content::QuizQuestion q = content::fetchQuestion(topic, number);
             if (printedInQuestionArea(topic, number))
                 for (QStringView line : q.lines)
                     all.push_back({line.toString(), kQuestionLine});

@@ -1,5 +1,4 @@
 // What a message box shows for each style number, and how its text breaks.
-#include "menus/menu_help.h"
 #include "ui/dialogs.h"
 #include "ui/translations.h"
 
@@ -77,31 +76,6 @@ TEST(MsgBoxTitle, NoTitleShowsTheProgramsTitle)
 }
 
 } // namespace
-
-TEST(MessageDialogLayout, TheProgramsOwnBreaksAreTheOnlyBreaksAtEveryZoom)
-{
-    // The marks legend of the main menu: columns made with runs of blanks.
-    const QString legend = menus::marksLegendMessage();
-    const QStringList lines = ui::messageLines(legend).split(u'\n');
-    ASSERT_GT(lines.size(), 3);
-    for (double zoom : {1.0, 1.6, 2.25}) {
-        SCOPED_TRACE(zoom);
-        const int stageWidth = static_cast<int>(640 * zoom);
-        ui::MessageDialog box(nullptr, legend, 0, {}, zoom, stageWidth);
-        box.adjustSize();
-        QLabel* label = box.textLabel();
-        EXPECT_FALSE(label->wordWrap());
-        const QFontMetrics fm(label->font());
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, fm.horizontalAdvance(line));
-        EXPECT_GE(label->width(), widest);
-        EXPECT_LE(box.width(), stageWidth);
-        EXPECT_LT(label->height(), (lines.size() + 1) * fm.lineSpacing()); // no line broken in two
-        EXPECT_EQ(label->font().pixelSize(), ui::messageFont(zoom).pixelSize());
-    }
-    EXPECT_GT(ui::messageFont(2.25).pixelSize(), 2 * ui::messageFont(1.0).pixelSize());
-}
 
 TEST(MessageDialogLayout, TheIconIsEnlargedWithTheStage)
 {

@@ -1,7 +1,7 @@
 // The reference tables of the lesson pages against the norms: values
 // computed from the norms' formulas, or published figures of the norms,
 // never the table typed again.
-#include "viewer/page_table_data.h"
+#include "content/page_table_data.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using viewer::IsoHalf;
+using content::IsoHalf;
 
 double num(QStringView text)
 {
@@ -36,7 +36,7 @@ const std::map<int, double> kCoarsePitch {{3, 0.5}, {4, 0.7}, {5, 0.8}, {6, 1}, 
 
 TEST(PageTableNorms, MetricThreadsFollowTheBasicProfileOfIso724)
 {
-    for (const auto& row : viewer::metricRows()) {
+    for (const auto& row : content::metricRows()) {
         SCOPED_TRACE(row.designation.toString().toStdString());
         const double d = nominal(row.designation);
         const double p = num(row.p);
@@ -46,12 +46,12 @@ TEST(PageTableNorms, MetricThreadsFollowTheBasicProfileOfIso724)
         EXPECT_NEAR(num(row.d1), d - 1.2269 * p, 0.005);
         EXPECT_NEAR(num(row.bigD1), d - 1.0825 * p, 0.005);
     }
-    EXPECT_EQ(viewer::metricRows().size(), 13u);
+    EXPECT_EQ(content::metricRows().size(), 13u);
 }
 
 TEST(PageTableNorms, TrapezoidalThreadsFollowTheDesignProfileOfIso2904)
 {
-    for (const auto& row : viewer::trapezoidalRows()) {
+    for (const auto& row : content::trapezoidalRows()) {
         SCOPED_TRACE(row.designation.toString().toStdString());
         const double d = nominal(row.designation);
         const double p = num(row.p);
@@ -67,7 +67,7 @@ TEST(PageTableNorms, TrapezoidalThreadsFollowTheDesignProfileOfIso2904)
 
 TEST(PageTableNorms, TapDrillsLieBetweenTheNutsMinorDiameterLimits)
 {
-    for (const auto& row : viewer::tapDrillRows()) {
+    for (const auto& row : content::tapDrillRows()) {
         SCOPED_TRACE(row.designation.toString().toStdString());
         const double d = nominal(row.designation);
         const double p = kCoarsePitch.at(int(d));
@@ -86,7 +86,7 @@ TEST(PageTableNorms, BoltsAndScrewsFollowDin931Din934AndIso4762)
     const std::map<int, double> kHexS {{5, 8}, {6, 10}, {8, 13}, {10, 17}, {12, 19}, {16, 24}};
     const std::map<int, double> kSocketS {{3, 2.5}, {4, 3}, {5, 4}, {6, 5}, {8, 6}, {10, 8}};
     const double cos30 = std::cos(M_PI / 6);
-    for (const auto& row : viewer::hexBoltRows()) {
+    for (const auto& row : content::hexBoltRows()) {
         SCOPED_TRACE(row.designation.toString().toStdString());
         const int d = int(nominal(row.designation));
         EXPECT_EQ(num(row.s), kHexS.at(d));
@@ -95,7 +95,7 @@ TEST(PageTableNorms, BoltsAndScrewsFollowDin931Din934AndIso4762)
         EXPECT_EQ(num(row.k), kHexHeadAndNut.at(d).first);
         EXPECT_EQ(num(row.m), kHexHeadAndNut.at(d).second);
     }
-    for (const auto& row : viewer::socketScrewRows()) {
+    for (const auto& row : content::socketScrewRows()) {
         SCOPED_TRACE(row.designation.toString().toStdString());
         const int d = int(nominal(row.designation));
         EXPECT_EQ(num(row.s), kSocketS.at(d));
@@ -128,7 +128,7 @@ TEST(PageTableNorms, EveryIsoCellIsAsWideAsItsToleranceGrade)
     };
     int cells = 0;
     for (IsoHalf half : {IsoHalf::Shafts, IsoHalf::Holes}) {
-        const auto rows = viewer::isoRows(half);
+        const auto rows = content::isoRows(half);
         ASSERT_EQ(rows.size(), 10u);
         for (int r = 0; r < 10; ++r) {
             SCOPED_TRACE(testing::Message() << "half " << int(half) << " row " << r);
@@ -146,8 +146,8 @@ TEST(PageTableNorms, EveryIsoCellIsAsWideAsItsToleranceGrade)
 
 TEST(PageTableNorms, HoleDeviationsFollowFromTheShaftsByTheRulesOfIso286)
 {
-    const auto shafts = viewer::isoRows(IsoHalf::Shafts);
-    const auto holes = viewer::isoRows(IsoHalf::Holes);
+    const auto shafts = content::isoRows(IsoHalf::Shafts);
+    const auto holes = content::isoRows(IsoHalf::Holes);
     for (int r = 0; r < 10; ++r) {
         SCOPED_TRACE(testing::Message() << "row " << r);
         const auto& s = shafts[r];
@@ -182,7 +182,7 @@ TEST(PageTableNorms, ThreeRowsAgreeWithAPublishedIso286Table)
     };
     for (const PublishedRow& p : published) {
         SCOPED_TRACE(testing::Message() << "half " << int(p.half) << " row " << p.row);
-        const auto& row = viewer::isoRows(p.half)[p.row];
+        const auto& row = content::isoRows(p.half)[p.row];
         EXPECT_EQ(dev(row.base.upper), p.deviations[0]);
         EXPECT_EQ(dev(row.base.lower), p.deviations[1]);
         for (int k = 0; k < 7; ++k) {
@@ -195,7 +195,7 @@ TEST(PageTableNorms, ThreeRowsAgreeWithAPublishedIso286Table)
 TEST(PageTableNorms, DeviationsArePrintedWithTheirSignAndZeroWithout)
 {
     for (IsoHalf half : {IsoHalf::Shafts, IsoHalf::Holes})
-        for (const auto& row : viewer::isoRows(half)) {
+        for (const auto& row : content::isoRows(half)) {
             std::vector<QStringView> cells {row.base.upper, row.base.lower};
             for (const auto& f : row.fits) {
                 cells.push_back(f.upper);

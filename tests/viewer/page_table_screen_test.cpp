@@ -1,8 +1,8 @@
 // The lesson screen's reference tables in use: the pointing exercise on the
 // metric thread table, the ISO table's switches and its highlight bands.
+#include "content/page_tables.h"
+#include "content/page_tables_texts.h"
 #include "viewer/lesson_fixture.h"
-#include "viewer/page_tables.h"
-#include "viewer/page_tables_texts.h"
 #include "viewer/thread_pointing.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ using testing_support::clickAt;
 using testing_support::scrollTo;
 using testing_support::settle;
 using viewer::PointingVerdict;
-namespace texts = viewer::texts;
+namespace texts = content::texts;
 
 class PageTableScreenTest : public viewer_test::LessonTest {
 protected:
@@ -46,10 +46,10 @@ protected:
     {
         ui::Canvas c(form2->canvas().widthPx(), form2->canvas().heightPx());
         c.setBackColor(form2->canvas().backColor());
-        viewer::IsoTableOptions options;
-        options.half = form2->itemSelector == 1 ? viewer::IsoHalf::Shafts : viewer::IsoHalf::Holes;
-        options.bands = viewer::IsoBandValues {column, row};
-        viewer::drawIsoFitsTable(c, options);
+        content::IsoTableOptions options;
+        options.half = form2->itemSelector == 1 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
+        options.bands = content::IsoBandValues {column, row};
+        content::drawIsoFitsTable(c, options);
         return c.display().copy(0, 0, 340, 508);
     }
     void openViewer()
@@ -212,8 +212,8 @@ TEST_F(PageTableScreenTest, TheRowBandWalksDownToTheLastRow)
     }
     EXPECT_EQ(form2->lastRowMark, 9);
     EXPECT_EQ(tableArea(), freshTable(0, 9));
-    EXPECT_EQ(viewer::isoRowBand(9).top(), 6390);
-    EXPECT_EQ(viewer::isoRowBand(9).bottom(), 6890);
+    EXPECT_EQ(content::isoRowBand(9).top(), 6390);
+    EXPECT_EQ(content::isoRowBand(9).bottom(), 6890);
 }
 
 TEST_F(PageTableScreenTest, ASwitchKeepsTheBandsAndTheNextMoveErasesTheRightOne)
@@ -264,9 +264,9 @@ TEST_F(PageTableScreenTest, ASwitchInTheIsoChapterRedrawsItsPageAsARepaint)
         // The chapter's box is white again, and no bands are drawn here.
         EXPECT_EQ(pixelAt(7000, 3000), ui::qb(15));
         ui::Canvas fresh(form2->canvas().widthPx(), form2->canvas().heightPx());
-        viewer::IsoTableOptions options;
-        options.half = page == 20 ? viewer::IsoHalf::Shafts : viewer::IsoHalf::Holes;
-        viewer::drawIsoFitsTable(fresh, options);
+        content::IsoTableOptions options;
+        options.half = page == 20 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
+        content::drawIsoFitsTable(fresh, options);
         EXPECT_EQ(tableArea(), fresh.display().copy(0, 0, 340, 508));
     }
 }

@@ -1,9 +1,9 @@
 // The reference tables as drawn: every printed item inside its grid cell at
 // the screens' font metrics, the data rows in their own cells, and the state
 // each table leaves for the page text.
+#include "content/page_tables.h"
+#include "content/thread_table_geometry.h"
 #include "viewer/page_redraw.h"
-#include "viewer/page_tables.h"
-#include "viewer/thread_table_geometry.h"
 
 #include "ui/canvas.h"
 #include "ui/palette.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
+using content::IsoHalf;
 using ui::DrawRecord;
 using ui::px;
-using viewer::IsoHalf;
 
 // A cell in twips: left, top, right, bottom.
 struct Cell {
@@ -108,7 +108,7 @@ void expectContained(ui::Canvas& c, const Drawn& d, const std::vector<Cell>& cel
 
 TEST(PageTables, EveryItemOfEveryTableLiesInsideItsCell)
 {
-    namespace tt = viewer::thread_table;
+    namespace tt = content::thread_table;
     std::vector<double> threadRows {tt::kHeaderTop};
     for (int k = 0; k <= tt::kRows; ++k)
         threadRows.push_back(tt::rowTop(k));
@@ -121,7 +121,7 @@ TEST(PageTables, EveryItemOfEveryTableLiesInsideItsCell)
     {
         SCOPED_TRACE("metric");
         ui::Canvas c;
-        const Drawn d = draw(c, [](ui::Canvas& c) { viewer::drawMetricThreadTable(c); });
+        const Drawn d = draw(c, [](ui::Canvas& c) { content::drawMetricThreadTable(c); });
         const std::vector<double> xs(tt::kColumnEdges.begin(), tt::kColumnEdges.end());
         auto cells = grid(xs, threadRows);
         cells.push_back(threadTitle);
@@ -130,7 +130,7 @@ TEST(PageTables, EveryItemOfEveryTableLiesInsideItsCell)
     {
         SCOPED_TRACE("trapezoidal");
         ui::Canvas c;
-        const Drawn d = draw(c, [](ui::Canvas& c) { viewer::drawTrapezoidalThreadTable(c); });
+        const Drawn d = draw(c, [](ui::Canvas& c) { content::drawTrapezoidalThreadTable(c); });
         const std::vector<double> xs {5040, 6090, 6500, 6970, 7570, 8200, 8800, 9630};
         auto cells = grid(xs, threadRows);
         cells.push_back(threadTitle);
@@ -141,10 +141,10 @@ TEST(PageTables, EveryItemOfEveryTableLiesInsideItsCell)
     for (double y = 3465; y <= 4665; y += 240)
         boltYs.push_back(y);
     boltYs.push_back(4905);
-    for (auto which : {viewer::BoltTable::SocketScrews, viewer::BoltTable::HexBolts}) {
-        SCOPED_TRACE(which == viewer::BoltTable::HexBolts ? "hexagon bolts" : "socket screws");
+    for (auto which : {content::BoltTable::SocketScrews, content::BoltTable::HexBolts}) {
+        SCOPED_TRACE(which == content::BoltTable::HexBolts ? "hexagon bolts" : "socket screws");
         ui::Canvas c;
-        const Drawn d = draw(c, [which](ui::Canvas& c) { viewer::drawBoltTable(c, which); });
+        const Drawn d = draw(c, [which](ui::Canvas& c) { content::drawBoltTable(c, which); });
         // "l " and "van t/m" share the length column's heading cell.
         expectContained(
             c, d, grid(boltXs, boltYs),
@@ -156,7 +156,7 @@ TEST(PageTables, EveryItemOfEveryTableLiesInsideItsCell)
     {
         SCOPED_TRACE("tap drills");
         ui::Canvas c;
-        const Drawn d = draw(c, [](ui::Canvas& c) { viewer::drawTapDrillTable(c); });
+        const Drawn d = draw(c, [](ui::Canvas& c) { content::drawTapDrillTable(c); });
         const Cell title {6250, 400, 9350, 800};
         const Cell headings {6250, 1000, 9350, 1400};
         const Cell blocks[2] = {{6350, 1400, 9250, 2500}, {6350, 2700, 9250, 3800}};
@@ -166,9 +166,9 @@ TEST(PageTables, EveryItemOfEveryTableLiesInsideItsCell)
     for (IsoHalf half : {IsoHalf::Shafts, IsoHalf::Holes}) {
         SCOPED_TRACE(half == IsoHalf::Shafts ? "ISO shafts" : "ISO holes");
         ui::Canvas c;
-        viewer::IsoTableOptions options;
+        content::IsoTableOptions options;
         options.half = half;
-        const Drawn d = draw(c, [&](ui::Canvas& c) { viewer::drawIsoFitsTable(c, options); });
+        const Drawn d = draw(c, [&](ui::Canvas& c) { content::drawIsoFitsTable(c, options); });
         auto column = [](int k) { return std::pair<double, double> {1635 + 490.0 * k, 2110 + 490.0 * k}; };
         auto rowTop = [](int r) { return 1890 + 500.0 * r; };
         std::vector<Cell> cells {
@@ -212,15 +212,16 @@ TEST(PageTables, EachTableLeavesThePrintPositionSizeAndInkForWhatFollows)
         std::function<void(ui::Canvas&)> draw;
         double x, y;
     };
-    viewer::IsoTableOptions iso;
-    iso.bands = viewer::IsoBandValues {3, 4};
+    content::IsoTableOptions iso;
+    iso.bands = content::IsoBandValues {3, 4};
     const Case cases[] = {
-        {"tap drills", [](ui::Canvas& c) { viewer::drawTapDrillTable(c); }, 100, 5200},
-        {"socket screws", [](ui::Canvas& c) { viewer::drawBoltTable(c, viewer::BoltTable::SocketScrews); }, 100, 5200},
-        {"hexagon bolts", [](ui::Canvas& c) { viewer::drawBoltTable(c, viewer::BoltTable::HexBolts); }, 100, 5200},
-        {"trapezoidal", [](ui::Canvas& c) { viewer::drawTrapezoidalThreadTable(c); }, 100, 5200},
-        {"metric", [](ui::Canvas& c) { viewer::drawMetricThreadTable(c); }, 100, 5200},
-        {"ISO", [&](ui::Canvas& c) { viewer::drawIsoFitsTable(c, iso); }, 5300, 200},
+        {"tap drills", [](ui::Canvas& c) { content::drawTapDrillTable(c); }, 100, 5200},
+        {"socket screws", [](ui::Canvas& c) { content::drawBoltTable(c, content::BoltTable::SocketScrews); }, 100,
+            5200},
+        {"hexagon bolts", [](ui::Canvas& c) { content::drawBoltTable(c, content::BoltTable::HexBolts); }, 100, 5200},
+        {"trapezoidal", [](ui::Canvas& c) { content::drawTrapezoidalThreadTable(c); }, 100, 5200},
+        {"metric", [](ui::Canvas& c) { content::drawMetricThreadTable(c); }, 100, 5200},
+        {"ISO", [&](ui::Canvas& c) { content::drawIsoFitsTable(c, iso); }, 5300, 200},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -245,11 +246,11 @@ TEST(PageTables, TheQuizsBoltTableHasLightRedLettersAndNoPanel)
     std::vector<DrawRecord> quizLog;
     lesson.setDrawLog(&lessonLog);
     quiz.setDrawLog(&quizLog);
-    viewer::drawBoltTable(lesson, viewer::BoltTable::HexBolts);
-    viewer::BoltTableOptions options;
+    content::drawBoltTable(lesson, content::BoltTable::HexBolts);
+    content::BoltTableOptions options;
     options.panel = false;
     options.letterInk = 12;
-    viewer::drawBoltTable(quiz, viewer::BoltTable::HexBolts, options);
+    content::drawBoltTable(quiz, content::BoltTable::HexBolts, options);
     auto inkOf = [](const std::vector<DrawRecord>& log, const QString& text) {
         for (const auto& r : log)
             if (r.kind == DrawRecord::Text && r.text == text)
@@ -270,17 +271,17 @@ TEST(PageTables, TheIsoTableOfTheQuizIsTheHoleTableWithItsBandsAndNoSwitchFrame)
 {
     ui::Canvas plain;
     ui::Canvas banded;
-    viewer::IsoTableOptions options;
+    content::IsoTableOptions options;
     options.half = IsoHalf::Holes;
     options.switchFrame = false;
-    viewer::drawIsoFitsTable(plain, options);
-    options.bands = viewer::IsoBandValues {6, 9};
-    viewer::drawIsoFitsTable(banded, options);
+    content::drawIsoFitsTable(plain, options);
+    options.bands = content::IsoBandValues {6, 9};
+    content::drawIsoFitsTable(banded, options);
     // The switch frame's sunken line is not drawn.
     EXPECT_EQ(plain.pixel(px(6000), px(5350)), plain.backColor());
     // The bands invert exactly their boxes.
-    const QRectF column = viewer::isoColumnBand(6);
-    const QRectF row = viewer::isoRowBand(9);
+    const QRectF column = content::isoColumnBand(6);
+    const QRectF row = content::isoRowBand(9);
     EXPECT_EQ(column, QRectF(QPointF(4574, 1480), QPointF(5064, 6890)));
     EXPECT_EQ(row, QRectF(QPointF(100, 6390), QPointF(5050, 6890)));
     for (int y = 0; y < plain.heightPx(); y += 3)
@@ -299,7 +300,7 @@ TEST(PageTables, TheIsoTableOfTheQuizIsTheHoleTableWithItsBandsAndNoSwitchFrame)
 
 TEST(PageTables, TheThreadLookUpMarksFollowTheMetricTablesBands)
 {
-    namespace tt = viewer::thread_table;
+    namespace tt = content::thread_table;
     std::vector<double> xs(tt::kColumnEdges.begin(), tt::kColumnEdges.end());
     xs.push_back(tt::kFieldRight);
     std::vector<double> ys {tt::kHeaderTop};

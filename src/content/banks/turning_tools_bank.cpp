@@ -1,0 +1,45 @@
+#include "content/banks/banks.h"
+
+// The turning-tools quiz. Questions 9 and 10 are asked beside the picture of a
+// carbide-tipped knife tool.
+
+namespace content::banks {
+
+namespace {
+
+constexpr QuestionBank kBank {
+    {{
+        // 1
+        {{u"Snelstaal bestaat grotendeels uit"}, u"Staal en Vanadium.", u"Staal en Wolfram.", u"Staal en lood."},
+        // 2
+        {{u"Het koolstofpercentage van", u"snelstaal is"}, u"0,0 - 0,6 % Koolstof.", u"0,7 - 0,8 % Koolstof.",
+            u"0,9 - 1,5 % Koolstof."},
+        // 3
+        {{u"Met een steekbeitel kun je?"}, u"Vlakken.", u"Langsdraaien.", u"Groeven maken."},
+        // 4
+        {{u"Hardmetaal bestaat uit"}, u"Wolfram,Cobalt,Titaan,Koolstof.", u"IJzer met 1,9 % Koolstof.",
+            u"Koper en Tin."},
+        // 5
+        {{u"Met een mesbeitel kun je"}, u"Schroefdraad snijden.", u"Langsdraaien.", u"Groeven steken."},
+        // 6
+        {{u"Het beitelplaatje van een", u"steekbeitel wordt"}, u"Gesoldeerd.", u"Vastgeschroefd.", u"Vastgelast."},
+        // 7
+        {{u"Het beitelplaatje van een", u"mesbeitel wordt bevestigd", u"door te"}, u"Solderen.", u"Schroeven.",
+            u"Lassen."},
+        // 8
+        {{u"Een 'toolbit' is"}, u"Materiaal om beitels van te maken.", u"Wegwerpbeitelplaatje.",
+            u"Gereedschap voor beitelplaatjes."},
+        // 9
+        {{u"De hieronder getekende", u"beitel is een"}, u"Mesbeitel.", u"Vlakbeitel.", u"Steekbeitel."},
+        // 10
+        {{u"De beitelpunt van de onderstaande", u"beitel is gemaakt van"}, u"Staal met 0,8 % C en 18 % W.",
+            u"Snelstaal.", u"Hardmetaal."},
+    }},
+    u"BBCABABAAC",
+};
+
+} // namespace
+
+const QuestionBank& turningToolsBank() { return kBank; }
+
+} // namespace content::banks

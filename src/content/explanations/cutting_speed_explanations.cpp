@@ -1,0 +1,58 @@
+#include "content/explanations/explanation_tables.h"
+
+// The cutting-speed quiz. Questions 6 to 10 are read from the cutting-speed
+// table; the review shows them without the table, so it reprints their data.
+// The square of N/mm2 is a raised "2", in question 1 of three sizes.
+
+namespace content::explanations {
+
+namespace {
+
+constexpr QStringView kSteelUpTo600 = u"Staal Ongelegeerd tot 600 N/mm";
+
+constexpr TopicExplanations kTable {
+    {{
+        question(wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van 360 N/mm", 6, u" noemen we S235")),
+            right(u"Fe 590 = ongelegeerd staal met een", squared(u"treksterkte van 590 N/mm")),
+            wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van 1180 N/mm", 8, u" noemen we Fe 1180."))),
+        question(wrong(u"Fe 640 is harder dan S235. Dan is de", u"snijsnelheid van Fe 640 lager."),
+            right(u"Hoe harder het materiaal, hoe lager de", u"snijsnelheid."),
+            wrong(u"Verschillende materialen hebben ook", u"verschillende snijsnelheden.")),
+        question(wrong(u"Bij het nadraaien verspaan je weinig", u"materiaal, maar het wordt wel glad."),
+            right(u"Bij voordraaien verspaan je veel materiaal", u"maar het wordt ruw."),
+            wrong(u"Voordraaien gebruik je om je werkstuk", u"grof voor te bewerken.")),
+        question(wrong(u"S235 is een aanduiding voor ongele-", u"geerd staal. IJzer komt bijna niet voor."),
+            wrong(u"Een aanduiding voor chroomstaal is b.v.", u"X15Cr16."),
+            right(u"De aanduiding S235 geeft aan dat het", u"ongelegeerd staal is.")),
+        question(wrong(u"Op het materiaal worden geen gegevens", u"geschreven."),
+            wrong(u"De kleur zegt alleen iets over het", u"materiaal."),
+            right(u"Zonder tekening met stuklijst kun je nooit", u"een werkstuk maken zoals het bedoeld is.")),
+        question(wrong(u"Waarschijnlijk heb je bij de snelstalen", u"beitel gekeken. Gevraagd was hardmetaal."),
+            right(u"Onder hardmetaal, voordr. en achter", u"Brons vind je 175 M/min."),
+            wrong(u"Je hebt waarschijnlijk onder nadraaien", u"in plaats van voordraaien gekeken."), {},
+            {u"Materiaal - Brons", u"Beitel - Hardmetaal", u"Bewerking - Voordraaien"}),
+        question(wrong(u"Dit is de snijsnelheid wanneer je", u"bij voordraaien kijkt."),
+            right(u"Fe 680 hoort bij Staal Ongelegeerd", squared(u"600 - 800 N/mm")),
+            wrong(u"Misschien heb je gekeken bij", squared(kSteelUpTo600)), {},
+            {u"Materiaal - Fe 680", u"Beitel - Snelstaal", u"Bewerking - Nadraaien"}),
+        question(right(squared(u"Gietstaal hard valt onder 500-700 N/mm"),
+                     squared(u"Gietstaal tot 500 N/mm", 10, u"noemen we zacht.")),
+            wrong(u"Materiaal met een lage treksterkte", u"noemen we zacht."),
+            wrong(u"Zie b. Tevens heb je onder nadraaien", u"in plaats van voordraaien gekeken."), {},
+            {u"Materiaal - Gietstaal hard", u"Beitel - Hardmetaal", u"Bewerking - Voordraaien"}),
+        question(wrong(u"Je hebt onder de snelstalen beitel en.", u"onder nadraaien gekeken."),
+            right(u"Aluminium is een zacht materiaal, de", u"snijsnelheid zal dus groot zijn."),
+            wrong(u"Dit is de snijsnelheid die geldt voor", u"het nadraaien."), {},
+            {u"Materiaal - Aluminium", u"Beitel - Hardmetaal", u"Bewerking - Voordraaien"}),
+        question(right(u"S235 valt onder", squared(kSteelUpTo600)),
+            wrong(u"Deze snijsnelheid is voor gebruikt met", u"een hardmetalen beitel."),
+            wrong(u"Deze snijsnelheid geldt bij nadraaien", u"met een hardmetalen beitel."), {},
+            {u"Materiaal - S235", u"Beitel - Snelstaal", u"Bewerking - Voordraaien"}),
+    }},
+    Reprint::SpeedTable, 6};
+
+} // namespace
+
+const TopicExplanations& cuttingSpeed() { return kTable; }
+
+} // namespace content::explanations

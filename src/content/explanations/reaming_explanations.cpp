@@ -1,0 +1,52 @@
+#include "content/explanations/explanation_tables.h"
+
+// The reaming quiz: questions 3 to 9 show the reamer, its cutting edges or
+// the table of pre-drilling sizes.
+
+namespace content::explanations {
+
+namespace {
+
+constexpr ExplanationPicture kHandReamer {u"ruimklha.bmp", 500};
+constexpr ExplanationPicture kUndersizeTable {u"taberuim.bmp", 100};
+
+// Questions 3 and 6 answer a and b alike.
+constexpr AnswerBlock kMachineReamer
+    = wrong(u"Een machineruimer heeft korte tanden", u"en meestal een conische schacht.");
+
+constexpr TopicExplanations kTable {{{
+    question(wrong(u"Voor het tappen is de boormaat belangrijk."),
+        wrong(u"Een uitgesleten gat is te groot en kan niet", u"meer kleiner gemaakt worden."),
+        right(u"De zuiverheid geldt voor de maat, de", u"rondheid en de oppervlakteruwheid.")),
+    question(right(u"Ruimen zorgt voor een gladde, zuiver", u"ronde en maatzuivere afwerking."),
+        wrong(u"Voordat je kunt ruimen, moet je boren.", u"Dat kost dus altijd meer tijd."),
+        wrong(u"Ruimen heeft alleen invloed op de", u"afwerking van het bewerkte gat.")),
+    question(kMachineReamer, right(u"Hiernaast staat een handruimer.", u"De vierkante kop is voor het wringijzer."),
+        wrong(u"Een conische of tapse schacht komt voor", u"bij machineruimers en grote boren."), kHandReamer),
+    question(wrong(u"Een spiraalboor heeft maar 2 snijkanten.", u"Een ruimer heeft er veel meer."),
+        wrong(u"Met 2 snijkanten gaat een boor slingeren.", u"Een ruimer heeft er meer en loopt rustig."),
+        right(u"Een ruimer heeft 8 snijkanten. Deze", u"zijn onder 42 en 48 graden verdeeld."), {u"ruimpunt.bmp", 200}),
+    question(right(u"Dit geruimde gat is op zijn grootst 20,021", u"en op zijn kleinst 20,000 millimeter."),
+        wrong(u"Met een goed geslepen boor kun je wel", u"op 0,2 millimeter nauwkeurig boren."),
+        wrong(u"Op 2 millimeter is niet nauwkeurig maar", u"grof."), {u"boorruim.bmp", 500}),
+    question(wrong(u"Een verstelbare ruimer herken je aan", u"de schroefdraad met moeren."), kMachineReamer,
+        right(u"Deze ruimer heeft een vierkante kop en", u"lange tanden."), kHandReamer),
+    question(wrong(u"Deze maat geldt voor een ruimer van", u"+/- 50 millimeter."),
+        right(u"Voor ruimer 20 geldt als boormaat", u"20 - 0,4 = 19,6 millimeter."),
+        wrong(u"Een geboord gat van 20 mm is al te groot", u"om nog te kunnen ruimen."), kUndersizeTable),
+    question(wrong(u"Deze maat geldt voor ruimers van", u"+/- 50 millimeter."),
+        right(u"35 mm ligt tussen 20 en 50. Dus de maat", u"(tussen 0,4 en 0,6) is 0,5 kleiner."),
+        wrong(u"Deze maat geldt wanneer je rond de 20 mm", u"moet ruimen."), kUndersizeTable),
+    question(right(u"Deze ruimer is niet geschikt voor het", u"ruimen van onderbroken gaten."),
+        wrong(u"Schroeflijnvormige tanden lopen", u"schuin."),
+        wrong(u"Een ruimer met verstelbare tanden", u"heeft schroefdraad en 2 moeren."), {u"ruimklma.bmp", 500}),
+    question(wrong(u"Een machineruimer heeft meestal een", u"conische schacht."),
+        wrong(u"Een handruimer heeft heen verstelbare", u"tanden."),
+        right(u"Een verstelbare ruimer kun je op", u"verschillende maten instellen.")),
+}}};
+
+} // namespace
+
+const TopicExplanations& reaming() { return kTable; }
+
+} // namespace content::explanations

@@ -1,0 +1,54 @@
+#include "content/explanations/explanation_tables.h"
+
+// The turning-tools quiz: the parting tools and the carbide-tipped knife tool
+// stand beside the questions about them.
+
+namespace content::explanations {
+
+namespace {
+
+constexpr ExplanationPicture kHssPartingTool {u"stebsnel.bmp", 1000};
+constexpr ExplanationPicture kCarbidePartingTool {u"stebhard.bmp", 1000};
+constexpr ExplanationPicture kCarbideKnifeTool {u"mesbhard.bmp", 1000};
+
+// Questions 6 and 7 answer c alike.
+constexpr AnswerBlock kWelding
+    = wrong(u"Hierbij zal de temperatuur te hoog op-", u"lopen en het plaatje zou vervormen.");
+
+constexpr TopicExplanations kTable {{{
+    question(wrong(u"Vanadium wordt in steek- en", u"ringsleutels gebruikt."),
+        right(u"Wolfram is hittebestendig en wordt", u"daarom ook in gloeilampen gebruikt."),
+        wrong(u"Lood is erg zacht en heeft een", u"laag smeltpunt.")),
+    question(wrong(u"Hoe meer koolstof hoe harder het staal.", u"Bij 0,0 - 0,6 % C is het staal te zacht."),
+        right(u"Meer of minder koolstof geeft verkeerde", u"eigenschappen."),
+        wrong(u"Bij dit koolstofpercentage wordt het", u"materiaal te bros.")),
+    question(wrong(u"Deze beitel zal te snel gaan trillen", u"wanneer je er mee gaat vlakken."),
+        wrong(u"Ga je met deze beitel langsdraaien, dan", u"zal de punt naar rechts buigen en breken."),
+        right(u"Je kunt met deze beitel meerdere groeven", u"naast elkaar steken."), kHssPartingTool),
+    question(right(u"Deze materialen worden voor", u"hardmetaal gebruikt."),
+        wrong(u"In hardmetaal zit bijna geen ijzer.", u"Het zou anders te zacht worden."),
+        wrong(u"Wanneer je Koper en Tin legeert, krijg", u"je Brons.")),
+    question(wrong(u"De schroefdraadbeitel moet een punthoek", u"van 55 of 60 graden hebben."),
+        right(u"Met de hiernaast getekende beitel kun je", u"langsdraaien. (Verplaatsing met support.)"),
+        wrong(u"Groeven steek je met een steekbeitel."), kCarbideKnifeTool),
+    question(right(u"Er is geen ruimte om het plaatje te", u"schroeven, daarom (hard-)solderen."),
+        wrong(u"Bij de mesbeitel is er wel ruimte voor", u"een inbusschroef."), kWelding, kCarbidePartingTool),
+    question(wrong(u"Alleen bij een steekbeitel wordt het", u"beitelplaatje gesoldeerd."),
+        right(u"Je kunt hiernaast duidelijk de", u"inbusschroef zien."), kWelding, kCarbideKnifeTool),
+    question(right(u"Een toolbit wordt van snelstaal", u"gemaakt. De vorm wordt geslepen."),
+        wrong(u"Wegwerpbeitelplaatjes zijn driehoekige", u"of vierhoekige hardmetalen plaatjes."),
+        wrong(u"Het enige gereedschap voor beitelplaatjes", u"is een inbussleutel.")),
+    question(right(u"Dit is een mesbeitel met hardmetalen punt.", u"Met deze beitel kun je langsdraaien."),
+        wrong(u"Bij een vlakbeitel moet de snijkant aan", u"de voorkant zitten."),
+        wrong(u"Bij een steekbeitel moet de snijkant ook", u"aan de voorkant zitten."), kCarbideKnifeTool),
+    question(wrong(u"De beitelpunt is gemaakt van hardmetaal.", u"Deze genoemde legering is snelstaal."),
+        wrong(u"Een beitel van snelstaal is uit 1 stuk ge-", u"maakt. Hier zie je verschillende materialen."),
+        right(u"Hardmetalen beitelplaatjes zijn driehoekig", u"of vierhoekig. Hier duidelijk herkenbaar."),
+        kCarbideKnifeTool),
+}}};
+
+} // namespace
+
+const TopicExplanations& turningTools() { return kTable; }
+
+} // namespace content::explanations

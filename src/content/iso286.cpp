@@ -1,0 +1,395 @@
+#include "content/iso286.h"
+
+#include "content/iso286_texts.h"
+#include "platform/vb.h"
+
+#include <cstdlib>
+
+namespace content {
+
+namespace {
+
+constexpr int kFieldWidth = 4;
+constexpr int kFieldStep = 5; // four characters and the "-" behind them
+constexpr int kMaxSize = 500;
+const QString kAfterNumber = QStringLiteral("     ");
+constexpr int kKindWidth = 6;
+
+// ISO 286 sets the upper deviation of M6 over 250 up to 315 mm to -9 um,
+// where the rule for M gives -11.
+constexpr int kM6Range250To315 = 10;
+constexpr int kM6Upper250To315 = -9 * kPerMicrometre;
+// ISO 286 sets the upper deviation of N9 and N10 up to 3 mm to -4 um, where
+// the rule for N above IT8 gives 0.
+constexpr int kN9N10UpperTo3 = -4 * kPerMicrometre;
+
+template <std::size_t N> int findRange(const std::array<int, N>& bounds, int nominalSize, int currentIndex)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (nominalSize <= bounds[i])
+            return static_cast<int>(i);
+    return currentIndex;
+}
+
+// Reads the tables at one size.
+class TableReader {
+public:
+    TableReader(const IsoTables& tables, int fine, int coarse)
+        : tables_(tables)
+        , fine_(fine)
+        , coarse_(coarse)
+    {
+    }
+    std::optional<int> deviation(int row) const
+    {
+        if (row < 0 || row >= static_cast<int>(tables_.deviationRows.size()))
+            return std::nullopt;
+        return readIsoField(tables_.deviationRows[static_cast<std::size_t>(row)], fine_);
+    }
+    // The fundamental deviation of a letter from a to g, k, m to z; h and H lie
+    // on the zero line by definition and have no row.
+    std::optional<int> letterDeviation(int letter) const
+    {
+        return letter == kLetterH ? std::optional<int>(0) : deviation(letter);
+    }
+    std::optional<int> tolerance(int grade) const
+    {
+        if (grade < 1 || grade >= static_cast<int>(tables_.toleranceGradeRows.size()))
+            return std::nullopt;
+        return readIsoField(tables_.toleranceGradeRows[static_cast<std::size_t>(grade)], coarse_);
+    }
+    // ISO 286 adds a delta only for IT3 to IT8.
+    std::optional<int> delta(int grade) const
+    {
+        if (grade < 3)
+            return 0;
+        if (grade >= static_cast<int>(tables_.deltaRows.size()))
+            return std::nullopt;
+        return readIsoField(tables_.deltaRows[static_cast<std::size_t>(grade)], coarse_);
+    }
+    int coarse() const { return coarse_; }
+
+private:
+    const IsoTables& tables_;
+    int fine_;
+    int coarse_;
+};
+
+std::optional<int> sum(std::optional<int> a, std::optional<int> b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return *a + *b;
+}
+
+std::optional<int> negated(std::optional<int> a)
+{
+    if (!a)
+        return std::nullopt;
+    return -*a;
+}
+
+// Upper limit of a hole from its fundamental deviation; the lower limit
+// follows from the tolerance.
+std::optional<int> holeUpper(const TableReader& r, int n, int letter, int grade, int it)
+{
+    // A to H mirror the upper deviation of a to h.
+    if (letter <= kLetterH) {
+        const auto dev = r.letterDeviation(letter);
+        return dev ? std::optional<int>(n + *dev + it) : std::nullopt;
+    }
+    if (letter == kLetterJs)
+        return n + it / 2;
+    if (letter == kLetterJ) {
+        if (grade < 6 || grade > 8)
+            return std::nullopt;
+        return sum(n, r.deviation(kRowJ6 + grade - 6));
+    }
+    // K, M and N up to IT8 mirror the lower deviation of k, m and n and add
+    // the delta of the grade; above IT8 K and N sit on the zero line and M
+    // keeps the mirrored deviation.
+    if (letter == kLetterK || letter == kLetterM || letter == kLetterN) {
+        if (grade <= 8) {
+            if (letter == kLetterM && grade == 6 && r.coarse() == kM6Range250To315)
+                return n + kM6Upper250To315;
+            const auto dev = r.deviation(letter);
+            return dev ? sum(n - *dev, r.delta(grade)) : std::nullopt;
+        }
+        if (letter == kLetterM)
+            return sum(n, negated(r.deviation(kLetterM)));
+        if (letter == kLetterN && grade <= 10 && r.coarse() == 0)
+            return n + kN9N10UpperTo3;
+        return n;
+    }
+    // P to Z mirror p to z, with the delta of the grade up to IT7.
+    const auto dev = r.deviation(letter);
+    if (!dev)
+        return std::nullopt;
+    return grade <= 7 ? sum(n - *dev, r.delta(grade)) : std::optional<int>(n - *dev);
+}
+
+std::optional<Limits> holeLimits(const TableReader& r, int n, int letter, int grade)
+{
+    if (!isOfferedLetter(letter))
+        return std::nullopt;
+    const auto it = r.tolerance(grade);
+    if (!it)
+        return std::nullopt;
+    const auto upper = holeUpper(r, n, letter, grade, *it);
+    if (!upper)
+        return std::nullopt;
+    return Limits {*upper, *upper - *it};
+}
+
+// Lower limit of a shaft from its fundamental deviation; the upper limit
+// follows from the tolerance.
+std::optional<int> shaftLower(const TableReader& r, int n, int letter, int grade, int it)
+{
+    if (letter <= kLetterH) {
+        const auto dev = r.letterDeviation(letter);
+        return dev ? std::optional<int>(n - *dev - it) : std::nullopt;
+    }
+    if (letter == kLetterJs)
+        return n - it / 2;
+    if (letter == kLetterJ) {
+        if (grade == 5 || grade == 6)
+            return sum(n, negated(r.deviation(kRowJSmallGrades)));
+        if (grade == 7)
+            return sum(n, negated(r.deviation(kRowJ7Shaft)));
+        return std::nullopt;
+    }
+    if (letter == kLetterK)
+        return grade >= 4 && grade <= 7 ? sum(n, r.deviation(kLetterK)) : std::optional<int>(n);
+    return sum(n, r.deviation(letter));
+}
+
+std::optional<Limits> shaftLimits(const TableReader& r, int n, int letter, int grade)
+{
+    if (!isOfferedLetter(letter))
+        return std::nullopt;
+    const auto it = r.tolerance(grade);
+    if (!it)
+        return std::nullopt;
+    const auto lower = shaftLower(r, n, letter, grade, *it);
+    if (!lower)
+        return std::nullopt;
+    return Limits {*lower + *it, *lower};
+}
+
+QString valueText(std::optional<int> hundredths, const QLocale& locale)
+{
+    return (hundredths ? formatMillimetres(*hundredths, locale) : fitText(FitText::NoValue)) + kAfterNumber;
+}
+
+QString classText(int letter, int grade, bool hole) { return letterText(letter, hole) + QString::number(grade); }
+
+// A class typed as text: the letter (Js/JS for holes, js for shafts) and a
+// grade of 1 to 16 in digits.
+std::optional<std::pair<int, int>> parseClass(const QString& text, bool hole)
+{
+    int letterEnd = 0;
+    while (letterEnd < text.size() && text.at(letterEnd).isLetter())
+        ++letterEnd;
+    const QString letterPart = text.left(letterEnd);
+    const QString gradePart = text.mid(letterEnd);
+    int letter = 0;
+    if (hole && (letterPart == QLatin1String("Js") || letterPart == QLatin1String("JS")))
+        letter = kLetterJs;
+    else if (!hole && letterPart == QLatin1String("js"))
+        letter = kLetterJs;
+    else if (letterPart.size() == 1) {
+        const char16_t c = letterPart.at(0).unicode();
+        const char16_t first = hole ? u'A' : u'a';
+        if (c >= first && c < first + 26)
+            letter = c - first + 1;
+    }
+    if (!isOfferedLetter(letter) || gradePart.isEmpty() || gradePart.size() > 2)
+        return std::nullopt;
+    for (QChar c : gradePart)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const int grade = gradePart.toInt();
+    if (grade < 1 || grade > 16)
+        return std::nullopt;
+    return std::make_pair(letter, grade);
+}
+
+ParsedFit failure(const QString& message) { return ParsedFit {std::nullopt, message}; }
+
+} // namespace
+
+bool isOfferedLetter(int letter)
+{
+    return letter >= 1 && letter <= kLetterZ && letter != 12 && letter != 15 && letter != 17 && letter != 23;
+}
+
+QString letterText(int letter, bool hole)
+{
+    if (letter == kLetterJs)
+        return hole ? QStringLiteral("Js") : QStringLiteral("js");
+    if (letter < 1 || letter > kLetterZ)
+        return QString();
+    return QChar((hole ? u'A' : u'a') + letter - 1);
+}
+
+std::optional<int> readIsoField(const QString& row, int field)
+{
+    if (field < 0)
+        return std::nullopt;
+    const int start = field * kFieldStep;
+    if (start + kFieldWidth > row.size())
+        return std::nullopt;
+    // The number the four characters begin with, point as decimal mark, kept
+    // exact in hundredths: "0.80" is 80, "01.5" is 150, "0270" is 27000.
+    int whole = 0;
+    int fraction = 0;
+    int fractionDigits = 0;
+    bool seenDigit = false;
+    bool seenPoint = false;
+    for (int i = start; i < start + kFieldWidth; ++i) {
+        const QChar c = row.at(i);
+        if (c.isDigit() && c.unicode() < 128) {
+            seenDigit = true;
+            const int digit = c.unicode() - '0';
+            if (!seenPoint)
+                whole = whole * 10 + digit;
+            else if (fractionDigits < 2) {
+                fraction = fraction * 10 + digit;
+                ++fractionDigits;
+            }
+        } else if (c == QLatin1Char('.') && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit)
+        return std::nullopt;
+    for (; fractionDigits < 2; ++fractionDigits)
+        fraction *= 10;
+    return whole * kPerMicrometre + fraction;
+}
+
+int FindFineSizeRange(int nominalSize, int currentIndex)
+{
+    return findRange(kFineRangeBounds, nominalSize, currentIndex);
+}
+
+int FindCoarseSizeRange(int nominalSize, int currentIndex)
+{
+    return findRange(kCoarseRangeBounds, nominalSize, currentIndex);
+}
+
+QString formatMillimetres(int hundredths, const QLocale& locale)
+{
+    const int micrometres = (std::abs(hundredths) + kPerMicrometre / 2) / kPerMicrometre;
+    const int rounded = hundredths < 0 ? -micrometres : micrometres;
+    return platform::vbFormat(rounded / 1000.0, QStringLiteral("0.000"), locale);
+}
+
+FitResult ComputeFit(
+    const IsoTables& tables, const FitSetting& setting, int sizeRange, int gradeSizeRange, const QLocale& locale)
+{
+    FitResult result;
+    result.sizeRange = FindFineSizeRange(setting.nominalSize, sizeRange);
+    result.gradeSizeRange = FindCoarseSizeRange(setting.nominalSize, gradeSizeRange);
+    const TableReader reader(tables, result.sizeRange, result.gradeSizeRange);
+    const int n = setting.nominalSize * kPerMillimetre;
+
+    result.hole = holeLimits(reader, n, setting.holeLetter, setting.holeGrade);
+    result.shaft = shaftLimits(reader, n, setting.shaftLetter, setting.shaftGrade);
+    if (result.hole && result.shaft) {
+        result.largestClearance = result.hole->upper - result.shaft->lower;
+        result.smallestClearance = result.hole->lower - result.shaft->upper;
+        if (*result.smallestClearance >= 0)
+            result.kind = FitKind::Clearance;
+        else if (*result.largestClearance > 0)
+            result.kind = FitKind::Transition;
+        else
+            result.kind = FitKind::Interference;
+    }
+
+    const auto& hole = result.hole;
+    const auto& shaft = result.shaft;
+    result.valueTexts = {
+        valueText(hole ? std::optional<int>(hole->upper) : std::nullopt, locale),
+        valueText(hole ? std::optional<int>(hole->lower) : std::nullopt, locale),
+        valueText(hole ? std::optional<int>(hole->tolerance()) : std::nullopt, locale),
+        valueText(shaft ? std::optional<int>(shaft->upper) : std::nullopt, locale),
+        valueText(shaft ? std::optional<int>(shaft->lower) : std::nullopt, locale),
+        valueText(shaft ? std::optional<int>(shaft->tolerance()) : std::nullopt, locale),
+        valueText(result.largestClearance, locale),
+        valueText(result.smallestClearance, locale),
+    };
+
+    switch (result.kind) {
+    case FitKind::Clearance:
+        result.kindText = fitText(FitText::KindClearance);
+        result.pictureFile = QStringLiteral("losspass.bmp");
+        break;
+    case FitKind::Transition:
+        result.kindText = fitText(FitText::KindTransition);
+        result.pictureFile = QStringLiteral("overpass.bmp");
+        break;
+    case FitKind::Interference:
+        result.kindText = fitText(FitText::KindInterference);
+        result.pictureFile = QStringLiteral("vasspass.bmp");
+        break;
+    case FitKind::Undefined:
+        result.kindText = fitText(FitText::NoValue).leftJustified(kKindWidth);
+        break;
+    }
+
+    if (!hole || !shaft) {
+        const QString holeClass = classText(setting.holeLetter, setting.holeGrade, true);
+        const QString shaftClass = classText(setting.shaftLetter, setting.shaftGrade, false);
+        const QString size = QString::number(setting.nominalSize);
+        const QString first = !hole && !shaft
+            ? fitText(FitText::TwoClassesAtSize).arg(holeClass, shaftClass, size)
+            : fitText(FitText::OneClassAtSize).arg(hole ? shaftClass : holeClass, size);
+        result.undefinedNote = {first, fitText(FitText::NotDefined)};
+    }
+    return result;
+}
+
+ParsedFit parseFit(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int gap = 0;
+    while (gap < trimmed.size() && !trimmed.at(gap).isSpace())
+        ++gap;
+    const QString sizeText = trimmed.left(gap);
+    const QString classes = trimmed.mid(gap).trimmed();
+
+    int digitsFrom = sizeText.startsWith(QLatin1Char('-')) || sizeText.startsWith(QLatin1Char('+')) ? 1 : 0;
+    bool whole = sizeText.size() > digitsFrom;
+    for (int i = digitsFrom; i < sizeText.size(); ++i)
+        if (sizeText.at(i) < QLatin1Char('0') || sizeText.at(i) > QLatin1Char('9'))
+            whole = false;
+    if (!whole)
+        return failure(fitText(FitText::SizeNotWhole));
+    bool fits = false;
+    const qlonglong size = sizeText.toLongLong(&fits);
+    if (!fits || size < 1 || size > kMaxSize)
+        return failure(fitText(FitText::SizeOutOfRange));
+
+    const int slash = classes.indexOf(QLatin1Char('/'));
+    const QString holeText = (slash < 0 ? classes : classes.left(slash)).trimmed();
+    const QString shaftText = slash < 0 ? QString() : classes.mid(slash + 1).trimmed();
+    const auto hole = parseClass(holeText, true);
+    if (!hole)
+        return failure(fitText(FitText::UnknownClass) + holeText);
+    const auto shaft = parseClass(shaftText, false);
+    if (!shaft)
+        return failure(fitText(FitText::UnknownClass) + shaftText);
+
+    FitSetting setting;
+    setting.nominalSize = static_cast<int>(size);
+    setting.holeLetter = hole->first;
+    setting.holeGrade = hole->second;
+    setting.shaftLetter = shaft->first;
+    setting.shaftGrade = shaft->second;
+    return ParsedFit {setting, QString()};
+}
+
+} // namespace content

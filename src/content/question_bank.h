@@ -1,0 +1,41 @@
+#pragma once
+// The question banks of the eleven quizzes: per topic ten fixed questions of
+// one to four lines with three answers, and the letter of the right answer of
+// each. The quiz screen fetches a question only when it changes; the teacher's
+// question detail fetches the question behind a stored answer.
+//
+// Topics: 1 turning tools, 2 cutting speed, 3 Vdn-diagram, 4 milling,
+// 5 drilling, 6 reaming, 7 threads, 8 fasteners, 9 tapping and die cutting,
+// 10 fits, 11 ISO system of fits.
+#include "records/record_validity.h"
+
+#include <QStringView>
+
+namespace content {
+
+inline constexpr int kQuizTopicCount = 11;
+inline constexpr int kQuestionsPerQuiz = 10;
+
+// A question as the screen shows it: the lines it uses from lines[0] on, the
+// rest empty, and the answers in the bank's order A, B, C (the letters of the
+// answer keys and of the stored results). The texts are static; the views
+// stay valid for the whole run.
+struct QuizQuestion {
+    QStringView lines[4];
+    QStringView answerA;
+    QStringView answerB;
+    QStringView answerC;
+};
+
+// Question `number` (1 to 10) of `topic` (1 to 11). Any other topic or number
+// gives a question whose seven fields are all empty: the page after the tenth
+// question relies on that to show no text and blank answers.
+QuizQuestion fetchQuestion(int topic, int number);
+
+// The ten letters "A", "B" or "C" of the right answers of `topic`, question 1
+// first; empty for a topic outside 1 to 11.
+QStringView answerKey(int topic);
+// The keys of all eleven topics, for judging stored results.
+records::AnswerKeys answerKeys();
+
+} // namespace content

@@ -1,0 +1,323 @@
+#include "content/results_drawing.h"
+
+#include "content/question_bank.h"
+#include "content/results_model.h"
+#include "content/results_texts.h"
+
+#include "platform/vb.h"
+#include "ui/canvas.h"
+#include "ui/palette.h"
+
+namespace content {
+
+using state::StudentRecord;
+using ui::BoxKind;
+using ui::qb;
+
+namespace {
+
+void box(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour)
+{
+    c.line(x1, y1, x2, y2, qb(colour), BoxKind::BoxFilled);
+}
+
+void outline(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour = 0)
+{
+    c.line(x1, y1, x2, y2, qb(colour), BoxKind::Box);
+}
+
+void at(ui::Canvas& c, double x, double y)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+}
+
+// The tab columns of the header names, upper row (even lessons) and lower
+// row (odd lessons).
+constexpr int kHeaderTab[kLessons + 1] = {0, 11, 17, 25, 36, 44, 52, 58, 67, 75, 84, 92};
+
+} // namespace
+
+void drawGridFrame(ui::Canvas& c, int shade)
+{
+    box(c, 0, 0, 9600, 4600, 0);
+    box(c, 600, 530, 1800, 950, 15);
+    box(c, 900, 950, 1500, 4400, 15);
+    for (double i = 1350; i <= 7350; i += 1500) {
+        box(c, i, 70, i + 1200, 485, shade);
+        box(c, i + 300, 1000, i + 900, 4400, shade);
+        box(c, i + 500, 485, i + 700, 1000, shade);
+        box(c, i + 750, 530, i + 1950, 950, 15);
+        box(c, i + 1050, 950, i + 1650, 4400, 15);
+    }
+    // Header names: each row is started with the position right of its
+    // first tab column, so it goes one line below the y that is set.
+    c.setFontSize(8);
+    c.setForeColor(qb(0));
+    for (int parity : {0, 1}) {
+        c.setCurrentY(parity == 0 ? 0 : 470);
+        for (int k = 2 - parity; k <= kLessons; k += 2) {
+            c.tab(kHeaderTab[k]);
+            c.printOn(kGridHeaders[k].toString());
+        }
+    }
+    c.setCurrentY(900);
+    c.setForeColor(qb(15));
+    c.tab(2);
+    c.print(kGradeLabel.toString());
+    c.setForeColor(qb(shade));
+    for (QStringView label : kQuestionLabels) {
+        c.setCurrentY(c.currentY() + 100);
+        c.tab(2);
+        c.print(label.toString());
+    }
+    c.setCurrentY(c.currentY() + 100);
+
+    c.setDrawWidth(2);
+    c.line(3600, 4700, 3600, 5200, qb(0));
+    c.lineTo(130, 5200, qb(0));
+    c.lineTo(130, 4700, qb(15));
+    c.lineTo(3600, 4700, qb(15));
+    c.setFontSize(12);
+    c.setForeColor(qb(0));
+    at(c, 230, 4800);
+}
+
+void printNameLine(ui::Canvas& c, const StudentRecord& r)
+{
+    c.setFontSize(12);
+    c.setForeColor(qb(0));
+    at(c, 230, 4800);
+    c.print(gridNameLine(r));
+}
+
+void replaceNameLine(ui::Canvas& c, const StudentRecord& r)
+{
+    box(c, 150, 4800, 3500, 5100, 7);
+    printNameLine(c, r);
+}
+
+void drawDetailPanel(ui::Canvas& c)
+{
+    c.setDrawWidth(2);
+    c.line(9430, 4700, 9430, 6600, qb(15));
+    c.lineTo(3800, 6600, qb(15));
+    c.lineTo(3800, 4700, qb(0));
+    c.lineTo(9430, 4700, qb(0));
+    c.setDrawWidth(1);
+    box(c, 3830, 4730, 9370, 6570, 7);
+}
+
+void FillStudentGrid(ui::Canvas& c, const StudentRecord& r, int shade)
+{
+    box(c, 1000, 1000, 1300, 4400, 15);
+    for (double i = 1750; i <= 7750; i += 1500) {
+        box(c, i, 1000, i + 400, 4400, shade);
+        box(c, i + 750, 1000, i + 1150, 4400, 15);
+    }
+    c.setFontSize(12);
+    for (int k = 1; k <= kLessons; ++k) {
+        const QString& field = r.lessonResult[k];
+        if (!lessonDone(field))
+            continue;
+        c.setCurrentY(kGridFirstAnswerY);
+        for (int n = 1; n <= 10; ++n) {
+            const QChar answer = n <= field.size() ? field.at(n - 1) : QChar(u' ');
+            c.setForeColor(qb(answerWrong(answer) ? 12 : 0));
+            c.setCurrentX(gridLettersX(k));
+            c.print(platform::vbUCase(QString(answer)));
+        }
+        c.setForeColor(qb(0));
+        at(c, gridGradeX(k), kGridGradeY);
+        c.print(platform::vbPrintNumber(lessonGrade(field)));
+    }
+    c.setFontSize(8.25);
+}
+
+void ShowStudentGrid(ui::Canvas& c, const StudentRecord& r)
+{
+    drawGridFrame(c, kTeacherShade);
+    printNameLine(c, r);
+    drawDetailPanel(c);
+}
+
+void DrawResultsTable(ui::Canvas& c, const StudentRecord& r)
+{
+    c.setBackColor(qb(7));
+    drawGridFrame(c, kPupilShade);
+    printNameLine(c, r);
+    drawDetailPanel(c);
+    FillStudentGrid(c, r, kPupilShade);
+    c.setForeColor(qb(0));
+}
+
+bool ShowQuestionDetail(ui::Canvas& c, double x, double y)
+{
+    if (!inDetailWindow(x, y))
+        return false;
+    box(c, 3830, 4730, 9370, 6570, 7);
+    const int number = questionRowAt(y);
+    at(c, 7000, 4700);
+    c.setFontSize(14);
+    c.setForeColor(qb(1));
+    const int lesson = lessonBandAt(x);
+    if (lesson == 0)
+        return true;
+    const QuizQuestion q = fetchQuestion(lesson, number);
+    c.print(kDetailWords[lesson].toString());
+    c.setFontSize(10);
+    c.setForeColor(qb(0));
+    at(c, 3900, 4800);
+    c.print(kQuestionWord.toString() + platform::vbPrintNumber(number));
+    at(c, 3900, 5100);
+    c.print(q.lines[0].toString());
+    c.setCurrentX(3900);
+    c.print(q.lines[1].toString());
+    c.setCurrentX(3900);
+    c.print(q.lines[2].toString() + u' ' + q.lines[3].toString());
+    const QStringView answers[3] = {q.answerA, q.answerB, q.answerC};
+    at(c, 5500, 5800);
+    for (int i = 0; i < 3; ++i) {
+        c.setCurrentX(5500);
+        c.print(kAnswerPrefixes[i].toString() + answers[i].toString());
+    }
+    return true;
+}
+
+namespace {
+
+// The title, the column numbers and the rows, on the screen or on paper.
+void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<StudentRecord>& rows, bool onPaper)
+{
+    c.setForeColor(qb(0));
+    c.setFontSize(16);
+    at(c, 500, 200);
+    c.printOn(classTitle);
+    c.setFontSize(10);
+    for (int k = 1; k <= kLessons; ++k) {
+        at(c, 3350 + kOverviewColumnPitch * (k - 1), 250);
+        c.printOn(platform::vbPrintNumber(k));
+    }
+    int r = 0;
+    for (const StudentRecord& pupil : rows) {
+        ++r;
+        at(c, 200, overviewRowY(r));
+        c.printOn(overviewName(pupil));
+        int sum = 0;
+        int count = 0;
+        for (int k = 1; k <= kLessons; ++k) {
+            const int g = lessonGrade(pupil.lessonResult[k]);
+            const OverviewCell cell = gradeCell(k, g, onPaper);
+            c.setCurrentX(cell.x);
+            c.setForeColor(qb(cell.red ? 12 : 0));
+            c.printOn(cell.text);
+            c.setForeColor(qb(0));
+            if (g != 0) {
+                sum += g;
+                ++count;
+            }
+        }
+        const OverviewCell average = averageCell(sum, count, onPaper);
+        c.setCurrentX(average.x);
+        c.setForeColor(qb(average.red ? 12 : 0));
+        c.printOn(average.text);
+        c.setForeColor(qb(0));
+    }
+}
+
+// The grid lines: a wide line every third column and every fifth row.
+void overviewGrid(ui::Canvas& c)
+{
+    for (int j = 0; j <= 10; ++j) {
+        const double x = 3360 + kOverviewColumnPitch * j;
+        c.setDrawWidth(j % 3 == 0 ? 2 : 1);
+        c.line(x, 150, x, 7130, qb(0));
+    }
+    for (int i = 0; i <= kSlotsPerClass; ++i) {
+        const double y = kOverviewFirstRowY + kOverviewRowPitch * i;
+        c.setDrawWidth(i % 5 == 0 ? 2 : 1);
+        c.line(100, y, 7160, y, qb(0));
+    }
+    c.setDrawWidth(2);
+    c.line(6660, 150, 6660, 7130, qb(0));
+    c.setDrawWidth(1);
+}
+
+void legend(ui::Canvas& c, int colour)
+{
+    c.setFontSize(10);
+    c.setForeColor(qb(colour));
+    at(c, 7400, 230);
+    for (int k = 1; k <= kLessons; ++k) {
+        c.setCurrentX(7400);
+        c.print(kLegendLines[k].toString());
+    }
+    c.setForeColor(qb(0));
+}
+
+} // namespace
+
+void ShowClassOverview(ui::Canvas& c, const QString& classTitle, const std::vector<StudentRecord>& rows)
+{
+    overviewRows(c, classTitle, rows, false);
+    overviewGrid(c);
+    c.setDrawWidth(2);
+    outline(c, 100, 150, 7160, 7130);
+    c.setDrawWidth(1);
+    ui::Draw3DRaised(c, 55, 105, 7205, 7160);
+    ui::Draw3DSunken(c, 25, 75, 7235, 7190);
+    outline(c, 40, 90, 7220, 7185, 8);
+    ui::Draw3DSunken(c, 7300, 75, 9530, 3060);
+    ui::Draw3DRaised(c, 7330, 105, 9500, 3030);
+    outline(c, 7315, 90, 9515, 3045, 8);
+    legend(c, 1);
+    ui::Draw3DRaised(c, 7300, 3400, 9530, 5930);
+    ui::Draw3DSunken(c, 7330, 3430, 9500, 5900);
+    outline(c, 7315, 3415, 9515, 5915, 8);
+    c.setFontSize(10);
+    c.setForeColor(qb(0));
+    at(c, 7500, 3500);
+    bool first = true;
+    for (const auto& group : kHintGroups) {
+        if (!first)
+            c.setCurrentY(c.currentY() + 50);
+        first = false;
+        for (QStringView line : group) {
+            c.setCurrentX(7500);
+            c.print(line.toString());
+        }
+    }
+}
+
+void drawPrintedOverview(
+    ui::Canvas& c, const QString& classTitle, const std::vector<StudentRecord>& rows, const QString& noticeLine)
+{
+    c.setFontName(QStringLiteral("Arial"));
+    c.setFontBold(false);
+    overviewRows(c, classTitle, rows, true);
+    overviewGrid(c);
+    c.setDrawWidth(2);
+    outline(c, 100, 150, 7160, 7130);
+    outline(c, 40, 90, 7220, 7185);
+    c.setDrawWidth(1);
+    outline(c, 7315, 90, 9515, 3045);
+    legend(c, 0);
+    outline(c, 7315, 3415, 9515, 5915);
+    c.setFontBold(true);
+    c.setFontSize(12);
+    at(c, 7570, 4300);
+    c.print(kPrintHeaderLine1.toString());
+    c.setFontSize(6);
+    at(c, 7500, 4700);
+    c.print(kPrintHeaderLine2.toString());
+    c.setFontBold(false);
+    c.setFontSize(10);
+    c.setDrawWidth(2);
+    outline(c, 40, 7400, 9515, 7950);
+    outline(c, 70, 7430, 9485, 7920);
+    at(c, 400, 7550);
+    c.print(kPrintUser.toString() + noticeLine);
+    c.setDrawWidth(1);
+}
+
+} // namespace content

@@ -1,0 +1,129 @@
+#include "content/results_model.h"
+
+#include "content/results_texts.h"
+
+#include "platform/vb.h"
+
+#include <cmath>
+
+namespace content {
+
+namespace {
+
+QString withoutTrailingBlanks(QString s)
+{
+    while (s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+
+// The first name and, when there is one, a blank and the infix.
+QString firstAndInfix(const state::StudentRecord& r)
+{
+    const QString infix = withoutTrailingBlanks(r.nameInfix);
+    QString s = withoutTrailingBlanks(r.firstName);
+    if (!infix.isEmpty())
+        s += u' ' + infix;
+    return s;
+}
+
+struct Band {
+    double from;
+    double to;
+};
+// Lessons 1 and 2 take their whole columns; from lesson 3 on a band starts
+// 100 twips inside its column.
+constexpr Band kBands[kLessons + 1] = {{0, -1}, {900, 1500}, {1650, 2250}, {2500, 3000}, {3250, 3750}, {4000, 4500},
+    {4750, 5250}, {5500, 6000}, {6250, 6750}, {7000, 7500}, {7750, 8250}, {8500, 9000}};
+
+} // namespace
+
+bool lessonDone(const QString& lessonResult)
+{
+    return !lessonResult.isEmpty() && QStringView(u"ABCabc").contains(lessonResult.at(0));
+}
+
+int lessonGrade(const QString& lessonResult) { return int(platform::vbVal(platform::vbMid(lessonResult, 12, 2))); }
+
+bool answerWrong(QChar answer) { return answer.unicode() > u'Z'; }
+
+QString gridNameLine(const state::StudentRecord& r) { return firstAndInfix(r) + u' ' + r.lastName.trimmed(); }
+
+QString overviewName(const state::StudentRecord& r)
+{
+    return firstAndInfix(r) + u' ' + withoutTrailingBlanks(r.lastName);
+}
+
+QString pupilListRow(const state::StudentRecord& r) { return r.firstName.trimmed() + u' ' + r.lastName.trimmed(); }
+
+QString redoNames(const state::StudentRecord& r)
+{
+    return withoutTrailingBlanks(r.firstName) + u' ' + withoutTrailingBlanks(r.nameInfix) + u' '
+        + withoutTrailingBlanks(r.lastName);
+}
+
+double gridColumnLeft(int k) { return 900 + 750.0 * (k - 1); }
+double gridLettersX(int k) { return gridColumnLeft(k) + 200; }
+double gridGradeX(int k) { return gridColumnLeft(k) + 50; }
+
+bool inDetailWindow(double x, double y) { return x > 500 && x < 9000 && y >= 1350 && y <= 4350; }
+
+int questionRowAt(double y)
+{
+    if (y >= 1350 && y <= 1650)
+        return 1;
+    for (int n = 2; n <= 10; ++n)
+        if (y > 1050 + 300.0 * n && y <= 1350 + 300.0 * n)
+            return n;
+    return 0;
+}
+
+int lessonBandAt(double x)
+{
+    for (int k = 1; k <= kLessons; ++k)
+        if (x >= kBands[k].from && x <= kBands[k].to)
+            return k;
+    return 0;
+}
+
+double overviewRowY(int r) { return kOverviewFirstRowY + kOverviewRowPitch * (r - 1); }
+double overviewCellX(int k) { return kOverviewColumnX + kOverviewColumnPitch * (k - 1); }
+
+OverviewCell gradeCell(int k, int grade, bool onPaper)
+{
+    const double x = overviewCellX(k);
+    if (grade == 0)
+        return {onPaper ? QStringLiteral("  ") : QStringLiteral(" -"), x, false};
+    QString text = QString::number(grade);
+    if (text.size() < 2)
+        text += u' ';
+    return {text, grade == 10 ? x : x + kNarrowShift, grade < 6};
+}
+
+OverviewCell averageCell(int sum, int count, bool onPaper, const QLocale& locale)
+{
+    if (count == 0)
+        return {onPaper ? QStringLiteral("   ") : QStringLiteral("  -"), kOverviewAverageX, false};
+    const double a = double(sum) / double(count);
+    const bool red = a < 5.5;
+    if (a == 10.0)
+        return {platform::vbFormat(a, QStringLiteral("00.0"), locale), kOverviewAverageX, red};
+    return {platform::vbFormat(a, QStringLiteral("0.0"), locale), kOverviewAverageX + kNarrowShift, red};
+}
+
+RedoCell redoCellAt(double x, double y)
+{
+    const double c = std::trunc((x - 3075) / kOverviewColumnPitch);
+    const double r = std::trunc((y - (kOverviewFirstRowY - kOverviewRowPitch + 15)) / kOverviewRowPitch);
+    if (c > 0 && c < kLessons + 1 && r > 0 && r < kSlotsPerClass + 1)
+        return {int(c), int(r)};
+    return {};
+}
+
+QString redoQuestion(const state::StudentRecord& r, int lesson, const QString& lineBreak)
+{
+    return kRedoMay.toString() + redoNames(r) + lineBreak + kRedoLessonLines[lesson].toString() + lineBreak + lineBreak
+        + kRedoIfYes.toString() + lineBreak + kRedoWiped.toString();
+}
+
+} // namespace content

@@ -1,0 +1,96 @@
+#pragma once
+// What the results views compute without a screen: which lessons a pupil has
+// done and with which grade, the name lines, where a click falls in the grid
+// or the overview, the overview's cells and averages, and the redo question.
+#include "state/student_record.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace content {
+
+// --- a lesson result -----------------------------------------------------
+
+// Done when the first answer letter is one of "ABCabc".
+bool lessonDone(const QString& lessonResult);
+// The grade in characters 12 and 13: leading digits, blanks skipped, 0 when
+// there are none.
+int lessonGrade(const QString& lessonResult);
+// A given answer was wrong when it is stored as a lower-case letter (after
+// "Z" in character order).
+bool answerWrong(QChar answer);
+
+// --- names ---------------------------------------------------------------
+
+// Under the grid: "first infix last", the infix and its blank left out when
+// there is none, the last name trimmed on both sides.
+QString gridNameLine(const state::StudentRecord& r);
+// In the overview rows: the same, but the last name loses only its trailing
+// blanks.
+QString overviewName(const state::StudentRecord& r);
+// A row of the pupil list: first and last name trimmed, no infix.
+QString pupilListRow(const state::StudentRecord& r);
+// The names of the redo question: a blank infix leaves two blanks.
+QString redoNames(const state::StudentRecord& r);
+
+// --- the pupil grid ------------------------------------------------------
+
+// Left edge of lesson k's column (1 to 11), where its letters and its grade
+// stand.
+double gridColumnLeft(int k);
+double gridLettersX(int k);
+double gridGradeX(int k);
+inline constexpr double kGridGradeY = 1050;
+inline constexpr double kGridFirstAnswerY = 1350;
+inline constexpr double kGridAnswerPitch = 300;
+
+// The question detail's window: 500 < x < 9000 and 1350 <= y <= 4350.
+bool inDetailWindow(double x, double y);
+// The question row (1 to 10) of a y inside the window; a border belongs to
+// the row above it.
+int questionRowAt(double y);
+// The lesson (1 to 11) whose band holds x, 0 when none does.
+int lessonBandAt(double x);
+
+// --- the class overview --------------------------------------------------
+
+inline constexpr int kSlotsPerClass = 30;
+inline constexpr double kOverviewFirstRowY = 600;
+inline constexpr double kOverviewRowPitch = 210;
+inline constexpr double kOverviewColumnX = 3370; // text of lesson 1's cell
+inline constexpr double kOverviewColumnPitch = 300;
+inline constexpr double kOverviewAverageX = 6700;
+inline constexpr double kNarrowShift = 130; // a grade below 10 stands this far right
+
+// Top of row r (1 to 30).
+double overviewRowY(int r);
+// Text x of lesson k's cell.
+double overviewCellX(int k);
+
+// What a cell of the overview shows and where.
+struct OverviewCell {
+    QString text;
+    double x = 0;
+    bool red = false;
+};
+// Lesson k's cell for grade g; a lesson not done (g 0) shows " -" on the
+// screen and blanks on paper.
+OverviewCell gradeCell(int k, int grade, bool onPaper);
+// The average of the done grades: light red below 5.5 on the exact quotient;
+// "00.0" at x 6700 for 10, "0.0" 130 further otherwise; no lesson done gives
+// "  -" on the screen and blanks on paper.
+OverviewCell averageCell(int sum, int count, bool onPaper, const QLocale& locale = QLocale());
+
+// The grade cell under a click in the overview: lesson 1 to 11 and row 1 to
+// 30, or 0 for both when the click is not on a grade cell.
+struct RedoCell {
+    int lesson = 0;
+    int row = 0;
+    explicit operator bool() const { return lesson != 0; }
+};
+RedoCell redoCellAt(double x, double y);
+
+// The redo question for lesson c of pupil r, lines joined by lineBreak.
+QString redoQuestion(const state::StudentRecord& r, int lesson, const QString& lineBreak);
+
+} // namespace content

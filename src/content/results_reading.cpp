@@ -1,0 +1,94 @@
+#include "content/results_reading.h"
+
+#include "records/data_folder.h"
+#include "records/record_codec.h"
+#include "records/student_file.h"
+#include "state/shared_state.h"
+
+#include <QFileInfo>
+
+namespace content {
+
+using state::StudentRecord;
+
+namespace {
+
+bool samePupil(const StudentRecord& a, const StudentRecord& b)
+{
+    return a.firstName == b.firstName && a.nameInfix == b.nameInfix && a.lastName == b.lastName;
+}
+
+} // namespace
+
+std::optional<StudentRecord> readPupil(int classNumber, int slot)
+{
+    StudentRecord r;
+    records::StudentFile file = records::OpenStudentFile();
+    if (!(file && file.get(records::recordNumber(classNumber, slot), &r) && file.close()))
+        return std::nullopt;
+    return r;
+}
+
+std::optional<std::vector<StudentRecord>> readClassRows(int classNumber)
+{
+    std::vector<StudentRecord> rows;
+    records::StudentFile file = records::OpenStudentFile();
+    if (!file)
+        return std::nullopt;
+    for (int slot = 1; slot <= 30; ++slot) {
+        StudentRecord r;
+        if (!file.get(records::recordNumber(classNumber, slot), &r))
+            return std::nullopt;
+        if (records::isFreeSlot(r))
+            break;
+        rows.push_back(r);
+    }
+    if (!file.close())
+        return std::nullopt;
+    return rows;
+}
+
+RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, int lesson)
+{
+    bool stillThere = false;
+    const records::Change change
+        = records::modifyRecord(records::recordNumber(classNumber, slot), [&](StudentRecord& now) {
+              const QString& field = now.lessonResult[lesson];
+              stillThere = !records::isFreeSlot(now) && samePupil(now, asked) && !field.isEmpty()
+                  && QStringView(u"ABCabc").contains(field.at(0));
+              if (stillThere)
+                  now.setLessonResult(lesson, QString());
+              return stillThere;
+          });
+    switch (change) {
+    case records::Change::Written:
+        return RedoWrite::Cleared;
+    case records::Change::Unchanged:
+        return RedoWrite::Changed;
+    case records::Change::Cancelled:
+        return RedoWrite::Cancelled;
+    case records::Change::Failed:
+        break;
+    }
+    return RedoWrite::Failed;
+}
+
+bool refreshOwnRecord()
+{
+    auto& p = state::shared().pupil;
+    if (p.currentClass < 1 || p.currentStudent < 1 || !QFileInfo::exists(records::studentFilePath()))
+        return true; // nothing to read: the record in memory is shown
+    StudentRecord head;
+    StudentRecord own;
+    records::StudentFile file = records::OpenStudentFile();
+    if (file.status() == records::FileResult::Cancelled)
+        return false;
+    if (!(file && file.get(records::recordNumber(p.currentClass, 1), &head)
+            && file.get(records::recordNumber(p.currentClass, p.currentStudent), &own) && file.close()))
+        return true; // the failure was reported; the record in memory is shown
+    if (head.className.trimmed() == p.classNames[p.currentClass].trimmed() && samePupil(own, p.studentRecord))
+        p.studentRecord = own;
+    return true;
+}
+
+} // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+// The student file as the results views read and change it. Each view reads
+// what it shows when the teacher enters or changes it; a Cancel in the retry
+// question (or a failure, already reported) gives nothing, and the caller
+// then keeps what it had.
+#include "state/student_record.h"
+
+#include <optional>
+#include <vector>
+
+namespace content {
+
+// Slot `slot` (1 to 30) of class `classNumber`.
+std::optional<state::StudentRecord> readPupil(int classNumber, int slot);
+
+// The pupils of a class from slot 1 up to the first free slot, in one open.
+std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
+
+// The redo's write: under the record's lock the slot is read again and lesson
+// `lesson` is blanked only when it still holds the pupil asked about (the
+// three names) with that lesson done.
+enum class RedoWrite { Cleared, Changed, Cancelled, Failed };
+RedoWrite clearLesson(int classNumber, int slot, const state::StudentRecord& asked, int lesson);
+
+// The logged-in pupil's own record for the results table, read without ever
+// creating the file: the read is taken only when slot 1 still heads the
+// pupil's class and the slot still holds the pupil's three names; otherwise
+// the record in memory stays. False after Cancel in the retry question.
+bool refreshOwnRecord();
+
+} // namespace content
