@@ -88,16 +88,23 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-double medianMs(int runs, const std::function<void()>& action)
+namespace {
+
+double medianOf(int runs, const std::function<void()>& action, double (*clock)())
 {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
-        const double start = wallSeconds();
+        const double start = clock();
         action();
-        ms.push_back((wallSeconds() - start) * 1000);
+        ms.push_back((clock() - start) * 1000);
     }
     return median(ms);
 }
+
+} // namespace
+
+double medianMs(int runs, const std::function<void()>& action) { return medianOf(runs, action, wallSeconds); }
+double medianCpuMs(int runs, const std::function<void()>& action) { return medianOf(runs, action, processCpuSeconds); }
 
 void settle()
 {

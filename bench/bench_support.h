@@ -89,8 +89,11 @@ double processCpuSeconds(); // CPU time of this process, all threads
 double wallSeconds(); // monotonic
 long residentKb(); // VmRSS
 double median(std::vector<double> v);
-// Milliseconds of `action`, the median of `runs` runs.
+// Milliseconds of `action`, the median of `runs` runs: wall-clock time, or
+// the process's CPU time, which a busy machine disturbs far less (on a quiet
+// one the two agree for work that never waits).
 double medianMs(int runs, const std::function<void()>& action);
+double medianCpuMs(int runs, const std::function<void()>& action);
 
 // --- driving screens as a user does ---
 void settle(); // pending events, then the Paint and Activate queue

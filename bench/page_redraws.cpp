@@ -25,10 +25,11 @@ constexpr double kTargetMs = 4.0;
 
 // What the user waits for when the page is painted again: the kept drawing
 // restored, the screen's Paint handler drawing the page, and the blit of the
-// whole screen with its controls to the window.
+// whole screen with its controls to the window. CPU time, so that other work
+// on the machine does not count.
 double redrawMs(ui::Screen* screen, int runs)
 {
-    const double ms = medianMs(runs, [screen] {
+    const double ms = medianCpuMs(runs, [screen] {
         screen->canvas().refresh();
         state::shared().display.skipRepaint = 0;
         if (screen->onPaint)
@@ -66,7 +67,7 @@ double bareBlitMs(double zoom)
     BareScreen bare(QSize(int(640 * zoom), int(480 * zoom)));
     bare.show();
     settle();
-    const double ms = medianMs(31, [&bare] { bare.repaint(); });
+    const double ms = medianCpuMs(31, [&bare] { bare.repaint(); });
     bare.hide();
     return ms;
 }
@@ -103,7 +104,10 @@ int redrawTimes(int argc, char** argv)
         ui::Screen* screen = scene.open(session);
         if (screen != session.stage().front() || !screen->shown())
             std::fprintf(stderr, "bench: %s: %s is not in front (%s is)\n", qPrintable(scene.name), qPrintable(screen->name()), session.stage().front() ? qPrintable(session.stage().front()->name()) : "none");
-        const int runs = scene.next ? 9 : 31;
+        // KX_BENCH_RUNS sets the runs per figure, for a profiler's long run.
+        const int runs = qEnvironmentVariableIntValue("KX_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("KX_BENCH_RUNS")
+            : scene.next                                                    ? 9
+                                                                            : 31;
         for (;;) {
             for (double zoom : kZooms) {
                 session.stage().setZoom(zoom);

@@ -23,6 +23,7 @@ void Canvas::ensureImages() const
         return;
     persistent_ = background();
     display_ = persistent_; // shared until one of them is drawn on
+    onlyBackground_ = true;
 }
 
 void Canvas::resize(int widthPx, int heightPx)
@@ -47,6 +48,7 @@ void Canvas::resize(int widthPx, int heightPx)
     };
     persistent_ = grow(persistent_);
     display_ = grow(display_);
+    onlyBackground_ = false;
     changed(display_.rect());
 }
 
@@ -221,13 +223,22 @@ void Canvas::ensureDevice() const
     if (!deviceActive() || deviceValid_)
         return;
     ensureImages();
-    // What was drawn before the device images existed is enlarged block by
-    // block over the device's own background.
-    const QImage bg = background();
     devicePersistent_ = deviceBackground();
-    mirror(persistent_, bg, persistent_.rect(), devicePersistent_, false);
-    deviceDisplay_ = deviceBackground();
-    mirror(display_, bg, display_.rect(), deviceDisplay_, false);
+    if (!onlyBackground_) {
+        // What was drawn before the device images existed is enlarged block
+        // by block over the device's own background.
+        const QImage bg = background();
+        mirror(persistent_, bg, persistent_.rect(), devicePersistent_, false);
+        if (display_.constBits() != persistent_.constBits()) {
+            deviceDisplay_ = deviceBackground();
+            mirror(display_, bg, display_.rect(), deviceDisplay_, false);
+            deviceValid_ = true;
+            return;
+        }
+    }
+    // The display is the kept drawing: one device image serves both until
+    // one of them is drawn on.
+    deviceDisplay_ = devicePersistent_;
     deviceValid_ = true;
 }
 
@@ -256,15 +267,17 @@ void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r,
     const QRect area = r.intersected(logical.rect());
     if (area.isEmpty())
         return;
-    // Device column and row where each logical one starts: floor(p * s).
-    auto starts = [this](int count) {
-        std::vector<int> v(static_cast<size_t>(count) + 1);
-        for (int p = 0; p <= count; ++p)
-            v[p] = static_cast<int>(std::floor(p * deviceScale_));
-        return v;
-    };
-    const std::vector<int> cols = starts(logical.width());
-    const std::vector<int> rows = starts(logical.height());
+    // Device column and row where each logical one starts: floor(p * s),
+    // worked out once per scale, as every drawing needs them.
+    const int most = std::max(logical.width(), logical.height());
+    if (blockScale_ != deviceScale_ || int(blockStarts_.size()) <= most) {
+        blockScale_ = deviceScale_;
+        blockStarts_.resize(static_cast<size_t>(std::max(most, std::max(size_.width(), size_.height()))) + 1);
+        for (size_t p = 0; p < blockStarts_.size(); ++p)
+            blockStarts_[p] = static_cast<int>(std::floor(double(p) * deviceScale_));
+    }
+    const std::vector<int>& cols = blockStarts_;
+    const std::vector<int>& rows = blockStarts_;
     const int deviceWidth = device.width();
     const int deviceHeight = device.height();
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -328,6 +341,7 @@ double Canvas::scaleValue(double v, int from, int to)
 std::vector<QImage*> Canvas::targets()
 {
     ensureImages();
+    onlyBackground_ = false; // the caller draws on them
     if (autoRedraw_)
         return {&persistent_, &display_};
     return {&display_};

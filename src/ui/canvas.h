@@ -244,6 +244,8 @@ private:
     QSize size_;
     mutable QImage persistent_;
     mutable QImage display_;
+    // Nothing drawn on the images since they were made from the background.
+    mutable bool onlyBackground_ = false;
     QImage picture_;
     QColor backColor_ = Qt::white;
     bool autoRedraw_ = false;
@@ -267,6 +269,8 @@ private:
     mutable bool deviceValid_ = false;
     mutable QImage devicePersistent_;
     mutable QImage deviceDisplay_;
+    mutable std::vector<int> blockStarts_; // floor(p * blockScale_) for p = 0, 1, ...
+    mutable double blockScale_ = 0;
     std::vector<DrawRecord>* log_ = nullptr;
     QPainter* sink_ = nullptr;
 };
