@@ -61,8 +61,8 @@ int parent(int argc, char** argv)
 
     const double program = medianStartMs(self, QStringLiteral("--start-program"), 9);
     const double bare = medianStartMs(self, QStringLiteral("--start-bare"), 9);
-    rows.push_back({QStringLiteral("start to the first painted screen"), program, QStringLiteral("ms"), bare,
-        kStartTarget, true});
+    rows.push_back(
+        {QStringLiteral("start to the first painted screen"), program, QStringLiteral("ms"), bare, kStartTarget, true});
 
     for (const QString& mode : {QStringLiteral("--redraw"), QStringLiteral("--student-file")})
         for (const Row& r : runChild(self, mode))
@@ -87,8 +87,8 @@ int parent(int argc, char** argv)
     rows.push_back({QStringLiteral("resident memory after every screen, 1920x1080"), programKb / 1024,
         QStringLiteral("MB"), bareKb / 1024, kMemoryTarget, true});
 
-    std::printf("\nKorvanex benchmark, platform %s, %s\n\n", qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))),
-        qPrintable(QSysInfo::prettyProductName()));
+    std::printf("\nKorvanex benchmark, platform %s, %s\n\n",
+        qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))), qPrintable(QSysInfo::prettyProductName()));
     printTable(rows);
     return 0;
 }

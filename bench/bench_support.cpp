@@ -136,7 +136,8 @@ void sendKey(QWidget* w, int key, const QString& text)
 void click(ui::Control* control)
 {
     if (!control->visible() || !control->enabled()) {
-        std::fprintf(stderr, "bench: %s on %s cannot be clicked (visible %d, enabled %d)\n", qPrintable(control->name()), qPrintable(control->screen().name()), control->visible(), control->enabled());
+        std::fprintf(stderr, "bench: %s on %s cannot be clicked (visible %d, enabled %d)\n",
+            qPrintable(control->name()), qPrintable(control->screen().name()), control->visible(), control->enabled());
         return;
     }
     QWidget* w = control->widget();
@@ -179,8 +180,8 @@ double none() { return std::numeric_limits<double>::quiet_NaN(); }
 
 void report(const Row& row)
 {
-    std::printf("@row\t%s\t%.6g\t%s\t%.6g\t%.6g\t%d\n", qPrintable(row.name), row.value, qPrintable(row.unit),
-        row.base, row.target, row.targetIsRatio ? 1 : 0);
+    std::printf("@row\t%s\t%.6g\t%s\t%.6g\t%.6g\t%d\n", qPrintable(row.name), row.value, qPrintable(row.unit), row.base,
+        row.target, row.targetIsRatio ? 1 : 0);
     std::fflush(stdout);
 }
 
@@ -239,11 +240,12 @@ void printTable(const std::vector<Row>& rows)
         QString target = QStringLiteral("-");
         QString met = QStringLiteral("-");
         if (!std::isnan(r.target)) {
-            target = r.targetIsRatio ? QStringLiteral("<= %1x").arg(r.target) : QStringLiteral("< %1").arg(number(r.target, r.unit));
+            target = r.targetIsRatio ? QStringLiteral("<= %1x").arg(r.target)
+                                     : QStringLiteral("< %1").arg(number(r.target, r.unit));
             const double judged = r.targetIsRatio ? ratio : r.value;
-            met = std::isnan(judged) ? QStringLiteral("?")
-                                     : (r.targetIsRatio ? judged <= r.target : judged < r.target) ? QStringLiteral("yes")
-                                                                                                  : QStringLiteral("NO");
+            met = std::isnan(judged)                                         ? QStringLiteral("?")
+                : (r.targetIsRatio ? judged <= r.target : judged < r.target) ? QStringLiteral("yes")
+                                                                             : QStringLiteral("NO");
         }
         line(r.name, number(r.value, r.unit), number(r.base, std::isnan(r.base) ? QString() : r.unit),
             std::isnan(ratio) ? QStringLiteral("-") : QString::number(ratio, 'f', 2), target, met);

@@ -103,11 +103,14 @@ int redrawTimes(int argc, char** argv)
         std::map<double, Heaviest> heaviest;
         ui::Screen* screen = scene.open(session);
         if (screen != session.stage().front() || !screen->shown())
-            std::fprintf(stderr, "bench: %s: %s is not in front (%s is)\n", qPrintable(scene.name), qPrintable(screen->name()), session.stage().front() ? qPrintable(session.stage().front()->name()) : "none");
+            std::fprintf(stderr, "bench: %s: %s is not in front (%s is)\n", qPrintable(scene.name),
+                qPrintable(screen->name()),
+                session.stage().front() ? qPrintable(session.stage().front()->name()) : "none");
         // KX_BENCH_RUNS sets the runs per figure, for a profiler's long run.
-        const int runs = qEnvironmentVariableIntValue("KX_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("KX_BENCH_RUNS")
-            : scene.next                                                    ? 9
-                                                                            : 31;
+        const int runs = qEnvironmentVariableIntValue("KX_BENCH_RUNS") > 0
+            ? qEnvironmentVariableIntValue("KX_BENCH_RUNS")
+            : scene.next ? 9
+                         : 31;
         for (;;) {
             for (double zoom : kZooms) {
                 session.stage().setZoom(zoom);

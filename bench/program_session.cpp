@@ -31,7 +31,8 @@ Session::Session(QSize displaySize, bool realTime)
     program_ = std::make_unique<app::Program>();
     // The program's own start, its start picture released by a key.
     auto* login = stage().screen(ScreenId::Login);
-    QCoreApplication::postEvent(login, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    QCoreApplication::postEvent(
+        login, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
     program_->start(QString());
     settle();
 }
@@ -211,8 +212,7 @@ std::vector<Scene> scenes()
         {QStringLiteral("ISO chapter, table page"),
             [](Session& s) {
                 s.openLesson(5, 3);
-                while (state::shared().lesson.currentPage < 19 && nextPage(s, 19)) {
-                }
+                while (state::shared().lesson.currentPage < 19 && nextPage(s, 19)) { }
                 return s.stage().front();
             },
             [](Session& s) { return nextPage(s, 37); }, leaveChapter, pageNumber},

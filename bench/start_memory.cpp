@@ -94,8 +94,7 @@ int memoryProgram(int argc, char** argv)
         session.openMainMenu();
         for (const Scene& scene : scenes()) {
             scene.open(session);
-            while (scene.next && scene.next(session)) {
-            }
+            while (scene.next && scene.next(session)) { }
             scene.leave(session);
         }
         for (ui::ScreenId id : {ui::ScreenId::Machining}) {

@@ -73,8 +73,8 @@ void resultWrite(int classNumber, int slot)
 
 state::StudentRecord recordIn(const QByteArray& file, int classNumber, int slot)
 {
-    return records::decodeRecord(file.mid(int(records::recordByteOffset(records::recordNumber(classNumber, slot))),
-        state::StudentRecord::kRecordBytes));
+    return records::decodeRecord(file.mid(
+        int(records::recordByteOffset(records::recordNumber(classNumber, slot))), state::StudentRecord::kRecordBytes));
 }
 
 std::vector<FileOperation> operations(const QString& data, const QString& otherFile)
@@ -102,7 +102,8 @@ std::vector<FileOperation> operations(const QString& data, const QString& otherF
         {QStringLiteral("student file: result write"), 21, nullptr, [] { resultWrite(25, 30); }},
         {QStringLiteral("student file: add class"), 9, restore(roomForOne),
             [] {
-                records::addClass(QStringLiteral("NIEUW"), {QStringLiteral("Nieuwe"), QString(), QStringLiteral("Leerling")});
+                records::addClass(
+                    QStringLiteral("NIEUW"), {QStringLiteral("Nieuwe"), QString(), QStringLiteral("Leerling")});
             }},
         {QStringLiteral("student file: delete class 1 of 25"), 9, restore(full),
             [firstClass] { records::deleteClass(1, firstClass); }},
@@ -137,8 +138,8 @@ int studentFileTimes(int argc, char** argv)
         if (f.open(QIODevice::ReadOnly))
             f.readAll();
     });
-    report({QStringLiteral("student file: read its bytes once (the floor)"), floor, QStringLiteral("ms"), none(),
-        none()});
+    report(
+        {QStringLiteral("student file: read its bytes once (the floor)"), floor, QStringLiteral("ms"), none(), none()});
     for (const FileOperation& op : operations(data, otherFile))
         report({op.name, timedMs(op), QStringLiteral("ms"), floor, none()});
     return 0;

@@ -24,6 +24,7 @@ void Canvas::ensureImages() const
     persistent_ = background();
     display_ = persistent_; // shared until one of them is drawn on
     onlyBackground_ = true;
+    displayOnly_ = QRect();
 }
 
 void Canvas::resize(int widthPx, int heightPx)
@@ -81,6 +82,9 @@ void Canvas::setBackColor(const QColor& c)
 void Canvas::setPicture(const QImage& image)
 {
     picture_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    // Scaled pictures are kept only while the box shows pictures.
+    if (picture_.isNull())
+        deviceBackgrounds_.clear();
     dropImages();
 }
 
@@ -88,6 +92,7 @@ void Canvas::dropImages()
 {
     persistent_ = QImage();
     display_ = QImage();
+    displayOnly_ = QRect();
     dropDeviceImages();
     changed(QRect(QPoint(0, 0), size_));
 }
@@ -126,11 +131,7 @@ void Canvas::cls()
         dropImages();
         return;
     }
-    if (!hasImages())
-        return;
-    display_ = persistent_;
-    deviceDisplay_ = devicePersistent_;
-    changed(display_.rect());
+    refresh();
 }
 
 void Canvas::refresh()
@@ -139,7 +140,18 @@ void Canvas::refresh()
         return;
     display_ = persistent_;
     deviceDisplay_ = devicePersistent_;
-    changed(display_.rect());
+    // Only what was drawn on the display alone changes back; a refresh of a
+    // display that shows the kept drawing changes nothing the user sees.
+    const QRect lost = displayOnly_;
+    displayOnly_ = QRect();
+    if (!lost.isEmpty())
+        changed(lost);
+}
+
+void Canvas::drawnOnDisplayOnly(const QRect& pixelRect)
+{
+    if (!autoRedraw_)
+        displayOnly_ |= pixelRect.intersected(QRect(QPoint(0, 0), size_));
 }
 
 void Canvas::erase(const QRect& pixelRect)
@@ -191,14 +203,32 @@ QRect Canvas::toDevice(const QRect& logical) const
 QImage Canvas::deviceBackground() const
 {
     const QRect whole = toDevice(QRect(QPoint(0, 0), size_));
+    if (picture_.isNull()) {
+        QImage img(whole.size(), QImage::Format_RGB32);
+        img.fill(backColor_);
+        return img;
+    }
+    // A box that shows a few pictures in turn (the frames of an animation)
+    // scales each of them once.
+    const DeviceBackground wanted {picture_.cacheKey(), deviceScale_, backColor_.rgb(), whole.size(), {}};
+    for (const DeviceBackground& b : deviceBackgrounds_)
+        if (b.sameAs(wanted))
+            return b.image;
     QImage img(whole.size(), QImage::Format_RGB32);
     img.fill(backColor_);
-    if (!picture_.isNull()) {
+    {
         // A picture is drawn at the device's resolution, scaled smoothly to
         // the blocks its logical pixels cover.
         QPainter p(&img);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(toDevice(picture_.rect()), sharpest(picture_));
+    }
+    if (img.sizeInBytes() <= kDeviceBackgroundCacheBytes / qsizetype(kDeviceBackgroundCacheCount)) {
+        if (deviceBackgrounds_.size() >= kDeviceBackgroundCacheCount)
+            deviceBackgrounds_.erase(deviceBackgrounds_.begin());
+        DeviceBackground kept = wanted;
+        kept.image = img;
+        deviceBackgrounds_.push_back(std::move(kept));
     }
     return img;
 }
@@ -327,6 +357,7 @@ void Canvas::modifyPixels(const std::function<QRect(QImage&)>& fn)
             mirror(*img, before.copy(r), r, *deviceFor(img), false);
         changedRect |= r;
     }
+    drawnOnDisplayOnly(changedRect);
     if (!changedRect.isEmpty())
         changed(changedRect);
 }

@@ -240,12 +240,16 @@ private:
     // block is xored with the difference instead.
     void mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr) const;
     void printText(const QString& s, bool endLine);
+    void drawnOnDisplayOnly(const QRect& pixelRect);
 
     QSize size_;
     mutable QImage persistent_;
     mutable QImage display_;
     // Nothing drawn on the images since they were made from the background.
     mutable bool onlyBackground_ = false;
+    // Where the display may differ from the kept drawing: what was drawn
+    // with AutoRedraw off since the last refresh. Elsewhere they are equal.
+    mutable QRect displayOnly_;
     QImage picture_;
     QColor backColor_ = Qt::white;
     bool autoRedraw_ = false;
@@ -269,6 +273,21 @@ private:
     mutable bool deviceValid_ = false;
     mutable QImage devicePersistent_;
     mutable QImage deviceDisplay_;
+    // The last pictures made at the device's size, at most three and 3 MB.
+    struct DeviceBackground {
+        qint64 picture;
+        double scale;
+        QRgb backColor;
+        QSize size;
+        QImage image;
+        bool sameAs(const DeviceBackground& o) const
+        {
+            return picture == o.picture && scale == o.scale && backColor == o.backColor && size == o.size;
+        }
+    };
+    static constexpr size_t kDeviceBackgroundCacheCount = 3;
+    static constexpr qsizetype kDeviceBackgroundCacheBytes = 3 * 1024 * 1024;
+    mutable std::vector<DeviceBackground> deviceBackgrounds_;
     mutable std::vector<int> blockStarts_; // floor(p * blockScale_) for p = 0, 1, ...
     mutable double blockScale_ = 0;
     std::vector<DrawRecord>* log_ = nullptr;

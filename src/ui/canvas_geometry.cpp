@@ -85,6 +85,7 @@ void Canvas::paint(
         draw(*sink_);
         sink_->restore();
     }
+    drawnOnDisplayOnly(r);
     if (!r.isEmpty())
         changed(r);
 }

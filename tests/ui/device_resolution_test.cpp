@@ -142,4 +142,30 @@ TEST(DeviceResolutionPictures, ALargeScreenShowsThePicturesLargerVariant)
     platform::install(saved);
 }
 
+// A box that shows pictures in turn, as the frames of an animation, shows
+// each as it is, also when it was shown before and when drawn on meanwhile.
+TEST(DeviceResolutionPictures, PicturesShownInTurnLookAsTheFirstTime)
+{
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    Canvas c(40, 40);
+    c.setDeviceScale(2.25);
+    c.setAutoRedraw(true);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        c.setPicture(red);
+        EXPECT_EQ(c.deviceDisplay().pixel(10, 10), QColor(Qt::red).rgb());
+        c.line(0, 0, 150, 150, ui::qb(2), ui::BoxKind::BoxFilled); // drawn over the picture's top left
+        EXPECT_EQ(c.deviceDisplay().pixel(2, 2), ui::qb(2).rgb());
+        c.setPicture(blue);
+        EXPECT_EQ(c.deviceDisplay().pixel(2, 2), QColor(Qt::blue).rgb());
+        EXPECT_EQ(c.deviceDisplay().pixel(60, 60), ui::qb(15).rgb()); // beside the picture: the back colour
+    }
+    c.setBackColor(ui::qb(14));
+    EXPECT_EQ(c.deviceDisplay().pixel(60, 60), ui::qb(14).rgb());
+    EXPECT_EQ(c.deviceDisplay().pixel(10, 10), QColor(Qt::blue).rgb());
+}
+
 } // namespace
