@@ -4,6 +4,8 @@
 #include "program_session.h"
 
 #include "app/program.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,6 +98,8 @@ int memoryProgram(int argc, char** argv)
             scene.open(session);
             while (scene.next && scene.next(session)) { }
             scene.leave(session);
+            if (qEnvironmentVariableIsSet("KX_BENCH_TRACE"))
+                std::fprintf(stderr, "after %s: %ld kB\n", qPrintable(scene.name), residentKb());
         }
         for (ui::ScreenId id : {ui::ScreenId::Machining}) {
             session.stage().screen(id)->show();
@@ -105,6 +109,17 @@ int memoryProgram(int argc, char** argv)
         }
         session.openMainMenu();
         settle();
+        if (qEnvironmentVariableIsSet("KX_BENCH_TRACE"))
+            for (int n = 1; n <= ui::kScreenCount; ++n) {
+                ui::Screen* sc = session.stage().screen(static_cast<ui::ScreenId>(n));
+                int boxes = 0;
+                for (auto& c : sc->controls())
+                    if (auto* b = dynamic_cast<ui::PictureBox*>(c.get());
+                        b && (b->canvas().hasImages() || !b->picture().isNull()))
+                        ++boxes;
+                std::fprintf(stderr, "%s images %d autoRedraw %d shown %d boxes with images %d\n",
+                    qPrintable(sc->name()), sc->canvas().hasImages(), sc->canvas().autoRedraw(), sc->shown(), boxes);
+            }
         std::printf("%ld\n", residentKb());
         std::fflush(stdout);
         std::_Exit(0); // the figure is taken; tearing down would only cost time

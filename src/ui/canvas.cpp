@@ -24,6 +24,7 @@ void Canvas::ensureImages() const
     persistent_ = background();
     display_ = persistent_; // shared until one of them is drawn on
     onlyBackground_ = true;
+    keptIsBackground_ = true;
     displayOnly_ = QRect();
 }
 
@@ -50,6 +51,7 @@ void Canvas::resize(int widthPx, int heightPx)
     persistent_ = grow(persistent_);
     display_ = grow(display_);
     onlyBackground_ = false;
+    keptIsBackground_ = false;
     changed(display_.rect());
 }
 
@@ -146,6 +148,36 @@ void Canvas::refresh()
     displayOnly_ = QRect();
     if (!lost.isEmpty())
         changed(lost);
+}
+
+void Canvas::outOfSight()
+{
+    if (hasImages()) {
+        display_ = persistent_;
+        deviceDisplay_ = devicePersistent_;
+        displayOnly_ = QRect();
+    }
+    freeWhatCanBeRemade();
+}
+
+void Canvas::freeWhatCanBeRemade()
+{
+    deviceBackgrounds_.clear();
+    if (!hasImages())
+        return;
+    if (displayOnly_.isEmpty()) {
+        // The display is the kept drawing: one image serves both.
+        display_ = persistent_;
+        deviceDisplay_ = devicePersistent_;
+    }
+    if (!(onlyBackground_ || (keptIsBackground_ && displayOnly_.isEmpty())))
+        return;
+    // Both images are the background: made again from it when next drawn
+    // on or shown.
+    persistent_ = QImage();
+    display_ = QImage();
+    displayOnly_ = QRect();
+    dropDeviceImages();
 }
 
 void Canvas::drawnOnDisplayOnly(const QRect& pixelRect)
@@ -373,6 +405,8 @@ std::vector<QImage*> Canvas::targets()
 {
     ensureImages();
     onlyBackground_ = false; // the caller draws on them
+    if (autoRedraw_)
+        keptIsBackground_ = false;
     if (autoRedraw_)
         return {&persistent_, &display_};
     return {&display_};

@@ -153,6 +153,14 @@ public:
     // --- clearing and redraw ---
     void cls(); // drawing gone, position to 0, 0
     void refresh(); // display := persistent
+    // The canvas goes out of sight until a refresh brings it back (a screen
+    // hidden or covered): display := persistent, and a kept drawing that is
+    // only the background holds no images meanwhile.
+    void outOfSight();
+    // Lets go of the images that can be made again exactly as they are: all
+    // of them while the canvas shows only its background, and the pictures
+    // kept at the device's size.
+    void freeWhatCanBeRemade();
     void erase(const QRect& pixelRect); // that rectangle of display := persistent
 
     // --- geometry (scale units) ---
@@ -247,6 +255,8 @@ private:
     mutable QImage display_;
     // Nothing drawn on the images since they were made from the background.
     mutable bool onlyBackground_ = false;
+    // Nothing kept since then: the persistent image is the background.
+    mutable bool keptIsBackground_ = false;
     // Where the display may differ from the kept drawing: what was drawn
     // with AutoRedraw off since the last refresh. Elsewhere they are equal.
     mutable QRect displayOnly_;
