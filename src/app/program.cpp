@@ -22,8 +22,6 @@
 #include "ui/palette.h"
 #include "viewer/lesson_screen.h"
 
-#include <malloc.h>
-
 namespace app {
 
 std::unique_ptr<ui::Screen> makeScreen(ScreenId id)
@@ -55,23 +53,8 @@ std::unique_ptr<ui::Screen> makeScreen(ScreenId id)
     }
 }
 
-namespace {
-
-// Screens and pictures are large images, made and freed as the pupil goes
-// from page to page. Each gets its own mapping, so that a freed one goes back
-// to the system at once instead of leaving a hole in the heap: the program
-// stays as small as what it shows.
-void returnFreedImagesToTheSystem()
-{
-#ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
-
-} // namespace
-
 Program::Program()
-    : stage_((returnFreedImagesToTheSystem(), lessons::registerChapters(), speed::registerSpeedLessons(), &makeScreen))
+    : stage_((lessons::registerChapters(), speed::registerSpeedLessons(), &makeScreen))
     , form9_(static_cast<Backdrop*>(stage_.backdrop()))
 {
     stage_.onCloseRequest = [this] { askStop(); };
