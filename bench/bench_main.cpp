@@ -59,10 +59,10 @@ int parent(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<Row> rows;
 
-    const double program = medianStartMs(self, QStringLiteral("--start-program"), 9);
-    const double bare = medianStartMs(self, QStringLiteral("--start-bare"), 9);
-    rows.push_back(
-        {QStringLiteral("start to the first painted screen"), program, QStringLiteral("ms"), bare, kStartTarget, true});
+    std::fprintf(stderr, "bench: start\n");
+    const StartTimes start = medianStartTimes(self, 15);
+    rows.push_back({QStringLiteral("start to the first painted screen"), start.program, QStringLiteral("ms"),
+        start.bare, kStartTarget, true});
 
     for (const QString& mode : {QStringLiteral("--redraw"), QStringLiteral("--student-file")})
         for (const Row& r : runChild(self, mode))

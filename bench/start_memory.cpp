@@ -48,13 +48,23 @@ private:
 
 int startProgram(int argc, char** argv)
 {
+    // KX_BENCH_TRACE prints when each stage of the start is reached.
+    const bool trace = qEnvironmentVariableIsSet("KX_BENCH_TRACE");
+    const double t0 = wallSeconds();
+    auto stage = [&](const char* name) {
+        if (trace)
+            std::fprintf(stderr, "%-12s %6.1f ms\n", name, (wallSeconds() - t0) * 1000);
+    };
     QApplication app(argc, argv);
+    stage("application");
     Machine machine(kDisplay, true);
     FirstPaint watch(QStringLiteral("Form7"));
     app.installEventFilter(&watch);
     app::Program program;
+    stage("screens");
     if (!program.start(QString()))
         return 1;
+    stage("started");
     return QApplication::exec();
 }
 
@@ -70,20 +80,33 @@ int startBare(int argc, char** argv)
     return QApplication::exec();
 }
 
-double medianStartMs(const QString& self, const QString& mode, int runs)
+namespace {
+
+double startMs(const QString& self, const QString& mode)
 {
-    std::vector<double> ms;
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(self, {mode});
+    if (!p.waitForReadyRead(30000))
+        return none();
+    const double ms = t.nsecsElapsed() / 1e6;
+    p.waitForFinished(5000);
+    return ms;
+}
+
+} // namespace
+
+StartTimes medianStartTimes(const QString& self, int runs)
+{
+    // Taken in turns, so that both see the same load of the machine.
+    std::vector<double> program;
+    std::vector<double> bare;
     for (int i = 0; i < runs; ++i) {
-        QProcess p;
-        QElapsedTimer t;
-        t.start();
-        p.start(self, {mode});
-        if (!p.waitForReadyRead(30000))
-            return none();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-        p.waitForFinished(5000);
+        program.push_back(startMs(self, QStringLiteral("--start-program")));
+        bare.push_back(startMs(self, QStringLiteral("--start-bare")));
     }
-    return median(ms);
+    return {median(program), median(bare)};
 }
 
 // Every measured page visited and left as the user leaves it, every other

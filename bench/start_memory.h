@@ -11,8 +11,13 @@ int startBare(int argc, char** argv);
 int memoryProgram(int argc, char** argv);
 int memoryBare(int argc, char** argv);
 
-// Median milliseconds from starting `self` with `mode` to its first paint.
-double medianStartMs(const QString& self, const QString& mode, int runs);
+// Median milliseconds from starting the program, and a bare window, in a
+// new process to its first paint.
+struct StartTimes {
+    double program;
+    double bare;
+};
+StartTimes medianStartTimes(const QString& self, int runs);
 // The number a child process prints.
 long childNumber(const QString& self, const QString& mode);
 

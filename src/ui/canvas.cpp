@@ -66,6 +66,9 @@ bool Canvas::savePng(const QString& path) const { return display().save(path, "P
 
 QImage Canvas::background() const
 {
+    // A picture that fills the whole canvas is the background itself.
+    if (picture_.size() == size_)
+        return picture_;
     QImage img(size_, QImage::Format_RGB32);
     img.fill(backColor_);
     if (!picture_.isNull()) {
@@ -246,6 +249,13 @@ QImage Canvas::deviceBackground() const
     for (const DeviceBackground& b : deviceBackgrounds_)
         if (b.sameAs(wanted))
             return b.image;
+    // A picture drawn for the device that fills the whole canvas needs no
+    // scaling (the start picture).
+    if (toDevice(picture_.rect()) == whole) {
+        const QImage sharp = sharpest(picture_);
+        if (sharp.size() == whole.size() && sharp.format() == QImage::Format_RGB32)
+            return sharp;
+    }
     QImage img(whole.size(), QImage::Format_RGB32);
     img.fill(backColor_);
     {
