@@ -4,7 +4,6 @@
 #include "program_session.h"
 
 #include "app/program.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -132,17 +131,6 @@ int memoryProgram(int argc, char** argv)
         }
         session.openMainMenu();
         settle();
-        if (qEnvironmentVariableIsSet("KX_BENCH_TRACE"))
-            for (int n = 1; n <= ui::kScreenCount; ++n) {
-                ui::Screen* sc = session.stage().screen(static_cast<ui::ScreenId>(n));
-                int boxes = 0;
-                for (auto& c : sc->controls())
-                    if (auto* b = dynamic_cast<ui::PictureBox*>(c.get());
-                        b && (b->canvas().hasImages() || !b->picture().isNull()))
-                        ++boxes;
-                std::fprintf(stderr, "%s images %d autoRedraw %d shown %d boxes with images %d\n",
-                    qPrintable(sc->name()), sc->canvas().hasImages(), sc->canvas().autoRedraw(), sc->shown(), boxes);
-            }
         std::printf("%ld\n", residentKb());
         std::fflush(stdout);
         std::_Exit(0); // the figure is taken; tearing down would only cost time
