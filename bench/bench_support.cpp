@@ -213,7 +213,8 @@ QString number(double v, const QString& unit = {})
 {
     if (std::isnan(v))
         return QStringLiteral("-");
-    const int decimals = std::abs(v) >= 100 ? 0 : std::abs(v) >= 10 ? 1 : 2;
+    const double a = std::abs(v);
+    const int decimals = a >= 100 ? 0 : a >= 10 ? 1 : a >= 0.1 || a == 0 ? 2 : 3;
     QString s = QString::number(v, 'f', decimals);
     return unit.isEmpty() ? s : s + u' ' + unit;
 }
