@@ -69,6 +69,32 @@ TEST_P(DeviceResolution, TextIsDrawnSharpAtItsEnlargedPlace)
     EXPECT_NEAR(deviceInk.bottom(), expected.bottom(), slack);
 }
 
+// Text printed first on a fresh canvas looks as text printed on a canvas
+// that was shown already: only the sharp glyphs, nothing enlarged under them.
+TEST_P(DeviceResolution, TextPrintedFirstIsAsSharpAsTextPrintedLater)
+{
+    const double s = GetParam();
+    Canvas first(200, 60);
+    Canvas later(200, 60);
+    // The same two drawings in the other order: a white dot in the corner,
+    // away from the text, first makes the images of `later`.
+    auto dot = [](Canvas& c) { c.line(0, 0, 15, 15, ui::qb(15), ui::BoxKind::BoxFilled); };
+    auto text = [](Canvas& c) {
+        c.setCurrentX(150);
+        c.setCurrentY(150);
+        c.print(QStringLiteral("Snijsnelheid"));
+    };
+    for (Canvas* c : {&first, &later}) {
+        c->setDeviceScale(s);
+        c->setFontSize(12);
+    }
+    dot(later);
+    text(later);
+    text(first);
+    dot(first);
+    EXPECT_EQ(first.deviceDisplay(), later.deviceDisplay());
+}
+
 TEST_P(DeviceResolution, AnExclusiveOrBoxDrawnTwiceRestoresEveryDevicePixel)
 {
     Canvas c(200, 100);
