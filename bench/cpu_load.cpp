@@ -74,12 +74,19 @@ int startPicture(int argc, char** argv)
 }
 
 // The first page of the turning chapter: the text, the tool panels and
-// their pictures, all standing still.
+// their pictures.
+viewer::LessonScreen* turningChapter(Session& session)
+{
+    session.openLesson(1, 1);
+    return session.screen<viewer::LessonScreen>(ui::ScreenId::Lesson);
+}
+
+// That page standing still.
 int lessonIdle(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Session session(kDisplay, true);
-    session.openLesson(1, 1);
+    turningChapter(session);
     idlePercent(0.5);
     reportPercent(QStringLiteral("CPU: lesson page, idle"), idlePercent(kIdleSeconds), kIdleTarget);
     return 0;
@@ -91,8 +98,7 @@ int pageWipe(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Session session(kDisplay, true);
-    session.openLesson(1, 1);
-    auto* lesson = session.screen<viewer::LessonScreen>(ui::ScreenId::Lesson);
+    auto* lesson = turningChapter(session);
     const Window w;
     click(lesson->Command9);
     reportPercent(QStringLiteral("CPU: page wipe (Verder)"), w.percent(), none());
@@ -106,9 +112,7 @@ int turningDemo(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Session session(kDisplay, true);
-    session.openLesson(1, 1);
-    auto* lesson = session.screen<viewer::LessonScreen>(ui::ScreenId::Lesson);
-    click(lesson->command(1));
+    click(turningChapter(session)->command(1));
     auto* machining = session.screen<machining::MachiningScreen>(ui::ScreenId::Machining);
     Window w;
     long steps = 0;

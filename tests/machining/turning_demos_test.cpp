@@ -32,12 +32,7 @@ protected:
     // presses the screen's own "Bewerk".
     void runDemo(int demo)
     {
-        state().menus.currentSubject = 1;
-        state().machining.machiningDemo = demo;
-        state().display.skipRepaint = 0;
-        form5->prepareTurningDemo();
-        open(1);
-        log.clear();
+        openDemo(demo);
         steps.clear();
         form5->onStep = [this] {
             steps.push_back({form5->Picture1->left(), form5->Picture1->top(), log.size(), form5->Picture6->visible(),
@@ -45,6 +40,16 @@ protected:
         };
         click(form5->Command2);
         form5->onStep = nullptr;
+    }
+    // The turning page for `demo` as the chapter's "Bewerk" leaves it.
+    void openDemo(int demo)
+    {
+        state().menus.currentSubject = 1;
+        state().machining.machiningDemo = demo;
+        state().display.skipRepaint = 0;
+        form5->prepareTurningDemo();
+        open(1);
+        log.clear();
     }
     // The tool's Top at the pauses in which a white line from `fromY` down
     // was drawn.
@@ -207,12 +212,7 @@ TEST_F(TurningTest, EveryStepRedrawsOnlyWhatItChanges)
     };
     for (int demo = 1; demo <= 6; ++demo) {
         SCOPED_TRACE("machiningDemo " + std::to_string(demo));
-        state().menus.currentSubject = 1;
-        state().machining.machiningDemo = demo;
-        state().display.skipRepaint = 0;
-        form5->prepareTurningDemo();
-        open(1);
-        log.clear();
+        openDemo(demo);
         changed.clear();
         // A box that moves or takes another picture changes the rectangle
         // from where it stood to where it stands.
