@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace ui {
 
@@ -144,6 +146,7 @@ void Canvas::refresh()
     if (!hasImages())
         return;
     display_ = persistent_;
+    keepAsSpare(deviceDisplay_);
     deviceDisplay_ = devicePersistent_;
     // Only what was drawn on the display alone changes back; a refresh of a
     // display that shows the kept drawing changes nothing the user sees.
@@ -166,6 +169,7 @@ void Canvas::outOfSight()
 void Canvas::freeWhatCanBeRemade()
 {
     deviceBackgrounds_.clear();
+    spareDevice_ = QImage();
     if (!hasImages())
         return;
     if (displayOnly_.isEmpty()) {
@@ -225,6 +229,32 @@ void Canvas::dropDeviceImages()
     deviceDisplay_ = QImage();
 }
 
+// A page is drawn again many times: its device images, the largest the
+// program has, are filled anew in memory that is already the program's
+// instead of taken from the system each time.
+void Canvas::keepAsSpare(QImage& image) const
+{
+    if (!image.isNull() && image.isDetached())
+        spareDevice_ = std::move(image);
+    image = QImage();
+}
+
+QImage Canvas::takeSpare(const QSize& size) const
+{
+    if (spareDevice_.size() != size || !spareDevice_.isDetached())
+        return QImage(size, QImage::Format_RGB32);
+    return std::exchange(spareDevice_, QImage());
+}
+
+void Canvas::unshareDeviceDisplay()
+{
+    if (!deviceValid_ || deviceDisplay_.constBits() != devicePersistent_.constBits())
+        return;
+    QImage own = takeSpare(devicePersistent_.size());
+    std::memcpy(own.bits(), devicePersistent_.constBits(), size_t(own.sizeInBytes()));
+    deviceDisplay_ = std::move(own);
+}
+
 QRect Canvas::toDevice(const QRect& logical) const
 {
     const double s = deviceScale_;
@@ -239,7 +269,7 @@ QImage Canvas::deviceBackground() const
 {
     const QRect whole = toDevice(QRect(QPoint(0, 0), size_));
     if (picture_.isNull()) {
-        QImage img(whole.size(), QImage::Format_RGB32);
+        QImage img = takeSpare(whole.size());
         img.fill(backColor_);
         return img;
     }
@@ -415,10 +445,11 @@ std::vector<QImage*> Canvas::targets()
 {
     ensureImages();
     onlyBackground_ = false; // the caller draws on them
-    if (autoRedraw_)
+    if (autoRedraw_) {
         keptIsBackground_ = false;
-    if (autoRedraw_)
         return {&persistent_, &display_};
+    }
+    unshareDeviceDisplay();
     return {&display_};
 }
 

@@ -249,6 +249,9 @@ private:
     void mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr) const;
     void printText(const QString& s, bool endLine);
     void drawnOnDisplayOnly(const QRect& pixelRect);
+    void keepAsSpare(QImage& image) const;
+    QImage takeSpare(const QSize& size) const;
+    void unshareDeviceDisplay();
 
     QSize size_;
     mutable QImage persistent_;
@@ -298,6 +301,7 @@ private:
     static constexpr size_t kDeviceBackgroundCacheCount = 3;
     static constexpr qsizetype kDeviceBackgroundCacheBytes = 3 * 1024 * 1024;
     mutable std::vector<DeviceBackground> deviceBackgrounds_;
+    mutable QImage spareDevice_; // a device image no longer shown, to be filled anew
     mutable std::vector<int> blockStarts_; // floor(p * blockScale_) for p = 0, 1, ...
     mutable double blockScale_ = 0;
     std::vector<DrawRecord>* log_ = nullptr;
