@@ -75,4 +75,11 @@ QImage FolderPictures::variant(const QString& name, int factor)
     return image;
 }
 
+void FolderPictures::releaseUnused()
+{
+    // A picture only the cache holds is shown nowhere.
+    for (auto it = cache_.begin(); it != cache_.end();)
+        it = it->isDetached() ? cache_.erase(it) : std::next(it);
+}
+
 } // namespace platform

@@ -103,6 +103,9 @@ public:
         Q_UNUSED(factor);
         return {};
     }
+    // Lets go of the decoded pictures that nothing shows any more (a page
+    // with them was left); they are read again when wanted.
+    virtual void releaseUnused() { }
 };
 
 enum class PrintResult { Printed, Cancelled, Failed };

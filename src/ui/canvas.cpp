@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace ui {
 
@@ -23,6 +25,9 @@ void Canvas::ensureImages() const
         return;
     persistent_ = background();
     display_ = persistent_; // shared until one of them is drawn on
+    onlyBackground_ = true;
+    keptIsBackground_ = true;
+    displayOnly_ = QRect();
 }
 
 void Canvas::resize(int widthPx, int heightPx)
@@ -47,6 +52,8 @@ void Canvas::resize(int widthPx, int heightPx)
     };
     persistent_ = grow(persistent_);
     display_ = grow(display_);
+    onlyBackground_ = false;
+    keptIsBackground_ = false;
     changed(display_.rect());
 }
 
@@ -61,6 +68,9 @@ bool Canvas::savePng(const QString& path) const { return display().save(path, "P
 
 QImage Canvas::background() const
 {
+    // A picture that fills the whole canvas is the background itself.
+    if (picture_.size() == size_)
+        return picture_;
     QImage img(size_, QImage::Format_RGB32);
     img.fill(backColor_);
     if (!picture_.isNull()) {
@@ -79,6 +89,9 @@ void Canvas::setBackColor(const QColor& c)
 void Canvas::setPicture(const QImage& image)
 {
     picture_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    // Scaled pictures are kept only while the box shows pictures.
+    if (picture_.isNull())
+        deviceBackgrounds_.clear();
     dropImages();
 }
 
@@ -86,6 +99,7 @@ void Canvas::dropImages()
 {
     persistent_ = QImage();
     display_ = QImage();
+    displayOnly_ = QRect();
     dropDeviceImages();
     changed(QRect(QPoint(0, 0), size_));
 }
@@ -124,11 +138,7 @@ void Canvas::cls()
         dropImages();
         return;
     }
-    if (!hasImages())
-        return;
-    display_ = persistent_;
-    deviceDisplay_ = devicePersistent_;
-    changed(display_.rect());
+    refresh();
 }
 
 void Canvas::refresh()
@@ -136,8 +146,51 @@ void Canvas::refresh()
     if (!hasImages())
         return;
     display_ = persistent_;
+    keepAsSpare(deviceDisplay_);
     deviceDisplay_ = devicePersistent_;
-    changed(display_.rect());
+    // Only what was drawn on the display alone changes back; a refresh of a
+    // display that shows the kept drawing changes nothing the user sees.
+    const QRect lost = displayOnly_;
+    displayOnly_ = QRect();
+    if (!lost.isEmpty())
+        changed(lost);
+}
+
+void Canvas::outOfSight()
+{
+    if (hasImages()) {
+        display_ = persistent_;
+        deviceDisplay_ = devicePersistent_;
+        displayOnly_ = QRect();
+    }
+    freeWhatCanBeRemade();
+}
+
+void Canvas::freeWhatCanBeRemade()
+{
+    deviceBackgrounds_.clear();
+    spareDevice_ = QImage();
+    if (!hasImages())
+        return;
+    if (displayOnly_.isEmpty()) {
+        // The display is the kept drawing: one image serves both.
+        display_ = persistent_;
+        deviceDisplay_ = devicePersistent_;
+    }
+    if (!(onlyBackground_ || (keptIsBackground_ && displayOnly_.isEmpty())))
+        return;
+    // Both images are the background: made again from it when next drawn
+    // on or shown.
+    persistent_ = QImage();
+    display_ = QImage();
+    displayOnly_ = QRect();
+    dropDeviceImages();
+}
+
+void Canvas::drawnOnDisplayOnly(const QRect& pixelRect)
+{
+    if (!autoRedraw_)
+        displayOnly_ |= pixelRect.intersected(QRect(QPoint(0, 0), size_));
 }
 
 void Canvas::erase(const QRect& pixelRect)
@@ -176,6 +229,32 @@ void Canvas::dropDeviceImages()
     deviceDisplay_ = QImage();
 }
 
+// A page is drawn again many times: its device images, the largest the
+// program has, are filled anew in memory that is already the program's
+// instead of taken from the system each time.
+void Canvas::keepAsSpare(QImage& image) const
+{
+    if (!image.isNull() && image.isDetached())
+        spareDevice_ = std::move(image);
+    image = QImage();
+}
+
+QImage Canvas::takeSpare(const QSize& size) const
+{
+    if (spareDevice_.size() != size || !spareDevice_.isDetached())
+        return QImage(size, QImage::Format_RGB32);
+    return std::exchange(spareDevice_, QImage());
+}
+
+void Canvas::unshareDeviceDisplay()
+{
+    if (!deviceValid_ || deviceDisplay_.constBits() != devicePersistent_.constBits())
+        return;
+    QImage own = takeSpare(devicePersistent_.size());
+    std::memcpy(own.bits(), devicePersistent_.constBits(), size_t(own.sizeInBytes()));
+    deviceDisplay_ = std::move(own);
+}
+
 QRect Canvas::toDevice(const QRect& logical) const
 {
     const double s = deviceScale_;
@@ -189,14 +268,39 @@ QRect Canvas::toDevice(const QRect& logical) const
 QImage Canvas::deviceBackground() const
 {
     const QRect whole = toDevice(QRect(QPoint(0, 0), size_));
+    if (picture_.isNull()) {
+        QImage img = takeSpare(whole.size());
+        img.fill(backColor_);
+        return img;
+    }
+    // A box that shows a few pictures in turn (the frames of an animation)
+    // scales each of them once.
+    const DeviceBackground wanted {picture_.cacheKey(), deviceScale_, backColor_.rgb(), whole.size(), {}};
+    for (const DeviceBackground& b : deviceBackgrounds_)
+        if (b.sameAs(wanted))
+            return b.image;
+    // A picture drawn for the device that fills the whole canvas needs no
+    // scaling (the start picture).
+    if (toDevice(picture_.rect()) == whole) {
+        const QImage sharp = sharpest(picture_);
+        if (sharp.size() == whole.size() && sharp.format() == QImage::Format_RGB32)
+            return sharp;
+    }
     QImage img(whole.size(), QImage::Format_RGB32);
     img.fill(backColor_);
-    if (!picture_.isNull()) {
+    {
         // A picture is drawn at the device's resolution, scaled smoothly to
         // the blocks its logical pixels cover.
         QPainter p(&img);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(toDevice(picture_.rect()), sharpest(picture_));
+    }
+    if (img.sizeInBytes() <= kDeviceBackgroundCacheBytes / qsizetype(kDeviceBackgroundCacheCount)) {
+        if (deviceBackgrounds_.size() >= kDeviceBackgroundCacheCount)
+            deviceBackgrounds_.erase(deviceBackgrounds_.begin());
+        DeviceBackground kept = wanted;
+        kept.image = img;
+        deviceBackgrounds_.push_back(std::move(kept));
     }
     return img;
 }
@@ -221,13 +325,22 @@ void Canvas::ensureDevice() const
     if (!deviceActive() || deviceValid_)
         return;
     ensureImages();
-    // What was drawn before the device images existed is enlarged block by
-    // block over the device's own background.
-    const QImage bg = background();
     devicePersistent_ = deviceBackground();
-    mirror(persistent_, bg, persistent_.rect(), devicePersistent_, false);
-    deviceDisplay_ = deviceBackground();
-    mirror(display_, bg, display_.rect(), deviceDisplay_, false);
+    if (!onlyBackground_) {
+        // What was drawn before the device images existed is enlarged block
+        // by block over the device's own background.
+        const QImage bg = background();
+        mirror(persistent_, bg, persistent_.rect(), devicePersistent_, false);
+        if (display_.constBits() != persistent_.constBits()) {
+            deviceDisplay_ = deviceBackground();
+            mirror(display_, bg, display_.rect(), deviceDisplay_, false);
+            deviceValid_ = true;
+            return;
+        }
+    }
+    // The display is the kept drawing: one device image serves both until
+    // one of them is drawn on.
+    deviceDisplay_ = devicePersistent_;
     deviceValid_ = true;
 }
 
@@ -256,15 +369,17 @@ void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r,
     const QRect area = r.intersected(logical.rect());
     if (area.isEmpty())
         return;
-    // Device column and row where each logical one starts: floor(p * s).
-    auto starts = [this](int count) {
-        std::vector<int> v(static_cast<size_t>(count) + 1);
-        for (int p = 0; p <= count; ++p)
-            v[p] = static_cast<int>(std::floor(p * deviceScale_));
-        return v;
-    };
-    const std::vector<int> cols = starts(logical.width());
-    const std::vector<int> rows = starts(logical.height());
+    // Device column and row where each logical one starts: floor(p * s),
+    // worked out once per scale, as every drawing needs them.
+    const int most = std::max(logical.width(), logical.height());
+    if (blockScale_ != deviceScale_ || int(blockStarts_.size()) <= most) {
+        blockScale_ = deviceScale_;
+        blockStarts_.resize(static_cast<size_t>(std::max(most, std::max(size_.width(), size_.height()))) + 1);
+        for (size_t p = 0; p < blockStarts_.size(); ++p)
+            blockStarts_[p] = static_cast<int>(std::floor(double(p) * deviceScale_));
+    }
+    const std::vector<int>& cols = blockStarts_;
+    const std::vector<int>& rows = blockStarts_;
     const int deviceWidth = device.width();
     const int deviceHeight = device.height();
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -314,6 +429,7 @@ void Canvas::modifyPixels(const std::function<QRect(QImage&)>& fn)
             mirror(*img, before.copy(r), r, *deviceFor(img), false);
         changedRect |= r;
     }
+    drawnOnDisplayOnly(changedRect);
     if (!changedRect.isEmpty())
         changed(changedRect);
 }
@@ -328,8 +444,12 @@ double Canvas::scaleValue(double v, int from, int to)
 std::vector<QImage*> Canvas::targets()
 {
     ensureImages();
-    if (autoRedraw_)
+    onlyBackground_ = false; // the caller draws on them
+    if (autoRedraw_) {
+        keptIsBackground_ = false;
         return {&persistent_, &display_};
+    }
+    unshareDeviceDisplay();
     return {&display_};
 }
 

@@ -153,6 +153,14 @@ public:
     // --- clearing and redraw ---
     void cls(); // drawing gone, position to 0, 0
     void refresh(); // display := persistent
+    // The canvas goes out of sight until a refresh brings it back (a screen
+    // hidden or covered): display := persistent, and a kept drawing that is
+    // only the background holds no images meanwhile.
+    void outOfSight();
+    // Lets go of the images that can be made again exactly as they are: all
+    // of them while the canvas shows only its background, and the pictures
+    // kept at the device's size.
+    void freeWhatCanBeRemade();
     void erase(const QRect& pixelRect); // that rectangle of display := persistent
 
     // --- geometry (scale units) ---
@@ -240,10 +248,21 @@ private:
     // block is xored with the difference instead.
     void mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr) const;
     void printText(const QString& s, bool endLine);
+    void drawnOnDisplayOnly(const QRect& pixelRect);
+    void keepAsSpare(QImage& image) const;
+    QImage takeSpare(const QSize& size) const;
+    void unshareDeviceDisplay();
 
     QSize size_;
     mutable QImage persistent_;
     mutable QImage display_;
+    // Nothing drawn on the images since they were made from the background.
+    mutable bool onlyBackground_ = false;
+    // Nothing kept since then: the persistent image is the background.
+    mutable bool keptIsBackground_ = false;
+    // Where the display may differ from the kept drawing: what was drawn
+    // with AutoRedraw off since the last refresh. Elsewhere they are equal.
+    mutable QRect displayOnly_;
     QImage picture_;
     QColor backColor_ = Qt::white;
     bool autoRedraw_ = false;
@@ -267,6 +286,24 @@ private:
     mutable bool deviceValid_ = false;
     mutable QImage devicePersistent_;
     mutable QImage deviceDisplay_;
+    // The last pictures made at the device's size, at most three and 3 MB.
+    struct DeviceBackground {
+        qint64 picture;
+        double scale;
+        QRgb backColor;
+        QSize size;
+        QImage image;
+        bool sameAs(const DeviceBackground& o) const
+        {
+            return picture == o.picture && scale == o.scale && backColor == o.backColor && size == o.size;
+        }
+    };
+    static constexpr size_t kDeviceBackgroundCacheCount = 3;
+    static constexpr qsizetype kDeviceBackgroundCacheBytes = 3 * 1024 * 1024;
+    mutable std::vector<DeviceBackground> deviceBackgrounds_;
+    mutable QImage spareDevice_; // a device image no longer shown, to be filled anew
+    mutable std::vector<int> blockStarts_; // floor(p * blockScale_) for p = 0, 1, ...
+    mutable double blockScale_ = 0;
     std::vector<DrawRecord>* log_ = nullptr;
     QPainter* sink_ = nullptr;
 };

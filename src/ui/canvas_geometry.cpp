@@ -63,7 +63,11 @@ void Canvas::paint(
     const QRect r = bounds.intersected(QRect(QPoint(0, 0), size_));
     const bool exclusiveOr = honourDrawMode && drawMode_ == XorPen;
     const bool device = mirrorToDevice && deviceActive() && !r.isEmpty();
-    if (device)
+    // The device images are made before the logical ones are drawn on, also
+    // when the caller draws the device's own version itself (text,
+    // pictures): made afterwards, they would get this drawing enlarged
+    // block by block under the sharp one.
+    if (deviceActive())
         ensureDevice();
     for (QImage* img : targets()) {
         const QImage before = device ? img->copy(r) : QImage();
@@ -85,6 +89,7 @@ void Canvas::paint(
         draw(*sink_);
         sink_->restore();
     }
+    drawnOnDisplayOnly(r);
     if (!r.isEmpty())
         changed(r);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/screen.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -160,12 +161,16 @@ void waitUntil(const std::function<bool()>& done)
     if (done())
         return;
     QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(20);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+    auto check = [&] {
         if (done())
             loop.quit();
-    });
+    };
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+        QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, &loop, check);
+    // A slow check as well, for an event dispatcher that never blocks.
+    QTimer tick;
+    tick.setInterval(1000);
+    QObject::connect(&tick, &QTimer::timeout, &loop, check);
     tick.start();
     loop.exec();
 }

@@ -91,7 +91,9 @@ public:
 // Lets pending window events run once.
 void doEvents();
 
-// Runs a nested event loop, woken every 20 ms, until `done` holds.
+// Runs a nested event loop until `done` holds, checked each time the loop
+// has run what arrived and is about to sleep, so that waiting costs nothing
+// while nothing happens.
 void waitUntil(const std::function<bool()>& done);
 
 } // namespace ui

@@ -323,11 +323,14 @@ void Screen::paintEvent(QPaintEvent*)
 {
     PaintEventMark mark;
     QPainter p(this);
-    p.fillRect(rect(), canvas_.backColor());
-    if (isBackdrop())
-        return;
-    // The canvas keeps its drawing at the device's size: a plain blit.
-    p.drawImage(deviceRect(QRect(0, 0, canvas_.widthPx(), canvas_.heightPx())).topLeft(), canvas_.deviceDisplay());
+    const QImage& image = isBackdrop() ? QImage() : canvas_.deviceDisplay();
+    const QRect area = deviceRect(QRect(0, 0, canvas_.widthPx(), canvas_.heightPx()));
+    // The canvas keeps its drawing at the device's size: a plain blit, and
+    // the background colour only where no image covers the window.
+    if (image.isNull() || !QRect(area.topLeft(), image.size()).contains(rect()))
+        p.fillRect(rect(), canvas_.backColor());
+    if (!image.isNull())
+        p.drawImage(area.topLeft(), image);
 }
 
 void Screen::mousePressEvent(QMouseEvent* e)

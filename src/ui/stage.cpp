@@ -1,6 +1,7 @@
 #include "ui/stage.h"
 
 #include "platform/services.h"
+#include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
@@ -166,6 +167,11 @@ void Stage::showScreen(Screen* s)
     s->canvas().refresh();
     std::erase(order_, s);
     order_.push_back(s);
+    // The screen now covered starts from its kept drawing when it is
+    // uncovered; until then it needs no display of its own.
+    if (old && old != backdrop_.get())
+        outOfSight(old);
+    releasePictures();
     if (s == backdrop_.get()) {
         placeBackdrop();
     } else {
@@ -186,6 +192,8 @@ void Stage::hideScreen(Screen* s)
     const bool wasFront = front() == s;
     std::erase(order_, s);
     s->QWidget::setVisible(false);
+    outOfSight(s); // shown again, it starts from its kept drawing
+    releasePictures();
     if (!wasFront || order_.empty())
         return;
     Screen* next = order_.back();
@@ -194,6 +202,21 @@ void Stage::hideScreen(Screen* s)
     d.requestActivate(next);
     d.requestPaint(next);
     next->focusFirst();
+}
+
+void Stage::outOfSight(Screen* s)
+{
+    s->canvas().outOfSight();
+    // A picture box keeps what it shows; only what can be made again goes.
+    for (const auto& c : s->controls())
+        if (auto* box = dynamic_cast<PictureBox*>(c.get()))
+            box->canvas().freeWhatCanBeRemade();
+}
+
+void Stage::releasePictures()
+{
+    if (platform::PictureStore* store = platform::services().pictures)
+        store->releaseUnused();
 }
 
 void Stage::closeRequested()

@@ -75,6 +75,10 @@ private:
     QSize displaySize() const;
     std::unique_ptr<Screen> build(ScreenId id) const;
     void placeBackdrop();
+    // A screen hidden or covered lets go of the images it can make again.
+    static void outOfSight(Screen* s);
+    // The pictures of a screen that went out of sight are let go.
+    static void releasePictures();
 
     std::unique_ptr<Screen> backdrop_;
     Factory make_;

@@ -406,6 +406,7 @@ void LessonScreen::Command9_Click()
     ui::doEvents();
     shared().lesson.currentPage += 1;
     step(Step::Forward);
+    releaseLeftPictures();
     setMousePointer(PointerNormal);
 }
 
@@ -422,6 +423,7 @@ void LessonScreen::Command10_Click()
     } else {
         lesson.currentPage -= 1;
         step(Step::Back);
+        releaseLeftPictures();
     }
     setMousePointer(PointerNormal);
 }
@@ -440,6 +442,13 @@ void LessonScreen::step(Step direction)
         if (!shown())
             return; // handed over to the quiz
     }
+}
+
+// The pictures of the page left that the new page does not show.
+void LessonScreen::releaseLeftPictures()
+{
+    if (platform::PictureStore* store = platform::services().pictures)
+        store->releaseUnused();
 }
 
 // --- leaving ---

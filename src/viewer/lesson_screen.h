@@ -134,6 +134,7 @@ private:
     void Command8_Click();
     void Command9_Click();
     void Command10_Click();
+    void releaseLeftPictures();
     void step(Step direction);
 
     // --- page help ---

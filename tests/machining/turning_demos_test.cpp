@@ -4,6 +4,8 @@
 
 #include "machining/turning_demos.h"
 
+#include <QRegion>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -30,12 +32,7 @@ protected:
     // presses the screen's own "Bewerk".
     void runDemo(int demo)
     {
-        state().menus.currentSubject = 1;
-        state().machining.machiningDemo = demo;
-        state().display.skipRepaint = 0;
-        form5->prepareTurningDemo();
-        open(1);
-        log.clear();
+        openDemo(demo);
         steps.clear();
         form5->onStep = [this] {
             steps.push_back({form5->Picture1->left(), form5->Picture1->top(), log.size(), form5->Picture6->visible(),
@@ -43,6 +40,16 @@ protected:
         };
         click(form5->Command2);
         form5->onStep = nullptr;
+    }
+    // The turning page for `demo` as the chapter's "Bewerk" leaves it.
+    void openDemo(int demo)
+    {
+        state().menus.currentSubject = 1;
+        state().machining.machiningDemo = demo;
+        state().display.skipRepaint = 0;
+        form5->prepareTurningDemo();
+        open(1);
+        log.clear();
     }
     // The tool's Top at the pauses in which a white line from `fromY` down
     // was drawn.
@@ -187,6 +194,58 @@ TEST_F(TurningTest, FacingCutsAreMirroredAboutTheAxis)
     // The first slice is faced down to the axis: white there now.
     EXPECT_EQ(pixelAt(4950, 2010), qb(15));
     EXPECT_EQ(pixelAt(3000, 2000), qb(1));
+}
+
+// What a step may change on the screen's own drawing: where the tool and
+// the parting tool's lower part stood before and after it, and what the step
+// drew. The chuck and the tool are boxes of their own; the rest of the screen
+// is never drawn again, also not by a refresh.
+TEST_F(TurningTest, EveryStepRedrawsOnlyWhatItChanges)
+{
+    state().display.commandLine = QStringLiteral("-1");
+    ui::Canvas& canvas = form5->canvas();
+    const auto screenUpdate = canvas.onDisplayChanged;
+    std::vector<QRect> changed;
+    canvas.onDisplayChanged = [&](const QRect& r) {
+        changed.push_back(r);
+        screenUpdate(r);
+    };
+    for (int demo = 1; demo <= 6; ++demo) {
+        SCOPED_TRACE("machiningDemo " + std::to_string(demo));
+        openDemo(demo);
+        changed.clear();
+        // A box that moves or takes another picture changes the rectangle
+        // from where it stood to where it stands.
+        auto boxes = [&] { return std::pair(form5->Picture1->pixelRect(), form5->Picture6->pixelRect()); };
+        auto before = boxes();
+        size_t logged = 0;
+        size_t steps = 0;
+        size_t outside = 0;
+        form5->onStep = [&] {
+            const auto now = boxes();
+            QRegion allowed(before.first.united(now.first));
+            allowed += before.second.united(now.second);
+            for (; logged < log.size(); ++logged) {
+                const ui::DrawRecord& d = log[logged];
+                const int w = d.width + 1;
+                allowed += QRect(QPoint(ui::px(std::min(d.x1, d.x2)), ui::px(std::min(d.y1, d.y2))),
+                    QPoint(ui::px(std::max(d.x1, d.x2)), ui::px(std::max(d.y1, d.y2))))
+                               .adjusted(-w, -w, w, w);
+            }
+            for (const QRect& r : changed)
+                if (!QRegion(r).subtracted(allowed).isEmpty())
+                    ++outside;
+            changed.clear();
+            before = now;
+            ++steps;
+        };
+        click(form5->Command2);
+        form5->onStep = nullptr;
+        EXPECT_GT(steps, 300u);
+        EXPECT_EQ(outside, 0u);
+        click(form5->Command1);
+    }
+    canvas.onDisplayChanged = screenUpdate;
 }
 
 } // namespace

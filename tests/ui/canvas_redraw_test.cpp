@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegion>
+
 #include <functional>
 
 using namespace ui;
@@ -53,4 +55,43 @@ TEST(CanvasRedraw, ClsReturnsThePositionToTheTopLeft)
     c.cls();
     EXPECT_EQ(c.currentX(), 0);
     EXPECT_EQ(c.currentY(), 0);
+}
+
+// A refresh gives back only what was drawn on the display alone: the window
+// is updated there, and nowhere when the display is the kept drawing.
+TEST(CanvasRedraw, ARefreshUpdatesOnlyWhatTheDisplayAloneHeld)
+{
+    struct Case {
+        const char* what;
+        bool autoRedraw;
+        bool cls;
+        bool updated;
+    };
+    const Case cases[] = {
+        {"refresh, on", true, false, false},
+        {"refresh, off", false, false, true},
+        {"cls, off", false, true, true},
+    };
+    for (const Case& k : cases) {
+        Canvas c;
+        c.setAutoRedraw(k.autoRedraw);
+        c.line(150, 150, 300, 300, qb(0), BoxKind::BoxFilled);
+        c.setAutoRedraw(true);
+        c.line(3000, 3000, 3150, 3150, qb(4), BoxKind::BoxFilled); // kept: never given back
+        c.setAutoRedraw(k.autoRedraw);
+        std::vector<QRect> changes;
+        c.onDisplayChanged = [&](const QRect& r) { changes.push_back(r); };
+        k.cls ? c.cls() : c.refresh();
+        QRegion updated;
+        for (const QRect& r : changes)
+            updated += r;
+        EXPECT_EQ(updated.contains(QPoint(15, 15)), k.updated) << k.what;
+        EXPECT_FALSE(updated.contains(QPoint(205, 205))) << k.what;
+        EXPECT_EQ(c.pixel(15, 15), k.autoRedraw ? qb(0) : qb(15)) << k.what;
+        EXPECT_EQ(c.pixel(205, 205), qb(4)) << k.what;
+        // Nothing drawn since: a second refresh changes nothing.
+        changes.clear();
+        c.refresh();
+        EXPECT_TRUE(changes.empty()) << k.what;
+    }
 }

@@ -87,6 +87,32 @@ TEST_P(DeviceResolution, ALongTextEndsWhereTheLayoutEndsIt)
     }
 }
 
+// Text printed first on a fresh canvas looks as text printed on a canvas
+// that was shown already: only the sharp glyphs, nothing enlarged under them.
+TEST_P(DeviceResolution, TextPrintedFirstIsAsSharpAsTextPrintedLater)
+{
+    const double s = GetParam();
+    Canvas first(200, 60);
+    Canvas later(200, 60);
+    // The same two drawings in the other order: a white dot in the corner,
+    // away from the text, first makes the images of `later`.
+    auto dot = [](Canvas& c) { c.line(0, 0, 15, 15, ui::qb(15), ui::BoxKind::BoxFilled); };
+    auto text = [](Canvas& c) {
+        c.setCurrentX(150);
+        c.setCurrentY(150);
+        c.print(QStringLiteral("Snijsnelheid"));
+    };
+    for (Canvas* c : {&first, &later}) {
+        c->setDeviceScale(s);
+        c->setFontSize(12);
+    }
+    dot(later);
+    text(later);
+    text(first);
+    dot(first);
+    EXPECT_EQ(first.deviceDisplay(), later.deviceDisplay());
+}
+
 TEST_P(DeviceResolution, AnExclusiveOrBoxDrawnTwiceRestoresEveryDevicePixel)
 {
     Canvas c(200, 100);
@@ -228,6 +254,32 @@ TEST(DeviceResolutionPictures, ALargeScreenShowsThePicturesLargerVariant)
     plain.drawImage(0, 0, store.load(QStringLiteral("rond.bmp")));
     EXPECT_EQ(plain.deviceDisplay().pixel(10, 10), QColor(Qt::red).rgb());
     platform::install(saved);
+}
+
+// A box that shows pictures in turn, as the frames of an animation, shows
+// each as it is, also when it was shown before and when drawn on meanwhile.
+TEST(DeviceResolutionPictures, PicturesShownInTurnLookAsTheFirstTime)
+{
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    Canvas c(40, 40);
+    c.setDeviceScale(2.25);
+    c.setAutoRedraw(true);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        c.setPicture(red);
+        EXPECT_EQ(c.deviceDisplay().pixel(10, 10), QColor(Qt::red).rgb());
+        c.line(0, 0, 150, 150, ui::qb(2), ui::BoxKind::BoxFilled); // drawn over the picture's top left
+        EXPECT_EQ(c.deviceDisplay().pixel(2, 2), ui::qb(2).rgb());
+        c.setPicture(blue);
+        EXPECT_EQ(c.deviceDisplay().pixel(2, 2), QColor(Qt::blue).rgb());
+        EXPECT_EQ(c.deviceDisplay().pixel(60, 60), ui::qb(15).rgb()); // beside the picture: the back colour
+    }
+    c.setBackColor(ui::qb(14));
+    EXPECT_EQ(c.deviceDisplay().pixel(60, 60), ui::qb(14).rgb());
+    EXPECT_EQ(c.deviceDisplay().pixel(10, 10), QColor(Qt::blue).rgb());
 }
 
 } // namespace

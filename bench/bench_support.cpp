@@ -1,0 +1,256 @@
+#include "bench_support.h"
+
+#include "ui/controls.h"
+#include "ui/dispatcher.h"
+#include "ui/screen.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+namespace bench {
+
+int QuietDialogs::msgBox(const QString&, int style, const QString&)
+{
+    return (style & 7) == platform::MsgBox::YesNo ? platform::MsgBox::Yes : platform::MsgBox::Ok;
+}
+
+std::optional<QString> QuietDialogs::inputBox(const QString&, const QString&, const QString&)
+{
+    return inputs.isEmpty() ? QString() : inputs.takeFirst();
+}
+
+int FixedDisplay::changeMode(int width, int height)
+{
+    zoom_ = platform::ScreenDisplay::fitZoom(size_, QSize(width, height));
+    return 0;
+}
+
+void VirtualClock::wait(double seconds)
+{
+    if (seconds > 0)
+        t_ += seconds;
+    QCoreApplication::processEvents();
+}
+
+QString pictureFolder() { return QStringLiteral(KX_PICTURES_DIR); }
+
+Machine::Machine(QSize displaySize, bool realTime)
+    : display(displaySize)
+    , pictures(pictureFolder())
+{
+    qputenv("KORVANEX_DATA", data.path().toLocal8Bit());
+    platform::Clock* clock = realTime ? static_cast<platform::Clock*>(&systemClock) : &virtualClock;
+    platform::install({&dialogs, clock, &random, &display, &clipboard, &sound, &pictures, &printer});
+}
+
+Machine::~Machine() { platform::install({}); }
+
+double processCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+double wallSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return 0;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return none();
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+namespace {
+
+double medianOf(int runs, const std::function<void()>& action, double (*clock)())
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        const double start = clock();
+        action();
+        ms.push_back((clock() - start) * 1000);
+    }
+    return median(ms);
+}
+
+} // namespace
+
+double medianMs(int runs, const std::function<void()>& action) { return medianOf(runs, action, wallSeconds); }
+double medianCpuMs(int runs, const std::function<void()>& action) { return medianOf(runs, action, processCpuSeconds); }
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    ui::Dispatcher::instance().drain();
+}
+
+namespace {
+
+void sendClick(QWidget* w, const QPointF& pos)
+{
+    const QPointF global = w->mapToGlobal(pos);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void sendKey(QWidget* w, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+void click(ui::Control* control)
+{
+    if (!control->visible() || !control->enabled()) {
+        std::fprintf(stderr, "bench: %s on %s cannot be clicked (visible %d, enabled %d)\n",
+            qPrintable(control->name()), qPrintable(control->screen().name()), control->visible(), control->enabled());
+        return;
+    }
+    QWidget* w = control->widget();
+    sendClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
+    settle();
+}
+
+void type(ui::TextBox* box, const QString& keys)
+{
+    for (QChar c : keys) {
+        const int key = c == u'\r' ? int(Qt::Key_Return) : c == u' ' ? int(Qt::Key_Space) : c.toUpper().unicode();
+        sendKey(box->widget(), key, QString(c));
+    }
+    settle();
+}
+
+void choose(ui::ListBox* list, int row)
+{
+    list->rowPressed(row, 1, 0, 0, 0);
+    settle();
+}
+
+void clickAt(ui::Screen* screen, double xTwips, double yTwips)
+{
+    // The middle of the device block that shows that logical pixel.
+    const double s = screen->scale();
+    sendClick(screen, QPointF((ui::px(xTwips) + 0.5) * s, (ui::px(yTwips) + 0.5) * s));
+    settle();
+}
+
+void pressKey(ui::Screen* screen, int qtKey, const QString& text)
+{
+    sendKey(screen, qtKey, text);
+    settle();
+}
+
+// --- results ---
+
+double none() { return std::numeric_limits<double>::quiet_NaN(); }
+
+void report(const Row& row)
+{
+    std::printf("@row\t%s\t%.6g\t%s\t%.6g\t%.6g\t%d\n", qPrintable(row.name), row.value, qPrintable(row.unit), row.base,
+        row.target, row.targetIsRatio ? 1 : 0);
+    std::fflush(stdout);
+}
+
+std::vector<Row> collectRows(const QByteArray& output)
+{
+    std::vector<Row> rows;
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() != 7 || f[0] != "@row") {
+            if (!line.isEmpty())
+                std::fprintf(stderr, "%s\n", line.constData());
+            continue;
+        }
+        Row r;
+        r.name = QString::fromUtf8(f[1]);
+        r.value = f[2].toDouble();
+        r.unit = QString::fromUtf8(f[3]);
+        r.base = f[4] == "nan" ? none() : f[4].toDouble();
+        r.target = f[5] == "nan" ? none() : f[5].toDouble();
+        r.targetIsRatio = f[6] == "1";
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+namespace {
+
+QString number(double v, const QString& unit = {})
+{
+    if (std::isnan(v))
+        return QStringLiteral("-");
+    const double a = std::abs(v);
+    const int decimals = a >= 100 ? 0 : a >= 10 ? 1 : a >= 0.1 || a == 0 ? 2 : 3;
+    QString s = QString::number(v, 'f', decimals);
+    return unit.isEmpty() ? s : s + u' ' + unit;
+}
+
+} // namespace
+
+void printTable(const std::vector<Row>& rows)
+{
+    int width = 4;
+    for (const Row& r : rows)
+        width = std::max(width, int(r.name.size()));
+    auto line = [width](const QString& name, const QString& value, const QString& base, const QString& ratio,
+                    const QString& target, const QString& met) {
+        std::printf("| %-*s | %10s | %10s | %6s | %10s | %4s |\n", width, qPrintable(name), qPrintable(value),
+            qPrintable(base), qPrintable(ratio), qPrintable(target), qPrintable(met));
+    };
+    line(QStringLiteral("figure"), QStringLiteral("value"), QStringLiteral("bare/floor"), QStringLiteral("ratio"),
+        QStringLiteral("target"), QStringLiteral("met?"));
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", qPrintable(QString(width + 2, u'-')), qPrintable(QString(12, u'-')),
+        qPrintable(QString(12, u'-')), qPrintable(QString(8, u'-')), qPrintable(QString(12, u'-')),
+        qPrintable(QString(6, u'-')));
+    for (const Row& r : rows) {
+        const double ratio = std::isnan(r.base) || r.base <= 0 ? none() : r.value / r.base;
+        QString target = QStringLiteral("-");
+        QString met = QStringLiteral("-");
+        if (!std::isnan(r.target)) {
+            target = r.targetIsRatio ? QStringLiteral("<= %1x").arg(r.target)
+                                     : QStringLiteral("< %1").arg(number(r.target, r.unit));
+            const double judged = r.targetIsRatio ? ratio : r.value;
+            met = std::isnan(judged)                                         ? QStringLiteral("?")
+                : (r.targetIsRatio ? judged <= r.target : judged < r.target) ? QStringLiteral("yes")
+                                                                             : QStringLiteral("NO");
+        }
+        line(r.name, number(r.value, r.unit), number(r.base, std::isnan(r.base) ? QString() : r.unit),
+            std::isnan(ratio) ? QStringLiteral("-") : QString::number(ratio, 'f', 2), target, met);
+    }
+}
+
+} // namespace bench

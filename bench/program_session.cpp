@@ -1,0 +1,229 @@
+#include "program_session.h"
+
+#include "student_data.h"
+
+#include "login/login_screen.h"
+#include "menus/main_menu_screen.h"
+#include "menus/sub_menu_screen.h"
+#include "quiz/quiz_screen.h"
+#include "records/record_codec.h"
+#include "speed/speed_screen.h"
+#include "state/shared_state.h"
+#include "tables/tables_screen.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
+#include "ui/screen_intents.h"
+#include "viewer/lesson_screen.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <cstdio>
+
+namespace bench {
+
+using ui::ScreenId;
+
+Session::Session(QSize displaySize, bool realTime)
+    : machine_(displaySize, realTime)
+{
+    writeStudentFile(machine_.dataFolder(), fullStudentFile());
+    program_ = std::make_unique<app::Program>();
+    // The program's own start, its start picture released by a key.
+    auto* login = stage().screen(ScreenId::Login);
+    QCoreApplication::postEvent(
+        login, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    program_->start(QString());
+    settle();
+}
+
+Session::~Session()
+{
+    settle();
+    program_.reset();
+}
+
+double Session::fullZoom() { return platform::ScreenDisplay::fitZoom(machine_.display.deviceSize(), {640, 480}); }
+
+void Session::openMainMenu()
+{
+    auto& s = state::shared();
+    const QByteArray file = fullStudentFile();
+    // A pupil at the start of the year: a chapter whose quiz is done cannot
+    // be opened again.
+    s.pupil.studentRecord = records::decodeRecord(file.left(state::StudentRecord::kRecordBytes));
+    for (int t = 1; t <= state::StudentRecord::kLessonCount; ++t)
+        s.pupil.studentRecord.setLessonResult(t, QString());
+    for (int c = 1; c <= kFullClasses; ++c)
+        s.pupil.classNames[c] = records::decodeRecord(
+            file.mid(int(records::recordByteOffset(records::recordNumber(c, 1))), state::StudentRecord::kRecordBytes))
+                                    .className;
+    s.pupil.classCount = kFullClasses;
+    s.pupil.currentClass = 1;
+    s.pupil.currentStudent = 1;
+    stage().screen(ScreenId::MainMenu)->show();
+    settle();
+}
+
+ui::Screen* Session::openLesson(int subject, int button)
+{
+    if (stage().front() != stage().screen(ScreenId::MainMenu))
+        openMainMenu();
+    click(screen<menus::MainMenuScreen>(ScreenId::MainMenu)->rowButton(subject - 1));
+    click(screen<menus::SubMenuScreen>(ScreenId::SubMenu)->button(button));
+    return stage().front();
+}
+
+ui::Screen* Session::openTeacherMenu()
+{
+    auto* login = screen<login::LoginScreen>(ScreenId::Login);
+    // From the main menu, its way back to the login screen.
+    auto* mainMenu = screen<menus::MainMenuScreen>(ScreenId::MainMenu);
+    if (stage().front() == mainMenu)
+        click(mainMenu->hoofdstoppen);
+    click(login->Command3);
+    type(login->Text1, QStringLiteral("kopris\r"));
+    return login;
+}
+
+namespace {
+
+// Back to the main menu the way the user goes: the screen's own button,
+// then the sub-menu's "Vorige Menu".
+void backToMainMenu(Session& s)
+{
+    auto* sub = s.screen<menus::SubMenuScreen>(ScreenId::SubMenu);
+    if (s.stage().front() == sub)
+        click(sub->Command8);
+}
+
+viewer::LessonScreen* lesson(Session& s) { return s.screen<viewer::LessonScreen>(ScreenId::Lesson); }
+
+// "Verder" up to `lastPage`; false when the chapter is there already.
+bool nextPage(Session& s, int lastPage)
+{
+    auto* form2 = lesson(s);
+    const int page = state::shared().lesson.currentPage;
+    if (page >= lastPage || !form2->Command9->enabled())
+        return false;
+    // The ISO exercise that wants the hole table gets it first.
+    if (page == 27 && form2->itemSelector != 2 && form2->Command12->visible())
+        click(form2->Command12);
+    click(form2->Command9);
+    return state::shared().lesson.currentPage > page;
+}
+
+void leaveChapter(Session& s)
+{
+    click(lesson(s)->Command8); // "Vorige Menu"; its question is answered Yes
+    backToMainMenu(s);
+}
+
+QString pageNumber(Session&) { return QStringLiteral("page %1").arg(state::shared().lesson.currentPage); }
+
+// Both bars of a screen half way, as the user drags them.
+void barsHalfWay(ui::ScrollBar* h, ui::ScrollBar* v)
+{
+    for (ui::ScrollBar* bar : {h, v})
+        if (bar && bar->visible())
+            bar->movedByUser((bar->min() + bar->max()) / 2);
+    settle();
+}
+
+ui::Screen* speedPage(Session& s, int subject, int button)
+{
+    s.openLesson(subject, button);
+    auto* speed = s.screen<speed::SpeedScreen>(ScreenId::Speed);
+    barsHalfWay(speed->HScroll1, speed->VScroll1);
+    return speed;
+}
+
+void leaveSpeed(Session& s)
+{
+    click(s.screen<speed::SpeedScreen>(ScreenId::Speed)->Command4);
+    backToMainMenu(s);
+}
+
+// The ISO chapter's hand-over to its quiz, answered up to question 7,
+// whose figure is the ISO table with the row and column marked.
+ui::Screen* isoFigureQuestion(Session& s)
+{
+    s.openMainMenu();
+    auto* quiz = s.screen<quiz::QuizScreen>(ScreenId::Quiz);
+    s.stage().offered<ui::QuizIntents>()->prepareQuiz(true);
+    auto& q = state::shared().quiz;
+    q.quizTopic = 11;
+    q.questionNumber = 1;
+    state::shared().display.skipRepaint = 0;
+    quiz->show();
+    settle();
+    while (q.questionNumber < 7 && quiz->quizMode() == 0) {
+        click(quiz->Option1);
+        click(quiz->Command1);
+    }
+    return quiz;
+}
+
+void leaveQuiz(Session& s)
+{
+    s.stage().screen(ScreenId::Quiz)->hide();
+    settle();
+}
+
+ui::Screen* classOverview(Session& s)
+{
+    auto* login = static_cast<login::LoginScreen*>(s.openTeacherMenu());
+    click(login->Command10);
+    choose(login->List1, 0);
+    if (state::shared().login.loginMode != state::LoginMode::ClassOverview)
+        std::fprintf(stderr, "bench: the class overview did not open\n");
+    return login;
+}
+
+void leaveLogin(Session& s)
+{
+    s.stage().screen(ScreenId::Login)->hide();
+    settle();
+}
+
+// The calculator opened on 25 H7/g6, then one click on the size's upper
+// mark: one step, and the fit computed again.
+ui::Screen* fitCalculatorAfterAStep(Session& s)
+{
+    s.openLesson(5, 5);
+    auto* tables = s.screen<tables::TablesScreen>(ScreenId::Tables);
+    clickAt(tables, 1050, 2800);
+    return tables;
+}
+
+void leaveTables(Session& s)
+{
+    click(s.screen<tables::TablesScreen>(ScreenId::Tables)->Command11);
+    backToMainMenu(s);
+}
+
+} // namespace
+
+std::vector<Scene> scenes()
+{
+    return {
+        {QStringLiteral("lesson page, pictures and tool panels"), [](Session& s) { return s.openLesson(1, 1); },
+            [](Session& s) { return nextPage(s, 9); }, leaveChapter, pageNumber},
+        {QStringLiteral("ISO chapter, table page"),
+            [](Session& s) {
+                s.openLesson(5, 3);
+                while (state::shared().lesson.currentPage < 19 && nextPage(s, 19)) { }
+                return s.stage().front();
+            },
+            [](Session& s) { return nextPage(s, 37); }, leaveChapter, pageNumber},
+        {QStringLiteral("Vdn diagram with its lines"), [](Session& s) { return speedPage(s, 1, 9); }, nullptr,
+            leaveSpeed, nullptr},
+        {QStringLiteral("cutting-speed table with its bars"), [](Session& s) { return speedPage(s, 1, 5); }, nullptr,
+            leaveSpeed, nullptr},
+        {QStringLiteral("quiz figure question, ISO table"), isoFigureQuestion, nullptr, leaveQuiz, nullptr},
+        {QStringLiteral("class overview, 30 pupils"), classOverview, nullptr, leaveLogin, nullptr},
+        {QStringLiteral("fit calculator after a step"), fitCalculatorAfterAStep, nullptr, leaveTables, nullptr},
+    };
+}
+
+} // namespace bench

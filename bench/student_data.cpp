@@ -1,0 +1,57 @@
+#include "student_data.h"
+
+#include "content/question_bank.h"
+#include "records/record_codec.h"
+#include "records/record_validity.h"
+#include "state/student_record.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace bench {
+
+namespace {
+
+// A result as the quiz writes it, with `right` right answers first (a merge
+// takes no other), or blank for a topic without a quiz.
+QString quizResult(int topic, int right)
+{
+    const QStringView key = content::answerKey(topic);
+    if (key.isEmpty())
+        return QString();
+    QString answers;
+    for (int i = 0; i < key.size(); ++i)
+        answers += i < right ? key[i] : QChar(u'a' + (key[i].unicode() - u'A' + 1) % 3);
+    return records::lessonResultField(answers);
+}
+
+} // namespace
+
+QByteArray fullStudentFile(int seed)
+{
+    QByteArray bytes;
+    for (int c = 1; c <= kFullClasses; ++c) {
+        const QString className = QStringLiteral("#K%1").arg(c, 2, 10, QLatin1Char('0'));
+        for (int p = 1; p <= kFullPupils; ++p) {
+            state::StudentRecord r = records::freeSlotRecord();
+            r.setClassName(className);
+            r.setFirstName(QStringLiteral("Leerling%1").arg(p));
+            r.setLastName(QStringLiteral("Klas%1").arg(c));
+            r.setPassword(QStringLiteral("#GEHEIM"));
+            for (int t = 1; t <= state::StudentRecord::kLessonCount; ++t)
+                r.setLessonResult(t, quizResult(t, (p + t + seed) % 11));
+            bytes += records::encodeRecord(r);
+        }
+    }
+    return bytes;
+}
+
+QString studentFilePath(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("mechdata.dat")); }
+
+bool writeStudentFile(const QString& dataFolder, const QByteArray& bytes)
+{
+    QFile f(studentFilePath(dataFolder));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace bench

@@ -1,0 +1,19 @@
+#pragma once
+// A full student file as a school's teacher leaves it by the end of a year:
+// 25 classes of 30 pupils, every pupil with every quiz taken.
+#include <QByteArray>
+#include <QString>
+
+namespace bench {
+
+constexpr int kFullClasses = 25;
+constexpr int kFullPupils = 30;
+
+// The bytes of such a file; `seed` varies the grades, so that two files
+// hold the same pupils with other results, as two computers of one school.
+QByteArray fullStudentFile(int seed = 0);
+// Writes it as mechdata.dat into `dataFolder`; false when that fails.
+bool writeStudentFile(const QString& dataFolder, const QByteArray& bytes);
+QString studentFilePath(const QString& dataFolder);
+
+} // namespace bench

@@ -1,0 +1,112 @@
+// What a screen and its pictures hold while they are out of sight: a screen
+// costs no image before it is first shown and none once hidden while its
+// kept drawing is only its background, and a decoded picture is let go when
+// the page that showed it is left. What the user sees stays the same.
+#include "support/fakes.h"
+
+#include "platform/picture_store.h"
+#include "ui/canvas.h"
+#include "ui/controls.h"
+#include "ui/palette.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using testing_support::settle;
+using ui::qb;
+
+class ImageLifetimeTest : public testing_support::StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        stage->setZoom(2.25);
+        stage->backdrop()->show();
+        settle();
+    }
+};
+
+TEST_F(ImageLifetimeTest, AScreenHoldsImagesOnlyWhileItShowsADrawing)
+{
+    struct Case {
+        const char* what;
+        bool autoRedraw;
+        bool imagesWhileHidden;
+    };
+    const Case cases[] = {
+        {"drawn on the display only", false, false},
+        {"drawn into the kept drawing", true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ui::Screen* form1 = screen(ui::ScreenId::MainMenu);
+        ui::Screen* form4 = screen(ui::ScreenId::SubMenu);
+        form1->canvas().setBackColor(qb(7));
+        form1->canvas().setAutoRedraw(k.autoRedraw);
+        form1->onPaint = [form1] { form1->canvas().line(150, 150, 1500, 1500, qb(4), ui::BoxKind::BoxFilled); };
+        EXPECT_FALSE(form1->canvas().hasImages()) << "made before it was shown";
+        form1->show();
+        settle();
+        ASSERT_TRUE(form1->canvas().hasImages());
+        EXPECT_EQ(form1->canvas().deviceDisplay().pixelColor(40, 40), qb(4));
+
+        // Covered by another screen, then uncovered: drawn again as before.
+        form4->show();
+        settle();
+        EXPECT_EQ(form1->canvas().hasImages(), k.imagesWhileHidden);
+        form4->hide();
+        settle();
+        EXPECT_EQ(form1->canvas().deviceDisplay().pixelColor(40, 40), qb(4));
+        EXPECT_EQ(form1->canvas().pixel(5, 5), qb(7));
+
+        form1->hide();
+        settle();
+        EXPECT_EQ(form1->canvas().hasImages(), k.imagesWhileHidden);
+        form1->onPaint = nullptr;
+        form1->canvas().setBackColor(qb(15));
+    }
+}
+
+TEST_F(ImageLifetimeTest, APictureIsLetGoWhenThePageThatShowedItIsLeft)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"eerste.bmp", "tweede.bmp"}) {
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(qb(2));
+        ASSERT_TRUE(picture.save(folder.filePath(QString::fromLatin1(name))));
+    }
+    platform::FolderPictures store(folder.path());
+    platform::services().pictures = &store;
+    ui::Screen* form2 = screen(ui::ScreenId::Lesson);
+    ui::PictureBox* box = form2->addPictureBox(QStringLiteral("Picture1"), 300, 300, 300, 150);
+    form2->show();
+    settle();
+
+    box->loadPicture(QStringLiteral("eerste.bmp"));
+    EXPECT_EQ(store.keptCount(), 1);
+    // The next page shows another picture in the same box.
+    box->loadPicture(QStringLiteral("tweede.bmp"));
+    store.releaseUnused();
+    EXPECT_EQ(store.keptCount(), 1);
+    EXPECT_EQ(box->picture().size(), QSize(20, 10));
+    // Hidden, the box keeps its picture for when it is shown again.
+    form2->hide();
+    settle();
+    EXPECT_EQ(store.keptCount(), 1);
+    EXPECT_EQ(box->canvas().deviceDisplay().pixelColor(5, 5), qb(2));
+    // Emptied and left: nothing is kept.
+    box->setPicture({});
+    form2->show();
+    settle();
+    form2->hide();
+    settle();
+    EXPECT_EQ(store.keptCount(), 0);
+    // Wanted again, it is read again.
+    box->loadPicture(QStringLiteral("eerste.bmp"));
+    EXPECT_EQ(box->picture().size(), QSize(20, 10));
+    EXPECT_EQ(store.keptCount(), 1);
+    platform::services().pictures = &pictures;
+}
+
+} // namespace
