@@ -274,8 +274,10 @@ TEST(PrintLines, ACrowdedPageNarrowsItsGapsUntilItsInkEndsAboveTheScreensBottom)
 }
 
 // The rule holds on the screen at every zoom: the lowest line it allows
-// inks nothing from the screen's bottom row on; for the page text (12
-// points) one pixel lower its descenders would be cut.
+// inks nothing from the screen's bottom row on. At zoom 1 it is also tight:
+// one pixel lower, the descenders of the page text (12 points) would be cut.
+// Enlarged text keeps its descenders inside the printed line, so there the
+// rule is on the safe side.
 TEST(PrintLines, TheInkBottomIsTheBottomOfTheDescendersAtEveryZoom)
 {
     for (double zoom : {1.0, 1.6, 2.25})
@@ -287,7 +289,7 @@ TEST(PrintLines, TheInkBottomIsTheBottomOfTheDescendersAtEveryZoom)
             while (viewer::inkBottom(measure, top, points) > viewer::kScreenBottom)
                 top -= 15;
             for (double y : {top, top + 15}) {
-                if (y > top && points != 12)
+                if (y > top && (points != 12 || zoom != 1))
                     continue;
                 ui::Canvas c(640, 520); // room under the screen to see ink that would be cut
                 c.setDeviceScale(zoom);
