@@ -7,9 +7,8 @@
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
+#include "ui/hand_over.h"
 #include "ui/palette.h"
-#include "ui/screen_intents.h"
-#include "ui/stage.h"
 
 namespace speed {
 
@@ -135,25 +134,10 @@ void diameterText(ui::Canvas& c, QStringView text, double x, double y)
 void handOver(SpeedScreen& s)
 {
     auto& st = shared();
-    ui::Stage* stage = s.stage();
-    if (stage) {
-        if (auto* quiz = stage->offered<ui::QuizIntents>()) {
-            // A value clamped into the new ranges must run no handler of an
-            // earlier quiz.
-            st.display.suppressScrollChange = 1;
-            quiz->prepareSpeedQuiz(2);
-            st.display.suppressScrollChange = 0;
-        }
-    }
-    st.quiz.questionNumber = 1;
-    st.quiz.quizTopic = 2;
     st.lesson.currentPage = 0;
     st.lesson.previousPage = 0;
     st.display.skipRepaint = 0;
-    s.hide();
-    ui::doEvents();
-    if (ui::Screen* quiz = stage ? stage->screen(ui::ScreenId::Quiz) : nullptr)
-        quiz->show();
+    ui::toQuiz(s, 2);
 }
 
 void ShowToolPictures(SpeedScreen& s)

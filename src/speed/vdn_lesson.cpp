@@ -7,10 +7,8 @@
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
-#include "ui/dispatcher.h"
+#include "ui/hand_over.h"
 #include "ui/palette.h"
-#include "ui/screen_intents.h"
-#include "ui/stage.h"
 
 namespace speed {
 
@@ -134,23 +132,10 @@ void refreshLines(SpeedScreen& s)
 void handOver(SpeedScreen& s)
 {
     auto& st = shared();
-    ui::Stage* stage = s.stage();
-    if (stage) {
-        if (auto* quiz = stage->offered<ui::QuizIntents>()) {
-            st.display.suppressScrollChange = 1;
-            quiz->prepareSpeedQuiz(3);
-            st.display.suppressScrollChange = 0;
-        }
-    }
-    st.quiz.questionNumber = 1;
-    st.quiz.quizTopic = 3;
     st.lesson.currentPage = 5;
     st.lesson.previousPage = 0;
     st.display.skipRepaint = 0;
-    s.hide();
-    ui::doEvents();
-    if (ui::Screen* quiz = stage ? stage->screen(ui::ScreenId::Quiz) : nullptr)
-        quiz->show();
+    ui::toQuiz(s, 3);
 }
 
 void exercise1(SpeedScreen& s, ui::Canvas& c, int from)

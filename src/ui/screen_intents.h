@@ -96,25 +96,19 @@ protected:
 class QuizIntents {
 public:
     static constexpr ScreenId kScreen = ScreenId::Quiz;
-    // Readies the quiz screen for a new quiz before a chapter shows it: a
+    // Readies the hidden quiz screen for a new quiz of `topic` (1 to 11): a
     // clean screen, no picture, the three answers shown and unchosen, the
-    // "Volgende Vraag" button without Help, and no answer or order left from
-    // an earlier quiz. The scroll bars are hidden unless the chapter keeps
-    // them for its table questions. The chapter then sets the topic, question
-    // 1 and the repaint, and shows the screen. Kept bars (the ISO chapter's
-    // table questions) get the table's ranges: columns 0 to 6, large change
-    // 2; rows 0 to 9, large change 3; the caller suppresses the scroll-change
-    // handlers while they are written.
-    virtual void prepareQuiz(bool keepBars) = 0;
-    // The same for the cutting-speed screen's two quizzes: topic 2 keeps the
-    // bars hidden with the speed table's ranges (columns 0 to 3, rows 0 to
-    // 13, large change 5); topic 3 sets both bars to 500 to 5900 (small
-    // change 15, large 150) at 1000 and readies the hidden Vdn boxes: the
-    // green speed line (Picture1), the yellow diameter line (Picture2) and
-    // the grey diagram box (Picture3). The topic is set afterwards, so the
-    // handlers ignore the changes these writes raise. A screen without the
-    // figure questions ignores it.
-    virtual void prepareSpeedQuiz(int /*topic*/) { }
+    // "Volgende Vraag" button without Help, no answer or order left from an
+    // earlier quiz, question 1 of the topic. The scroll bars as the topic's
+    // figure questions need them: hidden, except for the ISO fits (11),
+    // which keep their visibility and get the table's ranges (columns 0 to
+    // 6, large change 2; rows 0 to 9, large change 3); the cutting-speed
+    // table (2) gets columns 0 to 3 and rows 0 to 13 (large change 5); the
+    // Vdn diagram (3) both bars 500 to 5900 (small change 15, large 150) at
+    // 1000 and the hidden green speed line (Picture1), yellow diameter line
+    // (Picture2) and grey diagram box (Picture3). No scroll-change handler
+    // runs while the bars are written. Called through ui::toQuiz.
+    virtual void startQuiz(int topic) = 0;
 
 protected:
     ~QuizIntents() = default;

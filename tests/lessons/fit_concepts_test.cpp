@@ -395,10 +395,8 @@ TEST_F(FitConceptsTest, TheSummaryDisablesTerugAndTheLastPageOpensTheFitsQuiz)
     step(form2->Command9);
     EXPECT_FALSE(form2->shown());
     EXPECT_TRUE(form2->Command10->enabled());
-    EXPECT_EQ(state().quiz.quizTopic, 10);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
     ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_FALSE(form6->requests[0].isoRanges);
+    EXPECT_EQ(form6->requests[0].topic, 10);
 }
 
 TEST_F(FitConceptsTest, AMissingPictureLeavesItsBoxEmptyAndTheSlideRunsOnIt)

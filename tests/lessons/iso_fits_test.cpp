@@ -164,10 +164,8 @@ TEST_F(IsoFitsTest, AWalkThroughTheChapterKeepsEveryPageInItsAreaAndReachesTheQu
     EXPECT_TRUE(record(u"Hoe hoger het cijfer, hoe groter de tolerantie"_s));
     click(form2->Command9);
     EXPECT_FALSE(form2->shown());
-    EXPECT_EQ(state().quiz.quizTopic, 11);
     ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_TRUE(form6->requests[0].isoRanges);
-    EXPECT_EQ(form6->requests[0].suppressScrollChange, 1);
+    EXPECT_EQ(form6->requests[0].topic, 11);
 }
 
 TEST_F(IsoFitsTest, ThePistonGoesUpAndDownTwiceAndARepaintLeavesItAt1290)

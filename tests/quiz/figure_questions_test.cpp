@@ -32,27 +32,6 @@ protected:
         form6->canvas().setDrawLog(&drawn);
     }
 
-    // The cutting-speed screen's hand-over of topic 2 or 3.
-    void speedHandOver(int topic)
-    {
-        stage->offered<ui::QuizIntents>()->prepareSpeedQuiz(topic);
-        quiz().quizTopic = topic;
-        quiz().questionNumber = 1;
-        state::shared().display.skipRepaint = 0;
-        form6->show();
-        testing_support::settle();
-    }
-    // The ISO chapter's hand-over: the bars keep their values, brought into
-    // the table's ranges.
-    void isoHandOver()
-    {
-        stage->offered<ui::QuizIntents>()->prepareQuiz(true);
-        quiz().quizTopic = 11;
-        quiz().questionNumber = 1;
-        state::shared().display.skipRepaint = 0;
-        form6->show();
-        testing_support::settle();
-    }
     // Answers up to and including question `last` right, the others from
     // `answers` (bank letters, one per question from the current one).
     void answerUpTo(int last, const QString& answers = {})
@@ -140,7 +119,7 @@ constexpr double kAny = -1;
 
 TEST_F(FigureQuestionsTest, CuttingSpeedQuestionSixLaysOutTheTableAndItsTexts)
 {
-    speedHandOver(2);
+    handOver(2);
     answerUpTo(5);
     ASSERT_EQ(quiz().questionNumber, 6);
     expectPlaces({
@@ -191,7 +170,7 @@ TEST_F(FigureQuestionsTest, CuttingSpeedQuestionSixLaysOutTheTableAndItsTexts)
 
 TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
 {
-    speedHandOver(2);
+    handOver(2);
     answerUpTo(5);
     ASSERT_EQ(quiz().questionNumber, 6);
     ASSERT_TRUE(tableShows(Table::Speed, 0, 0));
@@ -280,7 +259,7 @@ TEST_F(FigureQuestionsTest, TheHighlightBoxesCoverTheirLinesAndColumns)
 TEST_F(FigureQuestionsTest, IsoQuestionSevenAfterACuttingSpeedQuizShowsOneRowAtTheBar)
 {
     // A cutting-speed quiz left the row bar at 13.
-    speedHandOver(2);
+    handOver(2);
     answerUpTo(5);
     form6->VScroll1->movedByUser(13);
     form6->HScroll1->movedByUser(2);
@@ -290,7 +269,7 @@ TEST_F(FigureQuestionsTest, IsoQuestionSevenAfterACuttingSpeedQuizShowsOneRowAtT
     form6->hide();
     testing_support::settle();
 
-    isoHandOver();
+    handOver(11);
     EXPECT_EQ(form6->VScroll1->value(), 9);
     answerUpTo(6);
     ASSERT_EQ(quiz().questionNumber, 7);
@@ -325,7 +304,7 @@ TEST_F(FigureQuestionsTest, VdnSketchStandsWithQuestionThreeOnly)
 {
     std::vector<ui::DrawRecord> sketch;
     form6->Picture4->canvas().setDrawLog(&sketch);
-    speedHandOver(3);
+    handOver(3);
     answerUpTo(2);
     ASSERT_EQ(quiz().questionNumber, 3);
     expectPlaces({{"Picture4", form6->Picture4, 500, 3500, true}});
@@ -373,7 +352,7 @@ TEST_F(FigureQuestionsTest, VdnSketchStandsWithQuestionThreeOnly)
 
 TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheBars)
 {
-    speedHandOver(3);
+    handOver(3);
     answerUpTo(6);
     ASSERT_EQ(quiz().questionNumber, 7);
     expectPlaces({
@@ -445,7 +424,7 @@ TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheB
 
 TEST_F(FigureQuestionsTest, TheReviewShowsTheSketchOnlyWithQuestionThree)
 {
-    speedHandOver(3);
+    handOver(3);
     QString answers = quiz::answerKey(3).toString();
     for (int wrong : {3, 5})
         answers[wrong - 1] = answers[wrong - 1] == u'A' ? u'B' : u'A';
@@ -470,7 +449,7 @@ TEST_F(FigureQuestionsTest, TheReviewShowsTheSketchOnlyWithQuestionThree)
 // reprints the question, beside the answers back in their places.
 TEST_F(FigureQuestionsTest, TheReviewOfATableQuestionLeavesItToTheExplanation)
 {
-    speedHandOver(2);
+    handOver(2);
     QString answers = quiz::answerKey(2).toString();
     answers[5] = answers[5] == u'A' ? u'B' : u'A';
     dialogs.answer(platform::MsgBox::Ok); // the grade

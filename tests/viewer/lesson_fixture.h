@@ -86,8 +86,8 @@ private:
     std::vector<viewer::Element>& elements_;
 };
 
-// The quiz screen as a chapter's hand-over sees it: it records how it was
-// asked to get ready and whether the scroll-change handlers were off then.
+// The quiz screen as a chapter's hand-over sees it: it records the topic it
+// was asked to start and whether the lesson screen was hidden by then.
 class QuizStandIn : public ui::Screen, public ui::QuizIntents {
 public:
     QuizStandIn()
@@ -95,16 +95,12 @@ public:
     {
     }
     struct Request {
-        bool isoRanges;
-        int suppressScrollChange;
+        int topic;
         bool lessonScreenShown;
     };
     std::vector<Request> requests;
     ui::Screen* lessonScreen = nullptr;
-    void prepareQuiz(bool isoTableRanges) override
-    {
-        requests.push_back({isoTableRanges, state::shared().display.suppressScrollChange, lessonScreen->shown()});
-    }
+    void startQuiz(int topic) override { requests.push_back({topic, lessonScreen->shown()}); }
 };
 
 class LessonTest : public testing_support::AppTest {
