@@ -7,6 +7,8 @@
 #include "ui/screen_intents.h"
 #include "ui/stage.h"
 
+#include <array>
+
 namespace menus {
 
 namespace {
@@ -34,12 +36,10 @@ constexpr double kReamerPictureLeft = 500;
 constexpr double kReamerPictureTop = 6000;
 
 // One scroll bar's range in the order LargeChange, Max, SmallChange, Min.
-void speedRange(ui::SpeedIntents& form3, bool horizontal, int large, int max, int small, int min)
+std::array<ui::ScrollWrite, 4> speedRange(int large, int max, int small, int min)
 {
-    form3.setSpeedScroll(horizontal, ScrollField::LargeChange, large);
-    form3.setSpeedScroll(horizontal, ScrollField::Max, max);
-    form3.setSpeedScroll(horizontal, ScrollField::SmallChange, small);
-    form3.setSpeedScroll(horizontal, ScrollField::Min, min);
+    return {{{ScrollField::LargeChange, large}, {ScrollField::Max, max}, {ScrollField::SmallChange, small},
+        {ScrollField::Min, min}}};
 }
 
 // The steps both table preparations share: grey, the ranges written while
@@ -48,12 +48,9 @@ void speedRange(ui::SpeedIntents& form3, bool horizontal, int large, int max, in
 // hidden.
 void speedTableMode(ui::SpeedIntents& form3, int columns, int columnsLarge, int rows, int rowsLarge)
 {
-    auto& display = shared().display;
     form3.setSpeedBackground(kGrey);
-    display.suppressScrollChange = 1;
-    speedRange(form3, true, columnsLarge, columns, 1, 0);
-    speedRange(form3, false, rowsLarge, rows, 1, 0);
-    display.suppressScrollChange = 0;
+    form3.setSpeedScrollRange(true, speedRange(columnsLarge, columns, 1, 0));
+    form3.setSpeedScrollRange(false, speedRange(rowsLarge, rows, 1, 0));
     form3.setSpeedScroll(true, ScrollField::Value, 0);
     form3.setSpeedScroll(false, ScrollField::Value, 0);
     for (SpeedControl c :
@@ -203,14 +200,10 @@ void PrepareTablesForm(ui::Stage& stage)
     };
     // The scroll bar that pages the tables: place and range under the guard.
     auto pager = [&](double left, int max, int large) {
-        auto& display = shared().display;
-        display.suppressScrollChange = 1;
         form8->moveTablesScroll(left, 5040);
-        form8->setTablesScroll(ScrollField::Max, max);
-        form8->setTablesScroll(ScrollField::Min, 1);
-        form8->setTablesScroll(ScrollField::LargeChange, large);
-        form8->setTablesScroll(ScrollField::SmallChange, 1);
-        display.suppressScrollChange = 0;
+        const ui::ScrollWrite range[] = {{ScrollField::Max, max}, {ScrollField::Min, 1},
+            {ScrollField::LargeChange, large}, {ScrollField::SmallChange, 1}};
+        form8->setTablesScrollRange(range);
     };
     const bool threads = subject == 3 || subject == 4;
     if (threads && lesson == 8) {
@@ -270,8 +263,12 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
         showScrollBars(*form3, false);
         form3->setSpeedBackground(kWhite);
         // The lesson's own table pages use these ranges; no guard, no values.
-        speedRange(*form3, true, 1, kSpeedColumns, 1, 0);
-        speedRange(*form3, false, kSpeedRowsLarge, kSpeedRows, 1, 0);
+        auto write = [&](bool horizontal, const std::array<ui::ScrollWrite, 4>& range) {
+            for (const ui::ScrollWrite& w : range)
+                form3->setSpeedScroll(horizontal, w.field, w.value);
+        };
+        write(true, speedRange(1, kSpeedColumns, 1, 0));
+        write(false, speedRange(kSpeedRowsLarge, kSpeedRows, 1, 0));
     }
     shared().lesson.currentPage = 0;
     shared().lesson.previousPage = 0;

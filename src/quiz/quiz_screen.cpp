@@ -84,15 +84,16 @@ void QuizScreen::setTopicProcedures(int topic, TopicProcedures procedures)
 void QuizScreen::startQuiz(int topic)
 {
     auto& s = shared();
-    // The ranges may move a value an earlier quiz left; its change handler
-    // must not draw on the fresh screen.
-    s.display.suppressScrollChange = 1;
-    clearForQuiz(topic == kIsoFitsTopic);
-    if (topic == kCuttingSpeedTopic)
-        setUpSpeedTableBars();
-    else if (topic == kVdnTopic)
-        setUpVdnFigure();
-    s.display.suppressScrollChange = 0;
+    {
+        // The ranges may move a value an earlier quiz left; its change
+        // handler must not draw on the fresh screen.
+        ui::ScrollBar::QuietScope quiet {HScroll1, VScroll1};
+        clearForQuiz(topic == kIsoFitsTopic);
+        if (topic == kCuttingSpeedTopic)
+            setUpSpeedTableBars();
+        else if (topic == kVdnTopic)
+            setUpVdnFigure();
+    }
     s.quiz.quizTopic = topic;
     s.quiz.questionNumber = 1;
 }
@@ -181,8 +182,6 @@ void QuizScreen::setUpVdnFigure()
 void QuizScreen::HScroll1_Change()
 {
     const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
-        return;
     const int value = HScroll1->value();
     switch (s.quiz.quizTopic) {
     case 2:
@@ -204,8 +203,6 @@ void QuizScreen::HScroll1_Change()
 void QuizScreen::VScroll1_Change()
 {
     const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
-        return;
     const int value = VScroll1->value();
     switch (s.quiz.quizTopic) {
     case 2:

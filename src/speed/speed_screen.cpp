@@ -501,8 +501,6 @@ void SpeedScreen::DrawTableBars()
 void SpeedScreen::HScroll1_Change()
 {
     const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
-        return;
     const int lesson = s.menus.currentLesson;
     const int page = s.lesson.currentPage;
     const int h = HScroll1->value();
@@ -534,8 +532,6 @@ void SpeedScreen::HScroll1_Change()
 void SpeedScreen::VScroll1_Change()
 {
     const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
-        return;
     const int lesson = s.menus.currentLesson;
     const int page = s.lesson.currentPage;
     const int v = VScroll1->value();
@@ -616,6 +612,13 @@ void SpeedScreen::setSpeedBackground(int colour) { setBackColor(qb(colour)); }
 void SpeedScreen::setSpeedForeground(int colour) { canvas().setForeColor(qb(colour)); }
 void SpeedScreen::setSpeedVisible(ui::SpeedControl which, bool visible) { control(which)->setVisible(visible); }
 void SpeedScreen::setSpeedEnabled(ui::SpeedControl which, bool enabled) { control(which)->setEnabled(enabled); }
+
+void SpeedScreen::setSpeedScrollRange(bool horizontal, std::span<const ui::ScrollWrite> writes)
+{
+    ui::ScrollBar::QuietScope quiet {horizontal ? HScroll1 : VScroll1};
+    for (const ui::ScrollWrite& w : writes)
+        setSpeedScroll(horizontal, w.field, w.value);
+}
 
 void SpeedScreen::setSpeedScroll(bool horizontal, ui::ScrollField field, int value)
 {

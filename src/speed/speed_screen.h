@@ -109,6 +109,7 @@ public:
     void setSpeedVisible(ui::SpeedControl control, bool visible) override;
     void setSpeedEnabled(ui::SpeedControl control, bool enabled) override;
     void setSpeedScroll(bool horizontal, ui::ScrollField field, int value) override;
+    void setSpeedScrollRange(bool horizontal, std::span<const ui::ScrollWrite> writes) override;
     void loadSpeedPicture(int box, bool autoSize, bool border, QStringView file, double left, double top) override;
     void setUpSpeedBox(int box, const ui::SpeedBoxSetting& setting) override;
     void setSpeedCaption(int button, QStringView caption) override;

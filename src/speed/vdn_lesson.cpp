@@ -92,8 +92,7 @@ void givenPanel(ui::Canvas& c, bool second)
 // line positions; the change handlers stay quiet while they are written.
 void tableMode(SpeedScreen& s)
 {
-    auto& d = shared().display;
-    d.suppressScrollChange = 1;
+    ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
     s.HScroll1->setLargeChange(1);
     s.HScroll1->setMax(3);
     s.HScroll1->setSmallChange(1);
@@ -102,7 +101,6 @@ void tableMode(SpeedScreen& s)
     s.VScroll1->setMax(13);
     s.VScroll1->setSmallChange(1);
     s.VScroll1->setMin(0);
-    d.suppressScrollChange = 0;
 }
 
 // The black line from the crossing down to the red line of 400; with the
@@ -145,29 +143,30 @@ void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
         s.VScroll1->setVisible(false);
         s.Picture1->setVisible(false);
     }
-    st.display.suppressScrollChange = 1;
-    s.HScroll1->setVisible(false);
-    const int v = s.HScroll1->value();
-    textFrom(c, kDiagramColumn, 1400);
-    switch (judgeVdnExercise1(v)) {
-    case Verdict::Right:
-        say(c, T::kRightFirst, 11, kDiagramColumn);
-        sayLines(c, T::vdnEx1Right(), kDiagramColumn);
-        gap(c, 150);
-        break;
-    case Verdict::Nearly:
-        say(c, T::kNearlyFirst, 11, kDiagramColumn);
-        sayLines(c, T::vdnEx1Nearly(), kDiagramColumn);
-        break;
-    case Verdict::Wrong:
-        fout(c);
-        sayLines(c, T::vdnEx1Wrong(), kDiagramColumn);
-        s.HScroll1->setValue(1800);
-        break;
+    {
+        ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
+        s.HScroll1->setVisible(false);
+        const int v = s.HScroll1->value();
+        textFrom(c, kDiagramColumn, 1400);
+        switch (judgeVdnExercise1(v)) {
+        case Verdict::Right:
+            say(c, T::kRightFirst, 11, kDiagramColumn);
+            sayLines(c, T::vdnEx1Right(), kDiagramColumn);
+            gap(c, 150);
+            break;
+        case Verdict::Nearly:
+            say(c, T::kNearlyFirst, 11, kDiagramColumn);
+            sayLines(c, T::vdnEx1Nearly(), kDiagramColumn);
+            break;
+        case Verdict::Wrong:
+            fout(c);
+            sayLines(c, T::vdnEx1Wrong(), kDiagramColumn);
+            s.HScroll1->setValue(1800);
+            break;
+        }
+        sayLines(c, T::vdnEx1Always(), kDiagramColumn);
+        st.display.skipRepaint = 1;
     }
-    sayLines(c, T::vdnEx1Always(), kDiagramColumn);
-    st.display.skipRepaint = 1;
-    st.display.suppressScrollChange = 0;
     s.Picture2->move(s.HScroll1->value(), 500);
 }
 
@@ -190,7 +189,6 @@ void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
     }
     sayLines(c, T::vdnEx2Always(), kDiagramColumn);
     st.display.skipRepaint = 1;
-    st.display.suppressScrollChange = 0;
     s.Picture1->move(500, s.VScroll1->value());
 }
 
@@ -325,10 +323,11 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.Picture3->setVisible(false);
             d.skipRepaint = 1;
             s.TurnMillSpeedTable();
-            d.suppressScrollChange = 1;
-            s.HScroll1->setValue(1);
-            s.VScroll1->setValue(1);
-            d.suppressScrollChange = 0;
+            {
+                ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
+                s.HScroll1->setValue(1);
+                s.VScroll1->setValue(1);
+            }
             s.DrawTableBars();
         } else if (forward) {
             d.skipRepaint = 1;
@@ -372,7 +371,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         break;
     case 7:
         if (s.HScroll1->largeChange() != 150) {
-            d.suppressScrollChange = 1;
+            ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
             s.HScroll1->setVisible(true);
             s.HScroll1->setLargeChange(150);
             s.HScroll1->setMin(500);
@@ -384,7 +383,6 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.VScroll1->setMax(5900);
             s.VScroll1->setSmallChange(15);
             s.VScroll1->setValue(900);
-            d.suppressScrollChange = 0;
         }
         d.skipRepaint = 1;
         s.HScroll1->setValue(900);

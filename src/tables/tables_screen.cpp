@@ -318,7 +318,7 @@ void TablesScreen::Form_MouseUp()
 void TablesScreen::tableButton(int chosen)
 {
     auto& s = shared();
-    s.display.suppressScrollChange = 1;
+    ui::ScrollBar::QuietScope quiet {VScroll1};
     const int lesson = s.menus.currentLesson;
     auto range = [this](int max, int large) {
         VScroll1->setMax(max);
@@ -358,7 +358,6 @@ void TablesScreen::tableButton(int chosen)
         chosenTable = chosen;
         DrawPreferredFits(canvas(), chosenTable);
     }
-    s.display.suppressScrollChange = 0;
 }
 
 void TablesScreen::changeDimensionPicture(int chosen)
@@ -386,8 +385,6 @@ void TablesScreen::changeDimensionPicture(int chosen)
 void TablesScreen::VScroll1_Change()
 {
     const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
-        return;
     if (s.menus.currentSubject != 3 && s.menus.currentSubject != 4)
         return;
     if (s.menus.currentLesson == 8)
@@ -476,6 +473,13 @@ void TablesScreen::setTablesVisible(ui::TablesControl control, bool visible)
 }
 
 void TablesScreen::setTablesCaption(int n, QStringView caption) { button(n)->setCaption(caption.toString()); }
+
+void TablesScreen::setTablesScrollRange(std::span<const ui::ScrollWrite> writes)
+{
+    ui::ScrollBar::QuietScope quiet {VScroll1};
+    for (const ui::ScrollWrite& w : writes)
+        setTablesScroll(w.field, w.value);
+}
 
 void TablesScreen::setTablesScroll(ui::ScrollField field, int value)
 {

@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QStringView>
 
+#include <span>
+
 namespace ui {
 
 class LoginIntents {
@@ -116,6 +118,10 @@ protected:
 
 // The scroll-bar properties an opener writes, one at a time, in its own order.
 enum class ScrollField { Min, Max, SmallChange, LargeChange, Value };
+struct ScrollWrite {
+    ScrollField field;
+    int value;
+};
 
 // The controls of the cutting-speed screen that the sub-menu sets.
 enum class SpeedControl {
@@ -157,6 +163,9 @@ public:
     virtual void setSpeedEnabled(SpeedControl control, bool enabled) = 0;
     // HScroll1 (horizontal) or VScroll1.
     virtual void setSpeedScroll(bool horizontal, ScrollField field, int value) = 0;
+    // The writes in their order with the bar's change handler quiet: a
+    // value the new range moves runs none of the screen's handling.
+    virtual void setSpeedScrollRange(bool horizontal, std::span<const ScrollWrite> writes) = 0;
     // Picture box 1 to 4: AutoSize and border, then the picture by file name
     // ("" clears it), then Top and Left.
     virtual void loadSpeedPicture(int box, bool autoSize, bool border, QStringView file, double left, double top) = 0;
@@ -176,6 +185,8 @@ public:
     virtual void setTablesVisible(TablesControl control, bool visible) = 0;
     virtual void setTablesCaption(int button, QStringView caption) = 0;
     virtual void setTablesScroll(ScrollField field, int value) = 0;
+    // The writes in their order with the bar's change handler quiet.
+    virtual void setTablesScrollRange(std::span<const ScrollWrite> writes) = 0;
     virtual void moveTablesScroll(double left, double top) = 0;
     // Picture1 with AutoSize on and the picture loaded; its size after.
     virtual QSizeF loadTablesPicture(QStringView file) = 0;

@@ -197,11 +197,15 @@ TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
     for (const Move& m : moves) {
         SCOPED_TRACE(testing::Message() << (m.vertical ? "VScroll1 " : "HScroll1 ") << m.value
                                         << (m.suppressed ? " suppressed" : ""));
-        state::shared().display.suppressScrollChange = m.suppressed ? 1 : 0;
         ui::ScrollBar* bar = m.vertical ? form6->VScroll1 : form6->HScroll1;
         const bool same = bar->value() == m.value;
         const size_t before = drawn.size();
-        bar->movedByUser(m.value);
+        if (m.suppressed) {
+            ui::ScrollBar::QuietScope quiet {bar};
+            bar->movedByUser(m.value);
+        } else {
+            bar->movedByUser(m.value);
+        }
         testing_support::settle();
         if (!m.suppressed)
             (m.vertical ? row : column) = m.value;
@@ -211,13 +215,13 @@ TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
         EXPECT_EQ(form6->lastVScrollValue(), row);
         EXPECT_TRUE(tableShows(Table::Speed, column, row));
     }
-    state::shared().display.suppressScrollChange = 0;
     // After the suppressed moves the bars stand elsewhere: a repaint starts
     // the highlights again from the bars.
     form6->VScroll1->setValue(9);
-    state::shared().display.suppressScrollChange = 1;
-    form6->HScroll1->setValue(2);
-    state::shared().display.suppressScrollChange = 0;
+    {
+        ui::ScrollBar::QuietScope quiet {form6->HScroll1};
+        form6->HScroll1->setValue(2);
+    }
     repaint();
     EXPECT_TRUE(tableShows(Table::Speed, 2, 9));
     EXPECT_EQ(form6->lastHScrollValue(), 2);

@@ -255,13 +255,12 @@ TEST_F(SpeedBarsTest, WithTheGuardSetTheHandlersDrawAndRecordNothing)
 {
     open(2, 5); // Frezen
     const QImage start = shot();
-    shared().display.suppressScrollChange = 1;
+    ui::ScrollBar::QuietScope quiet {form3->HScroll1, form3->VScroll1};
     form3->HScroll1->setValue(2);
     form3->VScroll1->setValue(7);
     EXPECT_EQ(shot(), start);
     EXPECT_EQ(form3->lastHScrollValue, 0);
     EXPECT_EQ(form3->lastVScrollValue, 0);
-    shared().display.suppressScrollChange = 0;
 }
 
 TEST_F(SpeedBarsTest, TheDiagramIsDrawnTheSameTwiceAndTheLinesFollowTheBars)

@@ -99,7 +99,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_EQ(f8->VScroll1->left(), 5940);
                 EXPECT_EQ(f8->Command3->caption(), QStringLiteral("Trapezium"));
                 EXPECT_EQ(f8->Command4->caption(), QStringLiteral("Bevestigings-Pijp"));
-                EXPECT_EQ(shared().display.suppressScrollChange, 0);
+                EXPECT_FALSE(f8->VScroll1->quiet());
             }},
         {"fit calculator after another fit was set", {},
             [](SpeedTest&) {

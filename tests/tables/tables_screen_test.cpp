@@ -186,7 +186,7 @@ TEST_F(TablesScreenTest, ARangeChangeThatClampsTheValueDrawsNothing)
     EXPECT_EQ(form8->VScroll1->value(), 2);
     for (const auto& r : again)
         EXPECT_FALSE(r.text.startsWith(QStringLiteral("Tr"))) << r.text.toStdString();
-    EXPECT_EQ(shared().display.suppressScrollChange, 0);
+    EXPECT_FALSE(form8->VScroll1->quiet());
 }
 
 TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory)
