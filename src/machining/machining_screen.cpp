@@ -8,6 +8,7 @@
 #include "platform/vb.h"
 #include "results/results_drawing.h"
 #include "results/results_reading.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -124,7 +125,7 @@ void MachiningScreen::DrawMachiningPage()
     auto& s = shared();
     ui::Canvas& c = canvas();
     setMousePointer(PointerHourglass);
-    switch (s.menus.currentLesson) {
+    switch (state::session().lesson) {
     case 1:
         DrawTurningToolPanel();
         // The workpiece goes into the kept drawing, so that a refresh during
@@ -240,7 +241,7 @@ void MachiningScreen::DrawTurningToolPanel()
     c.print(texts::turningOperation(demo).toString());
 }
 
-bool MachiningScreen::showsResultsNotice() const { return shared().menus.currentLesson == 16 && !DrawResultsTable; }
+bool MachiningScreen::showsResultsNotice() const { return state::session().lesson == 16 && !DrawResultsTable; }
 
 void MachiningScreen::DrawResultsPage()
 {
@@ -310,7 +311,7 @@ void MachiningScreen::Command1_Click()
 
 void MachiningScreen::Command2_Click()
 {
-    switch (shared().menus.currentSubject) {
+    switch (state::session().subject) {
     case 1:
         runTurning();
         break;

@@ -1,6 +1,6 @@
 #pragma once
 // The demonstration screen ("Form5"): one screen for six pages, chosen by
-// `currentLesson` alone. 1 the turning tool panel and the workpiece the
+// the session's lesson alone. 1 the turning tool panel and the workpiece the
 // "Bewerk" button turns; 2 and 4 the annotated pictures of special turning
 // tools and special milling cutters; 3 the cutter page with its flood-filled
 // drawing; 5 climb and conventional milling with its animation; 16 the

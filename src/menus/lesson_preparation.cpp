@@ -2,6 +2,7 @@
 
 #include "menus/lesson_preparation_texts.h"
 
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
@@ -107,7 +108,7 @@ void PrepareTurningToolPanels(ui::Stage& stage)
     }
     if (auto* form5 = stage.offered<ui::MachiningIntents>())
         form5->setDemoButtonCaption(demoButtonCaption());
-    shared().menus.currentLesson = 1;
+    state::session().lesson = 1;
     lesson.turningChapterOpened = 1;
 }
 
@@ -124,14 +125,14 @@ void PrepareMillingCutterPanels(ui::Stage& stage)
     }
     if (form2)
         form2->showPageButtons();
-    shared().menus.currentLesson = 3;
+    state::session().lesson = 3;
     if (form2)
         form2->setLessonBackground(kWhite);
 }
 
 void PrepareDrillReamerPictures(ui::Stage& stage)
 {
-    const int code = shared().menus.currentLesson;
+    const int code = state::session().lesson;
     if (auto* form2 = stage.offered<ui::LessonIntents>()) {
         form2->setLessonBackground(kWhite);
         form2->placePicture(1, code == 1 ? u"boor.bmp" : code == 2 ? u"ruimer.bmp" : u"", 4800, 1100);
@@ -183,9 +184,8 @@ void PrepareReamingDrillTable(ui::Stage& stage)
 void PrepareTablesForm(ui::Stage& stage)
 {
     auto* form8 = stage.offered<ui::TablesIntents>();
-    const auto& menus = shared().menus;
-    const int subject = menus.currentSubject;
-    const int lesson = menus.currentLesson;
+    const int subject = state::session().subject;
+    const int lesson = state::session().lesson;
     using C = ui::TablesControl;
     auto captions = [&] {
         const auto texts = tableButtonCaptions(lesson);
@@ -246,7 +246,7 @@ void PrepareTablesForm(ui::Stage& stage)
 
 void prepareCuttingSpeedChapter(ui::Stage& stage)
 {
-    shared().menus.currentLesson = 1;
+    state::session().lesson = 1;
     if (auto* form3 = stage.offered<ui::SpeedIntents>()) {
         form3->setSpeedBackground(kWhite);
         form3->setSpeedVisible(SpeedControl::Picture1, false);
@@ -276,7 +276,7 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
 
 void prepareVdnChapter(ui::Stage& stage)
 {
-    shared().menus.currentLesson = 3;
+    state::session().lesson = 3;
     if (auto* form3 = stage.offered<ui::SpeedIntents>()) {
         form3->setUpSpeedBox(1, speedLine(true));
         form3->setSpeedVisible(SpeedControl::Picture1, false);
@@ -298,7 +298,7 @@ void prepareVdnChapter(ui::Stage& stage)
 
 void prepareVdnDiagram(ui::Stage& stage)
 {
-    shared().menus.currentLesson = 4;
+    state::session().lesson = 4;
     auto* form3 = stage.offered<ui::SpeedIntents>();
     if (!form3)
         return;
@@ -425,7 +425,7 @@ const LessonEntry* openLesson(int subject, int button, ui::Stage& stage)
     if (button == 1)
         shared().lesson.currentPage = 0;
     if (!setUpSetsLessonCode(entry->setUp))
-        shared().menus.currentLesson = entry->lessonCode;
+        state::session().lesson = entry->lessonCode;
     prepareTarget(entry->setUp, stage);
     return entry;
 }

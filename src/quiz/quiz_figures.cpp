@@ -8,6 +8,7 @@
 #include "speed/speed_tables.h"
 #include "speed/table_bars.h"
 #include "speed/vdn_diagram.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -30,7 +31,7 @@ void QuizHexBoltTable(QuizScreen& f)
 void QuizSpeedTable(QuizScreen& f)
 {
     speed::SpeedTableOptions options;
-    options.subject = shared().menus.currentSubject;
+    options.subject = state::session().subject;
     options.darkEdge = false; // the quiz frame's own line stands there
     speed::TurnMillSpeedTable(f.canvas(), options);
 }

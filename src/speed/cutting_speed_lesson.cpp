@@ -3,6 +3,7 @@
 #include "speed/speed_lesson_texts.h"
 #include "speed/speed_screen.h"
 
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -316,7 +317,7 @@ void LessonCuttingSpeed::drawFigure(SpeedFigure f, SpeedScreen& s)
     ui::Canvas& c = s.canvas();
     switch (f) {
     case SpeedFigure::WorkpieceDrawing:
-        WorkpieceDrawing(c, shared().menus.currentLesson);
+        WorkpieceDrawing(c, state::session().lesson);
         break;
     case SpeedFigure::RoughFinishSketch:
         RoughFinishSketch(c);
@@ -391,7 +392,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
             s.Picture2->setVisible(false);
             box(c, 0, 0, 5100, 7500, 15);
             s.Command1->setEnabled(true);
-            WorkpieceDrawing(c, st.menus.currentLesson);
+            WorkpieceDrawing(c, state::session().lesson);
         }
         headingFrame(c);
         numberedHeading(c, 350, T::kHeading2, 43, T::kHeading2a);

@@ -2,7 +2,7 @@
 // The cutting-speed screen ("Form3"): the cutting-speed and Vdn lessons,
 // the cutting-speed tables with their selection bars, the drill size before
 // reaming and the Vdn diagram. The sub-menu sets the chapter
-// (`currentLesson`) and the controls and shows the screen; activation draws
+// (the session's lesson) and the controls and shows the screen; activation draws
 // the page; the page buttons step the lessons; "Vorige Menu" leaves.
 //
 // | control           | role                                                     |

@@ -44,12 +44,11 @@ struct MessageState {
     QString messageText; // the last help text shown
 };
 
-// The main menu and the sub-menus.
+// The main menu and the sub-menus (the subject and chapter open are in
+// state::Session).
 struct MenuState {
     int helpStep = 0; // how far the Help button has walked the screen
     int mainMenuReady = 0; // the screens' colours have been set once
-    int currentSubject = 0; // 1 "Draaien" .. 5 "Passingen"
-    int currentLesson = 0; // chapter code within the subject; 16 the results table
 };
 
 // The display mode and the redraw protocol.
@@ -129,7 +128,7 @@ struct SharedState {
 
 // The one shared instance.
 SharedState& shared();
-// Back to the values at start (tests).
+// Back to the values at start, the installed session's too (tests).
 void resetState();
 
 } // namespace state

@@ -6,6 +6,7 @@
 #include "tables/thread_tables.h"
 
 #include "platform/services.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 
 #include "state/shared_state.h"
@@ -90,14 +91,12 @@ TablesScreen::~TablesScreen() = default;
 
 bool TablesScreen::onFitCalculator() const
 {
-    const auto& menus = state::shared().menus;
-    return menus.currentSubject == 5 && menus.currentLesson == 11;
+    return state::session().subject == 5 && state::session().lesson == 11;
 }
 
 bool TablesScreen::onPreferredFits() const
 {
-    const auto& menus = state::shared().menus;
-    return menus.currentSubject == 5 && menus.currentLesson == 12;
+    return state::session().subject == 5 && state::session().lesson == 12;
 }
 
 // --- paint and page dispatch ---
@@ -113,20 +112,19 @@ void TablesScreen::Form_Paint()
 
 void TablesScreen::DrawTablesPage()
 {
-    const auto& menus = shared().menus;
-    if (menus.currentSubject == 3 || menus.currentSubject == 4) {
-        if (menus.currentLesson == 8) {
+    if (state::session().subject == 3 || state::session().subject == 4) {
+        if (state::session().lesson == 8) {
             DrawThreadTableFrame();
             DrawTapDrillTable();
-        } else if (menus.currentLesson == 9) {
+        } else if (state::session().lesson == 9) {
             DrawThreadTableFrame();
             DrawDimensionTable();
         }
-    } else if (menus.currentSubject == 5) {
-        if (menus.currentLesson == 11) {
+    } else if (state::session().subject == 5) {
+        if (state::session().lesson == 11) {
             fitPage_->DrawFitCalculatorPage();
             fitPage_->ComputeFit();
-        } else if (menus.currentLesson == 12) {
+        } else if (state::session().lesson == 12) {
             DrawPreferredFits(canvas(), chosenTable);
         }
     }
@@ -138,7 +136,7 @@ void TablesScreen::SetInkBlack() { canvas().setForeColor(ui::qb(0)); }
 void TablesScreen::DrawThreadTableFrame()
 {
     ui::Canvas& c = canvas();
-    const int lesson = shared().menus.currentLesson;
+    const int lesson = state::session().lesson;
     const QColor black = ui::qb(0);
     const QColor white = ui::qb(15);
     const QColor darkGrey = ui::qb(8);
@@ -317,9 +315,8 @@ void TablesScreen::Form_MouseUp()
 
 void TablesScreen::tableButton(int chosen)
 {
-    auto& s = shared();
     ui::ScrollBar::QuietScope quiet {VScroll1};
-    const int lesson = s.menus.currentLesson;
+    const int lesson = state::session().lesson;
     auto range = [this](int max, int large) {
         VScroll1->setMax(max);
         VScroll1->setMin(1);
@@ -354,7 +351,7 @@ void TablesScreen::tableButton(int chosen)
             printDimensionHeader();
         }
         DrawDimensionTable();
-    } else if (lesson == 12 && (chosen < 3 || s.menus.currentSubject == 5)) {
+    } else if (lesson == 12 && (chosen < 3 || state::session().subject == 5)) {
         chosenTable = chosen;
         DrawPreferredFits(canvas(), chosenTable);
     }
@@ -384,12 +381,11 @@ void TablesScreen::changeDimensionPicture(int chosen)
 
 void TablesScreen::VScroll1_Change()
 {
-    const auto& s = shared();
-    if (s.menus.currentSubject != 3 && s.menus.currentSubject != 4)
+    if (state::session().subject != 3 && state::session().subject != 4)
         return;
-    if (s.menus.currentLesson == 8)
+    if (state::session().lesson == 8)
         DrawTapDrillTable();
-    else if (s.menus.currentLesson == 9)
+    else if (state::session().lesson == 9)
         DrawDimensionTable();
 }
 
@@ -398,9 +394,9 @@ void TablesScreen::VScroll1_Change()
 void TablesScreen::Command10_Click()
 {
     auto& s = shared();
-    if (texts::helpLines(s.menus.currentLesson).empty())
+    if (texts::helpLines(state::session().lesson).empty())
         return;
-    s.messages.messageText = texts::helpMessage(s.menus.currentLesson, s.messages.lineBreak, s.messages.tabChar);
+    s.messages.messageText = texts::helpMessage(state::session().lesson, s.messages.lineBreak, s.messages.tabChar);
     platform::dialogs().msgBox(s.messages.messageText, platform::MsgBox::OkOnly);
 }
 

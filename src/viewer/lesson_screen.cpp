@@ -9,6 +9,7 @@
 #include "viewer/thread_pointing.h"
 
 #include "platform/services.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -158,7 +159,7 @@ void LessonScreen::RedrawLessonPage()
     setMousePointer(PointerHourglass);
     if (s.display.skipRepaint == 0) {
         const std::vector<RedrawStep> plan
-            = redrawPlan(s.menus.currentSubject, s.menus.currentLesson, s.lesson.currentPage);
+            = redrawPlan(state::session().subject, state::session().lesson, s.lesson.currentPage);
         const ChapterRow* owner = ownerOf(plan);
         if (owner && !ChapterRegistry::instance().find(owner->procedure)) {
             showNotice();
@@ -289,7 +290,7 @@ void LessonScreen::PageIsoFitsTable()
 {
     IsoTableOptions options;
     options.half = itemSelector == 1 ? IsoHalf::Shafts : IsoHalf::Holes;
-    if (shared().menus.currentLesson == kIsoTableViewerLesson)
+    if (state::session().lesson == kIsoTableViewerLesson)
         options.bands = IsoBandValues {HScroll1->value(), VScroll1->value()};
     drawIsoFitsTable(canvas(), options);
     drawnTableMark = 0;
@@ -318,7 +319,7 @@ void LessonScreen::switchIsoTable(int selector)
     ui::BusyScope guard(*this);
     itemSelector = selector;
     PageIsoFitsTable();
-    if (shared().menus.currentLesson != kIsoFitsLesson) {
+    if (state::session().lesson != kIsoFitsLesson) {
         IsoLookupExample();
         return;
     }
@@ -369,7 +370,7 @@ void LessonScreen::CheckThreadTableClick()
 {
     auto& s = shared();
     const PointingVerdict verdict
-        = checkThreadTableClick(s.menus.currentSubject, s.lesson.currentPage, s.login.clickX, s.login.clickY);
+        = checkThreadTableClick(state::session().subject, s.lesson.currentPage, s.login.clickX, s.login.clickY);
     if (verdict.kind == PointingVerdict::Nothing || verdict.message.isEmpty())
         return;
     platform::dialogs().msgBox(verdict.message.toString(), platform::MsgBox::OkOnly);
@@ -429,7 +430,7 @@ void LessonScreen::step(Step direction)
 {
     const auto& s = shared();
     for (const ChapterRow* row :
-        chapterCalls(s.menus.currentSubject, s.menus.currentLesson, s.lesson.currentPage, direction)) {
+        chapterCalls(state::session().subject, state::session().lesson, s.lesson.currentPage, direction)) {
         Chapter* chapter = ChapterRegistry::instance().find(row->procedure);
         if (!chapter) {
             showNotice();
@@ -448,7 +449,7 @@ void LessonScreen::Command8_Click()
     if (busy())
         return;
     auto& s = shared();
-    if (s.menus.currentSubject == 5 && s.menus.currentLesson == kIsoTableViewerLesson) {
+    if (state::session().subject == 5 && state::session().lesson == kIsoTableViewerLesson) {
         for (int n = 7; n <= 10; ++n)
             command(n)->setVisible(true);
         Command11->setVisible(false);
@@ -459,7 +460,7 @@ void LessonScreen::Command8_Click()
         hide();
         return;
     }
-    const ChapterRow* row = chapterOf(s.menus.currentSubject, s.menus.currentLesson);
+    const ChapterRow* row = chapterOf(state::session().subject, state::session().lesson);
     if (!row)
         return;
     const int answer = platform::dialogs().msgBox(texts::leaveQuestion(*row),

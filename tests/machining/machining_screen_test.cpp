@@ -3,6 +3,7 @@
 // conventional milling runs.
 #include "../ui/canvas_test_util.h"
 #include "machining_fixture.h"
+#include "state/session.h"
 
 #include "machining/machining_texts.h"
 #include "ui/later_notice.h"
@@ -90,7 +91,7 @@ TEST_F(MachiningTest, VorigeMenuLeavesAnEmptyVisiblePicture1AndAWhiteHiddenScree
     EXPECT_EQ(form5->canvas().backColor(), qb(15));
     EXPECT_EQ(pixelAt(7000, 2000), qb(15)); // the grey text panel is gone
     EXPECT_EQ(state().display.skipRepaint, 0);
-    EXPECT_EQ(state().menus.currentLesson, 5);
+    EXPECT_EQ(state::session().lesson, 5);
 }
 
 TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
@@ -142,7 +143,7 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
         for (int demo : {1, 3, 5}) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", demo " << demo);
             state().machining.machiningDemo = demo;
-            state().menus.currentSubject = 1;
+            state::session().subject = 1;
             form5->prepareTurningDemo();
             log.clear();
             open(1);
@@ -274,7 +275,7 @@ struct MillingStep {
 
 TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
 {
-    state().menus.currentSubject = 2;
+    state::session().subject = 2;
     form5->prepareClimbMilling();
     state().machining.scratchValue = 0;
     open(5);
@@ -334,7 +335,7 @@ TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
 
 TEST_F(MachiningTest, APressDuringAMillingRunIsDroppedAndTheNextPageIsDrawn)
 {
-    state().menus.currentSubject = 2;
+    state::session().subject = 2;
     form5->prepareClimbMilling();
     state().machining.scratchValue = 0;
     open(5);
@@ -407,7 +408,7 @@ TEST_F(MachiningTest, WithoutItsPicturesEveryPageAndRunStillGoesToItsEnd)
     EXPECT_TRUE(hasText(log, QStringLiteral("Verspaande")));
     click(form5->Command1);
 
-    state().menus.currentSubject = 1;
+    state::session().subject = 1;
     state().machining.machiningDemo = 5;
     form5->prepareTurningDemo();
     open(1);
@@ -416,7 +417,7 @@ TEST_F(MachiningTest, WithoutItsPicturesEveryPageAndRunStillGoesToItsEnd)
     EXPECT_TRUE(form5->Picture1->picture().isNull());
     click(form5->Command1);
 
-    state().menus.currentSubject = 2;
+    state::session().subject = 2;
     form5->prepareClimbMilling();
     state().machining.scratchValue = 0;
     open(5);

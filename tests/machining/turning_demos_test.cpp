@@ -1,6 +1,7 @@
 // The turning demonstrations driven through the screen's "Bewerk" button:
 // their length in steps, where the tool cuts, and what stays on the screen.
 #include "machining_fixture.h"
+#include "state/session.h"
 
 #include "machining/turning_demos.h"
 
@@ -30,7 +31,7 @@ protected:
     // presses the screen's own "Bewerk".
     void runDemo(int demo)
     {
-        state().menus.currentSubject = 1;
+        state::session().subject = 1;
         state().machining.machiningDemo = demo;
         state().display.skipRepaint = 0;
         form5->prepareTurningDemo();

@@ -9,6 +9,7 @@
 #include "quiz_fixture.h"
 #include "speed/speed_tables.h"
 #include "speed/vdn_diagram.h"
+#include "state/session.h"
 #include "viewer/page_tables.h"
 
 #include <QScrollBar>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         QuizTest::SetUp();
-        state::shared().menus.currentSubject = 1; // the cutting-speed chapter is a turning chapter
+        state::session().subject = 1; // the cutting-speed chapter is a turning chapter
         form6->canvas().setDrawLog(&drawn);
     }
 

@@ -6,6 +6,7 @@
 #include "quiz/quiz_figures.h"
 #include "quiz_fixture.h"
 #include "speed/speed_tables.h"
+#include "state/session.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(FigureWalkthroughTest, ThePupilFindsTheSpeedWhereTheHighlightsCross)
 {
-    state::shared().menus.currentSubject = 1;
+    state::session().subject = 1;
     handOver(2);
     answerRightUpTo(5);
     ASSERT_EQ(quiz().questionNumber, 6); // bronze, carbide, roughing

@@ -4,6 +4,7 @@
 // the quiz.
 #include "../ui/canvas_test_util.h"
 #include "speed_fixture.h"
+#include "state/session.h"
 
 #include "quiz/quiz_screen.h"
 #include "speed/speed_help.h"
@@ -114,7 +115,7 @@ protected:
 TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
 {
     open(1, 4); // Draaien, "Snijsnelheid Theorie"
-    ASSERT_EQ(shared().menus.currentLesson, 1);
+    ASSERT_EQ(state::session().lesson, 1);
     struct Step {
         const char* action;
         int page, previous;
@@ -442,7 +443,7 @@ TEST(VdnExercises, TheVerdictsAtTheBounds)
 TEST_F(SpeedLessonTest, ExerciseOneAndTwoPrintTheirVerdictAndPutTheLineRight)
 {
     open(1, 6); // Draaien, the Vdn lesson
-    ASSERT_EQ(shared().menus.currentLesson, 3);
+    ASSERT_EQ(state::session().lesson, 3);
     to(7);
     struct Case {
         int value;

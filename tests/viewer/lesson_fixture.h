@@ -7,6 +7,7 @@
 #include "viewer/chapter_registry.h"
 #include "viewer/lesson_screen.h"
 
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -143,8 +144,8 @@ protected:
     // lesson button does.
     void open(int subject, int lesson)
     {
-        state().menus.currentSubject = subject;
-        state().menus.currentLesson = lesson;
+        state::session().subject = subject;
+        state::session().lesson = lesson;
         state().lesson.currentPage = 0;
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();

@@ -1,5 +1,6 @@
 // The lesson screen driven as a pupil drives it, on the test chapter.
 #include "lesson_fixture.h"
+#include "state/session.h"
 
 #include "viewer/chapter_table.h"
 
@@ -31,8 +32,8 @@ public:
 TEST_F(LessonTest, OpeningDrawsPageZeroWithoutAWipe)
 {
     play(u"LessonDrilling");
-    state().menus.currentSubject = 3;
-    state().menus.currentLesson = 1;
+    state::session().subject = 3;
+    state::session().lesson = 1;
     stage->screen(ui::ScreenId::SubMenu)->show();
     settle();
     form2->show();
