@@ -271,17 +271,21 @@ void MachiningScreen::Paint(ui::Canvas& target, double x, double y, const QColor
     ui::floodFill(target, x, y, fillColor, fillStyle, borderColor, flags);
 }
 
+void MachiningScreen::setPace(double pace) { pace_ = pace; }
+
+double MachiningScreen::pace() const { return pace_ ? *pace_ : platform::vbVal(shared().display.commandLine); }
+
 void MachiningScreen::StepDelay()
 {
     ++stepCount_;
     lastPasses_ = 0;
-    const double n = platform::vbVal(shared().display.commandLine);
+    const double n = pace();
     if (n == 0) {
         platform::clock().wait(kStepSeconds);
     } else if (n > 0) {
         // The count must really be spent, so the counter is volatile. It
         // lets no event through; the blit afterwards shows the step.
-        const double bound = std::min(platform::vbVal(shared().display.commandLine), kMostPasses);
+        const double bound = std::min(n, kMostPasses);
         volatile double i = 1;
         while (i <= bound)
             i = i + 1;
@@ -420,9 +424,9 @@ void MachiningScreen::prepareClimbMilling()
     Command2->setVisible(true);
 }
 
-void MachiningScreen::prepareTurningDemo()
+void MachiningScreen::prepareTurningDemo(int demo)
 {
-    const int demo = shared().machining.machiningDemo;
+    shared().machining.machiningDemo = demo;
     Picture3->loadPicture(QStringLiteral("klauw1.bmp"));
     Picture4->loadPicture(QStringLiteral("klauw2.bmp"));
     Picture5->loadPicture(QStringLiteral("klauw3.bmp"));
@@ -445,9 +449,9 @@ void MachiningScreen::prepareTurningDemo()
     Command2->setEnabled(true);
 }
 
-void MachiningScreen::prepareCutterPage()
+void MachiningScreen::prepareCutterPage(int demo)
 {
-    const int demo = shared().machining.machiningDemo;
+    shared().machining.machiningDemo = demo;
     if (demo >= 1 && demo <= 6)
         Picture1->loadPicture(kCutters[demo - 1].toString());
     canvas().setPicture({});

@@ -19,6 +19,7 @@
 #include "ui/screen_intents.h"
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 class CommandButton;
@@ -70,10 +71,16 @@ public:
     void setDemoButtonCaption(QStringView caption) override;
     void preparePicturePage() override;
     void prepareClimbMilling() override;
-    void prepareTurningDemo() override;
-    void prepareCutterPage() override;
+    void prepareTurningDemo(int demo) override;
+    void prepareCutterPage(int demo) override;
+    void setPace(double pace) override;
 
 private:
+    // The pace given through setPace; without one, the leading number of
+    // the command line.
+    double pace() const;
+    std::optional<double> pace_;
+
     void Form_Activate();
     void Form_Paint();
     void Command1_Click();

@@ -225,14 +225,8 @@ void PrepareTablesForm(ui::Stage& stage)
             form8->loadTablesPicture(u"losspass.bmp");
             form8->moveTablesPicture(500, 4960);
             form8->setTablesVisible(C::Picture1, true);
+            form8->resetFitSetting();
         }
-        // The fit calculator opens on 25 H7/g6.
-        auto& fit = shared().tables;
-        fit.nominalSize = 25;
-        fit.holeLetter = 8;
-        fit.holeGrade = 7;
-        fit.shaftLetter = 7;
-        fit.shaftGrade = 6;
     } else if (subject == 5 && lesson == 12) {
         if (!form8)
             return;

@@ -48,6 +48,8 @@ SubMenuScreen::SubMenuScreen()
     Command8->onClick = [this] { Command8_Click(); };
 }
 
+void SubMenuScreen::resetHelp() { state::shared().menus.helpStep = 0; }
+
 void SubMenuScreen::showSubject(int subject)
 {
     applyLayout(openSubject(subject));

@@ -664,6 +664,12 @@ void SpeedScreen::setUpSpeedBox(int n, const ui::SpeedBoxSetting& s)
     p->move(s.left, s.top);
 }
 
+void SpeedScreen::openAt(int page)
+{
+    shared().lesson.currentPage = page;
+    shared().lesson.previousPage = 0;
+}
+
 void SpeedScreen::setSpeedCaption(int button, QStringView caption)
 {
     ui::CommandButton* b = button == 5 ? Command5 : button == 6 ? Command6 : nullptr;

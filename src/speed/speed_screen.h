@@ -113,6 +113,7 @@ public:
     void loadSpeedPicture(int box, bool autoSize, bool border, QStringView file, double left, double top) override;
     void setUpSpeedBox(int box, const ui::SpeedBoxSetting& setting) override;
     void setSpeedCaption(int button, QStringView caption) override;
+    void openAt(int page) override;
 
 private:
     void Form_Activate();

@@ -89,15 +89,9 @@ std::vector<double> TablesScreen::tapDrillTabStops()
 
 TablesScreen::~TablesScreen() = default;
 
-bool TablesScreen::onFitCalculator() const
-{
-    return state::session().subject == 5 && state::session().lesson == 11;
-}
+bool TablesScreen::onFitCalculator() const { return state::session().subject == 5 && state::session().lesson == 11; }
 
-bool TablesScreen::onPreferredFits() const
-{
-    return state::session().subject == 5 && state::session().lesson == 12;
-}
+bool TablesScreen::onPreferredFits() const { return state::session().subject == 5 && state::session().lesson == 12; }
 
 // --- paint and page dispatch ---
 
@@ -508,5 +502,15 @@ QSizeF TablesScreen::loadTablesPicture(QStringView file)
 }
 
 void TablesScreen::moveTablesPicture(double left, double top) { Picture1->move(left, top); }
+
+void TablesScreen::resetFitSetting()
+{
+    auto& fit = shared().tables;
+    fit.nominalSize = 25;
+    fit.holeLetter = 8; // H
+    fit.holeGrade = 7;
+    fit.shaftLetter = 7; // g
+    fit.shaftGrade = 6;
+}
 
 } // namespace tables

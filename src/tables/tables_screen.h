@@ -57,6 +57,7 @@ public:
     void moveTablesScroll(double left, double top) override;
     QSizeF loadTablesPicture(QStringView file) override;
     void moveTablesPicture(double left, double top) override;
+    void resetFitSetting() override;
 
     void DrawTablesPage();
     void DrawThreadTableFrame();

@@ -27,6 +27,8 @@ public:
     static constexpr ScreenId kScreen = ScreenId::SubMenu;
     // Lays out the sub-menu of subject 1 to 5 and shows it.
     virtual void showSubject(int subject) = 0;
+    // The Help button starts again from its first step.
+    virtual void resetHelp() = 0;
 
 protected:
     ~SubMenuIntents() = default;
@@ -64,6 +66,11 @@ public:
     // The ISO table viewer: Help and "Vorige Menu" only, the table
     // switches and both scroll bars shown, grey background.
     virtual void setUpFitTables() = 0;
+    // The page the chapter opens on, from 0.
+    virtual void openAt(int page) = 0;
+    // The chapter has just been opened from the sub-menu: its first page
+    // is drawn as on a first arrival.
+    virtual void chapterOpened() = 0;
 
 protected:
     ~LessonIntents() = default;
@@ -85,11 +92,15 @@ public:
     // Page 5, climb and conventional milling: the climb-milling picture at
     // (500, 300) and the button offering the conventional run.
     virtual void prepareClimbMilling() = 0;
-    // Page 1: the chuck frames, the tool of `machiningDemo` at (6000, 3500)
-    // and the "Bewerk" button shown and enabled.
-    virtual void prepareTurningDemo() = 0;
-    // Page 3: the cutter of `machiningDemo` centred on (7800, 3150), no button.
-    virtual void prepareCutterPage() = 0;
+    // Page 1: the chuck frames, the tool of `demo` (1 to 6: 2 x (panel - 1)
+    // + material) at (6000, 3500) and the "Bewerk" button shown and enabled;
+    // the screen's "Bewerk" then runs that tool.
+    virtual void prepareTurningDemo(int demo) = 0;
+    // Page 3: the cutter of `demo` centred on (7800, 3150), no button.
+    virtual void prepareCutterPage(int demo) = 0;
+    // The pace of the demonstrations: 0 a pause of its own per step, a
+    // positive number that many passes of a counting loop, below 0 none.
+    virtual void setPace(double pace) = 0;
 
 protected:
     ~MachiningIntents() = default;
@@ -171,6 +182,8 @@ public:
     virtual void loadSpeedPicture(int box, bool autoSize, bool border, QStringView file, double left, double top) = 0;
     virtual void setUpSpeedBox(int box, const SpeedBoxSetting& setting) = 0;
     virtual void setSpeedCaption(int button, QStringView caption) = 0;
+    // The page the chapter or table opens on; no page drawn before it.
+    virtual void openAt(int page) = 0;
 
 protected:
     ~SpeedIntents() = default;
@@ -191,6 +204,8 @@ public:
     // Picture1 with AutoSize on and the picture loaded; its size after.
     virtual QSizeF loadTablesPicture(QStringView file) = 0;
     virtual void moveTablesPicture(double left, double top) = 0;
+    // The fit calculator opens on 25 H7/g6.
+    virtual void resetFitSetting() = 0;
 
 protected:
     ~TablesIntents() = default;

@@ -579,6 +579,10 @@ void LessonScreen::showPageButtons()
         command(n)->setVisible(true);
 }
 
+void LessonScreen::openAt(int page) { shared().lesson.currentPage = page; }
+
+void LessonScreen::chapterOpened() { shared().lesson.turningChapterOpened = 1; }
+
 void LessonScreen::setUpFitTables()
 {
     Command7->setVisible(true);

@@ -142,9 +142,8 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
         stage->setZoom(zoom);
         for (int demo : {1, 3, 5}) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", demo " << demo);
-            state().machining.machiningDemo = demo;
             state::session().subject = 1;
-            form5->prepareTurningDemo();
+            form5->prepareTurningDemo(demo);
             log.clear();
             open(1);
             const std::vector<ui::DrawRecord> printed = texts();
@@ -262,6 +261,25 @@ TEST_F(MachiningTest, StepDelayFollowsTheNumberAtTheStartOfTheCommandLine)
         EXPECT_NEAR(clock.now() - before, c.seconds, 1e-9);
         EXPECT_EQ(form5->lastPasses(), c.passes);
         EXPECT_EQ(form5->stepCount(), steps + 1);
+    }
+}
+
+TEST_F(MachiningTest, AGivenPaceStandsForTheCommandLine)
+{
+    state().display.commandLine = QStringLiteral("3 RA");
+    struct Case {
+        double pace;
+        double seconds;
+        long passes;
+    };
+    const Case cases[] = {{0, 0.05, 0}, {-1, 0, 0}, {7, 0, 7}, {5000000, 0, 1000000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pace);
+        form5->setPace(c.pace);
+        const double before = clock.now();
+        form5->StepDelay();
+        EXPECT_NEAR(clock.now() - before, c.seconds, 1e-9);
+        EXPECT_EQ(form5->lastPasses(), c.passes);
     }
 }
 
@@ -409,8 +427,7 @@ TEST_F(MachiningTest, WithoutItsPicturesEveryPageAndRunStillGoesToItsEnd)
     click(form5->Command1);
 
     state::session().subject = 1;
-    state().machining.machiningDemo = 5;
-    form5->prepareTurningDemo();
+    form5->prepareTurningDemo(5);
     open(1);
     click(form5->Command2);
     EXPECT_EQ(form5->stepCount(), 429);

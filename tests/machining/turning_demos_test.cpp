@@ -32,9 +32,8 @@ protected:
     void runDemo(int demo)
     {
         state::session().subject = 1;
-        state().machining.machiningDemo = demo;
         state().display.skipRepaint = 0;
-        form5->prepareTurningDemo();
+        form5->prepareTurningDemo(demo);
         open(1);
         log.clear();
         steps.clear();

@@ -167,7 +167,7 @@ void StartTurningDemo(viewer::LessonScreen& form2)
     if (!stage)
         return;
     if (auto* form5 = stage->offered<ui::MachiningIntents>())
-        form5->prepareTurningDemo();
+        form5->prepareTurningDemo(state::shared().machining.machiningDemo);
     stage->screen(ui::ScreenId::Machining)->show();
 }
 
@@ -177,7 +177,7 @@ void StartMillingDemo(viewer::LessonScreen& form2)
     if (!stage)
         return;
     if (auto* form5 = stage->offered<ui::MachiningIntents>())
-        form5->prepareCutterPage();
+        form5->prepareCutterPage(state::shared().machining.machiningDemo);
     stage->screen(ui::ScreenId::Machining)->show();
 }
 
