@@ -143,30 +143,30 @@ void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
         s.VScroll1->setVisible(false);
         s.Picture1->setVisible(false);
     }
-    {
-        ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
-        s.HScroll1->setVisible(false);
-        const int v = s.HScroll1->value();
-        textFrom(c, kDiagramColumn, 1400);
-        switch (judgeVdnExercise1(v)) {
-        case Verdict::Right:
-            say(c, T::kRightFirst, 11, kDiagramColumn);
-            sayLines(c, T::vdnEx1Right(), kDiagramColumn);
-            gap(c, 150);
-            break;
-        case Verdict::Nearly:
-            say(c, T::kNearlyFirst, 11, kDiagramColumn);
-            sayLines(c, T::vdnEx1Nearly(), kDiagramColumn);
-            break;
-        case Verdict::Wrong:
-            fout(c);
-            sayLines(c, T::vdnEx1Wrong(), kDiagramColumn);
-            s.HScroll1->setValue(1800);
-            break;
-        }
-        sayLines(c, T::vdnEx1Always(), kDiagramColumn);
-        st.display.skipRepaint = 1;
+    s.HScroll1->setVisible(false);
+    const int v = s.HScroll1->value();
+    textFrom(c, kDiagramColumn, 1400);
+    switch (judgeVdnExercise1(v)) {
+    case Verdict::Right:
+        say(c, T::kRightFirst, 11, kDiagramColumn);
+        sayLines(c, T::vdnEx1Right(), kDiagramColumn);
+        gap(c, 150);
+        break;
+    case Verdict::Nearly:
+        say(c, T::kNearlyFirst, 11, kDiagramColumn);
+        sayLines(c, T::vdnEx1Nearly(), kDiagramColumn);
+        break;
+    case Verdict::Wrong: {
+        fout(c);
+        sayLines(c, T::vdnEx1Wrong(), kDiagramColumn);
+        // The line is put right; the bar's handler must not move it too.
+        ui::ScrollBar::QuietScope quiet {s.HScroll1};
+        s.HScroll1->setValue(1800);
+        break;
     }
+    }
+    sayLines(c, T::vdnEx1Always(), kDiagramColumn);
+    st.display.skipRepaint = 1;
     s.Picture2->move(s.HScroll1->value(), 500);
 }
 
