@@ -10,6 +10,7 @@
 #include "speed/speed_screen.h"
 #include "state/shared_state.h"
 #include "tables/tables_screen.h"
+#include "ui/hand_over.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
@@ -150,13 +151,10 @@ ui::Screen* isoFigureQuestion(Session& s)
 {
     s.openMainMenu();
     auto* quiz = s.screen<quiz::QuizScreen>(ScreenId::Quiz);
-    s.stage().offered<ui::QuizIntents>()->prepareQuiz(true);
-    auto& q = state::shared().quiz;
-    q.quizTopic = 11;
-    q.questionNumber = 1;
     state::shared().display.skipRepaint = 0;
-    quiz->show();
+    ui::toQuiz(*s.screen<ui::Screen>(ScreenId::MainMenu), 11);
     settle();
+    auto& q = state::shared().quiz;
     while (q.questionNumber < 7 && quiz->quizMode() == 0) {
         click(quiz->Option1);
         click(quiz->Command1);

@@ -2,6 +2,7 @@
 // The running program: the stage with its nine screens, the start-up and
 // the end.
 #include "app/backdrop.h"
+#include "state/session.h"
 #include "ui/stage.h"
 
 #include <QString>
@@ -25,6 +26,10 @@ public:
     void end();
 
 private:
+    // Before the stage: the screens use the session from their first
+    // handler on.
+    state::Session session_;
+    state::SessionInstall installed_ {session_};
     ui::Stage stage_;
     Backdrop* form9_;
 };

@@ -8,6 +8,7 @@
 #include "content/results_reading.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -124,7 +125,7 @@ void MachiningScreen::DrawMachiningPage()
     auto& s = shared();
     ui::Canvas& c = canvas();
     setMousePointer(PointerHourglass);
-    switch (s.menus.currentLesson) {
+    switch (state::session().lesson) {
     case 1:
         DrawTurningToolPanel();
         // The workpiece goes into the kept drawing, so that a refresh during
@@ -240,7 +241,7 @@ void MachiningScreen::DrawTurningToolPanel()
     c.print(texts::turningOperation(demo).toString());
 }
 
-bool MachiningScreen::showsResultsNotice() const { return shared().menus.currentLesson == 16 && !DrawResultsTable; }
+bool MachiningScreen::showsResultsNotice() const { return state::session().lesson == 16 && !DrawResultsTable; }
 
 void MachiningScreen::DrawResultsPage()
 {
@@ -270,17 +271,21 @@ void MachiningScreen::Paint(ui::Canvas& target, double x, double y, const QColor
     ui::floodFill(target, x, y, fillColor, fillStyle, borderColor, flags);
 }
 
+void MachiningScreen::setPace(double pace) { pace_ = pace; }
+
+double MachiningScreen::pace() const { return pace_ ? *pace_ : platform::vbVal(shared().display.commandLine); }
+
 void MachiningScreen::StepDelay()
 {
     ++stepCount_;
     lastPasses_ = 0;
-    const double n = platform::vbVal(shared().display.commandLine);
+    const double n = pace();
     if (n == 0) {
         platform::clock().wait(kStepSeconds);
     } else if (n > 0) {
         // The count must really be spent, so the counter is volatile. It
         // lets no event through; the blit afterwards shows the step.
-        const double bound = std::min(platform::vbVal(shared().display.commandLine), kMostPasses);
+        const double bound = std::min(n, kMostPasses);
         volatile double i = 1;
         while (i <= bound)
             i = i + 1;
@@ -310,7 +315,7 @@ void MachiningScreen::Command1_Click()
 
 void MachiningScreen::Command2_Click()
 {
-    switch (shared().menus.currentSubject) {
+    switch (state::session().subject) {
     case 1:
         runTurning();
         break;
@@ -419,9 +424,9 @@ void MachiningScreen::prepareClimbMilling()
     Command2->setVisible(true);
 }
 
-void MachiningScreen::prepareTurningDemo()
+void MachiningScreen::prepareTurningDemo(int demo)
 {
-    const int demo = shared().machining.machiningDemo;
+    shared().machining.machiningDemo = demo;
     Picture3->loadPicture(QStringLiteral("klauw1.bmp"));
     Picture4->loadPicture(QStringLiteral("klauw2.bmp"));
     Picture5->loadPicture(QStringLiteral("klauw3.bmp"));
@@ -444,9 +449,9 @@ void MachiningScreen::prepareTurningDemo()
     Command2->setEnabled(true);
 }
 
-void MachiningScreen::prepareCutterPage()
+void MachiningScreen::prepareCutterPage(int demo)
 {
-    const int demo = shared().machining.machiningDemo;
+    shared().machining.machiningDemo = demo;
     if (demo >= 1 && demo <= 6)
         Picture1->loadPicture(kCutters[demo - 1].toString());
     canvas().setPicture({});

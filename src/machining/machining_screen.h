@@ -1,6 +1,6 @@
 #pragma once
 // The demonstration screen ("Form5"): one screen for six pages, chosen by
-// `currentLesson` alone. 1 the turning tool panel and the workpiece the
+// the session's lesson alone. 1 the turning tool panel and the workpiece the
 // "Bewerk" button turns; 2 and 4 the annotated pictures of special turning
 // tools and special milling cutters; 3 the cutter page with its flood-filled
 // drawing; 5 climb and conventional milling with its animation; 16 the
@@ -19,6 +19,7 @@
 #include "ui/screen_intents.h"
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 class CommandButton;
@@ -70,10 +71,16 @@ public:
     void setDemoButtonCaption(QStringView caption) override;
     void preparePicturePage() override;
     void prepareClimbMilling() override;
-    void prepareTurningDemo() override;
-    void prepareCutterPage() override;
+    void prepareTurningDemo(int demo) override;
+    void prepareCutterPage(int demo) override;
+    void setPace(double pace) override;
 
 private:
+    // The pace given through setPace; without one, the leading number of
+    // the command line.
+    double pace() const;
+    std::optional<double> pace_;
+
     void Form_Activate();
     void Form_Paint();
     void Command1_Click();

@@ -58,7 +58,7 @@ struct LessonEntry {
     int button; // N of the sub-menu's CommandN
     QStringView caption;
     int top; // the button's Top; its Left is kLessonButtonLeft
-    int lessonCode; // currentLesson when the screen opens
+    int lessonCode; // the session's lesson when the screen opens
     Screen screen;
     SetUp setUp;
     RowKind kind;

@@ -2,10 +2,13 @@
 
 #include "menus/lesson_preparation_texts.h"
 
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 #include "ui/stage.h"
+
+#include <array>
 
 namespace menus {
 
@@ -34,12 +37,10 @@ constexpr double kReamerPictureLeft = 500;
 constexpr double kReamerPictureTop = 6000;
 
 // One scroll bar's range in the order LargeChange, Max, SmallChange, Min.
-void speedRange(ui::SpeedIntents& form3, bool horizontal, int large, int max, int small, int min)
+std::array<ui::ScrollWrite, 4> speedRange(int large, int max, int small, int min)
 {
-    form3.setSpeedScroll(horizontal, ScrollField::LargeChange, large);
-    form3.setSpeedScroll(horizontal, ScrollField::Max, max);
-    form3.setSpeedScroll(horizontal, ScrollField::SmallChange, small);
-    form3.setSpeedScroll(horizontal, ScrollField::Min, min);
+    return {{{ScrollField::LargeChange, large}, {ScrollField::Max, max}, {ScrollField::SmallChange, small},
+        {ScrollField::Min, min}}};
 }
 
 // The steps both table preparations share: grey, the ranges written while
@@ -48,12 +49,9 @@ void speedRange(ui::SpeedIntents& form3, bool horizontal, int large, int max, in
 // hidden.
 void speedTableMode(ui::SpeedIntents& form3, int columns, int columnsLarge, int rows, int rowsLarge)
 {
-    auto& display = shared().display;
     form3.setSpeedBackground(kGrey);
-    display.suppressScrollChange = 1;
-    speedRange(form3, true, columnsLarge, columns, 1, 0);
-    speedRange(form3, false, rowsLarge, rows, 1, 0);
-    display.suppressScrollChange = 0;
+    form3.setSpeedScrollRange(true, speedRange(columnsLarge, columns, 1, 0));
+    form3.setSpeedScrollRange(false, speedRange(rowsLarge, rows, 1, 0));
     form3.setSpeedScroll(true, ScrollField::Value, 0);
     form3.setSpeedScroll(false, ScrollField::Value, 0);
     for (SpeedControl c :
@@ -110,7 +108,7 @@ void PrepareTurningToolPanels(ui::Stage& stage)
     }
     if (auto* form5 = stage.offered<ui::MachiningIntents>())
         form5->setDemoButtonCaption(demoButtonCaption());
-    shared().menus.currentLesson = 1;
+    state::session().lesson = 1;
     lesson.turningChapterOpened = 1;
 }
 
@@ -127,14 +125,14 @@ void PrepareMillingCutterPanels(ui::Stage& stage)
     }
     if (form2)
         form2->showPageButtons();
-    shared().menus.currentLesson = 3;
+    state::session().lesson = 3;
     if (form2)
         form2->setLessonBackground(kWhite);
 }
 
 void PrepareDrillReamerPictures(ui::Stage& stage)
 {
-    const int code = shared().menus.currentLesson;
+    const int code = state::session().lesson;
     if (auto* form2 = stage.offered<ui::LessonIntents>()) {
         form2->setLessonBackground(kWhite);
         form2->placePicture(1, code == 1 ? u"boor.bmp" : code == 2 ? u"ruimer.bmp" : u"", 4800, 1100);
@@ -186,9 +184,8 @@ void PrepareReamingDrillTable(ui::Stage& stage)
 void PrepareTablesForm(ui::Stage& stage)
 {
     auto* form8 = stage.offered<ui::TablesIntents>();
-    const auto& menus = shared().menus;
-    const int subject = menus.currentSubject;
-    const int lesson = menus.currentLesson;
+    const int subject = state::session().subject;
+    const int lesson = state::session().lesson;
     using C = ui::TablesControl;
     auto captions = [&] {
         const auto texts = tableButtonCaptions(lesson);
@@ -203,14 +200,10 @@ void PrepareTablesForm(ui::Stage& stage)
     };
     // The scroll bar that pages the tables: place and range under the guard.
     auto pager = [&](double left, int max, int large) {
-        auto& display = shared().display;
-        display.suppressScrollChange = 1;
         form8->moveTablesScroll(left, 5040);
-        form8->setTablesScroll(ScrollField::Max, max);
-        form8->setTablesScroll(ScrollField::Min, 1);
-        form8->setTablesScroll(ScrollField::LargeChange, large);
-        form8->setTablesScroll(ScrollField::SmallChange, 1);
-        display.suppressScrollChange = 0;
+        const ui::ScrollWrite range[] = {{ScrollField::Max, max}, {ScrollField::Min, 1},
+            {ScrollField::LargeChange, large}, {ScrollField::SmallChange, 1}};
+        form8->setTablesScrollRange(range);
     };
     const bool threads = subject == 3 || subject == 4;
     if (threads && lesson == 8) {
@@ -232,14 +225,8 @@ void PrepareTablesForm(ui::Stage& stage)
             form8->loadTablesPicture(u"losspass.bmp");
             form8->moveTablesPicture(500, 4960);
             form8->setTablesVisible(C::Picture1, true);
+            form8->resetFitSetting();
         }
-        // The fit calculator opens on 25 H7/g6.
-        auto& fit = shared().tables;
-        fit.nominalSize = 25;
-        fit.holeLetter = 8;
-        fit.holeGrade = 7;
-        fit.shaftLetter = 7;
-        fit.shaftGrade = 6;
     } else if (subject == 5 && lesson == 12) {
         if (!form8)
             return;
@@ -253,7 +240,7 @@ void PrepareTablesForm(ui::Stage& stage)
 
 void prepareCuttingSpeedChapter(ui::Stage& stage)
 {
-    shared().menus.currentLesson = 1;
+    state::session().lesson = 1;
     if (auto* form3 = stage.offered<ui::SpeedIntents>()) {
         form3->setSpeedBackground(kWhite);
         form3->setSpeedVisible(SpeedControl::Picture1, false);
@@ -270,8 +257,12 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
         showScrollBars(*form3, false);
         form3->setSpeedBackground(kWhite);
         // The lesson's own table pages use these ranges; no guard, no values.
-        speedRange(*form3, true, 1, kSpeedColumns, 1, 0);
-        speedRange(*form3, false, kSpeedRowsLarge, kSpeedRows, 1, 0);
+        auto write = [&](bool horizontal, const std::array<ui::ScrollWrite, 4>& range) {
+            for (const ui::ScrollWrite& w : range)
+                form3->setSpeedScroll(horizontal, w.field, w.value);
+        };
+        write(true, speedRange(1, kSpeedColumns, 1, 0));
+        write(false, speedRange(kSpeedRowsLarge, kSpeedRows, 1, 0));
     }
     shared().lesson.currentPage = 0;
     shared().lesson.previousPage = 0;
@@ -279,7 +270,7 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
 
 void prepareVdnChapter(ui::Stage& stage)
 {
-    shared().menus.currentLesson = 3;
+    state::session().lesson = 3;
     if (auto* form3 = stage.offered<ui::SpeedIntents>()) {
         form3->setUpSpeedBox(1, speedLine(true));
         form3->setSpeedVisible(SpeedControl::Picture1, false);
@@ -301,7 +292,7 @@ void prepareVdnChapter(ui::Stage& stage)
 
 void prepareVdnDiagram(ui::Stage& stage)
 {
-    shared().menus.currentLesson = 4;
+    state::session().lesson = 4;
     auto* form3 = stage.offered<ui::SpeedIntents>();
     if (!form3)
         return;
@@ -428,7 +419,7 @@ const LessonEntry* openLesson(int subject, int button, ui::Stage& stage)
     if (button == 1)
         shared().lesson.currentPage = 0;
     if (!setUpSetsLessonCode(entry->setUp))
-        shared().menus.currentLesson = entry->lessonCode;
+        state::session().lesson = entry->lessonCode;
     prepareTarget(entry->setUp, stage);
     return entry;
 }

@@ -27,7 +27,7 @@ inline void PrepareFitTextPages(ui::Stage& stage) { PrepareThreadTextPages(stage
 // reamer table also shows its picture.
 void PrepareSpeedTables(ui::Stage& stage);
 void PrepareReamingDrillTable(ui::Stage& stage);
-// The reference tables screen for `currentSubject` and `currentLesson`:
+// The reference tables screen for the session's subject and lesson:
 // the table buttons, the picture and the scroll bar of the page, or the fit
 // calculator's default fit.
 void PrepareTablesForm(ui::Stage& stage);

@@ -1,5 +1,6 @@
 #include "menus/navigation.h"
 
+#include "state/session.h"
 #include "state/shared_state.h"
 
 namespace menus {
@@ -7,7 +8,7 @@ namespace menus {
 std::vector<ButtonSetting> openSubject(int subject)
 {
     auto& s = state::shared();
-    s.menus.currentSubject = subject;
+    state::session().subject = subject;
     s.menus.helpStep = 0;
     return subMenuLayout(subject);
 }
@@ -16,7 +17,7 @@ void leaveSubMenu() { state::shared().menus.helpStep = 0; }
 
 void leaveMainMenu() { state::shared().menus.helpStep = 0; }
 
-void openResultsTable() { state::shared().menus.currentLesson = kResultsTableLesson; }
+void openResultsTable() { state::session().lesson = kResultsTableLesson; }
 
 bool takeOneTimeSetUp()
 {

@@ -6,6 +6,7 @@
 #include "menus/menu_drawing.h"
 #include "menus/menu_help.h"
 #include "menus/navigation.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
@@ -47,6 +48,8 @@ SubMenuScreen::SubMenuScreen()
     Command8->onClick = [this] { Command8_Click(); };
 }
 
+void SubMenuScreen::resetHelp() { state::shared().menus.helpStep = 0; }
+
 void SubMenuScreen::showSubject(int subject)
 {
     applyLayout(openSubject(subject));
@@ -74,7 +77,7 @@ void SubMenuScreen::lessonButtonClick(int button)
     if (hourglass)
         setMousePointer(PointerHourglass);
     if (stage())
-        if (const LessonEntry* entry = openLesson(shared().menus.currentSubject, button, *stage()))
+        if (const LessonEntry* entry = openLesson(state::session().subject, button, *stage()))
             stage()->screen(targetScreen(entry->screen))->show();
     if (hourglass)
         setMousePointer(PointerNormal);
@@ -120,7 +123,7 @@ void SubMenuScreen::drawHeader()
     c.setDrawWidth(1);
     c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
 
-    const int subject = state::shared().menus.currentSubject;
+    const int subject = state::session().subject;
     const auto header = subMenuHeader(subject);
     if (!header)
         return;
@@ -171,7 +174,7 @@ void SubMenuScreen::DrawLessonDescriptions()
     c.setDrawWidth(1);
     c.setForeColor(ui::qb(0));
     c.setFontSize(kDescriptionFontSize);
-    const auto rows = lessonDescriptions(state::shared().menus.currentSubject);
+    const auto rows = lessonDescriptions(state::session().subject);
     for (const DescriptionRow& row : rows) {
         fillBoxes(c, std::span(&row.box, 1));
         ui::Draw3DSunken(c, row.sunkenFrame.x1, row.sunkenFrame.y1, row.sunkenFrame.x2, row.sunkenFrame.y2);

@@ -20,6 +20,7 @@ class SubMenuScreen : public ui::Screen, public ui::SubMenuIntents {
 public:
     SubMenuScreen();
     void showSubject(int subject) override;
+    void resetHelp() override;
 
     // --- controls: Command1 to Command6 and Command9 open lessons and
     // tables, Command7 is Help and Command8 goes back to the main menu.

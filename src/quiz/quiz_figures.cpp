@@ -9,6 +9,7 @@
 #include "quiz/question_page_texts.h"
 #include "quiz/question_pages.h"
 #include "quiz/quiz_screen.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -30,7 +31,7 @@ void QuizHexBoltTable(QuizScreen& f)
 void QuizSpeedTable(QuizScreen& f)
 {
     content::SpeedTableOptions options;
-    options.subject = shared().menus.currentSubject;
+    options.subject = state::session().subject;
     options.darkEdge = false; // the quiz frame's own line stands there
     content::TurnMillSpeedTable(f.canvas(), options);
 }

@@ -18,7 +18,7 @@ struct FigureHooks;
 void QuizHexBoltTable(QuizScreen& f);
 
 // The cutting-speed table of the turning or milling subject (by
-// currentSubject) without the black edge on its right.
+// the session's subject) without the black edge on its right.
 void QuizSpeedTable(QuizScreen& f);
 // The holes half of the ISO fits table without the frame of the lesson
 // page's switch buttons and without highlights; it ends at (5300, 200), 12

@@ -20,6 +20,10 @@ namespace {
 constexpr double kOptionLeft = 4920;
 constexpr double kOptionTops[3] = {960, 1560, 2160};
 constexpr double kButtonTop = 2880;
+// The topics whose figure questions use the scroll bars.
+constexpr int kCuttingSpeedTopic = 2;
+constexpr int kVdnTopic = 3;
+constexpr int kIsoFitsTopic = 11;
 } // namespace
 
 QuizScreen::QuizScreen()
@@ -77,7 +81,24 @@ void QuizScreen::setTopicProcedures(int topic, TopicProcedures procedures)
         topics_[topic] = std::move(procedures);
 }
 
-void QuizScreen::prepareQuiz(bool keepBars)
+void QuizScreen::startQuiz(int topic)
+{
+    auto& s = shared();
+    {
+        // The ranges may move a value an earlier quiz left; its change
+        // handler must not draw on the fresh screen.
+        ui::ScrollBar::QuietScope quiet {HScroll1, VScroll1};
+        clearForQuiz(topic == kIsoFitsTopic);
+        if (topic == kCuttingSpeedTopic)
+            setUpSpeedTableBars();
+        else if (topic == kVdnTopic)
+            setUpVdnFigure();
+    }
+    s.quiz.quizTopic = topic;
+    s.quiz.questionNumber = 1;
+}
+
+void QuizScreen::clearForQuiz(bool keepBars)
 {
     auto& q = shared().quiz;
     canvas().cls();
@@ -107,22 +128,20 @@ void QuizScreen::prepareQuiz(bool keepBars)
     quizMode_ = 0;
 }
 
-void QuizScreen::prepareSpeedQuiz(int topic)
+void QuizScreen::setUpSpeedTableBars()
 {
-    prepareQuiz(false);
-    if (topic == 2) {
-        HScroll1->setMin(0);
-        HScroll1->setMax(3);
-        HScroll1->setSmallChange(1);
-        HScroll1->setLargeChange(1);
-        VScroll1->setMin(0);
-        VScroll1->setMax(13);
-        VScroll1->setSmallChange(1);
-        VScroll1->setLargeChange(5);
-        return;
-    }
-    if (topic != 3)
-        return;
+    HScroll1->setMin(0);
+    HScroll1->setMax(3);
+    HScroll1->setSmallChange(1);
+    HScroll1->setLargeChange(1);
+    VScroll1->setMin(0);
+    VScroll1->setMax(13);
+    VScroll1->setSmallChange(1);
+    VScroll1->setLargeChange(5);
+}
+
+void QuizScreen::setUpVdnFigure()
+{
     // A bar's value is the left edge of the diameter line and the top edge
     // of the speed line, over the diagram frame from 500 to 5900.
     for (ui::ScrollBar* bar : {VScroll1, HScroll1}) {
@@ -163,8 +182,6 @@ void QuizScreen::prepareSpeedQuiz(int topic)
 void QuizScreen::HScroll1_Change()
 {
     const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
-        return;
     const int value = HScroll1->value();
     switch (s.quiz.quizTopic) {
     case 2:
@@ -186,8 +203,6 @@ void QuizScreen::HScroll1_Change()
 void QuizScreen::VScroll1_Change()
 {
     const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
-        return;
     const int value = VScroll1->value();
     switch (s.quiz.quizTopic) {
     case 2:

@@ -2,8 +2,8 @@
 // The quiz screen (caption "TOETS"): ten three-choice questions of one
 // topic, the grading and the safe write of the result into the pupil's
 // record, then the review of the wrongly answered questions, after which the
-// screen resets itself and hides. A chapter readies it through
-// ui::QuizIntents::prepareQuiz, sets the topic and shows it.
+// screen resets itself and hides. A chapter hands over to it through
+// ui::toQuiz, which readies it with ui::QuizIntents::startQuiz and shows it.
 //
 // Every step goes through ShowQuizPage: after each click on Command1 and on
 // each repaint (after DrawQuizFrame). Per topic a dispatch table names the
@@ -64,8 +64,7 @@ class QuizScreen : public ui::Screen, public ui::QuizIntents {
 public:
     QuizScreen();
 
-    void prepareQuiz(bool keepBars) override;
-    void prepareSpeedQuiz(int topic) override;
+    void startQuiz(int topic) override;
 
     // --- controls ---
     ui::PictureBox* Picture3;
@@ -113,6 +112,11 @@ public:
     static const TopicTable& topicTable();
 
 private:
+    // The clean screen of a new quiz; the bars hidden, or kept with the ISO
+    // table's ranges.
+    void clearForQuiz(bool keepBars);
+    void setUpSpeedTableBars();
+    void setUpVdnFigure();
     void Form_Paint();
     void Command1_Click();
     void Command2_Click();

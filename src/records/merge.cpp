@@ -36,8 +36,7 @@ bool sameNames(const state::StudentRecord& a, const state::StudentRecord& b)
 
 // One merge over an open source and the locally locked file. Every record
 // it needs it reads into the shared buffers: the source's into mergeRecord,
-// the local one into studentRecord. The local class number runs in
-// currentLesson, which no lesson uses while the teacher module is open.
+// the local one into studentRecord.
 class Merger {
 public:
     Merger(StudentFile& local, MergeSourceReader& source, const AnswerKeys& keys)
@@ -77,19 +76,20 @@ private:
         auto& s = state::shared();
         const QString name = s.login.mergeRecord.className;
         // Classes added earlier in this merge count as local ones too.
-        for (s.menus.currentLesson = 1;; ++s.menus.currentLesson) {
-            if (!local_.get(recordNumber(s.menus.currentLesson, 1), &s.pupil.studentRecord))
+        int c = 1; // the local class
+        for (;; ++c) {
+            if (!local_.get(recordNumber(c, 1), &s.pupil.studentRecord))
                 return false;
             if (!holdsClassMark(s.pupil.studentRecord.className))
                 break;
             if (s.pupil.studentRecord.className == name) // the stored field: case and blanks count
-                return mergePupils(f, s.menus.currentLesson, name);
+                return mergePupils(f, c, name);
         }
-        if (s.menus.currentLesson > kMaxClasses) {
+        if (c > kMaxClasses) {
             leftOut_ << shownClassName(name);
             return true;
         }
-        return appendClass(f, s.menus.currentLesson, name);
+        return appendClass(f, c, name);
     }
 
     // A class new here is copied whole, all 30 slots, with every pupil in
@@ -265,8 +265,6 @@ MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const Q
         source.close();
         return MergeResult::NotStarted;
     }
-    auto& s = state::shared();
-    const int savedLesson = s.menus.currentLesson;
     Merger merger(local, source, keys);
     // One change: a merge stopped anywhere is undone whole.
     local.beginChange({{1, platform::RecordFile::kMaxRecordNumber}});
@@ -275,7 +273,6 @@ MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const Q
         local.abandon(); // a source that fails stops the merge as well
     done = local.close() && done; // after a failed read or write the file is closed already
     source.close();
-    s.menus.currentLesson = savedLesson;
     if (done)
         reportLeftOut(merger);
     else

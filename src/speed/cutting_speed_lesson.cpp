@@ -3,13 +3,13 @@
 #include "speed/speed_lesson_texts.h"
 #include "speed/speed_screen.h"
 
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
+#include "ui/hand_over.h"
 #include "ui/palette.h"
-#include "ui/screen_intents.h"
-#include "ui/stage.h"
 
 namespace speed {
 
@@ -135,25 +135,10 @@ void diameterText(ui::Canvas& c, QStringView text, double x, double y)
 void handOver(SpeedScreen& s)
 {
     auto& st = shared();
-    ui::Stage* stage = s.stage();
-    if (stage) {
-        if (auto* quiz = stage->offered<ui::QuizIntents>()) {
-            // A value clamped into the new ranges must run no handler of an
-            // earlier quiz.
-            st.display.suppressScrollChange = 1;
-            quiz->prepareSpeedQuiz(2);
-            st.display.suppressScrollChange = 0;
-        }
-    }
-    st.quiz.questionNumber = 1;
-    st.quiz.quizTopic = 2;
     st.lesson.currentPage = 0;
     st.lesson.previousPage = 0;
     st.display.skipRepaint = 0;
-    s.hide();
-    ui::doEvents();
-    if (ui::Screen* quiz = stage ? stage->screen(ui::ScreenId::Quiz) : nullptr)
-        quiz->show();
+    ui::toQuiz(s, 2);
 }
 
 void ShowToolPictures(SpeedScreen& s)
@@ -332,7 +317,7 @@ void LessonCuttingSpeed::drawFigure(SpeedFigure f, SpeedScreen& s)
     ui::Canvas& c = s.canvas();
     switch (f) {
     case SpeedFigure::WorkpieceDrawing:
-        WorkpieceDrawing(c, shared().menus.currentLesson);
+        WorkpieceDrawing(c, state::session().lesson);
         break;
     case SpeedFigure::RoughFinishSketch:
         RoughFinishSketch(c);
@@ -407,7 +392,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
             s.Picture2->setVisible(false);
             box(c, 0, 0, 5100, 7500, 15);
             s.Command1->setEnabled(true);
-            WorkpieceDrawing(c, st.menus.currentLesson);
+            WorkpieceDrawing(c, state::session().lesson);
         }
         headingFrame(c);
         numberedHeading(c, 350, T::kHeading2, 43, T::kHeading2a);

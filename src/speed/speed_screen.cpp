@@ -9,6 +9,7 @@
 #include "content/table_bars.h"
 #include "content/vdn_diagram.h"
 #include "platform/services.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/later_notice.h"
@@ -165,7 +166,7 @@ void SpeedScreen::Form_Paint()
 // The text panel of a lesson page as the page's entry wipe leaves it.
 void SpeedScreen::panelAsEntered()
 {
-    const int lesson = shared().menus.currentLesson;
+    const int lesson = state::session().lesson;
     if (lesson != 1 && lesson != 3)
         return;
     const auto wipe = panelWipe(lesson == 1 ? WipeKind::Verder : WipeKind::VerderVdn, shared().lesson.currentPage);
@@ -184,7 +185,7 @@ void SpeedScreen::RedrawPage()
     setMousePointer(PointerHourglass);
     if (s.display.skipRepaint == 0) {
         ui::Canvas& c = canvas();
-        const int lesson = s.menus.currentLesson;
+        const int lesson = state::session().lesson;
         switch (lesson) {
         case 1:
         case 3:
@@ -297,7 +298,7 @@ void SpeedScreen::drawButtonBar() { canvas().line(5115, 6585, 9600, 7500, qb(8),
 
 void SpeedScreen::TurnMillSpeedTable()
 {
-    content::TurnMillSpeedTable(canvas(), {shared().menus.currentSubject, true});
+    content::TurnMillSpeedTable(canvas(), {state::session().subject, true});
     blinkPhase = 0;
 }
 
@@ -305,7 +306,7 @@ void SpeedScreen::VdnDiagram() { content::VdnDiagram(Picture3->canvas()); }
 
 void SpeedScreen::ShowPageContent()
 {
-    const int lesson = shared().menus.currentLesson;
+    const int lesson = state::session().lesson;
     if (lesson == 1 || lesson == 3) {
         if (SpeedLesson* l = speedLesson(lesson))
             l->showPage(*this);
@@ -388,7 +389,7 @@ void SpeedScreen::Command3_Click()
     ui::BusyScope guard(*this);
     const auto& s = shared();
     const HelpChoices choices {roughFinishChoice, toolMaterialChoice, HScroll1->value(), VScroll1->value()};
-    const HelpMessage m = speedHelp(s.menus.currentLesson, s.lesson.currentPage, choices);
+    const HelpMessage m = speedHelp(state::session().lesson, s.lesson.currentPage, choices);
     platform::dialogs().msgBox(m.text(), m.style, m.title);
     switch (m.drawing) {
     case HelpDrawing::None:
@@ -420,7 +421,7 @@ void SpeedScreen::Command4_Click()
     if (busy())
         return;
     auto& s = shared();
-    const int lesson = s.menus.currentLesson;
+    const int lesson = state::session().lesson;
     if (lesson == 1 || lesson == 3) {
         QStringList lines;
         for (QStringView l : texts::leaveLines(lesson))
@@ -449,7 +450,7 @@ void SpeedScreen::choose(bool tool, int value)
     if (busy())
         return;
     auto& s = shared();
-    if (s.menus.currentLesson != 1)
+    if (state::session().lesson != 1)
         return;
     if (tool && s.lesson.currentPage != 4)
         return;
@@ -467,7 +468,7 @@ void SpeedScreen::Picture2_Click() { choose(true, 0); }
 
 void SpeedScreen::Timer1_Timer()
 {
-    if (SpeedLesson* l = speedLesson(shared().menus.currentLesson))
+    if (SpeedLesson* l = speedLesson(state::session().lesson))
         l->tick(*this);
 }
 
@@ -475,14 +476,13 @@ void SpeedScreen::Timer1_Timer()
 
 void SpeedScreen::DrawTableBars()
 {
-    const auto& s = shared();
-    const int lesson = s.menus.currentLesson;
+    const int lesson = state::session().lesson;
     const int h = HScroll1->value();
     const int v = VScroll1->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
         content::xorBar(c, content::rowBar(v));
-        const int subject = s.menus.currentSubject;
+        const int subject = state::session().subject;
         if (subject != 3 && subject != 4)
             content::xorBar(c, content::columnBar(h));
         lastHScrollValue = h;
@@ -501,9 +501,7 @@ void SpeedScreen::DrawTableBars()
 void SpeedScreen::HScroll1_Change()
 {
     const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
-        return;
-    const int lesson = s.menus.currentLesson;
+    const int lesson = state::session().lesson;
     const int page = s.lesson.currentPage;
     const int h = HScroll1->value();
     ui::Canvas& c = canvas();
@@ -534,9 +532,7 @@ void SpeedScreen::HScroll1_Change()
 void SpeedScreen::VScroll1_Change()
 {
     const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
-        return;
-    const int lesson = s.menus.currentLesson;
+    const int lesson = state::session().lesson;
     const int page = s.lesson.currentPage;
     const int v = VScroll1->value();
     ui::Canvas& c = canvas();
@@ -617,6 +613,13 @@ void SpeedScreen::setSpeedForeground(int colour) { canvas().setForeColor(qb(colo
 void SpeedScreen::setSpeedVisible(ui::SpeedControl which, bool visible) { control(which)->setVisible(visible); }
 void SpeedScreen::setSpeedEnabled(ui::SpeedControl which, bool enabled) { control(which)->setEnabled(enabled); }
 
+void SpeedScreen::setSpeedScrollRange(bool horizontal, std::span<const ui::ScrollWrite> writes)
+{
+    ui::ScrollBar::QuietScope quiet {horizontal ? HScroll1 : VScroll1};
+    for (const ui::ScrollWrite& w : writes)
+        setSpeedScroll(horizontal, w.field, w.value);
+}
+
 void SpeedScreen::setSpeedScroll(bool horizontal, ui::ScrollField field, int value)
 {
     ui::ScrollBar* bar = horizontal ? HScroll1 : VScroll1;
@@ -659,6 +662,12 @@ void SpeedScreen::setUpSpeedBox(int n, const ui::SpeedBoxSetting& s)
     p->setHeight(s.height);
     p->canvas().setBackColor(qb(s.backColour));
     p->move(s.left, s.top);
+}
+
+void SpeedScreen::openAt(int page)
+{
+    shared().lesson.currentPage = page;
+    shared().lesson.previousPage = 0;
 }
 
 void SpeedScreen::setSpeedCaption(int button, QStringView caption)

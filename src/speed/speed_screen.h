@@ -2,7 +2,7 @@
 // The cutting-speed screen ("Form3"): the cutting-speed and Vdn lessons,
 // the cutting-speed tables with their selection bars, the drill size before
 // reaming and the Vdn diagram. The sub-menu sets the chapter
-// (`currentLesson`) and the controls and shows the screen; activation draws
+// (the session's lesson) and the controls and shows the screen; activation draws
 // the page; the page buttons step the lessons; "Vorige Menu" leaves.
 //
 // | control           | role                                                     |
@@ -109,9 +109,11 @@ public:
     void setSpeedVisible(ui::SpeedControl control, bool visible) override;
     void setSpeedEnabled(ui::SpeedControl control, bool enabled) override;
     void setSpeedScroll(bool horizontal, ui::ScrollField field, int value) override;
+    void setSpeedScrollRange(bool horizontal, std::span<const ui::ScrollWrite> writes) override;
     void loadSpeedPicture(int box, bool autoSize, bool border, QStringView file, double left, double top) override;
     void setUpSpeedBox(int box, const ui::SpeedBoxSetting& setting) override;
     void setSpeedCaption(int button, QStringView caption) override;
+    void openAt(int page) override;
 
 private:
     void Form_Activate();

@@ -7,10 +7,8 @@
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
-#include "ui/dispatcher.h"
+#include "ui/hand_over.h"
 #include "ui/palette.h"
-#include "ui/screen_intents.h"
-#include "ui/stage.h"
 
 namespace speed {
 
@@ -94,8 +92,7 @@ void givenPanel(ui::Canvas& c, bool second)
 // line positions; the change handlers stay quiet while they are written.
 void tableMode(SpeedScreen& s)
 {
-    auto& d = shared().display;
-    d.suppressScrollChange = 1;
+    ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
     s.HScroll1->setLargeChange(1);
     s.HScroll1->setMax(3);
     s.HScroll1->setSmallChange(1);
@@ -104,7 +101,6 @@ void tableMode(SpeedScreen& s)
     s.VScroll1->setMax(13);
     s.VScroll1->setSmallChange(1);
     s.VScroll1->setMin(0);
-    d.suppressScrollChange = 0;
 }
 
 // The black line from the crossing down to the red line of 400; with the
@@ -134,23 +130,10 @@ void refreshLines(SpeedScreen& s)
 void handOver(SpeedScreen& s)
 {
     auto& st = shared();
-    ui::Stage* stage = s.stage();
-    if (stage) {
-        if (auto* quiz = stage->offered<ui::QuizIntents>()) {
-            st.display.suppressScrollChange = 1;
-            quiz->prepareSpeedQuiz(3);
-            st.display.suppressScrollChange = 0;
-        }
-    }
-    st.quiz.questionNumber = 1;
-    st.quiz.quizTopic = 3;
     st.lesson.currentPage = 5;
     st.lesson.previousPage = 0;
     st.display.skipRepaint = 0;
-    s.hide();
-    ui::doEvents();
-    if (ui::Screen* quiz = stage ? stage->screen(ui::ScreenId::Quiz) : nullptr)
-        quiz->show();
+    ui::toQuiz(s, 3);
 }
 
 void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
@@ -160,7 +143,6 @@ void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
         s.VScroll1->setVisible(false);
         s.Picture1->setVisible(false);
     }
-    st.display.suppressScrollChange = 1;
     s.HScroll1->setVisible(false);
     const int v = s.HScroll1->value();
     textFrom(c, kDiagramColumn, 1400);
@@ -174,15 +156,17 @@ void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
         say(c, T::kNearlyFirst, 11, kDiagramColumn);
         sayLines(c, T::vdnEx1Nearly(), kDiagramColumn);
         break;
-    case Verdict::Wrong:
+    case Verdict::Wrong: {
         fout(c);
         sayLines(c, T::vdnEx1Wrong(), kDiagramColumn);
+        // The line is put right; the bar's handler must not move it too.
+        ui::ScrollBar::QuietScope quiet {s.HScroll1};
         s.HScroll1->setValue(1800);
         break;
     }
+    }
     sayLines(c, T::vdnEx1Always(), kDiagramColumn);
     st.display.skipRepaint = 1;
-    st.display.suppressScrollChange = 0;
     s.Picture2->move(s.HScroll1->value(), 500);
 }
 
@@ -205,7 +189,6 @@ void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
     }
     sayLines(c, T::vdnEx2Always(), kDiagramColumn);
     st.display.skipRepaint = 1;
-    st.display.suppressScrollChange = 0;
     s.Picture1->move(500, s.VScroll1->value());
 }
 
@@ -340,10 +323,11 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.Picture3->setVisible(false);
             d.skipRepaint = 1;
             s.TurnMillSpeedTable();
-            d.suppressScrollChange = 1;
-            s.HScroll1->setValue(1);
-            s.VScroll1->setValue(1);
-            d.suppressScrollChange = 0;
+            {
+                ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
+                s.HScroll1->setValue(1);
+                s.VScroll1->setValue(1);
+            }
             s.DrawTableBars();
         } else if (forward) {
             d.skipRepaint = 1;
@@ -387,7 +371,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         break;
     case 7:
         if (s.HScroll1->largeChange() != 150) {
-            d.suppressScrollChange = 1;
+            ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
             s.HScroll1->setVisible(true);
             s.HScroll1->setLargeChange(150);
             s.HScroll1->setMin(500);
@@ -399,7 +383,6 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.VScroll1->setMax(5900);
             s.VScroll1->setSmallChange(15);
             s.VScroll1->setValue(900);
-            d.suppressScrollChange = 0;
         }
         d.skipRepaint = 1;
         s.HScroll1->setValue(900);

@@ -1,5 +1,7 @@
 #include "state/shared_state.h"
 
+#include "state/session.h"
+
 namespace state {
 
 namespace {
@@ -8,6 +10,10 @@ SharedState g_state;
 
 SharedState& shared() { return g_state; }
 
-void resetState() { g_state = SharedState {}; }
+void resetState()
+{
+    g_state = SharedState {};
+    resetSession();
+}
 
 } // namespace state

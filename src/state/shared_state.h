@@ -29,7 +29,7 @@ struct SharedState {
 
 // The one shared instance.
 SharedState& shared();
-// Back to the values at start (tests).
+// Back to the values at start, the installed session's too (tests).
 void resetState();
 
 } // namespace state

@@ -6,6 +6,7 @@
 
 #include "content/thread_tables.h"
 #include "platform/services.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 
 #include "state/shared_state.h"
@@ -88,17 +89,9 @@ std::vector<double> TablesScreen::tapDrillTabStops()
 
 TablesScreen::~TablesScreen() = default;
 
-bool TablesScreen::onFitCalculator() const
-{
-    const auto& menus = state::shared().menus;
-    return menus.currentSubject == 5 && menus.currentLesson == 11;
-}
+bool TablesScreen::onFitCalculator() const { return state::session().subject == 5 && state::session().lesson == 11; }
 
-bool TablesScreen::onPreferredFits() const
-{
-    const auto& menus = state::shared().menus;
-    return menus.currentSubject == 5 && menus.currentLesson == 12;
-}
+bool TablesScreen::onPreferredFits() const { return state::session().subject == 5 && state::session().lesson == 12; }
 
 // --- paint and page dispatch ---
 
@@ -113,20 +106,19 @@ void TablesScreen::Form_Paint()
 
 void TablesScreen::DrawTablesPage()
 {
-    const auto& menus = shared().menus;
-    if (menus.currentSubject == 3 || menus.currentSubject == 4) {
-        if (menus.currentLesson == 8) {
+    if (state::session().subject == 3 || state::session().subject == 4) {
+        if (state::session().lesson == 8) {
             DrawThreadTableFrame();
             DrawTapDrillTable();
-        } else if (menus.currentLesson == 9) {
+        } else if (state::session().lesson == 9) {
             DrawThreadTableFrame();
             DrawDimensionTable();
         }
-    } else if (menus.currentSubject == 5) {
-        if (menus.currentLesson == 11) {
+    } else if (state::session().subject == 5) {
+        if (state::session().lesson == 11) {
             fitPage_->DrawFitCalculatorPage();
             fitPage_->ComputeFit();
-        } else if (menus.currentLesson == 12) {
+        } else if (state::session().lesson == 12) {
             DrawPreferredFits(canvas(), chosenTable);
         }
     }
@@ -138,7 +130,7 @@ void TablesScreen::SetInkBlack() { canvas().setForeColor(ui::qb(0)); }
 void TablesScreen::DrawThreadTableFrame()
 {
     ui::Canvas& c = canvas();
-    const int lesson = shared().menus.currentLesson;
+    const int lesson = state::session().lesson;
     const QColor black = ui::qb(0);
     const QColor white = ui::qb(15);
     const QColor darkGrey = ui::qb(8);
@@ -319,9 +311,8 @@ void TablesScreen::Form_MouseUp()
 
 void TablesScreen::tableButton(int chosen)
 {
-    auto& s = shared();
-    s.display.suppressScrollChange = 1;
-    const int lesson = s.menus.currentLesson;
+    ui::ScrollBar::QuietScope quiet {VScroll1};
+    const int lesson = state::session().lesson;
     auto range = [this](int max, int large) {
         VScroll1->setMax(max);
         VScroll1->setMin(1);
@@ -359,11 +350,10 @@ void TablesScreen::tableButton(int chosen)
             printDimensionHeader();
         }
         DrawDimensionTable();
-    } else if (lesson == 12 && (chosen < 3 || s.menus.currentSubject == 5)) {
+    } else if (lesson == 12 && (chosen < 3 || state::session().subject == 5)) {
         chosenTable = chosen;
         DrawPreferredFits(canvas(), chosenTable);
     }
-    s.display.suppressScrollChange = 0;
 }
 
 void TablesScreen::changeDimensionPicture(int chosen)
@@ -390,14 +380,11 @@ void TablesScreen::changeDimensionPicture(int chosen)
 
 void TablesScreen::VScroll1_Change()
 {
-    const auto& s = shared();
-    if (s.display.suppressScrollChange != 0)
+    if (state::session().subject != 3 && state::session().subject != 4)
         return;
-    if (s.menus.currentSubject != 3 && s.menus.currentSubject != 4)
-        return;
-    if (s.menus.currentLesson == 8)
+    if (state::session().lesson == 8)
         DrawTapDrillTable();
-    else if (s.menus.currentLesson == 9)
+    else if (state::session().lesson == 9)
         DrawDimensionTable();
 }
 
@@ -406,9 +393,9 @@ void TablesScreen::VScroll1_Change()
 void TablesScreen::Command10_Click()
 {
     auto& s = shared();
-    if (texts::helpLines(s.menus.currentLesson).empty())
+    if (texts::helpLines(state::session().lesson).empty())
         return;
-    s.messages.messageText = texts::helpMessage(s.menus.currentLesson, s.messages.lineBreak, s.messages.tabChar);
+    s.messages.messageText = texts::helpMessage(state::session().lesson, s.messages.lineBreak, s.messages.tabChar);
     platform::dialogs().msgBox(s.messages.messageText, platform::MsgBox::OkOnly);
 }
 
@@ -482,6 +469,13 @@ void TablesScreen::setTablesVisible(ui::TablesControl control, bool visible)
 
 void TablesScreen::setTablesCaption(int n, QStringView caption) { button(n)->setCaption(caption.toString()); }
 
+void TablesScreen::setTablesScrollRange(std::span<const ui::ScrollWrite> writes)
+{
+    ui::ScrollBar::QuietScope quiet {VScroll1};
+    for (const ui::ScrollWrite& w : writes)
+        setTablesScroll(w.field, w.value);
+}
+
 void TablesScreen::setTablesScroll(ui::ScrollField field, int value)
 {
     switch (field) {
@@ -513,5 +507,15 @@ QSizeF TablesScreen::loadTablesPicture(QStringView file)
 }
 
 void TablesScreen::moveTablesPicture(double left, double top) { Picture1->move(left, top); }
+
+void TablesScreen::resetFitSetting()
+{
+    auto& fit = shared().tables;
+    fit.nominalSize = 25;
+    fit.holeLetter = 8; // H
+    fit.holeGrade = 7;
+    fit.shaftLetter = 7; // g
+    fit.shaftGrade = 6;
+}
 
 } // namespace tables

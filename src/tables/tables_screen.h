@@ -53,9 +53,11 @@ public:
     void setTablesVisible(ui::TablesControl control, bool visible) override;
     void setTablesCaption(int button, QStringView caption) override;
     void setTablesScroll(ui::ScrollField field, int value) override;
+    void setTablesScrollRange(std::span<const ui::ScrollWrite> writes) override;
     void moveTablesScroll(double left, double top) override;
     QSizeF loadTablesPicture(QStringView file) override;
     void moveTablesPicture(double left, double top) override;
+    void resetFitSetting() override;
 
     void DrawTablesPage();
     void DrawThreadTableFrame();

@@ -802,8 +802,21 @@ void ScrollBar::setValueAndNotify(int v)
 {
     value_ = v;
     syncWidget();
-    if (onChange)
+    if (onChange && quiet_ == 0)
         HandlerScope::run(&screen(), onChange);
+}
+
+ScrollBar::QuietScope::QuietScope(std::initializer_list<ScrollBar*> bars)
+    : bars_(bars)
+{
+    for (ScrollBar* bar : bars_)
+        ++bar->quiet_;
+}
+
+ScrollBar::QuietScope::~QuietScope()
+{
+    for (ScrollBar* bar : bars_)
+        --bar->quiet_;
 }
 
 void ScrollBar::setMin(int v)

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class QPushButton;
@@ -272,6 +274,21 @@ public:
     // The user moved the bar (a drag ends, an arrow, a page or a key).
     void movedByUser(int v);
 
+    // While one lives, the bars it holds change their value as usual but
+    // call no onChange: code that sets bars up writes ranges and values
+    // that a change handler must not act on. Scopes nest.
+    class QuietScope {
+    public:
+        QuietScope(std::initializer_list<ScrollBar*> bars);
+        ~QuietScope();
+        QuietScope(const QuietScope&) = delete;
+        QuietScope& operator=(const QuietScope&) = delete;
+
+    private:
+        std::vector<ScrollBar*> bars_;
+    };
+    bool quiet() const { return quiet_ > 0; }
+
 private:
     void setValueAndNotify(int v);
     void syncWidget();
@@ -284,6 +301,7 @@ private:
     int value_ = 0;
     int small_ = 1;
     int large_ = 1;
+    int quiet_ = 0;
 };
 
 // A timer of a screen. Enabling an enabled timer does not restart it; a new

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -67,8 +69,35 @@ void Dispatcher::schedule()
 void Dispatcher::leave()
 {
     --depth_;
-    if (depth_ == 0 && pending())
+    if (depth_ == 0 && (pending() || !skipRepaint_.empty()))
         schedule();
+}
+
+void Dispatcher::markNoRepaint(Screen* screen)
+{
+    if (!screen || !screen->shown() || noRepaintMarked(screen))
+        return;
+    skipRepaint_.emplace_back(screen);
+    schedule();
+}
+
+void Dispatcher::clearNoRepaint(Screen* screen)
+{
+    std::erase_if(skipRepaint_, [screen](const QPointer<Screen>& s) { return !s || s == screen; });
+}
+
+bool Dispatcher::noRepaintMarked(const Screen* screen) const
+{
+    return std::any_of(
+        skipRepaint_.begin(), skipRepaint_.end(), [screen](const QPointer<Screen>& s) { return s == screen; });
+}
+
+bool Dispatcher::takeNoRepaint(Screen* screen)
+{
+    if (!noRepaintMarked(screen))
+        return false;
+    clearNoRepaint(screen);
+    return true;
 }
 
 void Dispatcher::raise(Screen* screen, Event event)
@@ -106,13 +135,14 @@ void Dispatcher::drain()
             }
             if (queue_[i].paint) {
                 queue_[i].paint = false;
-                if (screen->isFront())
+                if (screen->isFront() && !takeNoRepaint(screen))
                     raise(screen, Paint);
             }
         }
         std::erase_if(queue_, [](const Request& r) { return !r.screen || (!r.activate && !r.paint); });
     }
     queue_.clear();
+    skipRepaint_.clear();
     draining_ = false;
 }
 
@@ -143,6 +173,8 @@ void HandlerScope::run(Screen* screen, const std::function<void()>& handler)
     if (failed && guard)
         guard->restoreAfterFailure(pointer, busy);
 }
+
+NoRepaintScope::NoRepaintScope(Screen& screen) { Dispatcher::instance().markNoRepaint(&screen); }
 
 bool inPaintEvent() { return g_paintEvents > 0; }
 

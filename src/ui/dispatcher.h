@@ -11,8 +11,9 @@
 // queued (at most one Activate and one Paint per screen) and the queue
 // drains only once the outermost handler has returned: never inside a
 // nested wait, a message box or Qt's own paint event. So a Paint handler
-// never runs re-entrantly, and a handler that hides a control and then sets
-// `skipRepaint` has the Paint that follows see the flag.
+// never runs re-entrantly, and a handler that changes controls and draws the
+// whole screen itself can have the Paint its changes raise dropped
+// (NoRepaintScope).
 #include <QPointer>
 #include <QString>
 
@@ -44,7 +45,15 @@ public:
     int depth() const { return depth_; }
 
     // Tests record the handlers the queue runs; nullptr stops recording.
+    // A dropped Paint runs no handler and is not recorded.
     void setLog(std::vector<LogEntry>* log) { log_ = log; }
+
+    // The next Paint the queue reaches for `screen` is dropped (see
+    // NoRepaintScope); a mark no Paint used up ends with the drain.
+    void markNoRepaint(Screen* screen);
+    // Showing or uncovering a screen clears its mark: it always draws then.
+    void clearNoRepaint(Screen* screen);
+    bool noRepaintMarked(const Screen* screen) const;
 
 private:
     friend class HandlerScope;
@@ -58,8 +67,10 @@ private:
     void leave();
     void schedule();
     void raise(Screen* screen, Event event);
+    bool takeNoRepaint(Screen* screen);
 
     std::vector<Request> queue_;
+    std::vector<QPointer<Screen>> skipRepaint_; // the marked screens
     std::vector<LogEntry>* log_ = nullptr;
     int depth_ = 0;
     bool draining_ = false;
@@ -77,6 +88,21 @@ public:
     ~HandlerScope();
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
+};
+
+// Marks `screen`, when it is shown: the next Paint the dispatcher reaches
+// for it (already queued, or requested while the mark stands) is dropped,
+// and that uses the mark up. For a handler that changes controls and then
+// draws the whole screen itself. The mark outlives the scope object: it
+// ends when a Paint uses it up, when the screen is shown or uncovered, or
+// at the end of the drain that follows the handler. Set in an Activate
+// handler, it drops the Paint of the same activation.
+class NoRepaintScope {
+public:
+    explicit NoRepaintScope(Screen& screen);
+    ~NoRepaintScope() = default;
+    NoRepaintScope(const NoRepaintScope&) = delete;
+    NoRepaintScope& operator=(const NoRepaintScope&) = delete;
 };
 
 // True while a widget's paintEvent runs; program code must not run then.

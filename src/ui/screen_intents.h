@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QStringView>
 
+#include <span>
+
 namespace ui {
 
 class LoginIntents {
@@ -25,6 +27,8 @@ public:
     static constexpr ScreenId kScreen = ScreenId::SubMenu;
     // Lays out the sub-menu of subject 1 to 5 and shows it.
     virtual void showSubject(int subject) = 0;
+    // The Help button starts again from its first step.
+    virtual void resetHelp() = 0;
 
 protected:
     ~SubMenuIntents() = default;
@@ -62,6 +66,11 @@ public:
     // The ISO table viewer: Help and "Vorige Menu" only, the table
     // switches and both scroll bars shown, grey background.
     virtual void setUpFitTables() = 0;
+    // The page the chapter opens on, from 0.
+    virtual void openAt(int page) = 0;
+    // The chapter has just been opened from the sub-menu: its first page
+    // is drawn as on a first arrival.
+    virtual void chapterOpened() = 0;
 
 protected:
     ~LessonIntents() = default;
@@ -83,11 +92,15 @@ public:
     // Page 5, climb and conventional milling: the climb-milling picture at
     // (500, 300) and the button offering the conventional run.
     virtual void prepareClimbMilling() = 0;
-    // Page 1: the chuck frames, the tool of `machiningDemo` at (6000, 3500)
-    // and the "Bewerk" button shown and enabled.
-    virtual void prepareTurningDemo() = 0;
-    // Page 3: the cutter of `machiningDemo` centred on (7800, 3150), no button.
-    virtual void prepareCutterPage() = 0;
+    // Page 1: the chuck frames, the tool of `demo` (1 to 6: 2 x (panel - 1)
+    // + material) at (6000, 3500) and the "Bewerk" button shown and enabled;
+    // the screen's "Bewerk" then runs that tool.
+    virtual void prepareTurningDemo(int demo) = 0;
+    // Page 3: the cutter of `demo` centred on (7800, 3150), no button.
+    virtual void prepareCutterPage(int demo) = 0;
+    // The pace of the demonstrations: 0 a pause of its own per step, a
+    // positive number that many passes of a counting loop, below 0 none.
+    virtual void setPace(double pace) = 0;
 
 protected:
     ~MachiningIntents() = default;
@@ -96,25 +109,19 @@ protected:
 class QuizIntents {
 public:
     static constexpr ScreenId kScreen = ScreenId::Quiz;
-    // Readies the quiz screen for a new quiz before a chapter shows it: a
+    // Readies the hidden quiz screen for a new quiz of `topic` (1 to 11): a
     // clean screen, no picture, the three answers shown and unchosen, the
-    // "Volgende Vraag" button without Help, and no answer or order left from
-    // an earlier quiz. The scroll bars are hidden unless the chapter keeps
-    // them for its table questions. The chapter then sets the topic, question
-    // 1 and the repaint, and shows the screen. Kept bars (the ISO chapter's
-    // table questions) get the table's ranges: columns 0 to 6, large change
-    // 2; rows 0 to 9, large change 3; the caller suppresses the scroll-change
-    // handlers while they are written.
-    virtual void prepareQuiz(bool keepBars) = 0;
-    // The same for the cutting-speed screen's two quizzes: topic 2 keeps the
-    // bars hidden with the speed table's ranges (columns 0 to 3, rows 0 to
-    // 13, large change 5); topic 3 sets both bars to 500 to 5900 (small
-    // change 15, large 150) at 1000 and readies the hidden Vdn boxes: the
-    // green speed line (Picture1), the yellow diameter line (Picture2) and
-    // the grey diagram box (Picture3). The topic is set afterwards, so the
-    // handlers ignore the changes these writes raise. A screen without the
-    // figure questions ignores it.
-    virtual void prepareSpeedQuiz(int /*topic*/) { }
+    // "Volgende Vraag" button without Help, no answer or order left from an
+    // earlier quiz, question 1 of the topic. The scroll bars as the topic's
+    // figure questions need them: hidden, except for the ISO fits (11),
+    // which keep their visibility and get the table's ranges (columns 0 to
+    // 6, large change 2; rows 0 to 9, large change 3); the cutting-speed
+    // table (2) gets columns 0 to 3 and rows 0 to 13 (large change 5); the
+    // Vdn diagram (3) both bars 500 to 5900 (small change 15, large 150) at
+    // 1000 and the hidden green speed line (Picture1), yellow diameter line
+    // (Picture2) and grey diagram box (Picture3). No scroll-change handler
+    // runs while the bars are written. Called through ui::toQuiz.
+    virtual void startQuiz(int topic) = 0;
 
 protected:
     ~QuizIntents() = default;
@@ -122,6 +129,10 @@ protected:
 
 // The scroll-bar properties an opener writes, one at a time, in its own order.
 enum class ScrollField { Min, Max, SmallChange, LargeChange, Value };
+struct ScrollWrite {
+    ScrollField field;
+    int value;
+};
 
 // The controls of the cutting-speed screen that the sub-menu sets.
 enum class SpeedControl {
@@ -163,11 +174,16 @@ public:
     virtual void setSpeedEnabled(SpeedControl control, bool enabled) = 0;
     // HScroll1 (horizontal) or VScroll1.
     virtual void setSpeedScroll(bool horizontal, ScrollField field, int value) = 0;
+    // The writes in their order with the bar's change handler quiet: a
+    // value the new range moves runs none of the screen's handling.
+    virtual void setSpeedScrollRange(bool horizontal, std::span<const ScrollWrite> writes) = 0;
     // Picture box 1 to 4: AutoSize and border, then the picture by file name
     // ("" clears it), then Top and Left.
     virtual void loadSpeedPicture(int box, bool autoSize, bool border, QStringView file, double left, double top) = 0;
     virtual void setUpSpeedBox(int box, const SpeedBoxSetting& setting) = 0;
     virtual void setSpeedCaption(int button, QStringView caption) = 0;
+    // The page the chapter or table opens on; no page drawn before it.
+    virtual void openAt(int page) = 0;
 
 protected:
     ~SpeedIntents() = default;
@@ -182,10 +198,14 @@ public:
     virtual void setTablesVisible(TablesControl control, bool visible) = 0;
     virtual void setTablesCaption(int button, QStringView caption) = 0;
     virtual void setTablesScroll(ScrollField field, int value) = 0;
+    // The writes in their order with the bar's change handler quiet.
+    virtual void setTablesScrollRange(std::span<const ScrollWrite> writes) = 0;
     virtual void moveTablesScroll(double left, double top) = 0;
     // Picture1 with AutoSize on and the picture loaded; its size after.
     virtual QSizeF loadTablesPicture(QStringView file) = 0;
     virtual void moveTablesPicture(double left, double top) = 0;
+    // The fit calculator opens on 25 H7/g6.
+    virtual void resetFitSetting() = 0;
 
 protected:
     ~TablesIntents() = default;

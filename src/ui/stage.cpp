@@ -179,6 +179,7 @@ void Stage::showScreen(Screen* s)
         s->raise();
     }
     auto& d = Dispatcher::instance();
+    d.clearNoRepaint(s);
     if (old != s)
         d.requestActivate(s);
     d.requestPaint(s);
@@ -199,6 +200,7 @@ void Stage::hideScreen(Screen* s)
     Screen* next = order_.back();
     next->canvas().refresh();
     auto& d = Dispatcher::instance();
+    d.clearNoRepaint(next);
     d.requestActivate(next);
     d.requestPaint(next);
     next->focusFirst();

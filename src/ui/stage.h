@@ -45,6 +45,14 @@ public:
     // The screen that offers an intent interface (screen_intents.h), or null
     // while that screen does not offer it yet.
     template <class Intents> Intents* offered() const { return dynamic_cast<Intents*>(screen(Intents::kScreen)); }
+    // The screen that offers an intent interface, for a caller that needs
+    // it: a stage whose screen does not offer it is a fault of the program.
+    template <class Intents> Intents& intent() const
+    {
+        Intents* offering = offered<Intents>();
+        Q_ASSERT_X(offering, "Stage::intent", "the screen does not offer the intent");
+        return *offering;
+    }
     Screen* front() const;
     bool anyBusy() const;
 

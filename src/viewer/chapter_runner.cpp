@@ -7,10 +7,9 @@
 
 #include "state/shared_state.h"
 #include "ui/controls.h"
-#include "ui/dispatcher.h"
+#include "ui/hand_over.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
-#include "ui/stage.h"
 
 namespace viewer {
 
@@ -154,7 +153,6 @@ void ChapterRunner::summary(const ChapterRow& row, Chapter& chapter)
 
 void handOverToQuiz(LessonScreen& screen, const ChapterRow& row)
 {
-    auto& s = state::shared();
     if (row.handOver == HandOverKind::HidePanels) {
         for (int n = 1; n <= 6; ++n) {
             screen.text(n)->setVisible(false);
@@ -166,22 +164,8 @@ void handOverToQuiz(LessonScreen& screen, const ChapterRow& row)
         screen.canvas().cls();
         screen.Command10->setEnabled(true);
     }
-    s.quiz.quizTopic = row.topic;
-    s.quiz.questionNumber = 1;
-    s.display.skipRepaint = 0;
-    screen.hide();
-    ui::doEvents();
-    ui::Stage* stage = screen.stage();
-    if (!stage)
-        return;
-    if (auto* quiz = stage->offered<ui::QuizIntents>()) {
-        // The ranges may move a value left by an earlier quiz; its change
-        // handler must not draw on the fresh screen.
-        s.display.suppressScrollChange = 1;
-        quiz->prepareQuiz(row.isoScrollRanges);
-        s.display.suppressScrollChange = 0;
-    }
-    stage->screen(ui::ScreenId::Quiz)->show();
+    state::shared().display.skipRepaint = 0;
+    ui::toQuiz(screen, row.topic);
 }
 
 } // namespace viewer

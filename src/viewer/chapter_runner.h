@@ -37,9 +37,8 @@ private:
     LessonScreen& screen_;
 };
 
-// The chapter's last page: the quiz of its topic takes over. The lesson
-// screen is hidden (cleared, or its tool panels hidden), the quiz fields
-// set, pending events run once, and the quiz screen is prepared and shown.
+// The chapter's last page: the lesson screen is tidied (cleared, or its
+// tool panels hidden) and the quiz of the chapter's topic takes over.
 void handOverToQuiz(LessonScreen& screen, const ChapterRow& row);
 
 } // namespace viewer

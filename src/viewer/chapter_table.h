@@ -56,7 +56,6 @@ struct ChapterRow {
     int summaryHides; // PictureBits
     HandOverKind handOver;
     bool resetToolPanels; // the blinking timer off and the panel colours back, on every call
-    bool isoScrollRanges; // the quiz's scroll bars get the ISO table's ranges
     bool fontAndInkFirst; // every call starts at 12 points and black ink, wherever it prints
     // The ISO chapter's right-hand box: filled white on arriving at
     // boxFillPage, swept on arriving at boxSweepFrom to boxSweepTo.

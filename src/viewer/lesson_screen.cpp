@@ -10,6 +10,7 @@
 #include "content/page_tables.h"
 #include "content/page_tables_texts.h"
 #include "platform/services.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -159,7 +160,7 @@ void LessonScreen::RedrawLessonPage()
     setMousePointer(PointerHourglass);
     if (s.display.skipRepaint == 0) {
         const std::vector<RedrawStep> plan
-            = redrawPlan(s.menus.currentSubject, s.menus.currentLesson, s.lesson.currentPage);
+            = redrawPlan(state::session().subject, state::session().lesson, s.lesson.currentPage);
         const ChapterRow* owner = ownerOf(plan);
         if (owner && !ChapterRegistry::instance().find(owner->procedure)) {
             showNotice();
@@ -290,7 +291,7 @@ void LessonScreen::PageIsoFitsTable()
 {
     content::IsoTableOptions options;
     options.half = itemSelector == 1 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
-    if (shared().menus.currentLesson == kIsoTableViewerLesson)
+    if (state::session().lesson == kIsoTableViewerLesson)
         options.bands = content::IsoBandValues {HScroll1->value(), VScroll1->value()};
     content::drawIsoFitsTable(canvas(), options);
     drawnTableMark = 0;
@@ -319,7 +320,7 @@ void LessonScreen::switchIsoTable(int selector)
     ui::BusyScope guard(*this);
     itemSelector = selector;
     PageIsoFitsTable();
-    if (shared().menus.currentLesson != kIsoFitsLesson) {
+    if (state::session().lesson != kIsoFitsLesson) {
         IsoLookupExample();
         return;
     }
@@ -370,7 +371,7 @@ void LessonScreen::CheckThreadTableClick()
 {
     auto& s = shared();
     const PointingVerdict verdict
-        = checkThreadTableClick(s.menus.currentSubject, s.lesson.currentPage, s.login.clickX, s.login.clickY);
+        = checkThreadTableClick(state::session().subject, s.lesson.currentPage, s.login.clickX, s.login.clickY);
     if (verdict.kind == PointingVerdict::Nothing || verdict.message.isEmpty())
         return;
     platform::dialogs().msgBox(verdict.message.toString(), platform::MsgBox::OkOnly);
@@ -432,7 +433,7 @@ void LessonScreen::step(Step direction)
 {
     const auto& s = shared();
     for (const ChapterRow* row :
-        chapterCalls(s.menus.currentSubject, s.menus.currentLesson, s.lesson.currentPage, direction)) {
+        chapterCalls(state::session().subject, state::session().lesson, s.lesson.currentPage, direction)) {
         Chapter* chapter = ChapterRegistry::instance().find(row->procedure);
         if (!chapter) {
             showNotice();
@@ -458,7 +459,7 @@ void LessonScreen::Command8_Click()
     if (busy())
         return;
     auto& s = shared();
-    if (s.menus.currentSubject == 5 && s.menus.currentLesson == kIsoTableViewerLesson) {
+    if (state::session().subject == 5 && state::session().lesson == kIsoTableViewerLesson) {
         for (int n = 7; n <= 10; ++n)
             command(n)->setVisible(true);
         Command11->setVisible(false);
@@ -469,7 +470,7 @@ void LessonScreen::Command8_Click()
         hide();
         return;
     }
-    const ChapterRow* row = chapterOf(s.menus.currentSubject, s.menus.currentLesson);
+    const ChapterRow* row = chapterOf(state::session().subject, state::session().lesson);
     if (!row)
         return;
     const int answer = platform::dialogs().msgBox(texts::leaveQuestion(*row),
@@ -587,6 +588,10 @@ void LessonScreen::showPageButtons()
     for (int n = 1; n <= 10; ++n)
         command(n)->setVisible(true);
 }
+
+void LessonScreen::openAt(int page) { shared().lesson.currentPage = page; }
+
+void LessonScreen::chapterOpened() { shared().lesson.turningChapterOpened = 1; }
 
 void LessonScreen::setUpFitTables()
 {

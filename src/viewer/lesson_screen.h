@@ -110,6 +110,8 @@ public:
     void hidePanelControls() override;
     void showPageButtons() override;
     void setUpFitTables() override;
+    void openAt(int page) override;
+    void chapterOpened() override;
 
     // --- the reference tables of the lesson pages; each ends ready for
     // the page text (see page_tables.h) ---

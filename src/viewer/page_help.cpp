@@ -12,6 +12,7 @@
 #include "viewer/lesson_frames.h"
 
 #include "platform/services.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
 
@@ -47,7 +48,7 @@ void LessonScreen::Command7_Click()
 
 void LessonScreen::ShowPageHelp()
 {
-    switch (shared().menus.currentSubject) {
+    switch (state::session().subject) {
     case 1:
         TurningToolsHelp();
         break;
@@ -94,7 +95,7 @@ std::optional<PageHelp> LessonScreen::showHelpMessage()
 {
     const auto& s = shared();
     std::optional<PageHelp> help
-        = pageHelp(s.menus.currentSubject, s.menus.currentLesson, s.lesson.currentPage, helpState(*this));
+        = pageHelp(state::session().subject, state::session().lesson, s.lesson.currentPage, helpState(*this));
     if (help && help->showsMessage)
         platform::dialogs().msgBox(help->text, help->style, help->hasTitle ? help->title : QString());
     return help;

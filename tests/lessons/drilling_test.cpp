@@ -277,9 +277,8 @@ TEST_F(DrillingTest, TheHandOverOpensTheDrillingQuizWithTerugEnabledAgain)
     EXPECT_FALSE(form2->shown());
     EXPECT_TRUE(form2->Command10->enabled());
     EXPECT_TRUE(stage->screen(ui::ScreenId::Quiz)->isFront());
-    EXPECT_EQ(state().quiz.quizTopic, 5);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
-    EXPECT_EQ(form6->requests.size(), 1u);
+    ASSERT_EQ(form6->requests.size(), 1u);
+    EXPECT_EQ(form6->requests[0].topic, 5);
 }
 
 TEST_F(DrillingTest, AMissingPictureLeavesItsBoxEmptyAndThePageComplete)

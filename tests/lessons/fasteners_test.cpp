@@ -185,8 +185,8 @@ TEST_F(FastenersTest, PageSeventeenNamesTheBoltAndTheSummaryRepaintHasNoLegend)
     EXPECT_FALSE(printed(u"= steellengte"_s));
     step(form2->Command9);
     EXPECT_FALSE(form2->shown());
-    EXPECT_EQ(state().quiz.quizTopic, 8);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
+    ASSERT_EQ(form6->requests.size(), 1u);
+    EXPECT_EQ(form6->requests[0].topic, 8);
     EXPECT_TRUE(form6->shown());
     EXPECT_TRUE(form2->Command10->enabled());
 }

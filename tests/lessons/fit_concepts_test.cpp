@@ -3,6 +3,7 @@
 // pupil meets them.
 #include "ui/canvas_test_util.h"
 #include "viewer/lesson_fixture.h"
+#include "state/session.h"
 
 #include "lessons/fits/fit_concepts.h"
 #include "lessons/fits/fit_concepts_pages.h"
@@ -29,8 +30,8 @@ protected:
         for (int i = 0; i < files.size(); ++i)
             pics.sizes.insert(files[i], QSize(100 + 4 * i, 40 + 2 * i));
         viewer::ChapterRegistry::instance().add(u"LessonFitConcepts", std::make_unique<lessons::LessonFitConcepts>());
-        state().menus.currentSubject = 5;
-        state().menus.currentLesson = 14;
+        state::session().subject = 5;
+        state::session().lesson = 14;
         state().lesson.currentPage = 0;
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
@@ -395,10 +396,8 @@ TEST_F(FitConceptsTest, TheSummaryDisablesTerugAndTheLastPageOpensTheFitsQuiz)
     step(form2->Command9);
     EXPECT_FALSE(form2->shown());
     EXPECT_TRUE(form2->Command10->enabled());
-    EXPECT_EQ(state().quiz.quizTopic, 10);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
     ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_FALSE(form6->requests[0].isoRanges);
+    EXPECT_EQ(form6->requests[0].topic, 10);
 }
 
 TEST_F(FitConceptsTest, AMissingPictureLeavesItsBoxEmptyAndTheSlideRunsOnIt)

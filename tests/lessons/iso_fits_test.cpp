@@ -3,6 +3,7 @@
 // panel, the table exercises with their marks and gates, and the hand-over.
 #include "ui/canvas_test_util.h"
 #include "viewer/lesson_fixture.h"
+#include "state/session.h"
 
 #include "lessons/fits/iso_fits.h"
 #include "lessons/fits/iso_fits_pages.h"
@@ -32,8 +33,8 @@ protected:
         for (int i = 0; i < kFiles.size(); ++i)
             pics.sizes.insert(kFiles[i], QSize(100 + 4 * i, 40 + 2 * i));
         viewer::ChapterRegistry::instance().add(u"LessonIsoFits", std::make_unique<lessons::LessonIsoFits>());
-        state().menus.currentSubject = 5;
-        state().menus.currentLesson = 13;
+        state::session().subject = 5;
+        state::session().lesson = 13;
         state().lesson.currentPage = 0;
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
@@ -164,10 +165,8 @@ TEST_F(IsoFitsTest, AWalkThroughTheChapterKeepsEveryPageInItsAreaAndReachesTheQu
     EXPECT_TRUE(record(u"Hoe hoger het cijfer, hoe groter de tolerantie"_s));
     click(form2->Command9);
     EXPECT_FALSE(form2->shown());
-    EXPECT_EQ(state().quiz.quizTopic, 11);
     ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_TRUE(form6->requests[0].isoRanges);
-    EXPECT_EQ(form6->requests[0].suppressScrollChange, 1);
+    EXPECT_EQ(form6->requests[0].topic, 11);
 }
 
 TEST_F(IsoFitsTest, ThePistonGoesUpAndDownTwiceAndARepaintLeavesItAt1290)
@@ -311,7 +310,7 @@ TEST_F(IsoFitsTest, TheTableViewerShowsTheShaftExample)
 {
     form2->hide();
     testing_support::settle();
-    state().menus.currentLesson = 15;
+    state::session().lesson = 15;
     form2->itemSelector = 0;
     form2->toolPanel = 3; // the turning chapter's last panel leaves the table choice alone
     forget();

@@ -258,8 +258,8 @@ TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithTerugEnabledAgain)
     EXPECT_FALSE(form2->shown());
     EXPECT_TRUE(form2->Command10->enabled());
     EXPECT_TRUE(stage->screen(ui::ScreenId::Quiz)->isFront());
-    EXPECT_EQ(state().quiz.quizTopic, 6);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
+    ASSERT_EQ(form6->requests.size(), 1u);
+    EXPECT_EQ(form6->requests[0].topic, 6);
     EXPECT_EQ(state().lesson.previousPage, 22);
 }
 

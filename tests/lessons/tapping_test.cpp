@@ -196,8 +196,8 @@ TEST_F(TappingTest, TheSummaryDisablesTerugAndTheNextStepOpensTheQuiz)
     EXPECT_TRUE(printed(u"Snijraam."_s));
     step(form2->Command9);
     EXPECT_FALSE(form2->shown());
-    EXPECT_EQ(state().quiz.quizTopic, 9);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
+    ASSERT_EQ(form6->requests.size(), 1u);
+    EXPECT_EQ(form6->requests[0].topic, 9);
     EXPECT_TRUE(form6->shown());
 }
 

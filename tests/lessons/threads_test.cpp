@@ -514,9 +514,8 @@ TEST_F(ThreadsTest, TheSummaryShowsNoTableAndTerugIsDisabledThenTheQuizOpens)
     EXPECT_FALSE(printed(u"Tr 20 x 2"_s));
     step(form2->Command9);
     EXPECT_FALSE(form2->shown());
-    EXPECT_EQ(state().quiz.quizTopic, 7);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
-    EXPECT_EQ(form6->requests.size(), 1u);
+    ASSERT_EQ(form6->requests.size(), 1u);
+    EXPECT_EQ(form6->requests[0].topic, 7);
     EXPECT_TRUE(form6->shown());
 }
 

@@ -4,6 +4,7 @@
 // to the picture store at a size of its own, so that a box's picture tells
 // which file it holds.
 #include "viewer/lesson_fixture.h"
+#include "state/session.h"
 
 #include "lessons/tools/drilling.h"
 #include "menus/lesson_preparation.h"
@@ -33,8 +34,8 @@ protected:
     void openChapter(int lesson, std::unique_ptr<viewer::Chapter> chapter, QStringView procedure)
     {
         viewer::ChapterRegistry::instance().add(procedure, std::move(chapter));
-        state().menus.currentSubject = 3;
-        state().menus.currentLesson = lesson;
+        state::session().subject = 3;
+        state::session().lesson = lesson;
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
         menus::PrepareDrillReamerPictures(*stage);

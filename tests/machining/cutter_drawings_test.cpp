@@ -31,8 +31,7 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("machiningDemo " + std::to_string(c.demo));
-        state().machining.machiningDemo = c.demo;
-        form5->prepareCutterPage();
+        form5->prepareCutterPage(c.demo);
         log.clear();
         open(3);
         const QStringList expected = QStringList {QStringLiteral("Verspaande deel")} + c.panel + c.captions;

@@ -6,6 +6,7 @@
 #include "support/fakes.h"
 
 #include "platform/picture_store.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -49,7 +50,7 @@ protected:
     // Shows the screen on the page of `lesson`, as its opener leaves it.
     void open(int lesson)
     {
-        state().menus.currentLesson = lesson;
+        state::session().lesson = lesson;
         form5->show();
         testing_support::settle();
     }

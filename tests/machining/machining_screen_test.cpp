@@ -3,6 +3,7 @@
 // conventional milling runs.
 #include "ui/canvas_test_util.h"
 #include "machining_fixture.h"
+#include "state/session.h"
 
 #include "machining/machining_texts.h"
 #include "ui/later_notice.h"
@@ -90,7 +91,7 @@ TEST_F(MachiningTest, VorigeMenuLeavesAnEmptyVisiblePicture1AndAWhiteHiddenScree
     EXPECT_EQ(form5->canvas().backColor(), qb(15));
     EXPECT_EQ(pixelAt(7000, 2000), qb(15)); // the grey text panel is gone
     EXPECT_EQ(state().display.skipRepaint, 0);
-    EXPECT_EQ(state().menus.currentLesson, 5);
+    EXPECT_EQ(state::session().lesson, 5);
 }
 
 TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
@@ -141,9 +142,8 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
         stage->setZoom(zoom);
         for (int demo : {1, 3, 5}) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", demo " << demo);
-            state().machining.machiningDemo = demo;
-            state().menus.currentSubject = 1;
-            form5->prepareTurningDemo();
+            state::session().subject = 1;
+            form5->prepareTurningDemo(demo);
             log.clear();
             open(1);
             const std::vector<ui::DrawRecord> printed = texts();
@@ -264,6 +264,25 @@ TEST_F(MachiningTest, StepDelayFollowsTheNumberAtTheStartOfTheCommandLine)
     }
 }
 
+TEST_F(MachiningTest, AGivenPaceStandsForTheCommandLine)
+{
+    state().display.commandLine = QStringLiteral("3 RA");
+    struct Case {
+        double pace;
+        double seconds;
+        long passes;
+    };
+    const Case cases[] = {{0, 0.05, 0}, {-1, 0, 0}, {7, 0, 7}, {5000000, 0, 1000000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pace);
+        form5->setPace(c.pace);
+        const double before = clock.now();
+        form5->StepDelay();
+        EXPECT_NEAR(clock.now() - before, c.seconds, 1e-9);
+        EXPECT_EQ(form5->lastPasses(), c.passes);
+    }
+}
+
 // What the milling run shows at each pause.
 struct MillingStep {
     double workpieceTop;
@@ -274,7 +293,7 @@ struct MillingStep {
 
 TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
 {
-    state().menus.currentSubject = 2;
+    state::session().subject = 2;
     form5->prepareClimbMilling();
     state().machining.scratchValue = 0;
     open(5);
@@ -334,7 +353,7 @@ TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
 
 TEST_F(MachiningTest, APressDuringAMillingRunIsDroppedAndTheNextPageIsDrawn)
 {
-    state().menus.currentSubject = 2;
+    state::session().subject = 2;
     form5->prepareClimbMilling();
     state().machining.scratchValue = 0;
     open(5);
@@ -407,16 +426,15 @@ TEST_F(MachiningTest, WithoutItsPicturesEveryPageAndRunStillGoesToItsEnd)
     EXPECT_TRUE(hasText(log, QStringLiteral("Verspaande")));
     click(form5->Command1);
 
-    state().menus.currentSubject = 1;
-    state().machining.machiningDemo = 5;
-    form5->prepareTurningDemo();
+    state::session().subject = 1;
+    form5->prepareTurningDemo(5);
     open(1);
     click(form5->Command2);
     EXPECT_EQ(form5->stepCount(), 429);
     EXPECT_TRUE(form5->Picture1->picture().isNull());
     click(form5->Command1);
 
-    state().menus.currentSubject = 2;
+    state::session().subject = 2;
     form5->prepareClimbMilling();
     state().machining.scratchValue = 0;
     open(5);

@@ -1,6 +1,7 @@
 // The turning demonstrations driven through the screen's "Bewerk" button:
 // their length in steps, where the tool cuts, and what stays on the screen.
 #include "machining_fixture.h"
+#include "state/session.h"
 
 #include "machining/turning_demos.h"
 
@@ -44,10 +45,9 @@ protected:
     // The turning page for `demo` as the chapter's "Bewerk" leaves it.
     void openDemo(int demo)
     {
-        state().menus.currentSubject = 1;
-        state().machining.machiningDemo = demo;
+        state::session().subject = 1;
         state().display.skipRepaint = 0;
-        form5->prepareTurningDemo();
+        form5->prepareTurningDemo(demo);
         open(1);
         log.clear();
     }

@@ -1,5 +1,6 @@
 #include "menus/catalogue.h"
 #include "menus/navigation.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "support/fakes.h"
 
@@ -92,9 +93,9 @@ TEST_F(AppTest, ASubjectButtonLeavesHiddenButtonsAsTheyWere)
     auto& s = state::shared();
     s.menus.helpStep = 3;
     openSubject(3);
-    EXPECT_EQ(s.menus.currentSubject, 3);
+    EXPECT_EQ(state::session().subject, 3);
     const auto layout = openSubject(2);
-    EXPECT_EQ(s.menus.currentSubject, 2);
+    EXPECT_EQ(state::session().subject, 2);
     EXPECT_EQ(s.menus.helpStep, 0);
     // Hidden buttons carry no caption: the screen keeps subject 3's on them.
     EXPECT_FALSE(settingOf(layout, 2).visible);

@@ -1,5 +1,6 @@
 #include "menus/menu_help.h"
 #include "menus/navigation.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "support/fakes.h"
 
@@ -85,7 +86,7 @@ TEST_F(MenuHelpTest, MovingBetweenMenusStartsHelpAgain)
     MainMenuHelp();
     openResultsTable();
     EXPECT_EQ(state::shared().menus.helpStep, 1);
-    EXPECT_EQ(state::shared().menus.currentLesson, 16);
+    EXPECT_EQ(state::session().lesson, 16);
 }
 
 TEST(MainMenuHelpPanel, RowsBesideTheSixButtons)

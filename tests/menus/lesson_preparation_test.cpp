@@ -2,6 +2,7 @@
 // lesson screen as the preparations leave it, and every button coming back
 // to the sub-menu at a click.
 #include "menu_screens_fixture.h"
+#include "state/session.h"
 
 #include "menus/lesson_preparation.h"
 #include "viewer/chapter_registry.h"
@@ -136,7 +137,7 @@ TEST_F(LessonButtonsTest, EveryLessonButtonOpensItsScreenAndComesBackAtAClick)
             if (front == form2) {
                 if (form2->Command9->visible())
                     click(form2->Command9); // no chapter in this version: the notice again
-                if (state().menus.currentLesson != viewer::kIsoTableViewerLesson)
+                if (state::session().lesson != viewer::kIsoTableViewerLesson)
                     dialogs.answer(platform::MsgBox::Yes);
                 click(form2->Command8);
             } else if (front == form5) {
@@ -167,7 +168,7 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
     EXPECT_EQ(form2->Text2->text(), u"Snelstaal"_s);
     EXPECT_EQ(form2->Command4->caption(), u"toon Hardmet."_s);
     EXPECT_EQ(state().lesson.turningPanel2Material, 1);
-    EXPECT_EQ(state().menus.currentLesson, 1);
+    EXPECT_EQ(state::session().lesson, 1);
     EXPECT_EQ(state().lesson.currentPage, 0);
     EXPECT_EQ(form2->Text4->foreColor(), ui::qb(12));
     EXPECT_EQ(form2->Text1->foreColor(), ui::qb(9));
@@ -186,7 +187,7 @@ TEST_F(LessonButtonsTest, MillingLeavesTheDemoCaptionAndPanelThreeNamesTheShellE
     EXPECT_EQ(form5->Command2->caption(), u"Tegenlopend"_s);
     EXPECT_EQ(form2->Command6->caption(), u"toon Mantkop."_s);
     EXPECT_TRUE(form2->Text3->text().isEmpty());
-    EXPECT_EQ(state().menus.currentLesson, 3);
+    EXPECT_EQ(state::session().lesson, 3);
 }
 
 TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextChaptersTurnBlack)
@@ -200,7 +201,7 @@ TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextC
     dialogs.answer(platform::MsgBox::Yes);
     click(form2->Command8);
     click(form4->Command3);
-    EXPECT_EQ(state().menus.currentLesson, 2);
+    EXPECT_EQ(state::session().lesson, 2);
     EXPECT_FALSE(form2->Picture2->visible());
     EXPECT_FALSE(form2->Picture2->picture().isNull());
     EXPECT_FALSE(form2->Text1->visible());
@@ -216,7 +217,7 @@ TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextC
     click(form4->Command8);
     openSubMenu(4);
     click(form4->Command2);
-    EXPECT_EQ(state().menus.currentLesson, 2);
+    EXPECT_EQ(state::session().lesson, 2);
     EXPECT_FALSE(form2->Picture1->visible());
     EXPECT_FALSE(form2->Picture1->picture().isNull());
     EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
@@ -226,7 +227,7 @@ TEST_F(LessonButtonsTest, FitTablesShowTheViewersControlsOnGrey)
 {
     openSubMenu(5);
     click(form4->Command9);
-    EXPECT_EQ(state().menus.currentLesson, viewer::kIsoTableViewerLesson);
+    EXPECT_EQ(state::session().lesson, viewer::kIsoTableViewerLesson);
     EXPECT_FALSE(form2->Command9->visible());
     EXPECT_FALSE(form2->Command10->visible());
     EXPECT_TRUE(form2->Command11->visible());

@@ -1,4 +1,5 @@
 #include "menu_screens_fixture.h"
+#include "state/session.h"
 
 #include "login/login_texts.h"
 #include "menus/catalogue.h"
@@ -104,7 +105,7 @@ TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)
 {
     for (int subject = 1; subject <= 5; ++subject) {
         openSubMenu(subject);
-        EXPECT_EQ(state().menus.currentSubject, subject);
+        EXPECT_EQ(state::session().subject, subject);
         const auto rows = menus::lessonsOf(subject);
         const auto shown = lessonButtons();
         ASSERT_EQ(shown.size(), rows.size());
@@ -208,7 +209,7 @@ TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
 
     // The results table and back: panel again, Help still disabled.
     click(form1->hoorfdruwheid);
-    EXPECT_EQ(state().menus.currentLesson, menus::kResultsTableLesson);
+    EXPECT_EQ(state::session().lesson, menus::kResultsTableLesson);
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::Machining));
     testing_support::clickAt(
         stage->screen(ui::ScreenId::Machining), 4800, 3600); // the results table comes later: any click goes back

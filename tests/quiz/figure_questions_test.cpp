@@ -10,6 +10,7 @@
 #include "quiz/question_page_texts.h"
 #include "quiz/quiz_figures.h"
 #include "quiz_fixture.h"
+#include "state/session.h"
 
 #include <QScrollBar>
 
@@ -28,31 +29,10 @@ protected:
     void SetUp() override
     {
         QuizTest::SetUp();
-        state::shared().menus.currentSubject = 1; // the cutting-speed chapter is a turning chapter
+        state::session().subject = 1; // the cutting-speed chapter is a turning chapter
         form6->canvas().setDrawLog(&drawn);
     }
 
-    // The cutting-speed screen's hand-over of topic 2 or 3.
-    void speedHandOver(int topic)
-    {
-        stage->offered<ui::QuizIntents>()->prepareSpeedQuiz(topic);
-        quiz().quizTopic = topic;
-        quiz().questionNumber = 1;
-        state::shared().display.skipRepaint = 0;
-        form6->show();
-        testing_support::settle();
-    }
-    // The ISO chapter's hand-over: the bars keep their values, brought into
-    // the table's ranges.
-    void isoHandOver()
-    {
-        stage->offered<ui::QuizIntents>()->prepareQuiz(true);
-        quiz().quizTopic = 11;
-        quiz().questionNumber = 1;
-        state::shared().display.skipRepaint = 0;
-        form6->show();
-        testing_support::settle();
-    }
     // Answers up to and including question `last` right, the others from
     // `answers` (bank letters, one per question from the current one).
     void answerUpTo(int last, const QString& answers = {})
@@ -140,7 +120,7 @@ constexpr double kAny = -1;
 
 TEST_F(FigureQuestionsTest, CuttingSpeedQuestionSixLaysOutTheTableAndItsTexts)
 {
-    speedHandOver(2);
+    handOver(2);
     answerUpTo(5);
     ASSERT_EQ(quiz().questionNumber, 6);
     expectPlaces({
@@ -191,7 +171,7 @@ TEST_F(FigureQuestionsTest, CuttingSpeedQuestionSixLaysOutTheTableAndItsTexts)
 
 TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
 {
-    speedHandOver(2);
+    handOver(2);
     answerUpTo(5);
     ASSERT_EQ(quiz().questionNumber, 6);
     ASSERT_TRUE(tableShows(Table::Speed, 0, 0));
@@ -218,11 +198,15 @@ TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
     for (const Move& m : moves) {
         SCOPED_TRACE(testing::Message() << (m.vertical ? "VScroll1 " : "HScroll1 ") << m.value
                                         << (m.suppressed ? " suppressed" : ""));
-        state::shared().display.suppressScrollChange = m.suppressed ? 1 : 0;
         ui::ScrollBar* bar = m.vertical ? form6->VScroll1 : form6->HScroll1;
         const bool same = bar->value() == m.value;
         const size_t before = drawn.size();
-        bar->movedByUser(m.value);
+        if (m.suppressed) {
+            ui::ScrollBar::QuietScope quiet {bar};
+            bar->movedByUser(m.value);
+        } else {
+            bar->movedByUser(m.value);
+        }
         testing_support::settle();
         if (!m.suppressed)
             (m.vertical ? row : column) = m.value;
@@ -232,13 +216,13 @@ TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
         EXPECT_EQ(form6->lastVScrollValue(), row);
         EXPECT_TRUE(tableShows(Table::Speed, column, row));
     }
-    state::shared().display.suppressScrollChange = 0;
     // After the suppressed moves the bars stand elsewhere: a repaint starts
     // the highlights again from the bars.
     form6->VScroll1->setValue(9);
-    state::shared().display.suppressScrollChange = 1;
-    form6->HScroll1->setValue(2);
-    state::shared().display.suppressScrollChange = 0;
+    {
+        ui::ScrollBar::QuietScope quiet {form6->HScroll1};
+        form6->HScroll1->setValue(2);
+    }
     repaint();
     EXPECT_TRUE(tableShows(Table::Speed, 2, 9));
     EXPECT_EQ(form6->lastHScrollValue(), 2);
@@ -280,7 +264,7 @@ TEST_F(FigureQuestionsTest, TheHighlightBoxesCoverTheirLinesAndColumns)
 TEST_F(FigureQuestionsTest, IsoQuestionSevenAfterACuttingSpeedQuizShowsOneRowAtTheBar)
 {
     // A cutting-speed quiz left the row bar at 13.
-    speedHandOver(2);
+    handOver(2);
     answerUpTo(5);
     form6->VScroll1->movedByUser(13);
     form6->HScroll1->movedByUser(2);
@@ -290,7 +274,7 @@ TEST_F(FigureQuestionsTest, IsoQuestionSevenAfterACuttingSpeedQuizShowsOneRowAtT
     form6->hide();
     testing_support::settle();
 
-    isoHandOver();
+    handOver(11);
     EXPECT_EQ(form6->VScroll1->value(), 9);
     answerUpTo(6);
     ASSERT_EQ(quiz().questionNumber, 7);
@@ -325,7 +309,7 @@ TEST_F(FigureQuestionsTest, VdnSketchStandsWithQuestionThreeOnly)
 {
     std::vector<ui::DrawRecord> sketch;
     form6->Picture4->canvas().setDrawLog(&sketch);
-    speedHandOver(3);
+    handOver(3);
     answerUpTo(2);
     ASSERT_EQ(quiz().questionNumber, 3);
     expectPlaces({{"Picture4", form6->Picture4, 500, 3500, true}});
@@ -373,7 +357,7 @@ TEST_F(FigureQuestionsTest, VdnSketchStandsWithQuestionThreeOnly)
 
 TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheBars)
 {
-    speedHandOver(3);
+    handOver(3);
     answerUpTo(6);
     ASSERT_EQ(quiz().questionNumber, 7);
     expectPlaces({
@@ -445,7 +429,7 @@ TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheB
 
 TEST_F(FigureQuestionsTest, TheReviewShowsTheSketchOnlyWithQuestionThree)
 {
-    speedHandOver(3);
+    handOver(3);
     QString answers = content::answerKey(3).toString();
     for (int wrong : {3, 5})
         answers[wrong - 1] = answers[wrong - 1] == u'A' ? u'B' : u'A';
@@ -470,7 +454,7 @@ TEST_F(FigureQuestionsTest, TheReviewShowsTheSketchOnlyWithQuestionThree)
 // reprints the question, beside the answers back in their places.
 TEST_F(FigureQuestionsTest, TheReviewOfATableQuestionLeavesItToTheExplanation)
 {
-    speedHandOver(2);
+    handOver(2);
     QString answers = content::answerKey(2).toString();
     answers[5] = answers[5] == u'A' ? u'B' : u'A';
     dialogs.answer(platform::MsgBox::Ok); // the grade

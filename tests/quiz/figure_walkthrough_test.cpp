@@ -6,6 +6,7 @@
 #include "content/speed_tables.h"
 #include "quiz/quiz_figures.h"
 #include "quiz_fixture.h"
+#include "state/session.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,15 +21,6 @@ enum class Part { Add, Sub, PageAdd };
 
 class FigureWalkthroughTest : public QuizTest {
 protected:
-    void speedHandOver(int topic)
-    {
-        stage->offered<ui::QuizIntents>()->prepareSpeedQuiz(topic);
-        quiz().quizTopic = topic;
-        quiz().questionNumber = 1;
-        state::shared().display.skipRepaint = 0;
-        form6->show();
-        testing_support::settle();
-    }
     void answerRightUpTo(int last)
     {
         const QStringView key = content::answerKey(quiz().quizTopic);
@@ -71,8 +63,8 @@ protected:
 
 TEST_F(FigureWalkthroughTest, ThePupilFindsTheSpeedWhereTheHighlightsCross)
 {
-    state::shared().menus.currentSubject = 1;
-    speedHandOver(2);
+    state::session().subject = 1;
+    handOver(2);
     answerRightUpTo(5);
     ASSERT_EQ(quiz().questionNumber, 6); // bronze, carbide, roughing
     ASSERT_TRUE(form6->HScroll1->visible() && form6->VScroll1->visible());
@@ -114,7 +106,7 @@ TEST_F(FigureWalkthroughTest, ThePupilFindsTheSpeedWhereTheHighlightsCross)
 
 TEST_F(FigureWalkthroughTest, TheVdnLinesFollowTheBars)
 {
-    speedHandOver(3);
+    handOver(3);
     answerRightUpTo(6);
     ASSERT_EQ(quiz().questionNumber, 7);
     ASSERT_TRUE(form6->Picture1->visible() && form6->Picture2->visible());

@@ -110,15 +110,13 @@ protected:
         ASSERT_EQ(stage->front(), form4);
     }
 
-    // A chapter's hand-over: the quiz readied through its intent, the topic
-    // set and the screen shown.
+    // A chapter's hand-over: the quiz readied for the topic through its
+    // intent and the screen shown.
     void handOver(int topic = kTopic)
     {
         auto* intents = stage->offered<ui::QuizIntents>();
         ASSERT_NE(intents, nullptr);
-        intents->prepareQuiz(false);
-        quiz().quizTopic = topic;
-        quiz().questionNumber = 1;
+        intents->startQuiz(topic);
         state::shared().display.skipRepaint = 0;
         form6->show();
         testing_support::settle();

@@ -206,17 +206,19 @@ TEST_F(QuizTest, TheEndOfAQuizHidesTheVdnSketch)
     EXPECT_EQ(state::shared().display.skipRepaint, 0);
 }
 
-TEST_F(QuizTest, TheHandOverKeepsTheBarsOnlyWhenAskedAndForgetsTheLastQuiz)
+TEST_F(QuizTest, TheHandOverKeepsTheBarsOnlyForTheIsoTableAndForgetsTheLastQuiz)
 {
-    for (bool keepBars : {false, true}) {
-        SCOPED_TRACE(keepBars);
+    for (auto [topic, keepBars] : {std::pair {kTopic, false}, {11, true}}) {
+        SCOPED_TRACE(topic);
         form6->HScroll1->setVisible(true);
         form6->VScroll1->setVisible(true);
         form6->Picture1->setVisible(true);
         form6->Command2->setVisible(true);
         form6->Option2->setValue(true);
         quiz().answerOrders.fill(3);
-        stage->offered<ui::QuizIntents>()->prepareQuiz(keepBars);
+        stage->offered<ui::QuizIntents>()->startQuiz(topic);
+        EXPECT_EQ(quiz().quizTopic, topic);
+        EXPECT_EQ(quiz().questionNumber, 1);
         EXPECT_EQ(form6->HScroll1->visible(), keepBars);
         EXPECT_EQ(form6->VScroll1->visible(), keepBars);
         EXPECT_FALSE(form6->Picture1->visible());

@@ -2,6 +2,7 @@
 // them, with the student file's bytes checked, and the pupil's own record
 // read for the results table.
 #include "login/login_fixture.h"
+#include "support/text_printer.h"
 
 #include "content/results_model.h"
 #include "content/results_reading.h"
@@ -12,11 +13,8 @@
 #include "ui/palette.h"
 
 #include <QFileInfo>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 
-#include <climits>
 #include <cmath>
 
 using namespace records_testing;
@@ -356,104 +354,9 @@ TEST_F(ResultsScreensTest, AFailedPrintJobIsReported)
     EXPECT_EQ(state().login.loginMode, LoginMode::ClassOverview);
 }
 
-namespace {
-
-// A printer page that keeps the texts drawn on it: each with its baseline
-// start in twips (the page is 1440 dots to the inch) and its font.
-class TextPage : public QPaintDevice {
-public:
-    struct Text {
-        QPointF at;
-        QString text;
-        QFont font;
-    };
-    static constexpr int kWidthTwips = 11906; // A4
-    static constexpr int kHeightTwips = 16838;
-
-    std::vector<Text> texts;
-
-    QPaintEngine* paintEngine() const override { return &engine_; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-            return kWidthTwips;
-        case PdmHeight:
-            return kHeightTwips;
-        case PdmWidthMM:
-            return 210;
-        case PdmHeightMM:
-            return 297;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 1440;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        explicit Engine(TextPage& page)
-            : QPaintEngine(AllFeatures)
-            , page_(page)
-        {
-        }
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState& state) override
-        {
-            if (state.state() & DirtyTransform)
-                transform_ = state.transform();
-        }
-        void drawTextItem(const QPointF& p, const QTextItem& item) override
-        {
-            page_.texts.push_back({transform_.map(p), item.text(), item.font()});
-        }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
-        void drawPath(const QPainterPath&) override { }
-        void drawLines(const QLineF*, int) override { }
-        void drawRects(const QRectF*, int) override { }
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
-        Type type() const override { return User; }
-
-    private:
-        TextPage& page_;
-        QTransform transform_;
-    };
-    mutable Engine engine_ {*this};
-};
-
-class TextPrinter : public platform::PrintTarget {
-public:
-    TextPage page;
-    bool available() override { return true; }
-    QPrinter* printer() override { return nullptr; }
-    platform::PrintResult printPage(const std::function<void(QPainter&)>& drawPage) override
-    {
-        QPainter p(&page);
-        drawPage(p);
-        return platform::PrintResult::Printed;
-    }
-};
-
-} // namespace
-
 TEST_F(ResultsScreensTest, ThePrintedPageCarriesBothHeaderLinesInItsLowerRightBox)
 {
-    TextPrinter paper;
+    testing_support::TextPrinter paper;
     writeStudentFile(testFile());
     enterTeacherModule();
     openOverview(0);
@@ -462,17 +365,17 @@ TEST_F(ResultsScreensTest, ThePrintedPageCarriesBothHeaderLinesInItsLowerRightBo
     platform::services().printer = &printer;
     // The 9600 twips of the layout stand centred across the page; the page
     // places its texts on its 15-twip grid.
-    const double left = (TextPage::kWidthTwips - 9600) / 2.0;
+    const double left = (testing_support::TextPage::kWidthTwips - 9600) / 2.0;
     auto printed = [&](double x, double top, double bottom) {
-        for (const TextPage::Text& t : paper.page.texts)
+        for (const testing_support::TextPage::Text& t : paper.page.texts)
             if (std::abs(t.at.x() - left - x) <= 7.5 && t.at.y() > top && t.at.y() < bottom)
                 return t;
-        return TextPage::Text {};
+        return testing_support::TextPage::Text {};
     };
     // Each line's baseline lies below its top and inside the lower right box
     // (7315, 3415)-(9515, 5915); the school line is the smaller one.
-    const TextPage::Text author = printed(7570, 4300, 4700);
-    const TextPage::Text school = printed(7500, 4700, 5915);
+    const testing_support::TextPage::Text author = printed(7570, 4300, 4700);
+    const testing_support::TextPage::Text school = printed(7500, 4700, 5915);
     EXPECT_EQ(author.text, content::kPrintHeaderLine1.toString());
     EXPECT_EQ(school.text, content::kPrintHeaderLine2.toString());
     EXPECT_FALSE(school.text.trimmed().isEmpty());

@@ -8,6 +8,7 @@
 #include "speed/speed_screen.h"
 #include "tables/tables_screen.h"
 
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -73,7 +74,7 @@ protected:
     // The sub-menu's lesson button `button` of `subject`, as the pupil clicks it.
     void open(int subject, int button)
     {
-        state::shared().menus.currentSubject = subject;
+        state::session().subject = subject;
         const menus::LessonEntry* entry = menus::openLesson(subject, button, *stage);
         ASSERT_NE(entry, nullptr);
         stage->screen(menus::targetScreen(entry->screen))->show();

@@ -4,6 +4,7 @@
 // the quiz.
 #include "ui/canvas_test_util.h"
 #include "speed_fixture.h"
+#include "state/session.h"
 
 #include "content/speed_tables.h"
 #include "quiz/quiz_screen.h"
@@ -114,7 +115,7 @@ protected:
 TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
 {
     open(1, 4); // Draaien, "Snijsnelheid Theorie"
-    ASSERT_EQ(shared().menus.currentLesson, 1);
+    ASSERT_EQ(state::session().lesson, 1);
     struct Step {
         const char* action;
         int page, previous;
@@ -442,7 +443,7 @@ TEST(VdnExercises, TheVerdictsAtTheBounds)
 TEST_F(SpeedLessonTest, ExerciseOneAndTwoPrintTheirVerdictAndPutTheLineRight)
 {
     open(1, 6); // Draaien, the Vdn lesson
-    ASSERT_EQ(shared().menus.currentLesson, 3);
+    ASSERT_EQ(state::session().lesson, 3);
     to(7);
     struct Case {
         int value;
@@ -626,9 +627,10 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
     // An earlier quiz left the bars on the turning table's far corner.
     form6->VScroll1->setValue(13);
     form6->HScroll1->setValue(3);
-    std::vector<int> suppressedAtChange;
-    form6->VScroll1->onChange = [&] { suppressedAtChange.push_back(shared().display.suppressScrollChange); };
-    form6->HScroll1->onChange = [&] { suppressedAtChange.push_back(shared().display.suppressScrollChange); };
+    // The hand-over moves both values; no change handler may run for it.
+    int handlerCalls = 0;
+    form6->VScroll1->onChange = [&] { ++handlerCalls; };
+    form6->HScroll1->onChange = [&] { ++handlerCalls; };
     open(1, 6);
     to(3);
     scrollTo(form3->HScroll1, 1);
@@ -641,9 +643,7 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
     to(17);
     EXPECT_FALSE(form3->shown());
     EXPECT_TRUE(form6->shown());
-    for (int s : suppressedAtChange)
-        EXPECT_EQ(s, 1);
-    EXPECT_FALSE(suppressedAtChange.empty());
+    EXPECT_EQ(handlerCalls, 0);
     for (ui::ScrollBar* b : {form6->HScroll1, form6->VScroll1}) {
         EXPECT_FALSE(b->visible());
         EXPECT_EQ(b->min(), 500);
@@ -676,14 +676,14 @@ TEST_F(SpeedLessonTest, TheCuttingSpeedHandOverGivesTheQuizTheTurningTableRanges
 {
     form6->VScroll1->setMax(5900);
     form6->VScroll1->setValue(3000);
-    std::vector<int> suppressedAtChange;
-    form6->VScroll1->onChange = [&] { suppressedAtChange.push_back(shared().display.suppressScrollChange); };
+    // The new range moves the value; no change handler may run for it.
+    int handlerCalls = 0;
+    form6->VScroll1->onChange = [&] { ++handlerCalls; };
     cuttingSpeedTo7(0, 0);
     to(16);
     EXPECT_TRUE(form6->shown());
-    ASSERT_FALSE(suppressedAtChange.empty());
-    for (int s : suppressedAtChange)
-        EXPECT_EQ(s, 1);
+    EXPECT_EQ(handlerCalls, 0);
+    EXPECT_EQ(form6->VScroll1->value(), 13);
     EXPECT_EQ(form6->HScroll1->largeChange(), 1);
     EXPECT_EQ(form6->HScroll1->max(), 3);
     EXPECT_EQ(form6->VScroll1->largeChange(), 5);

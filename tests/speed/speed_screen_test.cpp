@@ -2,6 +2,7 @@
 // lesson stepped with "Verder" and "Terug", the busy guard, "Vorige Menu",
 // activation after leaving, and the help messages.
 #include "speed_fixture.h"
+#include "state/session.h"
 
 #include "speed/speed_help.h"
 #include "speed/speed_lesson.h"
@@ -113,7 +114,7 @@ protected:
 TEST_F(SpeedEngineTest, VerderWipesForItsFixedTimeAndASecondClickDuringTheWipeDoesNothing)
 {
     open(1, 4); // "Snijsnelheid Theorie"
-    ASSERT_EQ(shared().menus.currentLesson, 1);
+    ASSERT_EQ(state::session().lesson, 1);
     EXPECT_EQ(lesson.pages, (std::vector<int> {0}));
     // A second "Verder" arrives while the wipe runs.
     bool clickedDuringWipe = false;

@@ -3,6 +3,7 @@
 // bars and reading the diagram.
 #include "ui/canvas_test_util.h"
 #include "speed_fixture.h"
+#include "state/session.h"
 
 #include "content/speed_tables.h"
 #include "content/table_bars.h"
@@ -203,7 +204,7 @@ TEST_F(SpeedBarsTest, MovingBothBarsAwayAndBackLeavesTheTableAsDrawn)
 {
     open(1, 5); // Draaien, "Snijsnelheid Bepalen"
     ASSERT_TRUE(form3->shown());
-    ASSERT_EQ(shared().menus.currentLesson, 2);
+    ASSERT_EQ(state::session().lesson, 2);
     const QImage start = shot();
     // The chosen cell (row 0, column 0) shows normally inside the dark cross.
     const QColor crossing = form3->canvas().pixel(ui::px(2400), ui::px(1740));
@@ -239,7 +240,7 @@ TEST_F(SpeedBarsTest, TheDrillingTableHasNoColumnBarAndItsHorizontalBarChangesNo
 TEST_F(SpeedBarsTest, ReamerFramesFollowTheBarsAndLeaveTheGrid)
 {
     open(3, 5); // "BOORMAAT voor RUIMEN."
-    ASSERT_EQ(shared().menus.currentLesson, 7);
+    ASSERT_EQ(state::session().lesson, 7);
     EXPECT_EQ(form3->Picture1->left(), 500);
     EXPECT_EQ(form3->Picture1->top(), 6000);
     EXPECT_TRUE(form3->Picture1->visible());
@@ -256,19 +257,18 @@ TEST_F(SpeedBarsTest, WithTheGuardSetTheHandlersDrawAndRecordNothing)
 {
     open(2, 5); // Frezen
     const QImage start = shot();
-    shared().display.suppressScrollChange = 1;
+    ui::ScrollBar::QuietScope quiet {form3->HScroll1, form3->VScroll1};
     form3->HScroll1->setValue(2);
     form3->VScroll1->setValue(7);
     EXPECT_EQ(shot(), start);
     EXPECT_EQ(form3->lastHScrollValue, 0);
     EXPECT_EQ(form3->lastVScrollValue, 0);
-    shared().display.suppressScrollChange = 0;
 }
 
 TEST_F(SpeedBarsTest, TheDiagramIsDrawnTheSameTwiceAndTheLinesFollowTheBars)
 {
     open(4, 9); // Schroefdraad, "Vdn. Diagram."
-    ASSERT_EQ(shared().menus.currentLesson, 4);
+    ASSERT_EQ(state::session().lesson, 4);
     ui::Canvas& c = form3->Picture3->canvas();
     const QImage first = c.display().copy();
     form3->VdnDiagram();

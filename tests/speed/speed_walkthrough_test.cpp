@@ -3,6 +3,7 @@
 // each subject with both lines moved, the reamer table's frames, each left
 // with "Vorige Menu".
 #include "speed_fixture.h"
+#include "state/session.h"
 
 #include "menus/sub_menu_screen.h"
 
@@ -44,7 +45,7 @@ protected:
     }
     void subject(int n)
     {
-        shared().menus.currentSubject = n;
+        state::session().subject = n;
         form4->showSubject(n);
         settle();
     }
@@ -87,7 +88,7 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
         click(form4->Command9);
         settle();
         ASSERT_TRUE(f3->isFront());
-        EXPECT_EQ(shared().menus.currentLesson, 4);
+        EXPECT_EQ(state::session().lesson, 4);
         scrollTo(f3->HScroll1, 1820);
         scrollTo(f3->VScroll1, 3980);
         EXPECT_EQ(f3->Picture2->left(), 1820);
@@ -98,7 +99,7 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
     subject(3);
     click(form4->Command5); // "BOORMAAT voor RUIMEN."
     settle();
-    ASSERT_EQ(shared().menus.currentLesson, 7);
+    ASSERT_EQ(state::session().lesson, 7);
     const QImage start = f3->canvas().display().copy();
     scrollTo(f3->HScroll1, 3);
     scrollTo(f3->VScroll1, 5);

@@ -2,6 +2,7 @@
 // openings: what each leaves on the cutting-speed screen or the reference
 // tables screen, opened after what.
 #include "speed_fixture.h"
+#include "state/session.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_FALSE(f3->Picture1->visible());
                 EXPECT_EQ(f3->canvas().backColor(), qb(7));
                 EXPECT_EQ(shared().lesson.currentPage, 3);
-                EXPECT_EQ(shared().menus.currentLesson, 2);
+                EXPECT_EQ(state::session().lesson, 2);
             }},
         {"reaming speeds after the drill size before reaming", {{3, 5}}, {}, {3, 4},
             [f3](SpeedTest&) {
@@ -67,7 +68,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_FALSE(f3->HScroll1->visible());
                 EXPECT_TRUE(f3->VScroll1->visible());
                 EXPECT_EQ(f3->HScroll1->max(), 3);
-                EXPECT_EQ(shared().menus.currentLesson, 6);
+                EXPECT_EQ(state::session().lesson, 6);
             }},
         {"drill size before reaming: its ranges and picture", {{1, 5}}, {}, {3, 5},
             [f3](SpeedTest&) {
@@ -99,7 +100,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_EQ(f8->VScroll1->left(), 5940);
                 EXPECT_EQ(f8->Command3->caption(), QStringLiteral("Trapezium"));
                 EXPECT_EQ(f8->Command4->caption(), QStringLiteral("Bevestigings-Pijp"));
-                EXPECT_EQ(shared().display.suppressScrollChange, 0);
+                EXPECT_FALSE(f8->VScroll1->quiet());
             }},
         {"fit calculator after another fit was set", {},
             [](SpeedTest&) {
@@ -135,7 +136,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
             open(o.subject, o.button);
             if (c.meanwhile && &o == &c.before.back())
                 c.meanwhile(*this);
-            const int code = shared().menus.currentLesson;
+            const int code = state::session().lesson;
             const bool tables = code == 8 || code == 9 || code == 11 || code == 12;
             stage->screen(tables ? ui::ScreenId::Tables : ui::ScreenId::Speed)->hide();
             settle();
@@ -152,8 +153,8 @@ TEST_F(TablePreparationTest, TheTablesFormPreparationLeavesOtherChaptersAlone)
     for (auto [subject, lesson] : {std::pair {4, 11}, {5, 8}, {1, 2}}) {
         SCOPED_TRACE(testing::Message() << subject << " " << lesson);
         state::resetState();
-        shared().menus.currentSubject = subject;
-        shared().menus.currentLesson = lesson;
+        state::session().subject = subject;
+        state::session().lesson = lesson;
         const QString caption = form8->Command1->caption();
         const double top = form8->VScroll1->top();
         const bool shown = form8->Picture1->visible();

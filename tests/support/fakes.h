@@ -3,6 +3,7 @@
 // ones for every test.
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -127,6 +128,10 @@ protected:
 private:
     QTemporaryDir dir_;
     QByteArray savedDataVariable_;
+    // The session the screens of a test use, fresh for every test; a
+    // program made in a test installs its own over it.
+    state::Session session_;
+    state::SessionInstall installed_ {session_};
 
 protected:
     PdfPrinter printer {dir_.filePath(QStringLiteral("print.pdf"))};

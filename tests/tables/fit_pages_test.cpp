@@ -3,6 +3,7 @@
 // how the marks step while a button is held, and the classes ISO 286 does
 // not define.
 #include "speed/speed_fixture.h"
+#include "state/session.h"
 
 #include "tables/fit_calculator_page.h"
 #include "tables/fit_pages_texts.h"
@@ -45,7 +46,7 @@ protected:
     void openCalculator()
     {
         open(5, 5); // "Bepaling Grensmaten."
-        ASSERT_EQ(shared().menus.currentLesson, 11);
+        ASSERT_EQ(state::session().lesson, 11);
     }
     void mouse(QEvent::Type type, double x, double y, Qt::MouseButton button)
     {
@@ -380,7 +381,7 @@ TEST_F(FitPagesTest, TheCellsFollowTheWidthRuleAndCentre)
 TEST_F(FitPagesTest, PreferredFitsShowEachClassInItsFramesAndTheButtonsRedrawTheWholePage)
 {
     open(5, 4); // "Voorkeuren Passingen."
-    ASSERT_EQ(shared().menus.currentLesson, 12);
+    ASSERT_EQ(state::session().lesson, 12);
     ui::Canvas& c = form8->canvas();
     const auto& classes = tables::texts::precisionClasses();
     for (int k : {0, 3, 1, 2}) {
@@ -456,7 +457,7 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
     tablesScreen->canvas().setDrawLog(&walkLog);
     tables::TablesScreen* const fixtureScreen = form8;
     form8 = tablesScreen; // the helpers press on this screen
-    shared().menus.currentSubject = 5;
+    state::session().subject = 5;
     form4->showSubject(5);
     settle();
     click(form4->Command5); // "Bepaling Grensmaten."

@@ -2,6 +2,7 @@
 // sub-menu, tables chosen with the buttons, paged with the scroll bar, help
 // read, left with "Vorige Menu".
 #include "speed/speed_fixture.h"
+#include "state/session.h"
 
 #include "content/thread_tables.h"
 #include "tables/tables_texts.h"
@@ -90,7 +91,7 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
         SCOPED_TRACE(
             testing::Message() << c.subject << "/" << c.button << " table " << c.table << " value " << c.value);
         open(c.subject, c.button);
-        const int lesson = shared().menus.currentLesson;
+        const int lesson = state::session().lesson;
         click(tableButton(c.table));
         settle();
         scrollTo(form8->VScroll1, c.value);
@@ -186,7 +187,7 @@ TEST_F(TablesScreenTest, ARangeChangeThatClampsTheValueDrawsNothing)
     EXPECT_EQ(form8->VScroll1->value(), 2);
     for (const auto& r : again)
         EXPECT_FALSE(r.text.startsWith(QStringLiteral("Tr"))) << r.text.toStdString();
-    EXPECT_EQ(shared().display.suppressScrollChange, 0);
+    EXPECT_FALSE(form8->VScroll1->quiet());
 }
 
 TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory)
@@ -276,7 +277,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
         EXPECT_FALSE(box.text.endsWith(QStringLiteral("\r\n")));
         if (c.tabbed)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(c.tabbed)));
-        if (shared().menus.currentLesson == 8)
+        if (state::session().lesson == 8)
             EXPECT_TRUE(lines.contains(QStringLiteral("De spoed kun je in 'TABELLEN schroefdraad' vinden.")));
         click(form8->Command11);
         settle();

@@ -3,6 +3,7 @@
 // table paged to its end and Help read; the thread tables with the picture
 // changing for the trapezoidal and pipe tables; each left with "Vorige Menu".
 #include "speed/speed_fixture.h"
+#include "state/session.h"
 
 #include "menus/sub_menu_screen.h"
 
@@ -44,7 +45,7 @@ protected:
     }
     void subject(int n)
     {
-        shared().menus.currentSubject = n;
+        state::session().subject = n;
         form4->showSubject(n);
         settle();
     }
@@ -79,7 +80,7 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
         click(button == 6 ? form4->Command6 : form4->Command5);
         settle();
         ASSERT_TRUE(f8->isFront());
-        EXPECT_EQ(shared().menus.currentLesson, 8);
+        EXPECT_EQ(state::session().lesson, 8);
         EXPECT_TRUE(inkOnRow(1700));
         for (ui::CommandButton* b : {f8->Command1, f8->Command2, f8->Command3, f8->Command4}) {
             click(b);
@@ -100,7 +101,7 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
     click(form4->Command6); // "TABELLEN schroefdraad"
     settle();
     ASSERT_TRUE(f8->isFront());
-    EXPECT_EQ(shared().menus.currentLesson, 9);
+    EXPECT_EQ(state::session().lesson, 9);
     EXPECT_EQ(f8->Picture1->picture().size(), QSize(120, 60));
     EXPECT_TRUE(inkOnRow(3500));
     click(f8->Command3);

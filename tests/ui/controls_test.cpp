@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QThread>
 
+#include <string>
+
 using namespace testing_support;
 
 namespace {
@@ -59,19 +61,55 @@ TEST_F(ControlsTest, ScrollBarKeepsVisModel)
         {"the user leaves it", 0, 100, 50, [](ui::ScrollBar& b) { scrollTo(&b, 50); }, 50, 0},
     };
     int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto* bar = screen->addVScrollBar(QStringLiteral("VScroll%1").arg(++n), 0, 0, 255, 1500);
-        bar->setMin(c.min);
-        bar->setMax(c.max);
-        bar->setValue(c.value);
-        int changes = 0;
-        bar->onChange = [&] { ++changes; };
-        c.op(*bar);
-        EXPECT_EQ(bar->value(), c.expectedValue);
-        EXPECT_EQ(changes, c.expectedChanges);
-        bar->onChange = nullptr;
+    // Each case also under a QuietScope: the same value, no handler.
+    for (const bool quiet : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (quiet ? ", quiet" : ""));
+            auto* bar = screen->addVScrollBar(QStringLiteral("VScroll%1").arg(++n), 0, 0, 255, 1500);
+            bar->setMin(c.min);
+            bar->setMax(c.max);
+            bar->setValue(c.value);
+            int changes = 0;
+            bar->onChange = [&] { ++changes; };
+            if (quiet) {
+                ui::ScrollBar::QuietScope hush {bar};
+                c.op(*bar);
+            } else {
+                c.op(*bar);
+            }
+            EXPECT_EQ(bar->value(), c.expectedValue);
+            EXPECT_EQ(changes, quiet ? 0 : c.expectedChanges);
+            bar->onChange = nullptr;
+        }
     }
+}
+
+TEST_F(ControlsTest, QuietScopesNestAndHushOnlyTheirOwnBars)
+{
+    auto* h = screen->addHScrollBar(QStringLiteral("HScroll1"), 0, 0, 1500, 255);
+    auto* v = screen->addVScrollBar(QStringLiteral("VScroll1"), 0, 0, 255, 1500);
+    std::string calls;
+    h->onChange = [&] { calls += 'H'; };
+    v->onChange = [&] { calls += 'V'; };
+    {
+        ui::ScrollBar::QuietScope outer {h, v};
+        {
+            ui::ScrollBar::QuietScope inner {h};
+            h->setValue(1);
+        }
+        h->setValue(2); // the outer scope still holds it
+        EXPECT_TRUE(h->quiet());
+    }
+    EXPECT_EQ(calls, "");
+    {
+        ui::ScrollBar::QuietScope onlyH {h};
+        h->setValue(3);
+        v->setValue(3);
+    }
+    h->setValue(4);
+    EXPECT_EQ(calls, "VH");
+    EXPECT_FALSE(h->quiet());
+    EXPECT_EQ(h->value(), 4);
 }
 
 // --- timer ------------------------------------------------------------------

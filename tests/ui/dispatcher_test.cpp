@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 using namespace testing_support;
 using ui::Dispatcher;
 using Log = std::vector<Dispatcher::LogEntry>;
@@ -107,6 +109,111 @@ TEST_F(DispatcherTest, SkipRepaintSetAfterHidingSwallowsExactlyOnePaint)
     screen(ui::ScreenId::Lesson)->refresh();
     settle();
     EXPECT_EQ(redraws, 1);
+}
+
+// A handler's steps, each either in one handler (a click) or across two
+// (a click, then a later handler), and the Paint handlers that run.
+TEST_F(DispatcherTest, ANoRepaintMarkDropsTheNextPaintOfItsOwnScreenOnly)
+{
+    ui::Screen* form2 = screen(ui::ScreenId::Lesson);
+    ui::Screen* form4 = screen(ui::ScreenId::SubMenu);
+    ui::Screen* form6 = screen(ui::ScreenId::Quiz);
+    struct Case {
+        const char* what;
+        std::function<void()> click;
+        std::function<void()> later; // a second handler, or none
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"marked after the change: its Paint dropped",
+            [&] {
+                box->setVisible(false);
+                ui::NoRepaintScope quiet(*form2);
+            },
+            {}, {}},
+        {"marked before the change: dropped too",
+            [&] {
+                ui::NoRepaintScope quiet(*form2);
+                box->setVisible(false);
+            },
+            {}, {}},
+        {"several changes in one handler: their one Paint dropped",
+            [&] {
+                ui::NoRepaintScope quiet(*form2);
+                box->setVisible(false);
+                form2->refresh();
+            },
+            {}, {}},
+        {"a mark no Paint used ends with the drain", [&] { ui::NoRepaintScope quiet(*form2); },
+            [&] { form2->refresh(); }, {paint("Form2")}},
+        {"another screen's mark leaves this one's Paint alone",
+            [&] {
+                box->setVisible(false);
+                ui::NoRepaintScope quiet(*form6);
+            },
+            {}, {paint("Form2")}},
+        {"a covered screen's mark does not reach the front screen",
+            [&] {
+                ui::NoRepaintScope quiet(*form4);
+                box->setVisible(false);
+            },
+            {}, {paint("Form2")}},
+        {"showing the marked screen clears the mark",
+            [&] {
+                ui::NoRepaintScope quiet(*form4);
+                form4->show();
+            },
+            {}, {activate("Form4"), paint("Form4")}},
+        {"uncovering the marked screen clears the mark",
+            [&] {
+                ui::NoRepaintScope quiet(*form4);
+                form2->hide();
+            },
+            {}, {activate("Form4"), paint("Form4")}},
+        {"a hidden screen is not marked",
+            [&] {
+                ui::NoRepaintScope quiet(*form6);
+                EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form6));
+            },
+            {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        button->onClick = c.click;
+        click(button);
+        settle();
+        if (c.later) {
+            button->onClick = c.later;
+            click(button);
+            settle();
+        }
+        EXPECT_EQ(events, c.expected);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form4));
+        // Put the stage back: the lesson screen in front of the sub-menu,
+        // its box shown.
+        form6->hide();
+        form4->show();
+        form2->show();
+        box->setVisible(true);
+        settle();
+    }
+}
+
+// The screen's Activate marks it: the Paint the same showing queued is
+// dropped, a later one runs.
+TEST_F(DispatcherTest, AMarkSetInActivateDropsThePaintOfTheSameActivation)
+{
+    ui::Screen* form6 = screen(ui::ScreenId::Quiz);
+    form6->onActivate = [form6] { ui::NoRepaintScope quiet(*form6); };
+    button->onClick = [form6] { form6->show(); };
+    click(button);
+    settle();
+    EXPECT_EQ(events, Log({activate("Form6")}));
+    form6->refresh();
+    settle();
+    EXPECT_EQ(events, Log({activate("Form6"), paint("Form6")}));
 }
 
 TEST_F(DispatcherTest, ShowingACoveringScreenErasesItThenActivatesAndPaintsIt)

@@ -7,6 +7,7 @@
 #include "viewer/chapter_registry.h"
 #include "viewer/lesson_screen.h"
 
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -86,8 +87,8 @@ private:
     std::vector<viewer::Element>& elements_;
 };
 
-// The quiz screen as a chapter's hand-over sees it: it records how it was
-// asked to get ready and whether the scroll-change handlers were off then.
+// The quiz screen as a chapter's hand-over sees it: it records the topic it
+// was asked to start and whether the lesson screen was hidden by then.
 class QuizStandIn : public ui::Screen, public ui::QuizIntents {
 public:
     QuizStandIn()
@@ -95,16 +96,12 @@ public:
     {
     }
     struct Request {
-        bool isoRanges;
-        int suppressScrollChange;
+        int topic;
         bool lessonScreenShown;
     };
     std::vector<Request> requests;
     ui::Screen* lessonScreen = nullptr;
-    void prepareQuiz(bool isoTableRanges) override
-    {
-        requests.push_back({isoTableRanges, state::shared().display.suppressScrollChange, lessonScreen->shown()});
-    }
+    void startQuiz(int topic) override { requests.push_back({topic, lessonScreen->shown()}); }
 };
 
 class LessonTest : public testing_support::AppTest {
@@ -147,8 +144,8 @@ protected:
     // lesson button does.
     void open(int subject, int lesson)
     {
-        state().menus.currentSubject = subject;
-        state().menus.currentLesson = lesson;
+        state::session().subject = subject;
+        state::session().lesson = lesson;
         state().lesson.currentPage = 0;
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();

@@ -1,5 +1,6 @@
 // The lesson screen driven as a pupil drives it, on the test chapter.
 #include "lesson_fixture.h"
+#include "state/session.h"
 
 #include "viewer/chapter_table.h"
 
@@ -31,8 +32,8 @@ public:
 TEST_F(LessonTest, OpeningDrawsPageZeroWithoutAWipe)
 {
     play(u"LessonDrilling");
-    state().menus.currentSubject = 3;
-    state().menus.currentLesson = 1;
+    state::session().subject = 3;
+    state::session().lesson = 1;
     stage->screen(ui::ScreenId::SubMenu)->show();
     settle();
     form2->show();
@@ -220,23 +221,19 @@ TEST_F(LessonTest, TheHandOverHidesTheScreenAndShowsTheQuizAlone)
     EXPECT_FALSE(form2->shown());
     EXPECT_TRUE(form2->Command10->enabled());
     EXPECT_TRUE(stage->screen(ui::ScreenId::Quiz)->isFront());
-    EXPECT_EQ(state().quiz.quizTopic, 5);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
     EXPECT_EQ(state().display.skipRepaint, 0);
     EXPECT_EQ(state().lesson.currentPage, 17);
     EXPECT_EQ(state().lesson.previousPage, 17);
     const std::vector<ui::Dispatcher::LogEntry> quizOnly {
         {u"Form6"_s, ui::Dispatcher::Activate}, {u"Form6"_s, ui::Dispatcher::Paint}};
     EXPECT_EQ(events, quizOnly);
-    // Asked once, after the lesson screen was hidden, with the scroll bars' handlers off.
+    // Asked once, for the chapter's topic, after the lesson screen was hidden.
     ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_FALSE(form6->requests[0].isoRanges);
-    EXPECT_EQ(form6->requests[0].suppressScrollChange, 1);
+    EXPECT_EQ(form6->requests[0].topic, 5);
     EXPECT_FALSE(form6->requests[0].lessonScreenShown);
-    EXPECT_EQ(state().display.suppressScrollChange, 0);
 }
 
-TEST_F(LessonTest, TheIsoChapterHandsOverWithTheTablesScrollRanges)
+TEST_F(LessonTest, TheIsoChapterHandsOverToItsTopic)
 {
     play(u"LessonIsoFits");
     open(5, viewer::kIsoFitsLesson);
@@ -244,9 +241,7 @@ TEST_F(LessonTest, TheIsoChapterHandsOverWithTheTablesScrollRanges)
     state().lesson.previousPage = 38;
     click(form2->Command9);
     ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_TRUE(form6->requests[0].isoRanges);
-    EXPECT_EQ(form6->requests[0].suppressScrollChange, 1);
-    EXPECT_EQ(state().quiz.quizTopic, 11);
+    EXPECT_EQ(form6->requests[0].topic, 11);
 }
 
 TEST_F(LessonTest, TheTurningChapterHandsOverWithItsPanelsHiddenAndTerugUntouched)
@@ -264,7 +259,8 @@ TEST_F(LessonTest, TheTurningChapterHandsOverWithItsPanelsHiddenAndTerugUntouche
     }
     EXPECT_FALSE(form2->Picture3->visible());
     EXPECT_FALSE(form2->Command10->enabled());
-    EXPECT_EQ(state().quiz.quizTopic, 1);
+    ASSERT_EQ(form6->requests.size(), 1u);
+    EXPECT_EQ(form6->requests[0].topic, 1);
     EXPECT_TRUE(form6->isFront());
 }
 

@@ -2,6 +2,7 @@
 // box it shows, the pages where it stays silent, the hand tap and the ISO
 // table's look-up mark, and that the page behind the box stays as it was.
 #include "lesson_fixture.h"
+#include "state/session.h"
 
 #include "menus/lesson_preparation.h"
 #include "viewer/page_help_texts.h"
@@ -77,7 +78,7 @@ protected:
     Seen seen() const
     {
         const auto& s = state::shared();
-        Seen v {s.menus.currentSubject, s.menus.currentLesson, s.lesson.currentPage, s.lesson.previousPage,
+        Seen v {state::session().subject, state::session().lesson, s.lesson.currentPage, s.lesson.previousPage,
             s.lesson.pointingActive, s.display.skipRepaint, form2->itemSelector, form2->drawnTableMark,
             s.lesson.millingPanel2Material, {}, {}, {}, form2->canvas().display()};
         for (int n = 1; n <= 5; ++n) {
@@ -484,13 +485,13 @@ TEST_F(PageHelpTest, HelpPressedDuringAPageStepIsDropped)
 TEST_F(PageHelpTest, ANewPupilReadsTheTableViewersHelpInARealBoxAndTheTableStays)
 {
     // "Passing Tabellen." from the sub-menu of "Passingen", as its button opens it.
-    state().menus.currentSubject = 5;
+    state::session().subject = 5;
     stage->screen(ui::ScreenId::SubMenu)->show();
     settle();
     menus::openLesson(5, 9, *stage);
     form2->show();
     settle();
-    ASSERT_EQ(state().menus.currentLesson, 15);
+    ASSERT_EQ(state::session().lesson, 15);
     ASSERT_TRUE(form2->Command7->visible());
     forget();
     const QImage table = form2->canvas().display();

@@ -5,6 +5,7 @@
 #include "viewer/lesson_screen.h"
 
 #include "platform/services.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
@@ -81,7 +82,7 @@ void togglePanel(viewer::LessonScreen& form2, int panel)
     if (form2.busy())
         return;
     auto& skip = shared().display.skipRepaint;
-    const int subject = shared().menus.currentSubject;
+    const int subject = state::session().subject;
     ui::PictureBox* p = form2.picture(panel);
     ui::CommandButton* toggle = form2.command(2 * panel);
     int* state = panelMaterial(subject, panel);
@@ -146,7 +147,7 @@ void bewerk(viewer::LessonScreen& form2, int panel)
     if (form2.busy())
         return;
     auto& s = shared();
-    const int subject = s.menus.currentSubject;
+    const int subject = state::session().subject;
     if (subject != 1 && subject != 2)
         return;
     if (subject == 1)
@@ -166,7 +167,7 @@ void StartTurningDemo(viewer::LessonScreen& form2)
     if (!stage)
         return;
     if (auto* form5 = stage->offered<ui::MachiningIntents>())
-        form5->prepareTurningDemo();
+        form5->prepareTurningDemo(state::shared().machining.machiningDemo);
     stage->screen(ui::ScreenId::Machining)->show();
 }
 
@@ -176,7 +177,7 @@ void StartMillingDemo(viewer::LessonScreen& form2)
     if (!stage)
         return;
     if (auto* form5 = stage->offered<ui::MachiningIntents>())
-        form5->prepareCutterPage();
+        form5->prepareCutterPage(state::shared().machining.machiningDemo);
     stage->screen(ui::ScreenId::Machining)->show();
 }
 
@@ -205,7 +206,7 @@ int blinkingPanel(int subject, int page)
 void Timer1_Timer(viewer::LessonScreen& form2)
 {
     const auto& s = shared();
-    const int panel = blinkingPanel(s.menus.currentSubject, s.lesson.currentPage);
+    const int panel = blinkingPanel(state::session().subject, s.lesson.currentPage);
     if (panel == 0)
         return;
     ui::TextBox* name = form2.text(panel + 3);
