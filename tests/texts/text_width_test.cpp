@@ -245,6 +245,8 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("S staat voor ongelegeerd"),
         // Thousands are grouped with a space, as on the pages and pictures.
         QStringLiteral("\\b10\\.000\\b"),
+        // Workshop slang: the milling page and its help say "los breken".
+        QStringLiteral("laten schrikken"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
