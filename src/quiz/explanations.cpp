@@ -6,6 +6,7 @@
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 namespace quiz {
@@ -150,7 +151,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 
     // The picture of the previous question goes before anything is drawn.
     if (picture.visible() && newQuestion) {
-        s.display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(screen);
         picture.hide();
     }
     if (reprinted) {
@@ -179,7 +180,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
         picture.place(e.picture.left, kPictureTop);
         if (e.picture.width > 0)
             picture.setWidth(e.picture.width);
-        s.display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(screen);
         picture.show();
     }
 

@@ -6,6 +6,7 @@
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 #include <span>
@@ -73,7 +74,7 @@ constexpr PictureRow kFastenersPictures[] = {
     {8, {}, kStays, kStays, AutoSize::Unchanged, HideFirst | SkipRepaint},
     {10, u"cilkblok.bmp"},
 };
-// The hiding rows set no skipRepaint: the repaint that follows draws the
+// The hiding rows drop no repaint: the repaint that follows draws the
 // page once more and hides nothing new.
 constexpr PictureRow kTappingPictures[] = {
     {1, u"snijplaa.bmp", 1000, 3500, AutoSize::On},
@@ -168,7 +169,6 @@ void printQuestion(QuizScreen& f, const PageLayout& page)
 
 void applyPictureRow(QuizScreen& f, const PictureRow& row)
 {
-    auto& s = shared();
     ui::PictureBox* box = f.Picture1;
     if (row.steps & WipeBoltTable) {
         auto& c = f.canvas();
@@ -179,8 +179,9 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     if (row.file.isEmpty()) {
         // Only a change of visibility brings a repaint to skip; a skip left
         // standing would swallow a later repaint that is needed.
-        if ((row.steps & SkipRepaint) && box->visible())
-            s.display.skipRepaint = 1;
+        if ((row.steps & SkipRepaint) && box->visible()) {
+            ui::NoRepaintScope quiet(f);
+        }
         box->setVisible(false);
         return;
     }
@@ -200,8 +201,9 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     box->loadPicture(row.file.toString());
     if (row.left != kStays)
         box->move(row.left, row.top, box->width(), box->height());
-    if (row.steps & SkipRepaint)
-        s.display.skipRepaint = 1;
+    if (row.steps & SkipRepaint) {
+        ui::NoRepaintScope quiet(f);
+    }
     box->setVisible(true);
 }
 

@@ -13,6 +13,7 @@
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 namespace quiz {
@@ -263,14 +264,15 @@ void vdnBeside(QuizScreen& f)
         return;
     }
     if (number == 3) {
-        if (!f.Picture4->visible())
-            s.display.skipRepaint = 1;
+        if (!f.Picture4->visible()) {
+            ui::NoRepaintScope quiet(f);
+        }
         QuizWorkpieceSketch(f);
         f.Picture4->setVisible(true);
         return;
     }
     if (f.Picture4->visible()) {
-        s.display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(f);
         f.Picture4->setVisible(false);
     }
 }

@@ -9,6 +9,7 @@
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 namespace quiz {
@@ -253,13 +254,8 @@ void QuizScreen::Form_Paint()
     // While the grade message is open the screen only shows what it has.
     if (gradeMessageOpen_)
         return;
-    auto& s = shared();
-    if (s.display.skipRepaint == 0) {
-        DrawQuizFrame();
-        ShowQuizPage();
-    } else {
-        s.display.skipRepaint = 0;
-    }
+    DrawQuizFrame(true);
+    ShowQuizPage();
 }
 
 void QuizScreen::Command1_Click()
@@ -338,7 +334,9 @@ void QuizScreen::ShowQuizPage()
         if (reviewing) {
             SkipCorrectAnswers();
             if (q.questionNumber <= 10) {
-                DrawQuizFrame();
+                // The review's frames carry no table: the explanation
+                // reprints what the question needs.
+                DrawQuizFrame(false);
                 if (const auto* p = procedures()) {
                     if (p->explanation)
                         p->explanation(*this);
@@ -408,7 +406,6 @@ void QuizScreen::endQuiz()
     Command1->setVisible(false);
     // The Vdn sketch never outlives its question.
     Picture4->setVisible(false);
-    s.display.skipRepaint = 0;
     hide();
 }
 
@@ -482,7 +479,7 @@ bool QuizScreen::storeResult(int topic, const QString& lessonResult)
 
 // --- page frame and answers ---
 
-void QuizScreen::DrawQuizFrame()
+void QuizScreen::DrawQuizFrame(bool withTable)
 {
     auto& s = shared();
     auto& c = canvas();
@@ -502,11 +499,10 @@ void QuizScreen::DrawQuizFrame()
     if (frame == QuizFrame::Table) {
         c.setDrawWidth(1);
         const TopicProcedures& p = topics_[topic];
-        if (s.display.skipRepaint == 0 && p.frameTable)
+        if (withTable && p.frameTable)
             p.frameTable(*this);
     }
     c.setDrawWidth(1);
-    s.display.skipRepaint = 0;
     setMousePointer(PointerNormal);
 }
 

@@ -54,7 +54,7 @@ struct TopicProcedures {
     // The review panel of questionNumber: the given answer and the verdicts.
     std::function<void(QuizScreen&)> explanation;
     // The table that a table question's frame carries, drawn with the frame
-    // unless the repaint is to be skipped.
+    // when it is asked for (see DrawQuizFrame).
     std::function<void(QuizScreen&)> frameTable;
 };
 
@@ -96,8 +96,9 @@ public:
     void ShuffleAnswers();
     // Size 12, light red, from (200, 1000): the question lines follow.
     void SetQuestionTextStyle();
-    // The frame of the page for topic, question and mode.
-    void DrawQuizFrame();
+    // The frame of the page for topic, question and mode; a table question's
+    // frame carries its table only `withTable`.
+    void DrawQuizFrame(bool withTable);
     // Over the table just drawn (cutting speed or ISO fits, by quizTopic):
     // the column and row highlight at the bars' values, which are stored as
     // the highlights on screen.

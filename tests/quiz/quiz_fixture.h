@@ -117,7 +117,6 @@ protected:
         auto* intents = stage->offered<ui::QuizIntents>();
         ASSERT_NE(intents, nullptr);
         intents->startQuiz(topic);
-        state::shared().display.skipRepaint = 0;
         form6->show();
         testing_support::settle();
     }
