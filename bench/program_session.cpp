@@ -154,8 +154,7 @@ ui::Screen* isoFigureQuestion(Session& s)
     state::shared().display.skipRepaint = 0;
     ui::toQuiz(*s.screen<ui::Screen>(ScreenId::MainMenu), 11);
     settle();
-    auto& q = state::shared().quiz;
-    while (q.questionNumber < 7 && quiz->quizMode() == 0) {
+    while (quiz->questionNumber() < 7 && quiz->quizMode() == 0) {
         click(quiz->Option1);
         click(quiz->Command1);
     }

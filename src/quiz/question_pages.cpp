@@ -3,7 +3,6 @@
 #include "content/question_bank.h"
 #include "quiz/question_page_texts.h"
 #include "quiz/quiz_screen.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -14,8 +13,6 @@
 namespace quiz {
 
 namespace {
-
-using state::shared;
 
 // What a picture row does to Picture1, besides loading its file.
 enum RowStep : unsigned {
@@ -100,7 +97,7 @@ enum class PageKind {
 
 struct PageLayout {
     PageKind kind;
-    int printedLines; // question lines printed, from questionLine1
+    int printedLines; // question lines printed, from the first
     bool reviewHeading; // "Overzicht van de fout beantwoorde vragen." in the review
     double areaBottom; // the question area is wiped from y 885 down to here
     int firstFigure; // the first figure question; 11 where there is none
@@ -124,18 +121,7 @@ constexpr PageLayout kPages[content::kQuizTopicCount + 1] = {
 
 // The topic's bank: the seven fields emptied, then those of question
 // `number` filled.
-void loadQuestion(int topic, int number)
-{
-    auto& q = shared().quiz;
-    const content::QuizQuestion bank = content::fetchQuestion(topic, number);
-    q.questionLine1 = bank.lines[0].toString();
-    q.questionLine2 = bank.lines[1].toString();
-    q.questionLine3 = bank.lines[2].toString();
-    q.questionLine4 = bank.lines[3].toString();
-    q.answerA = bank.answerA.toString();
-    q.answerB = bank.answerB.toString();
-    q.answerC = bank.answerC.toString();
-}
+void loadQuestion(QuizScreen& f, int topic, int number) { f.setQuestion(content::fetchQuestion(topic, number)); }
 
 void wipeQuestion(ui::Canvas& c, double areaBottom)
 {
@@ -145,13 +131,12 @@ void wipeQuestion(ui::Canvas& c, double areaBottom)
 
 void printQuestion(QuizScreen& f, const PageLayout& page)
 {
-    const auto& q = shared().quiz;
     auto& c = f.canvas();
     c.setForeColor(ui::qb(9));
     c.setFontSize(18);
     c.setCurrentX(300);
     c.setCurrentY(200);
-    c.print(questionHeading(q.questionNumber));
+    c.print(questionHeading(f.questionNumber()));
     if (page.reviewHeading && f.quizMode() == 1) {
         c.setForeColor(ui::qb(0));
         c.setFontSize(12);
@@ -160,10 +145,9 @@ void printQuestion(QuizScreen& f, const PageLayout& page)
         c.print(page_texts::kReviewHeading.toString());
     }
     f.SetQuestionTextStyle();
-    const QString* lines[4] = {&q.questionLine1, &q.questionLine2, &q.questionLine3, &q.questionLine4};
     for (int i = 0; i < page.printedLines; ++i) {
         c.setCurrentX(200);
-        c.print(*lines[i]);
+        c.print(f.question().lines[i].toString());
     }
 }
 
@@ -210,16 +194,15 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
 void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
 {
     const PageLayout& page = kPages[topic];
-    auto& q = shared().quiz;
     auto& c = f.canvas();
-    const int number = q.questionNumber;
+    const int number = f.questionNumber();
     const bool asking = f.quizMode() == 0;
-    const bool newQuestion = q.drawnQuestion != number;
+    const bool newQuestion = f.drawnQuestion() != number;
 
     c.setDrawWidth(1);
     c.setForeColor(ui::qb(9));
     if (newQuestion) {
-        loadQuestion(topic, number);
+        loadQuestion(f, topic, number);
         f.ShuffleAnswers();
     }
     const bool figureQuestion = number >= page.firstFigure && number <= content::kQuestionsPerQuiz;
@@ -241,10 +224,10 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
         if (number == content::kQuestionsPerQuiz + 1) {
             // Past the tenth answer: the page machine grades in this call.
             f.setQuizMode(1);
-            q.questionNumber = 0;
+            f.setQuestionNumber(0);
         }
     }
-    q.drawnQuestion = q.questionNumber;
+    f.setDrawnQuestion(f.questionNumber());
 }
 
 } // namespace

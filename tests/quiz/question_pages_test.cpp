@@ -214,11 +214,11 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
     QStringList captionsSeen;
     quiz::FigureHooks hooks;
     hooks.figureQuestion = [&](quiz::QuizScreen& f) {
-        figureCalls.push_back({quiz().questionNumber, quiz().drawnQuestion, f.quizMode()});
+        figureCalls.push_back({quiz().questionNumber, f.drawnQuestion(), f.quizMode()});
         captionsSeen << captions();
     };
     hooks.withQuestion = [&](quiz::QuizScreen& f) {
-        besideCalls.push_back({quiz().questionNumber, quiz().drawnQuestion, f.quizMode()});
+        besideCalls.push_back({quiz().questionNumber, f.drawnQuestion(), f.quizMode()});
     };
     form6->setTopicProcedures(11, {quiz::questionPage(11, hooks), {}, {}});
     handOver(11);

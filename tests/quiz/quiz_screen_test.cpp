@@ -129,7 +129,7 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
         EXPECT_EQ(dialogs.shown().size(), 1u); // "Verder" never asks for an answer
         // The end: reset and hidden, ready for the next quiz.
         EXPECT_EQ(quiz().quizTopic, 0);
-        EXPECT_EQ(quiz().drawnQuestion, -1);
+        EXPECT_EQ(form6->drawnQuestion(), -1);
         EXPECT_EQ(form6->quizMode(), 0);
         EXPECT_TRUE(form6->givenAnswers().isEmpty());
         EXPECT_EQ(form6->Command1->caption(), QStringLiteral("Volgende Vraag"));
