@@ -174,6 +174,40 @@ TEST_F(LessonTest, ThePaintAfterAPictureChangeDrawsNothing)
     EXPECT_EQ(calls.size(), 2u);
 }
 
+// Uncovered, the screen draws its page as an arrival (from page 0) and then
+// once more as a repaint with the paint of the same activation, also when
+// the arrival showed a picture.
+TEST_F(LessonTest, UncoveredTheScreenDrawsThePageAsAnArrivalAndAgainAsARepaint)
+{
+    class Arrival : public viewer::Chapter {
+    public:
+        explicit Arrival(std::vector<ChapterCall>& calls)
+            : calls_(calls)
+        {
+        }
+        void drawPage(viewer::PageContext& ctx) override
+        {
+            calls_.push_back({u"LessonDrilling"_s, ctx.page(), ctx.previous()});
+            if (!ctx.repaint())
+                ctx.showPicture(1, u"test.bmp", 4800, 1100);
+        }
+
+    private:
+        std::vector<ChapterCall>& calls_;
+    };
+    viewer::ChapterRegistry::instance().add(u"LessonDrilling", std::make_unique<Arrival>(calls));
+    open(3, 1);
+    form2->standOn(2);
+    ui::Screen* cover = stage->screen(ui::ScreenId::Quiz);
+    cover->show();
+    settle();
+    forget();
+    cover->hide();
+    settle();
+    EXPECT_EQ(calls, (std::vector<ChapterCall> {{u"LessonDrilling"_s, 2, 0}, {u"LessonDrilling"_s, 2, 2}}));
+    EXPECT_TRUE(form2->Picture1->visible());
+}
+
 TEST_F(LessonTest, AMissingPictureLeavesTheBoxEmptyAtItsSize)
 {
     pics.sizes.clear();
