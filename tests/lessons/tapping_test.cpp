@@ -105,9 +105,13 @@ TEST_F(TappingTest, TheTapWrenchSwingsInEightyFiveStepsOfAClockTwentiethWithoutI
     onPage(20);
     const auto* row = viewer::chapterRow(u"LessonTappingDieCutting");
     viewer::PageContext ctx(*form2, *row);
+    events.clear();
     const double start = clock.now();
     lessons::LessonTappingDieCutting::swingTapWrench(ctx);
     EXPECT_NEAR(clock.now() - start, 4.25, 1e-9);
+    // Run outside any handler, each step still drops the paint its move
+    // raises: the page is not drawn again while the handle swings.
+    EXPECT_TRUE(events.empty());
     EXPECT_FALSE(form2->Picture2->visible());
     EXPECT_EQ(form2->Picture2->left(), 4780);
     EXPECT_EQ(pics.loads, std::vector<QString> {u"wringani.bmp"_s});

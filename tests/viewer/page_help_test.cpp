@@ -43,7 +43,7 @@ QStringView procedureOf(int subject, int lesson)
 // Everything of the screen and the shared state a press of Help must leave
 // alone (bar its two effects).
 struct Seen {
-    int subject, lesson, page, previous, pointing, skipRepaint, itemSelector, drawnTableMark;
+    int subject, lesson, page, previous, pointing, noRepaintMarked, itemSelector, drawnTableMark;
     int millingPanel2;
     struct Box {
         bool visible;
