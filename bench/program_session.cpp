@@ -10,8 +10,8 @@
 #include "speed/speed_screen.h"
 #include "state/shared_state.h"
 #include "tables/tables_screen.h"
-#include "ui/hand_over.h"
 #include "ui/controls.h"
+#include "ui/hand_over.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 #include "viewer/lesson_screen.h"
@@ -104,14 +104,14 @@ viewer::LessonScreen* lesson(Session& s) { return s.screen<viewer::LessonScreen>
 bool nextPage(Session& s, int lastPage)
 {
     auto* form2 = lesson(s);
-    const int page = state::shared().lesson.currentPage;
+    const int page = form2->currentPage();
     if (page >= lastPage || !form2->Command9->enabled())
         return false;
     // The ISO exercise that wants the hole table gets it first.
     if (page == 27 && form2->itemSelector != 2 && form2->Command12->visible())
         click(form2->Command12);
     click(form2->Command9);
-    return state::shared().lesson.currentPage > page;
+    return form2->currentPage() > page;
 }
 
 void leaveChapter(Session& s)
@@ -120,7 +120,7 @@ void leaveChapter(Session& s)
     backToMainMenu(s);
 }
 
-QString pageNumber(Session&) { return QStringLiteral("page %1").arg(state::shared().lesson.currentPage); }
+QString pageNumber(Session& s) { return QStringLiteral("page %1").arg(lesson(s)->currentPage()); }
 
 // Both bars of a screen half way, as the user drags them.
 void barsHalfWay(ui::ScrollBar* h, ui::ScrollBar* v)
@@ -154,8 +154,7 @@ ui::Screen* isoFigureQuestion(Session& s)
     state::shared().display.skipRepaint = 0;
     ui::toQuiz(*s.screen<ui::Screen>(ScreenId::MainMenu), 11);
     settle();
-    auto& q = state::shared().quiz;
-    while (q.questionNumber < 7 && quiz->quizMode() == 0) {
+    while (quiz->questionNumber() < 7 && quiz->quizMode() == 0) {
         click(quiz->Option1);
         click(quiz->Command1);
     }
@@ -210,7 +209,7 @@ std::vector<Scene> scenes()
         {QStringLiteral("ISO chapter, table page"),
             [](Session& s) {
                 s.openLesson(5, 3);
-                while (state::shared().lesson.currentPage < 19 && nextPage(s, 19)) { }
+                while (lesson(s)->currentPage() < 19 && nextPage(s, 19)) { }
                 return s.stage().front();
             },
             [](Session& s) { return nextPage(s, 37); }, leaveChapter, pageNumber},

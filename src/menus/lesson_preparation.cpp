@@ -90,41 +90,30 @@ constexpr ui::SpeedBoxSetting kDiagramBox {false, true, 6400, 6400, 7, 0, 0};
 
 void PrepareTurningToolPanels(ui::Stage& stage)
 {
-    auto& lesson = shared().lesson;
     auto* form2 = stage.offered<ui::LessonIntents>();
     const auto panels = turningPanels();
-    lesson.turningPanel1Material = 1;
     if (form2) {
         form2->setLessonBackground(kWhite);
-        form2->setUpToolPanel(1, panels[0]);
-    }
-    lesson.turningPanel2Material = 1;
-    if (form2)
-        form2->setUpToolPanel(2, panels[1]);
-    lesson.turningPanel3Material = 1;
-    if (form2) {
-        form2->setUpToolPanel(3, panels[2]);
+        for (int panel = 1; panel <= 3; ++panel)
+            form2->setUpToolPanel(panel, panels[panel - 1]);
         form2->showPageButtons();
     }
     if (auto* form5 = stage.offered<ui::MachiningIntents>())
         form5->setDemoButtonCaption(demoButtonCaption());
     state::session().lesson = 1;
-    lesson.turningChapterOpened = 1;
+    if (form2)
+        form2->chapterOpened();
 }
 
 void PrepareMillingCutterPanels(ui::Stage& stage)
 {
-    auto& lesson = shared().lesson;
     auto* form2 = stage.offered<ui::LessonIntents>();
     const auto panels = millingPanels();
-    int* states[] = {&lesson.millingPanel1Material, &lesson.millingPanel2Material, &lesson.millingPanel3Material};
-    for (int panel = 1; panel <= 3; ++panel) {
-        *states[panel - 1] = 1;
-        if (form2)
+    if (form2) {
+        for (int panel = 1; panel <= 3; ++panel)
             form2->setUpToolPanel(panel, panels[panel - 1]);
-    }
-    if (form2)
         form2->showPageButtons();
+    }
     state::session().lesson = 3;
     if (form2)
         form2->setLessonBackground(kWhite);
@@ -142,8 +131,8 @@ void PrepareDrillReamerPictures(ui::Stage& stage)
             form2->hidePicture(2);
         form2->hidePicture(3);
         form2->hidePanelControls();
+        form2->openAt(0);
     }
-    shared().lesson.currentPage = 0;
 }
 
 void PrepareThreadTextPages(ui::Stage& stage)
@@ -153,8 +142,8 @@ void PrepareThreadTextPages(ui::Stage& stage)
         for (int box = 1; box <= 3; ++box)
             form2->hidePicture(box);
         form2->hidePanelControls();
+        form2->openAt(0);
     }
-    shared().lesson.currentPage = 0;
 }
 
 void PrepareSpeedTables(ui::Stage& stage)
@@ -417,7 +406,8 @@ const LessonEntry* openLesson(int subject, int button, ui::Stage& stage)
     if (!entry)
         return nullptr;
     if (button == 1)
-        shared().lesson.currentPage = 0;
+        if (auto* form2 = stage.offered<ui::LessonIntents>())
+            form2->openAt(0);
     if (!setUpSetsLessonCode(entry->setUp))
         state::session().lesson = entry->lessonCode;
     prepareTarget(entry->setUp, stage);

@@ -3,9 +3,9 @@
 #include "content/question_bank.h"
 #include "platform/vb.h"
 #include "quiz/explanation_texts.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 namespace quiz {
@@ -67,19 +67,11 @@ void blankQuestionArea(ui::Canvas& c)
     c.line(0, 885, 4570, 2500, ui::qb(15), ui::BoxKind::BoxFilled);
 }
 
-// The bank's effect on the shared question fields, as the question page
+// The bank's effect on the screen's question, as the question page
 // would load them.
-void loadBankQuestion(int topic, int number)
+void loadBankQuestion(QuizScreen& screen, int topic, int number)
 {
-    auto& q = state::shared().quiz;
-    const content::QuizQuestion bank = content::fetchQuestion(topic, number);
-    q.questionLine1 = bank.lines[0].toString();
-    q.questionLine2 = bank.lines[1].toString();
-    q.questionLine3 = bank.lines[2].toString();
-    q.questionLine4 = bank.lines[3].toString();
-    q.answerA = bank.answerA.toString();
-    q.answerB = bank.answerB.toString();
-    q.answerC = bank.answerC.toString();
+    screen.setQuestion(content::fetchQuestion(topic, number));
 }
 
 void printAtLeft(ui::Canvas& c, QStringView line)
@@ -119,9 +111,8 @@ void reprintQuestion(
                 printAtLeft(c, line);
         break;
     case content::Reprint::IsoFitsBank: {
-        const auto& q = state::shared().quiz;
-        printAtLeft(c, q.questionLine1);
-        printAtLeft(c, q.questionLine2);
+        printAtLeft(c, screen.question().lines[0]);
+        printAtLeft(c, screen.question().lines[1]);
         break;
     }
     case content::Reprint::None:
@@ -140,9 +131,8 @@ void PictureBoxSlot::show() { box_.setVisible(true); }
 
 void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 {
-    auto& s = state::shared();
-    const int number = s.quiz.questionNumber;
-    const bool newQuestion = s.quiz.drawnQuestion != number;
+    const int number = screen.questionNumber();
+    const bool newQuestion = screen.drawnQuestion() != number;
     const bool inRange = number >= 1 && number <= content::kQuestionsPerQuiz;
     const content::TopicExplanations* t = content::topicExplanations(topic);
     const bool reprinted = t && inRange && t->reprint != content::Reprint::None && number >= t->firstReprinted;
@@ -150,14 +140,14 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 
     // The picture of the previous question goes before anything is drawn.
     if (picture.visible() && newQuestion) {
-        s.display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(screen);
         picture.hide();
     }
     if (reprinted) {
         // The question page prints nothing for these questions in the
         // review; the reprint below needs the bank's lines now.
         if (t->reprint == content::Reprint::IsoFitsBank)
-            loadBankQuestion(topic, number);
+            loadBankQuestion(screen, topic, number);
         blankQuestionArea(c);
     }
     drawPanel(c);
@@ -179,7 +169,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
         picture.place(e.picture.left, kPictureTop);
         if (e.picture.width > 0)
             picture.setWidth(e.picture.width);
-        s.display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(screen);
         picture.show();
     }
 

@@ -22,8 +22,9 @@ class PictureBox;
 
 namespace quiz {
 
-// What the review does with Picture1. The renderer sets skipRepaint before
-// every hide and show; a test can watch the order of the changes.
+// What the review does with Picture1. The renderer drops the screen's next
+// repaint before every hide and show; a test can watch the order of the
+// changes.
 class PictureSlot {
 public:
     virtual bool visible() const = 0;

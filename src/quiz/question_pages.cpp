@@ -3,9 +3,9 @@
 #include "content/question_bank.h"
 #include "quiz/question_page_texts.h"
 #include "quiz/quiz_screen.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 #include <span>
@@ -13,8 +13,6 @@
 namespace quiz {
 
 namespace {
-
-using state::shared;
 
 // What a picture row does to Picture1, besides loading its file.
 enum RowStep : unsigned {
@@ -73,7 +71,7 @@ constexpr PictureRow kFastenersPictures[] = {
     {8, {}, kStays, kStays, AutoSize::Unchanged, HideFirst | SkipRepaint},
     {10, u"cilkblok.bmp"},
 };
-// The hiding rows set no skipRepaint: the repaint that follows draws the
+// The hiding rows drop no repaint: the repaint that follows draws the
 // page once more and hides nothing new.
 constexpr PictureRow kTappingPictures[] = {
     {1, u"snijplaa.bmp", 1000, 3500, AutoSize::On},
@@ -99,7 +97,7 @@ enum class PageKind {
 
 struct PageLayout {
     PageKind kind;
-    int printedLines; // question lines printed, from questionLine1
+    int printedLines; // question lines printed, from the first
     bool reviewHeading; // "Overzicht van de fout beantwoorde vragen." in the review
     double areaBottom; // the question area is wiped from y 885 down to here
     int firstFigure; // the first figure question; 11 where there is none
@@ -123,18 +121,7 @@ constexpr PageLayout kPages[content::kQuizTopicCount + 1] = {
 
 // The topic's bank: the seven fields emptied, then those of question
 // `number` filled.
-void loadQuestion(int topic, int number)
-{
-    auto& q = shared().quiz;
-    const content::QuizQuestion bank = content::fetchQuestion(topic, number);
-    q.questionLine1 = bank.lines[0].toString();
-    q.questionLine2 = bank.lines[1].toString();
-    q.questionLine3 = bank.lines[2].toString();
-    q.questionLine4 = bank.lines[3].toString();
-    q.answerA = bank.answerA.toString();
-    q.answerB = bank.answerB.toString();
-    q.answerC = bank.answerC.toString();
-}
+void loadQuestion(QuizScreen& f, int topic, int number) { f.setQuestion(content::fetchQuestion(topic, number)); }
 
 void wipeQuestion(ui::Canvas& c, double areaBottom)
 {
@@ -144,13 +131,12 @@ void wipeQuestion(ui::Canvas& c, double areaBottom)
 
 void printQuestion(QuizScreen& f, const PageLayout& page)
 {
-    const auto& q = shared().quiz;
     auto& c = f.canvas();
     c.setForeColor(ui::qb(9));
     c.setFontSize(18);
     c.setCurrentX(300);
     c.setCurrentY(200);
-    c.print(questionHeading(q.questionNumber));
+    c.print(questionHeading(f.questionNumber()));
     if (page.reviewHeading && f.quizMode() == 1) {
         c.setForeColor(ui::qb(0));
         c.setFontSize(12);
@@ -159,16 +145,14 @@ void printQuestion(QuizScreen& f, const PageLayout& page)
         c.print(page_texts::kReviewHeading.toString());
     }
     f.SetQuestionTextStyle();
-    const QString* lines[4] = {&q.questionLine1, &q.questionLine2, &q.questionLine3, &q.questionLine4};
     for (int i = 0; i < page.printedLines; ++i) {
         c.setCurrentX(200);
-        c.print(*lines[i]);
+        c.print(f.question().lines[i].toString());
     }
 }
 
 void applyPictureRow(QuizScreen& f, const PictureRow& row)
 {
-    auto& s = shared();
     ui::PictureBox* box = f.Picture1;
     if (row.steps & WipeBoltTable) {
         auto& c = f.canvas();
@@ -179,8 +163,9 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     if (row.file.isEmpty()) {
         // Only a change of visibility brings a repaint to skip; a skip left
         // standing would swallow a later repaint that is needed.
-        if ((row.steps & SkipRepaint) && box->visible())
-            s.display.skipRepaint = 1;
+        if ((row.steps & SkipRepaint) && box->visible()) {
+            ui::NoRepaintScope quiet(f);
+        }
         box->setVisible(false);
         return;
     }
@@ -200,24 +185,24 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     box->loadPicture(row.file.toString());
     if (row.left != kStays)
         box->move(row.left, row.top, box->width(), box->height());
-    if (row.steps & SkipRepaint)
-        s.display.skipRepaint = 1;
+    if (row.steps & SkipRepaint) {
+        ui::NoRepaintScope quiet(f);
+    }
     box->setVisible(true);
 }
 
 void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
 {
     const PageLayout& page = kPages[topic];
-    auto& q = shared().quiz;
     auto& c = f.canvas();
-    const int number = q.questionNumber;
+    const int number = f.questionNumber();
     const bool asking = f.quizMode() == 0;
-    const bool newQuestion = q.drawnQuestion != number;
+    const bool newQuestion = f.drawnQuestion() != number;
 
     c.setDrawWidth(1);
     c.setForeColor(ui::qb(9));
     if (newQuestion) {
-        loadQuestion(topic, number);
+        loadQuestion(f, topic, number);
         f.ShuffleAnswers();
     }
     const bool figureQuestion = number >= page.firstFigure && number <= content::kQuestionsPerQuiz;
@@ -239,10 +224,10 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
         if (number == content::kQuestionsPerQuiz + 1) {
             // Past the tenth answer: the page machine grades in this call.
             f.setQuizMode(1);
-            q.questionNumber = 0;
+            f.setQuestionNumber(0);
         }
     }
-    q.drawnQuestion = q.questionNumber;
+    f.setDrawnQuestion(f.questionNumber());
 }
 
 } // namespace

@@ -10,14 +10,13 @@
 #include "quiz/question_pages.h"
 #include "quiz/quiz_screen.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 namespace quiz {
 
-using state::shared;
 using ui::qb;
 
 void QuizHexBoltTable(QuizScreen& f)
@@ -153,7 +152,7 @@ void printHeading(QuizScreen& f, double x, double y)
     c.setFontSize(18);
     c.setCurrentX(x);
     c.setCurrentY(y);
-    c.print(questionHeading(shared().quiz.questionNumber));
+    c.print(questionHeading(f.questionNumber()));
 }
 
 enum class TableTopic { Speed, Iso };
@@ -163,13 +162,12 @@ enum class TableTopic { Speed, Iso };
 // to the right, and the repaint that the move causes draws the table.
 void tableQuestion(QuizScreen& f, TableTopic topic)
 {
-    const auto& q = shared().quiz;
     if (f.quizMode() != 0)
         return; // the explanation prints the question in the review
     auto& c = f.canvas();
     blankPanel(c, 5160);
     const int first = topic == TableTopic::Speed ? 6 : 7;
-    if (q.questionNumber == first && q.drawnQuestion != first) {
+    if (f.questionNumber() == first && f.drawnQuestion() != first) {
         f.HScroll1->setVisible(true);
         f.VScroll1->setVisible(true);
         placeOptions(f, 5500);
@@ -193,12 +191,12 @@ void tableQuestion(QuizScreen& f, TableTopic topic)
         c.setCurrentY(c.currentY() + 300);
         c.printOn(figure_texts::kSpeedDataLabel.toString());
         c.setForeColor(qb(0));
-        for (QStringView line : figure_texts::speedData(q.questionNumber)) {
+        for (QStringView line : figure_texts::speedData(f.questionNumber())) {
             c.setCurrentX(6700);
             c.print(line.toString());
         }
     } else {
-        for (QStringView line : figure_texts::isoLines(q.questionNumber)) {
+        for (QStringView line : figure_texts::isoLines(f.questionNumber())) {
             c.setCurrentX(5200);
             c.print(line.toString());
         }
@@ -207,14 +205,13 @@ void tableQuestion(QuizScreen& f, TableTopic topic)
 
 void vdnQuestion(QuizScreen& f)
 {
-    const auto& q = shared().quiz;
     if (f.quizMode() != 0)
         return;
     auto& c = f.canvas();
     blankPanel(c, 6430);
     c.setDrawWidth(1);
     c.setForeColor(qb(9));
-    if (q.questionNumber == 7 && q.drawnQuestion != 7) {
+    if (f.questionNumber() == 7 && f.drawnQuestion() != 7) {
         c.cls();
         placeOptions(f, 6800);
         f.Picture4->setVisible(false);
@@ -244,7 +241,7 @@ void vdnQuestion(QuizScreen& f)
     c.setForeColor(qb(0));
     c.setCurrentX(6500);
     c.setCurrentY(c.currentY() + 150);
-    for (QStringView line : figure_texts::vdnData(q.questionNumber)) {
+    for (QStringView line : figure_texts::vdnData(f.questionNumber())) {
         c.setCurrentX(6500);
         c.print(line.toString());
     }
@@ -255,22 +252,22 @@ void vdnQuestion(QuizScreen& f)
 // Only a change of visibility brings a repaint to skip.
 void vdnBeside(QuizScreen& f)
 {
-    auto& s = shared();
-    const int number = s.quiz.questionNumber;
+    const int number = f.questionNumber();
     if (number == content::kQuestionsPerQuiz + 1) {
         for (ui::PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4})
             p->setVisible(false);
         return;
     }
     if (number == 3) {
-        if (!f.Picture4->visible())
-            s.display.skipRepaint = 1;
+        if (!f.Picture4->visible()) {
+            ui::NoRepaintScope quiet(f);
+        }
         QuizWorkpieceSketch(f);
         f.Picture4->setVisible(true);
         return;
     }
     if (f.Picture4->visible()) {
-        s.display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(f);
         f.Picture4->setVisible(false);
     }
 }

@@ -9,6 +9,7 @@
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 namespace quiz {
@@ -100,7 +101,6 @@ void QuizScreen::startQuiz(int topic)
 
 void QuizScreen::clearForQuiz(bool keepBars)
 {
-    auto& q = shared().quiz;
     canvas().cls();
     Picture1->setVisible(false);
     if (!keepBars) {
@@ -123,8 +123,8 @@ void QuizScreen::clearForQuiz(bool keepBars)
     // Nothing of an earlier quiz may reach this one's grading: its answers,
     // its orders, and a question that was drawn and would not load again.
     givenAnswers_.clear();
-    q.answerOrders.fill(0);
-    q.drawnQuestion = -1;
+    shared().quiz.answerOrders.fill(0);
+    drawnQuestion_ = -1;
     quizMode_ = 0;
 }
 
@@ -181,12 +181,12 @@ void QuizScreen::setUpVdnFigure()
 // diagram, and stores nothing.
 void QuizScreen::HScroll1_Change()
 {
-    const auto& s = shared();
+    const int topic = quizTopic();
     const int value = HScroll1->value();
-    switch (s.quiz.quizTopic) {
+    switch (topic) {
     case 2:
     case 11:
-        if (s.quiz.quizTopic == 11 || value != lastHScrollValue_) {
+        if (topic == 11 || value != lastHScrollValue_) {
             toggleColumn(lastHScrollValue_);
             toggleColumn(value);
         }
@@ -202,17 +202,17 @@ void QuizScreen::HScroll1_Change()
 
 void QuizScreen::VScroll1_Change()
 {
-    const auto& s = shared();
+    const int topic = quizTopic();
     const int value = VScroll1->value();
-    switch (s.quiz.quizTopic) {
+    switch (topic) {
     case 2:
     case 11:
-        if (s.quiz.quizTopic == 11 || value != lastVScrollValue_) {
+        if (topic == 11 || value != lastVScrollValue_) {
             toggleRow(lastVScrollValue_);
             toggleRow(value);
         }
         lastVScrollValue_ = value;
-        if (s.quiz.quizTopic == 2)
+        if (topic == 2)
             canvas().setDrawWidth(1);
         break;
     case 3:
@@ -225,13 +225,13 @@ void QuizScreen::VScroll1_Change()
 
 void QuizScreen::toggleColumn(int value)
 {
-    const bool iso = shared().quiz.quizTopic == 11;
+    const bool iso = quizTopic() == 11;
     toggleBox(canvas(), iso ? isoColumnBox(value) : speedColumnBox(value));
 }
 
 void QuizScreen::toggleRow(int value)
 {
-    const bool iso = shared().quiz.quizTopic == 11;
+    const bool iso = quizTopic() == 11;
     toggleBox(canvas(), iso ? isoRowBox(value) : speedRowBox(value));
 }
 
@@ -246,6 +246,11 @@ void QuizScreen::DrawInitialHighlight()
     lastVScrollValue_ = VScroll1->value();
 }
 
+// The topic and the question number stay where the grading reads them.
+int QuizScreen::quizTopic() const { return shared().quiz.quizTopic; }
+int QuizScreen::questionNumber() const { return shared().quiz.questionNumber; }
+void QuizScreen::setQuestionNumber(int number) { shared().quiz.questionNumber = number; }
+
 // --- paint and buttons ---
 
 void QuizScreen::Form_Paint()
@@ -253,13 +258,8 @@ void QuizScreen::Form_Paint()
     // While the grade message is open the screen only shows what it has.
     if (gradeMessageOpen_)
         return;
-    auto& s = shared();
-    if (s.display.skipRepaint == 0) {
-        DrawQuizFrame();
-        ShowQuizPage();
-    } else {
-        s.display.skipRepaint = 0;
-    }
+    DrawQuizFrame(true);
+    ShowQuizPage();
 }
 
 void QuizScreen::Command1_Click()
@@ -338,7 +338,9 @@ void QuizScreen::ShowQuizPage()
         if (reviewing) {
             SkipCorrectAnswers();
             if (q.questionNumber <= 10) {
-                DrawQuizFrame();
+                // The review's frames carry no table: the explanation
+                // reprints what the question needs.
+                DrawQuizFrame(false);
                 if (const auto* p = procedures()) {
                     if (p->explanation)
                         p->explanation(*this);
@@ -402,13 +404,12 @@ void QuizScreen::endQuiz()
     givenAnswers_.clear();
     quizMode_ = 0;
     s.quiz.questionNumber = 0;
-    s.quiz.drawnQuestion = -1;
+    drawnQuestion_ = -1;
     s.quiz.quizTopic = 0;
     Command1->setCaption(texts::kNextQuestion.toString());
     Command1->setVisible(false);
     // The Vdn sketch never outlives its question.
     Picture4->setVisible(false);
-    s.display.skipRepaint = 0;
     hide();
 }
 
@@ -482,7 +483,7 @@ bool QuizScreen::storeResult(int topic, const QString& lessonResult)
 
 // --- page frame and answers ---
 
-void QuizScreen::DrawQuizFrame()
+void QuizScreen::DrawQuizFrame(bool withTable)
 {
     auto& s = shared();
     auto& c = canvas();
@@ -502,11 +503,10 @@ void QuizScreen::DrawQuizFrame()
     if (frame == QuizFrame::Table) {
         c.setDrawWidth(1);
         const TopicProcedures& p = topics_[topic];
-        if (s.display.skipRepaint == 0 && p.frameTable)
+        if (withTable && p.frameTable)
             p.frameTable(*this);
     }
     c.setDrawWidth(1);
-    s.display.skipRepaint = 0;
     setMousePointer(PointerNormal);
 }
 
@@ -553,20 +553,20 @@ void QuizScreen::ShuffleAnswers()
 {
     auto& q = shared().quiz;
     if (quizMode_ == 0) {
-        q.answerOrder = orderFor(platform::services().random->uniform());
+        answerOrder_ = orderFor(platform::services().random->uniform());
         if (q.questionNumber >= 0 && q.questionNumber < int(q.answerOrders.size()))
-            q.answerOrders[q.questionNumber] = q.answerOrder;
+            q.answerOrders[q.questionNumber] = answerOrder_;
     } else {
-        q.answerOrder = 1; // the review shows the bank's order
+        answerOrder_ = 1; // the review shows the bank's order
     }
-    if (q.answerOrder < 1 || q.answerOrder > kOrderCount) {
+    if (answerOrder_ < 1 || answerOrder_ > kOrderCount) {
         platform::dialogs().msgBox(texts::kSomethingWrong.toString(), MsgBox::OkOnly);
         return;
     }
-    const QString* answers[3] = {&q.answerA, &q.answerB, &q.answerC};
+    const QStringView answers[3] = {question_.answerA, question_.answerB, question_.answerC};
     ui::OptionButton* options[3] = {Option1, Option2, Option3};
     for (int i = 0; i < 3; ++i)
-        options[i]->setCaption(*answers[bankLetterAt(q.answerOrder, i + 1).unicode() - u'A']);
+        options[i]->setCaption(answers[bankLetterAt(answerOrder_, i + 1).unicode() - u'A'].toString());
 }
 
 } // namespace quiz

@@ -23,6 +23,7 @@
 // | Picture4 | the workpiece sketch of Vdn question 3                       |
 // | HScroll1 | the column highlight of the tables, the Vdn diameter line    |
 // | VScroll1 | the row highlight of the tables, the Vdn speed line          |
+#include "content/question_bank.h"
 #include "quiz/quiz_engine.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
@@ -54,7 +55,7 @@ struct TopicProcedures {
     // The review panel of questionNumber: the given answer and the verdicts.
     std::function<void(QuizScreen&)> explanation;
     // The table that a table question's frame carries, drawn with the frame
-    // unless the repaint is to be skipped.
+    // when it is asked for (see DrawQuizFrame).
     std::function<void(QuizScreen&)> frameTable;
 };
 
@@ -80,6 +81,21 @@ public:
     ui::ScrollBar* VScroll1;
 
     // --- for the question pages and explanations ---
+    // The topic handed over (1 to 11); 0 between quizzes.
+    int quizTopic() const;
+    // 1..10 asked; 11 just past the tenth; 0 asks for the grading.
+    int questionNumber() const;
+    void setQuestionNumber(int number);
+    // The question whose page was drawn last; -1 before the first and after
+    // a quiz.
+    int drawnQuestion() const { return drawnQuestion_; }
+    void setDrawnQuestion(int number) { drawnQuestion_ = number; }
+    // The current question's lines and answers A, B, C in the bank's order,
+    // as the last bank call left them.
+    const content::QuizQuestion& question() const { return question_; }
+    void setQuestion(const content::QuizQuestion& question) { question_ = question; }
+    // 1 to 6: how the current question's answers stand in the options.
+    int answerOrder() const { return answerOrder_; }
     // 0 while the questions are asked, 1 in the review, 2 only inside the
     // call that ends the quiz.
     int quizMode() const { return quizMode_; }
@@ -90,14 +106,15 @@ public:
     // The graded topic's key, for the review.
     const QString& answerKey() const { return answerKey_; }
 
-    // Puts answerA..answerC into the options in a random order of six (a new
+    // Puts the question's answers into the options in a random order of six (a new
     // one per question while asking, the bank's order in the review) and
     // keeps the order for the grading.
     void ShuffleAnswers();
     // Size 12, light red, from (200, 1000): the question lines follow.
     void SetQuestionTextStyle();
-    // The frame of the page for topic, question and mode.
-    void DrawQuizFrame();
+    // The frame of the page for topic, question and mode; a table question's
+    // frame carries its table only `withTable`.
+    void DrawQuizFrame(bool withTable);
     // Over the table just drawn (cutting speed or ISO fits, by quizTopic):
     // the column and row highlight at the bars' values, which are stored as
     // the highlights on screen.
@@ -141,6 +158,9 @@ private:
 
     TopicTable topics_;
     int quizMode_ = 0;
+    int drawnQuestion_ = 0;
+    int answerOrder_ = 0;
+    content::QuizQuestion question_ {};
     QString givenAnswers_;
     QString answerKey_;
     bool gradeMessageOpen_ = false;

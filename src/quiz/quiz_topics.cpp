@@ -2,7 +2,6 @@
 #include "quiz/question_pages.h"
 #include "quiz/quiz_figures.h"
 #include "quiz/quiz_screen.h"
-#include "state/shared_state.h"
 
 namespace quiz {
 
@@ -13,7 +12,7 @@ FigureHooks fastenerFigures()
 {
     FigureHooks hooks;
     hooks.withQuestion = [](QuizScreen& f) {
-        const int number = state::shared().quiz.questionNumber;
+        const int number = f.questionNumber();
         if (f.quizMode() == 0 && number >= 1 && number <= 5)
             QuizHexBoltTable(f);
     };

@@ -49,7 +49,7 @@ public:
 
     // The one way a page shows a picture: picture box `box` (1 to 5) is
     // hidden, loaded with `file` from the picture folder, centred on (x, y),
-    // and shown with the one-shot repaint suppressor set, so the paint this
+    // and shown with the screen's next paint dropped, so the paint this
     // causes does not draw the page again. A missing file leaves the box
     // empty at its old size.
     void showPicture(int box, QStringView file, double x, double y);
@@ -75,6 +75,8 @@ public:
     virtual void drawElement(Element, PageContext&) { }
     // Runs after the call has set `previousPage`.
     virtual void afterCall(PageContext&) { }
+    // The sub-menu has just opened the chapter on its first page.
+    virtual void opened() { }
 };
 
 } // namespace viewer

@@ -5,8 +5,8 @@
 #include "viewer/lesson_screen.h"
 #include "viewer/lesson_screen_texts.h"
 
-#include "state/shared_state.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/hand_over.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
@@ -51,8 +51,8 @@ PageContext::PageContext(LessonScreen& screen, const ChapterRow& row)
 {
 }
 
-int PageContext::page() const { return state::shared().lesson.currentPage; }
-int PageContext::previous() const { return state::shared().lesson.previousPage; }
+int PageContext::page() const { return screen_.currentPage(); }
+int PageContext::previous() const { return screen_.previousPage(); }
 ui::Canvas& PageContext::canvas() { return screen_.canvas(); }
 
 void PageContext::showPicture(int box, QStringView file, double x, double y)
@@ -61,7 +61,7 @@ void PageContext::showPicture(int box, QStringView file, double x, double y)
     p->setVisible(false);
     p->setPicture(loadPicture(file));
     p->move(x - p->width() / 2, y - p->height() / 2);
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(screen_);
     p->setVisible(true);
 }
 
@@ -76,11 +76,10 @@ ChapterRunner::ChapterRunner(LessonScreen& screen)
 
 void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
 {
-    auto& lesson = state::shared().lesson;
     ui::Canvas& c = screen_.canvas();
     PageContext ctx(screen_, row);
-    const int page = lesson.currentPage;
-    const int previous = lesson.previousPage;
+    const int page = screen_.currentPage();
+    const int previous = screen_.previousPage();
 
     if (row.fontAndInkFirst) {
         c.setFontSize(12);
@@ -123,7 +122,7 @@ void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
         chapter.drawPage(ctx);
     }
 
-    lesson.previousPage = lesson.currentPage;
+    screen_.pageDrawn();
     chapter.afterCall(ctx);
 }
 
@@ -164,7 +163,6 @@ void handOverToQuiz(LessonScreen& screen, const ChapterRow& row)
         screen.canvas().cls();
         screen.Command10->setEnabled(true);
     }
-    state::shared().display.skipRepaint = 0;
     ui::toQuiz(screen, row.topic);
 }
 

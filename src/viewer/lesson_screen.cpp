@@ -146,8 +146,7 @@ LessonScreen::LessonScreen()
 void LessonScreen::Form_Activate()
 {
     canvas().cls();
-    shared().lesson.previousPage = 0;
-    shared().display.skipRepaint = 0;
+    previousPage_ = 0;
     RedrawLessonPage();
 }
 
@@ -155,41 +154,39 @@ void LessonScreen::Form_Paint() { RedrawLessonPage(); }
 
 void LessonScreen::RedrawLessonPage()
 {
-    auto& s = shared();
     ui::BusyScope busy(*this);
     setMousePointer(PointerHourglass);
-    if (s.display.skipRepaint == 0) {
-        const std::vector<RedrawStep> plan
-            = redrawPlan(state::session().subject, state::session().lesson, s.lesson.currentPage);
-        const ChapterRow* owner = ownerOf(plan);
-        if (owner && !ChapterRegistry::instance().find(owner->procedure)) {
-            showNotice();
-        } else {
-            for (const RedrawStep& step : plan) {
-                if (step.element != Element::Chapter) {
-                    drawElement(step.element, owner);
-                    continue;
-                }
-                const ChapterRow* row = chapterRow(step.procedure);
-                Chapter* chapter = ChapterRegistry::instance().find(step.procedure);
-                if (!chapter) {
-                    showNotice();
-                    break;
-                }
-                ChapterRunner(*this).call(*row, *chapter);
-                if (!shown())
-                    break; // handed over
+    const std::vector<RedrawStep> plan = redrawPlan(state::session().subject, state::session().lesson, currentPage_);
+    const ChapterRow* owner = ownerOf(plan);
+    if (owner && !ChapterRegistry::instance().find(owner->procedure)) {
+        showNotice();
+    } else {
+        for (const RedrawStep& step : plan) {
+            if (step.element != Element::Chapter) {
+                drawElement(step.element, owner);
+                continue;
             }
+            const ChapterRow* row = chapterRow(step.procedure);
+            Chapter* chapter = ChapterRegistry::instance().find(step.procedure);
+            if (!chapter) {
+                showNotice();
+                break;
+            }
+            ChapterRunner(*this).call(*row, *chapter);
+            if (!shown())
+                break; // handed over
         }
     }
-    s.display.skipRepaint = 0;
+    // The whole page is drawn: a paint the chapter's picture changes asked
+    // for meanwhile draws it again.
+    ui::Dispatcher::instance().clearNoRepaint(this);
     setMousePointer(PointerNormal);
 }
 
 void LessonScreen::drawElement(Element e, const ChapterRow* owner)
 {
     ui::Canvas& c = canvas();
-    const int page = shared().lesson.currentPage;
+    const int page = currentPage_;
     switch (e) {
     case Element::Chapter:
         break;
@@ -359,19 +356,16 @@ void LessonScreen::VScroll1_Change()
 // Any button counts; clicks outside an exercise page are not looked at.
 void LessonScreen::Form_MouseDown(int, int, double x, double y)
 {
-    auto& s = shared();
-    if (s.lesson.pointingActive != 1)
+    if (!pointing_)
         return;
-    s.login.clickX = x;
-    s.login.clickY = y;
+    clickX_ = x;
+    clickY_ = y;
     CheckThreadTableClick();
 }
 
 void LessonScreen::CheckThreadTableClick()
 {
-    auto& s = shared();
-    const PointingVerdict verdict
-        = checkThreadTableClick(state::session().subject, s.lesson.currentPage, s.login.clickX, s.login.clickY);
+    const PointingVerdict verdict = checkThreadTableClick(state::session().subject, currentPage_, clickX_, clickY_);
     if (verdict.kind == PointingVerdict::Nothing || verdict.message.isEmpty())
         return;
     platform::dialogs().msgBox(verdict.message.toString(), platform::MsgBox::OkOnly);
@@ -379,7 +373,7 @@ void LessonScreen::CheckThreadTableClick()
         return;
     // The next page, as after "Verder": the chapter wipes and draws it.
     ui::BusyScope guard(*this);
-    s.lesson.currentPage += 1;
+    currentPage_ += 1;
     step(Step::Forward);
 }
 
@@ -405,7 +399,7 @@ void LessonScreen::Command9_Click()
     ui::BusyScope guard(*this);
     setMousePointer(PointerHourglass);
     ui::doEvents();
-    shared().lesson.currentPage += 1;
+    currentPage_ += 1;
     step(Step::Forward);
     releaseLeftPictures();
     setMousePointer(PointerNormal);
@@ -418,11 +412,10 @@ void LessonScreen::Command10_Click()
     ui::BusyScope guard(*this);
     setMousePointer(PointerHourglass);
     ui::doEvents();
-    auto& lesson = shared().lesson;
-    if (lesson.currentPage == 0) {
+    if (currentPage_ == 0) {
         platform::dialogs().msgBox(texts::kBeginOfChapter.toString(), platform::MsgBox::OkOnly);
     } else {
-        lesson.currentPage -= 1;
+        currentPage_ -= 1;
         step(Step::Back);
         releaseLeftPictures();
     }
@@ -431,9 +424,8 @@ void LessonScreen::Command10_Click()
 
 void LessonScreen::step(Step direction)
 {
-    const auto& s = shared();
     for (const ChapterRow* row :
-        chapterCalls(state::session().subject, state::session().lesson, s.lesson.currentPage, direction)) {
+        chapterCalls(state::session().subject, state::session().lesson, currentPage_, direction)) {
         Chapter* chapter = ChapterRegistry::instance().find(row->procedure);
         if (!chapter) {
             showNotice();
@@ -486,9 +478,8 @@ void LessonScreen::Command8_Click()
     Command12->setEnabled(true);
     Timer1->setEnabled(false);
     s.menus.helpStep = 0;
-    s.lesson.currentPage = 0;
-    s.display.skipRepaint = 0;
-    s.lesson.pointingActive = 0;
+    currentPage_ = 0;
+    pointing_ = false;
     hide();
 }
 
@@ -535,6 +526,8 @@ void LessonScreen::setLessonBackground(int colour) { setBackColor(qb(colour)); }
 void LessonScreen::setUpToolPanel(int panel, const ui::ToolPanelSetting& setting)
 {
     Q_ASSERT(panel >= 1 && panel <= 3);
+    turningMaterials_[panel] = 1;
+    millingMaterials_[panel] = 1;
     ui::PictureBox* p = picture(panel);
     p->setAutoSize(true);
     p->setBorderStyle(0);
@@ -589,9 +582,25 @@ void LessonScreen::showPageButtons()
         command(n)->setVisible(true);
 }
 
-void LessonScreen::openAt(int page) { shared().lesson.currentPage = page; }
+void LessonScreen::openAt(int page) { currentPage_ = page; }
 
-void LessonScreen::chapterOpened() { shared().lesson.turningChapterOpened = 1; }
+void LessonScreen::chapterOpened()
+{
+    if (const ChapterRow* row = chapterOf(state::session().subject, state::session().lesson))
+        if (Chapter* chapter = ChapterRegistry::instance().find(row->procedure))
+            chapter->opened();
+}
+
+int* LessonScreen::toolPanelMaterial(int subject, int panel)
+{
+    if (panel < 1 || panel > 3)
+        return nullptr;
+    if (subject == 1)
+        return &turningMaterials_[panel];
+    if (subject == 2)
+        return &millingMaterials_[panel];
+    return nullptr;
+}
 
 void LessonScreen::setUpFitTables()
 {

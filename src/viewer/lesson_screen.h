@@ -86,6 +86,28 @@ public:
     int lastRowMark = 0; // the row whose highlight is on the screen
     int drawnTableMark = 0; // 1 while the help's look-up mark is on the ISO table
 
+    // --- the page cursor of the open chapter ---
+    // The page on the screen or about to be drawn, from 0.
+    int currentPage() const { return currentPage_; }
+    // The page the last chapter call drew; 0 after an activation.
+    int previousPage() const { return previousPage_; }
+    // The chapter stands on `page` as drawn: its next call is a repaint.
+    void standOn(int page) { currentPage_ = previousPage_ = page; }
+    // The chapter call has drawn the current page.
+    void pageDrawn() { previousPage_ = currentPage_; }
+    // True while the thread-table pointing exercise waits for a press.
+    bool pointing() const { return pointing_; }
+    void setPointing(bool waiting) { pointing_ = waiting; }
+    // The face a tool panel (1 to 3) of the turning (subject 1) or milling
+    // (subject 2) chapter shows: 1 its first picture (high-speed steel), 2
+    // its second; null for another subject or panel. Setting up a panel
+    // puts it on its first face.
+    int* toolPanelMaterial(int subject, int panel);
+    const int* toolPanelMaterial(int subject, int panel) const
+    {
+        return const_cast<LessonScreen*>(this)->toolPanelMaterial(subject, panel);
+    }
+
     // --- procedures the chapters call ---
     void Verder01(); // wipe of the text band, bottom to top
     void Terug01(); // the same, top to bottom
@@ -165,6 +187,15 @@ private:
     // Draws the one-line notice over the page: its chapter is not in this
     // version.
     void showNotice();
+
+    int currentPage_ = 0;
+    int previousPage_ = 0;
+    bool pointing_ = false;
+    std::array<int, 4> turningMaterials_ {}; // 1..3
+    std::array<int, 4> millingMaterials_ {}; // 1..3
+    // Where the last press on the screen was, for the pointing exercise.
+    double clickX_ = 0;
+    double clickY_ = 0;
 
     std::array<ui::PictureBox*, 6> pictures_ {};
     std::array<ui::TextBox*, 7> texts_ {};

@@ -15,6 +15,7 @@
 #include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 
 namespace viewer {
 
@@ -32,7 +33,8 @@ constexpr int kFitConceptsTopic = 10;
 HelpState helpState(const LessonScreen& screen)
 {
     const auto& s = shared();
-    return {s.lesson.millingPanel2Material, screen.itemSelector, s.pupil.studentRecord.lessonResult[kFitConceptsTopic]};
+    return {
+        *screen.toolPanelMaterial(2, 2), screen.itemSelector, s.pupil.studentRecord.lessonResult[kFitConceptsTopic]};
 }
 
 } // namespace
@@ -93,9 +95,8 @@ void LessonScreen::FitLessonsHelp()
 
 std::optional<PageHelp> LessonScreen::showHelpMessage()
 {
-    const auto& s = shared();
     std::optional<PageHelp> help
-        = pageHelp(state::session().subject, state::session().lesson, s.lesson.currentPage, helpState(*this));
+        = pageHelp(state::session().subject, state::session().lesson, currentPage(), helpState(*this));
     if (help && help->showsMessage)
         platform::dialogs().msgBox(help->text, help->style, help->hasTitle ? help->title : QString());
     return help;
@@ -109,14 +110,14 @@ void LessonScreen::showHandTap()
     p->setPicture(loadPicture(kHandTapPicture));
     p->setLeft(kHandTapCentreX - p->width() / 2);
     // The paint that showing the box raises must not draw the page again.
-    shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*this);
     p->setVisible(true);
 }
 
 void LessonScreen::toggleLookupMark()
 {
     ui::BusyScope busy(*this);
-    drawMarks(canvas(), lookupMarkBoxes(shared().lesson.currentPage, itemSelector));
+    drawMarks(canvas(), lookupMarkBoxes(currentPage(), itemSelector));
     drawnTableMark = drawnTableMark == 0 ? 1 : 0;
 }
 

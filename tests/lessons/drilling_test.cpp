@@ -1,7 +1,7 @@
 // The drilling chapter driven through the lesson screen's buttons: its
 // pictures, info box, text, summary and hand-over as a pupil meets them.
-#include "ui/canvas_test_util.h"
 #include "tool_lesson_fixture.h"
+#include "ui/canvas_test_util.h"
 
 #include "lessons/tools/drilling_pages.h"
 
@@ -76,7 +76,7 @@ TEST_F(DrillingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
     for (const PageState& want : forward) {
         SCOPED_TRACE(want.page);
         step(form2->Command9);
-        ASSERT_EQ(state().lesson.currentPage, want.page);
+        ASSERT_EQ(form2->currentPage(), want.page);
         expectState(this, want, fileIn(1), fileIn(2), centreX(2), boxTitle);
         EXPECT_EQ(centreY(2), 3600);
     }
@@ -86,15 +86,14 @@ TEST_F(DrillingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
     for (const PageState& want : back) {
         SCOPED_TRACE(want.page);
         step(form2->Command10);
-        ASSERT_EQ(state().lesson.currentPage, want.page);
+        ASSERT_EQ(form2->currentPage(), want.page);
         expectState(this, want, fileIn(1), fileIn(2), centreX(2), boxTitle);
     }
 }
 
 TEST_F(DrillingTest, BackFromTenToNineBringsTheHolderTheDrillAndTheBoxBeforeTheHeading)
 {
-    state().lesson.currentPage = 10;
-    state().lesson.previousPage = 10;
+    form2->standOn(10);
     form2->Picture2->setVisible(false);
     step(form2->Command10);
     EXPECT_EQ(pics.loads, (std::vector<QString> {u"boorhoud.bmp"_s, u"boor.bmp"_s}));
@@ -112,8 +111,7 @@ TEST_F(DrillingTest, BackFromTenToNineBringsTheHolderTheDrillAndTheBoxBeforeTheH
 
 TEST_F(DrillingTest, NineToTenEmptiesThePictureAreaAndTheBoxAndElevenBackDoesNotReload)
 {
-    state().lesson.currentPage = 9;
-    state().lesson.previousPage = 9;
+    form2->standOn(9);
     step(form2->Command9);
     EXPECT_EQ(pics.loads, std::vector<QString> {u"gateblok.bmp"_s});
     EXPECT_FALSE(form2->Picture2->visible());
@@ -129,8 +127,7 @@ TEST_F(DrillingTest, NineToTenEmptiesThePictureAreaAndTheBoxAndElevenBackDoesNot
 
 TEST_F(DrillingTest, ElevenAndTwelveShareTheCentreDrillWithoutReloadOrNewBox)
 {
-    state().lesson.currentPage = 10;
-    state().lesson.previousPage = 10;
+    form2->standOn(10);
     step(form2->Command9);
     step(form2->Command9);
     EXPECT_TRUE(pics.loads.empty());
@@ -145,8 +142,7 @@ TEST_F(DrillingTest, TheCountersinkBoxGivesTheIncludedAngleFromEitherSide)
 {
     for (const int from : {12, 14}) {
         SCOPED_TRACE(from);
-        state().lesson.currentPage = from;
-        state().lesson.previousPage = from;
+        form2->standOn(from);
         step(from == 12 ? form2->Command9 : form2->Command10);
         EXPECT_EQ(fileIn(2), u"verzboor.bmp"_s);
         EXPECT_EQ(boxTitle, u"VERZINK - BOOR"_s);
@@ -161,8 +157,7 @@ TEST_F(DrillingTest, TheCountersinkBoxGivesTheIncludedAngleFromEitherSide)
 
 TEST_F(DrillingTest, ARepaintPrintsThePageAgainThenTheFrameAndTheBox)
 {
-    state().lesson.currentPage = 4;
-    state().lesson.previousPage = 4;
+    form2->standOn(4);
     step(form2->Command9);
     forget();
     form2->refresh();
@@ -201,9 +196,9 @@ TEST_F(DrillingTest, PageOnePrintsThePointAnglesAtTheirPrintColumns)
 
 TEST_F(DrillingTest, EveryPageStaysInsideTheTextBand)
 {
-    while (state().lesson.currentPage < 15) {
+    while (form2->currentPage() < 15) {
         step(form2->Command9);
-        SCOPED_TRACE(state().lesson.currentPage);
+        SCOPED_TRACE(form2->currentPage());
         ui::Canvas& c = form2->canvas();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100)
@@ -219,8 +214,7 @@ TEST_F(DrillingTest, EveryPageStaysInsideTheTextBand)
 
 TEST_F(DrillingTest, PageThreeNarrowsItsGapsUntilTheDescendersOfItsLastLineAreOnTheScreen)
 {
-    state().lesson.currentPage = 2;
-    state().lesson.previousPage = 2;
+    form2->standOn(2);
     step(form2->Command9);
     const ui::DrawRecord* first = record(u"De geleidingsrand is het dikste deel van een boor."_s);
     const ui::DrawRecord* last = record(u"Hierdoor is er minder wrijving."_s);
@@ -234,8 +228,7 @@ TEST_F(DrillingTest, PageThreeNarrowsItsGapsUntilTheDescendersOfItsLastLineAreOn
 
 TEST_F(DrillingTest, TheSummaryIsBlackWithTheFourDrillsInThreeColumns)
 {
-    state().lesson.currentPage = 15;
-    state().lesson.previousPage = 15;
+    form2->standOn(15);
     step(form2->Command9);
     EXPECT_FALSE(form2->Command10->enabled());
     EXPECT_FALSE(form2->Picture1->visible());
@@ -270,8 +263,7 @@ TEST_F(DrillingTest, TheSummaryIsBlackWithTheFourDrillsInThreeColumns)
 
 TEST_F(DrillingTest, TheHandOverOpensTheDrillingQuizWithTerugEnabledAgain)
 {
-    state().lesson.currentPage = 15;
-    state().lesson.previousPage = 15;
+    form2->standOn(15);
     step(form2->Command9);
     step(form2->Command9);
     EXPECT_FALSE(form2->shown());

@@ -1,8 +1,8 @@
 // Every page of every lesson chapter, read from its sub-menu button to its
 // quiz: the ink of every printed line, descenders included, ends above the
 // bottom of the screen.
-#include "ui/canvas_test_util.h"
 #include "turning_fixture.h"
+#include "ui/canvas_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST_F(EveryChapterTest, NoLineOfAnyPageRunsOffTheScreen)
         int pages = 0;
         while (form2->shown() && pages < 60) {
             ++pages;
-            const int page = state().lesson.currentPage;
+            const int page = form2->currentPage();
             for (const ui::DrawRecord& r : drawn) {
                 if (r.kind != ui::DrawRecord::Text || r.text.trimmed().isEmpty())
                     continue;

@@ -112,10 +112,10 @@ TEST_F(FastenersTest, AWalkThroughTheChapterShowsEachPagesPicturesLegendAndOneHi
         {26, {}, {}, u"cilkblok.bmp"_s, {500, 3200}},
     };
     size_t next = 0;
-    while (state().lesson.currentPage < 27) {
-        const int from = state().lesson.currentPage;
+    while (form2->currentPage() < 27) {
+        const int from = form2->currentPage();
         step(form2->Command9);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(wipes().empty(), from == 0);
         EXPECT_EQ(cells, expected(page));
@@ -131,9 +131,9 @@ TEST_F(FastenersTest, AWalkThroughTheChapterShowsEachPagesPicturesLegendAndOneHi
         }
     }
     EXPECT_EQ(next, rows.size());
-    while (state().lesson.currentPage > 0) {
+    while (form2->currentPage() > 0) {
         step(form2->Command10);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         SCOPED_TRACE(page);
         if (page > 0)
             EXPECT_EQ(cells, expected(page));
@@ -156,13 +156,13 @@ TEST_F(FastenersTest, AnyOrderOfStepsLeavesOnlyTheCellOfTheCurrentPage)
         -1, -1, +1, -1, -1, -1, -1, -1, -1, -1, -1};
     for (int move : moves) {
         step(move > 0 ? form2->Command9 : form2->Command10);
-        SCOPED_TRACE(state().lesson.currentPage);
-        EXPECT_EQ(cells, expected(state().lesson.currentPage));
+        SCOPED_TRACE(form2->currentPage());
+        EXPECT_EQ(cells, expected(form2->currentPage()));
         forget();
         form2->refresh();
         testing_support::settle();
         follow();
-        EXPECT_EQ(cells, expected(state().lesson.currentPage));
+        EXPECT_EQ(cells, expected(form2->currentPage()));
     }
 }
 
@@ -171,8 +171,7 @@ TEST_F(FastenersTest, PageSeventeenNamesTheBoltAndTheSummaryRepaintHasNoLegend)
     forwardTo(16);
     step(form2->Command9);
     EXPECT_TRUE(printed(u"Wanneer de aanduiding is  ZESKANTBOUT M10 x 50."_s));
-    state().lesson.currentPage = 27;
-    state().lesson.previousPage = 27;
+    form2->standOn(27);
     step(form2->Command9);
     EXPECT_FALSE(form2->Command10->enabled());
     EXPECT_TRUE(printed(u"Zeskantbout M12 x 60"_s));
@@ -193,9 +192,9 @@ TEST_F(FastenersTest, PageSeventeenNamesTheBoltAndTheSummaryRepaintHasNoLegend)
 
 TEST_F(FastenersTest, EveryPageStaysInsideTheTextBand)
 {
-    while (state().lesson.currentPage < 27) {
+    while (form2->currentPage() < 27) {
         step(form2->Command9);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;

@@ -1,9 +1,9 @@
 // The chapter "MAAT begrippen." driven through the lesson screen's buttons:
 // its pictures, designation box, text, slides, summary and hand-over as a
 // pupil meets them.
+#include "state/session.h"
 #include "ui/canvas_test_util.h"
 #include "viewer/lesson_fixture.h"
-#include "state/session.h"
 
 #include "lessons/fits/fit_concepts.h"
 #include "lessons/fits/fit_concepts_pages.h"
@@ -32,7 +32,7 @@ protected:
         viewer::ChapterRegistry::instance().add(u"LessonFitConcepts", std::make_unique<lessons::LessonFitConcepts>());
         state::session().subject = 5;
         state::session().lesson = 14;
-        state().lesson.currentPage = 0;
+        form2->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
         menus::PrepareFitTextPages(*stage);
@@ -80,11 +80,7 @@ protected:
         const double sliding = platform::clock().now() - before - double(wipes().size()) * wipeSeconds;
         slideSteps = int(sliding / 0.05 + 0.5);
     }
-    void jumpTo(int page)
-    {
-        state().lesson.currentPage = page;
-        state().lesson.previousPage = page;
-    }
+    void jumpTo(int page) { form2->standOn(page); }
     const ui::DrawRecord* record(const QString& text) const
     {
         for (const ui::DrawRecord& r : drawn)
@@ -170,7 +166,7 @@ TEST_F(FitConceptsTest, AWalkForwardAndBackShowsEachPagesPicturesBoxAndText)
     for (const PageState& want : forward) {
         SCOPED_TRACE(want.page);
         step(form2->Command9);
-        ASSERT_EQ(state().lesson.currentPage, want.page);
+        ASSERT_EQ(form2->currentPage(), want.page);
         EXPECT_EQ(fileIn(1), want.picture1);
         EXPECT_EQ(fileIn(2), want.picture2);
         if (!want.picture2.isEmpty())
@@ -199,7 +195,7 @@ TEST_F(FitConceptsTest, AWalkForwardAndBackShowsEachPagesPicturesBoxAndText)
     for (const PageState& want : back) {
         SCOPED_TRACE(want.page);
         step(form2->Command10);
-        ASSERT_EQ(state().lesson.currentPage, want.page);
+        ASSERT_EQ(form2->currentPage(), want.page);
         EXPECT_EQ(fileIn(1), want.picture1);
         EXPECT_EQ(fileIn(2), want.picture2);
         if (!want.picture2.isEmpty())
@@ -208,7 +204,7 @@ TEST_F(FitConceptsTest, AWalkForwardAndBackShowsEachPagesPicturesBoxAndText)
         expectText(form2, drawn);
     }
     step(form2->Command10);
-    EXPECT_EQ(state().lesson.currentPage, 0);
+    EXPECT_EQ(form2->currentPage(), 0);
     EXPECT_FALSE(form2->Picture1->visible());
     EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
     EXPECT_TRUE(record(u"PASSINGEN - begrippen."_s));
@@ -251,11 +247,11 @@ TEST_F(FitConceptsTest, TheSlidesTakeTheirStepsAndEndWhereTheTableSays)
     }
 }
 
-TEST_F(FitConceptsTest, ASlideSetsClickXPastItsEnd)
+TEST_F(FitConceptsTest, ASlideLeavesTheShaftAtItsLastStep)
 {
     jumpTo(35);
     step(form2->Command9);
-    EXPECT_EQ(state().login.clickX, 1690);
+    EXPECT_EQ(form2->Picture2->left(), 1705);
     EXPECT_EQ(form2->Picture2->top(), 1950);
 }
 
@@ -269,7 +265,6 @@ TEST_F(FitConceptsTest, ARepaintOfASlidingPagePrintsOnceAndNeverSlides)
         forget();
         const double before = platform::clock().now();
         // The paint that the last move of the shaft raised has come and gone.
-        state().display.skipRepaint = 0;
         form2->refresh();
         testing_support::settle();
         EXPECT_EQ(platform::clock().now(), before);

@@ -66,15 +66,15 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheFitConceptsChapterAndReachesItsQuiz)
     openSubMenu(5);
     click(form4->Command1);
     ASSERT_EQ(stage->front(), form2);
-    while (state().lesson.currentPage < 45) {
+    while (form2->currentPage() < 45) {
         click(form2->Command9);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(pictureIn(1), page <= 32 || page >= 35);
         EXPECT_EQ(pictureIn(2), page >= 35);
     }
     EXPECT_EQ(form2->Picture2->left(), 2005);
-    while (state().lesson.currentPage > 0)
+    while (form2->currentPage() > 0)
         click(form2->Command10);
     EXPECT_FALSE(form2->Picture1->visible());
     while (form2->shown())
@@ -91,9 +91,9 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheIsoChapterSwitchesTheTableAndReachesI
     ASSERT_EQ(stage->front(), form2);
     click(form2->Command9);
     EXPECT_EQ(form2->Picture2->top(), 1290); // the piston is back down
-    while (state().lesson.currentPage < 20) {
+    while (form2->currentPage() < 20) {
         click(form2->Command9);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(pictureIn(1), page <= 18);
     }
@@ -102,7 +102,7 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheIsoChapterSwitchesTheTableAndReachesI
     click(form2->Command11);
     EXPECT_TRUE(form2->Command9->enabled());
     while (form2->shown()) {
-        if (state().lesson.currentPage == 27 && !form2->Command9->enabled())
+        if (form2->currentPage() == 27 && !form2->Command9->enabled())
             click(form2->Command12);
         click(form2->Command9);
     }

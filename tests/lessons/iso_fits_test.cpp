@@ -1,9 +1,9 @@
 // The chapter "ISO-Passingstelsel." driven through the lesson screen's
 // buttons: pictures, the piston and the sliding shaft, the designation
 // panel, the table exercises with their marks and gates, and the hand-over.
+#include "state/session.h"
 #include "ui/canvas_test_util.h"
 #include "viewer/lesson_fixture.h"
-#include "state/session.h"
 
 #include "lessons/fits/iso_fits.h"
 #include "lessons/fits/iso_fits_pages.h"
@@ -35,7 +35,7 @@ protected:
         viewer::ChapterRegistry::instance().add(u"LessonIsoFits", std::make_unique<lessons::LessonIsoFits>());
         state::session().subject = 5;
         state::session().lesson = 13;
-        state().lesson.currentPage = 0;
+        form2->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
         menus::PrepareFitTextPages(*stage);
@@ -67,14 +67,14 @@ protected:
     // table button first.
     void next()
     {
-        if (state().lesson.currentPage == 27 && form2->itemSelector != 2)
+        if (form2->currentPage() == 27 && form2->itemSelector != 2)
             click(form2->Command12);
         forget();
         click(form2->Command9);
     }
     void walkTo(int page)
     {
-        while (state().lesson.currentPage < page)
+        while (form2->currentPage() < page)
             next();
     }
     const ui::DrawRecord* record(const QString& text) const
@@ -138,7 +138,7 @@ TEST_F(IsoFitsTest, AWalkThroughTheChapterKeepsEveryPageInItsAreaAndReachesTheQu
     for (int page = 1; page <= 37; ++page) {
         SCOPED_TRACE(page);
         next();
-        ASSERT_EQ(state().lesson.currentPage, page);
+        ASSERT_EQ(form2->currentPage(), page);
         expectInside(form2, drawn, page);
         if (pictures.count(page))
             EXPECT_EQ(fileIn(1), pictures.at(page));
@@ -148,7 +148,7 @@ TEST_F(IsoFitsTest, AWalkThroughTheChapterKeepsEveryPageInItsAreaAndReachesTheQu
         SCOPED_TRACE(page);
         forget();
         click(form2->Command10);
-        ASSERT_EQ(state().lesson.currentPage, page);
+        ASSERT_EQ(form2->currentPage(), page);
         expectInside(form2, drawn, page);
         if (pictures.count(page))
             EXPECT_EQ(fileIn(1), pictures.at(page));
@@ -177,7 +177,6 @@ TEST_F(IsoFitsTest, ThePistonGoesUpAndDownTwiceAndARepaintLeavesItAt1290)
     EXPECT_EQ(fileIn(2), u"zuiger.bmp"_s);
     forget();
     took = seconds([&] {
-        state().display.skipRepaint = 0;
         form2->refresh();
         testing_support::settle();
     });
@@ -204,7 +203,7 @@ TEST_F(IsoFitsTest, TheShaftSlidesAlongTheHolesInTheStepsOfTheTable)
         SCOPED_TRACE(k.page);
         forget();
         const double took = seconds([&] { click(k.forward ? form2->Command9 : form2->Command10); });
-        ASSERT_EQ(state().lesson.currentPage, k.page);
+        ASSERT_EQ(form2->currentPage(), k.page);
         const double wipe = double(wipes().size()) * wipeSeconds;
         EXPECT_NEAR((took - wipe) / 0.01, k.steps, 0.5);
         EXPECT_EQ(form2->Picture2->left(), k.left);
@@ -218,8 +217,7 @@ TEST_F(IsoFitsTest, PageSixNamesTheEarlierLessonOnlyAfterItsQuiz)
     for (const auto& [result, present] : cases) {
         SCOPED_TRACE(result.toStdString());
         state().pupil.studentRecord.lessonResult[10] = result;
-        state().lesson.currentPage = 5;
-        state().lesson.previousPage = 5;
+        form2->standOn(5);
         forget();
         click(form2->Command9);
         EXPECT_EQ(record(QString(lessons::isofits::kEarlierLesson.toString())) != nullptr, present);
@@ -247,7 +245,7 @@ TEST_F(IsoFitsTest, TheMarksAfterAnActivationEqualThoseAfterTheWalk)
         next();
         const QImage walked = table();
         activate();
-        EXPECT_EQ(state().lesson.currentPage, page);
+        EXPECT_EQ(form2->currentPage(), page);
         EXPECT_TRUE(table() == walked);
     }
     // Back down again, with the table switched to and fro on the way.
@@ -278,7 +276,7 @@ TEST_F(IsoFitsTest, PageTwentyWantsTheShaftTableAndTwentySevenTheHoleTable)
     EXPECT_TRUE(printed(u"Je kunt dus verder gaan."_s));
     walkTo(26);
     click(form2->Command9);
-    EXPECT_EQ(state().lesson.currentPage, 27);
+    EXPECT_EQ(form2->currentPage(), 27);
     EXPECT_FALSE(form2->Command9->enabled());
     forget();
     click(form2->Command12);
@@ -345,15 +343,14 @@ TEST_F(IsoFitsTest, PressesAndPaintsDuringThePistonAnimationAreDropped)
     const double took = seconds([&] { next(); });
     testing_support::settle();
     EXPECT_TRUE(arrived);
-    EXPECT_EQ(state().lesson.currentPage, 1);
+    EXPECT_EQ(form2->currentPage(), 1);
     EXPECT_EQ(form2->Picture2->top(), 1290);
     EXPECT_NEAR(took / 0.01, 4 * 24, 0.5);
 }
 
 TEST_F(IsoFitsTest, TheSummaryStaysOnTheScreen)
 {
-    state().lesson.currentPage = 37;
-    state().lesson.previousPage = 37;
+    form2->standOn(37);
     forget();
     click(form2->Command9);
     const ui::DrawRecord* last = record(u"Hoe hoger het cijfer, hoe groter de tolerantie"_s);

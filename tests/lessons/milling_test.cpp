@@ -2,8 +2,9 @@
 // rules and blinking, the way onto page 10 and back, the holder and the
 // milling pages with their pictures, legend and verdict, the two milling
 // animations on the test clock, the summary and the hand-over to the quiz.
-#include "ui/canvas_test_util.h"
 #include "turning_fixture.h"
+#include "ui/canvas_test_util.h"
+#include "ui/dispatcher.h"
 
 #include "lessons/tools/milling.h"
 #include "lessons/tools/tool_panels_texts.h"
@@ -17,11 +18,7 @@ using ui::qb;
 
 class MillingTest : public TurningChapterTest {
 protected:
-    int& material(int panel)
-    {
-        auto& l = state().lesson;
-        return panel == 1 ? l.millingPanel1Material : panel == 2 ? l.millingPanel2Material : l.millingPanel3Material;
-    }
+    int& material(int panel) { return *form2->toolPanelMaterial(2, panel); }
     // Brings the panels into `states` with their own buttons, as a pupil does.
     void setPanels(std::array<int, 3> states)
     {
@@ -32,7 +29,6 @@ protected:
     void repaint()
     {
         testing_support::settle();
-        state().display.skipRepaint = 0;
         form2->RedrawLessonPage();
         testing_support::settle();
     }
@@ -88,7 +84,7 @@ TEST_F(MillingTest, EachCutterPageSetsItsPanelOnEveryCall)
             repaint();
         else
             click(form2->Command9);
-        ASSERT_EQ(state().lesson.currentPage, c.page);
+        ASSERT_EQ(form2->currentPage(), c.page);
         for (int panel = 1; panel <= 3; ++panel) {
             SCOPED_TRACE(panel);
             EXPECT_EQ(material(panel), c.after[panel - 1]);
@@ -110,7 +106,7 @@ TEST_F(MillingTest, OntoPageTenThePanelsMakeWayForTheHolderAndComeBackOnNine)
     forwardTo(9);
     drawn.clear();
     click(form2->Command9);
-    ASSERT_EQ(state().lesson.currentPage, 10);
+    ASSERT_EQ(form2->currentPage(), 10);
     const auto wipes = records(ui::DrawRecord::Wipe);
     ASSERT_EQ(wipes.size(), 1u);
     EXPECT_EQ(wipes[0].text, QStringLiteral("Verder01"));
@@ -131,7 +127,7 @@ TEST_F(MillingTest, OntoPageTenThePanelsMakeWayForTheHolderAndComeBackOnNine)
     // gives panel 2 its carbide slot mill and panels 1 and 3 their first.
     drawn.clear();
     click(form2->Command10);
-    ASSERT_EQ(state().lesson.currentPage, 9);
+    ASSERT_EQ(form2->currentPage(), 9);
     EXPECT_TRUE(records(ui::DrawRecord::Wipe).empty());
     EXPECT_FALSE(records(ui::DrawRecord::Clear).empty());
     EXPECT_EQ(material(1), 1);
@@ -175,7 +171,7 @@ TEST_F(MillingTest, WithoutPictureFilesTheChapterReadsOnToTheQuiz)
     openChapter(2);
     platform::services().pictures = &pictures; // no picture files at all
     forwardTo(16);
-    EXPECT_EQ(state().lesson.currentPage, 16);
+    EXPECT_EQ(form2->currentPage(), 16);
     EXPECT_TRUE(form2->Picture1->picture().isNull());
     EXPECT_TRUE(printed(QStringLiteral("FOUT ! !")));
     backTo(9);
@@ -220,7 +216,7 @@ TEST_F(MillingTest, TheHolderAndMillingPagesShowTheirPicturesLegendAndVerdict)
         SCOPED_TRACE(c.page);
         drawn.clear();
         click(button);
-        ASSERT_EQ(state().lesson.currentPage, c.page);
+        ASSERT_EQ(form2->currentPage(), c.page);
         EXPECT_TRUE(records(ui::DrawRecord::Wipe).empty());
         EXPECT_EQ(form2->Picture1->picture(), picture(c.picture1));
         EXPECT_EQ(form2->Picture1->left(), c.left);
@@ -286,7 +282,7 @@ TEST_F(MillingTest, EachMillingRunPlaysOnceOnTheWayForwardInThreeSeconds)
     for (const Run& r : runs) {
         SCOPED_TRACE(r.page);
         const double seconds = runTo(r.button);
-        ASSERT_EQ(state().lesson.currentPage, r.page);
+        ASSERT_EQ(form2->currentPage(), r.page);
         if (r.plays) {
             EXPECT_NEAR(seconds, 3.0, 1e-9);
             // One sample per frame, after the step's own look at pending
@@ -307,7 +303,6 @@ TEST_F(MillingTest, EachMillingRunPlaysOnceOnTheWayForwardInThreeSeconds)
     }
     // A repaint shows the result without the run.
     const double start = clock.now();
-    state().display.skipRepaint = 0;
     form2->RedrawLessonPage();
     EXPECT_NEAR(clock.now() - start, 0.0, 1e-9);
     EXPECT_EQ(form2->Picture1->picture(), picture(u"meelofr.bmp"));
@@ -331,7 +326,7 @@ TEST_F(MillingTest, ClicksDuringARunAreDropped)
     clicker.stop();
     testing_support::settle();
     EXPECT_GE(injected, 10);
-    EXPECT_EQ(state().lesson.currentPage, 16);
+    EXPECT_EQ(form2->currentPage(), 16);
     EXPECT_TRUE(form2->shown());
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -344,7 +339,7 @@ TEST_F(MillingTest, TheSummaryIsBlackWithoutTerugAndTheNextStepOpensTheMillingQu
     forwardTo(16);
     drawn.clear();
     click(form2->Command9);
-    ASSERT_EQ(state().lesson.currentPage, 17);
+    ASSERT_EQ(form2->currentPage(), 17);
     EXPECT_FALSE(form2->Command10->enabled());
     EXPECT_FALSE(form2->Picture1->visible());
     EXPECT_EQ(form2->canvas().backColor(), qb(0));
@@ -355,13 +350,14 @@ TEST_F(MillingTest, TheSummaryIsBlackWithoutTerugAndTheNextStepOpensTheMillingQu
         for (QStringView line : item.lines)
             EXPECT_TRUE(printed(line.toString()));
     }
-    state().display.skipRepaint = 1;
+    // A mark left on the lesson screen does not reach the quiz.
+    ui::NoRepaintScope quiet(*form2);
     click(form2->Command9);
     EXPECT_FALSE(form2->shown());
     EXPECT_EQ(stage->front(), form6);
     EXPECT_EQ(state().quiz.quizTopic, 4);
     EXPECT_EQ(state().quiz.questionNumber, 1);
-    EXPECT_EQ(state().display.skipRepaint, 0);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
     EXPECT_TRUE(form2->Command10->enabled());
 }
 
@@ -406,7 +402,7 @@ TEST_F(MillingTest, EveryPageKeepsItsTextInsideItsBandOrColumn)
     // The summary: on the screen, and beside the button panel only above it.
     drawn.clear();
     click(form2->Command9);
-    ASSERT_EQ(state().lesson.currentPage, 17);
+    ASSERT_EQ(form2->currentPage(), 17);
     int lines = 0;
     for (const auto& r : drawn) {
         if (r.kind != ui::DrawRecord::Text)

@@ -1,7 +1,8 @@
 // The reaming chapter driven through the lesson screen's buttons: its
 // pictures, erase box, labels, info box, text, summary and hand-over.
-#include "ui/canvas_test_util.h"
 #include "tool_lesson_fixture.h"
+#include "ui/canvas_test_util.h"
+#include "ui/dispatcher.h"
 
 #include "lessons/tools/reaming.h"
 #include "lessons/tools/reaming_pages.h"
@@ -37,11 +38,7 @@ protected:
                 return true;
         return false;
     }
-    void goTo(int page)
-    {
-        state().lesson.currentPage = page;
-        state().lesson.previousPage = page;
-    }
+    void goTo(int page) { form2->standOn(page); }
 };
 
 struct ReamingState {
@@ -95,7 +92,7 @@ TEST_F(ReamingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
 {
     const std::vector<ReamingState> states = pageStates();
     auto check = [&](int from) {
-        const ReamingState& want = states[state().lesson.currentPage];
+        const ReamingState& want = states[form2->currentPage()];
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(from).arg(want.page).toStdString());
         EXPECT_EQ(fileIn(1), want.picture1);
         EXPECT_EQ(fileIn(2), want.picture2);
@@ -122,15 +119,15 @@ TEST_F(ReamingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
         const bool erase = (from == 2 && want.page == 1) || (from == 4 && want.page == 5)
             || (from == 7 && (want.page == 6 || want.page == 8));
         EXPECT_EQ(erased(), erase);
-        EXPECT_EQ(state().display.skipRepaint, 0);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
     };
-    while (state().lesson.currentPage < 20) {
-        const int from = state().lesson.currentPage;
+    while (form2->currentPage() < 20) {
+        const int from = form2->currentPage();
         step(form2->Command9);
         check(from);
     }
-    while (state().lesson.currentPage > 0) {
-        const int from = state().lesson.currentPage;
+    while (form2->currentPage() > 0) {
+        const int from = form2->currentPage();
         step(form2->Command10);
         check(from);
     }
@@ -202,9 +199,9 @@ TEST_F(ReamingTest, PagesTwoAndThreePrintTheirColumnsInBlue)
 
 TEST_F(ReamingTest, EveryPageStaysInsideTheTextBand)
 {
-    while (state().lesson.currentPage < 20) {
+    while (form2->currentPage() < 20) {
         step(form2->Command9);
-        SCOPED_TRACE(state().lesson.currentPage);
+        SCOPED_TRACE(form2->currentPage());
         ui::Canvas& c = form2->canvas();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100)
@@ -260,7 +257,7 @@ TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithTerugEnabledAgain)
     EXPECT_TRUE(stage->screen(ui::ScreenId::Quiz)->isFront());
     ASSERT_EQ(form6->requests.size(), 1u);
     EXPECT_EQ(form6->requests[0].topic, 6);
-    EXPECT_EQ(state().lesson.previousPage, 22);
+    EXPECT_EQ(form2->previousPage(), 22);
 }
 
 // Lines of 12 points hold at most 57 characters, but for the lines the

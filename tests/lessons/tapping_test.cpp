@@ -45,11 +45,7 @@ protected:
         forget();
         click(button);
     }
-    void onPage(int page)
-    {
-        state().lesson.currentPage = page;
-        state().lesson.previousPage = page;
-    }
+    void onPage(int page) { form2->standOn(page); }
     const ui::DrawRecord* record(const QString& text) const
     {
         for (const ui::DrawRecord& r : drawn)
@@ -83,10 +79,10 @@ TEST_F(TappingTest, AWalkForwardPlacesEachPictureAndDoesNotWipeOntoPageOne)
         {32, 1, u"snijmoer.bmp"_s, centred(u"snijmoer.bmp"_s, 4500), 1500},
     };
     size_t next = 0;
-    while (state().lesson.currentPage < 32) {
-        const int from = state().lesson.currentPage;
+    while (form2->currentPage() < 32) {
+        const int from = form2->currentPage();
         step(form2->Command9);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(wipes().empty(), from == 0);
         while (next < placed.size() && placed[next].page == page) {
@@ -97,7 +93,7 @@ TEST_F(TappingTest, AWalkForwardPlacesEachPictureAndDoesNotWipeOntoPageOne)
         }
         if (page == 20) {
             EXPECT_FALSE(form2->Picture2->visible());
-            EXPECT_EQ(state().login.clickX, 4795);
+            EXPECT_EQ(form2->Picture2->left(), 4780);
             EXPECT_EQ(fileIn(1), u"wringij.bmp"_s);
         }
     }
@@ -109,11 +105,15 @@ TEST_F(TappingTest, TheTapWrenchSwingsInEightyFiveStepsOfAClockTwentiethWithoutI
     onPage(20);
     const auto* row = viewer::chapterRow(u"LessonTappingDieCutting");
     viewer::PageContext ctx(*form2, *row);
+    events.clear();
     const double start = clock.now();
     lessons::LessonTappingDieCutting::swingTapWrench(ctx);
     EXPECT_NEAR(clock.now() - start, 4.25, 1e-9);
+    // Run outside any handler, each step still drops the paint its move
+    // raises: the page is not drawn again while the handle swings.
+    EXPECT_TRUE(events.empty());
     EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_EQ(state().login.clickX, 4795);
+    EXPECT_EQ(form2->Picture2->left(), 4780);
     EXPECT_EQ(pics.loads, std::vector<QString> {u"wringani.bmp"_s});
     // A repaint of the page prints it again without a swing.
     forget();
@@ -135,7 +135,7 @@ TEST_F(TappingTest, APressDuringTheSwingIsDropped)
         form2, [this] { testing_support::click(form2->Command9); }, Qt::QueuedConnection);
     lessons::LessonTappingDieCutting::swingTapWrench(ctx);
     testing_support::settle();
-    EXPECT_EQ(state().lesson.currentPage, 20);
+    EXPECT_EQ(form2->currentPage(), 20);
     EXPECT_FALSE(form2->busy());
 }
 
@@ -203,9 +203,9 @@ TEST_F(TappingTest, TheSummaryDisablesTerugAndTheNextStepOpensTheQuiz)
 
 TEST_F(TappingTest, EveryPageStaysInsideTheTextBand)
 {
-    while (state().lesson.currentPage < 32) {
+    while (form2->currentPage() < 32) {
         step(form2->Command9);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;

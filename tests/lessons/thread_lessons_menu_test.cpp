@@ -83,7 +83,7 @@ protected:
             {21, {7, tt::Outer}}, {22, {2, tt::Pitch}}, {23, {10, tt::BoltCore}}};
         int steps = 0;
         while (form2->shown() && steps++ < 60) {
-            const auto it = asked.find(state().lesson.currentPage);
+            const auto it = asked.find(form2->currentPage());
             if (topic == 7 && it != asked.end()) {
                 EXPECT_FALSE(form2->Command9->enabled());
                 pressCell(it->second.first, it->second.second);
@@ -142,7 +142,7 @@ TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheTappingChapterSeesTheWrenchSwingAn
     const double start = clock.now();
     readChapter(form4->Command3, 9);
     EXPECT_GE(clock.now() - start, 4.25);
-    EXPECT_EQ(state().login.clickX, 4795);
+    EXPECT_EQ(form2->Picture2->left(), 4780);
 }
 
 } // namespace

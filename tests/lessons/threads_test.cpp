@@ -170,10 +170,10 @@ TEST_F(ThreadsTest, AWalkForwardShowsEachPagesPicturesAndNoWipeOntoPageOne)
         {19, u"schbeves.bmp"_s, {200, 400}, {}, {}},
     };
     size_t next = 0;
-    while (state().lesson.currentPage < 19) {
-        const int from = state().lesson.currentPage;
+    while (form2->currentPage() < 19) {
+        const int from = form2->currentPage();
         step(form2->Command9);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(wipes().empty(), from == 0);
         if (next < rows.size() && rows[next].page == page) {
@@ -198,14 +198,14 @@ TEST_F(ThreadsTest, AWalkForwardShowsEachPagesPicturesAndNoWipeOntoPageOne)
     }
     EXPECT_EQ(next, rows.size());
     EXPECT_FALSE(form2->Command9->enabled());
-    EXPECT_EQ(state().lesson.pointingActive, 1);
+    EXPECT_TRUE(form2->pointing());
 }
 
 TEST_F(ThreadsTest, AWalkBackFromTheLastPageRestoresEachPagesFigure)
 {
     forwardTo(18);
     form2->Command9->setEnabled(true);
-    while (state().lesson.currentPage < 31) {
+    while (form2->currentPage() < 31) {
         form2->Command9->setEnabled(true);
         step(form2->Command9);
     }
@@ -230,9 +230,9 @@ TEST_F(ThreadsTest, AWalkBackFromTheLastPageRestoresEachPagesFigure)
         {1, u"boutje.bmp"_s, {}, {}, {}},
     };
     size_t next = 0;
-    while (state().lesson.currentPage > 1) {
+    while (form2->currentPage() > 1) {
         step(form2->Command10);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         SCOPED_TRACE(page);
         EXPECT_FALSE(wipes().empty());
         if (next < rows.size() && rows[next].page == page) {
@@ -246,7 +246,7 @@ TEST_F(ThreadsTest, AWalkBackFromTheLastPageRestoresEachPagesFigure)
         }
         if (page == 18) {
             EXPECT_TRUE(form2->Command9->enabled());
-            EXPECT_EQ(state().lesson.pointingActive, 0);
+            EXPECT_FALSE(form2->pointing());
         }
         if (page == 2)
             EXPECT_TRUE(std::any_of(
@@ -302,10 +302,10 @@ TEST_F(ThreadsTest, EveryLoweredIndexDigitStandsAfterItsLetterAtEveryZoom)
 {
     std::set<std::pair<QString, QString>> pairs; // text before, its digit
     int indices = 0;
-    while (state().lesson.currentPage < 31) {
+    while (form2->currentPage() < 31) {
         form2->Command9->setEnabled(true); // past the pointing questions
         step(form2->Command9);
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         for (size_t i = 0; i + 1 < drawn.size(); ++i) {
             const ui::DrawRecord& letter = drawn[i];
             const ui::DrawRecord& digit = drawn[i + 1];
@@ -350,8 +350,8 @@ TEST_F(ThreadsTest, TheMarksStandingAreThoseOfTheCurrentPageAfterEveryStep)
         form2->Command9, form2->Command9, form2->Command10, form2->Command10, form2->Command10, form2->Command10};
     for (ui::Control* b : steps) {
         step(b);
-        SCOPED_TRACE(state().lesson.currentPage);
-        EXPECT_TRUE(sameSet(marks, expectedMarks(state().lesson.currentPage)));
+        SCOPED_TRACE(form2->currentPage());
+        EXPECT_TRUE(sameSet(marks, expectedMarks(form2->currentPage())));
     }
     forwardTo(18);
     marks = expectedMarks(18);
@@ -360,7 +360,7 @@ TEST_F(ThreadsTest, TheMarksStandingAreThoseOfTheCurrentPageAfterEveryStep)
     step(form2->Command10); // back to 18 ends the exercise
     EXPECT_TRUE(sameSet(marks, expectedMarks(18)));
     EXPECT_TRUE(form2->Command9->enabled());
-    EXPECT_EQ(state().lesson.pointingActive, 0);
+    EXPECT_FALSE(form2->pointing());
 }
 
 TEST_F(ThreadsTest, ARightPressOnEachExercisePageMovesOnToTheNextQuestion)
@@ -375,15 +375,15 @@ TEST_F(ThreadsTest, ARightPressOnEachExercisePageMovesOnToTheNextQuestion)
         {19, 3, tt::NutCore}, {20, 12, tt::Flank}, {21, 7, tt::Outer}, {22, 2, tt::Pitch}, {23, 10, tt::BoltCore}};
     for (const Cell& cell : cells) {
         SCOPED_TRACE(cell.page);
-        ASSERT_EQ(state().lesson.currentPage, cell.page);
+        ASSERT_EQ(form2->currentPage(), cell.page);
         EXPECT_TRUE(printed(lessons::threads::pointingQuestion(cell.page).toString()) || cell.page == 19);
         pressAt((tt::columnLeft(cell.column) + tt::columnRight(cell.column)) / 2,
             (tt::rowTop(cell.row) + tt::rowBottom(cell.row)) / 2);
         ASSERT_FALSE(dialogs.shown().empty());
         EXPECT_EQ(dialogs.shown().back().text, content::texts::kPointedRight.toString());
-        EXPECT_EQ(state().lesson.currentPage, cell.page + 1);
+        EXPECT_EQ(form2->currentPage(), cell.page + 1);
     }
-    EXPECT_EQ(state().lesson.pointingActive, 0);
+    EXPECT_FALSE(form2->pointing());
     EXPECT_TRUE(form2->Command9->enabled());
     EXPECT_EQ(layout(), u"legend"_s);
     EXPECT_EQ(legend(), u"Trapezium schroefdraad."_s);
@@ -408,8 +408,7 @@ TEST_F(ThreadsTest, APressOnTheSketchOrRightOfTheTableIsJudgedAsThePupilMeansIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " at " << c.x << ", " << c.y);
-        state().lesson.currentPage = c.page;
-        state().lesson.previousPage = c.page;
+        form2->standOn(c.page);
         const size_t before = dialogs.shown().size();
         testing_support::clickAt(form2, c.x, c.y);
         testing_support::settle();
@@ -426,31 +425,28 @@ TEST_F(ThreadsTest, APressOnTheSketchOrRightOfTheTableIsJudgedAsThePupilMeansIt)
 TEST_F(ThreadsTest, BackFromTwentyOneKeepsVerderDisabledAndARepaintStillJudgesAPress)
 {
     forwardTo(19);
-    state().lesson.currentPage = 21;
-    state().lesson.previousPage = 21;
+    form2->standOn(21);
     step(form2->Command10);
-    EXPECT_EQ(state().lesson.currentPage, 20);
+    EXPECT_EQ(form2->currentPage(), 20);
     EXPECT_FALSE(form2->Command9->enabled());
-    state().lesson.currentPage = 21;
-    state().lesson.previousPage = 21;
-    state().lesson.pointingActive = 0;
+    form2->standOn(21);
+    form2->setPointing(false);
     forget();
     form2->refresh();
     testing_support::settle();
-    EXPECT_EQ(state().lesson.pointingActive, 1);
+    EXPECT_TRUE(form2->pointing());
     pressAt((tt::columnLeft(tt::Outer) + tt::columnRight(tt::Outer)) / 2, (tt::rowTop(7) + tt::rowBottom(7)) / 2);
-    EXPECT_EQ(state().lesson.currentPage, 22);
+    EXPECT_EQ(form2->currentPage(), 22);
 }
 
 TEST_F(ThreadsTest, BackFromTwentyFourAsksTheLastQuestionAgainWithVerderEnabled)
 {
-    state().lesson.currentPage = 24;
-    state().lesson.previousPage = 24;
+    form2->standOn(24);
     step(form2->Command10);
     EXPECT_EQ(layout(), u"table"_s);
     EXPECT_EQ(legend(), u"= Spoed."_s);
     EXPECT_TRUE(printed(lessons::threads::pointingQuestion(23).toString()));
-    EXPECT_EQ(state().lesson.pointingActive, 1);
+    EXPECT_TRUE(form2->pointing());
     EXPECT_TRUE(form2->Command9->enabled());
     EXPECT_EQ(pics.loads, std::vector<QString> {u"Schbeves.bmp"_s});
 }
@@ -458,13 +454,12 @@ TEST_F(ThreadsTest, BackFromTwentyFourAsksTheLastQuestionAgainWithVerderEnabled)
 TEST_F(ThreadsTest, TheTrapezoidalPartShowsItsPicturesAndTable)
 {
     // Page 23 left the bolt and nut standing at the top left.
-    state().lesson.currentPage = 23;
-    state().lesson.previousPage = 23;
+    form2->standOn(23);
     form2->Picture1->setPicture(viewer::loadPicture(u"schbeves.bmp"));
     form2->Picture1->move(500, 700);
     form2->Picture1->setVisible(true);
     step(form2->Command9);
-    ASSERT_EQ(state().lesson.currentPage, 24);
+    ASSERT_EQ(form2->currentPage(), 24);
     EXPECT_EQ(fileIn(1), u"schbewor.bmp"_s);
     EXPECT_EQ(layout(), u"legend"_s);
     EXPECT_EQ(legend(), u"Trapezium schroefdraad."_s);
@@ -480,7 +475,7 @@ TEST_F(ThreadsTest, TheTrapezoidalPartShowsItsPicturesAndTable)
     for (const WalkRow& want : rows) {
         step(form2->Command9);
         SCOPED_TRACE(want.page);
-        ASSERT_EQ(state().lesson.currentPage, want.page);
+        ASSERT_EQ(form2->currentPage(), want.page);
         EXPECT_EQ(fileIn(1), want.picture1);
         EXPECT_EQ(at(1), want.at1);
         EXPECT_EQ(fileIn(2), want.picture2);
@@ -491,8 +486,7 @@ TEST_F(ThreadsTest, TheTrapezoidalPartShowsItsPicturesAndTable)
     step(form2->Command10); // 29 back: left 195
     EXPECT_EQ(fileIn(1), u"schbeweg.bmp"_s);
     EXPECT_EQ(at(1), QPointF(195, 700));
-    state().lesson.currentPage = 27;
-    state().lesson.previousPage = 27;
+    form2->standOn(27);
     step(form2->Command10); // 26 back: legend layout again, no second picture
     EXPECT_EQ(layout(), u"legend"_s);
     EXPECT_EQ(fileIn(2), QString());
@@ -500,8 +494,7 @@ TEST_F(ThreadsTest, TheTrapezoidalPartShowsItsPicturesAndTable)
 
 TEST_F(ThreadsTest, TheSummaryShowsNoTableAndTerugIsDisabledThenTheQuizOpens)
 {
-    state().lesson.currentPage = 31;
-    state().lesson.previousPage = 31;
+    form2->standOn(31);
     step(form2->Command9);
     EXPECT_FALSE(form2->Command10->enabled());
     EXPECT_TRUE(printed(u"Trapezium- vormig of vierkant."_s));
@@ -523,7 +516,7 @@ TEST_F(ThreadsTest, EveryPageStaysInsideTheTextBand)
 {
     std::map<int, bool> seen;
     auto check = [&] {
-        const int page = state().lesson.currentPage;
+        const int page = form2->currentPage();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;
@@ -534,8 +527,8 @@ TEST_F(ThreadsTest, EveryPageStaysInsideTheTextBand)
         }
         seen[page] = true;
     };
-    while (state().lesson.currentPage < 31) {
-        if (state().lesson.currentPage >= 19 && state().lesson.currentPage <= 23)
+    while (form2->currentPage() < 31) {
+        if (form2->currentPage() >= 19 && form2->currentPage() <= 23)
             form2->Command9->setEnabled(true);
         step(form2->Command9);
         check();

@@ -60,18 +60,18 @@ protected:
         click(lessonButton);
         ASSERT_EQ(stage->front(), form2);
         auto check = [&] {
-            SCOPED_TRACE(state().lesson.currentPage);
+            SCOPED_TRACE(form2->currentPage());
             EXPECT_TRUE(form2->Picture1->visible());
             EXPECT_FALSE(form2->Picture1->picture().isNull());
             // The grey info box with black text at its first line.
             EXPECT_EQ(pixelAt(form2, 250, 2450), ui::qb(7));
         };
         check();
-        while (state().lesson.currentPage < lastContentPage) {
+        while (form2->currentPage() < lastContentPage) {
             click(form2->Command9);
             check();
         }
-        while (state().lesson.currentPage > 0) {
+        while (form2->currentPage() > 0) {
             click(form2->Command10);
             check();
         }

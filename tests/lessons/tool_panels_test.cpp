@@ -80,11 +80,11 @@ TEST_F(TurningChapterTest, EachToggleShowsTheOtherFaceCentredWithoutRedrawingThe
         EXPECT_EQ(form2->command(2 * r.panel)->caption(), r.caption);
         EXPECT_EQ(form2->text(r.panel + 3)->text(), r.name);
         EXPECT_EQ(form2->text(r.panel)->text(), r.material);
-        EXPECT_EQ(*lessons::panelMaterial(r.subject, r.panel), r.state);
+        EXPECT_EQ(*form2->toolPanelMaterial(r.subject, r.panel), r.state);
         EXPECT_EQ(sound.beeps - before, r.beeps);
         EXPECT_TRUE(records(ui::DrawRecord::Text).empty()) << "the page was drawn again";
         EXPECT_TRUE(records(ui::DrawRecord::Wipe).empty());
-        EXPECT_EQ(state().display.skipRepaint, 0);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(TurningChapterTest, BewerkHandsTheToolShownToTheDemonstrationScreen)
             openChapter(r.subject);
             subjectOpen = r.subject;
         }
-        if (*lessons::panelMaterial(r.subject, r.panel) != r.state)
+        if (*form2->toolPanelMaterial(r.subject, r.panel) != r.state)
             click(form2->command(2 * r.panel));
         click(form2->command(2 * r.panel - 1));
         ASSERT_EQ(stage->front(), form5);
@@ -164,7 +164,7 @@ TEST_F(TurningChapterTest, LeavingTheDemonstrationDrawsThePageAgainWithAForwardW
     for (const auto& r : records(ui::DrawRecord::Text))
         heading = heading || r.text == QStringLiteral("De Vlakbeitel.");
     EXPECT_TRUE(heading);
-    EXPECT_EQ(state().lesson.currentPage, 3);
+    EXPECT_EQ(form2->currentPage(), 3);
 }
 
 TEST_F(TurningChapterTest, ThePageToolBlinksOneSecondHiddenAndOneShown)
@@ -195,7 +195,7 @@ TEST_F(TurningChapterTest, ATickDuringAStepIsDroppedAndTheNextPageStartsAFullSec
         form2->Timer1->tick();
     });
     click(form2->Command9);
-    ASSERT_EQ(state().lesson.currentPage, 3);
+    ASSERT_EQ(form2->currentPage(), 3);
     EXPECT_TRUE(tickedWhileBusy);
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(form2->text(n)->foreColor(), qb(12));
@@ -219,7 +219,7 @@ TEST_F(TurningChapterTest, AMissingPictureLeavesTheBoxEmptyAtItsSizeAndTheChapte
     EXPECT_DOUBLE_EQ(p->left(), centreX(1) - width / 2);
     EXPECT_EQ(form2->Text1->text(), QStringLiteral("Hardmetaal"));
     forwardTo(6);
-    EXPECT_EQ(state().lesson.currentPage, 6);
+    EXPECT_EQ(form2->currentPage(), 6);
     EXPECT_DOUBLE_EQ(form2->Picture2->top() + form2->Picture2->height(), 4400);
     click(form2->Command3);
     ASSERT_EQ(stage->front(), form5);
@@ -282,8 +282,8 @@ TEST_F(TurningChapterTest, PanelButtonsPressedDuringAWipeAreDropped)
         form2->Command1->onClick();
     });
     click(form2->Command9);
-    EXPECT_EQ(state().lesson.currentPage, 2);
-    EXPECT_EQ(state().lesson.turningPanel1Material, 1);
+    EXPECT_EQ(form2->currentPage(), 2);
+    EXPECT_EQ(*form2->toolPanelMaterial(1, 1), 1);
     EXPECT_FALSE(form5->shown());
     EXPECT_EQ(beeps(), 0);
 }

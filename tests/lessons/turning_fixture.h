@@ -7,6 +7,7 @@
 #include "app/screen_id.h"
 #include "lessons/register.h"
 #include "lessons/tools/tool_panels.h"
+#include "lessons/tools/turning_tools.h"
 #include "machining/machining_screen.h"
 #include "platform/picture_store.h"
 #include "quiz/quiz_screen.h"
@@ -55,12 +56,12 @@ protected:
     }
     void forwardTo(int page)
     {
-        while (state().lesson.currentPage < page)
+        while (form2->currentPage() < page)
             click(form2->Command9);
     }
     void backTo(int page)
     {
-        while (state().lesson.currentPage > page)
+        while (form2->currentPage() > page)
             click(form2->Command10);
     }
     int beeps() const { return sound.beeps - beepsAtStart; }
@@ -77,6 +78,11 @@ protected:
 
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
     viewer::LessonScreen* form2 = nullptr;
+    const std::array<QString, 26>& pageLines() const
+    {
+        return static_cast<lessons::TurningTools*>(viewer::ChapterRegistry::instance().find(u"LessonTurningTools"))
+            ->pageLines();
+    }
     machining::MachiningScreen* form5 = nullptr;
     ui::Screen* form6 = nullptr;
     std::vector<ui::DrawRecord> drawn;

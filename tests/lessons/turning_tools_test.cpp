@@ -1,8 +1,8 @@
 // The turning-tools chapter walked as a pupil reads it: its pages on the
 // draw log, the panel switches of pages 5 and 6, the clipboard text and the
 // hand-over to its quiz.
-#include "ui/canvas_test_util.h"
 #include "turning_fixture.h"
+#include "ui/canvas_test_util.h"
 
 #include "lessons/tools/turning_tools.h"
 
@@ -91,7 +91,7 @@ protected:
         for (size_t i = first; i < texts.size(); ++i) {
             const auto& t = texts[i];
             EXPECT_EQ(t.fontSize, 12);
-            if (c.page != 0 || state().lesson.pageLines[1].isEmpty() == false)
+            if (c.page != 0 || pageLines()[1].isEmpty() == false)
                 EXPECT_EQ(t.text, pieces[i - first].text.toString());
             if (t.colour == qb(12))
                 red << t.text;
@@ -182,7 +182,7 @@ TEST_F(TurningChapterTest, ThePageFiveAndSixSwitchesFromEveryStart)
         forwardTo(4);
         const int wanted[] = {st.s1, st.s2, st.s3};
         for (int panel = 1; panel <= 3; ++panel)
-            if (*lessons::panelMaterial(1, panel) != wanted[panel - 1])
+            if (*form2->toolPanelMaterial(1, panel) != wanted[panel - 1])
                 click(form2->command(2 * panel));
         double tops[4] = {};
         for (int panel = 1; panel <= 3; ++panel)
@@ -192,7 +192,7 @@ TEST_F(TurningChapterTest, ThePageFiveAndSixSwitchesFromEveryStart)
         for (int panel = 1; panel <= 3; ++panel) {
             SCOPED_TRACE(panel);
             ui::PictureBox* p = form2->picture(panel);
-            EXPECT_EQ(*lessons::panelMaterial(1, panel), 1);
+            EXPECT_EQ(*form2->toolPanelMaterial(1, panel), 1);
             EXPECT_EQ(p->picture(), picture(hss[panel - 1]));
             EXPECT_EQ(form2->text(panel)->text(), QStringLiteral("Snelstaal"));
             if (wanted[panel - 1] == 2) {
@@ -208,7 +208,7 @@ TEST_F(TurningChapterTest, ThePageFiveAndSixSwitchesFromEveryStart)
         click(form2->Command9);
         for (int panel = 1; panel <= 3; ++panel) {
             ui::PictureBox* p = form2->picture(panel);
-            EXPECT_EQ(*lessons::panelMaterial(1, panel), 2);
+            EXPECT_EQ(*form2->toolPanelMaterial(1, panel), 2);
             EXPECT_EQ(p->picture(), picture(carbide[panel - 1]));
             EXPECT_DOUBLE_EQ(p->top() + p->height(), 4400);
             EXPECT_EQ(form2->command(2 * panel)->caption(), QStringLiteral("toon Snelst."));
@@ -218,9 +218,9 @@ TEST_F(TurningChapterTest, ThePageFiveAndSixSwitchesFromEveryStart)
     // A repaint of page 5 takes back what the pupil switched there.
     backTo(5);
     click(form2->Command4);
-    EXPECT_EQ(state().lesson.turningPanel2Material, 2);
+    EXPECT_EQ(*form2->toolPanelMaterial(1, 2), 2);
     form2->RedrawLessonPage();
-    EXPECT_EQ(state().lesson.turningPanel2Material, 1);
+    EXPECT_EQ(*form2->toolPanelMaterial(1, 2), 1);
 }
 
 TEST_F(TurningChapterTest, TheClipboardGetsTheFirstPageOnceWhenTheChapterOpens)
@@ -252,19 +252,18 @@ TEST_F(TurningChapterTest, TheClipboardGetsTheFirstPageOnceWhenTheChapterOpens)
 TEST_F(TurningChapterTest, PageOneEmptiesTheFirstKeptPieceAndPageZeroFillsItAgain)
 {
     openChapter();
-    EXPECT_EQ(
-        state().lesson.pageLines[1], QStringLiteral("Hierboven zijn de drie meestgebruikte draaibeitels getekend."));
+    EXPECT_EQ(pageLines()[1], QStringLiteral("Hierboven zijn de drie meestgebruikte draaibeitels getekend."));
     click(form2->Command9);
-    EXPECT_TRUE(state().lesson.pageLines[1].isEmpty());
-    EXPECT_EQ(state().lesson.pageLines[9], QStringLiteral("een hardmetalen beitel zien."));
+    EXPECT_TRUE(pageLines()[1].isEmpty());
+    EXPECT_EQ(pageLines()[9], QStringLiteral("een hardmetalen beitel zien."));
     drawn.clear();
     click(form2->Command10);
-    EXPECT_FALSE(state().lesson.pageLines[1].isEmpty());
+    EXPECT_FALSE(pageLines()[1].isEmpty());
     const auto texts = records(ui::DrawRecord::Text);
     ASSERT_EQ(texts.size(), 9u);
-    EXPECT_EQ(texts[0].text, state().lesson.pageLines[1]);
+    EXPECT_EQ(texts[0].text, pageLines()[1]);
     for (int i = 10; i <= 25; ++i)
-        EXPECT_TRUE(state().lesson.pageLines[i].isEmpty());
+        EXPECT_TRUE(pageLines()[i].isEmpty());
 }
 
 TEST(TurningPages, OnlyTheQuotedButtonNamesAreItalic)

@@ -156,7 +156,7 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
 {
     pics.sizes.insert(u"mesbsnel.bmp"_s, QSize(100, 60)); // 1500 by 900 twips
     pics.sizes.insert(u"stebsnel.bmp"_s, QSize(100, 60));
-    state().lesson.turningPanel2Material = 2;
+    *form2->toolPanelMaterial(1, 2) = 2;
     form5->setDemoButtonCaption(u"Tegenlopend");
     openSubMenu(1);
     click(form4->Command1);
@@ -167,9 +167,9 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
     EXPECT_EQ(form2->Text5->text(), u"Vlakbeitel"_s);
     EXPECT_EQ(form2->Text2->text(), u"Snelstaal"_s);
     EXPECT_EQ(form2->Command4->caption(), u"toon Hardmet."_s);
-    EXPECT_EQ(state().lesson.turningPanel2Material, 1);
+    EXPECT_EQ(*form2->toolPanelMaterial(1, 2), 1);
     EXPECT_EQ(state::session().lesson, 1);
-    EXPECT_EQ(state().lesson.currentPage, 0);
+    EXPECT_EQ(form2->currentPage(), 0);
     EXPECT_EQ(form2->Text4->foreColor(), ui::qb(12));
     EXPECT_EQ(form2->Text1->foreColor(), ui::qb(9));
     EXPECT_EQ(form2->Text1->fontSize(), 20);

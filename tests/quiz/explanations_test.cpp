@@ -4,6 +4,7 @@
 #include "quiz/explanation_texts.h"
 #include "quiz/explanations.h"
 #include "quiz_fixture.h"
+#include "ui/dispatcher.h"
 
 #include <QStringList>
 
@@ -151,12 +152,14 @@ struct Printed {
     double size;
 };
 
-// The Picture1 changes of the review, each with whether skipRepaint was set
-// for it; the flag is taken back, so the next change must set it again.
+// The Picture1 changes of the review, each with whether the screen's next
+// repaint was dropped for it; the mark is taken back, so the next change
+// must set it again.
 class RecordingSlot final : public quiz::PictureSlot {
 public:
-    explicit RecordingSlot(ui::PictureBox& box)
-        : real_(box)
+    RecordingSlot(ui::Screen& screen, ui::PictureBox& box)
+        : screen_(screen)
+        , real_(box)
     {
     }
     bool visible() const override { return real_.visible(); }
@@ -188,13 +191,14 @@ public:
     QStringList log;
 
 private:
-    static QString takeSkip()
+    QString takeSkip()
     {
-        auto& flag = state::shared().display.skipRepaint;
-        const QString mark = flag == 1 ? QStringLiteral(" skip") : QStringLiteral(" noskip");
-        flag = 0;
+        auto& dispatcher = ui::Dispatcher::instance();
+        const QString mark = dispatcher.noRepaintMarked(&screen_) ? QStringLiteral(" skip") : QStringLiteral(" noskip");
+        dispatcher.clearNoRepaint(&screen_);
         return mark;
     }
+    ui::Screen& screen_;
     quiz::PictureBoxSlot real_;
 };
 
@@ -204,7 +208,7 @@ protected:
     // panel, drawn through the recording slot into the draw log.
     void useTopic(int topic)
     {
-        slot = std::make_unique<RecordingSlot>(*form6->Picture1);
+        slot = std::make_unique<RecordingSlot>(*form6, *form6->Picture1);
         form6->setTopicProcedures(topic,
             {[this](quiz::QuizScreen& f) { questionPage(f); },
                 [this, topic](quiz::QuizScreen& f) {

@@ -472,6 +472,47 @@ TEST_F(FigureQuestionsTest, TheReviewOfATableQuestionLeavesItToTheExplanation)
     EXPECT_EQ(form6->Command1->top(), 2880);
 }
 
+// The table questions draw their table with the frame while asked; their
+// review, reached after a wrong answer, has the standard frame without it,
+// on arrival and on a repaint.
+TEST_F(FigureQuestionsTest, TheReviewOfAWrongTableQuestionHasItsFrameWithoutTheTable)
+{
+    const struct {
+        int topic;
+        int wrong;
+        std::vector<int> askedTables; // the questions whose frame drew the table, in order
+    } cases[] = {{2, 6, {6}}, {11, 7, {7}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.topic);
+        std::vector<int> tables;
+        const quiz::TopicProcedures own = quiz::QuizScreen::topicTable()[c.topic];
+        form6->setTopicProcedures(c.topic, {own.questionPage, own.explanation, [&tables, own](quiz::QuizScreen& f) {
+                                                tables.push_back(quiz().questionNumber);
+                                                own.frameTable(f);
+                                            }});
+        handOver(c.topic);
+        QString answers = content::answerKey(c.topic).toString();
+        answers[c.wrong - 1] = answers[c.wrong - 1] == u'A' ? u'B' : u'A';
+        dialogs.answer(platform::MsgBox::Ok); // the grade
+        answerUpTo(10, answers);
+        testing_support::settle();
+        ASSERT_EQ(form6->quizMode(), 1);
+        ASSERT_EQ(quiz().questionNumber, c.wrong);
+        EXPECT_EQ(tables, c.askedTables);
+        tables.clear();
+        const size_t from = drawn.size();
+        repaint();
+        EXPECT_TRUE(tables.empty());
+        const bool standardFrame = std::any_of(drawn.begin() + from, drawn.end(), [](const ui::DrawRecord& r) {
+            return r.kind == ui::DrawRecord::Line && r.y1 == 850 && r.y2 == 850 && r.x2 == 9600 && r.width == 3;
+        });
+        EXPECT_TRUE(standardFrame);
+        click(form6->Command1); // past the only wrong answer: the end
+        EXPECT_FALSE(form6->shown());
+        EXPECT_TRUE(tables.empty());
+    }
+}
+
 // Moving a bar in another topic changes nothing on screen and nothing stored.
 TEST_F(FigureQuestionsTest, BarsOfOtherTopicsDoNothing)
 {

@@ -5,6 +5,7 @@
 #include "quiz/question_page_texts.h"
 #include "quiz/question_pages.h"
 #include "quiz_fixture.h"
+#include "ui/dispatcher.h"
 
 #include <QSet>
 
@@ -213,11 +214,11 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
     QStringList captionsSeen;
     quiz::FigureHooks hooks;
     hooks.figureQuestion = [&](quiz::QuizScreen& f) {
-        figureCalls.push_back({quiz().questionNumber, quiz().drawnQuestion, f.quizMode()});
+        figureCalls.push_back({quiz().questionNumber, f.drawnQuestion(), f.quizMode()});
         captionsSeen << captions();
     };
     hooks.withQuestion = [&](quiz::QuizScreen& f) {
-        besideCalls.push_back({quiz().questionNumber, quiz().drawnQuestion, f.quizMode()});
+        besideCalls.push_back({quiz().questionNumber, f.drawnQuestion(), f.quizMode()});
     };
     form6->setTopicProcedures(11, {quiz::questionPage(11, hooks), {}, {}});
     handOver(11);
@@ -347,8 +348,9 @@ TEST_F(QuestionPagesTest, PagesPrintTheirLinesAndWipeAsTheirTopicDoes)
     }
 }
 
-// A row that hides or shows the box with skipRepaint set draws the page once;
-// the repaint that the change brings draws it again where skipRepaint stays 0.
+// A row that hides or shows the box with the next repaint dropped draws the
+// page once; the repaint that the change brings draws it again where the row
+// drops none.
 TEST_F(QuestionPagesTest, TheRepaintAfterAPictureChangeIsSkippedWhereTheRowSaysSo)
 {
     struct Case {
@@ -373,7 +375,7 @@ TEST_F(QuestionPagesTest, TheRepaintAfterAPictureChangeIsSkippedWhereTheRowSaysS
         const size_t from = drawn.size();
         answerBank(key[c.question - 2]);
         EXPECT_EQ(timesPrinted(quiz::questionHeading(c.question), from), c.drawings);
-        EXPECT_EQ(state::shared().display.skipRepaint, 0);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form6));
         for (int n = c.question; n <= 10; ++n)
             answerBank(key[n - 1]);
         ASSERT_FALSE(form6->shown());

@@ -117,7 +117,6 @@ protected:
         auto* intents = stage->offered<ui::QuizIntents>();
         ASSERT_NE(intents, nullptr);
         intents->startQuiz(topic);
-        state::shared().display.skipRepaint = 0;
         form6->show();
         testing_support::settle();
     }
@@ -133,7 +132,7 @@ protected:
     void answerBank(QChar bank)
     {
         for (int n = 1; n <= 3; ++n) {
-            if (quiz::bankLetterAt(quiz().answerOrder, n) == bank) {
+            if (quiz::bankLetterAt(form6->answerOrder(), n) == bank) {
                 click(option(n));
                 click(form6->Command1);
                 return;
@@ -156,15 +155,8 @@ protected:
         auto& c = f.canvas();
         c.setDrawWidth(1);
         c.setForeColor(ui::qb(9));
-        if (q.drawnQuestion != q.questionNumber) {
-            const content::QuizQuestion bank = content::fetchQuestion(q.quizTopic, q.questionNumber);
-            q.questionLine1 = bank.lines[0].toString();
-            q.questionLine2 = bank.lines[1].toString();
-            q.questionLine3 = bank.lines[2].toString();
-            q.questionLine4 = bank.lines[3].toString();
-            q.answerA = bank.answerA.toString();
-            q.answerB = bank.answerB.toString();
-            q.answerC = bank.answerC.toString();
+        if (f.drawnQuestion() != q.questionNumber) {
+            f.setQuestion(content::fetchQuestion(q.quizTopic, q.questionNumber));
             f.ShuffleAnswers();
             ++shuffles;
             c.line(0, 200, 2570, 820, ui::qb(15), ui::BoxKind::BoxFilled);
@@ -175,12 +167,12 @@ protected:
         c.setCurrentY(200);
         c.print(QStringLiteral("Vraag ") + platform::vbPrintNumber(q.questionNumber));
         f.SetQuestionTextStyle();
-        c.print(q.questionLine1);
+        c.print(f.question().lines[0].toString());
         if (f.quizMode() == 0 && q.questionNumber == 11) {
             f.setQuizMode(1);
             q.questionNumber = 0;
         }
-        q.drawnQuestion = q.questionNumber;
+        f.setDrawnQuestion(q.questionNumber);
     }
 
     QString captions() const

@@ -3,6 +3,7 @@
 // to the end, the messages and the Help of the table questions.
 #include "quiz/quiz_texts.h"
 #include "quiz_fixture.h"
+#include "ui/dispatcher.h"
 
 #include <QStringList>
 
@@ -128,7 +129,7 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
         EXPECT_EQ(dialogs.shown().size(), 1u); // "Verder" never asks for an answer
         // The end: reset and hidden, ready for the next quiz.
         EXPECT_EQ(quiz().quizTopic, 0);
-        EXPECT_EQ(quiz().drawnQuestion, -1);
+        EXPECT_EQ(form6->drawnQuestion(), -1);
         EXPECT_EQ(form6->quizMode(), 0);
         EXPECT_TRUE(form6->givenAnswers().isEmpty());
         EXPECT_EQ(form6->Command1->caption(), QStringLiteral("Volgende Vraag"));
@@ -197,13 +198,13 @@ TEST_F(QuizTest, TheEndOfAQuizHidesTheVdnSketch)
 {
     handOver();
     // The sketch is shown the way the pages show a picture box.
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*form6);
     form6->Picture4->setVisible(true);
     testing_support::settle();
     answerAll(kKey);
     EXPECT_FALSE(form6->shown());
     EXPECT_FALSE(form6->Picture4->visible());
-    EXPECT_EQ(state::shared().display.skipRepaint, 0);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form6));
 }
 
 TEST_F(QuizTest, TheHandOverKeepsTheBarsOnlyForTheIsoTableAndForgetsTheLastQuiz)
@@ -295,7 +296,7 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
         quiz().quizTopic = topic;
         quiz().questionNumber = question;
         form6->setQuizMode(mode);
-        form6->DrawQuizFrame();
+        form6->DrawQuizFrame(true);
     }
     EXPECT_EQ(tables, (std::vector<int> {206, 1107}));
 
@@ -305,7 +306,7 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
         quiz().quizTopic = 3;
         quiz().questionNumber = question;
         form6->setQuizMode(0);
-        form6->DrawQuizFrame();
+        form6->DrawQuizFrame(true);
         EXPECT_EQ(form6->Picture1->canvas().pixel(10, 0) != ui::qb(12), cleared) << question;
     }
 }
@@ -394,7 +395,7 @@ TEST_F(QuizTest, TheFrameOfEachPageIsDrawnInBlackAtLineWidthThree)
         quiz().quizTopic = row.topic;
         quiz().questionNumber = row.question;
         form6->setQuizMode(row.mode);
-        form6->DrawQuizFrame();
+        form6->DrawQuizFrame(true);
         for (size_t i = 0; i < row.count; ++i) {
             const Probe p = row.black[i];
             EXPECT_EQ(form6->canvas().pixel(ui::px(p.x), ui::px(p.y)), ui::qb(0)) << p.x << ", " << p.y;

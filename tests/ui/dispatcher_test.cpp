@@ -89,24 +89,20 @@ TEST_F(DispatcherTest, SettingAPropertyToItsValueRaisesNothing)
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(DispatcherTest, SkipRepaintSetAfterHidingSwallowsExactlyOnePaint)
+TEST_F(DispatcherTest, AMarkSetAfterHidingSwallowsExactlyOnePaint)
 {
-    auto& state = state::shared();
+    ui::Screen& lesson = *screen(ui::ScreenId::Lesson);
     int redraws = 0;
-    screen(ui::ScreenId::Lesson)->onPaint = [&] {
-        if (state.display.skipRepaint == 0)
-            ++redraws;
-        state.display.skipRepaint = 0;
-    };
+    lesson.onPaint = [&] { ++redraws; };
     button->onClick = [&] {
         box->setVisible(false);
-        state.display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(lesson);
     };
     click(button);
     settle();
     EXPECT_EQ(redraws, 0);
-    EXPECT_EQ(state.display.skipRepaint, 0);
-    screen(ui::ScreenId::Lesson)->refresh();
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(&lesson));
+    lesson.refresh();
     settle();
     EXPECT_EQ(redraws, 1);
 }

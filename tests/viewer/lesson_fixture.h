@@ -146,7 +146,7 @@ protected:
     {
         state::session().subject = subject;
         state::session().lesson = lesson;
-        state().lesson.currentPage = 0;
+        form2->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
         form2->show();
@@ -169,7 +169,7 @@ protected:
     // Steps page by page with "Verder" to `page`.
     void forwardTo(int page)
     {
-        while (state().lesson.currentPage < page)
+        while (form2->currentPage() < page)
             click(form2->Command9);
         forget();
     }

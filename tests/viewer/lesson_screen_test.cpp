@@ -42,7 +42,7 @@ TEST_F(LessonTest, OpeningDrawsPageZeroWithoutAWipe)
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), (ChapterCall {u"LessonDrilling"_s, 0, 0}));
     EXPECT_TRUE(printed(QStringLiteral("pagina")));
-    EXPECT_EQ(state().lesson.previousPage, 0);
+    EXPECT_EQ(form2->previousPage(), 0);
 }
 
 TEST_F(LessonTest, StepsWipeByTheTableAndEndWithPreviousPageOnTheNewPage)
@@ -67,8 +67,7 @@ TEST_F(LessonTest, StepsWipeByTheTableAndEndWithPreviousPageOnTheNewPage)
         viewer::ChapterRegistry::instance().clear();
         play(c.procedure);
         open(c.subject, c.lesson);
-        state().lesson.currentPage = c.from;
-        state().lesson.previousPage = c.from;
+        form2->standOn(c.from);
         click(c.forward ? form2->Command9 : form2->Command10);
         const auto w = wipes();
         if (c.wipe.isEmpty()) {
@@ -78,8 +77,8 @@ TEST_F(LessonTest, StepsWipeByTheTableAndEndWithPreviousPageOnTheNewPage)
             EXPECT_EQ(w[0].text, c.wipe);
         }
         const int page = c.from + (c.forward ? 1 : -1);
-        EXPECT_EQ(state().lesson.currentPage, page);
-        EXPECT_EQ(state().lesson.previousPage, page);
+        EXPECT_EQ(form2->currentPage(), page);
+        EXPECT_EQ(form2->previousPage(), page);
     }
 }
 
@@ -88,8 +87,7 @@ TEST_F(LessonTest, MillingStepsOntoPageTenCallBothChaptersAndBackOnlyTheFirstWit
     play(u"LessonMillingOne");
     play(u"LessonMillingTwo");
     open(2, 3);
-    state().lesson.currentPage = 9;
-    state().lesson.previousPage = 9;
+    form2->standOn(9);
     click(form2->Command9);
     const std::vector<ChapterCall> forward {{u"LessonMillingOne"_s, 10, 9}, {u"LessonMillingTwo"_s, 10, 10}};
     ASSERT_GE(calls.size(), 2u);
@@ -112,10 +110,10 @@ TEST_F(LessonTest, TerugOnPageZeroSaysSoAndKeepsThePage)
     EXPECT_EQ(dialogs.shown()[0].text, u"Dit is het begin van dit hoofdstuk"_s);
     EXPECT_EQ(dialogs.shown()[0].style, 0);
     EXPECT_TRUE(dialogs.shown()[0].title.isEmpty());
-    EXPECT_EQ(state().lesson.currentPage, 0);
+    EXPECT_EQ(form2->currentPage(), 0);
     EXPECT_TRUE(calls.empty());
     click(form2->Command9);
-    EXPECT_EQ(state().lesson.currentPage, 1);
+    EXPECT_EQ(form2->currentPage(), 1);
 }
 
 TEST_F(LessonTest, AWipeTakesPointEightSecondsEndsWhiteAndDropsClicksMeanwhile)
@@ -124,8 +122,7 @@ TEST_F(LessonTest, AWipeTakesPointEightSecondsEndsWhiteAndDropsClicksMeanwhile)
     platform::services().clock = &hooked;
     play(u"LessonDrilling");
     open(3, 1);
-    state().lesson.currentPage = 3;
-    state().lesson.previousPage = 3;
+    form2->standOn(3);
     // Two more clicks on "Verder" and one on "Vorige Menu" while the wipe runs.
     hooked.hook = [this] {
         testing_support::click(form2->Command9);
@@ -135,7 +132,7 @@ TEST_F(LessonTest, AWipeTakesPointEightSecondsEndsWhiteAndDropsClicksMeanwhile)
     const double start = hooked.now();
     click(form2->Command9);
     EXPECT_NEAR(hooked.now() - start, 0.8, 0.05);
-    EXPECT_EQ(state().lesson.currentPage, 4);
+    EXPECT_EQ(form2->currentPage(), 4);
     EXPECT_TRUE(form2->shown());
     EXPECT_TRUE(dialogs.shown().empty()); // no leave question was asked
     ASSERT_EQ(wipes().size(), 1u);
@@ -155,7 +152,7 @@ TEST_F(LessonTest, ARepaintDrawsThePageAgainWithoutWipeOrPicture)
     EXPECT_EQ(calls[0], (ChapterCall {u"LessonDrilling"_s, 2, 2}));
     EXPECT_TRUE(wipes().empty());
     EXPECT_TRUE(pics.loads.empty());
-    EXPECT_EQ(state().display.skipRepaint, 0);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
 }
 
 TEST_F(LessonTest, ThePaintAfterAPictureChangeDrawsNothing)
@@ -167,7 +164,7 @@ TEST_F(LessonTest, ThePaintAfterAPictureChangeDrawsNothing)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(pics.loads, std::vector<QString> {u"test.bmp"_s});
     EXPECT_TRUE(form2->Picture1->visible());
-    EXPECT_EQ(state().display.skipRepaint, 0);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
     // Centred on (4800, 1100): 1500 by 900 twips.
     EXPECT_EQ(form2->Picture1->left(), 4050);
     EXPECT_EQ(form2->Picture1->top(), 650);
@@ -175,6 +172,40 @@ TEST_F(LessonTest, ThePaintAfterAPictureChangeDrawsNothing)
     form2->refresh();
     settle();
     EXPECT_EQ(calls.size(), 2u);
+}
+
+// Uncovered, the screen draws its page as an arrival (from page 0) and then
+// once more as a repaint with the paint of the same activation, also when
+// the arrival showed a picture.
+TEST_F(LessonTest, UncoveredTheScreenDrawsThePageAsAnArrivalAndAgainAsARepaint)
+{
+    class Arrival : public viewer::Chapter {
+    public:
+        explicit Arrival(std::vector<ChapterCall>& calls)
+            : calls_(calls)
+        {
+        }
+        void drawPage(viewer::PageContext& ctx) override
+        {
+            calls_.push_back({u"LessonDrilling"_s, ctx.page(), ctx.previous()});
+            if (!ctx.repaint())
+                ctx.showPicture(1, u"test.bmp", 4800, 1100);
+        }
+
+    private:
+        std::vector<ChapterCall>& calls_;
+    };
+    viewer::ChapterRegistry::instance().add(u"LessonDrilling", std::make_unique<Arrival>(calls));
+    open(3, 1);
+    form2->standOn(2);
+    ui::Screen* cover = stage->screen(ui::ScreenId::Quiz);
+    cover->show();
+    settle();
+    forget();
+    cover->hide();
+    settle();
+    EXPECT_EQ(calls, (std::vector<ChapterCall> {{u"LessonDrilling"_s, 2, 0}, {u"LessonDrilling"_s, 2, 2}}));
+    EXPECT_TRUE(form2->Picture1->visible());
 }
 
 TEST_F(LessonTest, AMissingPictureLeavesTheBoxEmptyAtItsSize)
@@ -194,8 +225,7 @@ TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesTerug)
 {
     play(u"LessonDrilling");
     open(3, 1);
-    state().lesson.currentPage = 15;
-    state().lesson.previousPage = 15;
+    form2->standOn(15);
     click(form2->Command9);
     EXPECT_TRUE(wipes().empty());
     EXPECT_FALSE(form2->Command10->enabled());
@@ -205,25 +235,24 @@ TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesTerug)
     EXPECT_TRUE(printed(u"De belangrijkste onderwerpen staan hier nog eens op het scherm."_s));
     EXPECT_TRUE(printed(u"- Een punt."_s));
     EXPECT_EQ(pixelAt(8000, 7100), ui::qb(8)); // the dark grey panel of the drilling chapter
-    EXPECT_EQ(state().lesson.previousPage, 16);
+    EXPECT_EQ(form2->previousPage(), 16);
 }
 
 TEST_F(LessonTest, TheHandOverHidesTheScreenAndShowsTheQuizAlone)
 {
     play(u"LessonDrilling");
     open(3, 1);
-    state().lesson.currentPage = 16;
-    state().lesson.previousPage = 16;
+    form2->standOn(16);
     form2->Command10->setEnabled(false);
-    state().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*form2);
     forget();
     click(form2->Command9);
     EXPECT_FALSE(form2->shown());
     EXPECT_TRUE(form2->Command10->enabled());
     EXPECT_TRUE(stage->screen(ui::ScreenId::Quiz)->isFront());
-    EXPECT_EQ(state().display.skipRepaint, 0);
-    EXPECT_EQ(state().lesson.currentPage, 17);
-    EXPECT_EQ(state().lesson.previousPage, 17);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
+    EXPECT_EQ(form2->currentPage(), 17);
+    EXPECT_EQ(form2->previousPage(), 17);
     const std::vector<ui::Dispatcher::LogEntry> quizOnly {
         {u"Form6"_s, ui::Dispatcher::Activate}, {u"Form6"_s, ui::Dispatcher::Paint}};
     EXPECT_EQ(events, quizOnly);
@@ -237,8 +266,7 @@ TEST_F(LessonTest, TheIsoChapterHandsOverToItsTopic)
 {
     play(u"LessonIsoFits");
     open(5, viewer::kIsoFitsLesson);
-    state().lesson.currentPage = 38;
-    state().lesson.previousPage = 38;
+    form2->standOn(38);
     click(form2->Command9);
     ASSERT_EQ(form6->requests.size(), 1u);
     EXPECT_EQ(form6->requests[0].topic, 11);
@@ -248,8 +276,7 @@ TEST_F(LessonTest, TheTurningChapterHandsOverWithItsPanelsHiddenAndTerugUntouche
 {
     play(u"LessonTurningTools");
     open(1, 1);
-    state().lesson.currentPage = 9;
-    state().lesson.previousPage = 9;
+    form2->standOn(9);
     form2->Command10->setEnabled(false);
     click(form2->Command9);
     EXPECT_EQ(wipes().size(), 1u);
@@ -289,7 +316,7 @@ TEST_F(LessonTest, TheIsoChapterFillsAndSweepsItsTableBoxOnArrivalOnly)
     forwardTo(20);
     click(form2->Command10);
     click(form2->Command10); // back onto 18 from the table pages: no wipe
-    EXPECT_EQ(state().lesson.currentPage, 18);
+    EXPECT_EQ(form2->currentPage(), 18);
     EXPECT_TRUE(wipes().empty());
 }
 
@@ -348,7 +375,7 @@ TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
             play(u"LessonMillingOne");
         open(c.subject, c.lesson);
         forwardTo(2);
-        state().lesson.pointingActive = 1;
+        form2->setPointing(true);
         state().menus.helpStep = 3;
         form2->Command10->setEnabled(false);
         form2->Command11->setVisible(true);
@@ -366,17 +393,17 @@ TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
         EXPECT_EQ(box.style, 308);
         EXPECT_EQ(box.title, c.title);
         EXPECT_TRUE(form2->shown());
-        EXPECT_EQ(state().lesson.currentPage, 2);
+        EXPECT_EQ(form2->currentPage(), 2);
         EXPECT_EQ(state().menus.helpStep, 3);
 
         dialogs.answer(platform::MsgBox::Yes);
         click(form2->Command8);
         EXPECT_FALSE(form2->shown());
         EXPECT_TRUE(stage->screen(ui::ScreenId::SubMenu)->isFront());
-        EXPECT_EQ(state().lesson.currentPage, 0);
-        EXPECT_EQ(state().lesson.pointingActive, 0);
+        EXPECT_EQ(form2->currentPage(), 0);
+        EXPECT_FALSE(form2->pointing());
         EXPECT_EQ(state().menus.helpStep, 0);
-        EXPECT_EQ(state().display.skipRepaint, 0);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
         EXPECT_TRUE(form2->Command9->enabled());
         EXPECT_TRUE(form2->Command10->enabled());
         EXPECT_FALSE(form2->Command11->visible());

@@ -43,7 +43,7 @@ QStringView procedureOf(int subject, int lesson)
 // Everything of the screen and the shared state a press of Help must leave
 // alone (bar its two effects).
 struct Seen {
-    int subject, lesson, page, previous, pointing, skipRepaint, itemSelector, drawnTableMark;
+    int subject, lesson, page, previous, pointing, noRepaintMarked, itemSelector, drawnTableMark;
     int millingPanel2;
     struct Box {
         bool visible;
@@ -68,8 +68,7 @@ protected:
         if (subject >= 1 && subject <= 5)
             play(procedureOf(subject, lesson));
         open(subject, lesson);
-        state().lesson.currentPage = page;
-        state().lesson.previousPage = page;
+        form2->standOn(page);
         forget();
     }
     void pressHelp() { click(form2->Command7); }
@@ -77,10 +76,9 @@ protected:
 
     Seen seen() const
     {
-        const auto& s = state::shared();
-        Seen v {state::session().subject, state::session().lesson, s.lesson.currentPage, s.lesson.previousPage,
-            s.lesson.pointingActive, s.display.skipRepaint, form2->itemSelector, form2->drawnTableMark,
-            s.lesson.millingPanel2Material, {}, {}, {}, form2->canvas().display()};
+        Seen v {state::session().subject, state::session().lesson, form2->currentPage(), form2->previousPage(),
+            form2->pointing(), ui::Dispatcher::instance().noRepaintMarked(form2), form2->itemSelector,
+            form2->drawnTableMark, *form2->toolPanelMaterial(2, 2), {}, {}, {}, form2->canvas().display()};
         for (int n = 1; n <= 5; ++n) {
             const ui::PictureBox* p = form2->picture(n);
             v.boxes[n] = {p->visible(), QRectF(p->left(), p->top(), p->width(), p->height()), p->picture().cacheKey()};
@@ -189,7 +187,7 @@ TEST_F(PageHelpTest, TheConditionsReadTheScreenAndThePupilAsTheyAreNow)
         SCOPED_TRACE(testing::Message() << c.subject << "/" << c.lesson << " page " << c.page << " panel " << c.material
                                         << " table " << c.selector << " result '" << c.result << "'");
         openOn(c.subject, c.lesson, c.page);
-        state().lesson.millingPanel2Material = c.material;
+        *form2->toolPanelMaterial(2, 2) = c.material;
         state().pupil.studentRecord.lessonResult[10] = QString::fromLatin1(c.result);
         form2->itemSelector = c.selector;
         const size_t before = boxes().size();
@@ -286,8 +284,8 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
         // The page is not drawn again behind the box or after it.
         EXPECT_TRUE(calls.empty());
         EXPECT_TRUE(drawn.empty());
-        EXPECT_EQ(state().display.skipRepaint, 0);
-        EXPECT_EQ(state().lesson.currentPage, 16);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
+        EXPECT_EQ(form2->currentPage(), 16);
         EXPECT_EQ(pics.loads, std::vector<QString> {u"tap1e.bmp"_s});
         forget();
     }
@@ -409,11 +407,8 @@ TEST_F(PageHelpTest, HelpOnEveryPageLeavesThePageAsItWasAndRaisesNoPaint)
                 pressHelp();
                 ++presses;
                 // Showing the hand tap's box raises the paint every shown
-                // control raises; the page swallows it (no chapter call).
-                if (effect == viewer::HelpEffect::ShowHandTap)
-                    EXPECT_EQ(events, (std::vector<ui::Dispatcher::LogEntry> {{u"Form2"_s, ui::Dispatcher::Paint}}));
-                else
-                    EXPECT_TRUE(events.empty());
+                // control raises; it is dropped (no Paint handler runs).
+                EXPECT_TRUE(events.empty());
                 EXPECT_TRUE(calls.empty());
                 EXPECT_TRUE(wipes().empty());
                 if (effect == viewer::HelpEffect::None) {
@@ -473,7 +468,7 @@ TEST_F(PageHelpTest, HelpPressedDuringAPageStepIsDropped)
     openOn(3, 1, 3);
     clock.press = [this] { testing_support::click(form2->Command7); };
     click(form2->Command9);
-    EXPECT_EQ(state().lesson.currentPage, 4);
+    EXPECT_EQ(form2->currentPage(), 4);
     EXPECT_EQ(wipes().size(), 1u);
     EXPECT_TRUE(dialogs.shown().empty());
     // After the step the button works again.

@@ -24,9 +24,8 @@ protected:
     // The threads chapter on an exercise page, waiting for a click.
     void onExercisePage(int page)
     {
-        state().lesson.currentPage = page;
-        state().lesson.previousPage = page;
-        state().lesson.pointingActive = 1;
+        form2->standOn(page);
+        form2->setPointing(true);
         forget();
     }
     void pressAt(double x, double y, Qt::MouseButton button)
@@ -111,10 +110,10 @@ TEST_F(PageTableScreenTest, APressOnTheThreadTableIsJudgedByItsCell)
         EXPECT_EQ(dialogs.shown().back().style, 0);
         EXPECT_TRUE(dialogs.shown().back().title.isEmpty());
         if (c.steps) {
-            EXPECT_EQ(state().lesson.currentPage, c.page + 1);
+            EXPECT_EQ(form2->currentPage(), c.page + 1);
             EXPECT_EQ(calls, (std::vector<viewer_test::ChapterCall> {{u"LessonThreads"_s, c.page + 1, c.page}}));
         } else {
-            EXPECT_EQ(state().lesson.currentPage, c.page);
+            EXPECT_EQ(form2->currentPage(), c.page);
             EXPECT_TRUE(calls.empty());
         }
     }
@@ -125,11 +124,11 @@ TEST_F(PageTableScreenTest, NoExerciseNoJudgement)
     play(u"LessonThreads");
     open(4, 1);
     onExercisePage(19);
-    state().lesson.pointingActive = 0;
+    form2->setPointing(false);
     clickAt(form2, 8400, 2300);
     settle();
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(state().lesson.currentPage, 19);
+    EXPECT_EQ(form2->currentPage(), 19);
 }
 
 TEST(ThreadPointing, EdgesAndOtherPagesAndSubjects)
@@ -250,8 +249,7 @@ TEST_F(PageTableScreenTest, ASwitchInTheIsoChapterRedrawsItsPageAsARepaint)
     for (int page : {20, 27}) {
         SCOPED_TRACE(page);
         form2->itemSelector = page == 20 ? 2 : 1;
-        state().lesson.currentPage = page;
-        state().lesson.previousPage = page;
+        form2->standOn(page);
         form2->Command11->setVisible(true);
         form2->Command12->setVisible(true);
         form2->canvas().line(5200, 900, 9500, 5000, ui::qb(4), ui::BoxKind::BoxFilled);

@@ -6,9 +6,9 @@
 #include "viewer/lesson_screen.h"
 
 #include "platform/services.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -40,7 +40,7 @@ void showAt(viewer::PageContext& ctx, int box, QStringView file, double left, do
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(left, top);
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(ctx.screen());
     p->setVisible(true);
 }
 
@@ -269,7 +269,7 @@ void LessonFitConcepts::setUpBefore(viewer::PageContext& ctx)
         break;
     case 33:
         if (forward) {
-            state::shared().display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(ctx.screen());
             screen.Picture1->setVisible(false);
             eraseDesignationBox(c);
         }
@@ -278,7 +278,7 @@ void LessonFitConcepts::setUpBefore(viewer::PageContext& ctx)
         if (back) {
             screen.Picture1->setVisible(false);
             screen.Picture2->setVisible(false);
-            state::shared().display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(ctx.screen());
         }
         break;
     case 35:
@@ -290,7 +290,7 @@ void LessonFitConcepts::setUpBefore(viewer::PageContext& ctx)
             hole->move(1000, 1250);
             shaft->setPicture(viewer::loadPicture(kLooseShaft));
             shaft->move(2650, 1950);
-            state::shared().display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(ctx.screen());
             hole->setVisible(true);
             shaft->setVisible(true);
         } else if (back) {
@@ -359,11 +359,10 @@ int LessonFitConcepts::slideShaft(viewer::PageContext& ctx, double start, double
 {
     ui::BusyScope busy(ctx.screen());
     ui::PictureBox* shaft = ctx.screen().Picture2;
-    double& x = state::shared().login.clickX;
     int steps = 0;
-    for (x = start; step > 0 ? x <= end : x >= end; x += step) {
+    for (double x = start; step > 0 ? x <= end : x >= end; x += step) {
         shaft->move(x, top);
-        state::shared().display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(ctx.screen());
         platform::clock().wait(kStepSeconds);
         ++steps;
     }

@@ -127,7 +127,7 @@ void centreOn(viewer::PageContext& ctx, int box, QStringView file, double x, dou
 
 void shown(viewer::PageContext& ctx, std::initializer_list<int> boxes)
 {
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(ctx.screen());
     for (int box : boxes)
         ctx.screen().picture(box)->setVisible(true);
 }
@@ -377,7 +377,7 @@ void LessonIsoFits::pictureSetUp(viewer::PageContext& ctx)
         } else if (back) {
             hidden(ctx, {3});
             slide(ctx, 2, Edge::Left, 4450, 1700, -45);
-            state::shared().display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(ctx.screen());
         }
         break;
     case 13:
@@ -386,7 +386,7 @@ void LessonIsoFits::pictureSetUp(viewer::PageContext& ctx)
         } else if (back) {
             hidden(ctx, {3});
             slide(ctx, 2, Edge::Left, 5700, 4450, -45);
-            state::shared().display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(ctx.screen());
         }
         if (changed) {
             placeAt(ctx, 3, u"losspass.bmp", 5400, 3100);
@@ -413,7 +413,7 @@ void LessonIsoFits::pictureSetUp(viewer::PageContext& ctx)
                 slide(ctx, 2, Edge::Left, 6235, 6150, -15);
                 slide(ctx, 2, Edge::Left, 6150, 6235, 15);
             }
-            state::shared().display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(ctx.screen());
         } else if (back) {
             hidden(ctx, {1, 2});
             placeAt(ctx, 1, u"gaten.bmp", 2850, 800);
@@ -515,7 +515,7 @@ void LessonIsoFits::tableSetUp(viewer::PageContext& ctx)
         if (ctx.cameFrom(18)) {
             c.cls();
             hidden(ctx, {1});
-            state::shared().display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(ctx.screen());
             screen.Command11->setVisible(true);
             screen.Command12->setVisible(true);
             viewer::drawIsoRightPanel(c);

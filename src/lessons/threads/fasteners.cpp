@@ -5,9 +5,9 @@
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
 
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 #include <algorithm>
@@ -33,13 +33,13 @@ void put(viewer::PageContext& ctx, int n, QStringView file, double left, double 
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(left, top);
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(ctx.screen());
     p->setVisible(true);
 }
 
 void hide(viewer::PageContext& ctx, int n)
 {
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(ctx.screen());
     ctx.screen().picture(n)->setVisible(false);
 }
 

@@ -6,9 +6,9 @@
 #include "viewer/lesson_screen.h"
 
 #include "platform/services.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -37,7 +37,7 @@ void put(viewer::PageContext& ctx, int n, QStringView file, double left, double 
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(left, top);
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(ctx.screen());
     p->setVisible(true);
 }
 
@@ -48,13 +48,13 @@ void putCentred(viewer::PageContext& ctx, int n, QStringView file, double x, dou
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(x - p->width() / 2, top);
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(ctx.screen());
     p->setVisible(true);
 }
 
 void hideAll(viewer::PageContext& ctx)
 {
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(ctx.screen());
     for (int n = 1; n <= 3; ++n)
         box(ctx, n)->setVisible(false);
 }
@@ -205,7 +205,7 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
             viewer::drawButtonPanel(c);
             viewer::drawBars(c);
         } else if (ctx.cameFrom(2)) {
-            state::shared().display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(ctx.screen());
             s.Picture1->setVisible(false);
             s.Picture2->setVisible(false);
             filled(c, 1500, 2500, 2500, 3000, 15);
@@ -219,7 +219,7 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
         break;
     case 3:
         if (forward) {
-            state::shared().display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(ctx.screen());
             s.Picture2->setVisible(false);
             filled(c, 6500, 3500, 8600, 4000, 15);
         } else if (ctx.cameFrom(4)) {
@@ -339,7 +339,6 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
 
 void LessonTappingDieCutting::swingTapWrench(viewer::PageContext& ctx)
 {
-    auto& s = state::shared();
     ui::PictureBox* handle = ctx.screen().Picture2;
     handle->setPicture(viewer::loadPicture(u"wringani.bmp"));
     handle->move(4785, 1745);
@@ -347,10 +346,10 @@ void LessonTappingDieCutting::swingTapWrench(viewer::PageContext& ctx)
     // No press or page button is taken while the handle swings; the waits
     // let the screen show each position.
     ui::BusyScope busy(ctx.screen());
-    double& x = s.login.clickX; // the loop counter, as the pupil's last press
+    double x = 0;
     auto stepTo = [&] {
         handle->move(x, handle->top());
-        s.display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(ctx.screen());
         platform::clock().wait(kSwingStepSeconds);
     };
     for (int swing = 0; swing < 5; ++swing) {

@@ -7,9 +7,9 @@
 #include "viewer/print_lines.h"
 #include "viewer/thread_pointing.h"
 
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 
@@ -65,7 +65,7 @@ ui::PictureBox* box(viewer::PageContext& ctx, int n) { return ctx.screen().pictu
 void load(viewer::PageContext& ctx, int n, QStringView file)
 {
     box(ctx, n)->setPicture(viewer::loadPicture(file));
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(ctx.screen());
 }
 
 // Hidden, loaded, placed and shown.
@@ -86,7 +86,7 @@ void putKept(viewer::PageContext& ctx, int n, QStringView file)
 
 void showBox(viewer::PageContext& ctx, int n, bool shown)
 {
-    state::shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(ctx.screen());
     box(ctx, n)->setVisible(shown);
 }
 
@@ -255,7 +255,6 @@ void LessonThreads::figureBefore(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     viewer::LessonScreen& s = ctx.screen();
-    auto& shared = state::shared();
     const bool isNew = arrived(ctx);
     const bool isBack = back(ctx);
     const bool isForward = ctx.forward();
@@ -349,7 +348,7 @@ void LessonThreads::figureBefore(viewer::PageContext& ctx)
     case 18:
         if (isBack) {
             s.Command9->setEnabled(true);
-            shared.lesson.pointingActive = 0;
+            s.setPointing(false);
         }
         break;
     case 19:
@@ -364,7 +363,7 @@ void LessonThreads::figureBefore(viewer::PageContext& ctx)
         }
         break;
     case 24:
-        shared.lesson.pointingActive = 0;
+        s.setPointing(false);
         s.Command9->setEnabled(true);
         if (isForward) {
             load(ctx, 1, u"Schbewor.bmp");
@@ -426,7 +425,7 @@ void LessonThreads::figureAfter(viewer::PageContext& ctx)
     // Every drawing of an exercise page waits for the press again, also a
     // repaint: the question stands on the screen.
     if (in(page, viewer::kFirstPointingPage, viewer::kLastPointingPage))
-        state::shared().lesson.pointingActive = 1;
+        ctx.screen().setPointing(true);
 }
 
 void LessonThreads::summaryPage(viewer::PageContext& ctx)

@@ -4,9 +4,9 @@
 
 #include "viewer/lesson_screen.h"
 
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 namespace lessons {
@@ -48,7 +48,7 @@ void LessonDrilling::contentPage(viewer::PageContext& ctx)
     if (page == 10 && (ctx.cameFrom(9) || ctx.cameFrom(11))) {
         // The special drills stand in the top picture; the area on the right
         // stays empty until the first of them is shown.
-        state::shared().display.skipRepaint = -1;
+        ui::NoRepaintScope quiet(ctx.screen());
         ui::PictureBox* right = ctx.screen().Picture2;
         right->setVisible(false);
         right->setPicture({});

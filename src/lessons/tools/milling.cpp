@@ -7,9 +7,9 @@
 #include "viewer/lesson_screen.h"
 
 #include "platform/services.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
@@ -20,7 +20,6 @@ namespace lessons {
 
 namespace {
 
-using state::shared;
 using ui::qb;
 
 constexpr int kSubject = 2;
@@ -43,7 +42,7 @@ void showAt(viewer::LessonScreen& form2, int box, QStringView file, double left,
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(left, top);
-    shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(form2);
     p->setVisible(true);
 }
 
@@ -56,23 +55,18 @@ void setPanel(viewer::LessonScreen& form2, int panel, int state, QStringView cap
     const PanelFace* face = panelFace(kSubject, panel, state);
     if (!face)
         return;
-    auto& skip = shared().display.skipRepaint;
     ui::PictureBox* p = form2.picture(panel);
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(face->picture));
     const double x = centreX > 0 ? centreX : panelCentreX(panel);
     p->move(x - p->width() * 0.5, kPanelCentreY - p->height() / 2);
-    skip = 1;
+    ui::NoRepaintScope quiet(form2);
     p->setVisible(true);
-    skip = 1;
     form2.command(2 * panel)->setCaption((caption.isEmpty() ? face->toggleCaption : caption).toString());
-    if (panel == 3) {
-        skip = 1;
+    if (panel == 3)
         form2.text(6)->setText(face->name.toString());
-    }
-    skip = 1;
     form2.text(panel)->setText(face->material.toString());
-    *panelMaterial(kSubject, panel) = state;
+    *form2.toolPanelMaterial(kSubject, panel) = state;
 }
 
 void setPanelControlsVisible(viewer::LessonScreen& form2, bool visible)
@@ -95,34 +89,34 @@ void LessonMillingOne::drawPage(viewer::PageContext& ctx)
     if (page < 0 || page > 10)
         return;
     viewer::LessonScreen& form2 = ctx.screen();
-    auto& l = shared().lesson;
+    auto material = [&form2](int panel) { return *form2.toolPanelMaterial(kSubject, panel); };
     // Each page puts its cutter back into the version its text talks about,
     // on a repaint too: a panel the pupil switched on the page switches back.
     switch (page) {
     case 1:
     case 2:
-        if (l.millingPanel1Material == 2)
+        if (material(1) == 2)
             setPanel(form2, 1, 1);
         break;
     case 3:
-        if (l.millingPanel1Material != 2)
+        if (material(1) != 2)
             setPanel(form2, 1, 2);
         break;
     case 4:
     case 5:
-        if (l.millingPanel2Material == 2)
+        if (material(2) == 2)
             setPanel(form2, 2, 1);
         break;
     case 6:
-        if (l.millingPanel2Material == 1)
+        if (material(2) == 1)
             setPanel(form2, 2, 2);
         break;
     case 7:
-        if (l.millingPanel3Material == 2)
+        if (material(3) == 2)
             setPanel(form2, 3, 1);
         break;
     case 8:
-        if (l.millingPanel3Material == 1)
+        if (material(3) == 1)
             setPanel(form2, 3, 2);
         break;
     case 9:
@@ -252,14 +246,13 @@ void LessonMillingTwo::arrive(viewer::PageContext& ctx, int page)
 {
     viewer::LessonScreen& form2 = ctx.screen();
     ui::Canvas& c = ctx.canvas();
-    auto& skip = shared().display.skipRepaint;
     switch (page) {
     case 10:
         viewer::MillingHolderLegend(c, page);
         break;
     case 11:
         if (ctx.cameFrom(12)) {
-            skip = 1;
+            ui::NoRepaintScope quiet(form2);
             form2.Picture2->setVisible(false);
             greyUpperColumn(c);
         }
@@ -273,7 +266,7 @@ void LessonMillingTwo::arrive(viewer::PageContext& ctx, int page)
         break;
     case 13:
         if (ctx.cameFrom(12)) {
-            skip = 1;
+            ui::NoRepaintScope quiet(form2);
             form2.Picture2->setVisible(false);
             form2.Picture1->setVisible(false);
             form2.Picture1->setLeft(kPictureLeft);
@@ -287,7 +280,6 @@ void LessonMillingTwo::arrive(viewer::PageContext& ctx, int page)
             showAt(form2, 1, kConventional.result, form2.Picture1->left(), form2.Picture1->top());
             viewer::MillingHolderLegend(c, page);
             eraseVerdict(c);
-            skip = 1;
         }
         if (ctx.forward())
             animate(ctx, false);
@@ -297,7 +289,6 @@ void LessonMillingTwo::arrive(viewer::PageContext& ctx, int page)
             showAt(form2, 1, kClimb.result, form2.Picture1->left(), form2.Picture1->top());
             viewer::MillingHolderLegend(c, page);
             eraseVerdict(c);
-            skip = 1;
         }
         if (ctx.cameFrom(16))
             form2.Picture1->setLeft(kPictureLeft);
@@ -343,7 +334,7 @@ void LessonMillingTwo::spannerPicture(viewer::PageContext& ctx)
             spanner->move(kSpannerLeft, kSpannerTop);
         }
         spanner->setVisible(true);
-        shared().display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(form2);
     }
     ui::Canvas& c = ctx.canvas();
     filled(c, 3985, kSpannerFrameTop, 9000, 3145, 15);
@@ -380,7 +371,7 @@ void LessonMillingTwo::animate(viewer::PageContext& ctx, bool climb)
             platform::clock().wait(kMillingFramePause);
         }
     }
-    shared().display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(form2);
     cutter->setVisible(false);
     work->setVisible(false);
     work->move(kPictureLeft, kPictureTop);

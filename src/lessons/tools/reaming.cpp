@@ -4,9 +4,9 @@
 
 #include "viewer/lesson_screen.h"
 
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 namespace lessons {
@@ -49,7 +49,8 @@ void bothReamers(viewer::PageContext& ctx)
 }
 
 void hide(viewer::PageContext& ctx, int box) { ctx.screen().picture(box)->setVisible(false); }
-void suppressRepaint() { state::shared().display.skipRepaint = 1; }
+// The paint the page's picture changes ask for does not draw the page again.
+void suppressRepaint(viewer::PageContext& ctx) { ui::NoRepaintScope quiet(ctx.screen()); }
 
 } // namespace
 
@@ -83,7 +84,7 @@ void LessonReaming::arrive(viewer::PageContext& ctx)
         if (ctx.cameFrom(2)) {
             hide(ctx, 2);
             hide(ctx, 3);
-            suppressRepaint();
+            suppressRepaint(ctx);
             whiteEraseBox(c);
         }
         break;
@@ -116,14 +117,14 @@ void LessonReaming::arrive(viewer::PageContext& ctx)
         break;
     case 8:
         if (ctx.cameFrom(7)) {
-            suppressRepaint();
+            suppressRepaint(ctx);
             hide(ctx, 2);
             whiteEraseBox(c);
         }
         break;
     case 9:
         if (ctx.cameFrom(10)) {
-            suppressRepaint();
+            suppressRepaint(ctx);
             hide(ctx, 2);
         }
         break;
@@ -137,7 +138,7 @@ void LessonReaming::arrive(viewer::PageContext& ctx)
         break;
     case 14:
         if (changed) {
-            suppressRepaint();
+            suppressRepaint(ctx);
             hide(ctx, 2);
         }
         break;
@@ -161,7 +162,7 @@ void LessonReaming::arrive(viewer::PageContext& ctx)
             ReamerInfoBox(ctx);
         }
         if (back) {
-            suppressRepaint();
+            suppressRepaint(ctx);
             hide(ctx, 2);
         }
         break;
@@ -175,7 +176,7 @@ void LessonReaming::arrive(viewer::PageContext& ctx)
             hide(ctx, 2);
             placePicture(ctx, 1, kAdjustableReamer, 4800, 1100);
             placePicture(ctx, 2, kAdjustableParts, 7200, 3600);
-            suppressRepaint();
+            suppressRepaint(ctx);
             ctx.screen().Picture2->setVisible(true);
             ctx.screen().Picture1->setVisible(true);
             ReamerInfoBox(ctx);
@@ -187,7 +188,7 @@ void LessonReaming::arrive(viewer::PageContext& ctx)
             hide(ctx, 1);
             placePicture(ctx, 1, u"ruimconi.bmp", 4800, 1100);
             placePicture(ctx, 2, u"cranqspi.bmp", 7200, 3600);
-            suppressRepaint();
+            suppressRepaint(ctx);
             ctx.screen().Picture1->setVisible(true);
             ctx.screen().Picture2->setVisible(true);
             ReamerInfoBox(ctx);

@@ -8,6 +8,7 @@
 #include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 #include "ui/screen_intents.h"
 #include "ui/stage.h"
@@ -63,34 +64,18 @@ double panelCentreX(int panel)
     }
 }
 
-int* panelMaterial(int subject, int panel)
-{
-    auto& l = shared().lesson;
-    if (subject == 1) {
-        int* fields[] = {&l.turningPanel1Material, &l.turningPanel2Material, &l.turningPanel3Material};
-        return panel >= 1 && panel <= 3 ? fields[panel - 1] : nullptr;
-    }
-    if (subject == 2) {
-        int* fields[] = {&l.millingPanel1Material, &l.millingPanel2Material, &l.millingPanel3Material};
-        return panel >= 1 && panel <= 3 ? fields[panel - 1] : nullptr;
-    }
-    return nullptr;
-}
-
 void togglePanel(viewer::LessonScreen& form2, int panel)
 {
     if (form2.busy())
         return;
-    auto& skip = shared().display.skipRepaint;
     const int subject = state::session().subject;
     ui::PictureBox* p = form2.picture(panel);
     ui::CommandButton* toggle = form2.command(2 * panel);
-    int* state = panelMaterial(subject, panel);
+    int* state = form2.toolPanelMaterial(subject, panel);
     const PanelFace* face = nextFace(subject, panel, state);
-    // Every change below would ask for a paint; the suppressor is set
-    // before each, so the page is not drawn again.
+    // Every change below would ask for a paint; the page is not drawn again.
+    ui::NoRepaintScope quiet(form2);
     if (panel != 3) {
-        skip = 1;
         p->setVisible(false);
         if (face) {
             setPicture(form2, panel, face->picture);
@@ -102,43 +87,33 @@ void togglePanel(viewer::LessonScreen& form2, int panel)
         p->setVisible(false);
         if (face) {
             setPicture(form2, panel, face->picture);
-            if (subject == 1) {
-                skip = 1;
-                toggle->setCaption(face->toggleCaption.toString());
-            } else {
-                toggle->setCaption(face->toggleCaption.toString());
-                skip = 1;
+            toggle->setCaption(face->toggleCaption.toString());
+            if (subject == 2)
                 form2.text(6)->setText(face->name.toString());
-            }
-            skip = 1;
             form2.text(3)->setText(face->material.toString());
             *state = otherState(*state);
         }
     }
     centre(p, panelCentreX(panel));
-    skip = 1;
     p->setVisible(true);
 }
 
-void ToggleTurningToolPanel(viewer::LessonScreen& form2)
+void ToggleTurningToolPanel(viewer::LessonScreen& form2, int panel)
 {
-    const int panel = shared().lesson.turningToolPanel;
     if (panel < 1 || panel > 3)
         return;
-    auto& skip = shared().display.skipRepaint;
+    ui::NoRepaintScope quiet(form2);
     ui::PictureBox* p = form2.picture(panel);
-    int* state = panelMaterial(1, panel);
+    int* state = form2.toolPanelMaterial(1, panel);
     p->setVisible(false);
     if (const PanelFace* face = nextFace(1, panel, state)) {
         setPicture(form2, panel, face->picture);
         form2.command(2 * panel)->setCaption(face->toggleCaption.toString());
-        skip = 1;
         form2.text(panel)->setText(face->material.toString());
         *state = otherState(*state);
     }
     p->setLeft(panelCentreX(panel) - p->width() / 2);
     p->setTop(kPanelBottom - p->height());
-    skip = 1;
     p->setVisible(true);
 }
 
@@ -150,9 +125,7 @@ void bewerk(viewer::LessonScreen& form2, int panel)
     const int subject = state::session().subject;
     if (subject != 1 && subject != 2)
         return;
-    if (subject == 1)
-        s.display.skipRepaint = 0;
-    const int state = *panelMaterial(subject, panel);
+    const int state = *form2.toolPanelMaterial(subject, panel);
     if (state == 1 || state == 2)
         s.machining.machiningDemo = 2 * (panel - 1) + state;
     if (subject == 1)
@@ -205,8 +178,7 @@ int blinkingPanel(int subject, int page)
 
 void Timer1_Timer(viewer::LessonScreen& form2)
 {
-    const auto& s = shared();
-    const int panel = blinkingPanel(state::session().subject, s.lesson.currentPage);
+    const int panel = blinkingPanel(state::session().subject, form2.currentPage());
     if (panel == 0)
         return;
     ui::TextBox* name = form2.text(panel + 3);

@@ -4,7 +4,7 @@
 // between two versions of the tool, and a "Bewerk" button that opens the
 // machining demonstration of the tool shown. The turning chapter (subject
 // 1) and the milling chapter (subject 2) drive the same panels; the
-// subject picks the faces and the state fields. The lesson screen places
+// subject picks the faces; the lesson screen keeps each panel's face. The lesson screen places
 // the controls; attachToolPanels gives them their behaviour.
 namespace viewer {
 class LessonScreen;
@@ -16,15 +16,12 @@ namespace lessons {
 // boxes become read-only and take no focus.
 void attachToolPanels(viewer::LessonScreen& form2);
 
-// The state field (1 or 2) of a panel of subject 1 or 2; null otherwise.
-int* panelMaterial(int subject, int panel);
-
 // Toggle button of panel 1 to 3 (Command2, Command4, Command6): the other
 // face, the picture centred in its column, no redraw of the page.
 void togglePanel(viewer::LessonScreen& form2, int panel);
-// The turning chapter's own switch of the panel in `turningToolPanel`: the
-// other face, the picture's bottom edge on y 4400.
-void ToggleTurningToolPanel(viewer::LessonScreen& form2);
+// The turning chapter's own switch of panel 1 to 3: the other face, the
+// picture's bottom edge on y 4400.
+void ToggleTurningToolPanel(viewer::LessonScreen& form2, int panel);
 // "Bewerk" of panel 1 to 3 (Command1, Command3, Command5).
 void bewerk(viewer::LessonScreen& form2, int panel);
 // The demonstration screen set up for `machiningDemo` and shown over the

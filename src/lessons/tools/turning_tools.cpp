@@ -6,7 +6,6 @@
 #include "viewer/print_lines.h"
 
 #include "platform/services.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -15,8 +14,6 @@
 namespace lessons {
 
 namespace {
-
-using state::shared;
 
 constexpr int kPage0Pieces = 9;
 
@@ -53,7 +50,6 @@ void printPieces(ui::Canvas& c, std::span<const TextPiece> pieces, std::span<con
 
 void TurningTools::drawPage(viewer::PageContext& ctx)
 {
-    auto& s = shared();
     const int page = ctx.page();
     if (page < 0 || page >= kTurningPages)
         return;
@@ -64,9 +60,9 @@ void TurningTools::drawPage(viewer::PageContext& ctx)
     if (page == 0) {
         const auto pieces = turningPage(0).pieces;
         for (int i = 0; i < kPage0Pieces; ++i)
-            s.lesson.pageLines[i + 1] = pieces[i].text.toString();
+            pageLines_[i + 1] = pieces[i].text.toString();
     } else if (page == 1) {
-        s.lesson.pageLines[1].clear();
+        pageLines_[1].clear();
     }
     printPage(ctx, page);
     if (page >= 2 && page <= 4)
@@ -89,7 +85,7 @@ void TurningTools::printPage(viewer::PageContext& ctx, int number)
     texts.reserve(page.pieces.size());
     for (size_t i = 0; i < page.pieces.size(); ++i)
         // The first page prints its pieces from where it keeps them.
-        texts.push_back(number == 0 ? shared().lesson.pageLines[i + 1] : page.pieces[i].text.toString());
+        texts.push_back(number == 0 ? pageLines_[i + 1] : page.pieces[i].text.toString());
     printPieces(c, page.pieces, texts);
     if (!page.inkStays)
         c.setForeColor(ui::qb(0));
@@ -98,10 +94,9 @@ void TurningTools::printPage(viewer::PageContext& ctx, int number)
 void TurningTools::switchPanels(viewer::PageContext& ctx, int fromState)
 {
     for (int panel = 1; panel <= 3; ++panel) {
-        if (*panelMaterial(1, panel) != fromState)
+        if (*ctx.screen().toolPanelMaterial(1, panel) != fromState)
             continue;
-        shared().lesson.turningToolPanel = panel;
-        ToggleTurningToolPanel(ctx.screen());
+        ToggleTurningToolPanel(ctx.screen(), panel);
     }
 }
 
@@ -109,14 +104,13 @@ void TurningTools::afterCall(viewer::PageContext& ctx)
 {
     // Once per opening: the first page's text for the pupil to paste; a
     // repaint, another page or the way back leaves the clipboard alone.
-    auto& lesson = shared().lesson;
-    if (ctx.page() != 0 || lesson.turningChapterOpened == 0)
+    if (ctx.page() != 0 || !openedNow_)
         return;
-    lesson.turningChapterOpened = 0;
+    openedNow_ = false;
     QString text;
-    for (int i = 1; i <= 25; ++i)
-        if (!lesson.pageLines[i].isEmpty())
-            text += lesson.pageLines[i] + u'\n';
+    for (const QString& line : pageLines_)
+        if (!line.isEmpty())
+            text += line + u'\n';
     if (platform::Clipboard* clipboard = platform::services().clipboard)
         clipboard->setText(text);
 }

@@ -10,8 +10,10 @@
 
 #include "ui/printed_text.h"
 
+#include <QString>
 #include <QStringView>
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -53,10 +55,19 @@ class TurningTools : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
     void afterCall(viewer::PageContext& ctx) override;
+    void opened() override { openedNow_ = true; }
+    // 1..25: the first page's pieces as its last drawing left them (page 1
+    // empties the first).
+    const std::array<QString, 26>& pageLines() const { return pageLines_; }
 
 private:
     void switchPanels(viewer::PageContext& ctx, int fromState);
     void printPage(viewer::PageContext& ctx, int page);
+
+    // From the opening until page 0 is drawn.
+    bool openedNow_ = false;
+    // 1..25: the first page's pieces, as its last drawing left them.
+    std::array<QString, 26> pageLines_ {};
 };
 
 } // namespace lessons
