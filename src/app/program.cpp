@@ -12,6 +12,7 @@
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
 #include "platform/services.h"
+#include "platform/vb.h"
 #include "quiz/quiz_screen.h"
 #include "records/data_folder.h"
 #include "speed/speed_lessons.h"
@@ -65,7 +66,8 @@ bool Program::start(const QString& commandLine)
 {
     // Without a usable Data folder there is nothing to log in to: the user
     // has been told which folder, and the program ends.
-    state::shared().display.commandLine = commandLine;
+    // The number at the start of the command line paces the demonstrations.
+    stage_.intent<ui::MachiningIntents>().setPace(platform::vbVal(commandLine));
     bool ready = false;
     ui::HandlerScope::run(form9_, [&] { ready = records::prepareDataFolder(); });
     if (!ready)

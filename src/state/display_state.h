@@ -11,7 +11,6 @@ struct DisplayState {
     int targetWidth = 0;
     int targetHeight = 0;
     int skipRepaint = 0; // one-shot: non-zero swallows the next redraw
-    QString commandLine; // as given at start-up; its leading number paces the demonstrations
 };
 
 } // namespace state

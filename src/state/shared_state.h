@@ -6,7 +6,6 @@
 #include "state/display_state.h"
 #include "state/lesson_state.h"
 #include "state/login_state.h"
-#include "state/machining_state.h"
 #include "state/menu_state.h"
 #include "state/message_state.h"
 #include "state/pupil_state.h"
@@ -23,7 +22,6 @@ struct SharedState {
     DisplayState display;
     LessonState lesson;
     QuizState quiz;
-    MachiningState machining;
     TablesState tables;
 };
 
