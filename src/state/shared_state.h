@@ -10,7 +10,6 @@
 #include "state/message_state.h"
 #include "state/pupil_state.h"
 #include "state/quiz_state.h"
-#include "state/tables_state.h"
 
 namespace state {
 
@@ -22,7 +21,6 @@ struct SharedState {
     DisplayState display;
     LessonState lesson;
     QuizState quiz;
-    TablesState tables;
 };
 
 // The one shared instance.
