@@ -17,7 +17,6 @@
 #include "records/data_folder.h"
 #include "speed/speed_lessons.h"
 #include "speed/speed_screen.h"
-#include "state/shared_state.h"
 #include "tables/tables_screen.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
@@ -87,11 +86,7 @@ void Program::askStop()
 
 void Program::end()
 {
-    if (!form9_->keepDisplay()) {
-        auto& state = state::shared();
-        form9_->VeranderResolutie(
-            static_cast<int>(state.display.savedWidth), static_cast<int>(state.display.savedHeight));
-    }
+    form9_->restoreDisplay();
     stage_.endProgram();
 }
 

@@ -119,7 +119,7 @@ TEST_F(StartupTest, DisplayModeAndPlacementPerDisplayAndCommandLine)
         }
         EXPECT_TRUE(p.stage().screen(ui::ScreenId::Login)->isFront());
         EXPECT_TRUE(p.stage().screen(ui::ScreenId::Backdrop)->shown());
-        EXPECT_EQ(state::shared().display.savedWidth, app::keepsDisplayMode(c.commandLine) ? 0 : c.display.width());
+        EXPECT_EQ(p.form9().savedSize().width(), app::keepsDisplayMode(c.commandLine) ? 0 : c.display.width());
         EXPECT_FALSE(displayMessageShown());
         program.reset();
     }
