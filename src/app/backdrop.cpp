@@ -4,7 +4,6 @@
 
 #include "platform/services.h"
 #include "platform/vb.h"
-#include "state/shared_state.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 #include "ui/stage.h"
@@ -50,16 +49,16 @@ void Backdrop::Form_Load(const QString& commandLine)
 
 void Backdrop::OrigineleResolutie()
 {
-    auto& state = state::shared();
-    const QSize size = platform::services().display->deviceSize();
-    state.display.savedWidth = size.width();
-    state.display.savedHeight = size.height();
+    savedSize_ = platform::services().display->deviceSize();
     // Only the width decides: a display exactly 640 wide keeps its mode.
-    if (state.display.savedWidth > 640) {
-        state.display.targetWidth = 640;
-        state.display.targetHeight = 480;
-        VeranderResolutie(state.display.targetWidth, state.display.targetHeight);
-    }
+    if (savedSize_.width() > 640)
+        VeranderResolutie(640, 480);
+}
+
+void Backdrop::restoreDisplay()
+{
+    if (!keepDisplay_)
+        VeranderResolutie(savedSize_.width(), savedSize_.height());
 }
 
 void Backdrop::VeranderResolutie(int ResolutieHor, int ResolutieVer)

@@ -6,6 +6,7 @@
 #include "ui/screen.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace app {
@@ -34,9 +35,14 @@ public:
     void VeranderResolutie(int ResolutieHor, int ResolutieVer);
 
     bool keepDisplay() const { return keepDisplay_; }
+    // The display size found at the start (0 by 0 with "RA").
+    QSize savedSize() const { return savedSize_; }
+    // At the end: the display back to its size at the start, unless "RA".
+    void restoreDisplay();
 
 private:
     bool keepDisplay_ = false;
+    QSize savedSize_ {0, 0};
 };
 
 } // namespace app

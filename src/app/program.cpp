@@ -12,11 +12,11 @@
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
 #include "platform/services.h"
+#include "platform/vb.h"
 #include "quiz/quiz_screen.h"
 #include "records/data_folder.h"
 #include "speed/speed_lessons.h"
 #include "speed/speed_screen.h"
-#include "state/shared_state.h"
 #include "tables/tables_screen.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
@@ -65,7 +65,8 @@ bool Program::start(const QString& commandLine)
 {
     // Without a usable Data folder there is nothing to log in to: the user
     // has been told which folder, and the program ends.
-    state::shared().display.commandLine = commandLine;
+    // The number at the start of the command line paces the demonstrations.
+    stage_.intent<ui::MachiningIntents>().setPace(platform::vbVal(commandLine));
     bool ready = false;
     ui::HandlerScope::run(form9_, [&] { ready = records::prepareDataFolder(); });
     if (!ready)
@@ -85,11 +86,7 @@ void Program::askStop()
 
 void Program::end()
 {
-    if (!form9_->keepDisplay()) {
-        auto& state = state::shared();
-        form9_->VeranderResolutie(
-            static_cast<int>(state.display.savedWidth), static_cast<int>(state.display.savedHeight));
-    }
+    form9_->restoreDisplay();
     stage_.endProgram();
 }
 

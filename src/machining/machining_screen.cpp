@@ -7,7 +7,6 @@
 #include "content/results_drawing.h"
 #include "content/results_reading.h"
 #include "platform/services.h"
-#include "platform/vb.h"
 #include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
@@ -41,7 +40,7 @@ constexpr std::array<QStringView, 6> kCutters {
 
 // The pictures of a climb or conventional run.
 struct MillingMode {
-    double nextMode; // the mode the page shows after the run
+    int nextMode; // the mode the page shows after the run
     double cutterLeft; // Picture2
     double workpieceLeft; // Picture1 during the run
     QStringView workpiece;
@@ -100,13 +99,7 @@ MachiningScreen::MachiningScreen()
 
 // --- redraw ---
 
-void MachiningScreen::Form_Activate()
-{
-    auto& display = shared().display;
-    if (display.skipRepaint == 0)
-        DrawMachiningPage();
-    display.skipRepaint = 0;
-}
+void MachiningScreen::Form_Activate() { DrawMachiningPage(); }
 
 void MachiningScreen::Form_Paint()
 {
@@ -114,15 +107,12 @@ void MachiningScreen::Form_Paint()
     // paint (a control moved or shown over it) has nothing to draw again: a
     // repeat would put the uncut workpiece back over a finished turning run.
     // With it off (the cutter page) every paint draws the page again.
-    auto& display = shared().display;
-    if (display.skipRepaint == 0 && !canvas().autoRedraw())
+    if (!canvas().autoRedraw())
         DrawMachiningPage();
-    display.skipRepaint = 0;
 }
 
 void MachiningScreen::DrawMachiningPage()
 {
-    auto& s = shared();
     ui::Canvas& c = canvas();
     setMousePointer(PointerHourglass);
     switch (state::session().lesson) {
@@ -135,21 +125,18 @@ void MachiningScreen::DrawMachiningPage()
         DrawTurningToolPanel();
         break;
     case 2:
-        s.display.skipRepaint = 1;
         c.setPicture(loadPicture(QStringLiteral("allebeit.bmp")));
         DrawPictureLegend(2);
         break;
     case 3: {
-        const int demo = s.machining.machiningDemo;
-        DrawCutterPage(c, demo);
-        if (const CutterDrawing* drawing = cutterDrawing(demo))
+        DrawCutterPage(c, demo_);
+        if (const CutterDrawing* drawing = cutterDrawing(demo_))
             DrawCutterDrawing(c, *drawing,
                 [this](ui::Canvas& target, double x, double y, const QColor& fill, int style, const QColor& border,
                     int flags) { Paint(target, x, y, fill, style, border, flags); });
         break;
     }
     case 4:
-        s.display.skipRepaint = 1;
         c.cls();
         c.setPicture(loadPicture(QStringLiteral("allefrez.bmp")));
         DrawPictureLegend(4);
@@ -206,7 +193,7 @@ void MachiningScreen::DrawClimbMillingPage()
     c.setCurrentX(700);
     c.setCurrentY(6100);
     c.setFontSize(24);
-    const QStringView label = texts::millingLabel(shared().machining.scratchValue);
+    const QStringView label = texts::millingLabel(climbMode_);
     if (!label.isEmpty())
         c.print(label.toString());
 }
@@ -222,7 +209,7 @@ void MachiningScreen::DrawTurningToolPanel()
     c.setForeColor(qb(1));
     c.setCurrentX(6500);
     c.setCurrentY(150);
-    const int demo = shared().machining.machiningDemo;
+    const int demo = demo_;
     const QStringView material = texts::turningMaterial(demo);
     if (material.isEmpty())
         return;
@@ -273,13 +260,11 @@ void MachiningScreen::Paint(ui::Canvas& target, double x, double y, const QColor
 
 void MachiningScreen::setPace(double pace) { pace_ = pace; }
 
-double MachiningScreen::pace() const { return pace_ ? *pace_ : platform::vbVal(shared().display.commandLine); }
-
 void MachiningScreen::StepDelay()
 {
     ++stepCount_;
     lastPasses_ = 0;
-    const double n = pace();
+    const double n = pace_;
     if (n == 0) {
         platform::clock().wait(kStepSeconds);
     } else if (n > 0) {
@@ -300,17 +285,14 @@ void MachiningScreen::StepDelay()
 
 void MachiningScreen::Command1_Click()
 {
-    auto& display = shared().display;
     Command2->setVisible(false);
     Picture2->setVisible(false);
     Picture6->setVisible(false);
-    display.skipRepaint = 1;
     Picture1->setPicture({});
     canvas().setPicture({});
     Picture2->setLeft(0);
     setBackColor(qb(15));
     hide();
-    display.skipRepaint = 0;
 }
 
 void MachiningScreen::Command2_Click()
@@ -334,7 +316,7 @@ void MachiningScreen::runTurning()
     Command1->setEnabled(false);
     DemoParts parts {canvas(), *Picture1, *Picture2, {Picture3, Picture4, Picture5}, *Picture6, animX, animY,
         [this] { StepDelay(); }, [this] { refresh(); }, [] { ui::doEvents(); }};
-    TurningRun(parts).run(shared().machining.machiningDemo);
+    TurningRun(parts).run(demo_);
     // The demonstration runs once per opening: only the chapter's "Bewerk"
     // enables the button again.
     Command1->setEnabled(true);
@@ -342,7 +324,6 @@ void MachiningScreen::runTurning()
 
 void MachiningScreen::runMilling()
 {
-    auto& s = shared();
     ui::Canvas& c = canvas();
     ui::BusyScope busy(*this);
     // Neither button may start a second run or leave in the middle of one.
@@ -353,10 +334,10 @@ void MachiningScreen::runMilling()
     c.setCurrentX(700);
     c.setCurrentY(6100);
     c.setFontSize(24);
-    const double mode = s.machining.scratchValue;
+    const int mode = climbMode_;
     if (mode == 0 || mode == 1) {
         const MillingMode& m = mode == 0 ? kConventional : kClimb;
-        s.machining.scratchValue = m.nextMode;
+        climbMode_ = m.nextMode;
         Picture1->setVisible(false);
         Picture2->setVisible(false);
         if (mode == 0)
@@ -374,7 +355,9 @@ void MachiningScreen::runMilling()
         DemoParts parts {c, *Picture1, *Picture2, {Picture3, Picture4, Picture5}, *Picture6, animX, animY,
             [this] { StepDelay(); }, [this] { refresh(); }, [] { ui::doEvents(); }};
         RunMillingAnimation(parts);
-        s.display.skipRepaint = 1;
+        // The closing picture is put up over the finished run without
+        // drawing the page again.
+        ui::NoRepaintScope quiet(*this);
         Picture2->setVisible(false);
         Picture1->setVisible(false);
         Picture1->setTop(300);
@@ -422,11 +405,13 @@ void MachiningScreen::prepareClimbMilling()
     Command2->setCaption(texts::kConventionalCaption.toString());
     Command2->setEnabled(true);
     Command2->setVisible(true);
+    // The page shows climb milling first; the button offers the other.
+    climbMode_ = 0;
 }
 
 void MachiningScreen::prepareTurningDemo(int demo)
 {
-    shared().machining.machiningDemo = demo;
+    demo_ = demo;
     Picture3->loadPicture(QStringLiteral("klauw1.bmp"));
     Picture4->loadPicture(QStringLiteral("klauw2.bmp"));
     Picture5->loadPicture(QStringLiteral("klauw3.bmp"));
@@ -451,7 +436,7 @@ void MachiningScreen::prepareTurningDemo(int demo)
 
 void MachiningScreen::prepareCutterPage(int demo)
 {
-    shared().machining.machiningDemo = demo;
+    demo_ = demo;
     if (demo >= 1 && demo <= 6)
         Picture1->loadPicture(kCutters[demo - 1].toString());
     canvas().setPicture({});

@@ -19,7 +19,6 @@
 #include "ui/screen_intents.h"
 
 #include <functional>
-#include <optional>
 
 namespace ui {
 class CommandButton;
@@ -54,9 +53,9 @@ public:
     // The flood fill the cutter drawings colour their faces with.
     void Paint(ui::Canvas& canvas, double x, double y, const QColor& fillColor, int fillStyle,
         const QColor& borderColor, int flags);
-    // The pause that ends every step of a demonstration, set by the number
-    // at the start of the command line: 0 (or none) 0.05 s, below 0 no
-    // pause, above 0 that many empty passes, at most 1,000,000.
+    // The pause that ends every step of a demonstration, by the pace the
+    // program gives (setPace): 0 (or none given) 0.05 s, below 0 no pause,
+    // above 0 that many empty passes, at most 1,000,000.
     void StepDelay();
 
     // What the last StepDelay calls did, for the tests: how many there were
@@ -75,11 +74,16 @@ public:
     void prepareCutterPage(int demo) override;
     void setPace(double pace) override;
 
+    // The tool or cutter the opener chose (1 to 6); the climb-milling
+    // page's mode: 0 while it shows climb milling and offers the
+    // conventional run, 1 after that run, when it offers climb milling.
+    int demo() const { return demo_; }
+    int climbMode() const { return climbMode_; }
+
 private:
-    // The pace given through setPace; without one, the leading number of
-    // the command line.
-    double pace() const;
-    std::optional<double> pace_;
+    int demo_ = 0;
+    int climbMode_ = 0;
+    double pace_ = 0; // the program gives it from its command line
 
     void Form_Activate();
     void Form_Paint();

@@ -1,6 +1,5 @@
 #include "machining/turning_demos.h"
 
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
@@ -119,7 +118,8 @@ void TurningRun::AnimateLongitudinalTurning(int demo)
         p_.stepDelay();
     });
     const int passes = carbide ? int(kLongitudinalCarbide.size()) : int(kLongitudinalHss.size());
-    double& upperEnd = state::shared().machining.scratchValue;
+    // The upper end of the blue cut the pass leaves behind the tool.
+    double upperEnd = 0;
     for (passNumber_ = 0; passNumber_ != passes; ++passNumber_) {
         const LongitudinalPass& pass = carbide ? kLongitudinalCarbide[passNumber_] : kLongitudinalHss[passNumber_];
         const double d = pass.depth;

@@ -363,8 +363,6 @@ void prepareTarget(SetUp setUp, ui::Stage& stage)
     case SetUp::ClimbMilling:
         if (auto* form5 = stage.offered<ui::MachiningIntents>())
             form5->prepareClimbMilling();
-        // The page shows climb milling first; the button offers the other.
-        shared().machining.scratchValue = 0;
         break;
     default:
         // The other screens set themselves up.

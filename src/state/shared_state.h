@@ -6,12 +6,10 @@
 #include "state/display_state.h"
 #include "state/lesson_state.h"
 #include "state/login_state.h"
-#include "state/machining_state.h"
 #include "state/menu_state.h"
 #include "state/message_state.h"
 #include "state/pupil_state.h"
 #include "state/quiz_state.h"
-#include "state/tables_state.h"
 
 namespace state {
 
@@ -23,8 +21,6 @@ struct SharedState {
     DisplayState display;
     LessonState lesson;
     QuizState quiz;
-    MachiningState machining;
-    TablesState tables;
 };
 
 // The one shared instance.

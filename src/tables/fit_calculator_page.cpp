@@ -2,9 +2,9 @@
 
 #include "tables/fit_pages_texts.h"
 
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -37,22 +37,6 @@ constexpr int kLargestGrade = 16;
 struct Rect {
     double left, top, right, bottom;
 };
-
-content::FitSetting currentSetting()
-{
-    const auto& t = state::shared().tables;
-    return {t.nominalSize, t.holeLetter, t.holeGrade, t.shaftLetter, t.shaftGrade};
-}
-
-void storeSetting(const content::FitSetting& s)
-{
-    auto& t = state::shared().tables;
-    t.nominalSize = s.nominalSize;
-    t.holeLetter = s.holeLetter;
-    t.holeGrade = s.holeGrade;
-    t.shaftLetter = s.shaftLetter;
-    t.shaftGrade = s.shaftGrade;
-}
 
 void stepGrade(int& grade, int row)
 {
@@ -287,7 +271,7 @@ void FitCalculatorPage::printCell(FitColumn column)
     c.setFontTransparent(false);
     c.setFontSize(18);
     c.setForeColor(qb(1));
-    const CellText cell = cellText(c, currentSetting(), column);
+    const CellText cell = cellText(c, setting_, column);
     c.setCurrentX(cell.left);
     c.setCurrentY(kCellY);
     c.printOn(cell.text);
@@ -296,7 +280,7 @@ void FitCalculatorPage::printCell(FitColumn column)
 void FitCalculatorPage::ComputeFit()
 {
     ui::Canvas& c = canvas_;
-    const content::FitResult fit = content::ComputeFit(isoTables_, currentSetting(), sizeRange_, gradeSizeRange_);
+    const content::FitResult fit = content::ComputeFit(isoTables_, setting_, sizeRange_, gradeSizeRange_);
     sizeRange_ = fit.sizeRange;
     gradeSizeRange_ = fit.gradeSizeRange;
 
@@ -315,22 +299,24 @@ void FitCalculatorPage::ComputeFit()
         printValue(kValueY[i], fit.valueTexts[i]);
     printValue(kKindY, fit.kindText);
 
-    auto& display = state::shared().display;
     if (fit.pictureFile.isEmpty()) {
         if (picture_.visible()) {
             // Hiding raises a repaint; the page is complete without it.
-            display.skipRepaint = 1;
+            ui::NoRepaintScope quiet(picture_.screen());
             picture_.setVisible(false);
         }
         showNote(fit.undefinedNote);
         return;
     }
-    display.skipRepaint = 1;
+    // A box already shown repaints with its new picture; the repaint that
+    // showing a hidden box raises is dropped.
+    if (picture_.visible()) {
+        picture_.loadPicture(fit.pictureFile);
+        return;
+    }
+    ui::NoRepaintScope quiet(picture_.screen());
     picture_.loadPicture(fit.pictureFile);
-    if (picture_.visible())
-        display.skipRepaint = 0;
-    else
-        picture_.setVisible(true); // the repaint it raises is swallowed
+    picture_.setVisible(true);
 }
 
 void FitCalculatorPage::showNote(const QStringList& lines)
@@ -374,7 +360,7 @@ void FitCalculatorPage::takeStep()
 {
     if (column_ == FitColumn::None)
         return;
-    storeSetting(stepSetting(currentSetting(), column_, row_));
+    setting_ = stepSetting(setting_, column_, row_);
     printCell(column_); // a step at a bound reprints the same cell
     ++stepsTaken_;
 }

@@ -65,6 +65,10 @@ public:
     void stopStepping();
     bool stepping() const { return held_; }
 
+    // The fit the page shows and steps.
+    const content::FitSetting& setting() const { return setting_; }
+    void setSetting(const content::FitSetting& setting) { setting_ = setting; }
+
 private:
     void takeStep();
     void printCell(FitColumn column);
@@ -73,6 +77,8 @@ private:
     ui::Canvas& canvas_;
     ui::PictureBox& picture_;
     ui::Timer& timer_;
+    // Nothing until the sub-menu opens the page on 25 H7/g6.
+    content::FitSetting setting_ {0, 0, 0, 0, 0};
     content::IsoTables isoTables_ = content::LoadIsoTables();
     int sizeRange_ = 0;
     int gradeSizeRange_ = 0;

@@ -9,8 +9,8 @@
 #include "state/session.h"
 #include "state/shared_state.h"
 
-#include "state/shared_state.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/fonts.h"
 #include "ui/later_notice.h"
 #include "ui/palette.h"
@@ -95,14 +95,7 @@ bool TablesScreen::onPreferredFits() const { return state::session().subject == 
 
 // --- paint and page dispatch ---
 
-void TablesScreen::Form_Paint()
-{
-    auto& display = shared().display;
-    if (display.skipRepaint == 0)
-        DrawTablesPage();
-    else
-        display.skipRepaint = 0;
-}
+void TablesScreen::Form_Paint() { DrawTablesPage(); }
 
 void TablesScreen::DrawTablesPage()
 {
@@ -363,7 +356,7 @@ void TablesScreen::changeDimensionPicture(int chosen)
         Picture1->loadPicture(file.toString());
         // The repaint that hiding the box raises draws nothing: this
         // handler draws the whole page itself.
-        shared().display.skipRepaint = 1;
+        ui::NoRepaintScope quiet(*this);
         Picture1->setVisible(true);
     };
     const bool fixing = chosen <= 1 ? chosenTable > 1 : chosenTable != chosen;
@@ -508,14 +501,6 @@ QSizeF TablesScreen::loadTablesPicture(QStringView file)
 
 void TablesScreen::moveTablesPicture(double left, double top) { Picture1->move(left, top); }
 
-void TablesScreen::resetFitSetting()
-{
-    auto& fit = shared().tables;
-    fit.nominalSize = 25;
-    fit.holeLetter = 8; // H
-    fit.holeGrade = 7;
-    fit.shaftLetter = 7; // g
-    fit.shaftGrade = 6;
-}
+void TablesScreen::resetFitSetting() { fitPage_->setSetting(content::FitSetting {}); }
 
 } // namespace tables

@@ -59,6 +59,9 @@ public:
     void moveTablesPicture(double left, double top) override;
     void resetFitSetting() override;
 
+    // The fit calculator's page (subject 5, code 11).
+    FitCalculatorPage& fitPage() { return *fitPage_; }
+
     void DrawTablesPage();
     void DrawThreadTableFrame();
     void SetInkBlue();

@@ -1,6 +1,7 @@
 // The start-up: display mode, backdrop, placement of the screens, and the
 // end of the program.
 #include "app/program.h"
+#include "machining/machining_screen.h"
 #include "platform/system_services.h"
 #include "support/fakes.h"
 #include "ui/palette.h"
@@ -118,8 +119,40 @@ TEST_F(StartupTest, DisplayModeAndPlacementPerDisplayAndCommandLine)
         }
         EXPECT_TRUE(p.stage().screen(ui::ScreenId::Login)->isFront());
         EXPECT_TRUE(p.stage().screen(ui::ScreenId::Backdrop)->shown());
-        EXPECT_EQ(state::shared().display.savedWidth, app::keepsDisplayMode(c.commandLine) ? 0 : c.display.width());
+        EXPECT_EQ(p.form9().savedSize().width(), app::keepsDisplayMode(c.commandLine) ? 0 : c.display.width());
         EXPECT_FALSE(displayMessageShown());
+        program.reset();
+    }
+}
+
+TEST_F(StartupTest, TheNumberAtTheStartOfTheCommandLinePacesTheDemonstrations)
+{
+    struct Case {
+        const char* commandLine;
+        double seconds;
+        long passes;
+    };
+    const Case cases[] = {
+        {"", 0.05, 0},
+        {"RA", 0.05, 0},
+        {"-1", 0, 0},
+        {" -1 RA", 0, 0},
+        {"5000000", 0, 1000000},
+        {"0.5", 0, 0},
+        {"3 RA", 0, 3},
+        {"1000000", 0, 1000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        state::resetState();
+        auto& p = start({640, 480}, QString::fromLatin1(c.commandLine));
+        auto* form5 = static_cast<machining::MachiningScreen*>(p.stage().screen(ui::ScreenId::Machining));
+        const double before = clock.now();
+        const long steps = form5->stepCount();
+        form5->StepDelay();
+        EXPECT_NEAR(clock.now() - before, c.seconds, 1e-9);
+        EXPECT_EQ(form5->lastPasses(), c.passes);
+        EXPECT_EQ(form5->stepCount(), steps + 1);
         program.reset();
     }
 }

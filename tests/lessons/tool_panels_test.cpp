@@ -123,7 +123,7 @@ TEST_F(TurningChapterTest, BewerkHandsTheToolShownToTheDemonstrationScreen)
             click(form2->command(2 * r.panel));
         click(form2->command(2 * r.panel - 1));
         ASSERT_EQ(stage->front(), form5);
-        EXPECT_EQ(state().machining.machiningDemo, r.code);
+        EXPECT_EQ(form5->demo(), r.code);
         EXPECT_EQ(form5->Picture1->picture(), picture(r.picture));
         EXPECT_TRUE(form5->Picture1->visible());
         if (r.subject == 1) {
@@ -223,7 +223,7 @@ TEST_F(TurningChapterTest, AMissingPictureLeavesTheBoxEmptyAtItsSizeAndTheChapte
     EXPECT_DOUBLE_EQ(form2->Picture2->top() + form2->Picture2->height(), 4400);
     click(form2->Command3);
     ASSERT_EQ(stage->front(), form5);
-    EXPECT_EQ(state().machining.machiningDemo, 4);
+    EXPECT_EQ(form5->demo(), 4);
     click(form5->Command1);
     EXPECT_EQ(stage->front(), form2);
 }

@@ -35,7 +35,7 @@ protected:
         form6 = stage->screen(ui::ScreenId::Quiz);
         form2->canvas().setDrawLog(&drawn);
         // The demonstrations' animations run without pauses.
-        state().display.commandLine = QStringLiteral("-1");
+        form5->setPace(-1);
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
 // The demonstration screen as a pupil reaches it: from the sub-menus'
 // buttons and from "Behaalde Cijfers" on the main menu, and back.
+#include "lessons/turning_fixture.h"
 #include "menus/menu_screens_fixture.h"
 
 #include "machining/machining_screen.h"
@@ -86,6 +87,42 @@ TEST_F(MachiningFromMenusTest, ClimbAndConventionalMillingAlternateAndTheResults
     testing_support::settle();
     EXPECT_EQ(stage->front(), form1);
     EXPECT_EQ(mainMenuMarksOnScreen(), marks);
+}
+
+} // namespace
+
+namespace {
+
+using DemonstrationFromChapterTest = lessons_test::TurningChapterTest;
+
+// The demonstration screen draws its page when a chapter's "Bewerk" opens it,
+// whatever the chapter did to its own screen just before (a panel toggle
+// draws nothing on the lesson screen).
+TEST_F(DemonstrationFromChapterTest, BewerkAfterAToggleOpensADrawnDemonstration)
+{
+    struct Case {
+        int subject;
+        const char* firstText; // the first line the demonstration page prints
+    };
+    for (const Case& k : {Case {1, "Hardmetalen"}, Case {2, "Verspaande deel"}}) {
+        SCOPED_TRACE(k.subject);
+        openChapter(k.subject);
+        click(form2->Command2); // the first panel's toggle
+        std::vector<ui::DrawRecord> shown;
+        form5->canvas().setDrawLog(&shown);
+        click(form2->Command1); // its "Bewerk"
+        form5->canvas().setDrawLog(nullptr);
+        ASSERT_EQ(stage->front(), form5);
+        const auto first = std::find_if(
+            shown.begin(), shown.end(), [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text; });
+        ASSERT_NE(first, shown.end());
+        EXPECT_EQ(first->text, QString::fromUtf8(k.firstText));
+        click(form5->Command1);
+        ASSERT_EQ(stage->front(), form2);
+        dialogs.answer(platform::MsgBox::Yes);
+        click(form2->Command8);
+        click(form4->Command8);
+    }
 }
 
 } // namespace

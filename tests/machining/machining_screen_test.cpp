@@ -1,9 +1,9 @@
 // The demonstration screen: its pages by lesson code, its redraw, "Vorige
 // Menu", the flood fill, the pace of its demonstrations and the climb and
 // conventional milling runs.
-#include "ui/canvas_test_util.h"
 #include "machining_fixture.h"
 #include "state/session.h"
+#include "ui/canvas_test_util.h"
 
 #include "machining/machining_texts.h"
 #include "ui/later_notice.h"
@@ -39,7 +39,7 @@ TEST_F(MachiningTest, EachLessonCodeDrawsItsPage)
         {6, "", false},
         {0, "", false},
     };
-    state().machining.machiningDemo = 1;
+    form5->prepareTurningDemo(1);
     for (const Case& c : cases) {
         SCOPED_TRACE("currentLesson " + std::to_string(c.lesson));
         log.clear();
@@ -53,19 +53,21 @@ TEST_F(MachiningTest, EachLessonCodeDrawsItsPage)
         }
         EXPECT_EQ(!form5->canvas().picture().isNull(), c.backgroundPicture);
         EXPECT_EQ(form5->mousePointer(), 0);
-        EXPECT_EQ(state().display.skipRepaint, 0);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form5));
         click(form5->Command1);
     }
 }
 
-TEST_F(MachiningTest, ShowingWithSkipRepaintDrawsNothingAndTheNextActivationDraws)
+TEST_F(MachiningTest, EveryActivationDrawsThePageWhateverWasMarkedBefore)
 {
-    state().display.skipRepaint = 1;
+    form5->prepareClimbMilling();
     open(5);
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(state().display.skipRepaint, 0);
+    {
+        ui::NoRepaintScope quiet(*form5);
+    }
     stage->screen(ui::ScreenId::MainMenu)->show();
     testing_support::settle();
+    log.clear();
     form5->show();
     testing_support::settle();
     EXPECT_TRUE(hasText(log, QStringLiteral("Meelopend frezen.")));
@@ -74,7 +76,6 @@ TEST_F(MachiningTest, ShowingWithSkipRepaintDrawsNothingAndTheNextActivationDraw
 TEST_F(MachiningTest, VorigeMenuLeavesAnEmptyVisiblePicture1AndAWhiteHiddenScreen)
 {
     form5->prepareClimbMilling();
-    state().machining.scratchValue = 0;
     open(5);
     form5->Picture2->setLeft(1560);
     form5->Picture2->setVisible(true);
@@ -90,16 +91,20 @@ TEST_F(MachiningTest, VorigeMenuLeavesAnEmptyVisiblePicture1AndAWhiteHiddenScree
     EXPECT_TRUE(form5->canvas().picture().isNull());
     EXPECT_EQ(form5->canvas().backColor(), qb(15));
     EXPECT_EQ(pixelAt(7000, 2000), qb(15)); // the grey text panel is gone
-    EXPECT_EQ(state().display.skipRepaint, 0);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form5));
     EXPECT_EQ(state::session().lesson, 5);
 }
 
 TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
 {
-    for (const double mode : {0.0, 1.0, 2.0}) {
+    // The page opens on climb milling (0); a run turns it to conventional
+    // milling (1).
+    state::session().subject = 2;
+    form5->setPace(-1);
+    form5->prepareClimbMilling();
+    for (const int mode : {0, 1}) {
         SCOPED_TRACE(mode);
         log.clear();
-        state().machining.scratchValue = mode;
         open(5);
         const std::vector<ui::DrawRecord> printed = texts();
         ASSERT_GE(printed.size(), 10u);
@@ -129,8 +134,12 @@ TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
         EXPECT_EQ(frames, 8);
         EXPECT_EQ(form5->canvas().fontSize(), 24);
         EXPECT_EQ(form5->canvas().foreColor(), qb(1));
+        if (mode == 0)
+            click(form5->Command2);
         click(form5->Command1);
     }
+    // Any other mode has no label.
+    EXPECT_TRUE(machining::texts::millingLabel(2).isEmpty());
 }
 
 // The turning panel's last line ("LANGSDRAAIEN.", "VLAKKEN.", "STEKEN.")
@@ -170,7 +179,6 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
 
 TEST_F(MachiningTest, PicturePagesPrintTheirLegendInTheOpenersFontAndOnlyPage4ClearsFirst)
 {
-    state().machining.scratchValue = 1;
     open(5); // leaves 24 point blue
     click(form5->Command1);
     for (const int page : {2, 4}) {
@@ -235,38 +243,8 @@ TEST_F(MachiningTest, PaintFillsFromTheSeedsPixelAndKeepsTheFillSettings)
     EXPECT_EQ(c.pixel(100, 160), qb(0));
 }
 
-TEST_F(MachiningTest, StepDelayFollowsTheNumberAtTheStartOfTheCommandLine)
+TEST_F(MachiningTest, StepDelayFollowsTheGivenPace)
 {
-    struct Case {
-        const char* commandLine;
-        double seconds;
-        long passes;
-    };
-    const Case cases[] = {
-        {"", 0.05, 0},
-        {"RA", 0.05, 0},
-        {"-1", 0, 0},
-        {" -1 RA", 0, 0},
-        {"5000000", 0, 1000000},
-        {"0.5", 0, 0},
-        {"3 RA", 0, 3},
-        {"1000000", 0, 1000000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.commandLine);
-        state().display.commandLine = QString::fromLatin1(c.commandLine);
-        const double before = clock.now();
-        const long steps = form5->stepCount();
-        form5->StepDelay();
-        EXPECT_NEAR(clock.now() - before, c.seconds, 1e-9);
-        EXPECT_EQ(form5->lastPasses(), c.passes);
-        EXPECT_EQ(form5->stepCount(), steps + 1);
-    }
-}
-
-TEST_F(MachiningTest, AGivenPaceStandsForTheCommandLine)
-{
-    state().display.commandLine = QStringLiteral("3 RA");
     struct Case {
         double pace;
         double seconds;
@@ -295,7 +273,6 @@ TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
 {
     state::session().subject = 2;
     form5->prepareClimbMilling();
-    state().machining.scratchValue = 0;
     open(5);
     EXPECT_EQ(form5->Picture1->left(), 500);
     std::vector<MillingStep> steps;
@@ -340,12 +317,12 @@ TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
         EXPECT_EQ(form5->Picture1->top(), 300);
         EXPECT_FALSE(form5->Picture2->visible());
         EXPECT_EQ(form5->Command2->caption(), r.caption);
-        EXPECT_EQ(state().machining.scratchValue, r.mode);
+        EXPECT_EQ(form5->climbMode(), r.mode);
         ASSERT_FALSE(texts().empty());
         EXPECT_EQ(texts().back().text, r.label);
         EXPECT_EQ(texts().back().x1, 700);
         // The paint the run's moves asked for only cleared the flag.
-        EXPECT_EQ(state().display.skipRepaint, 0);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form5));
         EXPECT_EQ(texts().size(), 1u);
     }
     EXPECT_EQ(form5->animX, 13);
@@ -355,7 +332,6 @@ TEST_F(MachiningTest, APressDuringAMillingRunIsDroppedAndTheNextPageIsDrawn)
 {
     state::session().subject = 2;
     form5->prepareClimbMilling();
-    state().machining.scratchValue = 0;
     open(5);
     bool pressed = false;
     form5->onStep = [&] {
@@ -370,7 +346,7 @@ TEST_F(MachiningTest, APressDuringAMillingRunIsDroppedAndTheNextPageIsDrawn)
     EXPECT_EQ(form5->stepCount(), 72);
     EXPECT_TRUE(form5->shown());
     EXPECT_EQ(form5->Command2->caption(), u"Meelopend");
-    EXPECT_EQ(state().machining.scratchValue, 1);
+    EXPECT_EQ(form5->climbMode(), 1);
 
     // Back, and the results page opened next is drawn.
     click(form5->Command1);
@@ -419,7 +395,7 @@ namespace {
 TEST_F(MachiningTest, WithoutItsPicturesEveryPageAndRunStillGoesToItsEnd)
 {
     platform::services().pictures = &pictures; // finds nothing
-    state().display.commandLine = QStringLiteral("-1");
+    form5->setPace(-1);
     form5->preparePicturePage();
     open(4);
     EXPECT_TRUE(form5->canvas().picture().isNull());
@@ -436,7 +412,6 @@ TEST_F(MachiningTest, WithoutItsPicturesEveryPageAndRunStillGoesToItsEnd)
 
     state::session().subject = 2;
     form5->prepareClimbMilling();
-    state().machining.scratchValue = 0;
     open(5);
     click(form5->Command2);
     EXPECT_EQ(form5->stepCount(), 429 + 72);

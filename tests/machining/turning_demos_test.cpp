@@ -65,6 +65,16 @@ protected:
         }
         return tops;
     }
+    // The upper ends of the blue lines drawn behind the tool while it cuts.
+    std::set<double> blueCutTops() const
+    {
+        std::set<double> tops;
+        for (const ui::DrawRecord& r : log)
+            if ((r.kind == ui::DrawRecord::Line || r.kind == ui::DrawRecord::BoxFilled) && r.colour == qb(1)
+                && r.y2 > r.y1 && r.y1 > 1015)
+                tops.insert(r.y1);
+        return tops;
+    }
     // The x of the groove sides: white lines from y 1000 to 3000.
     std::vector<double> grooveSides() const
     {
@@ -80,7 +90,7 @@ protected:
 
 TEST_F(TurningTest, EachScriptTakesItsNumberOfStepsAndRunsOncePerOpening)
 {
-    state().display.commandLine = QStringLiteral("-1");
+    form5->setPace(-1);
     const std::pair<int, size_t> cases[] = {{1, 912}, {2, 354}, {3, 742}, {4, 341}, {5, 429}, {6, 333}, {7, 0}};
     for (const auto& [demo, count] : cases) {
         SCOPED_TRACE("machiningDemo " + std::to_string(demo));
@@ -101,10 +111,12 @@ TEST_F(TurningTest, AtTheDefaultPaceEveryStepWaitsOneTwentiethOfASecond)
 
 TEST_F(TurningTest, LongitudinalTurningCutsOneStepAboveEachPassDepth)
 {
-    state().display.commandLine = QStringLiteral("-1");
+    form5->setPace(-1);
     runDemo(1);
     EXPECT_EQ(topsWhereWhiteLinesStart(1015), (std::set<double> {2865, 2775, 2655, 2590}));
-    EXPECT_EQ(state().machining.scratchValue, 4030 - 2620);
+    // Behind the tool the last pass leaves blue from 4030 less its depth.
+    ASSERT_FALSE(blueCutTops().empty());
+    EXPECT_EQ(*blueCutTops().rbegin(), 4030 - 2620);
     // The chuck turns from its first frame on.
     const QImage klauw2 = picture("klauw2.bmp");
     const auto firstTurn
@@ -117,12 +129,13 @@ TEST_F(TurningTest, LongitudinalTurningCutsOneStepAboveEachPassDepth)
     const std::set<double> carbideTops = topsWhereWhiteLinesStart(1015);
     ASSERT_FALSE(carbideTops.empty());
     EXPECT_EQ(*carbideTops.rbegin(), 2780);
-    EXPECT_EQ(state().machining.scratchValue, 4035 - 2595);
+    ASSERT_FALSE(blueCutTops().empty());
+    EXPECT_EQ(*blueCutTops().rbegin(), 4035 - 2595);
 }
 
 TEST_F(TurningTest, TheCarbideRunsRefreshLeavesTheUncutWorkpieceBlue)
 {
-    state().display.commandLine = QStringLiteral("-1");
+    form5->setPace(-1);
     runDemo(2);
     // Left of the cuts (x 1700 to 1995) the workpiece was never cut.
     for (const QImage* image : {&form5->canvas().display(), &form5->canvas().persistent()})
@@ -138,7 +151,7 @@ TEST_F(TurningTest, TheCarbideRunsRefreshLeavesTheUncutWorkpieceBlue)
 
 TEST_F(TurningTest, GroovesLieWhereTheApproachStopped)
 {
-    state().display.commandLine = QStringLiteral("-1");
+    form5->setPace(-1);
     runDemo(5);
     std::vector<double> sides = grooveSides();
     ASSERT_EQ(sides.size(), 10u);
@@ -177,7 +190,7 @@ TEST_F(TurningTest, GroovesLieWhereTheApproachStopped)
 
 TEST_F(TurningTest, FacingCutsAreMirroredAboutTheAxis)
 {
-    state().display.commandLine = QStringLiteral("-1");
+    form5->setPace(-1);
     runDemo(3);
     size_t pairs = 0;
     for (size_t i = 0; i + 1 < log.size(); ++i) {
@@ -202,7 +215,7 @@ TEST_F(TurningTest, FacingCutsAreMirroredAboutTheAxis)
 // is never drawn again, also not by a refresh.
 TEST_F(TurningTest, EveryStepRedrawsOnlyWhatItChanges)
 {
-    state().display.commandLine = QStringLiteral("-1");
+    form5->setPace(-1);
     ui::Canvas& canvas = form5->canvas();
     const auto screenUpdate = canvas.onDisplayChanged;
     std::vector<QRect> changed;

@@ -3,6 +3,7 @@
 // tables screen, opened after what.
 #include "speed_fixture.h"
 #include "state/session.h"
+#include "tables/fit_calculator_page.h"
 
 #include <gtest/gtest.h>
 
@@ -103,12 +104,12 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_FALSE(f8->VScroll1->quiet());
             }},
         {"fit calculator after another fit was set", {},
-            [](SpeedTest&) {
-                shared().tables = {40, 6, 8, 8, 7};
+            [f8](SpeedTest&) {
+                f8->fitPage().setSetting({40, 6, 8, 8, 7});
             },
             {5, 5},
             [f8](SpeedTest&) {
-                const auto& fit = shared().tables;
+                const content::FitSetting& fit = f8->fitPage().setting();
                 EXPECT_EQ(fit.nominalSize, 25);
                 EXPECT_EQ(QChar(64 + fit.holeLetter), u'H');
                 EXPECT_EQ(fit.holeGrade, 7);
@@ -155,6 +156,7 @@ TEST_F(TablePreparationTest, TheTablesFormPreparationLeavesOtherChaptersAlone)
         state::resetState();
         state::session().subject = subject;
         state::session().lesson = lesson;
+        form8->fitPage().setSetting({40, 6, 8, 8, 7});
         const QString caption = form8->Command1->caption();
         const double top = form8->VScroll1->top();
         const bool shown = form8->Picture1->visible();
@@ -162,7 +164,7 @@ TEST_F(TablePreparationTest, TheTablesFormPreparationLeavesOtherChaptersAlone)
         EXPECT_EQ(form8->Command1->caption(), caption);
         EXPECT_EQ(form8->VScroll1->top(), top);
         EXPECT_EQ(form8->Picture1->visible(), shown);
-        EXPECT_EQ(shared().tables.nominalSize, 0);
+        EXPECT_EQ(form8->fitPage().setting().nominalSize, 40);
     }
 }
 

@@ -85,11 +85,8 @@ protected:
             v << textAt(8200, y).trimmed();
         return v;
     }
-    content::FitSetting setting() const
-    {
-        const auto& t = shared().tables;
-        return {t.nominalSize, t.holeLetter, t.holeGrade, t.shaftLetter, t.shaftGrade};
-    }
+    content::FitSetting setting() const { return form8->fitPage().setting(); }
+    void setSetting(const content::FitSetting& s) { form8->fitPage().setSetting(s); }
 
     std::vector<ui::DrawRecord> log;
 
@@ -131,19 +128,19 @@ TEST_F(FitPagesTest, HoldingTheSizeMarkStepsOnTheTimerAndTheReleaseCalculates)
     EXPECT_TRUE(form8->StepTimer->enabled());
     for (int i = 0; i < 6; ++i) // one second held: six pauses of 0,15 s
         form8->StepTimer->tick();
-    EXPECT_EQ(shared().tables.nominalSize, 31);
+    EXPECT_EQ(setting().nominalSize, 31);
     EXPECT_EQ(values()[0], QStringLiteral("25,021")); // the results wait for the release
     release(kSizeX, kUpper);
     EXPECT_FALSE(form8->StepTimer->enabled());
-    EXPECT_EQ(shared().tables.nominalSize, 31);
+    EXPECT_EQ(setting().nominalSize, 31);
     EXPECT_EQ(values()[0], QStringLiteral("31,025"));
     // The right button repeats every 0,005 s; a short left click still steps once.
     press(kSizeX, kLower, Qt::RightButton);
     EXPECT_EQ(form8->StepTimer->interval(), 5);
     release(kSizeX, kLower, Qt::RightButton);
-    EXPECT_EQ(shared().tables.nominalSize, 30);
+    EXPECT_EQ(setting().nominalSize, 30);
     hold(kSizeX, kLower, 0);
-    EXPECT_EQ(shared().tables.nominalSize, 29);
+    EXPECT_EQ(setting().nominalSize, 29);
 }
 
 TEST_F(FitPagesTest, HidingOrLosingTheFocusWhileHeldStopsTheSteps)
@@ -156,7 +153,7 @@ TEST_F(FitPagesTest, HidingOrLosingTheFocusWhileHeldStopsTheSteps)
     form8->StepTimer->tick();
     form8->StepTimer->tick();
     EXPECT_FALSE(form8->StepTimer->enabled());
-    EXPECT_EQ(shared().tables.nominalSize, 26);
+    EXPECT_EQ(setting().nominalSize, 26);
 
     openCalculator();
     press(kSizeX, kUpper, Qt::RightButton);
@@ -204,7 +201,7 @@ TEST_F(FitPagesTest, EachButtonStepsEachColumnAtItsOwnPace)
         if (c.repeatMs > 0)
             EXPECT_EQ(setting().holeGrade, held.holeGrade);
         release(c.x, kLower, c.button);
-        shared().tables = {25, 8, 7, 7, 6};
+        setSetting({25, 8, 7, 7, 6});
     }
 }
 
@@ -219,14 +216,14 @@ TEST_F(FitPagesTest, LettersSkipLOQAndW)
     EXPECT_EQ(tables::stepLetter(1, false), 1);
     // Through the page: the lower mark of the hole letter from K, twice.
     openCalculator();
-    shared().tables.holeLetter = content::kLetterK;
+    setSetting({25, content::kLetterK, 7, 7, 6});
     hold(kHoleLetterX, kLower, 0);
-    EXPECT_EQ(shared().tables.holeLetter, content::kLetterM);
+    EXPECT_EQ(setting().holeLetter, content::kLetterM);
     hold(kHoleLetterX, kLower, 0);
-    EXPECT_EQ(shared().tables.holeLetter, content::kLetterN);
+    EXPECT_EQ(setting().holeLetter, content::kLetterN);
     hold(kHoleLetterX, kUpper, 0);
     hold(kHoleLetterX, kUpper, 0);
-    EXPECT_EQ(shared().tables.holeLetter, content::kLetterK);
+    EXPECT_EQ(setting().holeLetter, content::kLetterK);
     // Every offered letter is reached, and only those.
     int letter = 1;
     int reached = 1;
@@ -251,10 +248,10 @@ TEST_F(FitPagesTest, StepsStopAtTheBoundsAndStillReprintTheCell)
     EXPECT_EQ(stepSetting(top, FitColumn::HoleLetter, -1).holeLetter, 26);
     EXPECT_EQ(stepSetting(bottom, FitColumn::ShaftLetter, 1).shaftLetter, 1);
     openCalculator();
-    shared().tables.nominalSize = 500;
+    setSetting({500, 8, 7, 7, 6});
     log.clear();
     hold(kSizeX, kUpper, 0);
-    EXPECT_EQ(shared().tables.nominalSize, 500);
+    EXPECT_EQ(setting().nominalSize, 500);
     EXPECT_TRUE(std::any_of(log.begin(), log.end(),
         [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text && r.text == QStringLiteral("  500  "); }));
 }
@@ -279,12 +276,11 @@ TEST_F(FitPagesTest, AClassISODoesNotDefineShowsNoValueAndTheNoteInsteadOfThePic
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note.toStdString());
-        shared().tables = {c.setting.nominalSize, c.setting.holeLetter, c.setting.holeGrade, c.setting.shaftLetter,
-            c.setting.shaftGrade};
+        setSetting(c.setting);
         hold(200, 200, 0); // a press outside the marks: the release calculates
         EXPECT_EQ(values(), c.values);
         EXPECT_EQ(form8->Picture1->visible(), c.note.isEmpty());
-        EXPECT_EQ(shared().display.skipRepaint, 0);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
         const QRectF box(
             form8->Picture1->left(), form8->Picture1->top(), form8->Picture1->width(), form8->Picture1->height());
         QStringList note;
@@ -312,7 +308,7 @@ TEST_F(FitPagesTest, ANumberReplacingGeenLeavesNothingOfItAtEveryZoom)
         stage->setZoom(zoom);
         openCalculator();
         for (int grade : {5, 7}) {
-            shared().tables = {25, 10, grade, 8, 6};
+            setSetting({25, 10, grade, 8, 6});
             hold(200, 200, 0);
         }
         ASSERT_EQ(values()[0], QStringLiteral("25,012"));

@@ -121,36 +121,35 @@ void bewerk(viewer::LessonScreen& form2, int panel)
 {
     if (form2.busy())
         return;
-    auto& s = shared();
     const int subject = state::session().subject;
     if (subject != 1 && subject != 2)
         return;
+    // Each panel shows its first face (1) or its second (2).
     const int state = *form2.toolPanelMaterial(subject, panel);
-    if (state == 1 || state == 2)
-        s.machining.machiningDemo = 2 * (panel - 1) + state;
+    const int demo = 2 * (panel - 1) + state;
     if (subject == 1)
-        StartTurningDemo(form2);
+        StartTurningDemo(form2, demo);
     else
-        StartMillingDemo(form2);
+        StartMillingDemo(form2, demo);
 }
 
-void StartTurningDemo(viewer::LessonScreen& form2)
+void StartTurningDemo(viewer::LessonScreen& form2, int demo)
 {
     ui::Stage* stage = form2.stage();
     if (!stage)
         return;
     if (auto* form5 = stage->offered<ui::MachiningIntents>())
-        form5->prepareTurningDemo(state::shared().machining.machiningDemo);
+        form5->prepareTurningDemo(demo);
     stage->screen(ui::ScreenId::Machining)->show();
 }
 
-void StartMillingDemo(viewer::LessonScreen& form2)
+void StartMillingDemo(viewer::LessonScreen& form2, int demo)
 {
     ui::Stage* stage = form2.stage();
     if (!stage)
         return;
     if (auto* form5 = stage->offered<ui::MachiningIntents>())
-        form5->prepareCutterPage(state::shared().machining.machiningDemo);
+        form5->prepareCutterPage(demo);
     stage->screen(ui::ScreenId::Machining)->show();
 }
 

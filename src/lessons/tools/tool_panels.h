@@ -24,10 +24,10 @@ void togglePanel(viewer::LessonScreen& form2, int panel);
 void ToggleTurningToolPanel(viewer::LessonScreen& form2, int panel);
 // "Bewerk" of panel 1 to 3 (Command1, Command3, Command5).
 void bewerk(viewer::LessonScreen& form2, int panel);
-// The demonstration screen set up for `machiningDemo` and shown over the
-// lesson screen, which they leave as it is.
-void StartTurningDemo(viewer::LessonScreen& form2);
-void StartMillingDemo(viewer::LessonScreen& form2);
+// The demonstration screen set up for `demo` (2 x (panel - 1) + face) and
+// shown over the lesson screen, which they leave as it is.
+void StartTurningDemo(viewer::LessonScreen& form2, int demo);
+void StartMillingDemo(viewer::LessonScreen& form2, int demo);
 
 // The panel whose boxes blink on (subject, page); 0 for none.
 int blinkingPanel(int subject, int page);
