@@ -1,6 +1,7 @@
 #include "content/results_reading.h"
 
 #include "records/data_folder.h"
+#include "records/lesson_result.h"
 #include "records/record_codec.h"
 #include "records/student_file.h"
 #include "state/shared_state.h"
@@ -53,11 +54,10 @@ RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, int
     bool stillThere = false;
     const records::Change change
         = records::modifyRecord(records::recordNumber(classNumber, slot), [&](StudentRecord& now) {
-              const QString& field = now.lessonResult[lesson];
-              stillThere = !records::isFreeSlot(now) && samePupil(now, asked) && !field.isEmpty()
-                  && QStringView(u"ABCabc").contains(field.at(0));
+              stillThere = !records::isFreeSlot(now) && samePupil(now, asked)
+                  && records::LessonResult::parse(now.lessonResult[lesson]).done();
               if (stillThere)
-                  now.setLessonResult(lesson, QString());
+                  now.setLessonResult(lesson, records::LessonResult().field());
               return stillThere;
           });
     switch (change) {

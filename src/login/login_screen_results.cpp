@@ -14,6 +14,7 @@
 #include "content/results_texts.h"
 #include "login/login_texts.h"
 #include "platform/services.h"
+#include "records/lesson_result.h"
 #include "records/record_codec.h"
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
@@ -280,7 +281,7 @@ void LoginScreen::RedoLesson(double x, double y)
         return;
     const int c = s.pupil.currentClass;
     const std::optional<StudentRecord> pupil = content::readPupil(c, cell.row);
-    if (!pupil || records::isFreeSlot(*pupil) || !content::lessonDone(pupil->lessonResult[cell.lesson]))
+    if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
         return;
     const QString lineBreak = s.messages.lineBreak.isEmpty() ? QStringLiteral("\r\n") : s.messages.lineBreak;
     s.messages.messageText = content::redoQuestion(*pupil, cell.lesson, lineBreak);

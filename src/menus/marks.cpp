@@ -1,6 +1,7 @@
 #include "menus/marks.h"
 
 #include "menus/catalogue.h"
+#include "records/lesson_result.h"
 #include "state/shared_state.h"
 
 namespace menus {
@@ -68,11 +69,7 @@ bool IsLessonDone(const state::StudentRecord& record, int topic)
 {
     if (topic < 1 || topic > state::StudentRecord::kLessonCount)
         return false;
-    const QString& result = record.lessonResult[topic];
-    if (result.size() < 12)
-        return false;
-    const QChar c = result.at(11);
-    return c >= QLatin1Char('1') && c <= QLatin1Char('9');
+    return records::LessonResult::parse(record.lessonResult[topic]).done();
 }
 
 bool IsLessonDone(int topic) { return IsLessonDone(state::shared().pupil.studentRecord, topic); }

@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "records/data_folder.h"
+#include "records/lesson_result.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/student_file.h"
@@ -232,7 +233,8 @@ state::StudentRecord merged(state::StudentRecord here, const state::StudentRecor
     if (there.password.contains(u'#'))
         here.setPassword(there.password);
     for (int topic = 1; topic <= state::StudentRecord::kLessonCount; ++topic)
-        if (lessonGrade(here.lessonResult[topic]) < lessonGrade(there.lessonResult[topic]))
+        if (LessonResult::parse(here.lessonResult[topic]).grade()
+            < LessonResult::parse(there.lessonResult[topic]).grade())
             here.setLessonResult(topic, there.lessonResult[topic]);
     return here;
 }

@@ -28,13 +28,6 @@ StudentRecord decodeRecord(const QByteArray& bytes)
     return record;
 }
 
-int lessonGrade(const QString& lessonResult)
-{
-    QString digits = platform::vbMid(lessonResult, 12, 2);
-    digits.replace(QChar(u'\0'), QChar(u' '));
-    return int(platform::vbVal(digits));
-}
-
 int recordNumber(int classNumber, int slot) { return (classNumber - 1) * kSlotsPerClass + slot; }
 
 qint64 recordByteOffset(int recordNumber) { return qint64(recordNumber - 1) * StudentRecord::kRecordBytes; }

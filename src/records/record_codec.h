@@ -1,5 +1,5 @@
 #pragma once
-// The byte form of a StudentRecord in the student file, the lesson grade,
+// The byte form of a StudentRecord in the student file,
 // the numbering of records by class and slot, and the two operations on the
 // shared record buffers.
 #include "state/student_record.h"
@@ -18,10 +18,6 @@ QByteArray encodeRecord(const state::StudentRecord& record);
 // The fields of 225 bytes, each at its full width; NUL bytes read as blanks,
 // missing bytes as blanks too.
 state::StudentRecord decodeRecord(const QByteArray& bytes);
-
-// The grade in a lesson result: the number in characters 12 and 13; a blank
-// field gives 0.
-int lessonGrade(const QString& lessonResult);
 
 // Slot s (1 to 30) of class c (from 1).
 int recordNumber(int classNumber, int slot);

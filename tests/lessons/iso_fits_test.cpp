@@ -1,9 +1,9 @@
 // The chapter "ISO-Passingstelsel." driven through the lesson screen's
 // buttons: pictures, the piston and the sliding shaft, the designation
 // panel, the table exercises with their marks and gates, and the hand-over.
+#include "state/session.h"
 #include "ui/canvas_test_util.h"
 #include "viewer/lesson_fixture.h"
-#include "state/session.h"
 
 #include "lessons/fits/iso_fits.h"
 #include "lessons/fits/iso_fits_pages.h"
@@ -214,7 +214,7 @@ TEST_F(IsoFitsTest, TheShaftSlidesAlongTheHolesInTheStepsOfTheTable)
 
 TEST_F(IsoFitsTest, PageSixNamesTheEarlierLessonOnlyAfterItsQuiz)
 {
-    const std::pair<QString, bool> cases[] = {{QString(), false}, {u"     "_s, false}, {u"ABCDEFGHIJ 7"_s, true}};
+    const std::pair<QString, bool> cases[] = {{QString(), false}, {u"     "_s, false}, {u"ABCABCAbca 7"_s, true}};
     for (const auto& [result, present] : cases) {
         SCOPED_TRACE(result.toStdString());
         state().pupil.studentRecord.lessonResult[10] = result;

@@ -1,3 +1,4 @@
+#include "records/lesson_result.h"
 #include "records/record_codec.h"
 
 #include "state/shared_state.h"
@@ -89,17 +90,19 @@ TEST(RecordCodec, LessonGradeReadsCharactersTwelveAndThirteen)
         QString field;
         int grade;
     } cases[] = {
-        {QStringLiteral("ABCabcABCa 7   "), 7},
+        {QStringLiteral("ABCabcABCa 6   "), 6},
         {QStringLiteral("ABCABCABCA 10  "), 10},
         {QStringLiteral("abcabcabca 1   "), 1},
         {QString(15, u' '), 0},
         {QString(), 0},
         {QString(15, QChar(u'\0')), 0},
-        {QStringLiteral("ABCabcABCa 7") + nul + nul + nul, 7},
-        {QStringLiteral("ABCabcABCa ") + nul + QStringLiteral("7"), 7},
+        {QStringLiteral("ABCabcABCa 6") + nul + nul + nul, 6},
+        // A NUL before the grade reads as a blank: the grade stands a
+        // column too far right, which the quiz never writes.
+        {QStringLiteral("ABCabcABCa ") + nul + QStringLiteral("6"), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(records::lessonGrade(c.field), c.grade) << c.field.toStdString();
+        EXPECT_EQ(records::LessonResult::parse(c.field).grade(), c.grade) << c.field.toStdString();
 }
 
 TEST(RecordCodec, AssignedTextsAreCutOrPadded)

@@ -166,7 +166,7 @@ TEST_F(PageHelpTest, TheConditionsReadTheScreenAndThePupilAsTheyAreNow)
     const Case cases[] = {
         {2, 3, 6, 1, 0, "", "Links of rechts.", "aan de rechterzijde getekend."},
         {2, 3, 6, 2, 0, "", "Links of rechts.", "aan de linkerzijde getekend."},
-        {5, 13, 4, 0, 0, "           7   ", "Aanduidingen.", "les besproken."},
+        {5, 13, 4, 0, 0, "ABCABCAbca 7   ", "Aanduidingen.", "les besproken."},
         {5, 13, 4, 0, 0, "               ", "Aanduidingen.", "-les besproken."},
         {5, 13, 4, 0, 0, "           V   ", "Aanduidingen.", "-les besproken."},
         {5, 13, 20, 0, 0, "", nullptr, nullptr},
