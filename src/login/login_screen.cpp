@@ -135,9 +135,9 @@ LoginScreen::LoginScreen()
         c->setTabIndex(tab++);
 
     // Without classes there is nothing to delete, manage or look at.
-    setNoStudentDataHook([this] {
+    setNoStudentDataHook([this](bool noStudentData) {
         for (ui::CommandButton* b : {Command2, Command3, Command4, Command10})
-            b->setEnabled(false);
+            b->setEnabled(!noStudentData);
     });
 
     onPaint = [this] { Form_Paint(); };

@@ -527,11 +527,12 @@ void LoginScreen::Tekst_Achternaam_KeyDown(int key, int)
 void LoginScreen::registerPupil()
 {
     auto& s = state::shared();
-    if (Tekst_Klas_Voornaam->text().isEmpty()) {
+    // A name of blanks only is no name: it would be stored empty.
+    if (Tekst_Klas_Voornaam->text().trimmed().isEmpty()) {
         message(texts::kFirstNameNeeded.toString());
         return;
     }
-    if (Tekst_Achternaam->text().isEmpty()) {
+    if (Tekst_Achternaam->text().trimmed().isEmpty()) {
         message(texts::kLastNameNeeded.toString());
         return;
     }

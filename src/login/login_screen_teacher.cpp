@@ -174,7 +174,7 @@ void LoginScreen::Command8_Click()
 {
     auto& s = state::shared();
     if (s.login.loginMode == state::LoginMode::EnterStudents) {
-        if (Text2->text().isEmpty() || Text3->text().isEmpty()) {
+        if (Text2->text().trimmed().isEmpty() || Text3->text().trimmed().isEmpty()) {
             message(texts::kNameStillNeeded.toString());
             Text2->setFocus();
             return;
@@ -533,7 +533,7 @@ void LoginScreen::addPupilHere()
         s.login.studentEditMode = 2;
         return;
     }
-    if (Text2->text().isEmpty() || Text3->text().isEmpty()) {
+    if (Text2->text().trimmed().isEmpty() || Text3->text().trimmed().isEmpty()) {
         message(texts::kBothNamesNeeded.toString());
         Text2->setFocus();
         return;

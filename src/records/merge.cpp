@@ -196,11 +196,7 @@ void reportLeftOut(const Merger& merger)
 
 // The end of every merge that reached the file: the class table read again.
 // Classes merged into an empty file make it a file with student data.
-void reloadClassTable()
-{
-    if (LoadClassTable() == FileResult::Ok && state::shared().pupil.classCount > 0)
-        state::shared().login.noStudentData = 0;
-}
+void reloadClassTable() { LoadClassTable(); }
 
 } // namespace
 

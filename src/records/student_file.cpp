@@ -26,9 +26,9 @@ namespace {
 
 bool g_withoutJournal = false; // only while a WithoutJournalForMeasuring lives
 
-std::function<void()>& noStudentDataHook()
+std::function<void(bool)>& noStudentDataHook()
 {
-    static std::function<void()> hook;
+    static std::function<void(bool)> hook;
     return hook;
 }
 
@@ -356,7 +356,10 @@ bool StudentFile::close()
     return true;
 }
 
-void setNoStudentDataHook(std::function<void()> disableButtons) { noStudentDataHook() = std::move(disableButtons); }
+void setNoStudentDataHook(std::function<void(bool noStudentData)> enableButtons)
+{
+    noStudentDataHook() = std::move(enableButtons);
+}
 
 void SetNoStudentData()
 {
@@ -364,7 +367,7 @@ void SetNoStudentData()
     s.login.noStudentData = 1;
     s.pupil.currentClass = 0;
     if (noStudentDataHook())
-        noStudentDataHook()();
+        noStudentDataHook()(true);
 }
 
 FileResult LoadClassTable()
@@ -391,8 +394,14 @@ FileResult LoadClassTable()
     s.pupil.studentRecord = last;
     s.pupil.classNames = names;
     s.pupil.classCount = count;
-    if (count == 0)
+    if (count == 0) {
         SetNoStudentData();
+    } else if (s.login.noStudentData == 1) {
+        // Another computer added classes since this one found none.
+        s.login.noStudentData = 0;
+        if (noStudentDataHook())
+            noStudentDataHook()(false);
+    }
     return FileResult::Ok;
 }
 
