@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/settings_file.h"
@@ -310,11 +311,12 @@ void LoginScreen::submitPassword()
         Text1->setText(QString());
         s.login.loginMode = state::LoginMode::PickClass;
         screenReady = 0;
+        records::PupilSession().logIn(s.pupil.currentClass, s.pupil.currentStudent, s.pupil.studentRecord);
         stage()->screen(ui::ScreenId::MainMenu)->show();
     };
     // The pupil may have been renamed, deleted or moved elsewhere since the
     // name was chosen: only the same pupil in the same slot logs in.
-    auto stillThere = [&](const state::StudentRecord& now) { return samePupil(now, shown) && !isFreeSlot(now); };
+    auto stillThere = [&](const state::StudentRecord& now) { return stillHolds(now, shown); };
 
     if (!shown.password.contains(QLatin1Char('#'))) {
         // First login: the password is set, unless another computer set one

@@ -11,6 +11,7 @@
 #include "platform/vb.h"
 #include "records/class_blocks.h"
 #include "records/merge.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/settings_file.h"
@@ -447,7 +448,7 @@ void LoginScreen::changeShownPupil(const std::function<void(StudentRecord&)>& ch
     bool moved = false;
     const Change result
         = modifyRecord(recordNumber(s.pupil.currentClass, s.pupil.currentStudent), [&](StudentRecord& now) {
-              if (!samePupil(now, shown) || isFreeSlot(now)) {
+              if (!stillHolds(now, shown)) {
                   moved = true;
                   return false;
               }

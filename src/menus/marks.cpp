@@ -2,7 +2,7 @@
 
 #include "menus/catalogue.h"
 #include "records/lesson_result.h"
-#include "state/shared_state.h"
+#include "state/session.h"
 
 namespace menus {
 
@@ -72,7 +72,7 @@ bool IsLessonDone(const state::StudentRecord& record, int topic)
     return records::LessonResult::parse(record.lessonResult[topic]).done();
 }
 
-bool IsLessonDone(int topic) { return IsLessonDone(state::shared().pupil.studentRecord, topic); }
+bool IsLessonDone(int topic) { return IsLessonDone(state::session().record, topic); }
 
 std::array<FilledBox, 3> mainMenuMarkBox(int row) { return markBox(3260, mainMenuBoxTop(row)); }
 

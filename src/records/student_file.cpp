@@ -3,6 +3,7 @@
 #include "platform/record_file.h"
 #include "platform/services.h"
 #include "records/data_folder.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "state/shared_state.h"
@@ -366,6 +367,7 @@ void SetNoStudentData()
     auto& s = state::shared();
     s.login.noStudentData = 1;
     s.pupil.currentClass = 0;
+    PupilSession().logOut();
     if (noStudentDataHook())
         noStudentDataHook()(true);
 }

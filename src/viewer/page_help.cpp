@@ -32,7 +32,8 @@ constexpr int kFitConceptsTopic = 10;
 HelpState helpState(const LessonScreen& screen)
 {
     const auto& s = shared();
-    return {s.lesson.millingPanel2Material, screen.itemSelector, s.pupil.studentRecord.lessonResult[kFitConceptsTopic]};
+    return {
+        s.lesson.millingPanel2Material, screen.itemSelector, state::session().record.lessonResult[kFitConceptsTopic]};
 }
 
 } // namespace

@@ -217,7 +217,7 @@ TEST_F(IsoFitsTest, PageSixNamesTheEarlierLessonOnlyAfterItsQuiz)
     const std::pair<QString, bool> cases[] = {{QString(), false}, {u"     "_s, false}, {u"ABCABCAbca 7"_s, true}};
     for (const auto& [result, present] : cases) {
         SCOPED_TRACE(result.toStdString());
-        state().pupil.studentRecord.lessonResult[10] = result;
+        state::session().record.lessonResult[10] = result;
         state().lesson.currentPage = 5;
         state().lesson.previousPage = 5;
         forget();

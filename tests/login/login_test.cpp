@@ -54,9 +54,9 @@ TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
     type(form7->Text1, "\r");
     EXPECT_EQ(studentFileBytes().mid(225 + 50, 10), QByteArray("#GEHEIM   "));
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
-    EXPECT_EQ(state().pupil.currentClass, 1);
-    EXPECT_EQ(state().pupil.currentStudent, 2);
-    EXPECT_EQ(state().pupil.studentRecord.firstName.trimmed(), "Piet");
+    EXPECT_EQ(state::session().classNumber, 1);
+    EXPECT_EQ(state::session().slot, 2);
+    EXPECT_EQ(state::session().record.firstName.trimmed(), "Piet");
     EXPECT_EQ(form7->screenReady, 0);
 }
 

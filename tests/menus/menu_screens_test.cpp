@@ -156,7 +156,7 @@ TEST_F(MenuScreensTest, AFinishedQuizTurnsTheMarkBlueWhenTheSubMenuIsUncovered)
     // A lesson screen covers the sub-menu; its quiz stores a grade of 10.
     stage->screen(ui::ScreenId::Lesson)->show();
     testing_support::settle();
-    state().pupil.studentRecord.setLessonResult(1, storedResult(10));
+    state::session().record.setLessonResult(1, storedResult(10));
     stage->screen(ui::ScreenId::Lesson)->hide();
     testing_support::settle();
 

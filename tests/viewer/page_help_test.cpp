@@ -190,7 +190,7 @@ TEST_F(PageHelpTest, TheConditionsReadTheScreenAndThePupilAsTheyAreNow)
                                         << " table " << c.selector << " result '" << c.result << "'");
         openOn(c.subject, c.lesson, c.page);
         state().lesson.millingPanel2Material = c.material;
-        state().pupil.studentRecord.lessonResult[10] = QString::fromLatin1(c.result);
+        state::session().record.lessonResult[10] = QString::fromLatin1(c.result);
         form2->itemSelector = c.selector;
         const size_t before = boxes().size();
         pressHelp();

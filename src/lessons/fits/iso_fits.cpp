@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 #include "records/lesson_result.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -210,10 +211,7 @@ void headerDesignation(ui::Canvas& c, int page)
 }
 
 // The grade of the fit concepts chapter; 0 while it is not done.
-int fitConceptsGrade()
-{
-    return records::LessonResult::parse(state::shared().pupil.studentRecord.lessonResult[10]).grade();
-}
+int fitConceptsGrade() { return records::LessonResult::parse(state::session().record.lessonResult[10]).grade(); }
 
 } // namespace
 
