@@ -503,7 +503,7 @@ void LoginScreen::Tekst_Klas_Voornaam_KeyDown(int key, int)
         // A new class: nothing is written until the first pupil's name is in.
         s.pupil.currentClass = s.pupil.classCount + 1;
         Text1->setVisible(false);
-        ClearRecordBuffer();
+        s.pupil.studentRecord = freeSlotRecord();
         s.pupil.studentRecord.setClassName(QStringLiteral("#") + name);
         s.pupil.currentStudent = 1;
         pendingClassName_ = name;

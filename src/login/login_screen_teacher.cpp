@@ -151,7 +151,7 @@ void LoginScreen::newClassEntered()
     }
     s.login.loginMode = state::LoginMode::EnterStudents;
     Text1->setVisible(false);
-    ClearRecordBuffer();
+    s.pupil.studentRecord = freeSlotRecord();
     s.pupil.studentRecord.setClassName(head);
     Label8->setVisible(true);
     for (ui::TextBox* b : {Text2, Text3, Text4}) {
@@ -216,7 +216,7 @@ void LoginScreen::Command9_Click()
             // No pupil stored: the class was never written and is dropped.
             s.pupil.classNames[s.pupil.classCount].clear();
             s.pupil.classCount -= 1;
-            ClearRecordBuffer();
+            s.pupil.studentRecord = freeSlotRecord();
         }
         // A stored class already has free slots up to its last one.
         canvas().cls();
@@ -273,7 +273,7 @@ void LoginScreen::deleteChosenClass()
             + kCRLF + texts::kAreYouSure.toString() + kCRLF,
         platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
     if (answer == platform::MsgBox::Ok) {
-        ClearRecordBuffer();
+        s.pupil.studentRecord = freeSlotRecord();
         DeleteClass();
     }
     if (s.pupil.classCount != 0) {

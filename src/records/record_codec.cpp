@@ -2,7 +2,6 @@
 
 #include "platform/cp1252.h"
 #include "platform/vb.h"
-#include "state/shared_state.h"
 
 namespace records {
 
@@ -44,15 +43,6 @@ StudentRecord freeSlotRecord()
 bool isFreeSlot(const StudentRecord& record) { return record.firstName.contains(u'*'); }
 
 bool holdsClassMark(const QString& className) { return className.contains(u'#'); }
-
-void ClearRecordBuffer() { state::shared().pupil.studentRecord = freeSlotRecord(); }
-
-void CopyRecordBuffer()
-{
-    auto& s = state::shared();
-    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
-        s.pupil.studentRecord.field(i) = s.login.mergeRecord.field(i);
-}
 
 bool samePupil(const state::StudentRecord& a, const state::StudentRecord& b)
 {

@@ -1,7 +1,6 @@
 #pragma once
-// The byte form of a StudentRecord in the student file,
-// the numbering of records by class and slot, and the two operations on the
-// shared record buffers.
+// The byte form of a StudentRecord in the student file and the numbering of
+// records by class and slot.
 #include "state/student_record.h"
 
 #include <QByteArray>
@@ -32,10 +31,5 @@ bool holdsClassMark(const QString& className);
 
 // Whether two records hold the same pupil: first name, infix and last name.
 bool samePupil(const state::StudentRecord& a, const state::StudentRecord& b);
-
-// studentRecord becomes a free slot.
-void ClearRecordBuffer();
-// studentRecord becomes a copy of mergeRecord, all sixteen fields.
-void CopyRecordBuffer();
 
 } // namespace records

@@ -380,20 +380,19 @@ FileResult LoadClassTable()
     auto& s = state::shared();
     decltype(s.pupil.classNames) names {};
     int count = 0;
-    state::StudentRecord last = s.pupil.studentRecord;
     if (file.existedBefore()) {
         for (int k = 1; k <= kMaxClasses; ++k) {
-            if (!file.get(recordNumber(k, 1), &last))
+            state::StudentRecord head;
+            if (!file.get(recordNumber(k, 1), &head))
                 return FileResult::Failed;
-            if (!holdsClassMark(last.className))
+            if (!holdsClassMark(head.className))
                 break;
-            names[k] = last.className;
+            names[k] = head.className;
             count = k;
         }
     }
     if (!file.close())
         return FileResult::Failed;
-    s.pupil.studentRecord = last;
     s.pupil.classNames = names;
     s.pupil.classCount = count;
     if (count == 0) {

@@ -1,7 +1,6 @@
 #pragma once
 // A group of the shared state; state/shared_state.h gathers them.
 #include "state/login_mode.h"
-#include "state/student_record.h"
 
 #include <QString>
 
@@ -21,7 +20,6 @@ struct LoginState {
     double scratchValue = 0; // the slot found by the last name look-up
     double clickX = 0; // twips of the last accepted click on the start picture or the thread table
     double clickY = 0;
-    StudentRecord mergeRecord; // the merge's record buffer
 };
 
 } // namespace state

@@ -117,26 +117,13 @@ TEST(RecordCodec, AssignedTextsAreCutOrPadded)
         EXPECT_EQ(StudentRecord::fieldOffset(i), i < 5 ? nameOffsets[i] : 60 + 15 * (i - 5)) << i;
 }
 
-TEST_F(AppTest, ClearRecordBufferMakesAFreeSlot)
+TEST(RecordCodec, AFreeSlotIsAStarAndBlanks)
 {
-    auto& s = state::shared();
-    s.pupil.studentRecord.setClassName(QStringLiteral("#3A"));
-    s.pupil.studentRecord.setPassword(QStringLiteral("#X"));
-    s.pupil.studentRecord.setLessonResult(10, QStringLiteral("ABCABCABCA 10"));
-    records::ClearRecordBuffer();
-    EXPECT_EQ(s.pupil.studentRecord.firstName, QStringLiteral("*") + QString(14, u' '));
+    const StudentRecord free = records::freeSlotRecord();
+    EXPECT_EQ(free.firstName, QStringLiteral("*") + QString(14, u' '));
     for (int i = 0; i < StudentRecord::kFieldCount; ++i)
         if (i != 1) {
-            EXPECT_EQ(s.pupil.studentRecord.field(i), QString(StudentRecord::fieldWidth(i), u' ')) << i;
+            EXPECT_EQ(free.field(i), QString(StudentRecord::fieldWidth(i), u' ')) << i;
         }
-}
-
-TEST_F(AppTest, CopyRecordBufferTakesAllSixteenFields)
-{
-    auto& s = state::shared();
-    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
-        s.login.mergeRecord.setField(i, QStringLiteral("f%1").arg(i));
-    records::ClearRecordBuffer();
-    records::CopyRecordBuffer();
-    EXPECT_EQ(s.pupil.studentRecord, s.login.mergeRecord);
+    EXPECT_TRUE(records::isFreeSlot(free));
 }
