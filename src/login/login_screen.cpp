@@ -186,14 +186,9 @@ LoginScreen::~LoginScreen() { setNoStudentDataHook({}); }
 
 void LoginScreen::Form_Paint()
 {
-    auto& s = state::shared();
     if (screenReady == 0)
         firstSetUp();
-    if (s.display.skipRepaint == 0) {
-        s.display.skipRepaint = 1;
-        RedrawScreen();
-    }
-    s.display.skipRepaint = 0;
+    RedrawScreen();
 }
 
 void LoginScreen::firstSetUp()

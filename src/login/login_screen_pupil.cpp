@@ -14,6 +14,7 @@
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/stage.h"
 
 namespace login {
@@ -155,7 +156,7 @@ void LoginScreen::pickClass()
         List1->addItem(nameRow(r));
     }
     file.close();
-    s.display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*this);
     List1->setVisible(true);
     List1->setFocus();
 }

@@ -20,6 +20,7 @@
 #include "state/shared_texts.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/printed_page.h"
 
 namespace login {
@@ -116,7 +117,6 @@ void LoginScreen::showChosenClassGrid()
     Command2->setEnabled(true);
     Command11->setEnabled(true);
     s.login.loginMode = LoginMode::StudentResults;
-    s.display.skipRepaint = 0;
     canvas().cls();
     List1->setVisible(false);
     refresh();
@@ -135,7 +135,7 @@ void LoginScreen::showChosenClassOverview()
     s.pupil.currentStudent = 1;
     List1->setVisible(false);
     canvas().cls();
-    s.display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*this);
     content::ShowClassOverview(canvas(), shownClassTitle(chosen), overviewRows_);
     Command11->setEnabled(true);
     Command14->setCaption(content::kPrintCaption.toString());
@@ -198,7 +198,7 @@ void LoginScreen::showPupilList()
     List1->clear();
     for (const StudentRecord& r : *rows)
         List1->addItem(content::pupilListRow(r));
-    s.display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*this);
     List1->move(kPupilListLeft, kPupilListTop, List1->width(), kPupilListHeight);
     List1->setVisible(true);
     List1->setFocus();
@@ -211,7 +211,7 @@ void LoginScreen::showChosenPupil()
     const std::optional<StudentRecord> r = content::readPupil(s.pupil.currentClass, slot);
     if (!r)
         return;
-    s.display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*this);
     List1->setVisible(false);
     showPupilHere(slot, *r);
     s.login.loginMode = LoginMode::StudentResults;

@@ -1,6 +1,7 @@
 #include "login_fixture.h"
 
 #include "ui/canvas.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 using namespace records_testing;
@@ -248,11 +249,12 @@ TEST_F(LoginTest, RepaintSuppressedOnce)
     start();
     const QColor titleBar = form7->canvas().pixel(320, 55);
     ASSERT_EQ(titleBar, ui::qb(0));
-    // With the flag set the repaint draws nothing and clears the flag...
-    state().display.skipRepaint = 1;
-    form7->refresh();
+    // With the screen marked the repaint draws nothing and uses the mark up...
+    {
+        ui::NoRepaintScope quiet(*form7);
+        form7->refresh();
+    }
     testing_support::settle();
-    EXPECT_EQ(state().display.skipRepaint, 0);
     EXPECT_EQ(form7->canvas().pixel(320, 55), ui::qb(7));
     // ...so the next one draws the screen again.
     form7->refresh();
