@@ -203,13 +203,11 @@ void LoginScreen::firstSetUp()
 
     ResetLoginScreen();
 
-    if (s.login.startupDone == 0) {
-        s.messages.lineBreak = QStringLiteral("\r\n");
-        s.messages.tabChar = QStringLiteral("\t");
-        platform::dialogs().msgBox(startNotice(s.messages.lineBreak), platform::MsgBox::OkOnly);
-        s.login.noticeLine = noticeLineText();
+    if (!startupDone_) {
+        platform::dialogs().msgBox(startNotice(state::kLineBreak), platform::MsgBox::OkOnly);
+        noticeLine_ = noticeLineText();
         runSettingsStep();
-        s.login.startupDone = 1;
+        startupDone_ = true;
     }
     Image1->setVisible(true);
     screenReady = 1;
@@ -232,8 +230,6 @@ void LoginScreen::Form_MouseDown(int, int, double x, double y)
     case state::LoginMode::StudentList:
     case state::LoginMode::ClassOverview:
         // The results views answer clicks on their grids.
-        s.login.clickX = x;
-        s.login.clickY = y;
         resultsMouseDown(x, y);
         break;
     default:
@@ -290,13 +286,12 @@ void LoginScreen::RedrawScreen()
 void LoginScreen::DrawLoginTitle()
 {
     auto& c = canvas();
-    auto& s = state::shared();
     ui::DrawTitlePanel(c, state::titleLine());
     c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
 
     c.setFontSize(10);
     c.setForeColor(ui::qb(1));
-    const double w = c.textWidth(s.login.noticeLine);
+    const double w = c.textWidth(noticeLine_);
 
     ui::DrawBevelledPanel(c, 1000, 4660, 3000, 5970);
 
@@ -305,7 +300,7 @@ void LoginScreen::DrawLoginTitle()
     c.setForeColor(ui::qb(0));
     c.setCurrentX(1100);
     c.setCurrentY(6130);
-    c.print(s.login.noticeLine);
+    c.print(noticeLine_);
 }
 
 void LoginScreen::DrawLoginFrames()
@@ -332,8 +327,8 @@ void LoginScreen::DrawPrompt()
 void LoginScreen::CMD_Help_Click()
 {
     auto& s = state::shared();
-    s.messages.messageText = loginHelp(s.login.loginMode, s.login.studentsMayRegister != 0);
-    platform::dialogs().msgBox(s.messages.messageText, platform::MsgBox::OkOnly);
+    platform::dialogs().msgBox(
+        loginHelp(s.login.loginMode, s.login.studentsMayRegister != 0), platform::MsgBox::OkOnly);
 }
 
 void LoginScreen::Command11_Click()
@@ -386,9 +381,7 @@ void LoginScreen::Command11_Click()
 
 void LoginScreen::ShowAbout()
 {
-    auto& s = state::shared();
-    const QString lineBreak = s.messages.lineBreak.isEmpty() ? QStringLiteral("\r\n") : s.messages.lineBreak;
-    platform::dialogs().msgBox(aboutText(state::titleLine(), lineBreak), platform::MsgBox::OkOnly);
+    platform::dialogs().msgBox(aboutText(state::titleLine(), state::kLineBreak), platform::MsgBox::OkOnly);
 }
 
 } // namespace login

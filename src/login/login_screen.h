@@ -92,6 +92,9 @@ public:
     int screenReady = 0;
     int splashReleased = 0;
 
+    // The footer line with the user's name, on the screen and the printout.
+    const QString& noticeLine() const { return noticeLine_; }
+
     // --- drawing ---
     void RedrawScreen();
     void DrawLoginTitle();
@@ -188,6 +191,8 @@ private:
     QString pendingClassName_; // a self-registered class, stored with its first pupil
     // The class overview as last read: repaints draw it without reading.
     std::vector<state::StudentRecord> overviewRows_;
+    QString noticeLine_;
+    bool startupDone_ = false; // the once-per-run part of the set-up has run
 };
 
 // The bevelled panel of the login screen around (x1, y1)-(x2, y2): a sunken

@@ -146,7 +146,6 @@ void LoginScreen::pickClass()
     }
     state::StudentRecord r;
     for (int slot = 1; slot <= 30; ++slot) {
-        s.login.scratchValue = slot;
         if (!file.get(recordNumber(s.pupil.currentClass, slot), &r)) {
             backToClassList();
             return;
@@ -401,7 +400,6 @@ void LoginScreen::CMD_Klas_Naam_Toevoegen_Click()
         file.close();
     }
     s.pupil.currentStudent = slot;
-    s.login.freeSlot = slot;
     if (!isFreeSlot(r)) {
         message(texts::kClassFull.toString());
         return;

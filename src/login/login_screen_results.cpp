@@ -283,10 +283,8 @@ void LoginScreen::RedoLesson(double x, double y)
     const std::optional<StudentRecord> pupil = content::readPupil(c, cell.row);
     if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
         return;
-    const QString lineBreak = s.messages.lineBreak.isEmpty() ? QStringLiteral("\r\n") : s.messages.lineBreak;
-    s.messages.messageText = content::redoQuestion(*pupil, cell.lesson, lineBreak);
     // The file is not held while the teacher decides.
-    const int answer = platform::dialogs().msgBox(s.messages.messageText,
+    const int answer = platform::dialogs().msgBox(content::redoQuestion(*pupil, cell.lesson, state::kLineBreak),
         platform::MsgBox::YesNo | platform::MsgBox::Question | platform::MsgBox::SecondDefault,
         content::kRedoTitle.toString());
     if (answer != platform::MsgBox::Yes)
@@ -322,7 +320,7 @@ void LoginScreen::PrintClassResults()
     const QString title = shownClassTitle(s.pupil.currentClass);
     const auto drawPage = [&](QPainter& painter) {
         ui::drawPrintedPage(painter, content::kPrintedPageWidth, content::kPrintedPageHeight,
-            [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, *rows, s.login.noticeLine); });
+            [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, *rows, noticeLine_); });
     };
     platform::PrintTarget* printer = platform::services().printer;
     const platform::PrintResult printed = printer ? printer->printPage(drawPage) : platform::PrintResult::Failed;

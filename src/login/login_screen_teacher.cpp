@@ -506,14 +506,13 @@ void LoginScreen::addPupilHere()
         if (!file.close())
             return;
     }
-    s.login.freeSlot = slot;
     const bool firstClick = Command5->enabled();
     auto backToBrowsing = [&] {
         for (ui::CommandButton* b : {Command5, Command6, Command7, Command9})
             b->setEnabled(true);
         s.login.studentEditMode = 1;
     };
-    if (s.login.freeSlot >= 30) {
+    if (slot >= 30) {
         message(texts::kNoMorePupils.toString());
         if (!firstClick) {
             backToBrowsing();

@@ -294,9 +294,7 @@ void QuizScreen::Option_Click()
 {
     if (quizMode_ != 1)
         return; // the click only chose the option
-    auto& s = shared();
-    s.messages.messageText = reviewNotice(state::kLineBreak);
-    platform::dialogs().msgBox(s.messages.messageText, MsgBox::OkOnly);
+    platform::dialogs().msgBox(reviewNotice(state::kLineBreak), MsgBox::OkOnly);
 }
 
 void QuizScreen::RecordAnswer()
@@ -439,9 +437,8 @@ bool QuizScreen::GradeQuiz()
     quizMode_ = 1;
 
     canvas().cls();
-    s.messages.messageText = gradeMessage(grade->score, state::kLineBreak);
     gradeMessageOpen_ = true;
-    platform::dialogs().msgBox(s.messages.messageText, MsgBox::OkOnly);
+    platform::dialogs().msgBox(gradeMessage(grade->score, state::kLineBreak), MsgBox::OkOnly);
     gradeMessageOpen_ = false;
     return true;
 }

@@ -8,7 +8,6 @@
 #include "state/login_state.h"
 #include "state/machining_state.h"
 #include "state/menu_state.h"
-#include "state/message_state.h"
 #include "state/pupil_state.h"
 #include "state/quiz_state.h"
 #include "state/tables_state.h"
@@ -18,7 +17,6 @@ namespace state {
 struct SharedState {
     PupilState pupil;
     LoginState login;
-    MessageState messages;
     MenuState menus;
     DisplayState display;
     LessonState lesson;

@@ -274,7 +274,6 @@ TEST_F(MenuScreensTest, SubMenuHelpInTwoSteps)
 TEST_F(MenuScreensTest, LogoShowsTheAboutMessage)
 {
     openMainMenu();
-    state().messages.lineBreak = QStringLiteral("\r\n");
     click(form1->Image1);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(lastMessage(), login::aboutText(state::titleLine(), QStringLiteral("\r\n")));
