@@ -193,7 +193,6 @@ void LoginScreen::Form_Paint()
 
 void LoginScreen::firstSetUp()
 {
-    auto& s = state::shared();
     // The other screens exist from the start; waiting for the start picture
     // lets the key and mouse handlers below run.
     ui::waitUntil([this] { return splashReleased == 1; });
