@@ -205,7 +205,7 @@ void LoginScreen::firstSetUp()
     if (!startupDone_) {
         platform::dialogs().msgBox(startNotice(state::kLineBreak), platform::MsgBox::OkOnly);
         noticeLine_ = noticeLineText();
-        runSettingsStep();
+        runSettingsStep(&settings_);
         startupDone_ = true;
     }
     Image1->setVisible(true);
@@ -264,7 +264,7 @@ void LoginScreen::RedrawScreen()
         // The code entry keeps the pupils' buttons out of sight.
         if (s.login.loginMode != state::LoginMode::TeacherCode) {
             CMD_Help->setVisible(true);
-            if (s.login.studentsMayRegister != 0)
+            if (settings_.studentsMayRegister != 0)
                 CMD_Klas_Naam_Toevoegen->setVisible(true);
         }
         break;
@@ -327,7 +327,7 @@ void LoginScreen::CMD_Help_Click()
 {
     auto& s = state::shared();
     platform::dialogs().msgBox(
-        loginHelp(s.login.loginMode, s.login.studentsMayRegister != 0), platform::MsgBox::OkOnly);
+        loginHelp(s.login.loginMode, settings_.studentsMayRegister != 0), platform::MsgBox::OkOnly);
 }
 
 void LoginScreen::Command11_Click()
@@ -355,7 +355,7 @@ void LoginScreen::Command11_Click()
         Label_Klas_Naam->setVisible(false);
         Tekst_Klas_Voornaam->setVisible(false);
         CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
-        if (s.login.studentsMayRegister != 0)
+        if (settings_.studentsMayRegister != 0)
             CMD_Klas_Naam_Toevoegen->setEnabled(true);
         s.login.loginMode = state::LoginMode::PickClass;
         RedrawScreen();

@@ -7,6 +7,7 @@
 // 12 teacher code; 21 register a class; 22 register a name; 5 teacher menu;
 // 1 new class; 8 enter pupils; 2 delete a class; 3 pick a class to manage;
 // 6 a class's pupils; 7, 4, 13, 14, 15 the results views.
+#include "records/settings_file.h"
 #include "state/student_record.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
@@ -94,6 +95,8 @@ public:
 
     // The footer line with the user's name, on the screen and the printout.
     const QString& noticeLine() const { return noticeLine_; }
+    // The teacher code and the registration switch, as last read or written.
+    const records::Settings& settings() const { return settings_; }
 
     // --- drawing ---
     void RedrawScreen();
@@ -192,6 +195,8 @@ private:
     // The class overview as last read: repaints draw it without reading.
     std::vector<state::StudentRecord> overviewRows_;
     QString noticeLine_;
+    // Nothing read yet: no code, no registration.
+    records::Settings settings_ {QString(), 0};
     bool startupDone_ = false; // the once-per-run part of the set-up has run
 };
 

@@ -269,9 +269,9 @@ void LoginScreen::submitTeacherCode()
 {
     auto& s = state::shared();
     // Without the settings file no code is right or wrong.
-    const bool checkable = retryReadingSettings();
-    if (checkable && platform::vbUCase(s.login.teacherCode) == platform::vbUCase(s.login.typedPassword)
-        && !s.login.teacherCode.isEmpty()) {
+    const bool checkable = retryReadingSettings(&settings_);
+    if (checkable && platform::vbUCase(settings_.teacherCode) == platform::vbUCase(s.login.typedPassword)
+        && !settings_.teacherCode.isEmpty()) {
         Image1->setVisible(false);
         Command3->setCaption(texts::kPupilManagementCaption.toString());
         for (ui::CommandButton* b : {Command1, Command2, Command4, Command10, command13, Command14})
@@ -575,7 +575,7 @@ void LoginScreen::leaveSelfRegistration()
     auto& s = state::shared();
     pendingClassName_.clear();
     Command3->setEnabled(true);
-    if (s.login.studentsMayRegister != 0)
+    if (settings_.studentsMayRegister != 0)
         CMD_Klas_Naam_Toevoegen->setEnabled(true);
     List1->setEnabled(true);
     for (ui::Label* l : {Label_Klas_Naam, Label_Tussenvoegsel, Label_NaamAchter})

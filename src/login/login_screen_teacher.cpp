@@ -612,11 +612,11 @@ void LoginScreen::Command14_Click()
             message(texts::kCodeNotStorable.toString());
             continue;
         }
-        if (!writeSettings(code, s.login.studentsMayRegister)) {
+        if (!writeSettings(code, settings_.studentsMayRegister)) {
             message(texts::kCodeNotSaved.toString());
             return;
         }
-        s.login.teacherCode = code;
+        settings_.teacherCode = code;
         return;
     }
 }
@@ -676,7 +676,7 @@ void LoginScreen::leaveTeacherModule()
     for (ui::CommandButton* b : {Command1, Command2, Command4, Command10, command13, Command14})
         b->setVisible(false);
     CMD_Help->setVisible(true);
-    if (s.login.studentsMayRegister != 0)
+    if (settings_.studentsMayRegister != 0)
         CMD_Klas_Naam_Toevoegen->setVisible(true);
     canvas().cls();
     s.login.loginMode = state::LoginMode::PickClass;

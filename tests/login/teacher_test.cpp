@@ -244,14 +244,14 @@ TEST_F(TeacherTest, ChangeTheTeacherCode)
         "U moet nu een nieuwe code invoeren\r\n\r\nWanneer u geen code invoert, wordt als code "
             + records::SettingsDefaults::teacherCode() + " gebruikt.");
     EXPECT_EQ(settingsBytes(), before);
-    EXPECT_EQ(state().login.teacherCode, records::SettingsDefaults::teacherCode());
+    EXPECT_EQ(form7->settings().teacherCode, records::SettingsDefaults::teacherCode());
 
     // A code list input would read back otherwise is asked again.
     dialogs.answerInput(QString("AB,CD"));
     dialogs.answerInput(QString("Tafel7"));
     click(form7->Command14);
     EXPECT_EQ(settingsBytes(), QByteArray("Tafel7\r\n 1 \r\n"));
-    EXPECT_EQ(state().login.teacherCode, "Tafel7");
+    EXPECT_EQ(form7->settings().teacherCode, "Tafel7");
 
     // Leave the module; the new code opens it, the old one no longer does.
     click(form7->Command11);
