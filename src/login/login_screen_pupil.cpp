@@ -547,7 +547,6 @@ void LoginScreen::registerPupil()
 
     switch (result.kind) {
     case AddResult::Added:
-        s.login.noStudentData = 0;
         s.pupil.currentClass = result.classNumber;
         s.pupil.currentStudent = result.slot;
         message(texts::kPupilAdded.toString());

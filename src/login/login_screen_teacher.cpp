@@ -201,7 +201,6 @@ void LoginScreen::Command8_Click()
         for (ui::TextBox* b : {Text2, Text3, Text4})
             b->setText(QString());
         Text2->setFocus();
-        s.login.noStudentData = 0;
         return;
     }
     if (s.login.loginMode == state::LoginMode::ClassStudents)
