@@ -6,6 +6,7 @@
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
 #include "quiz/quiz_screen.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "speed/speed_screen.h"
 #include "state/shared_state.h"
@@ -52,16 +53,15 @@ void Session::openMainMenu()
     const QByteArray file = fullStudentFile();
     // A pupil at the start of the year: a chapter whose quiz is done cannot
     // be opened again.
-    s.pupil.studentRecord = records::decodeRecord(file.left(state::StudentRecord::kRecordBytes));
+    state::StudentRecord pupil = records::decodeRecord(file.left(state::StudentRecord::kRecordBytes));
     for (int t = 1; t <= state::StudentRecord::kLessonCount; ++t)
-        s.pupil.studentRecord.setLessonResult(t, QString());
+        pupil.setLessonResult(t, QString());
     for (int c = 1; c <= kFullClasses; ++c)
         s.pupil.classNames[c] = records::decodeRecord(
             file.mid(int(records::recordByteOffset(records::recordNumber(c, 1))), state::StudentRecord::kRecordBytes))
                                     .className;
     s.pupil.classCount = kFullClasses;
-    s.pupil.currentClass = 1;
-    s.pupil.currentStudent = 1;
+    records::PupilSession().logIn(1, 1, pupil);
     stage().screen(ScreenId::MainMenu)->show();
     settle();
 }

@@ -1,6 +1,7 @@
 #include "student_data.h"
 
 #include "content/question_bank.h"
+#include "records/lesson_result.h"
 #include "records/record_codec.h"
 #include "records/record_validity.h"
 #include "state/student_record.h"
@@ -22,7 +23,7 @@ QString quizResult(int topic, int right)
     QString answers;
     for (int i = 0; i < key.size(); ++i)
         answers += i < right ? key[i] : QChar(u'a' + (key[i].unicode() - u'A' + 1) % 3);
-    return records::lessonResultField(answers);
+    return records::LessonResult::fromAnswers(answers).field();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "content/results_texts.h"
 
 #include "platform/vb.h"
+#include "records/lesson_result.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"
 
@@ -117,19 +118,18 @@ void FillStudentGrid(ui::Canvas& c, const StudentRecord& r, int shade)
     }
     c.setFontSize(12);
     for (int k = 1; k <= kLessons; ++k) {
-        const QString& field = r.lessonResult[k];
-        if (!lessonDone(field))
+        const records::LessonResult result = records::LessonResult::parse(r.lessonResult[k]);
+        if (!result.done())
             continue;
         c.setCurrentY(kGridFirstAnswerY);
-        for (int n = 1; n <= 10; ++n) {
-            const QChar answer = n <= field.size() ? field.at(n - 1) : QChar(u' ');
-            c.setForeColor(qb(answerWrong(answer) ? 12 : 0));
+        for (int n = 1; n <= records::LessonResult::kQuestions; ++n) {
+            c.setForeColor(qb(result.wrong(n) ? 12 : 0));
             c.setCurrentX(gridLettersX(k));
-            c.print(platform::vbUCase(QString(answer)));
+            c.print(QString(result.answer(n)));
         }
         c.setForeColor(qb(0));
         at(c, gridGradeX(k), kGridGradeY);
-        c.print(platform::vbPrintNumber(lessonGrade(field)));
+        c.print(platform::vbPrintNumber(result.grade()));
     }
     c.setFontSize(8.25);
 }
@@ -206,13 +206,13 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
         int sum = 0;
         int count = 0;
         for (int k = 1; k <= kLessons; ++k) {
-            const int g = lessonGrade(pupil.lessonResult[k]);
+            const int g = records::LessonResult::parse(pupil.lessonResult[k]).grade();
             const OverviewCell cell = gradeCell(k, g, onPaper);
             c.setCurrentX(cell.x);
             c.setForeColor(qb(cell.red ? 12 : 0));
             c.printOn(cell.text);
             c.setForeColor(qb(0));
-            if (g != 0) {
+            if (g > 0) {
                 sum += g;
                 ++count;
             }

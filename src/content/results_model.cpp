@@ -38,15 +38,6 @@ constexpr Band kBands[kLessons + 1] = {{0, -1}, {900, 1500}, {1650, 2250}, {2500
 
 } // namespace
 
-bool lessonDone(const QString& lessonResult)
-{
-    return !lessonResult.isEmpty() && QStringView(u"ABCabc").contains(lessonResult.at(0));
-}
-
-int lessonGrade(const QString& lessonResult) { return int(platform::vbVal(platform::vbMid(lessonResult, 12, 2))); }
-
-bool answerWrong(QChar answer) { return answer.unicode() > u'Z'; }
-
 QString gridNameLine(const state::StudentRecord& r) { return firstAndInfix(r) + u' ' + r.lastName.trimmed(); }
 
 QString overviewName(const state::StudentRecord& r)

@@ -9,17 +9,6 @@
 
 namespace content {
 
-// --- a lesson result -----------------------------------------------------
-
-// Done when the first answer letter is one of "ABCabc".
-bool lessonDone(const QString& lessonResult);
-// The grade in characters 12 and 13: leading digits, blanks skipped, 0 when
-// there are none.
-int lessonGrade(const QString& lessonResult);
-// A given answer was wrong when it is stored as a lower-case letter (after
-// "Z" in character order).
-bool answerWrong(QChar answer);
-
 // --- names ---------------------------------------------------------------
 
 // Under the grid: "first infix last", the infix and its blank left out when

@@ -1,24 +1,14 @@
 #include "content/results_reading.h"
 
 #include "records/data_folder.h"
+#include "records/lesson_result.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/student_file.h"
-#include "state/shared_state.h"
-
-#include <QFileInfo>
 
 namespace content {
 
 using state::StudentRecord;
-
-namespace {
-
-bool samePupil(const StudentRecord& a, const StudentRecord& b)
-{
-    return a.firstName == b.firstName && a.nameInfix == b.nameInfix && a.lastName == b.lastName;
-}
-
-} // namespace
 
 std::optional<StudentRecord> readPupil(int classNumber, int slot)
 {
@@ -53,11 +43,10 @@ RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, int
     bool stillThere = false;
     const records::Change change
         = records::modifyRecord(records::recordNumber(classNumber, slot), [&](StudentRecord& now) {
-              const QString& field = now.lessonResult[lesson];
-              stillThere = !records::isFreeSlot(now) && samePupil(now, asked) && !field.isEmpty()
-                  && QStringView(u"ABCabc").contains(field.at(0));
+              stillThere
+                  = records::stillHolds(now, asked) && records::LessonResult::parse(now.lessonResult[lesson]).done();
               if (stillThere)
-                  now.setLessonResult(lesson, QString());
+                  now.setLessonResult(lesson, records::LessonResult().field());
               return stillThere;
           });
     switch (change) {
@@ -71,24 +60,6 @@ RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, int
         break;
     }
     return RedoWrite::Failed;
-}
-
-bool refreshOwnRecord()
-{
-    auto& p = state::shared().pupil;
-    if (p.currentClass < 1 || p.currentStudent < 1 || !QFileInfo::exists(records::studentFilePath()))
-        return true; // nothing to read: the record in memory is shown
-    StudentRecord head;
-    StudentRecord own;
-    records::StudentFile file = records::OpenStudentFile();
-    if (file.status() == records::FileResult::Cancelled)
-        return false;
-    if (!(file && file.get(records::recordNumber(p.currentClass, 1), &head)
-            && file.get(records::recordNumber(p.currentClass, p.currentStudent), &own) && file.close()))
-        return true; // the failure was reported; the record in memory is shown
-    if (head.className.trimmed() == p.classNames[p.currentClass].trimmed() && samePupil(own, p.studentRecord))
-        p.studentRecord = own;
-    return true;
 }
 
 } // namespace content

@@ -22,10 +22,4 @@ std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
 enum class RedoWrite { Cleared, Changed, Cancelled, Failed };
 RedoWrite clearLesson(int classNumber, int slot, const state::StudentRecord& asked, int lesson);
 
-// The logged-in pupil's own record for the results table, read without ever
-// creating the file: the read is taken only when slot 1 still heads the
-// pupil's class and the slot still holds the pupil's three names; otherwise
-// the record in memory stays. False after Cancel in the retry question.
-bool refreshOwnRecord();
-
 } // namespace content

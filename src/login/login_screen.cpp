@@ -135,9 +135,9 @@ LoginScreen::LoginScreen()
         c->setTabIndex(tab++);
 
     // Without classes there is nothing to delete, manage or look at.
-    setNoStudentDataHook([this] {
+    setNoStudentDataHook([this](bool noStudentData) {
         for (ui::CommandButton* b : {Command2, Command3, Command4, Command10})
-            b->setEnabled(false);
+            b->setEnabled(!noStudentData);
     });
 
     onPaint = [this] { Form_Paint(); };
@@ -186,19 +186,13 @@ LoginScreen::~LoginScreen() { setNoStudentDataHook({}); }
 
 void LoginScreen::Form_Paint()
 {
-    auto& s = state::shared();
     if (screenReady == 0)
         firstSetUp();
-    if (s.display.skipRepaint == 0) {
-        s.display.skipRepaint = 1;
-        RedrawScreen();
-    }
-    s.display.skipRepaint = 0;
+    RedrawScreen();
 }
 
 void LoginScreen::firstSetUp()
 {
-    auto& s = state::shared();
     // The other screens exist from the start; waiting for the start picture
     // lets the key and mouse handlers below run.
     ui::waitUntil([this] { return splashReleased == 1; });
@@ -208,13 +202,11 @@ void LoginScreen::firstSetUp()
 
     ResetLoginScreen();
 
-    if (s.login.startupDone == 0) {
-        s.messages.lineBreak = QStringLiteral("\r\n");
-        s.messages.tabChar = QStringLiteral("\t");
-        platform::dialogs().msgBox(startNotice(s.messages.lineBreak), platform::MsgBox::OkOnly);
-        s.login.noticeLine = noticeLineText();
-        runSettingsStep();
-        s.login.startupDone = 1;
+    if (!startupDone_) {
+        platform::dialogs().msgBox(startNotice(state::kLineBreak), platform::MsgBox::OkOnly);
+        noticeLine_ = noticeLineText();
+        runSettingsStep(&settings_);
+        startupDone_ = true;
     }
     Image1->setVisible(true);
     screenReady = 1;
@@ -237,8 +229,6 @@ void LoginScreen::Form_MouseDown(int, int, double x, double y)
     case state::LoginMode::StudentList:
     case state::LoginMode::ClassOverview:
         // The results views answer clicks on their grids.
-        s.login.clickX = x;
-        s.login.clickY = y;
         resultsMouseDown(x, y);
         break;
     default:
@@ -274,7 +264,7 @@ void LoginScreen::RedrawScreen()
         // The code entry keeps the pupils' buttons out of sight.
         if (s.login.loginMode != state::LoginMode::TeacherCode) {
             CMD_Help->setVisible(true);
-            if (s.login.studentsMayRegister != 0)
+            if (settings_.studentsMayRegister != 0)
                 CMD_Klas_Naam_Toevoegen->setVisible(true);
         }
         break;
@@ -295,13 +285,12 @@ void LoginScreen::RedrawScreen()
 void LoginScreen::DrawLoginTitle()
 {
     auto& c = canvas();
-    auto& s = state::shared();
     ui::DrawTitlePanel(c, state::titleLine());
     c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
 
     c.setFontSize(10);
     c.setForeColor(ui::qb(1));
-    const double w = c.textWidth(s.login.noticeLine);
+    const double w = c.textWidth(noticeLine_);
 
     ui::DrawBevelledPanel(c, 1000, 4660, 3000, 5970);
 
@@ -310,7 +299,7 @@ void LoginScreen::DrawLoginTitle()
     c.setForeColor(ui::qb(0));
     c.setCurrentX(1100);
     c.setCurrentY(6130);
-    c.print(s.login.noticeLine);
+    c.print(noticeLine_);
 }
 
 void LoginScreen::DrawLoginFrames()
@@ -337,8 +326,8 @@ void LoginScreen::DrawPrompt()
 void LoginScreen::CMD_Help_Click()
 {
     auto& s = state::shared();
-    s.messages.messageText = loginHelp(s.login.loginMode, s.login.studentsMayRegister != 0);
-    platform::dialogs().msgBox(s.messages.messageText, platform::MsgBox::OkOnly);
+    platform::dialogs().msgBox(
+        loginHelp(s.login.loginMode, settings_.studentsMayRegister != 0), platform::MsgBox::OkOnly);
 }
 
 void LoginScreen::Command11_Click()
@@ -366,7 +355,7 @@ void LoginScreen::Command11_Click()
         Label_Klas_Naam->setVisible(false);
         Tekst_Klas_Voornaam->setVisible(false);
         CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
-        if (s.login.studentsMayRegister != 0)
+        if (settings_.studentsMayRegister != 0)
             CMD_Klas_Naam_Toevoegen->setEnabled(true);
         s.login.loginMode = state::LoginMode::PickClass;
         RedrawScreen();
@@ -391,9 +380,7 @@ void LoginScreen::Command11_Click()
 
 void LoginScreen::ShowAbout()
 {
-    auto& s = state::shared();
-    const QString lineBreak = s.messages.lineBreak.isEmpty() ? QStringLiteral("\r\n") : s.messages.lineBreak;
-    platform::dialogs().msgBox(aboutText(state::titleLine(), lineBreak), platform::MsgBox::OkOnly);
+    platform::dialogs().msgBox(aboutText(state::titleLine(), state::kLineBreak), platform::MsgBox::OkOnly);
 }
 
 } // namespace login

@@ -7,6 +7,7 @@
 // 12 teacher code; 21 register a class; 22 register a name; 5 teacher menu;
 // 1 new class; 8 enter pupils; 2 delete a class; 3 pick a class to manage;
 // 6 a class's pupils; 7, 4, 13, 14, 15 the results views.
+#include "records/settings_file.h"
 #include "state/student_record.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
@@ -91,6 +92,11 @@ public:
     // Screen fields: 0 makes the next paint run the set-up.
     int screenReady = 0;
     int splashReleased = 0;
+
+    // The footer line with the user's name, on the screen and the printout.
+    const QString& noticeLine() const { return noticeLine_; }
+    // The teacher code and the registration switch, as last read or written.
+    const records::Settings& settings() const { return settings_; }
 
     // --- drawing ---
     void RedrawScreen();
@@ -188,6 +194,10 @@ private:
     QString pendingClassName_; // a self-registered class, stored with its first pupil
     // The class overview as last read: repaints draw it without reading.
     std::vector<state::StudentRecord> overviewRows_;
+    QString noticeLine_;
+    // Nothing read yet: no code, no registration.
+    records::Settings settings_ {QString(), 0};
+    bool startupDone_ = false; // the once-per-run part of the set-up has run
 };
 
 // The bevelled panel of the login screen around (x1, y1)-(x2, y2): a sunken

@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/settings_file.h"
@@ -13,6 +14,7 @@
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/stage.h"
 
 namespace login {
@@ -144,7 +146,6 @@ void LoginScreen::pickClass()
     }
     state::StudentRecord r;
     for (int slot = 1; slot <= 30; ++slot) {
-        s.login.scratchValue = slot;
         if (!file.get(recordNumber(s.pupil.currentClass, slot), &r)) {
             backToClassList();
             return;
@@ -154,7 +155,7 @@ void LoginScreen::pickClass()
         List1->addItem(nameRow(r));
     }
     file.close();
-    s.display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*this);
     List1->setVisible(true);
     List1->setFocus();
 }
@@ -268,9 +269,9 @@ void LoginScreen::submitTeacherCode()
 {
     auto& s = state::shared();
     // Without the settings file no code is right or wrong.
-    const bool checkable = retryReadingSettings();
-    if (checkable && platform::vbUCase(s.login.teacherCode) == platform::vbUCase(s.login.typedPassword)
-        && !s.login.teacherCode.isEmpty()) {
+    const bool checkable = retryReadingSettings(&settings_);
+    if (checkable && platform::vbUCase(settings_.teacherCode) == platform::vbUCase(s.login.typedPassword)
+        && !settings_.teacherCode.isEmpty()) {
         Image1->setVisible(false);
         Command3->setCaption(texts::kPupilManagementCaption.toString());
         for (ui::CommandButton* b : {Command1, Command2, Command4, Command10, command13, Command14})
@@ -310,11 +311,12 @@ void LoginScreen::submitPassword()
         Text1->setText(QString());
         s.login.loginMode = state::LoginMode::PickClass;
         screenReady = 0;
+        records::PupilSession().logIn(s.pupil.currentClass, s.pupil.currentStudent, s.pupil.studentRecord);
         stage()->screen(ui::ScreenId::MainMenu)->show();
     };
     // The pupil may have been renamed, deleted or moved elsewhere since the
     // name was chosen: only the same pupil in the same slot logs in.
-    auto stillThere = [&](const state::StudentRecord& now) { return samePupil(now, shown) && !isFreeSlot(now); };
+    auto stillThere = [&](const state::StudentRecord& now) { return stillHolds(now, shown); };
 
     if (!shown.password.contains(QLatin1Char('#'))) {
         // First login: the password is set, unless another computer set one
@@ -398,7 +400,6 @@ void LoginScreen::CMD_Klas_Naam_Toevoegen_Click()
         file.close();
     }
     s.pupil.currentStudent = slot;
-    s.login.freeSlot = slot;
     if (!isFreeSlot(r)) {
         message(texts::kClassFull.toString());
         return;
@@ -501,7 +502,7 @@ void LoginScreen::Tekst_Klas_Voornaam_KeyDown(int key, int)
         // A new class: nothing is written until the first pupil's name is in.
         s.pupil.currentClass = s.pupil.classCount + 1;
         Text1->setVisible(false);
-        ClearRecordBuffer();
+        s.pupil.studentRecord = freeSlotRecord();
         s.pupil.studentRecord.setClassName(QStringLiteral("#") + name);
         s.pupil.currentStudent = 1;
         pendingClassName_ = name;
@@ -527,11 +528,12 @@ void LoginScreen::Tekst_Achternaam_KeyDown(int key, int)
 void LoginScreen::registerPupil()
 {
     auto& s = state::shared();
-    if (Tekst_Klas_Voornaam->text().isEmpty()) {
+    // A name of blanks only is no name: it would be stored empty.
+    if (Tekst_Klas_Voornaam->text().trimmed().isEmpty()) {
         message(texts::kFirstNameNeeded.toString());
         return;
     }
-    if (Tekst_Achternaam->text().isEmpty()) {
+    if (Tekst_Achternaam->text().trimmed().isEmpty()) {
         message(texts::kLastNameNeeded.toString());
         return;
     }
@@ -545,7 +547,6 @@ void LoginScreen::registerPupil()
 
     switch (result.kind) {
     case AddResult::Added:
-        s.login.noStudentData = 0;
         s.pupil.currentClass = result.classNumber;
         s.pupil.currentStudent = result.slot;
         message(texts::kPupilAdded.toString());
@@ -573,7 +574,7 @@ void LoginScreen::leaveSelfRegistration()
     auto& s = state::shared();
     pendingClassName_.clear();
     Command3->setEnabled(true);
-    if (s.login.studentsMayRegister != 0)
+    if (settings_.studentsMayRegister != 0)
         CMD_Klas_Naam_Toevoegen->setEnabled(true);
     List1->setEnabled(true);
     for (ui::Label* l : {Label_Klas_Naam, Label_Tussenvoegsel, Label_NaamAchter})

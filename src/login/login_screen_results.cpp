@@ -14,11 +14,13 @@
 #include "content/results_texts.h"
 #include "login/login_texts.h"
 #include "platform/services.h"
+#include "records/lesson_result.h"
 #include "records/record_codec.h"
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/dispatcher.h"
 #include "ui/printed_page.h"
 
 namespace login {
@@ -115,7 +117,6 @@ void LoginScreen::showChosenClassGrid()
     Command2->setEnabled(true);
     Command11->setEnabled(true);
     s.login.loginMode = LoginMode::StudentResults;
-    s.display.skipRepaint = 0;
     canvas().cls();
     List1->setVisible(false);
     refresh();
@@ -134,7 +135,7 @@ void LoginScreen::showChosenClassOverview()
     s.pupil.currentStudent = 1;
     List1->setVisible(false);
     canvas().cls();
-    s.display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*this);
     content::ShowClassOverview(canvas(), shownClassTitle(chosen), overviewRows_);
     Command11->setEnabled(true);
     Command14->setCaption(content::kPrintCaption.toString());
@@ -197,7 +198,7 @@ void LoginScreen::showPupilList()
     List1->clear();
     for (const StudentRecord& r : *rows)
         List1->addItem(content::pupilListRow(r));
-    s.display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*this);
     List1->move(kPupilListLeft, kPupilListTop, List1->width(), kPupilListHeight);
     List1->setVisible(true);
     List1->setFocus();
@@ -210,7 +211,7 @@ void LoginScreen::showChosenPupil()
     const std::optional<StudentRecord> r = content::readPupil(s.pupil.currentClass, slot);
     if (!r)
         return;
-    s.display.skipRepaint = 1;
+    ui::NoRepaintScope quiet(*this);
     List1->setVisible(false);
     showPupilHere(slot, *r);
     s.login.loginMode = LoginMode::StudentResults;
@@ -280,12 +281,10 @@ void LoginScreen::RedoLesson(double x, double y)
         return;
     const int c = s.pupil.currentClass;
     const std::optional<StudentRecord> pupil = content::readPupil(c, cell.row);
-    if (!pupil || records::isFreeSlot(*pupil) || !content::lessonDone(pupil->lessonResult[cell.lesson]))
+    if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
         return;
-    const QString lineBreak = s.messages.lineBreak.isEmpty() ? QStringLiteral("\r\n") : s.messages.lineBreak;
-    s.messages.messageText = content::redoQuestion(*pupil, cell.lesson, lineBreak);
     // The file is not held while the teacher decides.
-    const int answer = platform::dialogs().msgBox(s.messages.messageText,
+    const int answer = platform::dialogs().msgBox(content::redoQuestion(*pupil, cell.lesson, state::kLineBreak),
         platform::MsgBox::YesNo | platform::MsgBox::Question | platform::MsgBox::SecondDefault,
         content::kRedoTitle.toString());
     if (answer != platform::MsgBox::Yes)
@@ -321,7 +320,7 @@ void LoginScreen::PrintClassResults()
     const QString title = shownClassTitle(s.pupil.currentClass);
     const auto drawPage = [&](QPainter& painter) {
         ui::drawPrintedPage(painter, content::kPrintedPageWidth, content::kPrintedPageHeight,
-            [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, *rows, s.login.noticeLine); });
+            [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, *rows, noticeLine_); });
     };
     platform::PrintTarget* printer = platform::services().printer;
     const platform::PrintResult printed = printer ? printer->printPage(drawPage) : platform::PrintResult::Failed;

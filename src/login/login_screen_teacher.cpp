@@ -11,6 +11,7 @@
 #include "platform/vb.h"
 #include "records/class_blocks.h"
 #include "records/merge.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/settings_file.h"
@@ -150,7 +151,7 @@ void LoginScreen::newClassEntered()
     }
     s.login.loginMode = state::LoginMode::EnterStudents;
     Text1->setVisible(false);
-    ClearRecordBuffer();
+    s.pupil.studentRecord = freeSlotRecord();
     s.pupil.studentRecord.setClassName(head);
     Label8->setVisible(true);
     for (ui::TextBox* b : {Text2, Text3, Text4}) {
@@ -174,7 +175,7 @@ void LoginScreen::Command8_Click()
 {
     auto& s = state::shared();
     if (s.login.loginMode == state::LoginMode::EnterStudents) {
-        if (Text2->text().isEmpty() || Text3->text().isEmpty()) {
+        if (Text2->text().trimmed().isEmpty() || Text3->text().trimmed().isEmpty()) {
             message(texts::kNameStillNeeded.toString());
             Text2->setFocus();
             return;
@@ -200,7 +201,6 @@ void LoginScreen::Command8_Click()
         for (ui::TextBox* b : {Text2, Text3, Text4})
             b->setText(QString());
         Text2->setFocus();
-        s.login.noStudentData = 0;
         return;
     }
     if (s.login.loginMode == state::LoginMode::ClassStudents)
@@ -215,7 +215,7 @@ void LoginScreen::Command9_Click()
             // No pupil stored: the class was never written and is dropped.
             s.pupil.classNames[s.pupil.classCount].clear();
             s.pupil.classCount -= 1;
-            ClearRecordBuffer();
+            s.pupil.studentRecord = freeSlotRecord();
         }
         // A stored class already has free slots up to its last one.
         canvas().cls();
@@ -272,7 +272,7 @@ void LoginScreen::deleteChosenClass()
             + kCRLF + texts::kAreYouSure.toString() + kCRLF,
         platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
     if (answer == platform::MsgBox::Ok) {
-        ClearRecordBuffer();
+        s.pupil.studentRecord = freeSlotRecord();
         DeleteClass();
     }
     if (s.pupil.classCount != 0) {
@@ -447,7 +447,7 @@ void LoginScreen::changeShownPupil(const std::function<void(StudentRecord&)>& ch
     bool moved = false;
     const Change result
         = modifyRecord(recordNumber(s.pupil.currentClass, s.pupil.currentStudent), [&](StudentRecord& now) {
-              if (!samePupil(now, shown) || isFreeSlot(now)) {
+              if (!stillHolds(now, shown)) {
                   moved = true;
                   return false;
               }
@@ -505,14 +505,13 @@ void LoginScreen::addPupilHere()
         if (!file.close())
             return;
     }
-    s.login.freeSlot = slot;
     const bool firstClick = Command5->enabled();
     auto backToBrowsing = [&] {
         for (ui::CommandButton* b : {Command5, Command6, Command7, Command9})
             b->setEnabled(true);
         s.login.studentEditMode = 1;
     };
-    if (s.login.freeSlot >= 30) {
+    if (slot >= 30) {
         message(texts::kNoMorePupils.toString());
         if (!firstClick) {
             backToBrowsing();
@@ -533,7 +532,7 @@ void LoginScreen::addPupilHere()
         s.login.studentEditMode = 2;
         return;
     }
-    if (Text2->text().isEmpty() || Text3->text().isEmpty()) {
+    if (Text2->text().trimmed().isEmpty() || Text3->text().trimmed().isEmpty()) {
         message(texts::kBothNamesNeeded.toString());
         Text2->setFocus();
         return;
@@ -612,11 +611,11 @@ void LoginScreen::Command14_Click()
             message(texts::kCodeNotStorable.toString());
             continue;
         }
-        if (!writeSettings(code, s.login.studentsMayRegister)) {
+        if (!writeSettings(code, settings_.studentsMayRegister)) {
             message(texts::kCodeNotSaved.toString());
             return;
         }
-        s.login.teacherCode = code;
+        settings_.teacherCode = code;
         return;
     }
 }
@@ -676,7 +675,7 @@ void LoginScreen::leaveTeacherModule()
     for (ui::CommandButton* b : {Command1, Command2, Command4, Command10, command13, Command14})
         b->setVisible(false);
     CMD_Help->setVisible(true);
-    if (s.login.studentsMayRegister != 0)
+    if (settings_.studentsMayRegister != 0)
         CMD_Klas_Naam_Toevoegen->setVisible(true);
     canvas().cls();
     s.login.loginMode = state::LoginMode::PickClass;

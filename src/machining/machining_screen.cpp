@@ -5,8 +5,8 @@
 #include "machining/turning_demos.h"
 
 #include "content/results_drawing.h"
-#include "content/results_reading.h"
 #include "platform/services.h"
+#include "records/pupil_session.h"
 #include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
@@ -58,8 +58,7 @@ constexpr MillingMode kClimb {0, 150, 1585, u"meewerk.bmp", {u"freest00.bmp", u"
 MachiningScreen::MachiningScreen()
     : ui::Screen(QStringLiteral("Form5"))
 {
-    DrawResultsTable
-        = [](ui::Screen& screen) { content::DrawResultsTable(screen.canvas(), shared().pupil.studentRecord); };
+    DrawResultsTable = [](ui::Screen& screen) { content::DrawResultsTable(screen.canvas(), state::session().record); };
     ui::Canvas& c = canvas();
     c.setFontName(QStringLiteral("MS Sans Serif"));
     c.setFontSize(8.25);
@@ -377,7 +376,7 @@ void MachiningScreen::runMilling()
 
 bool MachiningScreen::prepareResultsTable()
 {
-    if (!content::refreshOwnRecord())
+    if (!records::PupilSession().refreshOwnRecord())
         return false;
     for (ui::Control* control :
         std::initializer_list<ui::Control*> {Command2, Picture1, Picture2, Picture3, Picture4, Picture5, Picture6})

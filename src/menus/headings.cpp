@@ -1,6 +1,7 @@
 #include "menus/headings.h"
 
 #include "menus/catalogue.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 
@@ -44,8 +45,8 @@ Footer footerLines(const state::StudentRecord& record, const std::array<QString,
 
 Footer footerLines()
 {
-    const auto& s = state::shared();
-    return footerLines(s.pupil.studentRecord, s.pupil.classNames, s.pupil.currentClass);
+    const state::Session& pupil = state::session();
+    return footerLines(pupil.record, state::shared().pupil.classNames, pupil.classNumber);
 }
 
 std::optional<SubMenuHeader> subMenuHeader(int number)

@@ -5,6 +5,7 @@
 #include "menus/menu_drawing.h"
 #include "menus/menu_help.h"
 #include "menus/navigation.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/brand_pictures.h"
@@ -138,7 +139,7 @@ void MainMenuScreen::drawFooter()
     ui::DrawBevelledPanel(c, 4530, 6280, 6470, 7060);
 }
 
-void MainMenuScreen::drawMarks() { drawRowMarks(canvas(), mainMenuMarks(state::shared().pupil.studentRecord)); }
+void MainMenuScreen::drawMarks() { drawRowMarks(canvas(), mainMenuMarks(state::session().record)); }
 
 void MainMenuScreen::DrawMainMenuHelpPanel()
 {

@@ -1,7 +1,8 @@
 #include "menus/marks.h"
 
 #include "menus/catalogue.h"
-#include "state/shared_state.h"
+#include "records/lesson_result.h"
+#include "state/session.h"
 
 namespace menus {
 
@@ -68,14 +69,10 @@ bool IsLessonDone(const state::StudentRecord& record, int topic)
 {
     if (topic < 1 || topic > state::StudentRecord::kLessonCount)
         return false;
-    const QString& result = record.lessonResult[topic];
-    if (result.size() < 12)
-        return false;
-    const QChar c = result.at(11);
-    return c >= QLatin1Char('1') && c <= QLatin1Char('9');
+    return records::LessonResult::parse(record.lessonResult[topic]).done();
 }
 
-bool IsLessonDone(int topic) { return IsLessonDone(state::shared().pupil.studentRecord, topic); }
+bool IsLessonDone(int topic) { return IsLessonDone(state::session().record, topic); }
 
 std::array<FilledBox, 3> mainMenuMarkBox(int row) { return markBox(3260, mainMenuBoxTop(row)); }
 

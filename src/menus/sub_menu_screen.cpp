@@ -141,7 +141,7 @@ void SubMenuScreen::drawHeader()
 void SubMenuScreen::drawMarks(int subject)
 {
     auto& c = canvas();
-    const SubMenuMarks marks = subMenuMarks(subject, state::shared().pupil.studentRecord);
+    const SubMenuMarks marks = subMenuMarks(subject, state::session().record);
     for (const RowMark& row : marks.rows)
         fillBoxes(c, subMenuMarkBox(row.top));
     drawRowMarks(c, marks.rows);

@@ -1,5 +1,7 @@
 #include "platform/vb.h"
 
+#include "platform/cp1252.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -144,7 +146,14 @@ template <typename F> QString mapChars(const QString& s, F f)
 
 QString vbUCase(const QString& s)
 {
-    return mapChars(s, [](const QString& c) { return c.toUpper(); });
+    // A character whose capital the student file cannot hold (the micro
+    // sign's is the Greek capital Mu) stays as it is: stored as "?" it
+    // would never match what the pupil types again.
+    return mapChars(s, [](const QString& c) {
+        const QString upper = c.toUpper();
+        unsigned char byte = 0;
+        return upper.size() == 1 && cp1252::fromUnicode(upper.at(0), &byte) ? upper : c;
+    });
 }
 
 QString vbLCase(const QString& s)

@@ -1,7 +1,6 @@
 #include "quiz/quiz_engine.h"
 
-#include "records/record_codec.h"
-#include "records/record_validity.h"
+#include "records/lesson_result.h"
 
 #include <cmath>
 
@@ -48,9 +47,9 @@ std::optional<Grade> gradeAnswers(QStringView given, const std::array<int, 12>& 
         g.bankLetters += bank;
         field += bank == key[i - 1] ? bank : bank.toLower();
     }
-    // The grade is the one the field holds: the student file's rule.
-    g.lessonResult = records::lessonResultField(field);
-    g.score = records::lessonGrade(g.lessonResult);
+    const records::LessonResult result = records::LessonResult::fromAnswers(field);
+    g.lessonResult = result.field();
+    g.score = result.grade();
     return g;
 }
 

@@ -4,8 +4,7 @@
 #include "platform/services.h"
 #include "quiz/quiz_figures.h"
 #include "quiz/quiz_texts.h"
-#include "records/record_codec.h"
-#include "records/student_file.h"
+#include "records/pupil_session.h"
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
@@ -295,9 +294,7 @@ void QuizScreen::Option_Click()
 {
     if (quizMode_ != 1)
         return; // the click only chose the option
-    auto& s = shared();
-    s.messages.messageText = reviewNotice(state::kLineBreak);
-    platform::dialogs().msgBox(s.messages.messageText, MsgBox::OkOnly);
+    platform::dialogs().msgBox(reviewNotice(state::kLineBreak), MsgBox::OkOnly);
 }
 
 void QuizScreen::RecordAnswer()
@@ -441,44 +438,16 @@ bool QuizScreen::GradeQuiz()
     quizMode_ = 1;
 
     canvas().cls();
-    s.messages.messageText = gradeMessage(grade->score, state::kLineBreak);
     gradeMessageOpen_ = true;
-    platform::dialogs().msgBox(s.messages.messageText, MsgBox::OkOnly);
+    platform::dialogs().msgBox(gradeMessage(grade->score, state::kLineBreak), MsgBox::OkOnly);
     gradeMessageOpen_ = false;
     return true;
 }
 
 bool QuizScreen::storeResult(int topic, const QString& lessonResult)
 {
-    using state::StudentRecord;
-    auto& s = shared();
-    const int classNumber = s.pupil.currentClass;
-    const int slot = s.pupil.currentStudent;
-    if (classNumber < 1 || classNumber > records::kMaxClasses || slot < 1 || slot > records::kSlotsPerClass)
-        return false;
-    // Another computer may have changed the record since the login (a
-    // teacher reset a password or cleared a lesson, or removed the pupil and
-    // the slot now holds someone else): only this pupil's record, in the
-    // class chosen at login, gets the one field, and the rest stays as the
-    // file has it.
-    const StudentRecord pupil = s.pupil.studentRecord;
-    const QString loginClass = StudentRecord::fitted(s.pupil.classNames[classNumber], StudentRecord::kClassNameWidth);
-    StudentRecord stored;
-    const records::Change result = records::modifyRecord(
-        records::recordNumber(classNumber, slot), records::recordNumber(classNumber, 1),
-        [&](StudentRecord& now, const StudentRecord& head) {
-            if (!records::samePupil(now, pupil) || records::isFreeSlot(now) || !records::holdsClassMark(head.className)
-                || head.className != loginClass)
-                return false;
-            now.setLessonResult(topic, lessonResult);
-            stored = now;
-            return true;
-        },
-        records::StudentFile::Failures::LeftToCaller);
-    if (result != records::Change::Written)
-        return false;
-    s.pupil.studentRecord = stored;
-    return true;
+    return records::PupilSession().storeLessonResult(topic, records::LessonResult::parse(lessonResult))
+        == records::StoreResult::Written;
 }
 
 // --- page frame and answers ---

@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "records/data_folder.h"
+#include "records/lesson_result.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/student_file.h"
@@ -34,9 +35,7 @@ bool sameNames(const state::StudentRecord& a, const state::StudentRecord& b)
         && a.lastName.compare(b.lastName, Qt::CaseInsensitive) == 0;
 }
 
-// One merge over an open source and the locally locked file. Every record
-// it needs it reads into the shared buffers: the source's into mergeRecord,
-// the local one into studentRecord.
+// One merge over an open source and the locally locked file.
 class Merger {
 public:
     Merger(StudentFile& local, MergeSourceReader& source, const AnswerKeys& keys)
@@ -49,19 +48,19 @@ public:
     // False at the first error; everything written before it is whole.
     bool run()
     {
-        auto& s = state::shared();
         for (int f = 1;; ++f) {
-            if (!source_.read(recordNumber(f, 1), &s.login.mergeRecord))
+            state::StudentRecord head;
+            if (!source_.read(recordNumber(f, 1), &head))
                 return false;
-            if (!holdsClassMark(s.login.mergeRecord.className))
+            if (!holdsClassMark(head.className))
                 return true;
             // A class comes with a valid name and a well-formed pupil in its
             // first slot, or not at all: a damaged class is left out whole.
-            if (!wellFormedPupil(s.login.mergeRecord, keys_, true)) {
+            if (!wellFormedPupil(head, keys_, true)) {
                 ++skipped_;
                 continue;
             }
-            if (!mergeClass(f))
+            if (!mergeClass(f, head.className))
                 return false;
         }
     }
@@ -71,18 +70,17 @@ public:
     int skipped() const { return skipped_; }
 
 private:
-    bool mergeClass(int f)
+    bool mergeClass(int f, const QString& name)
     {
-        auto& s = state::shared();
-        const QString name = s.login.mergeRecord.className;
         // Classes added earlier in this merge count as local ones too.
         int c = 1; // the local class
         for (;; ++c) {
-            if (!local_.get(recordNumber(c, 1), &s.pupil.studentRecord))
+            state::StudentRecord head;
+            if (!local_.get(recordNumber(c, 1), &head))
                 return false;
-            if (!holdsClassMark(s.pupil.studentRecord.className))
+            if (!holdsClassMark(head.className))
                 break;
-            if (s.pupil.studentRecord.className == name) // the stored field: case and blanks count
+            if (head.className == name) // the stored field: case and blanks count
                 return mergePupils(f, c, name);
         }
         if (c > kMaxClasses) {
@@ -97,24 +95,22 @@ private:
     // Damaged pupils are left out; those after them move up.
     bool appendClass(int f, int l, const QString& name)
     {
-        auto& s = state::shared();
         std::array<state::StudentRecord, kSlotsPerClass + 1> block;
         int kept = 0;
         for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
-            if (!source_.read(recordNumber(f, slot), &s.login.mergeRecord))
+            state::StudentRecord there;
+            if (!source_.read(recordNumber(f, slot), &there))
                 return false;
-            if (!holdsPupil(s.login.mergeRecord))
+            if (!holdsPupil(there))
                 continue;
-            if (!wellFormedPupil(s.login.mergeRecord, keys_, slot == 1)) {
+            if (!wellFormedPupil(there, keys_, slot == 1)) {
                 ++skipped_;
                 continue;
             }
-            CopyRecordBuffer();
-            block[++kept] = s.pupil.studentRecord;
+            block[++kept] = there;
         }
-        ClearRecordBuffer();
         for (int slot = kept + 1; slot <= kSlotsPerClass; ++slot)
-            block[slot] = s.pupil.studentRecord;
+            block[slot] = freeSlotRecord();
         block[1].setClassName(name);
         // The head last: a merge stopped halfway leaves no class behind, and
         // the next run copies the whole block again into the same place.
@@ -126,41 +122,40 @@ private:
 
     bool mergePupils(int f, int l, const QString& className)
     {
-        auto& s = state::shared();
         for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
-            if (!source_.read(recordNumber(f, slot), &s.login.mergeRecord))
+            state::StudentRecord there;
+            if (!source_.read(recordNumber(f, slot), &there))
                 return false;
-            if (!holdsPupil(s.login.mergeRecord))
+            if (!holdsPupil(there))
                 continue;
-            if (!wellFormedPupil(s.login.mergeRecord, keys_, slot == 1)) {
+            if (!wellFormedPupil(there, keys_, slot == 1)) {
                 ++skipped_;
                 continue;
             }
-            if (!mergePupil(l, className))
+            if (!mergePupil(l, className, there))
                 return false;
         }
         return true;
     }
 
-    // The pupil in mergeRecord into local class l: merged where the names
-    // are found, else into the first free slot.
-    bool mergePupil(int l, const QString& className)
+    // The pupil `there` into local class l: merged where the names are
+    // found, else into the first free slot.
+    bool mergePupil(int l, const QString& className, const state::StudentRecord& there)
     {
-        auto& s = state::shared();
         int freeSlot = 0;
         for (int t = 1; t <= kSlotsPerClass; ++t) {
-            if (!local_.get(recordNumber(l, t), &s.pupil.studentRecord))
+            state::StudentRecord here;
+            if (!local_.get(recordNumber(l, t), &here))
                 return false;
-            if (!holdsPupil(s.pupil.studentRecord)) {
+            if (!holdsPupil(here)) {
                 if (freeSlot == 0)
                     freeSlot = t;
                 continue;
             }
-            if (sameNames(s.pupil.studentRecord, s.login.mergeRecord)) {
-                const state::StudentRecord before = s.pupil.studentRecord;
-                MergeStudentRecord();
+            if (sameNames(here, there)) {
+                const state::StudentRecord both = merged(here, there);
                 // Nothing better there: nothing to write.
-                return s.pupil.studentRecord == before || local_.put(recordNumber(l, t), s.pupil.studentRecord);
+                return both == here || local_.put(recordNumber(l, t), both);
             }
         }
         if (freeSlot == 0) {
@@ -169,10 +164,10 @@ private:
                 tooFull_ << name;
             return true;
         }
-        CopyRecordBuffer();
         // Every pupil the merge stores carries the class name, as slot 1 does.
-        s.pupil.studentRecord.setClassName(className);
-        return local_.put(recordNumber(l, freeSlot), s.pupil.studentRecord);
+        state::StudentRecord stored = there;
+        stored.setClassName(className);
+        return local_.put(recordNumber(l, freeSlot), stored);
     }
 
     StudentFile& local_;
@@ -195,11 +190,7 @@ void reportLeftOut(const Merger& merger)
 
 // The end of every merge that reached the file: the class table read again.
 // Classes merged into an empty file make it a file with student data.
-void reloadClassTable()
-{
-    if (LoadClassTable() == FileResult::Ok && state::shared().pupil.classCount > 0)
-        state::shared().login.noStudentData = 0;
-}
+void reloadClassTable() { LoadClassTable(); }
 
 } // namespace
 
@@ -232,15 +223,10 @@ state::StudentRecord merged(state::StudentRecord here, const state::StudentRecor
     if (there.password.contains(u'#'))
         here.setPassword(there.password);
     for (int topic = 1; topic <= state::StudentRecord::kLessonCount; ++topic)
-        if (lessonGrade(here.lessonResult[topic]) < lessonGrade(there.lessonResult[topic]))
+        if (LessonResult::parse(here.lessonResult[topic]).grade()
+            < LessonResult::parse(there.lessonResult[topic]).grade())
             here.setLessonResult(topic, there.lessonResult[topic]);
     return here;
-}
-
-void MergeStudentRecord()
-{
-    auto& s = state::shared();
-    s.pupil.studentRecord = merged(s.pupil.studentRecord, s.login.mergeRecord);
 }
 
 MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const QString& folder)

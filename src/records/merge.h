@@ -52,8 +52,6 @@ private:
 // pupil (wellFormedPupil): the merge checks every record it reads before it
 // takes anything of it.
 state::StudentRecord merged(state::StudentRecord here, const state::StudentRecord& there);
-// The same on the shared state: mergeRecord into studentRecord.
-void MergeStudentRecord();
 
 enum class MergeResult {
     Merged, // done; left-out classes or pupils were reported

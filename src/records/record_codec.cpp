@@ -2,7 +2,6 @@
 
 #include "platform/cp1252.h"
 #include "platform/vb.h"
-#include "state/shared_state.h"
 
 namespace records {
 
@@ -28,13 +27,6 @@ StudentRecord decodeRecord(const QByteArray& bytes)
     return record;
 }
 
-int lessonGrade(const QString& lessonResult)
-{
-    QString digits = platform::vbMid(lessonResult, 12, 2);
-    digits.replace(QChar(u'\0'), QChar(u' '));
-    return int(platform::vbVal(digits));
-}
-
 int recordNumber(int classNumber, int slot) { return (classNumber - 1) * kSlotsPerClass + slot; }
 
 qint64 recordByteOffset(int recordNumber) { return qint64(recordNumber - 1) * StudentRecord::kRecordBytes; }
@@ -51,15 +43,6 @@ StudentRecord freeSlotRecord()
 bool isFreeSlot(const StudentRecord& record) { return record.firstName.contains(u'*'); }
 
 bool holdsClassMark(const QString& className) { return className.contains(u'#'); }
-
-void ClearRecordBuffer() { state::shared().pupil.studentRecord = freeSlotRecord(); }
-
-void CopyRecordBuffer()
-{
-    auto& s = state::shared();
-    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
-        s.pupil.studentRecord.field(i) = s.login.mergeRecord.field(i);
-}
 
 bool samePupil(const state::StudentRecord& a, const state::StudentRecord& b)
 {

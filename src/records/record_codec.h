@@ -1,7 +1,6 @@
 #pragma once
-// The byte form of a StudentRecord in the student file, the lesson grade,
-// the numbering of records by class and slot, and the two operations on the
-// shared record buffers.
+// The byte form of a StudentRecord in the student file and the numbering of
+// records by class and slot.
 #include "state/student_record.h"
 
 #include <QByteArray>
@@ -19,10 +18,6 @@ QByteArray encodeRecord(const state::StudentRecord& record);
 // missing bytes as blanks too.
 state::StudentRecord decodeRecord(const QByteArray& bytes);
 
-// The grade in a lesson result: the number in characters 12 and 13; a blank
-// field gives 0.
-int lessonGrade(const QString& lessonResult);
-
 // Slot s (1 to 30) of class c (from 1).
 int recordNumber(int classNumber, int slot);
 qint64 recordByteOffset(int recordNumber);
@@ -36,10 +31,5 @@ bool holdsClassMark(const QString& className);
 
 // Whether two records hold the same pupil: first name, infix and last name.
 bool samePupil(const state::StudentRecord& a, const state::StudentRecord& b);
-
-// studentRecord becomes a free slot.
-void ClearRecordBuffer();
-// studentRecord becomes a copy of mergeRecord, all sixteen fields.
-void CopyRecordBuffer();
 
 } // namespace records

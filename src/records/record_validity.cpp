@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/vb.h"
+#include "records/lesson_result.h"
 #include "records/record_codec.h"
 
 namespace records {
@@ -73,18 +74,6 @@ bool acceptedByInputBoxes(QChar c)
     return c.isPrint() && platform::cp1252::fromUnicode(c, &byte);
 }
 
-QString lessonResultField(QStringView markedAnswers)
-{
-    int right = 0;
-    for (const QChar c : markedAnswers)
-        right += c.isUpper();
-    // Zero right is stored as 1: the menus count a chapter done by a grade
-    // above 0.
-    const int grade = right == 0 ? 1 : right;
-    return StudentRecord::fitted(
-        markedAnswers.toString() + u' ' + QString::number(grade), StudentRecord::kLessonResultWidth);
-}
-
 bool validClassNameField(const QString& field, bool classHead)
 {
     if (!classHead && blank(field))
@@ -114,19 +103,14 @@ bool validLessonResult(const QString& field, QStringView key)
 {
     if (blank(field))
         return true;
-    constexpr int kAnswers = 10;
-    if (key.size() != kAnswers || field.size() < kAnswers)
+    const LessonResult result = LessonResult::parse(field);
+    if (field.size() != LessonResult::kWidth || key.size() != LessonResult::kQuestions || !result.done())
         return false;
-    const QStringView answers = QStringView(field).left(kAnswers);
-    for (int i = 0; i < kAnswers; ++i) {
-        const QChar c = answers[i];
-        if (!QStringView(u"ABCabc").contains(c))
+    // Wrong exactly where the answer is not the key's letter.
+    for (int n = 1; n <= LessonResult::kQuestions; ++n)
+        if (result.wrong(n) != (result.answer(n) != key[n - 1]))
             return false;
-        // Upper case exactly where the answer is the key's letter.
-        if (c.isUpper() != (c.toUpper() == key[i]))
-            return false;
-    }
-    return field == lessonResultField(answers);
+    return true;
 }
 
 bool holdsPupil(const StudentRecord& r) { return !isFreeSlot(r) && !(blank(r.firstName) && blank(r.lastName)); }

@@ -28,12 +28,6 @@ using AnswerKeys = std::array<QStringView, state::StudentRecord::kLessonCount + 
 // no DEL, none of the bytes the code page leaves undefined).
 bool acceptedByInputBoxes(QChar c);
 
-// The lesson result the quiz writes for ten answer letters, each in upper
-// case where it is the key's letter and in lower case where it is not: the
-// letters, a blank and the grade (the number of right answers, at least 1),
-// filled up with blanks to the field's width.
-QString lessonResultField(QStringView markedAnswers);
-
 // The checks per field, each on a field at its full width.
 // A class name: "#" and a name the box accepts, not blank and not starting
 // with "#". Beyond slot 1 the field may also be blank.

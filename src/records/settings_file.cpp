@@ -6,7 +6,6 @@
 #include "platform/services.h"
 #include "platform/vb.h"
 #include "records/data_folder.h"
-#include "state/shared_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,29 +89,25 @@ namespace {
 
 bool g_settingsUnreadable = false;
 
-bool readSettingsFile(const QString& path)
+bool readSettingsFile(const QString& path, Settings* settings)
 {
     QFile file(path);
     g_settingsUnreadable = !file.open(QIODevice::ReadOnly);
     if (g_settingsUnreadable)
         return false;
-    const Settings settings = parseSettings(file.readAll());
-    state::shared().login.teacherCode = settings.teacherCode;
-    state::shared().login.studentsMayRegister = settings.studentsMayRegister;
+    *settings = parseSettings(file.readAll());
     return true;
 }
 
 } // namespace
 
-bool runSettingsStep()
+bool runSettingsStep(Settings* settings)
 {
     g_settingsUnreadable = false;
-    auto& state = state::shared();
     const QString path = settingsFilePath();
     if (!QFileInfo::exists(path)) {
         const Settings defaults {SettingsDefaults::teacherCode(), SettingsDefaults::studentsMayRegister};
-        state.login.teacherCode = defaults.teacherCode;
-        state.login.studentsMayRegister = defaults.studentsMayRegister;
+        *settings = defaults;
         // A new file says "1" on line 2, without the blanks a rewrite adds.
         const QByteArray bytes = platform::cp1252::encode(defaults.teacherCode) + kLineEnd
             + QByteArray::number(defaults.studentsMayRegister) + kLineEnd;
@@ -121,7 +116,7 @@ bool runSettingsStep()
         showDataFolderUnusable();
         return false;
     }
-    if (!readSettingsFile(path)) {
+    if (!readSettingsFile(path, settings)) {
         platform::dialogs().msgBox(settingsUnreadableText(path), platform::MsgBox::Critical);
         return false;
     }
@@ -130,12 +125,12 @@ bool runSettingsStep()
 
 bool settingsUnreadable() { return g_settingsUnreadable; }
 
-bool retryReadingSettings()
+bool retryReadingSettings(Settings* settings)
 {
     if (!g_settingsUnreadable)
         return true;
     const QString path = settingsFilePath();
-    return QFileInfo(path).isFile() && readSettingsFile(path);
+    return QFileInfo(path).isFile() && readSettingsFile(path, settings);
 }
 
 } // namespace records

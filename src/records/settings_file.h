@@ -27,17 +27,17 @@ QString listInputField(const QString& line);
 // default code; a missing or non-numeric second line gives the default switch.
 Settings parseSettings(const QByteArray& bytes);
 
-// Reads the settings file into teacherCode and studentsMayRegister, creating
-// it with its defaults when it is missing. False after a message to the user
-// when the file can neither be read nor created.
-bool runSettingsStep();
+// Reads the settings file into *settings, creating it with its defaults when
+// it is missing. False after a message to the user when the file can neither
+// be read nor created; *settings then stays as it was.
+bool runSettingsStep(Settings* settings);
 
 // Whether the last settings step could not read the file: the teacher code is
 // then unknown and cannot be checked.
 bool settingsUnreadable();
-// Reads an existing settings file again, without a message; true when the
-// teacher code is known now.
-bool retryReadingSettings();
+// Reads an existing settings file again into *settings, without a message;
+// true when the teacher code is known now.
+bool retryReadingSettings(Settings* settings);
 
 // The bytes the teacher module writes: the code, then the switch printed as a
 // number between blanks.

@@ -3,6 +3,7 @@
 #include "platform/record_file.h"
 #include "platform/services.h"
 #include "records/data_folder.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "state/shared_state.h"
@@ -26,9 +27,9 @@ namespace {
 
 bool g_withoutJournal = false; // only while a WithoutJournalForMeasuring lives
 
-std::function<void()>& noStudentDataHook()
+std::function<void(bool)>& noStudentDataHook()
 {
-    static std::function<void()> hook;
+    static std::function<void(bool)> hook;
     return hook;
 }
 
@@ -356,15 +357,19 @@ bool StudentFile::close()
     return true;
 }
 
-void setNoStudentDataHook(std::function<void()> disableButtons) { noStudentDataHook() = std::move(disableButtons); }
+void setNoStudentDataHook(std::function<void(bool noStudentData)> enableButtons)
+{
+    noStudentDataHook() = std::move(enableButtons);
+}
 
 void SetNoStudentData()
 {
     auto& s = state::shared();
     s.login.noStudentData = 1;
     s.pupil.currentClass = 0;
+    PupilSession().logOut();
     if (noStudentDataHook())
-        noStudentDataHook()();
+        noStudentDataHook()(true);
 }
 
 FileResult LoadClassTable()
@@ -375,24 +380,29 @@ FileResult LoadClassTable()
     auto& s = state::shared();
     decltype(s.pupil.classNames) names {};
     int count = 0;
-    state::StudentRecord last = s.pupil.studentRecord;
     if (file.existedBefore()) {
         for (int k = 1; k <= kMaxClasses; ++k) {
-            if (!file.get(recordNumber(k, 1), &last))
+            state::StudentRecord head;
+            if (!file.get(recordNumber(k, 1), &head))
                 return FileResult::Failed;
-            if (!holdsClassMark(last.className))
+            if (!holdsClassMark(head.className))
                 break;
-            names[k] = last.className;
+            names[k] = head.className;
             count = k;
         }
     }
     if (!file.close())
         return FileResult::Failed;
-    s.pupil.studentRecord = last;
     s.pupil.classNames = names;
     s.pupil.classCount = count;
-    if (count == 0)
+    if (count == 0) {
         SetNoStudentData();
+    } else if (s.login.noStudentData == 1) {
+        // Another computer added classes since this one found none.
+        s.login.noStudentData = 0;
+        if (noStudentDataHook())
+            noStudentDataHook()(false);
+    }
     return FileResult::Ok;
 }
 

@@ -119,14 +119,16 @@ StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Re
 
 // Reads the class table (classCount, classNames) from the heads of the class
 // blocks, at most 25. A missing file is created empty; a file without classes
-// calls SetNoStudentData. After Cancel or a failure the class table is as it
+// calls SetNoStudentData, one with classes ends the "no student data" state
+// and tells the hook. After Cancel or a failure the class table is as it
 // was.
 FileResult LoadClassTable();
 
 // No student data: noStudentData = 1, currentClass = 0, and the login screen's
-// result and management buttons are disabled through the hook it installs.
+// result and management buttons are disabled through the hook it installs;
+// the hook enables them again when a later load finds classes.
 void SetNoStudentData();
-void setNoStudentDataHook(std::function<void()> disableButtons);
+void setNoStudentDataHook(std::function<void(bool noStudentData)> enableButtons);
 
 // Whether a class can still be added to a table of classCount classes; when
 // not, the user is told so.

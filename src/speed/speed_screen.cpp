@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "state/session.h"
 #include "state/shared_state.h"
+#include "state/shared_texts.h"
 #include "ui/controls.h"
 #include "ui/later_notice.h"
 #include "ui/palette.h"
@@ -426,8 +427,7 @@ void SpeedScreen::Command4_Click()
         QStringList lines;
         for (QStringView l : texts::leaveLines(lesson))
             lines << l.toString();
-        const int answer = platform::dialogs().msgBox(
-            lines.join(s.messages.lineBreak.isEmpty() ? QStringLiteral("\r\n") : s.messages.lineBreak),
+        const int answer = platform::dialogs().msgBox(lines.join(state::kLineBreak),
             platform::MsgBox::YesNo | platform::MsgBox::Exclamation | platform::MsgBox::SecondDefault,
             texts::kLeaveTitle.toString());
         if (answer != platform::MsgBox::Yes)

@@ -1,7 +1,6 @@
 #pragma once
 // A group of the shared state; state/shared_state.h gathers them.
 #include "state/login_mode.h"
-#include "state/student_record.h"
 
 #include <QString>
 
@@ -11,17 +10,10 @@ namespace state {
 struct LoginState {
     LoginMode loginMode = LoginMode::StartPicture;
     int studentEditMode = 0; // teacher module: 1 rename, 2 password reset, 3 delete
-    int freeSlot = 0; // first free slot of the class being filled
     int noStudentData = 0; // 1 while the student file holds no class
     QString typedPassword; // characters typed so far; the box shows stars
-    QString teacherCode;
-    int studentsMayRegister = 0;
-    QString noticeLine; // the footer line of the login screen
-    int startupDone = 0; // the once-per-run part of the set-up has run
-    double scratchValue = 0; // the slot found by the last name look-up
-    double clickX = 0; // twips of the last accepted click on the start picture or the thread table
+    double clickX = 0; // twips of the last accepted click on the thread table
     double clickY = 0;
-    StudentRecord mergeRecord; // the merge's record buffer
 };
 
 } // namespace state

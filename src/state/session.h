@@ -1,11 +1,19 @@
 #pragma once
 // What the screens share about the pupil's place in the program: the
-// subject and the chapter open. The program owns it (app::Program) and
-// installs it for the screens; a test installs its own. Each field has one
-// writer, named beside it.
+// pupil logged in, the subject and the chapter open. The program owns it
+// (app::Program) and installs it for the screens; a test installs its own.
+// Each field has one writer, named beside it.
+#include "state/student_record.h"
+
 namespace state {
 
 struct Session {
+    // The logged-in pupil's record as last read or written, and where it
+    // stands in the student file: the 1-based class block and the 1-based
+    // slot in it (0 while nobody is logged in). Writer: records::PupilSession.
+    StudentRecord record;
+    int classNumber = 0;
+    int slot = 0;
     // 1 "Draaien" .. 5 "Passingen". Writer: menus, when a subject's sub-menu
     // opens.
     int subject = 0;

@@ -7,7 +7,6 @@
 #include "state/lesson_state.h"
 #include "state/login_state.h"
 #include "state/menu_state.h"
-#include "state/message_state.h"
 #include "state/pupil_state.h"
 #include "state/quiz_state.h"
 
@@ -16,7 +15,6 @@ namespace state {
 struct SharedState {
     PupilState pupil;
     LoginState login;
-    MessageState messages;
     MenuState menus;
     DisplayState display;
     LessonState lesson;

@@ -18,6 +18,7 @@ QString teacherTitleLine();
 
 // The line break of the program's messages: carriage return and line feed.
 inline const QString kLineBreak = QStringLiteral("\r\n");
+inline const QString kTab = QStringLiteral("\t");
 
 // A record changed under the screen between reading and writing it (another
 // computer on the same student file); nothing was written.

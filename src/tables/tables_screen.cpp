@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "state/session.h"
 #include "state/shared_state.h"
+#include "state/shared_texts.h"
 
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -385,11 +386,10 @@ void TablesScreen::VScroll1_Change()
 
 void TablesScreen::Command10_Click()
 {
-    auto& s = shared();
     if (texts::helpLines(state::session().lesson).empty())
         return;
-    s.messages.messageText = texts::helpMessage(state::session().lesson, s.messages.lineBreak, s.messages.tabChar);
-    platform::dialogs().msgBox(s.messages.messageText, platform::MsgBox::OkOnly);
+    platform::dialogs().msgBox(
+        texts::helpMessage(state::session().lesson, state::kLineBreak, state::kTab), platform::MsgBox::OkOnly);
 }
 
 void TablesScreen::Command11_Click()

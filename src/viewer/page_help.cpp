@@ -32,9 +32,8 @@ constexpr int kFitConceptsTopic = 10;
 
 HelpState helpState(const LessonScreen& screen)
 {
-    const auto& s = shared();
     return {
-        *screen.toolPanelMaterial(2, 2), screen.itemSelector, s.pupil.studentRecord.lessonResult[kFitConceptsTopic]};
+        *screen.toolPanelMaterial(2, 2), screen.itemSelector, state::session().record.lessonResult[kFitConceptsTopic]};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "viewer/page_help_texts.h"
 
 #include "platform/vb.h"
+#include "records/lesson_result.h"
 #include "viewer/help/help_rows.h"
 
 #include <array>
@@ -101,7 +102,7 @@ QString helpText(const HelpRow& row)
 
 bool fitConceptsDone(const QString& fitConceptsResult)
 {
-    return platform::vbVal(platform::vbMid(fitConceptsResult, 12, 1)) > 0;
+    return records::LessonResult::parse(fitConceptsResult).done();
 }
 
 std::optional<PageHelp> pageHelp(int subject, int lesson, int page, const HelpState& state)

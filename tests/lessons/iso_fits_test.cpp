@@ -213,10 +213,10 @@ TEST_F(IsoFitsTest, TheShaftSlidesAlongTheHolesInTheStepsOfTheTable)
 
 TEST_F(IsoFitsTest, PageSixNamesTheEarlierLessonOnlyAfterItsQuiz)
 {
-    const std::pair<QString, bool> cases[] = {{QString(), false}, {u"     "_s, false}, {u"ABCDEFGHIJ 7"_s, true}};
+    const std::pair<QString, bool> cases[] = {{QString(), false}, {u"     "_s, false}, {u"ABCABCAbca 7"_s, true}};
     for (const auto& [result, present] : cases) {
         SCOPED_TRACE(result.toStdString());
-        state().pupil.studentRecord.lessonResult[10] = result;
+        state::session().record.lessonResult[10] = result;
         form2->standOn(5);
         forget();
         click(form2->Command9);

@@ -149,7 +149,6 @@ TEST_F(TappingTest, TheRemarkFollowsAQuickAnswerOnly)
         SCOPED_TRACE(k.seconds);
         onPage(27);
         step(form2->Command9); // page 28
-        state().login.scratchValue = 99999; // other screens' scratch field
         clock.advance(k.seconds);
         step(form2->Command9); // page 29
         const ui::DrawRecord* remark = record(lessons::tapping::quickRemark().toString());

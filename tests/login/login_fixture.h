@@ -4,6 +4,7 @@
 // drives it.
 #include "login/login_screen.h"
 #include "records/records_fixture.h"
+#include "state/session.h"
 #include "ui/controls.h"
 #include "ui/stage.h"
 
@@ -46,6 +47,7 @@ protected:
         testing_support::settle();
         stage.reset();
         state::resetState();
+        state::resetSession();
         makeStage();
         start();
     }

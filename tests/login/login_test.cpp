@@ -1,6 +1,7 @@
 #include "login_fixture.h"
 
 #include "ui/canvas.h"
+#include "ui/dispatcher.h"
 #include "ui/palette.h"
 
 using namespace records_testing;
@@ -54,9 +55,9 @@ TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
     type(form7->Text1, "\r");
     EXPECT_EQ(studentFileBytes().mid(225 + 50, 10), QByteArray("#GEHEIM   "));
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
-    EXPECT_EQ(state().pupil.currentClass, 1);
-    EXPECT_EQ(state().pupil.currentStudent, 2);
-    EXPECT_EQ(state().pupil.studentRecord.firstName.trimmed(), "Piet");
+    EXPECT_EQ(state::session().classNumber, 1);
+    EXPECT_EQ(state::session().slot, 2);
+    EXPECT_EQ(state::session().record.firstName.trimmed(), "Piet");
     EXPECT_EQ(form7->screenReady, 0);
 }
 
@@ -248,11 +249,12 @@ TEST_F(LoginTest, RepaintSuppressedOnce)
     start();
     const QColor titleBar = form7->canvas().pixel(320, 55);
     ASSERT_EQ(titleBar, ui::qb(0));
-    // With the flag set the repaint draws nothing and clears the flag...
-    state().display.skipRepaint = 1;
-    form7->refresh();
+    // With the screen marked the repaint draws nothing and uses the mark up...
+    {
+        ui::NoRepaintScope quiet(*form7);
+        form7->refresh();
+    }
     testing_support::settle();
-    EXPECT_EQ(state().display.skipRepaint, 0);
     EXPECT_EQ(form7->canvas().pixel(320, 55), ui::qb(7));
     // ...so the next one draws the screen again.
     form7->refresh();
@@ -292,4 +294,110 @@ TEST_F(LoginTest, PromptsStayInsideTheirPanelAndLeaveNoTail)
     const int classPrompt = promptInkRight(form7->canvas());
     EXPECT_LT(classPrompt, teacherPrompt);
     EXPECT_GT(classPrompt, ui::px(3000));
+}
+
+// A computer that started on an empty shared file takes up the classes
+// another computer adds as soon as it reads the class table again: the class
+// list comes back and the teacher's class and result buttons work.
+TEST_F(LoginTest, ClassesAddedElsewhereEndTheNoStudentDataState)
+{
+    start();
+    const auto toldNoData = [this] {
+        int n = 0;
+        for (const auto& d : dialogs.shown())
+            n += d.text.startsWith(u"Er zijn geen leerlinggegevens.");
+        return n;
+    };
+    ASSERT_EQ(toldNoData(), 1);
+    click(form7->Command3);
+    type(form7->Text1, "kopris\r");
+    ASSERT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    EXPECT_FALSE(form7->Command4->enabled());
+
+    writeStudentFile(twoClasses()); // another computer's registrations
+    const size_t shown = dialogs.shown().size();
+    click(form7->Command11); // leaving the teacher module reads the class table
+    EXPECT_EQ(dialogs.shown().size(), shown);
+    EXPECT_EQ(toldNoData(), 1);
+    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_TRUE(form7->List1->visible());
+    EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
+
+    click(form7->Command3);
+    type(form7->Text1, "kopris\r");
+    ASSERT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    for (ui::CommandButton* b : {form7->Command2, form7->Command3, form7->Command4, form7->Command10})
+        EXPECT_TRUE(b->enabled()) << b->caption().toStdString();
+    click(form7->Command4);
+    EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
+    EXPECT_EQ(studentFileBytes(), twoClasses());
+}
+
+// A password is stored in capitals where the student file can hold the
+// capital; a character whose capital it cannot hold stays as typed, so the
+// pupil gets in with it again.
+TEST_F(LoginTest, EveryStorablePasswordLetsThePupilInAgain)
+{
+    const struct {
+        const char* typed; // UTF-8
+        QByteArray stored; // the ten bytes of the password field
+    } cases[] = {
+        {"\u00b5m", QByteArray("#\xb5M       ")}, // micro sign: its capital is Greek
+        {"stra\u00dfe",
+            QByteArray("#STRA\xdf"
+                       "E   ")}, // sharp s: no single capital
+        {"\u00e9l\u00e8ve", QByteArray("#\xc9L\xc8VE    ")},
+        {"\u00ffs", QByteArray("#\x9fS       ")}, // y with diaeresis has a capital in the file's code page
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        writeStudentFile(twoClasses());
+        restart();
+        choose(0);
+        choose(1);
+        type(form7->Text1, QString::fromUtf8(c.typed) + "\r");
+        ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
+        EXPECT_EQ(studentFileBytes().mid(225 + 50, 10), c.stored);
+
+        stage->screen(ui::ScreenId::MainMenu)->hide();
+        testing_support::settle();
+        choose(0);
+        choose(1);
+        type(form7->Text1, QString::fromUtf8(c.typed) + "\r");
+        EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
+        EXPECT_NE(lastMessage(), "Het wachtwoord is fout.");
+        stage->screen(ui::ScreenId::MainMenu)->hide();
+        testing_support::settle();
+    }
+}
+
+// A first or last name of blanks only is no name, as an empty box is not:
+// the same message, and nothing stored.
+TEST_F(LoginTest, SelfRegistrationRefusesNamesOfBlanks)
+{
+    const struct {
+        const char* first;
+        const char* last;
+        const char* message;
+    } cases[] = {
+        {"   ", "Visser", "Wel een voornaam invullen."},
+        {"Jan", "  ", "Wel een achternaam invullen."},
+        {"", "Visser", "Wel een voornaam invullen."},
+    };
+    writeStudentFile(twoClasses());
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "|" + c.last);
+        choose(0);
+        click(form7->CMD_Klas_Naam_Toevoegen);
+        ASSERT_EQ(state().login.loginMode, state::LoginMode::RegisterName);
+        form7->Tekst_Klas_Voornaam->setText(QString());
+        form7->Tekst_Achternaam->setText(QString());
+        type(form7->Tekst_Klas_Voornaam, QString::fromLatin1(c.first));
+        type(form7->Tekst_Achternaam, QString::fromLatin1(c.last) + "\r");
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_EQ(state().login.loginMode, state::LoginMode::RegisterName);
+        EXPECT_EQ(studentFileBytes(), twoClasses());
+        click(form7->Command11);
+    }
 }

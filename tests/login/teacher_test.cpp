@@ -244,14 +244,14 @@ TEST_F(TeacherTest, ChangeTheTeacherCode)
         "U moet nu een nieuwe code invoeren\r\n\r\nWanneer u geen code invoert, wordt als code "
             + records::SettingsDefaults::teacherCode() + " gebruikt.");
     EXPECT_EQ(settingsBytes(), before);
-    EXPECT_EQ(state().login.teacherCode, records::SettingsDefaults::teacherCode());
+    EXPECT_EQ(form7->settings().teacherCode, records::SettingsDefaults::teacherCode());
 
     // A code list input would read back otherwise is asked again.
     dialogs.answerInput(QString("AB,CD"));
     dialogs.answerInput(QString("Tafel7"));
     click(form7->Command14);
     EXPECT_EQ(settingsBytes(), QByteArray("Tafel7\r\n 1 \r\n"));
-    EXPECT_EQ(state().login.teacherCode, "Tafel7");
+    EXPECT_EQ(form7->settings().teacherCode, "Tafel7");
 
     // Leave the module; the new code opens it, the old one no longer does.
     click(form7->Command11);
@@ -525,4 +525,45 @@ TEST_F(TeacherTest, PupilsOfTheSameNameInOneClassAllStay)
     }
     EXPECT_TRUE(records::isFreeSlot(recordAt(6)));
     EXPECT_EQ(recordAt(31).className.trimmed(), "#4B");
+}
+
+// The teacher's "Toevoegen", in a new class and in the class screen, takes a
+// name of blanks only as no name, as it takes an empty box.
+TEST_F(TeacherTest, NamesOfBlanksAreNoNames)
+{
+    const struct {
+        const char* first;
+        const char* last;
+    } names[] = {{"   ", "Vos"}, {"Jan", "  "}, {" ", " "}};
+    // A new class: the first pupil still missing.
+    enterTeacherModule();
+    click(form7->Command1);
+    type(form7->Text1, "3C\r");
+    ASSERT_EQ(state().login.loginMode, state::LoginMode::EnterStudents);
+    for (const auto& n : names) {
+        SCOPED_TRACE(std::string("new class ") + n.first + "|" + n.last);
+        form7->Text2->setText(QString::fromLatin1(n.first));
+        form7->Text3->setText(QString::fromLatin1(n.last));
+        click(form7->Command8);
+        EXPECT_EQ(lastMessage(), "U moet de naam nog invullen !!");
+        EXPECT_EQ(form7->Label8->caption(), " 1");
+        EXPECT_EQ(studentFileBytes(), QByteArray());
+    }
+    click(form7->Command9);
+
+    // The class screen of a class with two pupils.
+    writeStudentFile(classBlock("#1A", {"Ans", "Bob"}));
+    restart();
+    click(form7->Command3);
+    type(form7->Text1, "kopris\r");
+    manageClass(0);
+    click(form7->Command8);
+    for (const auto& n : names) {
+        SCOPED_TRACE(std::string("class screen ") + n.first + "|" + n.last);
+        form7->Text2->setText(QString::fromLatin1(n.first));
+        form7->Text3->setText(QString::fromLatin1(n.last));
+        click(form7->Command8);
+        EXPECT_EQ(lastMessage(), "U moet wel een Voor- en Achternaam invullen.");
+        EXPECT_EQ(studentFileBytes(), classBlock("#1A", {"Ans", "Bob"}));
+    }
 }

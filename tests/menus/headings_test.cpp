@@ -1,4 +1,5 @@
 #include "menus/headings.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "support/fakes.h"
@@ -56,11 +57,11 @@ TEST_F(AppTest, FooterShowsNameAndClassOfThePupil)
     };
     auto& s = state::shared();
     s.pupil.classNames[2] = QStringLiteral("#M2B      ");
-    s.pupil.currentClass = 2;
+    state::session().classNumber = 2;
     for (const auto& c : cases) {
-        s.pupil.studentRecord.firstName = c.first;
-        s.pupil.studentRecord.nameInfix = c.infix;
-        s.pupil.studentRecord.lastName = c.last;
+        state::session().record.firstName = c.first;
+        state::session().record.nameInfix = c.infix;
+        state::session().record.lastName = c.last;
         const Footer f = footerLines();
         EXPECT_EQ(f.name, c.name);
         EXPECT_EQ(f.classLine, u"Klas : M2B      ");

@@ -1,6 +1,6 @@
 #include "menus/marks.h"
 #include "menus/menu_test_support.h"
-#include "state/shared_state.h"
+#include "state/session.h"
 #include "support/fakes.h"
 
 using namespace menus;
@@ -107,16 +107,16 @@ TEST(SubMenuMarks, LinesAndBoxesStandRightOfTheButtons)
 
 TEST_F(AppTest, AResultWrittenLaterTurnsTheMarkBlueAtTheNextRepaint)
 {
-    auto& s = state::shared();
-    s.pupil.studentRecord = recordWithDone({});
+    auto& pupil = state::session();
+    pupil.record = recordWithDone({});
     EXPECT_FALSE(IsLessonDone(1));
-    EXPECT_EQ(letters(subMenuMarks(1, s.pupil.studentRecord).rows), "GRRRRR");
+    EXPECT_EQ(letters(subMenuMarks(1, pupil.record).rows), "GRRRRR");
 
-    s.pupil.studentRecord.lessonResult[1] = storedResult(10);
+    pupil.record.lessonResult[1] = storedResult(10);
 
     EXPECT_TRUE(IsLessonDone(1));
-    const auto after = subMenuMarks(1, s.pupil.studentRecord);
+    const auto after = subMenuMarks(1, pupil.record);
     EXPECT_EQ(letters(after.rows), "BYGRRR");
     EXPECT_EQ(after.chapters.front(), (ButtonState {1, false}));
-    EXPECT_EQ(letters(mainMenuMarks(s.pupil.studentRecord)), "GRRRRD");
+    EXPECT_EQ(letters(mainMenuMarks(pupil.record)), "GRRRRD");
 }

@@ -7,6 +7,7 @@
 #include "menu_test_support.h"
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
+#include "records/pupil_session.h"
 #include "records/records_fixture.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -58,14 +59,13 @@ protected:
     void openMainMenu(const std::set<int>& done = {})
     {
         auto& s = state();
-        s.pupil.studentRecord = recordWithDone(done);
-        s.pupil.studentRecord.setFirstName(QStringLiteral("Piet"));
-        s.pupil.studentRecord.setNameInfix(QStringLiteral("van"));
-        s.pupil.studentRecord.setLastName(QStringLiteral("Dijk"));
+        state::StudentRecord piet = recordWithDone(done);
+        piet.setFirstName(QStringLiteral("Piet"));
+        piet.setNameInfix(QStringLiteral("van"));
+        piet.setLastName(QStringLiteral("Dijk"));
         s.pupil.classNames[1] = QStringLiteral("#3A");
         s.pupil.classCount = 1;
-        s.pupil.currentClass = 1;
-        s.pupil.currentStudent = 1;
+        records::PupilSession().logIn(1, 1, piet);
         form1->show();
         testing_support::settle();
     }

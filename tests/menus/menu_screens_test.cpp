@@ -156,7 +156,7 @@ TEST_F(MenuScreensTest, AFinishedQuizTurnsTheMarkBlueWhenTheSubMenuIsUncovered)
     // A lesson screen covers the sub-menu; its quiz stores a grade of 10.
     stage->screen(ui::ScreenId::Lesson)->show();
     testing_support::settle();
-    state().pupil.studentRecord.setLessonResult(1, storedResult(10));
+    state::session().record.setLessonResult(1, storedResult(10));
     stage->screen(ui::ScreenId::Lesson)->hide();
     testing_support::settle();
 
@@ -274,7 +274,6 @@ TEST_F(MenuScreensTest, SubMenuHelpInTwoSteps)
 TEST_F(MenuScreensTest, LogoShowsTheAboutMessage)
 {
     openMainMenu();
-    state().messages.lineBreak = QStringLiteral("\r\n");
     click(form1->Image1);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(lastMessage(), login::aboutText(state::titleLine(), QStringLiteral("\r\n")));

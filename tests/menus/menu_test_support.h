@@ -11,9 +11,12 @@
 namespace menus_test {
 
 // A stored result: ten answers, then the grade with its leading blank.
+// The field the quiz writes for `grade` right answers: that many capitals,
+// the rest small letters, a blank and the grade.
 inline QString storedResult(int grade)
 {
-    return (QStringLiteral("ABCabcABCa ") + QString::number(grade)).leftJustified(15, QLatin1Char(' '));
+    const QString letters = QStringLiteral("ABCABCABCA").left(grade) + QStringLiteral("abcabcabca").mid(grade);
+    return (letters + u' ' + QString::number(grade)).leftJustified(15, QLatin1Char(' '));
 }
 
 inline state::StudentRecord recordWithDone(const std::set<int>& topics)

@@ -72,4 +72,7 @@ TEST(VbStrings, MidAndCaseKeepLengths)
     EXPECT_EQ(vbUCase(mixed).size(), mixed.size());
     EXPECT_EQ(vbUCase(mixed), QString::fromUtf8("STRA\u00dfE JAN"));
     EXPECT_EQ(vbUCase(QString::fromUtf8("\u00e9l\u00e8ve")), QString::fromUtf8("\u00c9L\u00c8VE"));
+    // A capital outside the student file's code page is not taken: the
+    // micro sign stays, while y with diaeresis has its capital there.
+    EXPECT_EQ(vbUCase(QString::fromUtf8("\u00b5m \u00ff")), QString::fromUtf8("\u00b5M \u0178"));
 }

@@ -30,7 +30,7 @@ TEST_F(QuizTest, OnlyTheTopicsFifteenBytesChangeAndTheChapterIsMarkedDone)
     EXPECT_EQ(after.left(field), before.left(field));
     EXPECT_EQ(after.mid(field, 15), kExampleField.toLatin1());
     EXPECT_EQ(after.mid(field + 15), before.mid(field + 15));
-    EXPECT_EQ(state::shared().pupil.studentRecord, recordAt(kRecord));
+    EXPECT_EQ(state::session().record, recordAt(kRecord));
     // The sub-menu, uncovered, shows the chapter done.
     EXPECT_FALSE(form6->shown());
     EXPECT_EQ(stage->front(), form4);
@@ -52,7 +52,7 @@ TEST_F(QuizTest, ChangesMadeElsewhereSinceTheLoginSurviveTheQuiz)
     EXPECT_EQ(now.password, QString(10, u' '));
     EXPECT_EQ(now.lessonResult[4], QString(15, u' '));
     EXPECT_EQ(now.lessonResult[kTopic], kExampleField);
-    EXPECT_EQ(state::shared().pupil.studentRecord, now);
+    EXPECT_EQ(state::session().record, now);
 }
 
 TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
@@ -75,7 +75,7 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         row.change(r);
         ASSERT_EQ(otherCopy().write(row.record, records::encodeRecord(r)), platform::FileStatus::Ok);
         const QByteArray bytes = studentFileBytes();
-        const StudentRecord pupil = state::shared().pupil.studentRecord;
+        const StudentRecord pupil = state::session().record;
         dialogs = {};
         explained.clear();
 
@@ -85,7 +85,7 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].text, kNotSaved);
         EXPECT_EQ(dialogs.shown()[0].style, 48);
-        EXPECT_EQ(state::shared().pupil.studentRecord, pupil);
+        EXPECT_EQ(state::session().record, pupil);
         EXPECT_TRUE(explained.empty());
         EXPECT_FALSE(form6->shown());
         EXPECT_EQ(quiz().quizTopic, 0);
@@ -97,13 +97,13 @@ TEST_F(QuizTest, CancelWhileAnotherCopyHoldsTheRecordStoresNothingAndSaysSo)
     openSubMenu();
     ASSERT_EQ(otherCopy().lockRecord(kRecord, platform::RecordFile::LockKind::Exclusive), platform::FileStatus::Ok);
     const QByteArray bytes = studentFileBytes();
-    const StudentRecord pupil = state::shared().pupil.studentRecord;
+    const StudentRecord pupil = state::session().record;
     handOver();
     dialogs.answer(platform::MsgBox::Cancel);
     answerAll(kExample);
 
     EXPECT_EQ(studentFileBytes(), bytes);
-    EXPECT_EQ(state::shared().pupil.studentRecord, pupil);
+    EXPECT_EQ(state::session().record, pupil);
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Probleempje"));
     // No grade and no review follow the retry question; the pupil learns

@@ -9,6 +9,7 @@
 #include "menus/sub_menu_screen.h"
 #include "platform/vb.h"
 #include "quiz/quiz_screen.h"
+#include "records/pupil_session.h"
 #include "records/records_fixture.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
@@ -92,13 +93,11 @@ protected:
     void logIn()
     {
         auto& s = state::shared();
-        s.pupil.studentRecord = recordAt(kRecord);
         s.pupil.classNames[1] = QStringLiteral("#1A       ");
         s.pupil.classNames[2] = QStringLiteral("#2B       ");
         s.pupil.classNames[3] = QStringLiteral("#3C       ");
         s.pupil.classCount = 3;
-        s.pupil.currentClass = kClass;
-        s.pupil.currentStudent = kSlot;
+        records::PupilSession().logIn(kClass, kSlot, recordAt(kRecord));
     }
 
     // The main menu and the sub-menu of turning, as the pupil opens them.

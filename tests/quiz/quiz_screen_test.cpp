@@ -109,7 +109,7 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
         EXPECT_EQ(dialogs.shown()[0].style, 0);
         EXPECT_EQ(dialogs.shown()[0].title, QString());
         EXPECT_EQ(fieldInFile(), c.field);
-        EXPECT_EQ(state::shared().pupil.studentRecord.lessonResult[kTopic], c.field);
+        EXPECT_EQ(state::session().record.lessonResult[kTopic], c.field);
 
         // "Verder" walks the wrong answers, marking the key's answer light red.
         std::vector<int> walked;

@@ -4,6 +4,7 @@
 #include "platform/cp1252.h"
 #include "platform/vb.h"
 #include "quiz/quiz_engine.h"
+#include "records/lesson_result.h"
 #include "records/merge.h"
 #include "records/record_validity.h"
 #include "records/records_fixture.h"
@@ -507,8 +508,8 @@ TEST_F(MergeValidityTest, MutatedSourcesNeverBringInWhatTheProgramCouldNotWrite)
                         continue;
                     ++found;
                     for (int topic = 1; topic <= StudentRecord::kLessonCount; ++topic)
-                        EXPECT_GE(
-                            records::lessonGrade(r.lessonResult[topic]), records::lessonGrade(own.lessonResult[topic]))
+                        EXPECT_GE(records::LessonResult::parse(r.lessonResult[topic]).grade(),
+                            records::LessonResult::parse(own.lessonResult[topic]).grade())
                             << own.firstName.toStdString() << " topic " << topic;
                     if (own.password.startsWith(u'#'))
                         EXPECT_TRUE(r.password.startsWith(u'#')) << own.firstName.toStdString();

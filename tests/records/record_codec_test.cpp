@@ -1,3 +1,4 @@
+#include "records/lesson_result.h"
 #include "records/record_codec.h"
 
 #include "state/shared_state.h"
@@ -89,17 +90,19 @@ TEST(RecordCodec, LessonGradeReadsCharactersTwelveAndThirteen)
         QString field;
         int grade;
     } cases[] = {
-        {QStringLiteral("ABCabcABCa 7   "), 7},
+        {QStringLiteral("ABCabcABCa 6   "), 6},
         {QStringLiteral("ABCABCABCA 10  "), 10},
         {QStringLiteral("abcabcabca 1   "), 1},
         {QString(15, u' '), 0},
         {QString(), 0},
         {QString(15, QChar(u'\0')), 0},
-        {QStringLiteral("ABCabcABCa 7") + nul + nul + nul, 7},
-        {QStringLiteral("ABCabcABCa ") + nul + QStringLiteral("7"), 7},
+        {QStringLiteral("ABCabcABCa 6") + nul + nul + nul, 6},
+        // A NUL before the grade reads as a blank: the grade stands a
+        // column too far right, which the quiz never writes.
+        {QStringLiteral("ABCabcABCa ") + nul + QStringLiteral("6"), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(records::lessonGrade(c.field), c.grade) << c.field.toStdString();
+        EXPECT_EQ(records::LessonResult::parse(c.field).grade(), c.grade) << c.field.toStdString();
 }
 
 TEST(RecordCodec, AssignedTextsAreCutOrPadded)
@@ -114,26 +117,13 @@ TEST(RecordCodec, AssignedTextsAreCutOrPadded)
         EXPECT_EQ(StudentRecord::fieldOffset(i), i < 5 ? nameOffsets[i] : 60 + 15 * (i - 5)) << i;
 }
 
-TEST_F(AppTest, ClearRecordBufferMakesAFreeSlot)
+TEST(RecordCodec, AFreeSlotIsAStarAndBlanks)
 {
-    auto& s = state::shared();
-    s.pupil.studentRecord.setClassName(QStringLiteral("#3A"));
-    s.pupil.studentRecord.setPassword(QStringLiteral("#X"));
-    s.pupil.studentRecord.setLessonResult(10, QStringLiteral("ABCABCABCA 10"));
-    records::ClearRecordBuffer();
-    EXPECT_EQ(s.pupil.studentRecord.firstName, QStringLiteral("*") + QString(14, u' '));
+    const StudentRecord free = records::freeSlotRecord();
+    EXPECT_EQ(free.firstName, QStringLiteral("*") + QString(14, u' '));
     for (int i = 0; i < StudentRecord::kFieldCount; ++i)
         if (i != 1) {
-            EXPECT_EQ(s.pupil.studentRecord.field(i), QString(StudentRecord::fieldWidth(i), u' ')) << i;
+            EXPECT_EQ(free.field(i), QString(StudentRecord::fieldWidth(i), u' ')) << i;
         }
-}
-
-TEST_F(AppTest, CopyRecordBufferTakesAllSixteenFields)
-{
-    auto& s = state::shared();
-    for (int i = 0; i < StudentRecord::kFieldCount; ++i)
-        s.login.mergeRecord.setField(i, QStringLiteral("f%1").arg(i));
-    records::ClearRecordBuffer();
-    records::CopyRecordBuffer();
-    EXPECT_EQ(s.pupil.studentRecord, s.login.mergeRecord);
+    EXPECT_TRUE(records::isFreeSlot(free));
 }

@@ -59,11 +59,11 @@ TEST(SettingsFile, LinesAreReadWithListInput)
 
 TEST_F(RecordsTest, AMissingSettingsFileIsCreatedWithItsDefaults)
 {
-    auto& s = state::shared();
-    ASSERT_TRUE(records::runSettingsStep());
+    records::Settings s {QString(), 0};
+    ASSERT_TRUE(records::runSettingsStep(&s));
     EXPECT_EQ(readAll(settingsFile(dataFolder())), QByteArray("KOPRIS\r\n1\r\n"));
-    EXPECT_EQ(s.login.teacherCode, records::SettingsDefaults::teacherCode());
-    EXPECT_EQ(s.login.studentsMayRegister, 1);
+    EXPECT_EQ(s.teacherCode, records::SettingsDefaults::teacherCode());
+    EXPECT_EQ(s.studentsMayRegister, 1);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -71,9 +71,10 @@ TEST_F(RecordsTest, AnExistingSettingsFileIsReadAndLeftAsItIs)
 {
     const QByteArray bytes(",rest\r\n0\r\n");
     writeAll(settingsFile(dataFolder()), bytes);
-    ASSERT_TRUE(records::runSettingsStep());
-    EXPECT_EQ(state::shared().login.teacherCode, records::SettingsDefaults::teacherCode());
-    EXPECT_EQ(state::shared().login.studentsMayRegister, 0);
+    records::Settings s {QString(), 1};
+    ASSERT_TRUE(records::runSettingsStep(&s));
+    EXPECT_EQ(s.teacherCode, records::SettingsDefaults::teacherCode());
+    EXPECT_EQ(s.studentsMayRegister, 0);
     EXPECT_EQ(readAll(settingsFile(dataFolder())), bytes);
 }
 
@@ -81,8 +82,9 @@ TEST_F(RecordsTest, TheTeacherModuleRewritesBothLinesOrNothing)
 {
     ASSERT_TRUE(records::writeSettings(QStringLiteral("Zoë"), 1));
     EXPECT_EQ(readAll(settingsFile(dataFolder())), QByteArray("Zo\xEB\r\n 1 \r\n"));
-    ASSERT_TRUE(records::runSettingsStep());
-    EXPECT_EQ(state::shared().login.teacherCode, QStringLiteral("Zoë"));
+    records::Settings s;
+    ASSERT_TRUE(records::runSettingsStep(&s));
+    EXPECT_EQ(s.teacherCode, QStringLiteral("Zoë"));
 
     // A Data folder that takes no new file: the old settings stay.
     const QByteArray before = readAll(settingsFile(dataFolder()));
@@ -105,7 +107,8 @@ TEST_F(RecordsTest, TheDataFolderComesFromKorvanexDataWhenSet)
     EXPECT_EQ(records::studentFilePath(), elsewhere + QStringLiteral("/mechdata.dat"));
     ASSERT_TRUE(records::prepareDataFolder());
     EXPECT_TRUE(QFileInfo(elsewhere).isDir());
-    ASSERT_TRUE(records::runSettingsStep());
+    records::Settings settings;
+    ASSERT_TRUE(records::runSettingsStep(&settings));
     EXPECT_TRUE(QFileInfo::exists(settingsFile(elsewhere)));
     EXPECT_FALSE(QFileInfo::exists(settingsFile(dataFolder())));
     qunsetenv("KORVANEX_DATA");
@@ -131,7 +134,8 @@ TEST_F(RecordsTest, ADataFolderThatCannotBeMadeIsNamedInAMessage)
     const QString wanted = blocked + QStringLiteral("/Data");
     qputenv("KORVANEX_DATA", wanted.toLocal8Bit());
     EXPECT_FALSE(records::prepareDataFolder());
-    EXPECT_FALSE(records::runSettingsStep());
+    records::Settings settings;
+    EXPECT_FALSE(records::runSettingsStep(&settings));
     qunsetenv("KORVANEX_DATA");
     ASSERT_EQ(dialogs.shown().size(), 2u);
     for (const auto& box : dialogs.shown())

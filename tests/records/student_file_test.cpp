@@ -66,7 +66,7 @@ TEST_F(ClassTableTest, ClassesAreTheHeadsUpToTheFirstBlockWithoutAMark)
         state::resetState();
         writeStudentFile(c.file);
         int hookCalls = 0;
-        records::setNoStudentDataHook([&] { ++hookCalls; });
+        records::setNoStudentDataHook([&](bool) { ++hookCalls; });
         auto& s = state::shared();
         s.pupil.currentClass = 2;
         ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);

@@ -87,13 +87,13 @@ void expectColumn(
 TEST(ResultsGrid, AColumnShowsCapitalsWithTheWrongOnesInLightRed)
 {
     ui::Canvas c;
-    const state::StudentRecord r = pupilWith("Jan", "", "Dijk", {{1, "AbCaBCcbAA 7"}, {10, "AAAAAAAAAA 10"}});
+    const state::StudentRecord r = pupilWith("Jan", "", "Dijk", {{1, "AbCaBCcbAA 6"}, {10, "AAAAAAAAAA 10"}});
     ShowStudentGrid(c, r);
     std::vector<DrawRecord> log;
     c.setDrawLog(&log);
     FillStudentGrid(c, r);
     c.setDrawLog(nullptr);
-    expectColumn(log, 1, QStringLiteral("ABCABCCBAA"), QStringLiteral("-x-x--xx--"), 7);
+    expectColumn(log, 1, QStringLiteral("ABCABCCBAA"), QStringLiteral("-x-x--xx--"), 6);
     expectColumn(log, 10, QStringLiteral("AAAAAAAAAA"), QStringLiteral("----------"), 10);
     // The lessons not done stay empty.
     for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 11})
@@ -268,7 +268,7 @@ std::vector<state::StudentRecord> classOf(int n)
 {
     std::vector<state::StudentRecord> rows;
     for (int i = 1; i <= n; ++i)
-        rows.push_back(pupilWith(QStringLiteral("P%1").arg(i), "", "Vos", {{1, "ABCABCABCA 7"}, {2, "abcABCABCA 8"}}));
+        rows.push_back(pupilWith(QStringLiteral("P%1").arg(i), "", "Vos", {{1, "ABCABCAbca 7"}, {2, "abABCABCAB 8"}}));
     return rows;
 }
 

@@ -3,6 +3,7 @@
 // averages, the redo's hit-test and its question.
 #include "content/results_model.h"
 #include "content/results_texts.h"
+#include "records/lesson_result.h"
 
 #include <gtest/gtest.h>
 
@@ -30,22 +31,24 @@ TEST(ResultsModel, DoneAndGrade)
         bool done;
         int grade;
     } cases[] = {
-        {"AbCaBCcbAA 7   ", true, 7},
+        {"AbCaBCcbAA 6   ", true, 6},
         {"abcabcabca 1   ", true, 1},
         {"AAAAAAAAAA 10  ", true, 10},
         {"               ", false, 0},
-        {"*bCaBCcbAA 7   ", false, 7},
-        {"DbCaBCcbAA 7   ", false, 7},
+        {"*bCaBCcbAA 6   ", false, 0},
+        {"DbCaBCcbAA 6   ", false, 0},
         {"", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        EXPECT_EQ(lessonDone(QString::fromLatin1(c.field)), c.done);
-        EXPECT_EQ(lessonGrade(QString::fromLatin1(c.field)), c.grade);
+        const auto result = records::LessonResult::parse(QString::fromLatin1(c.field));
+        EXPECT_EQ(result.done(), c.done);
+        EXPECT_EQ(result.grade(), c.grade);
     }
-    EXPECT_TRUE(answerWrong(u'a'));
-    EXPECT_FALSE(answerWrong(u'A'));
-    EXPECT_FALSE(answerWrong(u' '));
+    const auto result = records::LessonResult::parse(u"aBcabcabca 1");
+    EXPECT_TRUE(result.wrong(1));
+    EXPECT_FALSE(result.wrong(2));
+    EXPECT_EQ(result.answer(1), u'A');
 }
 
 TEST(ResultsModel, NameLines)

@@ -7,6 +7,7 @@
 #include "content/results_model.h"
 #include "content/results_reading.h"
 #include "content/results_texts.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "state/shared_texts.h"
 #include "ui/canvas.h"
@@ -382,7 +383,7 @@ TEST_F(ResultsScreensTest, ThePrintedPageCarriesBothHeaderLinesInItsLowerRightBo
     EXPECT_TRUE(author.font.bold());
     EXPECT_TRUE(school.font.bold());
     EXPECT_LT(school.font.pixelSize(), author.font.pixelSize());
-    EXPECT_EQ(printed(400, 7550, 7950).text, "Gebruiker : " + state().login.noticeLine);
+    EXPECT_EQ(printed(400, 7550, 7950).text, "Gebruiker : " + form7->noticeLine());
 }
 
 // Another copy holds the file and the retry question is answered with
@@ -454,9 +455,7 @@ protected:
         p.classNames[1] = "#1A";
         p.classNames[2] = "#2B";
         p.classNames[3] = "#3C";
-        p.currentClass = c;
-        p.currentStudent = slot;
-        p.studentRecord = recordAt(records::recordNumber(c, slot));
+        records::PupilSession().logIn(c, slot, recordAt(records::recordNumber(c, slot)));
     }
 };
 
@@ -465,37 +464,37 @@ TEST_F(OwnResultsTest, TheReadIsTakenForTheSamePupilOnly)
     QByteArray file = testFile();
     writeStudentFile(file);
     loggedInAs(1, 3);
-    const StudentRecord atLogin = state().pupil.studentRecord;
+    const StudentRecord atLogin = state::session().record;
 
     // A teacher cleared a lesson elsewhere: it shows as not done.
     StudentRecord cor = atLogin;
     cor.setLessonResult(2, QString());
     file.replace(2 * 225, 225, records::encodeRecord(cor));
     writeStudentFile(file);
-    EXPECT_TRUE(content::refreshOwnRecord());
-    EXPECT_EQ(state().pupil.studentRecord, cor);
+    EXPECT_TRUE(records::PupilSession().refreshOwnRecord());
+    EXPECT_EQ(state::session().record, cor);
 
     // Another pupil moved into the slot: the logged-in pupil's record stays.
     file.replace(2 * 225, 225, records::encodeRecord(withLessons("Eva", "", "Kok", {{1, "ABCABCABCA 8"}})));
     writeStudentFile(file);
-    EXPECT_TRUE(content::refreshOwnRecord());
-    EXPECT_EQ(state().pupil.studentRecord, cor);
+    EXPECT_TRUE(records::PupilSession().refreshOwnRecord());
+    EXPECT_EQ(state::session().record, cor);
 }
 
 TEST_F(OwnResultsTest, CancelKeepsTheRecordAndNoFileIsMade)
 {
     loggedInAs(1, 1);
-    state().pupil.studentRecord = withLessons("Ans", "", "Berg", {{2, "ABCabcABCA 7"}});
-    EXPECT_TRUE(content::refreshOwnRecord());
+    state::session().record = withLessons("Ans", "", "Berg", {{2, "ABCabcABCA 7"}});
+    EXPECT_TRUE(records::PupilSession().refreshOwnRecord());
     EXPECT_FALSE(QFileInfo::exists(studentFile()));
 
     writeStudentFile(testFile());
-    const StudentRecord before = state().pupil.studentRecord;
+    const StudentRecord before = state::session().record;
     ASSERT_EQ(otherCopy().lockWholeFile(platform::RecordFile::LockKind::Exclusive), platform::FileStatus::Ok);
     dialogs.answer(platform::MsgBox::Cancel);
-    EXPECT_FALSE(content::refreshOwnRecord());
+    EXPECT_FALSE(records::PupilSession().refreshOwnRecord());
     EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(state().pupil.studentRecord, before);
+    EXPECT_EQ(state::session().record, before);
     ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
 }
 
@@ -512,8 +511,8 @@ TEST_F(ResultsScreensTest, APupilAfterTheOverviewReadsHisOwnRecord)
     choose(0);
     choose(1);
     type(form7->Text1, "geheim\r");
-    EXPECT_EQ(state().pupil.currentClass, 1);
-    EXPECT_EQ(state().pupil.currentStudent, 2);
-    EXPECT_TRUE(content::refreshOwnRecord());
-    EXPECT_EQ(state().pupil.studentRecord.firstName.trimmed(), "Bob");
+    EXPECT_EQ(state::session().classNumber, 1);
+    EXPECT_EQ(state::session().slot, 2);
+    EXPECT_TRUE(records::PupilSession().refreshOwnRecord());
+    EXPECT_EQ(state::session().record.firstName.trimmed(), "Bob");
 }

@@ -47,7 +47,6 @@ protected:
         pics.sizes.insert(QStringLiteral("tap1e.bmp"), QSize(100, 40));
         pics.sizes.insert(QStringLiteral("schbeves.bmp"), QSize(120, 60));
         pics.sizes.insert(QStringLiteral("losspass.bmp"), QSize(200, 100));
-        state::shared().messages.lineBreak = QStringLiteral("\r\n");
         stage = std::make_unique<ui::Stage>([](ui::ScreenId id) -> std::unique_ptr<ui::Screen> {
             switch (id) {
             case ui::ScreenId::Speed:

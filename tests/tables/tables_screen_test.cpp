@@ -25,7 +25,6 @@ protected:
     {
         SpeedTest::SetUp();
         pics.sizes.insert(QStringLiteral("schbeweg.bmp"), QSize(140, 80));
-        shared().messages.tabChar = QStringLiteral("\t");
     }
 
     // The texts printed while fn runs, with their colours.

@@ -23,7 +23,6 @@ protected:
     {
         SpeedTest::SetUp();
         pics.sizes.insert(QStringLiteral("schbeweg.bmp"), QSize(140, 80));
-        shared().messages.tabChar = QStringLiteral("\t");
         walkStage = std::make_unique<ui::Stage>([](ui::ScreenId id) -> std::unique_ptr<ui::Screen> {
             switch (id) {
             case ui::ScreenId::SubMenu:

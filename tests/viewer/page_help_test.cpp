@@ -164,7 +164,7 @@ TEST_F(PageHelpTest, TheConditionsReadTheScreenAndThePupilAsTheyAreNow)
     const Case cases[] = {
         {2, 3, 6, 1, 0, "", "Links of rechts.", "aan de rechterzijde getekend."},
         {2, 3, 6, 2, 0, "", "Links of rechts.", "aan de linkerzijde getekend."},
-        {5, 13, 4, 0, 0, "           7   ", "Aanduidingen.", "les besproken."},
+        {5, 13, 4, 0, 0, "ABCABCAbca 7   ", "Aanduidingen.", "les besproken."},
         {5, 13, 4, 0, 0, "               ", "Aanduidingen.", "-les besproken."},
         {5, 13, 4, 0, 0, "           V   ", "Aanduidingen.", "-les besproken."},
         {5, 13, 20, 0, 0, "", nullptr, nullptr},
@@ -188,7 +188,7 @@ TEST_F(PageHelpTest, TheConditionsReadTheScreenAndThePupilAsTheyAreNow)
                                         << " table " << c.selector << " result '" << c.result << "'");
         openOn(c.subject, c.lesson, c.page);
         *form2->toolPanelMaterial(2, 2) = c.material;
-        state().pupil.studentRecord.lessonResult[10] = QString::fromLatin1(c.result);
+        state::session().record.lessonResult[10] = QString::fromLatin1(c.result);
         form2->itemSelector = c.selector;
         const size_t before = boxes().size();
         pressHelp();

@@ -51,7 +51,7 @@ std::vector<HelpState> allStates()
     std::vector<HelpState> states;
     for (int material : {0, 1, 2})
         for (int selector : {0, 1, 2})
-            for (const char* result : {"", "           7   "})
+            for (const char* result : {"", "ABCABCAbca 7   "})
                 states.push_back({material, selector, QString::fromLatin1(result)});
     return states;
 }
@@ -454,7 +454,8 @@ TEST(PageHelpTexts, IsoPageFourAddsThreeLinesOnceFitConceptsIsDone)
         bool isDone;
     };
     const Case cases[] = {
-        {"           7   ", true}, // a grade at position 12
+        {"ABCABCAbca 7   ", true}, // the fit concepts quiz passed
+        {"           7   ", false}, // a grade without answers
         {"           0   ", false}, // read as a number: 0
         {"               ", false}, // blank
         {"", false}, // empty field

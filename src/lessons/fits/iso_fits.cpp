@@ -7,6 +7,8 @@
 #include "viewer/page_redraw.h"
 
 #include "platform/services.h"
+#include "records/lesson_result.h"
+#include "state/session.h"
 #include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -208,16 +210,8 @@ void headerDesignation(ui::Canvas& c, int page)
     c.setForeColor(ui::qb(0));
 }
 
-// The grade of the fit concepts chapter, read as a number from the twelfth
-// character of its result; a blank field or character reads as 0.
-int fitConceptsGrade()
-{
-    const QString result = state::shared().pupil.studentRecord.lessonResult[10];
-    if (result.size() < 12)
-        return 0;
-    const QChar ch = result.at(11);
-    return ch.isDigit() ? ch.digitValue() : 0;
-}
+// The grade of the fit concepts chapter; 0 while it is not done.
+int fitConceptsGrade() { return records::LessonResult::parse(state::session().record.lessonResult[10]).grade(); }
 
 } // namespace
 
