@@ -5,7 +5,6 @@
 #include "quiz/quiz_figures.h"
 #include "quiz/quiz_texts.h"
 #include "records/pupil_session.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -13,7 +12,6 @@
 
 namespace quiz {
 
-using state::shared;
 namespace MsgBox = platform::MsgBox;
 
 namespace {
@@ -83,7 +81,6 @@ void QuizScreen::setTopicProcedures(int topic, TopicProcedures procedures)
 
 void QuizScreen::startQuiz(int topic)
 {
-    auto& s = shared();
     {
         // The ranges may move a value an earlier quiz left; its change
         // handler must not draw on the fresh screen.
@@ -94,8 +91,8 @@ void QuizScreen::startQuiz(int topic)
         else if (topic == kVdnTopic)
             setUpVdnFigure();
     }
-    s.quiz.quizTopic = topic;
-    s.quiz.questionNumber = 1;
+    progress_.quizTopic = topic;
+    progress_.questionNumber = 1;
 }
 
 void QuizScreen::clearForQuiz(bool keepBars)
@@ -122,7 +119,7 @@ void QuizScreen::clearForQuiz(bool keepBars)
     // Nothing of an earlier quiz may reach this one's grading: its answers,
     // its orders, and a question that was drawn and would not load again.
     givenAnswers_.clear();
-    shared().quiz.answerOrders.fill(0);
+    progress_.answerOrders.fill(0);
     drawnQuestion_ = -1;
     quizMode_ = 0;
 }
@@ -246,9 +243,9 @@ void QuizScreen::DrawInitialHighlight()
 }
 
 // The topic and the question number stay where the grading reads them.
-int QuizScreen::quizTopic() const { return shared().quiz.quizTopic; }
-int QuizScreen::questionNumber() const { return shared().quiz.questionNumber; }
-void QuizScreen::setQuestionNumber(int number) { shared().quiz.questionNumber = number; }
+int QuizScreen::quizTopic() const { return progress_.quizTopic; }
+int QuizScreen::questionNumber() const { return progress_.questionNumber; }
+void QuizScreen::setQuestionNumber(int number) { progress_.questionNumber = number; }
 
 // --- paint and buttons ---
 
@@ -263,7 +260,6 @@ void QuizScreen::Form_Paint()
 
 void QuizScreen::Command1_Click()
 {
-    auto& q = shared().quiz;
     if (quizMode_ == 0) {
         if (!Option1->value() && !Option2->value() && !Option3->value()) {
             platform::dialogs().msgBox(
@@ -271,22 +267,21 @@ void QuizScreen::Command1_Click()
             return;
         }
         RecordAnswer();
-        ++q.questionNumber;
+        ++progress_.questionNumber;
         for (ui::OptionButton* o : {Option1, Option2, Option3})
             o->setValue(false);
         ShowQuizPage();
         return;
     }
-    ++q.questionNumber;
+    ++progress_.questionNumber;
     ShowQuizPage();
 }
 
 void QuizScreen::Command2_Click()
 {
-    const auto& q = shared().quiz;
-    if (q.quizTopic != 2)
+    if (progress_.quizTopic != 2)
         return;
-    if (const auto help = speedTableHelp(q.questionNumber, state::kLineBreak))
+    if (const auto help = speedTableHelp(progress_.questionNumber, state::kLineBreak))
         platform::dialogs().msgBox(help->text, MsgBox::Information, help->title);
 }
 
@@ -311,9 +306,8 @@ void QuizScreen::RecordAnswer()
 
 void QuizScreen::ShowQuizPage()
 {
-    auto& q = shared().quiz;
     auto procedures = [&]() -> const TopicProcedures* {
-        return q.quizTopic >= 1 && q.quizTopic <= content::kQuizTopicCount ? &topics_[q.quizTopic] : nullptr;
+        return progress_.quizTopic >= 1 && progress_.quizTopic <= content::kQuizTopicCount ? &topics_[progress_.quizTopic] : nullptr;
     };
     // Three tests, each of the mode as it is now: one call can pass from the
     // questions into the review and from the review to the end.
@@ -323,10 +317,10 @@ void QuizScreen::ShowQuizPage()
     }
     if (quizMode_ == 1) {
         bool reviewing = true;
-        if (q.questionNumber == 0) {
+        if (progress_.questionNumber == 0) {
             if (GradeQuiz()) {
                 layOutReview();
-                q.questionNumber = 1;
+                progress_.questionNumber = 1;
             } else {
                 quizMode_ = 2; // nothing stored: no review
                 reviewing = false;
@@ -334,7 +328,7 @@ void QuizScreen::ShowQuizPage()
         }
         if (reviewing) {
             SkipCorrectAnswers();
-            if (q.questionNumber <= 10) {
+            if (progress_.questionNumber <= 10) {
                 // The review's frames carry no table: the explanation
                 // reprints what the question needs.
                 DrawQuizFrame(false);
@@ -369,9 +363,8 @@ void QuizScreen::layOutReview()
 
 void QuizScreen::SkipCorrectAnswers()
 {
-    auto& q = shared().quiz;
-    q.questionNumber = nextWrongQuestion(q.questionNumber, givenAnswers_, answerKey_);
-    if (q.questionNumber > 10)
+    progress_.questionNumber = nextWrongQuestion(progress_.questionNumber, givenAnswers_, answerKey_);
+    if (progress_.questionNumber > 10)
         quizMode_ = 2;
 }
 
@@ -379,7 +372,7 @@ void QuizScreen::SkipCorrectAnswers()
 // the last question the colours stay as they are.
 void QuizScreen::markKeyAnswer()
 {
-    const int n = shared().quiz.questionNumber;
+    const int n = progress_.questionNumber;
     if (n < 1 || n > answerKey_.size())
         return;
     const int keyOption = answerKey_[n - 1].unicode() - u'A';
@@ -392,7 +385,6 @@ void QuizScreen::markKeyAnswer()
 
 void QuizScreen::endQuiz()
 {
-    auto& s = shared();
     canvas().cls();
     for (ui::OptionButton* o : {Option1, Option2, Option3}) {
         o->setForeColor(ui::qb(1));
@@ -400,9 +392,9 @@ void QuizScreen::endQuiz()
     }
     givenAnswers_.clear();
     quizMode_ = 0;
-    s.quiz.questionNumber = 0;
+    progress_.questionNumber = 0;
     drawnQuestion_ = -1;
-    s.quiz.quizTopic = 0;
+    progress_.quizTopic = 0;
     Command1->setCaption(texts::kNextQuestion.toString());
     Command1->setVisible(false);
     // The Vdn sketch never outlives its question.
@@ -414,13 +406,12 @@ void QuizScreen::endQuiz()
 
 bool QuizScreen::GradeQuiz()
 {
-    auto& s = shared();
     Picture1->loadPicture(QString());
     Picture1->setVisible(false);
 
-    const int topic = s.quiz.quizTopic;
+    const int topic = progress_.quizTopic;
     const QStringView key = content::answerKey(topic);
-    const std::optional<Grade> grade = gradeAnswers(givenAnswers_, s.quiz.answerOrders, key);
+    const std::optional<Grade> grade = gradeAnswers(givenAnswers_, progress_.answerOrders, key);
     if (!grade) {
         // Not ten answers, each from a shown order: a result built from them
         // would stand against the wrong questions.
@@ -434,7 +425,7 @@ bool QuizScreen::GradeQuiz()
     // Stored once: from here on a repaint finds the review, not the grading.
     givenAnswers_ = grade->bankLetters;
     answerKey_ = key.toString();
-    s.quiz.questionNumber = 1;
+    progress_.questionNumber = 1;
     quizMode_ = 1;
 
     canvas().cls();
@@ -454,13 +445,12 @@ bool QuizScreen::storeResult(int topic, const QString& lessonResult)
 
 void QuizScreen::DrawQuizFrame(bool withTable)
 {
-    auto& s = shared();
     auto& c = canvas();
     setMousePointer(PointerHourglass);
     for (ui::OptionButton* o : {Option1, Option2, Option3})
         o->setValue(false);
-    const int topic = s.quiz.quizTopic;
-    const int question = s.quiz.questionNumber;
+    const int topic = progress_.quizTopic;
+    const int question = progress_.questionNumber;
     const QuizFrame frame = frameFor(topic, question, quizMode_);
     if (topic == 3 && question == 7 && quizMode_ == 0) {
         // The speed and diameter lines start afresh on the diagram question.
@@ -520,11 +510,10 @@ void QuizScreen::SetQuestionTextStyle()
 
 void QuizScreen::ShuffleAnswers()
 {
-    auto& q = shared().quiz;
     if (quizMode_ == 0) {
         answerOrder_ = orderFor(platform::services().random->uniform());
-        if (q.questionNumber >= 0 && q.questionNumber < int(q.answerOrders.size()))
-            q.answerOrders[q.questionNumber] = answerOrder_;
+        if (progress_.questionNumber >= 0 && progress_.questionNumber < int(progress_.answerOrders.size()))
+            progress_.answerOrders[progress_.questionNumber] = answerOrder_;
     } else {
         answerOrder_ = 1; // the review shows the bank's order
     }

@@ -42,6 +42,15 @@ class ScrollBar;
 
 namespace quiz {
 
+// Where a quiz stands: its topic, the question asked and the order in which
+// each question's answers were shown; the quiz screen and its question
+// pages step it.
+struct QuizProgress {
+    int quizTopic = 0; // 1..11 while a quiz runs; 0 after it
+    int questionNumber = 0; // 1..10 asked; 11 just past the tenth; 0 asks for the grading
+    std::array<int, 12> answerOrders {}; // the order of each question of the quiz, by number
+};
+
 class QuizScreen;
 
 // What one topic draws on the quiz screen.
@@ -86,6 +95,8 @@ public:
     // 1..10 asked; 11 just past the tenth; 0 asks for the grading.
     int questionNumber() const;
     void setQuestionNumber(int number);
+    // The whole standing, for tests that put a quiz at a given question.
+    QuizProgress& progress() { return progress_; }
     // The question whose page was drawn last; -1 before the first and after
     // a quiz.
     int drawnQuestion() const { return drawnQuestion_; }
@@ -160,6 +171,7 @@ private:
     int quizMode_ = 0;
     int drawnQuestion_ = 0;
     int answerOrder_ = 0;
+    QuizProgress progress_;
     content::QuizQuestion question_ {};
     QString givenAnswers_;
     QString answerKey_;

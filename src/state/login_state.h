@@ -12,8 +12,6 @@ struct LoginState {
     int studentEditMode = 0; // teacher module: 1 rename, 2 password reset, 3 delete
     int noStudentData = 0; // 1 while the student file holds no class
     QString typedPassword; // characters typed so far; the box shows stars
-    double clickX = 0; // twips of the last accepted click on the thread table
-    double clickY = 0;
 };
 
 } // namespace state

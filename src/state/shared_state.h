@@ -8,7 +8,6 @@
 #include "state/login_state.h"
 #include "state/menu_state.h"
 #include "state/pupil_state.h"
-#include "state/quiz_state.h"
 
 namespace state {
 
@@ -18,7 +17,6 @@ struct SharedState {
     MenuState menus;
     DisplayState display;
     LessonState lesson;
-    QuizState quiz;
 };
 
 // The one shared instance.

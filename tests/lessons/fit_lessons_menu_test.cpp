@@ -80,8 +80,8 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheFitConceptsChapterAndReachesItsQuiz)
     while (form2->shown())
         click(form2->Command9);
     ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-    EXPECT_EQ(state().quiz.quizTopic, 10);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
+    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), 10);
+    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
 }
 
 TEST_F(FitLessonsMenuTest, ThePupilReadsTheIsoChapterSwitchesTheTableAndReachesItsQuiz)
@@ -107,8 +107,8 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheIsoChapterSwitchesTheTableAndReachesI
         click(form2->Command9);
     }
     ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-    EXPECT_EQ(state().quiz.quizTopic, 11);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
+    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), 11);
+    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
     EXPECT_FALSE(form2->Command11->visible());
 }
 

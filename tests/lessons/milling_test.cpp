@@ -178,7 +178,7 @@ TEST_F(MillingTest, WithoutPictureFilesTheChapterReadsOnToTheQuiz)
     EXPECT_EQ(material(2), 2);
     forwardTo(18);
     EXPECT_EQ(stage->front(), form6);
-    EXPECT_EQ(state().quiz.quizTopic, 4);
+    EXPECT_EQ(form6->quizTopic(), 4);
 }
 
 // --- pages 10 to 16 ---
@@ -355,8 +355,8 @@ TEST_F(MillingTest, TheSummaryIsBlackWithoutTerugAndTheNextStepOpensTheMillingQu
     click(form2->Command9);
     EXPECT_FALSE(form2->shown());
     EXPECT_EQ(stage->front(), form6);
-    EXPECT_EQ(state().quiz.quizTopic, 4);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
+    EXPECT_EQ(form6->quizTopic(), 4);
+    EXPECT_EQ(form6->questionNumber(), 1);
     EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
     EXPECT_TRUE(form2->Command10->enabled());
 }

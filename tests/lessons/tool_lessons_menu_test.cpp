@@ -78,8 +78,8 @@ protected:
         while (form2->shown())
             click(form2->Command9);
         ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-        EXPECT_EQ(state().quiz.quizTopic, topic);
-        EXPECT_EQ(state().quiz.questionNumber, 1);
+        EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), topic);
+        EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
         EXPECT_TRUE(form2->Command10->enabled());
     }
 

@@ -32,7 +32,7 @@ protected:
         form7 = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
         form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
         form5 = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
-        form6 = stage->screen(ui::ScreenId::Quiz);
+        form6 = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
         form2->canvas().setDrawLog(&drawn);
         // The demonstrations' animations run without pauses.
         form5->setPace(-1);
@@ -84,7 +84,7 @@ protected:
             ->pageLines();
     }
     machining::MachiningScreen* form5 = nullptr;
-    ui::Screen* form6 = nullptr;
+    quiz::QuizScreen* form6 = nullptr;
     std::vector<ui::DrawRecord> drawn;
     int beepsAtStart = 0;
 };

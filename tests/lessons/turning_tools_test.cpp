@@ -140,8 +140,8 @@ TEST_F(TurningWalk, EveryPageForwardAndBackThenTheQuiz)
         EXPECT_FALSE(form2->picture(n)->visible());
     EXPECT_TRUE(form2->Command10->enabled());
     EXPECT_EQ(stage->front(), form6);
-    EXPECT_EQ(state().quiz.quizTopic, 1);
-    EXPECT_EQ(state().quiz.questionNumber, 1);
+    EXPECT_EQ(form6->quizTopic(), 1);
+    EXPECT_EQ(form6->questionNumber(), 1);
     EXPECT_FALSE(form2->Timer1->enabled());
 }
 

@@ -487,7 +487,7 @@ TEST_F(FigureQuestionsTest, TheReviewOfAWrongTableQuestionHasItsFrameWithoutTheT
         std::vector<int> tables;
         const quiz::TopicProcedures own = quiz::QuizScreen::topicTable()[c.topic];
         form6->setTopicProcedures(c.topic, {own.questionPage, own.explanation, [&tables, own](quiz::QuizScreen& f) {
-                                                tables.push_back(quiz().questionNumber);
+                                                tables.push_back(f.questionNumber());
                                                 own.frameTable(f);
                                             }});
         handOver(c.topic);

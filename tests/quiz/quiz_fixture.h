@@ -68,7 +68,7 @@ protected:
         RecordsTest::TearDown();
     }
 
-    static state::QuizState& quiz() { return state::shared().quiz; }
+    quiz::QuizProgress& quiz() { return form6->progress(); }
 
     // Three classes; the pupil Piet van Dijk in slot 3 of the second, with
     // a password and an earlier result of topic 4.

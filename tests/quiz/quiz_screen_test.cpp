@@ -287,9 +287,8 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
 {
     std::vector<int> tables;
     for (int topic : {2, 3, 11})
-        form6->setTopicProcedures(topic, {{}, {}, [&tables](quiz::QuizScreen&) {
-                                              tables.push_back(quiz().quizTopic * 100 + quiz().questionNumber);
-                                          }});
+        form6->setTopicProcedures(topic,
+            {{}, {}, [&tables](quiz::QuizScreen& f) { tables.push_back(f.quizTopic() * 100 + f.questionNumber()); }});
     const std::tuple<int, int, int> pages[]
         = {{2, 5, 0}, {2, 6, 0}, {2, 6, 1}, {3, 7, 0}, {11, 6, 0}, {11, 7, 0}, {11, 10, 1}};
     for (const auto& [topic, question, mode] : pages) {

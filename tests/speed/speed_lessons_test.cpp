@@ -2,9 +2,9 @@
 // with the choices, the table pages' marks under timer ticks, the exercises'
 // verdicts and corrections, the lines on the diagram and both hand-overs to
 // the quiz.
-#include "ui/canvas_test_util.h"
 #include "speed_fixture.h"
 #include "state/session.h"
+#include "ui/canvas_test_util.h"
 
 #include "content/speed_tables.h"
 #include "quiz/quiz_screen.h"
@@ -171,8 +171,8 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
     verder(); // the hand-over
     EXPECT_FALSE(form3->shown());
     EXPECT_TRUE(form6->shown());
-    EXPECT_EQ(shared().quiz.quizTopic, 2);
-    EXPECT_EQ(shared().quiz.questionNumber, 1);
+    EXPECT_EQ(form6->quizTopic(), 2);
+    EXPECT_EQ(form6->questionNumber(), 1);
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(shared().lesson.previousPage, 0);
 }
@@ -666,8 +666,8 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
     }
     EXPECT_TRUE(form6->Command1->visible());
     EXPECT_FALSE(form6->Command2->visible());
-    EXPECT_EQ(shared().quiz.quizTopic, 3);
-    EXPECT_EQ(shared().quiz.questionNumber, 1);
+    EXPECT_EQ(form6->quizTopic(), 3);
+    EXPECT_EQ(form6->questionNumber(), 1);
     EXPECT_EQ(page(), 5);
     EXPECT_EQ(shared().lesson.previousPage, 5);
 }
