@@ -2,9 +2,9 @@
 // with the choices, the table pages' marks under timer ticks, the exercises'
 // verdicts and corrections, the lines on the diagram and both hand-overs to
 // the quiz.
-#include "ui/canvas_test_util.h"
 #include "speed_fixture.h"
 #include "state/session.h"
+#include "ui/canvas_test_util.h"
 
 #include "content/speed_tables.h"
 #include "quiz/quiz_screen.h"
@@ -300,6 +300,30 @@ TEST_F(SpeedLessonTest, TicksDuringEveryStepLeaveNoMarkBehind)
         }
     }
     EXPECT_EQ(page(), 6);
+}
+
+// Page 7 keeps its canvas: the blinking mark drawn by the timer stays as it
+// is when the screen is painted again after the help box, and the blink
+// goes on from where it was.
+TEST_F(SpeedLessonTest, APaintAfterTheHelpBoxLeavesTheBlinkingPageAsItWas)
+{
+    cuttingSpeedTo7(1, 0);
+    form3->Timer1->tick();
+    settle();
+    ASSERT_EQ(form3->blinkPhase, 1);
+    const QImage blinking = shot();
+    click(form3->Command3);
+    settle();
+    ASSERT_FALSE(dialogs.shown().empty());
+    startLog();
+    ui::Dispatcher::instance().requestPaint(form3);
+    settle();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(form3->blinkPhase, 1);
+    EXPECT_TRUE(shot() == blinking);
+    form3->Timer1->tick();
+    settle();
+    EXPECT_EQ(form3->blinkPhase, 0);
 }
 
 TEST_F(SpeedLessonTest, EveryCuttingSpeedPageKeepsItsTextInsideThePanel)
