@@ -154,7 +154,7 @@ void PrepareSpeedTables(ui::Stage& stage)
     speedTableMode(*form3, kSpeedColumns, 1, kSpeedRows, kSpeedRowsLarge);
     showScrollBars(*form3, true);
     shared().display.skipRepaint = 0;
-    shared().lesson.currentPage = 3;
+    form3->openAt(3);
 }
 
 void PrepareReamingDrillTable(ui::Stage& stage)
@@ -167,7 +167,7 @@ void PrepareReamingDrillTable(ui::Stage& stage)
     showScrollBars(*form3, true);
     form3->setSpeedVisible(SpeedControl::Picture1, true);
     shared().display.skipRepaint = 0;
-    shared().lesson.currentPage = 3;
+    form3->openAt(3);
 }
 
 void PrepareTablesForm(ui::Stage& stage)
@@ -252,9 +252,8 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
         };
         write(true, speedRange(1, kSpeedColumns, 1, 0));
         write(false, speedRange(kSpeedRowsLarge, kSpeedRows, 1, 0));
+        form3->openAt(0);
     }
-    shared().lesson.currentPage = 0;
-    shared().lesson.previousPage = 0;
 }
 
 void prepareVdnChapter(ui::Stage& stage)
@@ -274,9 +273,8 @@ void prepareVdnChapter(ui::Stage& stage)
         showScrollBars(*form3, false);
         form3->setSpeedBackground(kBlack);
         form3->setSpeedForeground(11);
+        form3->openAt(0);
     }
-    shared().lesson.previousPage = 0;
-    shared().lesson.currentPage = 0;
 }
 
 void prepareVdnDiagram(ui::Stage& stage)

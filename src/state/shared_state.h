@@ -4,7 +4,6 @@
 // behaviour belongs to the screen that owns it; there stand its type and its
 // value at start. A field is added by the work that first needs it.
 #include "state/display_state.h"
-#include "state/lesson_state.h"
 #include "state/login_state.h"
 #include "state/menu_state.h"
 #include "state/message_state.h"
@@ -19,7 +18,6 @@ struct SharedState {
     MessageState messages;
     MenuState menus;
     DisplayState display;
-    LessonState lesson;
     QuizState quiz;
 };
 

@@ -82,6 +82,12 @@ protected:
     }
 
     QImage shot() const { return form3->canvas().display().copy(); }
+    // The open chapter stands on `page` as drawn.
+    void standOn(int page)
+    {
+        form3->openAt(page);
+        form3->pageDrawn();
+    }
 
     TestPictures pics;
     std::unique_ptr<ui::Stage> stage;
