@@ -3,7 +3,6 @@
 #include "menus/lesson_preparation_texts.h"
 
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 #include "ui/stage.h"
@@ -13,8 +12,6 @@
 namespace menus {
 
 namespace {
-
-using state::shared;
 
 constexpr int kWhite = 15;
 constexpr int kBlack = 0;
@@ -153,7 +150,6 @@ void PrepareSpeedTables(ui::Stage& stage)
         return;
     speedTableMode(*form3, kSpeedColumns, 1, kSpeedRows, kSpeedRowsLarge);
     showScrollBars(*form3, true);
-    shared().display.skipRepaint = 0;
     form3->openAt(3);
 }
 
@@ -166,7 +162,6 @@ void PrepareReamingDrillTable(ui::Stage& stage)
     form3->loadSpeedPicture(1, true, false, kReamerPicture, kReamerPictureLeft, kReamerPictureTop);
     showScrollBars(*form3, true);
     form3->setSpeedVisible(SpeedControl::Picture1, true);
-    shared().display.skipRepaint = 0;
     form3->openAt(3);
 }
 
@@ -304,7 +299,6 @@ void prepareVdnDiagram(ui::Stage& stage)
     }
     form3->setSpeedScroll(false, ScrollField::Value, 1000);
     form3->setSpeedScroll(true, ScrollField::Value, 1000);
-    shared().display.skipRepaint = 0;
     form3->setSpeedBackground(kGrey);
 }
 

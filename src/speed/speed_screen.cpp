@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/later_notice.h"
 #include "ui/palette.h"
+#include "ui/stage.h"
 
 namespace speed {
 
@@ -428,7 +429,8 @@ void SpeedScreen::Command4_Click()
         if (answer != platform::MsgBox::Yes)
             return;
         Command1->setEnabled(true);
-        s.menus.helpStep = 0;
+        if (auto* subMenu = stage() ? stage()->offered<ui::SubMenuIntents>() : nullptr)
+            subMenu->resetHelp();
         openAt(0);
         releasePaints();
         Timer1->setEnabled(false);

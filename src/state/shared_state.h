@@ -5,7 +5,6 @@
 // value at start. A field is added by the work that first needs it.
 #include "state/display_state.h"
 #include "state/login_state.h"
-#include "state/menu_state.h"
 #include "state/message_state.h"
 #include "state/pupil_state.h"
 #include "state/quiz_state.h"
@@ -16,7 +15,6 @@ struct SharedState {
     PupilState pupil;
     LoginState login;
     MessageState messages;
-    MenuState menus;
     DisplayState display;
     QuizState quiz;
 };

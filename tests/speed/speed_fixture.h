@@ -54,6 +54,8 @@ protected:
                 return std::make_unique<speed::SpeedScreen>();
             case ui::ScreenId::Tables:
                 return std::make_unique<tables::TablesScreen>();
+            case ui::ScreenId::SubMenu:
+                return std::make_unique<testing_support::SubMenuStandIn>();
             default:
                 return nullptr;
             }

@@ -180,14 +180,15 @@ TEST_F(SpeedEngineTest, VorigeMenuAsksInTheLessonsAndLeavesTablesAtOnce)
         EXPECT_TRUE(box.text.startsWith(button == 4 ? u"Je hebt nog niet alles over snijsnelheid gelezen.\r\n"
                                                     : u"Je hebt nog niet alles over het Vdndiagram gelezen.\r\n"));
         EXPECT_TRUE(box.text.endsWith(u"beantwoorden.\r\n\r\nWil je stoppen met dit hoofdstuk?"));
-        shared().menus.helpStep = 2;
+        auto* subMenu = static_cast<testing_support::SubMenuStandIn*>(under);
+        const int restarts = subMenu->helpRestarts;
         dialogs.answer(platform::MsgBox::Yes);
         click(form3->Command4);
         settle();
         EXPECT_FALSE(form3->shown());
         EXPECT_EQ(form3->currentPage(), 0);
         EXPECT_EQ(form3->previousPage(), 0);
-        EXPECT_EQ(shared().menus.helpStep, 0);
+        EXPECT_EQ(subMenu->helpRestarts, restarts + 1);
         EXPECT_FALSE(form3->paintsHeld());
         EXPECT_FALSE(form3->Timer1->enabled());
     }
