@@ -136,6 +136,9 @@ ui::Screen* speedPage(Session& s, int subject, int button)
     s.openLesson(subject, button);
     auto* speed = s.screen<speed::SpeedScreen>(ScreenId::Speed);
     barsHalfWay(speed->HScroll1, speed->VScroll1);
+    // The activation holds the screen's paints (the page is on its canvas);
+    // the redraws measured here are the page drawn again.
+    speed->releasePaints();
     return speed;
 }
 

@@ -3,7 +3,6 @@
 #include "menus/lesson_preparation_texts.h"
 
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 #include "ui/stage.h"
@@ -13,8 +12,6 @@
 namespace menus {
 
 namespace {
-
-using state::shared;
 
 constexpr int kWhite = 15;
 constexpr int kBlack = 0;
@@ -153,8 +150,7 @@ void PrepareSpeedTables(ui::Stage& stage)
         return;
     speedTableMode(*form3, kSpeedColumns, 1, kSpeedRows, kSpeedRowsLarge);
     showScrollBars(*form3, true);
-    shared().display.skipRepaint = 0;
-    shared().lesson.currentPage = 3;
+    form3->openAt(3);
 }
 
 void PrepareReamingDrillTable(ui::Stage& stage)
@@ -166,8 +162,7 @@ void PrepareReamingDrillTable(ui::Stage& stage)
     form3->loadSpeedPicture(1, true, false, kReamerPicture, kReamerPictureLeft, kReamerPictureTop);
     showScrollBars(*form3, true);
     form3->setSpeedVisible(SpeedControl::Picture1, true);
-    shared().display.skipRepaint = 0;
-    shared().lesson.currentPage = 3;
+    form3->openAt(3);
 }
 
 void PrepareTablesForm(ui::Stage& stage)
@@ -252,9 +247,8 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
         };
         write(true, speedRange(1, kSpeedColumns, 1, 0));
         write(false, speedRange(kSpeedRowsLarge, kSpeedRows, 1, 0));
+        form3->openAt(0);
     }
-    shared().lesson.currentPage = 0;
-    shared().lesson.previousPage = 0;
 }
 
 void prepareVdnChapter(ui::Stage& stage)
@@ -274,9 +268,8 @@ void prepareVdnChapter(ui::Stage& stage)
         showScrollBars(*form3, false);
         form3->setSpeedBackground(kBlack);
         form3->setSpeedForeground(11);
+        form3->openAt(0);
     }
-    shared().lesson.previousPage = 0;
-    shared().lesson.currentPage = 0;
 }
 
 void prepareVdnDiagram(ui::Stage& stage)
@@ -306,7 +299,6 @@ void prepareVdnDiagram(ui::Stage& stage)
     }
     form3->setSpeedScroll(false, ScrollField::Value, 1000);
     form3->setSpeedScroll(true, ScrollField::Value, 1000);
-    shared().display.skipRepaint = 0;
     form3->setSpeedBackground(kGrey);
 }
 

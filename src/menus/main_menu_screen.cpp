@@ -71,14 +71,14 @@ MainMenuScreen::MainMenuScreen()
     Image1->onClick = [this] { Image1_Click(); };
 }
 
-// The main menu draws on every paint; it never honours skipRepaint.
+// The main menu draws on every paint.
 void MainMenuScreen::Form_Paint() { DrawMainMenu(); }
 
 void MainMenuScreen::DrawMainMenu()
 {
     auto& c = canvas();
     setMousePointer(PointerHourglass);
-    if (state::shared().menus.mainMenuReady == 0)
+    if (!coloursSet_)
         InitMenuColours();
     if (stage())
         stage()->screen(ScreenId::Login)->hide();
@@ -90,18 +90,18 @@ void MainMenuScreen::DrawMainMenu()
     drawMarks();
     c.setDrawWidth(1);
 
-    if (helpPanelShown())
+    if (help_.panelShown())
         DrawMainMenuHelpPanel();
     else
         hoofdhelp->setEnabled(true);
 
-    mainMenuDrawn();
     setMousePointer(PointerNormal);
 }
 
 void MainMenuScreen::InitMenuColours()
 {
-    takeOneTimeSetUp();
+    coloursSet_ = true;
+    help_.reset();
     if (!stage()) {
         setBackColor(ui::qb(15));
         return;
@@ -168,7 +168,7 @@ void MainMenuScreen::DrawMainMenuHelpPanel()
 
 void MainMenuScreen::hoofdhelp_Click()
 {
-    const HelpStep step = MainMenuHelp();
+    const HelpStep step = MainMenuHelp(help_);
     if (step.drawPanel)
         DrawMainMenuHelpPanel();
     if (step.disableHelp)
@@ -178,6 +178,8 @@ void MainMenuScreen::hoofdhelp_Click()
 void MainMenuScreen::SubjectButton_Click(int subject)
 {
     setMousePointer(PointerHourglass);
+    // Help starts again when the pupil comes back from the sub-menu.
+    help_.reset();
     if (auto* subMenu = stage()->offered<ui::SubMenuIntents>())
         subMenu->showSubject(subject);
     setMousePointer(PointerNormal);
@@ -195,7 +197,7 @@ void MainMenuScreen::hoorfdruwheid_Click()
 
 void MainMenuScreen::hoofdstoppen_Click()
 {
-    leaveMainMenu();
+    help_.reset();
     hide();
     stage()->screen(ScreenId::Login)->show();
 }

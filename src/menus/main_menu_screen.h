@@ -3,6 +3,7 @@
 // large buttons, each with a mark box that shows how far the pupil has come;
 // a footer with the pupil's name and class, the logo, Help and Stoppen.
 // The screen draws itself completely on every paint.
+#include "menus/menu_help.h"
 #include "ui/screen.h"
 
 #include <array>
@@ -47,6 +48,11 @@ public:
     void InitMenuColours();
     void DrawMainMenuHelpPanel();
 
+    // The screens' colours have been set (on the first redraw).
+    bool coloursSet() const { return coloursSet_; }
+    // How far Help has walked this menu (tests).
+    int helpStep() const { return help_.step(); }
+
 private:
     void Form_Paint();
     // The five subject buttons: one operation with the subject as its data.
@@ -61,6 +67,8 @@ private:
     void drawMarks();
 
     std::array<ui::CommandButton*, 6> rows_ {};
+    MenuHelp help_;
+    bool coloursSet_ = false;
 };
 
 } // namespace menus

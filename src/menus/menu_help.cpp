@@ -1,7 +1,6 @@
 #include "menus/menu_help.h"
 
 #include "platform/services.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 
 #include <QStringList>
@@ -35,8 +34,6 @@ const std::array<TopicsText, kMainMenuRowCount>& topicsTexts()
     return texts;
 }
 
-int raiseHelpStep() { return ++state::shared().menus.helpStep; }
-
 void showHelpMessage(const QString& text) { platform::dialogs().msgBox(text, kHelpMessageStyle); }
 
 } // namespace
@@ -59,9 +56,9 @@ QString marksLegendMessage()
 
 QString noMoreHelpMessage() { return QStringLiteral("Er is verder geen hulp meer beschikbaar"); }
 
-HelpStep MainMenuHelp()
+HelpStep MainMenuHelp(MenuHelp& help)
 {
-    switch (raiseHelpStep()) {
+    switch (help.raise()) {
     case 1:
         return {true, false};
     case 2:
@@ -75,9 +72,9 @@ HelpStep MainMenuHelp()
     }
 }
 
-HelpStep SubMenuHelp()
+HelpStep SubMenuHelp(MenuHelp& help)
 {
-    switch (raiseHelpStep()) {
+    switch (help.raise()) {
     case 1:
         return {true, false};
     case 2:
@@ -87,8 +84,6 @@ HelpStep SubMenuHelp()
         return {};
     }
 }
-
-bool helpPanelShown() { return state::shared().menus.helpStep >= 1; }
 
 std::array<TopicsPanelRow, kMainMenuRowCount> mainMenuHelpPanel()
 {

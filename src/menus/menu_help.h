@@ -1,6 +1,6 @@
 #pragma once
 // The help of the main menu (three presses) and of the sub-menu (two),
-// counted in the shared helpStep, and the panels that help lays over them.
+// counted by each menu screen, and the panels that help lays over them.
 #include "menus/catalogue.h"
 #include "menus/marks.h"
 #include "platform/services.h"
@@ -18,16 +18,27 @@ struct HelpStep {
     bool disableHelp = false;
 };
 
-// Raise helpStep and give that step: 1 the topics panel, 2 the legend of the
-// marks, 3 the last message and Help disabled.
-HelpStep MainMenuHelp();
-// Raise helpStep and give that step: 1 the descriptions panel, 2 the last
-// message and Help disabled.
-HelpStep SubMenuHelp();
+// How far a menu's Help button has walked the screen: 0 before the first
+// press; the menu starts it again when the pupil moves to another menu.
+class MenuHelp {
+public:
+    int step() const { return step_; }
+    int raise() { return ++step_; }
+    void reset() { step_ = 0; }
+    // From the first press on a redraw draws the menu's panel again and
+    // leaves Help as it is; at 0 it draws no panel and enables Help.
+    bool panelShown() const { return step_ >= 1; }
 
-// While helpStep is 1 or more a redraw draws the menu's panel again and
-// leaves Help as it is; at 0 it draws no panel and enables Help.
-bool helpPanelShown();
+private:
+    int step_ = 0;
+};
+
+// Raise the count and give that step: 1 the topics panel, 2 the legend of
+// the marks, 3 the last message and Help disabled.
+HelpStep MainMenuHelp(MenuHelp& help);
+// Raise the count and give that step: 1 the descriptions panel, 2 the last
+// message and Help disabled.
+HelpStep SubMenuHelp(MenuHelp& help);
 
 // The messages: OK only, no icon, the program's own title.
 constexpr int kHelpMessageStyle = platform::MsgBox::OkOnly;

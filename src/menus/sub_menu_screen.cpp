@@ -42,17 +42,17 @@ SubMenuScreen::SubMenuScreen()
     for (int n : {1, 2, 3, 4, 5, 6, 9})
         buttons_[n]->onClick = [this, n] { lessonButtonClick(n); };
 
-    onActivate = [this] { Form_Activate(); };
     onPaint = [this] { Form_Paint(); };
     Command7->onClick = [this] { Command7_Click(); };
     Command8->onClick = [this] { Command8_Click(); };
 }
 
-void SubMenuScreen::resetHelp() { state::shared().menus.helpStep = 0; }
+void SubMenuScreen::resetHelp() { help_.reset(); }
 
 void SubMenuScreen::showSubject(int subject)
 {
     applyLayout(openSubject(subject));
+    help_.reset();
     show();
 }
 
@@ -83,13 +83,7 @@ void SubMenuScreen::lessonButtonClick(int button)
         setMousePointer(PointerNormal);
 }
 
-void SubMenuScreen::Form_Activate() { subMenuActivated(); }
-
-void SubMenuScreen::Form_Paint()
-{
-    if (subMenuPaintWanted())
-        DrawSubMenu();
-}
+void SubMenuScreen::Form_Paint() { DrawSubMenu(); }
 
 void SubMenuScreen::DrawSubMenu()
 {
@@ -104,7 +98,7 @@ void SubMenuScreen::DrawSubMenu()
     drawFooter();
     c.line(0, 6070, 9600, 6085, ui::qb(0), ui::BoxKind::BoxFilled);
 
-    if (helpPanelShown())
+    if (help_.panelShown())
         DrawLessonDescriptions();
     else
         Command7->setEnabled(true);
@@ -195,7 +189,7 @@ void SubMenuScreen::DrawLessonDescriptions()
 void SubMenuScreen::Command7_Click()
 {
     setMousePointer(PointerHourglass);
-    const HelpStep step = SubMenuHelp();
+    const HelpStep step = SubMenuHelp(help_);
     if (step.drawPanel)
         DrawLessonDescriptions();
     if (step.disableHelp)
@@ -207,7 +201,7 @@ void SubMenuScreen::Command8_Click()
 {
     setMousePointer(PointerHourglass);
     hide();
-    leaveSubMenu();
+    help_.reset();
     setMousePointer(PointerNormal);
 }
 

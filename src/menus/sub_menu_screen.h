@@ -4,6 +4,7 @@
 // pupil's name, Help and "Hoofdmenu". The main menu's subject buttons lay
 // out its buttons and show it.
 #include "menus/catalogue.h"
+#include "menus/menu_help.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 
@@ -44,8 +45,10 @@ public:
     void DrawSubMenu();
     void DrawLessonDescriptions();
 
+    // How far Help has walked this menu (tests).
+    int helpStep() const { return help_.step(); }
+
 private:
-    void Form_Activate();
     void Form_Paint();
     // Command1 to Command6 and Command9: the lesson or table of the row.
     void lessonButtonClick(int button);
@@ -58,6 +61,7 @@ private:
     void drawMarks(int subject);
 
     std::array<ui::CommandButton*, 10> buttons_ {};
+    MenuHelp help_;
 };
 
 } // namespace menus

@@ -4,7 +4,6 @@
 #include "speed/speed_screen.h"
 
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -14,7 +13,6 @@
 namespace speed {
 
 namespace T = lessontexts;
-using state::shared;
 using ui::qb;
 
 namespace {
@@ -134,16 +132,14 @@ void diameterText(ui::Canvas& c, QStringView text, double x, double y)
 
 void handOver(SpeedScreen& s)
 {
-    auto& st = shared();
-    st.lesson.currentPage = 0;
-    st.lesson.previousPage = 0;
-    st.display.skipRepaint = 0;
+    s.openAt(0);
+    s.releasePaints();
     ui::toQuiz(s, 2);
 }
 
 void ShowToolPictures(SpeedScreen& s)
 {
-    if (shared().lesson.currentPage != 4)
+    if (s.currentPage() != 4)
         return;
     for (ui::PictureBox* p : {s.Picture1, s.Picture2}) {
         p->setAutoSize(true);
@@ -330,7 +326,7 @@ void LessonCuttingSpeed::drawFigure(SpeedFigure f, SpeedScreen& s)
 
 void LessonCuttingSpeed::tick(SpeedScreen& s)
 {
-    const int page = shared().lesson.currentPage;
+    const int page = s.currentPage();
     if (page < 7 || page > 10)
         return;
     const Mark marks[] = {Mark::Operation, Mark::Material, Mark::ToolMaterial, Mark::RoughFinish};
@@ -342,17 +338,15 @@ void LessonCuttingSpeed::tick(SpeedScreen& s)
 
 void LessonCuttingSpeed::showPage(SpeedScreen& s)
 {
-    auto& st = shared();
-    auto& lp = st.lesson;
     ui::Canvas& c = s.canvas();
-    const int page = lp.currentPage;
-    const int from = lp.previousPage;
+    const int page = s.currentPage();
+    const int from = s.previousPage();
     const bool back = from > page;
     const bool forward = from < page;
     const int t = s.toolMaterialChoice;
     const int r = s.roughFinishChoice;
 
-    st.display.skipRepaint = 0;
+    s.releasePaints();
     if (back)
         s.Terug();
     else if (forward)
@@ -387,7 +381,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         break;
     case 3:
         if (from == 4) {
-            st.display.skipRepaint = -1;
+            s.holdPaints();
             s.Picture1->setVisible(false);
             s.Picture2->setVisible(false);
             box(c, 0, 0, 5100, 7500, 15);
@@ -410,7 +404,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         separatorBar(c);
         if (s.Picture1->picture().isNull())
             ShowToolPictures(s);
-        st.display.skipRepaint = -1;
+        s.holdPaints();
         s.Picture1->setVisible(true);
         s.Picture2->setVisible(true);
         numberedHeading(c, 200, T::kHeading3, 43, T::kHeading3a, T::kHeading3b);
@@ -437,13 +431,13 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         if (from == 4) {
             s.Picture1->setVisible(false);
             s.Picture2->setVisible(false);
-            st.display.skipRepaint = -1;
+            s.holdPaints();
             box(c, 0, 0, 5055, 7500, 15);
             RoughFinishSketch(c);
         } else if (from == 6) {
             s.Command5->setVisible(false);
             s.Command6->setVisible(false);
-            st.display.skipRepaint = -1;
+            s.holdPaints();
         }
         headingFrame(c);
         separatorBar(c);
@@ -465,7 +459,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         s.Command5->setVisible(true);
         s.Command6->setVisible(true);
         s.Command1->setEnabled(false);
-        st.display.skipRepaint = -1;
+        s.holdPaints();
         if (from == 7) {
             box(c, 0, 0, 5085, 7500, 15);
             RoughFinishSketch(c);
@@ -478,7 +472,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
             s.blinkPhase = 0;
         }
         if (from == 6) {
-            st.display.skipRepaint = -1;
+            s.holdPaints();
             s.Command5->setVisible(false);
             s.Command6->setVisible(false);
             s.Command1->setEnabled(true);
@@ -703,7 +697,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
     default:
         break;
     }
-    lp.previousPage = lp.currentPage;
+    s.pageDrawn();
 }
 
 } // namespace speed

@@ -1,9 +1,9 @@
 #pragma once
 // A lesson of the cutting-speed screen (the cutting-speed lesson, code 1,
 // and the Vdn lesson, code 3). The screen's page engine steps the pages and
-// calls showPage with `currentPage` already stepped and `previousPage` the
-// page shown before; the lesson wipes (Verder/Terug or VerderVdn/TerugVdn),
-// draws its page and ends with `previousPage` := `currentPage`. The redraw
+// calls showPage with the screen's `currentPage()` already stepped and
+// `previousPage()` the page shown before; the lesson wipes (Verder/Terug or
+// VerderVdn/TerugVdn), draws its page and ends with `pageDrawn()`. The redraw
 // asks it for the drawings it puts under a page.
 namespace speed {
 

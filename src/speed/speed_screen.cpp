@@ -15,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/later_notice.h"
 #include "ui/palette.h"
+#include "ui/stage.h"
 
 namespace speed {
 
@@ -151,16 +152,17 @@ void SpeedScreen::Form_Activate()
     ui::BusyScope busy(*this);
     // Every activation draws the whole page, so a chapter opened again is
     // never an empty screen.
-    shared().display.skipRepaint = 0;
+    releasePaints();
     canvas().cls();
     panelAsEntered();
     RedrawPage();
-    shared().display.skipRepaint = 1;
+    // The Paint of this activation would draw the page a second time.
+    holdPaints();
 }
 
 void SpeedScreen::Form_Paint()
 {
-    if (shared().display.skipRepaint == 0)
+    if (!paintsHeld_)
         RedrawPage();
 }
 
@@ -170,7 +172,7 @@ void SpeedScreen::panelAsEntered()
     const int lesson = state::session().lesson;
     if (lesson != 1 && lesson != 3)
         return;
-    const auto wipe = panelWipe(lesson == 1 ? WipeKind::Verder : WipeKind::VerderVdn, shared().lesson.currentPage);
+    const auto wipe = panelWipe(lesson == 1 ? WipeKind::Verder : WipeKind::VerderVdn, currentPage_);
     if (!wipe)
         return;
     const ui::WipeBand& b = wipe->band;
@@ -181,16 +183,15 @@ void SpeedScreen::panelAsEntered()
 
 void SpeedScreen::RedrawPage()
 {
-    auto& s = shared();
     ui::BusyScope busy(*this);
     setMousePointer(PointerHourglass);
-    if (s.display.skipRepaint == 0) {
+    if (!paintsHeld_) {
         ui::Canvas& c = canvas();
         const int lesson = state::session().lesson;
         switch (lesson) {
         case 1:
         case 3:
-            drawLessonPage(lesson, s.lesson.currentPage);
+            drawLessonPage(lesson, currentPage_);
             break;
         case 2:
             setBackColor(qb(7));
@@ -226,7 +227,7 @@ void SpeedScreen::RedrawPage()
             break;
         }
     }
-    s.display.skipRepaint = 0;
+    releasePaints();
     setMousePointer(PointerNormal);
 }
 
@@ -333,7 +334,7 @@ void SpeedScreen::showNotice()
 
 void SpeedScreen::runWipe(WipeKind kind)
 {
-    const auto wipe = panelWipe(kind, shared().lesson.currentPage);
+    const auto wipe = panelWipe(kind, currentPage_);
     if (!wipe)
         return;
     static const char* const names[] = {"Verder", "Terug", "VerderVdn", "TerugVdn"};
@@ -361,9 +362,7 @@ void SpeedScreen::Command1_Click()
     if (busy())
         return;
     ui::BusyScope guard(*this);
-    auto& lesson = shared().lesson;
-    lesson.previousPage = lesson.currentPage;
-    lesson.currentPage += 1;
+    step(1);
     ShowPageContent();
 }
 
@@ -372,10 +371,8 @@ void SpeedScreen::Command2_Click()
     if (busy())
         return;
     ui::BusyScope guard(*this);
-    auto& lesson = shared().lesson;
-    if (lesson.currentPage > 0) {
-        lesson.previousPage = lesson.currentPage;
-        lesson.currentPage -= 1;
+    if (currentPage_ > 0) {
+        step(-1);
         ShowPageContent();
         return;
     }
@@ -388,9 +385,8 @@ void SpeedScreen::Command3_Click()
     if (busy())
         return;
     ui::BusyScope guard(*this);
-    const auto& s = shared();
     const HelpChoices choices {roughFinishChoice, toolMaterialChoice, HScroll1->value(), VScroll1->value()};
-    const HelpMessage m = speedHelp(state::session().lesson, s.lesson.currentPage, choices);
+    const HelpMessage m = speedHelp(state::session().lesson, currentPage_, choices);
     platform::dialogs().msgBox(m.text(), m.style, m.title);
     switch (m.drawing) {
     case HelpDrawing::None:
@@ -433,10 +429,10 @@ void SpeedScreen::Command4_Click()
         if (answer != platform::MsgBox::Yes)
             return;
         Command1->setEnabled(true);
-        s.menus.helpStep = 0;
-        s.lesson.currentPage = 0;
-        s.lesson.previousPage = 0;
-        s.display.skipRepaint = 0;
+        if (auto* subMenu = stage() ? stage()->offered<ui::SubMenuIntents>() : nullptr)
+            subMenu->resetHelp();
+        openAt(0);
+        releasePaints();
         Timer1->setEnabled(false);
         hide();
         return;
@@ -449,15 +445,13 @@ void SpeedScreen::choose(bool tool, int value)
 {
     if (busy())
         return;
-    auto& s = shared();
     if (state::session().lesson != 1)
         return;
-    if (tool && s.lesson.currentPage != 4)
+    if (tool && currentPage_ != 4)
         return;
     ui::BusyScope guard(*this);
     (tool ? toolMaterialChoice : roughFinishChoice) = value;
-    s.lesson.previousPage = s.lesson.currentPage;
-    s.lesson.currentPage += 1;
+    step(1);
     ShowPageContent();
 }
 
@@ -500,9 +494,8 @@ void SpeedScreen::DrawTableBars()
 
 void SpeedScreen::HScroll1_Change()
 {
-    const auto& s = shared();
     const int lesson = state::session().lesson;
-    const int page = s.lesson.currentPage;
+    const int page = currentPage_;
     const int h = HScroll1->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3) {
@@ -531,9 +524,8 @@ void SpeedScreen::HScroll1_Change()
 
 void SpeedScreen::VScroll1_Change()
 {
-    const auto& s = shared();
     const int lesson = state::session().lesson;
-    const int page = s.lesson.currentPage;
+    const int page = currentPage_;
     const int v = VScroll1->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
@@ -666,8 +658,14 @@ void SpeedScreen::setUpSpeedBox(int n, const ui::SpeedBoxSetting& s)
 
 void SpeedScreen::openAt(int page)
 {
-    shared().lesson.currentPage = page;
-    shared().lesson.previousPage = 0;
+    currentPage_ = page;
+    previousPage_ = 0;
+}
+
+void SpeedScreen::step(int by)
+{
+    previousPage_ = currentPage_;
+    currentPage_ += by;
 }
 
 void SpeedScreen::setSpeedCaption(int button, QStringView caption)

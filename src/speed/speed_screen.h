@@ -75,6 +75,24 @@ public:
     int lastHScrollValue = 0; // the values the selection on the screen was drawn at
     int lastVScrollValue = 0;
 
+    // --- the page cursor of the open chapter ---
+    // The page on the screen or about to be drawn, from 0.
+    int currentPage() const { return currentPage_; }
+    // The page the lesson drew last; 0 when the chapter was opened.
+    int previousPage() const { return previousPage_; }
+    // The lesson has drawn the current page.
+    void pageDrawn() { previousPage_ = currentPage_; }
+
+    // --- the paint hold ---
+    // A lesson step that shows or hides controls keeps the page it drew:
+    // the canvas holds it, and a Paint that drew the page again would
+    // restart the blinking marks. The hold lasts over every Paint until the
+    // page is drawn anew (RedrawPage, the next cutting-speed page, the next
+    // activation) or the chapter is left.
+    void holdPaints() { paintsHeld_ = true; }
+    void releasePaints() { paintsHeld_ = false; }
+    bool paintsHeld() const { return paintsHeld_; }
+
     // --- the page engine ---
     void RedrawPage();
     void ShowPageContent();
@@ -116,6 +134,8 @@ public:
     void openAt(int page) override;
 
 private:
+    // The chapter steps `by` pages from the current one.
+    void step(int by);
     void Form_Activate();
     void Form_Paint();
     void drawLessonPage(int lesson, int page);
@@ -128,6 +148,10 @@ private:
     void choose(bool tool, int value);
     ui::Control* control(ui::SpeedControl c) const;
     ui::PictureBox* box(int n) const;
+
+    int currentPage_ = 0;
+    int previousPage_ = 0;
+    bool paintsHeld_ = false;
 };
 
 } // namespace speed

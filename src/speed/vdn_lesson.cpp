@@ -4,7 +4,6 @@
 #include "speed/speed_lesson_texts.h"
 #include "speed/speed_screen.h"
 
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/hand_over.h"
@@ -13,7 +12,6 @@
 namespace speed {
 
 namespace T = lessontexts;
-using state::shared;
 using ui::qb;
 
 Verdict judgeVdnExercise1(int h)
@@ -129,16 +127,13 @@ void refreshLines(SpeedScreen& s)
 
 void handOver(SpeedScreen& s)
 {
-    auto& st = shared();
-    st.lesson.currentPage = 5;
-    st.lesson.previousPage = 0;
-    st.display.skipRepaint = 0;
+    s.openAt(5);
+    s.releasePaints();
     ui::toQuiz(s, 3);
 }
 
 void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
 {
-    auto& st = shared();
     if (from == 9) {
         s.VScroll1->setVisible(false);
         s.Picture1->setVisible(false);
@@ -166,13 +161,12 @@ void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
     }
     }
     sayLines(c, T::vdnEx1Always(), kDiagramColumn);
-    st.display.skipRepaint = 1;
+    s.holdPaints();
     s.Picture2->move(s.HScroll1->value(), 500);
 }
 
 void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
 {
-    auto& st = shared();
     if (from == 11)
         refreshLines(s);
     s.VScroll1->setVisible(false);
@@ -188,16 +182,15 @@ void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
         s.VScroll1->setValue(3960);
     }
     sayLines(c, T::vdnEx2Always(), kDiagramColumn);
-    st.display.skipRepaint = 1;
+    s.holdPaints();
     s.Picture1->move(500, s.VScroll1->value());
 }
 
 void exercise3(SpeedScreen& s, ui::Canvas& c, int from)
 {
-    auto& st = shared();
     if (from == 15)
         refreshLines(s);
-    st.display.skipRepaint = 1;
+    s.holdPaints();
     s.VScroll1->setVisible(false);
     s.HScroll1->setVisible(false);
     const int h = s.HScroll1->value();
@@ -233,12 +226,9 @@ void LessonVdnDiagram::drawFigure(SpeedFigure f, SpeedScreen& s)
 
 void LessonVdnDiagram::showPage(SpeedScreen& s)
 {
-    auto& st = shared();
-    auto& lp = st.lesson;
-    auto& d = st.display;
     ui::Canvas& c = s.canvas();
-    const int page = lp.currentPage;
-    const int from = lp.previousPage;
+    const int page = s.currentPage();
+    const int from = s.previousPage();
     const bool back = from > page;
     const bool forward = from < page;
 
@@ -284,7 +274,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.Command1->setEnabled(true);
             s.VScroll1->setVisible(false);
             s.HScroll1->setVisible(false);
-            d.skipRepaint = 1;
+            s.holdPaints();
         }
         textFrom(c, 5300, 300);
         sayLines(c, T::vdnPage2(), 5300);
@@ -297,11 +287,11 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.HScroll1->setVisible(true);
             s.TurnMillSpeedTable();
             s.DrawTableBars();
-            d.skipRepaint = 1;
+            s.holdPaints();
         } else if (back) {
             s.VScroll1->setVisible(true);
             s.HScroll1->setVisible(true);
-            d.skipRepaint = 1;
+            s.holdPaints();
         }
         textFrom(c, 5300, 300);
         c.setFontSize(12);
@@ -321,7 +311,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             tableMode(s);
         if (back) {
             s.Picture3->setVisible(false);
-            d.skipRepaint = 1;
+            s.holdPaints();
             s.TurnMillSpeedTable();
             {
                 ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
@@ -330,7 +320,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             }
             s.DrawTableBars();
         } else if (forward) {
-            d.skipRepaint = 1;
+            s.holdPaints();
             s.VScroll1->setVisible(false);
             s.HScroll1->setVisible(false);
         }
@@ -347,7 +337,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         if (forward) {
             c.cls();
             s.Picture3->setVisible(true);
-            d.skipRepaint = 1;
+            s.holdPaints();
             s.VdnDiagram();
         }
         textFrom(c, kDiagramColumn, 260);
@@ -359,7 +349,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             givenPanel(c, false);
         else if (back) {
             s.HScroll1->setVisible(false);
-            d.skipRepaint = 1;
+            s.holdPaints();
             s.Picture2->setVisible(false);
         }
         c.line(6400, 1315, 9600, 6570, qb(0), ui::BoxKind::BoxFilled);
@@ -384,7 +374,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.VScroll1->setSmallChange(15);
             s.VScroll1->setValue(900);
         }
-        d.skipRepaint = 1;
+        s.holdPaints();
         s.HScroll1->setValue(900);
         s.Picture2->setVisible(true);
         s.HScroll1->setVisible(true);
@@ -396,10 +386,10 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         break;
     case 9:
         if (from == 10) {
-            d.skipRepaint = 1;
+            s.holdPaints();
             s.VScroll1->setValue(900);
         } else if (from == 8) {
-            d.skipRepaint = 1;
+            s.holdPaints();
             // The line shows where the bar stands, so what the pupil sees is
             // what is judged.
             s.Picture1->move(500, s.VScroll1->value());
@@ -427,7 +417,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.VScroll1->setVisible(false);
             s.VScroll1->setValue(3960);
             s.Picture1->move(500, s.VScroll1->value());
-            d.skipRepaint = 1;
+            s.holdPaints();
         }
         c.setForeColor(qb(11));
         textFrom(c, kDiagramColumn, 1400);
@@ -449,9 +439,8 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         if (from == 12) {
             givenPanel(c, true);
             refreshLines(s);
-            d.skipRepaint = 1;
         }
-        d.skipRepaint = 1;
+        s.holdPaints();
         s.HScroll1->setVisible(true);
         s.VScroll1->setVisible(true);
         if (!s.Command1->enabled())
@@ -492,7 +481,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
     default:
         break;
     }
-    lp.previousPage = lp.currentPage;
+    s.pageDrawn();
 }
 
 void registerSpeedLessons()

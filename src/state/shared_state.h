@@ -4,9 +4,7 @@
 // behaviour belongs to the screen that owns it; there stand its type and its
 // value at start. A field is added by the work that first needs it.
 #include "state/display_state.h"
-#include "state/lesson_state.h"
 #include "state/login_state.h"
-#include "state/menu_state.h"
 #include "state/pupil_state.h"
 
 namespace state {
@@ -14,9 +12,7 @@ namespace state {
 struct SharedState {
     PupilState pupil;
     LoginState login;
-    MenuState menus;
     DisplayState display;
-    LessonState lesson;
 };
 
 // The one shared instance.

@@ -11,18 +11,17 @@
 #include "content/page_tables_texts.h"
 #include "platform/services.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/later_notice.h"
 #include "ui/palette.h"
+#include "ui/stage.h"
 #include "ui/wipe.h"
 
 namespace viewer {
 
 namespace {
 
-using state::shared;
 using ui::qb;
 
 // Tool panel columns: the centre of the picture and the Left of the boxes.
@@ -450,7 +449,6 @@ void LessonScreen::Command8_Click()
 {
     if (busy())
         return;
-    auto& s = shared();
     if (state::session().subject == 5 && state::session().lesson == kIsoTableViewerLesson) {
         for (int n = 7; n <= 10; ++n)
             command(n)->setVisible(true);
@@ -477,7 +475,8 @@ void LessonScreen::Command8_Click()
     Command12->setVisible(false);
     Command12->setEnabled(true);
     Timer1->setEnabled(false);
-    s.menus.helpStep = 0;
+    if (auto* subMenu = stage() ? stage()->offered<ui::SubMenuIntents>() : nullptr)
+        subMenu->resetHelp();
     currentPage_ = 0;
     pointing_ = false;
     hide();

@@ -46,7 +46,6 @@ protected:
     void openDemo(int demo)
     {
         state::session().subject = 1;
-        state().display.skipRepaint = 0;
         form5->prepareTurningDemo(demo);
         open(1);
         log.clear();

@@ -90,13 +90,10 @@ TEST(LessonCatalogue, ElevenChaptersEachEndingInItsOwnQuiz)
 
 TEST_F(AppTest, ASubjectButtonLeavesHiddenButtonsAsTheyWere)
 {
-    auto& s = state::shared();
-    s.menus.helpStep = 3;
     openSubject(3);
     EXPECT_EQ(state::session().subject, 3);
     const auto layout = openSubject(2);
     EXPECT_EQ(state::session().subject, 2);
-    EXPECT_EQ(s.menus.helpStep, 0);
     // Hidden buttons carry no caption: the screen keeps subject 3's on them.
     EXPECT_FALSE(settingOf(layout, 2).visible);
     EXPECT_TRUE(settingOf(layout, 2).caption.isEmpty());

@@ -1,7 +1,6 @@
 #include "menus/menu_help.h"
 #include "menus/navigation.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "support/fakes.h"
 
 using namespace menus;
@@ -30,16 +29,17 @@ struct Press {
 
 class MenuHelpTest : public AppTest {
 protected:
-    void expectPresses(HelpStep (*help)(), const std::vector<Press>& presses)
+    void expectPresses(HelpStep (*press)(MenuHelp&), const std::vector<Press>& presses)
     {
+        MenuHelp help;
         for (size_t i = 0; i < presses.size(); ++i) {
             const size_t before = dialogs.shown().size();
-            const HelpStep step = help();
+            const HelpStep step = press(help);
             const auto& p = presses[i];
-            EXPECT_EQ(state::shared().menus.helpStep, int(i) + 1);
+            EXPECT_EQ(help.step(), int(i) + 1);
             EXPECT_EQ(step.drawPanel, p.drawPanel) << "press " << i + 1;
             EXPECT_EQ(step.disableHelp, p.disableHelp) << "press " << i + 1;
-            EXPECT_TRUE(helpPanelShown());
+            EXPECT_TRUE(help.panelShown());
             if (p.message.isEmpty()) {
                 EXPECT_EQ(dialogs.shown().size(), before) << "press " << i + 1;
             } else {
@@ -63,29 +63,17 @@ TEST_F(MenuHelpTest, SubMenuHelpHasTwoSteps)
     expectPresses(&SubMenuHelp, {{true, false, {}}, {false, true, kNoMore}});
 }
 
-TEST_F(MenuHelpTest, MovingBetweenMenusStartsHelpAgain)
+TEST_F(MenuHelpTest, HelpStartedAgainDrawsThePanelFirst)
 {
-    struct Case {
-        const char* move;
-        void (*reset)();
-    } cases[] = {
-        {"subject button", [] { openSubject(4); }},
-        {"Hoofdmenu", &leaveSubMenu},
-        {"Stoppen", &leaveMainMenu},
-    };
-    for (const auto& c : cases) {
-        MainMenuHelp();
-        MainMenuHelp();
-        c.reset();
-        EXPECT_EQ(state::shared().menus.helpStep, 0) << c.move;
-        EXPECT_FALSE(helpPanelShown()) << c.move;
-        EXPECT_TRUE(MainMenuHelp().drawPanel) << c.move;
-        leaveMainMenu();
-    }
-    // The results table leaves help as it was.
-    MainMenuHelp();
+    MenuHelp help;
+    MainMenuHelp(help);
+    MainMenuHelp(help);
+    help.reset();
+    EXPECT_EQ(help.step(), 0);
+    EXPECT_FALSE(help.panelShown());
+    EXPECT_TRUE(MainMenuHelp(help).drawPanel);
+    // The results table is the session's chapter 16.
     openResultsTable();
-    EXPECT_EQ(state::shared().menus.helpStep, 1);
     EXPECT_EQ(state::session().lesson, 16);
 }
 
@@ -140,26 +128,4 @@ TEST(LessonDescriptions, OneRowPerVisibleLessonButton)
     EXPECT_EQ(draaien[2].text.second, u"- Wat doe je er mee?");
     EXPECT_EQ(draaien[4].text.text, u"Leren werken met het Vdn-diagram.");
     EXPECT_TRUE(lessonDescriptions(0).empty());
-}
-
-TEST_F(AppTest, MenuRepaintRules)
-{
-    auto& s = state::shared();
-    EXPECT_TRUE(takeOneTimeSetUp());
-    EXPECT_EQ(s.menus.mainMenuReady, 1);
-    s.menus.helpStep = 2;
-    EXPECT_FALSE(takeOneTimeSetUp());
-    EXPECT_EQ(s.menus.helpStep, 2);
-
-    s.display.skipRepaint = 1;
-    EXPECT_FALSE(subMenuPaintWanted());
-    EXPECT_EQ(s.display.skipRepaint, 0);
-    EXPECT_TRUE(subMenuPaintWanted());
-    s.display.skipRepaint = 1;
-    subMenuActivated();
-    EXPECT_TRUE(subMenuPaintWanted());
-
-    s.display.skipRepaint = 1;
-    mainMenuDrawn();
-    EXPECT_EQ(s.display.skipRepaint, 0);
 }

@@ -5,6 +5,7 @@
 #include "menus/catalogue.h"
 #include "menus/menu_help.h"
 #include "state/shared_texts.h"
+#include "ui/dispatcher.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -50,7 +51,7 @@ TEST_F(MenuScreensTest, MainMenuLayoutAndFooter)
         EXPECT_EQ(form1->rowButton(row)->top(), 1080 + 840 * row);
     }
     // The screens the menus use are white from the first redraw on.
-    EXPECT_EQ(state().menus.mainMenuReady, 1);
+    EXPECT_TRUE(form1->coloursSet());
     using ui::ScreenId;
     for (ScreenId id : {ScreenId::MainMenu, ScreenId::Lesson, ScreenId::Speed, ScreenId::SubMenu, ScreenId::Machining})
         EXPECT_EQ(stage->screen(id)->canvas().backColor(), ui::qb(15)) << ui::formNumber(id);
@@ -171,15 +172,43 @@ TEST_F(MenuScreensTest, AFinishedQuizTurnsTheMarkBlueWhenTheSubMenuIsUncovered)
 TEST_F(MenuScreensTest, SubMenuPaintSwallowedOnceBySkipRepaint)
 {
     openSubMenu(2);
-    state().display.skipRepaint = 1;
-    form4->refresh();
+    {
+        ui::NoRepaintScope quiet(*form4);
+        form4->refresh();
+    }
     testing_support::settle();
     EXPECT_EQ(pixelAt(form4, 60, 60), ui::qb(15));
-    EXPECT_EQ(state().display.skipRepaint, 0);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form4));
     form4->refresh();
     testing_support::settle();
     EXPECT_EQ(pixelAt(form4, 60, 60), ui::qb(7));
     EXPECT_EQ(subMenuMarksOnScreen(), "GRRRR");
+}
+
+// The main menu sets the screens' colours on its first redraw only, and a
+// later redraw keeps how far Help has gone; the sub-menu uncovered is drawn
+// even when its paint was marked to be dropped.
+TEST_F(MenuScreensTest, MenuRepaintRules)
+{
+    openMainMenu();
+    EXPECT_TRUE(form1->coloursSet());
+    click(form1->hoofdhelp);
+    click(form1->hoofdhelp);
+    form1->refresh();
+    testing_support::settle();
+    EXPECT_EQ(form1->helpStep(), 2);
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(7));
+
+    openSubMenu(2);
+    ui::Screen* lesson = stage->screen(ui::ScreenId::Lesson);
+    ui::HandlerScope::run(form4, [&] {
+        form4->canvas().cls();
+        ui::NoRepaintScope quiet(*form4);
+        lesson->show();
+        lesson->hide();
+    });
+    testing_support::settle();
+    EXPECT_EQ(pixelAt(form4, 60, 60), ui::qb(7));
 }
 
 TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
@@ -205,7 +234,7 @@ TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(lastMessage(), kNoMoreHelp);
     EXPECT_FALSE(form1->hoofdhelp->enabled());
-    EXPECT_EQ(state().menus.helpStep, 3);
+    EXPECT_EQ(form1->helpStep(), 3);
 
     // The results table and back: panel again, Help still disabled.
     click(form1->hoorfdruwheid);
@@ -220,12 +249,13 @@ TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
 
     // A subject and Hoofdmenu: no panel, Help enabled, counting from 1.
     click(form1->Hoofddraaien);
-    EXPECT_EQ(state().menus.helpStep, 0);
+    EXPECT_EQ(form1->helpStep(), 0);
+    EXPECT_EQ(form4->helpStep(), 0);
     click(form4->Command8);
     EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(15));
     EXPECT_TRUE(form1->hoofdhelp->enabled());
     click(form1->hoofdhelp);
-    EXPECT_EQ(state().menus.helpStep, 1);
+    EXPECT_EQ(form1->helpStep(), 1);
     EXPECT_EQ(dialogs.shown().size(), 2u);
 }
 
@@ -236,11 +266,11 @@ TEST_F(MenuScreensTest, SubMenuHelpInTwoSteps)
     click(form1->hoofdhelp);
     click(form1->hoofdhelp);
     click(form1->hoofdboren);
-    EXPECT_EQ(state().menus.helpStep, 0);
+    EXPECT_EQ(form4->helpStep(), 0);
     EXPECT_EQ(pixelAt(form4, 9300, 1100), ui::qb(15));
 
     click(form4->Command7);
-    EXPECT_EQ(state().menus.helpStep, 1);
+    EXPECT_EQ(form4->helpStep(), 1);
     EXPECT_EQ(dialogs.shown().size(), 1u);
     // A grey box with a sunken frame beside each of the seven buttons.
     for (int top : {1000, 1600, 2600, 3200, 3800, 4800, 5400}) {
@@ -265,7 +295,8 @@ TEST_F(MenuScreensTest, SubMenuHelpInTwoSteps)
 
     // Hoofdmenu resets the count; the next subject opens without panel.
     click(form4->Command8);
-    EXPECT_EQ(state().menus.helpStep, 0);
+    EXPECT_EQ(form1->helpStep(), 0);
+    EXPECT_EQ(form4->helpStep(), 0);
     click(form1->hoofdboren);
     EXPECT_TRUE(form4->Command7->enabled());
     EXPECT_EQ(pixelAt(form4, 9500, 1240), ui::qb(15));
@@ -308,7 +339,7 @@ TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStoppenGoesBack)
 
     click(form1->hoofdhelp);
     click(form1->hoofdstoppen);
-    EXPECT_EQ(state().menus.helpStep, 0);
+    EXPECT_EQ(form1->helpStep(), 0);
     EXPECT_FALSE(form1->shown());
     EXPECT_EQ(stage->front(), form7);
     EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);

@@ -53,6 +53,8 @@ protected:
                 return std::make_unique<speed::SpeedScreen>();
             case ui::ScreenId::Tables:
                 return std::make_unique<tables::TablesScreen>();
+            case ui::ScreenId::SubMenu:
+                return std::make_unique<testing_support::SubMenuStandIn>();
             default:
                 return nullptr;
             }
@@ -81,6 +83,12 @@ protected:
     }
 
     QImage shot() const { return form3->canvas().display().copy(); }
+    // The open chapter stands on `page` as drawn.
+    void standOn(int page)
+    {
+        form3->openAt(page);
+        form3->pageDrawn();
+    }
 
     TestPictures pics;
     std::unique_ptr<ui::Stage> stage;

@@ -54,7 +54,7 @@ protected:
         speed::registerSpeedLesson(3, nullptr);
         SpeedTest::TearDown();
     }
-    int page() const { return shared().lesson.currentPage; }
+    int page() const { return form3->currentPage(); }
     void verder()
     {
         click(form3->Command1);
@@ -154,7 +154,7 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
             settle();
         }
         EXPECT_EQ(page(), s.page);
-        EXPECT_EQ(shared().lesson.previousPage, s.previous);
+        EXPECT_EQ(form3->previousPage(), s.previous);
         EXPECT_EQ(form3->Command1->enabled(), s.verderEnabled);
         EXPECT_EQ(form3->Picture1->visible(), s.pictures);
         EXPECT_EQ(form3->Picture2->visible(), s.pictures);
@@ -174,7 +174,7 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
     EXPECT_EQ(form6->quizTopic(), 2);
     EXPECT_EQ(form6->questionNumber(), 1);
     EXPECT_EQ(page(), 0);
-    EXPECT_EQ(shared().lesson.previousPage, 0);
+    EXPECT_EQ(form3->previousPage(), 0);
 }
 
 TEST_F(SpeedLessonTest, AToolPictureClickedOffPageFourChangesNothing)
@@ -302,6 +302,30 @@ TEST_F(SpeedLessonTest, TicksDuringEveryStepLeaveNoMarkBehind)
     EXPECT_EQ(page(), 6);
 }
 
+// Page 7 keeps its canvas: the blinking mark drawn by the timer stays as it
+// is when the screen is painted again after the help box, and the blink
+// goes on from where it was.
+TEST_F(SpeedLessonTest, APaintAfterTheHelpBoxLeavesTheBlinkingPageAsItWas)
+{
+    cuttingSpeedTo7(1, 0);
+    form3->Timer1->tick();
+    settle();
+    ASSERT_EQ(form3->blinkPhase, 1);
+    const QImage blinking = shot();
+    click(form3->Command3);
+    settle();
+    ASSERT_FALSE(dialogs.shown().empty());
+    startLog();
+    ui::Dispatcher::instance().requestPaint(form3);
+    settle();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(form3->blinkPhase, 1);
+    EXPECT_TRUE(shot() == blinking);
+    form3->Timer1->tick();
+    settle();
+    EXPECT_EQ(form3->blinkPhase, 0);
+}
+
 TEST_F(SpeedLessonTest, EveryCuttingSpeedPageKeepsItsTextInsideThePanel)
 {
     cuttingSpeedTo7(1, 1);
@@ -315,7 +339,7 @@ TEST_F(SpeedLessonTest, EveryCuttingSpeedPageKeepsItsTextInsideThePanel)
     ASSERT_EQ(page(), 0);
     startLog();
     form3->canvas().cls();
-    shared().display.skipRepaint = 0;
+    form3->releasePaints();
     form3->RedrawPage();
     to(4);
     click(form3->Picture1);
@@ -342,7 +366,7 @@ TEST_F(SpeedLessonTest, PageZeroPrintsEachOfItsExampleLines150UnderTheLineBefore
     open(1, 4);
     startLog();
     form3->canvas().cls();
-    shared().display.skipRepaint = 0;
+    form3->releasePaints();
     form3->RedrawPage();
     const std::vector<ui::DrawRecord> lines = texts();
     const auto at = [&](const QString& text) {
@@ -669,7 +693,7 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
     EXPECT_EQ(form6->quizTopic(), 3);
     EXPECT_EQ(form6->questionNumber(), 1);
     EXPECT_EQ(page(), 5);
-    EXPECT_EQ(shared().lesson.previousPage, 5);
+    EXPECT_EQ(form3->previousPage(), 5);
 }
 
 TEST_F(SpeedLessonTest, TheCuttingSpeedHandOverGivesTheQuizTheTurningTableRanges)
@@ -697,7 +721,7 @@ TEST_F(SpeedLessonTest, EveryVdnPageKeepsItsTextInsideItsColumn)
     open(1, 6);
     startLog();
     form3->canvas().cls();
-    shared().display.skipRepaint = 0;
+    form3->releasePaints();
     form3->RedrawPage();
     to(3);
     scrollTo(form3->HScroll1, 2); // a wrong cell: the longer feedback

@@ -75,18 +75,18 @@ class TestLesson : public speed::SpeedLesson {
 public:
     void showPage(speed::SpeedScreen& screen) override
     {
-        auto& l = shared().lesson;
-        if (l.previousPage > l.currentPage)
+        const int page = screen.currentPage();
+        if (screen.previousPage() > page)
             screen.Terug();
-        else if (l.currentPage != l.previousPage)
+        else if (page != screen.previousPage())
             screen.Verder();
         if (onWipeDone)
             onWipeDone();
         screen.canvas().setCurrentX(5400);
         screen.canvas().setCurrentY(600);
-        screen.canvas().print(QStringLiteral("Pagina %1").arg(l.currentPage));
-        pages.push_back(l.currentPage);
-        l.previousPage = l.currentPage;
+        screen.canvas().print(QStringLiteral("Pagina %1").arg(page));
+        pages.push_back(page);
+        screen.pageDrawn();
     }
     void drawFigure(speed::SpeedFigure f, speed::SpeedScreen&) override { figures.push_back(f); }
     std::vector<int> pages;
@@ -127,7 +127,7 @@ TEST_F(SpeedEngineTest, VerderWipesForItsFixedTimeAndASecondClickDuringTheWipeDo
     settle();
     EXPECT_TRUE(clickedDuringWipe);
     EXPECT_NEAR(clock.now() - start, 2 * ui::kWipePassSeconds, 0.05);
-    EXPECT_EQ(shared().lesson.currentPage, 1);
+    EXPECT_EQ(form3->currentPage(), 1);
     EXPECT_EQ(lesson.pages, (std::vector<int> {0, 1}));
     // The panel ends grey with the dark-grey button bar under the buttons.
     EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(3000)), qb(7));
@@ -144,8 +144,8 @@ TEST_F(SpeedEngineTest, TerugOnPageZeroSaysSoAndChangesNothing)
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Dit is het begin van dit hoofdstuk"));
     EXPECT_EQ(dialogs.shown()[0].style, 16);
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Kan niet terug."));
-    EXPECT_EQ(shared().lesson.currentPage, 0);
-    EXPECT_EQ(shared().lesson.previousPage, 0);
+    EXPECT_EQ(form3->currentPage(), 0);
+    EXPECT_EQ(form3->previousPage(), 0);
     EXPECT_EQ(shot(), before);
 }
 
@@ -173,22 +173,23 @@ TEST_F(SpeedEngineTest, VorigeMenuAsksInTheLessonsAndLeavesTablesAtOnce)
         click(form3->Command4);
         settle();
         EXPECT_TRUE(form3->shown());
-        EXPECT_EQ(shared().lesson.currentPage, 1);
+        EXPECT_EQ(form3->currentPage(), 1);
         const auto& box = dialogs.shown().back();
         EXPECT_EQ(box.style, 308);
         EXPECT_EQ(box.title, QStringLiteral("STOPPEN MET BEITELS?"));
         EXPECT_TRUE(box.text.startsWith(button == 4 ? u"Je hebt nog niet alles over snijsnelheid gelezen.\r\n"
                                                     : u"Je hebt nog niet alles over het Vdndiagram gelezen.\r\n"));
         EXPECT_TRUE(box.text.endsWith(u"beantwoorden.\r\n\r\nWil je stoppen met dit hoofdstuk?"));
-        shared().menus.helpStep = 2;
+        auto* subMenu = static_cast<testing_support::SubMenuStandIn*>(under);
+        const int restarts = subMenu->helpRestarts;
         dialogs.answer(platform::MsgBox::Yes);
         click(form3->Command4);
         settle();
         EXPECT_FALSE(form3->shown());
-        EXPECT_EQ(shared().lesson.currentPage, 0);
-        EXPECT_EQ(shared().lesson.previousPage, 0);
-        EXPECT_EQ(shared().menus.helpStep, 0);
-        EXPECT_EQ(shared().display.skipRepaint, 0);
+        EXPECT_EQ(form3->currentPage(), 0);
+        EXPECT_EQ(form3->previousPage(), 0);
+        EXPECT_EQ(subMenu->helpRestarts, restarts + 1);
+        EXPECT_FALSE(form3->paintsHeld());
         EXPECT_FALSE(form3->Timer1->enabled());
     }
     const std::size_t boxes = dialogs.shown().size();
@@ -197,7 +198,7 @@ TEST_F(SpeedEngineTest, VorigeMenuAsksInTheLessonsAndLeavesTablesAtOnce)
     settle();
     EXPECT_FALSE(form3->shown());
     EXPECT_EQ(dialogs.shown().size(), boxes);
-    EXPECT_EQ(shared().lesson.currentPage, 3);
+    EXPECT_EQ(form3->currentPage(), 3);
 }
 
 TEST_F(SpeedEngineTest, ATableChapterLeftAndOpenedAgainIsDrawnAndHelpChangesNothing)
@@ -214,7 +215,7 @@ TEST_F(SpeedEngineTest, ATableChapterLeftAndOpenedAgainIsDrawnAndHelpChangesNoth
     settle();
     open(1, 5);
     EXPECT_EQ(shot(), first);
-    EXPECT_EQ(shared().display.skipRepaint, 1);
+    EXPECT_TRUE(form3->paintsHeld());
 }
 
 TEST_F(SpeedEngineTest, ALessonPageOpenedAgainGetsItsPanelAndFigures)
@@ -224,7 +225,7 @@ TEST_F(SpeedEngineTest, ALessonPageOpenedAgainGetsItsPanelAndFigures)
     click(form3->Command1);
     click(form3->Command1);
     settle();
-    ASSERT_EQ(shared().lesson.currentPage, 3);
+    ASSERT_EQ(form3->currentPage(), 3);
     // Covered and uncovered: the activation draws the whole page again.
     under->show();
     settle();
@@ -242,7 +243,7 @@ TEST_F(SpeedEngineTest, ChosenCellMarksOnPagesElevenAndTwelve)
     open(1, 4);
     form3->roughFinishChoice = 1;
     form3->toolMaterialChoice = 1;
-    shared().lesson.currentPage = shared().lesson.previousPage = 12;
+    standOn(12);
     under->show();
     settle();
     form3->show();
@@ -257,7 +258,7 @@ TEST_F(SpeedEngineTest, ChosenCellMarksOnPagesElevenAndTwelve)
 TEST_F(SpeedEngineTest, VdnLessonPagesGetTheButtonBarAndTheDataBox)
 {
     open(1, 6);
-    shared().lesson.currentPage = shared().lesson.previousPage = 7;
+    standOn(7);
     under->show();
     settle();
     form3->show();
@@ -273,7 +274,7 @@ TEST_F(SpeedTest, ALessonNotInThisVersionShowsTheNoticeAndLetsThePupilLeave)
     ASSERT_TRUE(form3->shown());
     click(form3->Command1);
     settle();
-    EXPECT_EQ(shared().lesson.currentPage, 1);
+    EXPECT_EQ(form3->currentPage(), 1);
     dialogs.answer(platform::MsgBox::Yes);
     click(form3->Command4);
     settle();
@@ -342,7 +343,7 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
 TEST_F(SpeedEngineTest, HelpDrawsTheRedArrowOnPageFourteenAndTheBluePathOnlyOnTheVisibleDiagram)
 {
     open(1, 4);
-    shared().lesson.currentPage = shared().lesson.previousPage = 14;
+    standOn(14);
     click(form3->Command3);
     settle();
     EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Waar staat?.."));
@@ -350,7 +351,7 @@ TEST_F(SpeedEngineTest, HelpDrawsTheRedArrowOnPageFourteenAndTheBluePathOnlyOnTh
     EXPECT_EQ(form3->canvas().drawWidth(), 1);
 
     open(1, 6);
-    shared().lesson.currentPage = shared().lesson.previousPage = 15;
+    standOn(15);
     ui::Canvas& diagram = form3->Picture3->canvas();
     click(form3->Command3);
     settle();

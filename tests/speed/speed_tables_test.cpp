@@ -1,9 +1,9 @@
 // The cutting-speed tables as drawn, their selection bars by pixel and the
 // Vdn diagram: what the pupil sees when opening a table, moving the scroll
 // bars and reading the diagram.
-#include "ui/canvas_test_util.h"
 #include "speed_fixture.h"
 #include "state/session.h"
+#include "ui/canvas_test_util.h"
 
 #include "content/speed_tables.h"
 #include "content/table_bars.h"
@@ -194,7 +194,7 @@ protected:
     QImage fresh()
     {
         form3->canvas().cls();
-        shared().display.skipRepaint = 0;
+        form3->releasePaints();
         form3->RedrawPage();
         return shot();
     }

@@ -60,7 +60,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_FALSE(f3->Command2->visible());
                 EXPECT_FALSE(f3->Picture1->visible());
                 EXPECT_EQ(f3->canvas().backColor(), qb(7));
-                EXPECT_EQ(shared().lesson.currentPage, 3);
+                EXPECT_EQ(f3->currentPage(), 3);
                 EXPECT_EQ(state::session().lesson, 2);
             }},
         {"reaming speeds after the drill size before reaming", {{3, 5}}, {}, {3, 4},

@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/screen.h"
+#include "ui/screen_intents.h"
 #include "ui/stage.h"
 
 #include <QPrinter>
@@ -106,6 +107,19 @@ public:
 private:
     QString path_;
     std::unique_ptr<QPrinter> printer_;
+};
+
+// The sub-menu under a screen that is left back to it: counts the times its
+// Help is started again.
+class SubMenuStandIn : public ui::Screen, public ui::SubMenuIntents {
+public:
+    SubMenuStandIn()
+        : ui::Screen(QStringLiteral("Form4"))
+    {
+    }
+    void showSubject(int) override { show(); }
+    void resetHelp() override { ++helpRestarts; }
+    int helpRestarts = 0;
 };
 
 // Fresh fakes, a fresh shared state and a temporary program folder per test.

@@ -218,7 +218,7 @@ TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory
         EXPECT_EQ(form8->Picture1->picture().size(), c.picture);
         EXPECT_EQ(form8->Picture1->left(), left);
         EXPECT_EQ(form8->Picture1->top(), top);
-        EXPECT_EQ(shared().display.skipRepaint, 0);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
         if (!c.presses.empty())
             EXPECT_EQ(form8->chosenTable, c.presses.back());
         click(form8->Command11);
@@ -231,7 +231,7 @@ TEST_F(TablesScreenTest, APictureChangeSwallowsOneRepaintOnly)
     open(4, 6);
     click(form8->Command3);
     settle();
-    EXPECT_EQ(shared().display.skipRepaint, 0);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
     const auto log = printed([&] { form8->refresh(); });
     EXPECT_FALSE(log.empty()); // the next repaint draws the page again
 }

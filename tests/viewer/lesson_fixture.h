@@ -117,6 +117,8 @@ protected:
                 return std::make_unique<viewer::LessonScreen>();
             if (id == ui::ScreenId::Quiz)
                 return std::make_unique<QuizStandIn>();
+            if (id == ui::ScreenId::SubMenu)
+                return std::make_unique<testing_support::SubMenuStandIn>();
             return nullptr;
         });
         form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));

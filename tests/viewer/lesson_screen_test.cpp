@@ -376,7 +376,8 @@ TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
         open(c.subject, c.lesson);
         forwardTo(2);
         form2->setPointing(true);
-        state().menus.helpStep = 3;
+        auto* subMenu = static_cast<testing_support::SubMenuStandIn*>(stage->screen(ui::ScreenId::SubMenu));
+        const int restarts = subMenu->helpRestarts;
         form2->Command10->setEnabled(false);
         form2->Command11->setVisible(true);
         form2->Timer1->setEnabled(true);
@@ -394,7 +395,7 @@ TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
         EXPECT_EQ(box.title, c.title);
         EXPECT_TRUE(form2->shown());
         EXPECT_EQ(form2->currentPage(), 2);
-        EXPECT_EQ(state().menus.helpStep, 3);
+        EXPECT_EQ(subMenu->helpRestarts, restarts);
 
         dialogs.answer(platform::MsgBox::Yes);
         click(form2->Command8);
@@ -402,7 +403,7 @@ TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
         EXPECT_TRUE(stage->screen(ui::ScreenId::SubMenu)->isFront());
         EXPECT_EQ(form2->currentPage(), 0);
         EXPECT_FALSE(form2->pointing());
-        EXPECT_EQ(state().menus.helpStep, 0);
+        EXPECT_EQ(subMenu->helpRestarts, restarts + 1);
         EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
         EXPECT_TRUE(form2->Command9->enabled());
         EXPECT_TRUE(form2->Command10->enabled());
