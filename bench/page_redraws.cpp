@@ -3,7 +3,6 @@
 #include "bench_support.h"
 #include "program_session.h"
 
-#include "state/shared_state.h"
 #include "ui/dispatcher.h"
 #include "ui/screen.h"
 
@@ -31,7 +30,6 @@ double redrawMs(ui::Screen* screen, int runs)
 {
     const double ms = medianCpuMs(runs, [screen] {
         screen->canvas().refresh();
-        state::shared().display.skipRepaint = 0;
         if (screen->onPaint)
             ui::HandlerScope::run(screen, screen->onPaint);
         screen->repaint();

@@ -154,7 +154,6 @@ ui::Screen* isoFigureQuestion(Session& s)
 {
     s.openMainMenu();
     auto* quiz = s.screen<quiz::QuizScreen>(ScreenId::Quiz);
-    state::shared().display.skipRepaint = 0;
     ui::toQuiz(*s.screen<ui::Screen>(ScreenId::MainMenu), 11);
     settle();
     while (quiz->questionNumber() < 7 && quiz->quizMode() == 0) {

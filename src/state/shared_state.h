@@ -3,7 +3,6 @@
 // in groups by owner, each group in a header of its own. Each field's
 // behaviour belongs to the screen that owns it; there stand its type and its
 // value at start. A field is added by the work that first needs it.
-#include "state/display_state.h"
 #include "state/login_state.h"
 #include "state/pupil_state.h"
 
@@ -12,7 +11,6 @@ namespace state {
 struct SharedState {
     PupilState pupil;
     LoginState login;
-    DisplayState display;
 };
 
 // The one shared instance.
