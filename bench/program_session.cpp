@@ -172,7 +172,7 @@ ui::Screen* classOverview(Session& s)
     auto* login = static_cast<login::LoginScreen*>(s.openTeacherMenu());
     click(login->Command10);
     choose(login->List1, 0);
-    if (state::shared().login.loginMode != state::LoginMode::ClassOverview)
+    if (login->mode() != state::LoginMode::ClassOverview)
         std::fprintf(stderr, "bench: the class overview did not open\n");
     return login;
 }

@@ -1,0 +1,51 @@
+#pragma once
+// The teacher's results views on the login screen: results per pupil and
+// per class, the redo of a lesson and the printout.
+#include "state/student_record.h"
+
+#include <vector>
+
+namespace login {
+
+class LoginScreen;
+
+class ResultsViews {
+public:
+    explicit ResultsViews(LoginScreen& screen)
+        : screen_(screen)
+    {
+    }
+
+    // The class shown, and in the pupil's grid the slot (1-based) and the
+    // record as last read.
+    int shownClass() const { return class_; }
+    int shownSlot() const { return slot_; }
+    const state::StudentRecord& shownPupil() const { return record_; }
+
+    void startPupilResults();
+    void startClassResults();
+    void resultsListChoice();
+    void stepPupil(int step);
+    void pupilListButton();
+    void resultsMouseDown(double x, double y);
+    void redrawResults();
+    void leaveResults();
+    void PrintClassResults();
+
+private:
+    void showChosenClassGrid();
+    void showPupilList();
+    void showChosenPupil();
+    void showChosenClassOverview();
+    void RedoLesson(double x, double y);
+    void showPupilHere(int slot, const state::StudentRecord& r);
+
+    LoginScreen& screen_;
+    int class_ = 0;
+    int slot_ = 0;
+    state::StudentRecord record_;
+    // The class overview as last read: repaints draw it without reading.
+    std::vector<state::StudentRecord> overviewRows_;
+};
+
+} // namespace login
