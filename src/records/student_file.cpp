@@ -366,7 +366,6 @@ void SetNoStudentData()
 {
     auto& s = state::shared();
     s.login.noStudentData = 1;
-    s.pupil.currentClass = 0;
     PupilSession().logOut();
     if (noStudentDataHook())
         noStudentDataHook()(true);

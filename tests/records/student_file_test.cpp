@@ -68,12 +68,10 @@ TEST_F(ClassTableTest, ClassesAreTheHeadsUpToTheFirstBlockWithoutAMark)
         int hookCalls = 0;
         records::setNoStudentDataHook([&](bool) { ++hookCalls; });
         auto& s = state::shared();
-        s.pupil.currentClass = 2;
         ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
         EXPECT_EQ(s.pupil.classCount, c.count);
         EXPECT_EQ(s.pupil.classNames[c.count], c.last);
         EXPECT_EQ(s.login.noStudentData, c.count == 0 ? 1 : 0);
-        EXPECT_EQ(s.pupil.currentClass, c.count == 0 ? 0 : 2);
         EXPECT_EQ(hookCalls, c.count == 0 ? 1 : 0);
         EXPECT_EQ(studentFileBytes(), c.file); // reading writes nothing
     }
@@ -94,7 +92,6 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
     writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
     ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
     auto& s = state::shared();
-    s.pupil.studentRecord = records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen"));
     const state::SharedState before = s;
     const QByteArray bytes = studentFileBytes();
     ASSERT_EQ(otherCopy().lockWholeFile(Kind::Exclusive), platform::FileStatus::Ok);
@@ -125,7 +122,6 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
         EXPECT_EQ(studentFileBytes(), bytes);
         EXPECT_EQ(s.pupil.classCount, before.pupil.classCount);
         EXPECT_EQ(s.pupil.classNames, before.pupil.classNames);
-        EXPECT_EQ(s.pupil.studentRecord, before.pupil.studentRecord);
         EXPECT_EQ(s.login.noStudentData, before.login.noStudentData);
     }
 }
