@@ -75,7 +75,7 @@ void PupilLogin::backToClassList()
 void PupilLogin::pickClass()
 {
     screen_.List1->setVisible(false);
-    class_ = screen_.List1->listIndex() + 1;
+    chosen_.classNumber = screen_.List1->listIndex() + 1;
     screen_.Command3->setEnabled(false);
     screen_.CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddNameCaption.toString());
     screen_.setMode(state::LoginMode::PickName);
@@ -89,7 +89,7 @@ void PupilLogin::pickClass()
     }
     state::StudentRecord r;
     for (int slot = 1; slot <= 30; ++slot) {
-        if (!file.get(recordNumber(class_, slot), &r)) {
+        if (!file.get(recordNumber(chosen_.classNumber, slot), &r)) {
             backToClassList();
             return;
         }
@@ -112,15 +112,15 @@ void PupilLogin::pickName()
     state::StudentRecord r;
     {
         StudentFile file = OpenStudentFile();
-        if (!file || !file.get(recordNumber(class_, row + 1), &r) || !file.close()) {
+        if (!file || !file.get(recordNumber(chosen_.classNumber, row + 1), &r) || !file.close()) {
             backToClassList();
             return;
         }
     }
-    slot_ = row + 1;
-    record_ = r;
+    chosen_.slot = row + 1;
+    chosen_.record = r;
 
-    if (!record_.password.contains(QLatin1Char('#'))) {
+    if (!chosen_.record.password.contains(QLatin1Char('#'))) {
         message(texts::kPasswordInstruction.toString(), texts::kPasswordInstructionTitle.toString());
     }
     typed_.clear();
@@ -240,8 +240,8 @@ void PupilLogin::submitTeacherCode()
 
 void PupilLogin::submitPassword()
 {
-    const int n = recordNumber(class_, slot_);
-    const state::StudentRecord shown = record_;
+    const int n = recordNumber(chosen_.classNumber, chosen_.slot);
+    const state::StudentRecord shown = chosen_.record;
     const QString typed = typed_;
     typed_.clear();
 
@@ -251,7 +251,7 @@ void PupilLogin::submitPassword()
         screen_.Text1->setText(QString());
         screen_.setMode(state::LoginMode::PickClass);
         screen_.screenReady = 0;
-        records::PupilSession().logIn(class_, slot_, record_);
+        records::PupilSession().logIn(chosen_.classNumber, chosen_.slot, chosen_.record);
         screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
     };
     // The pupil may have been renamed, deleted or moved elsewhere since the
@@ -268,7 +268,7 @@ void PupilLogin::submitPassword()
                 return false;
             }
             now.setPassword(QStringLiteral("#") + platform::vbUCase(typed));
-            record_ = now;
+            chosen_.record = now;
             return true;
         });
         if (result == Change::Written) {
@@ -295,7 +295,7 @@ void PupilLogin::submitPassword()
             return;
         }
     }
-    record_ = now;
+    chosen_.record = now;
     const QString stored = withoutTrailingBlanks(now.password.mid(now.password.indexOf(QLatin1Char('#')) + 1));
     if (stillThere(now) && storedForm(typed) == stored) {
         loggedIn();
@@ -332,19 +332,19 @@ void PupilLogin::CMD_Klas_Naam_Toevoegen_Click()
         if (!file)
             return;
         for (;; ++slot) {
-            if (!file.get(recordNumber(class_, slot), &r))
+            if (!file.get(recordNumber(chosen_.classNumber, slot), &r))
                 return;
             if (isFreeSlot(r) || slot >= 30)
                 break;
         }
         file.close();
     }
-    slot_ = slot;
+    chosen_.slot = slot;
     if (!isFreeSlot(r)) {
         message(texts::kClassFull.toString());
         return;
     }
-    record_ = r;
+    chosen_.record = r;
     startRegistration(texts::kFirstNameLabel.toString());
     showNameBoxes();
 }
@@ -439,11 +439,11 @@ void PupilLogin::Tekst_Klas_Voornaam_KeyDown(int key, int)
             }
         }
         // A new class: nothing is written until the first pupil's name is in.
-        class_ = s.pupil.classCount + 1;
+        chosen_.classNumber = s.pupil.classCount + 1;
         screen_.Text1->setVisible(false);
-        record_ = freeSlotRecord();
-        record_.setClassName(QStringLiteral("#") + name);
-        slot_ = 1;
+        chosen_.record = freeSlotRecord();
+        chosen_.record.setClassName(QStringLiteral("#") + name);
+        chosen_.slot = 1;
         pendingClassName_ = name;
         showNameBoxes();
         return;
@@ -482,12 +482,12 @@ void PupilLogin::registerPupil()
     if (!pendingClassName_.isEmpty())
         result = addClass(pendingClassName_, names);
     else
-        result = addPupilToClass(class_, s.pupil.classNames[class_], names);
+        result = addPupilToClass(chosen_.classNumber, s.pupil.classNames[chosen_.classNumber], names);
 
     switch (result.kind) {
     case AddResult::Added:
-        class_ = result.classNumber;
-        slot_ = result.slot;
+        chosen_.classNumber = result.classNumber;
+        chosen_.slot = result.slot;
         message(texts::kPupilAdded.toString());
         break;
     case AddResult::ClassFull:

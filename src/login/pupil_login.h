@@ -2,6 +2,7 @@
 // The pupil's part of the login screen: the class list, the name list, the
 // password, the teacher code, and the self-registration of a class or a
 // name.
+#include "login/pupil_cursor.h"
 #include "state/student_record.h"
 
 #include <QString>
@@ -21,11 +22,8 @@ public:
     {
     }
 
-    // The pupil being chosen: class and slot (1-based) and the record as
-    // last read, until the login hands them to the session.
-    int chosenClass() const { return class_; }
-    int chosenSlot() const { return slot_; }
-    const state::StudentRecord& chosenPupil() const { return record_; }
+    // The pupil being chosen, until the login hands it to the session.
+    const PupilCursor& chosen() const { return chosen_; }
     // The password or teacher code typed so far; the box shows stars.
     const QString& typedPassword() const { return typed_; }
 
@@ -51,9 +49,7 @@ private:
     void showNameBoxes();
 
     LoginScreen& screen_;
-    int class_ = 0;
-    int slot_ = 0;
-    state::StudentRecord record_;
+    PupilCursor chosen_;
     QString typed_;
     QString pendingClassName_; // a self-registered class, stored with its first pupil
 };

@@ -106,9 +106,9 @@ void ResultsViews::showChosenClassGrid()
         message(content::kNoPupilsYet);
         return;
     }
-    class_ = chosen;
-    slot_ = 1;
-    record_ = *first;
+    shown_.classNumber = chosen;
+    shown_.slot = 1;
+    shown_.record = *first;
     screen_.Command3->setCaption(content::kPreviousPupilCaption.toString());
     screen_.Command3->setEnabled(true);
     screen_.Command10->setCaption(content::kNextPupilCaption.toString());
@@ -131,8 +131,8 @@ void ResultsViews::showChosenClassOverview()
         return;
     overviewRows_ = std::move(*rows);
     screen_.setMode(LoginMode::ClassOverview);
-    class_ = chosen;
-    slot_ = 1;
+    shown_.classNumber = chosen;
+    shown_.slot = 1;
     screen_.List1->setVisible(false);
     screen_.canvas().cls();
     ui::NoRepaintScope quiet(screen_);
@@ -147,22 +147,22 @@ void ResultsViews::showChosenClassOverview()
 
 void ResultsViews::showPupilHere(int slot, const StudentRecord& r)
 {
-    slot_ = slot;
-    record_ = r;
+    shown_.slot = slot;
+    shown_.record = r;
     content::replaceNameLine(screen_.canvas(), r);
     content::FillStudentGrid(screen_.canvas(), r);
 }
 
 void ResultsViews::stepPupil(int step)
 {
-    const int slot = slot_ + step;
-    if (step > 0 && slot_ >= content::kSlotsPerClass)
+    const int slot = shown_.slot + step;
+    if (step > 0 && shown_.slot >= content::kSlotsPerClass)
         return;
-    if (step < 0 && slot_ <= 1) {
+    if (step < 0 && shown_.slot <= 1) {
         message(content::kFirstPupil);
         return;
     }
-    const std::optional<StudentRecord> r = content::readPupil(class_, slot);
+    const std::optional<StudentRecord> r = content::readPupil(shown_.classNumber, slot);
     if (!r)
         return;
     if (records::isFreeSlot(*r)) {
@@ -188,7 +188,7 @@ void ResultsViews::pupilListButton()
 
 void ResultsViews::showPupilList()
 {
-    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(class_);
+    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(shown_.classNumber);
     if (!rows)
         return;
     screen_.setMode(LoginMode::StudentList);
@@ -204,7 +204,7 @@ void ResultsViews::showPupilList()
 void ResultsViews::showChosenPupil()
 {
     const int slot = screen_.List1->listIndex() + 1;
-    const std::optional<StudentRecord> r = content::readPupil(class_, slot);
+    const std::optional<StudentRecord> r = content::readPupil(shown_.classNumber, slot);
     if (!r)
         return;
     ui::NoRepaintScope quiet(screen_);
@@ -233,11 +233,11 @@ void ResultsViews::resultsMouseDown(double x, double y)
 void ResultsViews::redrawResults()
 {
     if (screen_.mode() == LoginMode::ClassOverview) {
-        content::ShowClassOverview(screen_.canvas(), shownClassTitle(class_), overviewRows_);
+        content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.classNumber), overviewRows_);
         return;
     }
-    content::ShowStudentGrid(screen_.canvas(), record_);
-    content::FillStudentGrid(screen_.canvas(), record_);
+    content::ShowStudentGrid(screen_.canvas(), shown_.record);
+    content::FillStudentGrid(screen_.canvas(), shown_.record);
 }
 
 void ResultsViews::leaveResults()
@@ -273,7 +273,7 @@ void ResultsViews::RedoLesson(double x, double y)
     const content::RedoCell cell = content::redoCellAt(x, y);
     if (!cell)
         return;
-    const int c = class_;
+    const int c = shown_.classNumber;
     const std::optional<StudentRecord> pupil = content::readPupil(c, cell.row);
     if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
         return;
@@ -305,12 +305,12 @@ void ResultsViews::PrintClassResults()
 {
     const int pointer = screen_.mousePointer();
     screen_.setMousePointer(ui::Screen::PointerHourglass);
-    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(class_);
+    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(shown_.classNumber);
     if (!rows) {
         screen_.setMousePointer(pointer);
         return;
     }
-    const QString title = shownClassTitle(class_);
+    const QString title = shownClassTitle(shown_.classNumber);
     const auto drawPage = [&](QPainter& painter) {
         ui::drawPrintedPage(painter, content::kPrintedPageWidth, content::kPrintedPageHeight,
             [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, *rows, screen_.noticeLine_); });

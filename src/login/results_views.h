@@ -1,6 +1,7 @@
 #pragma once
 // The teacher's results views on the login screen: results per pupil and
 // per class, the redo of a lesson and the printout.
+#include "login/pupil_cursor.h"
 #include "state/student_record.h"
 
 #include <vector>
@@ -16,11 +17,8 @@ public:
     {
     }
 
-    // The class shown, and in the pupil's grid the slot (1-based) and the
-    // record as last read.
-    int shownClass() const { return class_; }
-    int shownSlot() const { return slot_; }
-    const state::StudentRecord& shownPupil() const { return record_; }
+    // The class shown, and in the pupil's grid the pupil.
+    const PupilCursor& shown() const { return shown_; }
 
     void startPupilResults();
     void startClassResults();
@@ -41,9 +39,7 @@ private:
     void showPupilHere(int slot, const state::StudentRecord& r);
 
     LoginScreen& screen_;
-    int class_ = 0;
-    int slot_ = 0;
-    state::StudentRecord record_;
+    PupilCursor shown_;
     // The class overview as last read: repaints draw it without reading.
     std::vector<state::StudentRecord> overviewRows_;
 };

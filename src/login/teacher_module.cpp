@@ -84,7 +84,7 @@ void TeacherModule::setSlotLabel(int slot) { screen_.Label8->setCaption(platform
 
 void TeacherModule::showPupil()
 {
-    const auto& r = record_;
+    const auto& r = shown_.record;
     screen_.Text2->setText(StudentRecord::fitted(r.firstName, StudentRecord::kFirstNameWidth));
     screen_.Text3->setText(StudentRecord::fitted(r.lastName, StudentRecord::kLastNameWidth));
     screen_.Text4->setText(StudentRecord::fitted(r.nameInfix, StudentRecord::kNameInfixWidth));
@@ -114,7 +114,7 @@ void TeacherModule::DrawClassScreen()
     c.setCurrentX(1200);
     c.setCurrentY(1570);
     if (screen_.mode() == state::LoginMode::ClassStudents) {
-        c.print(texts::kOverviewOfClass.toString() + shownClassName(class_));
+        c.print(texts::kOverviewOfClass.toString() + shownClassName(shown_.classNumber));
     } else {
         c.print(texts::kEnteringClass.toString() + enteredClassHead().mid(1));
         screen_.Text1->setVisible(false);
@@ -175,8 +175,8 @@ void TeacherModule::newClassEntered()
     }
     screen_.setMode(state::LoginMode::EnterStudents);
     screen_.Text1->setVisible(false);
-    record_ = freeSlotRecord();
-    record_.setClassName(head);
+    shown_.record = freeSlotRecord();
+    shown_.record.setClassName(head);
     screen_.Label8->setVisible(true);
     for (ui::TextBox* b : {screen_.Text2, screen_.Text3, screen_.Text4}) {
         b->setText(QString());
@@ -184,11 +184,11 @@ void TeacherModule::newClassEntered()
     }
     screen_.Command8->setVisible(true);
     screen_.Command9->setVisible(true);
-    slot_ = 1;
+    shown_.slot = 1;
     setSlotLabel(1);
     // The class lives here until its first pupil is stored.
     provisionalClass_ = head;
-    class_ = s.pupil.classCount + 1;
+    shown_.classNumber = s.pupil.classCount + 1;
     screen_.canvas().cls();
     screen_.RedrawScreen();
     screen_.Text2->setFocus();
@@ -203,15 +203,15 @@ void TeacherModule::Command8_Click()
             screen_.Text2->setFocus();
             return;
         }
-        if (slot_ > 30) {
+        if (shown_.slot > 30) {
             message(texts::kAtMostThirty.toString());
             return;
         }
         const PupilNames names {
             screen_.Text2->text().trimmed(), screen_.Text4->text().trimmed(), screen_.Text3->text().trimmed()};
-        AddResult r = slot_ == 1
-            ? addClass(provisionalClass_.mid(1).trimmed(), names)
-            : addPupilToClass(class_, s.pupil.classNames[class_], names, kSlotsPerClass, ClassField::ClassName);
+        AddResult r = shown_.slot == 1 ? addClass(provisionalClass_.mid(1).trimmed(), names)
+                                       : addPupilToClass(shown_.classNumber, s.pupil.classNames[shown_.classNumber],
+                                           names, kSlotsPerClass, ClassField::ClassName);
         if (r.kind == AddResult::ClassExists)
             message(texts::kClassExists.toString());
         else if (r.kind == AddResult::ClassFull)
@@ -219,9 +219,9 @@ void TeacherModule::Command8_Click()
         if (r.kind != AddResult::Added)
             return; // the boxes keep what was typed
         provisionalClass_.clear();
-        class_ = r.classNumber;
-        slot_ = r.slot + 1;
-        setSlotLabel(slot_);
+        shown_.classNumber = r.classNumber;
+        shown_.slot = r.slot + 1;
+        setSlotLabel(shown_.slot);
         for (ui::TextBox* b : {screen_.Text2, screen_.Text3, screen_.Text4})
             b->setText(QString());
         screen_.Text2->setFocus();
@@ -234,10 +234,10 @@ void TeacherModule::Command8_Click()
 void TeacherModule::Command9_Click()
 {
     if (screen_.mode() == state::LoginMode::EnterStudents) {
-        if (slot_ == 1) {
+        if (shown_.slot == 1) {
             // No pupil stored: the class was never written and is dropped.
             provisionalClass_.clear();
-            record_ = freeSlotRecord();
+            shown_.record = freeSlotRecord();
         }
         // A stored class already has free slots up to its last one.
         screen_.canvas().cls();
@@ -285,13 +285,13 @@ void TeacherModule::Command2_Click()
 void TeacherModule::deleteChosenClass()
 {
     auto& s = state::shared();
-    class_ = screen_.List1->listIndex() + 1;
-    const int answer
-        = platform::dialogs().msgBox(texts::kClassWord.toString() + withoutTrailingBlanks(shownClassName(class_))
-                + texts::kWillBeDeleted.toString() + kCRLF + kCRLF + texts::kAreYouSure.toString() + kCRLF,
-            platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
+    shown_.classNumber = screen_.List1->listIndex() + 1;
+    const int answer = platform::dialogs().msgBox(texts::kClassWord.toString()
+            + withoutTrailingBlanks(shownClassName(shown_.classNumber)) + texts::kWillBeDeleted.toString() + kCRLF
+            + kCRLF + texts::kAreYouSure.toString() + kCRLF,
+        platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
     if (answer == platform::MsgBox::Ok) {
-        record_ = freeSlotRecord();
+        shown_.record = freeSlotRecord();
         DeleteClass();
     }
     if (s.pupil.classCount != 0) {
@@ -310,7 +310,7 @@ void TeacherModule::deleteChosenClass()
 void TeacherModule::DeleteClass()
 {
     auto& s = state::shared();
-    const int c = class_;
+    const int c = shown_.classNumber;
     const DeleteClassResult result = deleteClass(c, s.pupil.classNames[c]);
     if (result == DeleteClassResult::Cancelled || result == DeleteClassResult::Failed)
         return;
@@ -319,7 +319,7 @@ void TeacherModule::DeleteClass()
     // table is read again rather than shifted here.
     LoadClassTable();
     if (result == DeleteClassResult::Deleted)
-        record_ = freeSlotRecord();
+        shown_.record = freeSlotRecord();
 }
 
 // --- managing the pupils of a class ---
@@ -344,14 +344,14 @@ void TeacherModule::manageChosenClass()
         if (!file || !file.get(recordNumber(c, 1), &r) || !file.close())
             return; // stays on the class list
     }
-    class_ = c;
+    shown_.classNumber = c;
     screen_.List1->setVisible(false);
     screen_.canvas().cls();
     screen_.setMode(state::LoginMode::ClassStudents);
     editMode_ = 1;
-    slot_ = 1;
+    shown_.slot = 1;
     setSlotLabel(1);
-    record_ = r;
+    shown_.record = r;
     showPupil();
     for (ui::Control* ctl : std::initializer_list<ui::Control*> {screen_.Label8, screen_.Text2, screen_.Text3,
              screen_.Text4, screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command8, screen_.Command9,
@@ -363,27 +363,27 @@ void TeacherModule::manageChosenClass()
 bool TeacherModule::readSlot(int slot, StudentRecord* into)
 {
     StudentFile file = OpenStudentFile();
-    return file && file.get(recordNumber(class_, slot), into) && file.close();
+    return file && file.get(recordNumber(shown_.classNumber, slot), into) && file.close();
 }
 
 void TeacherModule::Command5_Click()
 {
     if (screen_.mode() != state::LoginMode::ClassStudents)
         return;
-    if (slot_ >= 30) {
+    if (shown_.slot >= 30) {
         message(texts::kMostPupils.toString());
         return;
     }
     StudentRecord next;
-    if (!readSlot(slot_ + 1, &next))
+    if (!readSlot(shown_.slot + 1, &next))
         return;
     if (isFreeSlot(next)) {
         message(texts::kLastPupilOfClass.toString());
         return;
     }
-    slot_ += 1;
-    record_ = next;
-    setSlotLabel(slot_);
+    shown_.slot += 1;
+    shown_.record = next;
+    setSlotLabel(shown_.slot);
     showPupil();
 }
 
@@ -391,16 +391,16 @@ void TeacherModule::Command6_Click()
 {
     if (screen_.mode() != state::LoginMode::ClassStudents)
         return;
-    if (slot_ <= 1) {
+    if (shown_.slot <= 1) {
         message(texts::kFirstPupil.toString());
         return;
     }
     StudentRecord prev;
-    if (!readSlot(slot_ - 1, &prev))
+    if (!readSlot(shown_.slot - 1, &prev))
         return;
-    slot_ -= 1;
-    record_ = prev;
-    setSlotLabel(slot_);
+    shown_.slot -= 1;
+    shown_.record = prev;
+    setSlotLabel(shown_.slot);
     showPupil();
 }
 
@@ -443,7 +443,7 @@ void TeacherModule::renamePupil()
         message(texts::kNoStarInFirstName.toString());
         return;
     }
-    if (isFreeSlot(record_))
+    if (isFreeSlot(shown_.record))
         return; // a free slot has no pupil to rename
     changeShownPupil([this](StudentRecord& r) {
         r.setFirstName(screen_.Text2->text());
@@ -457,15 +457,15 @@ void TeacherModule::renamePupil()
 // them), and the rest of the record, results included, as stored.
 void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& change)
 {
-    const StudentRecord shown = record_;
+    const StudentRecord shown = shown_.record;
     bool moved = false;
-    const Change result = modifyRecord(recordNumber(class_, slot_), [&](StudentRecord& now) {
+    const Change result = modifyRecord(recordNumber(shown_.classNumber, shown_.slot), [&](StudentRecord& now) {
         if (!stillHolds(now, shown)) {
             moved = true;
             return false;
         }
         change(now);
-        record_ = now;
+        shown_.record = now;
         return true;
     });
     if (result == Change::Unchanged && moved)
@@ -474,14 +474,14 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
 
 void TeacherModule::Command7_Click()
 {
-    if (screen_.mode() != state::LoginMode::ClassStudents || isFreeSlot(record_))
+    if (screen_.mode() != state::LoginMode::ClassStudents || isFreeSlot(shown_.record))
         return;
     if (platform::dialogs().msgBox(texts::kDeletePupilQuestion.toString(),
             platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kDeletePupilTitle.toString())
         != platform::MsgBox::Yes)
         return;
 
-    const DeletePupilResult r = deletePupil(class_, slot_, record_);
+    const DeletePupilResult r = deletePupil(shown_.classNumber, shown_.slot, shown_.record);
     if (r.kind == DeletePupilResult::OnlyPupil) {
         message(texts::kLastPupilDeleteClass.toString());
         return;
@@ -492,10 +492,10 @@ void TeacherModule::Command7_Click()
     }
     if (r.kind != DeletePupilResult::Deleted)
         return;
-    slot_ = r.showSlot;
-    record_ = r.showRecord;
+    shown_.slot = r.showSlot;
+    shown_.record = r.showRecord;
     showPupil();
-    setSlotLabel(slot_);
+    setSlotLabel(shown_.slot);
 }
 
 void TeacherModule::addPupilHere()
@@ -505,12 +505,12 @@ void TeacherModule::addPupilHere()
     int slot = 1;
     {
         StudentFile file = OpenStudentFile();
-        if (!file || !file.get(recordNumber(class_, 1), &r))
+        if (!file || !file.get(recordNumber(shown_.classNumber, 1), &r))
             return;
         rememberedClassName_ = r.className;
         while (!isFreeSlot(r) && slot < 30) {
             ++slot;
-            if (!file.get(recordNumber(class_, slot), &r))
+            if (!file.get(recordNumber(shown_.classNumber, slot), &r))
                 return;
         }
         if (!file.close())
@@ -531,8 +531,8 @@ void TeacherModule::addPupilHere()
         return;
     }
     if (firstClick) {
-        slot_ = slot;
-        record_ = r;
+        shown_.slot = slot;
+        shown_.record = r;
         setSlotLabel(slot);
         for (ui::CommandButton* b : {screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command9})
             b->setEnabled(false);
@@ -555,17 +555,17 @@ void TeacherModule::addPupilHere()
     }
     // Slot 30 stays free here, so the free record after the new pupil
     // always lies inside the class.
-    const AddResult added = addPupilToClass(class_, rememberedClassName_,
+    const AddResult added = addPupilToClass(shown_.classNumber, rememberedClassName_,
         {screen_.Text2->text(), screen_.Text4->text(), screen_.Text3->text()}, 29, ClassField::ClassName);
     if (added.kind == AddResult::ClassFull)
         message(texts::kNoMorePupils.toString());
     if (added.kind == AddResult::Cancelled || added.kind == AddResult::Failed)
         return; // nothing stored; the teacher may try again
     if (added.kind == AddResult::Added) {
-        slot_ = added.slot;
+        shown_.slot = added.slot;
         StudentRecord stored;
         if (readSlot(added.slot, &stored))
-            record_ = stored;
+            shown_.record = stored;
         setSlotLabel(added.slot);
     }
     backToBrowsing();
@@ -576,7 +576,7 @@ void TeacherModule::Command12_Click()
 {
     if (screen_.mode() != state::LoginMode::ClassStudents)
         return;
-    const QString& password = record_.password;
+    const QString& password = shown_.record.password;
     const int mark = password.indexOf(QLatin1Char('#'));
     if (mark < 0) {
         platform::services().sound->beep();

@@ -2,6 +2,7 @@
 // The teacher module on the login screen: the teacher menu, adding and
 // deleting classes, the class screen with its pupils, passwords, a new
 // teacher code and the merge of another computer's file.
+#include "login/pupil_cursor.h"
 #include "state/student_record.h"
 
 #include <QString>
@@ -23,11 +24,8 @@ public:
     {
     }
 
-    // The pupil the class screen shows: class and slot (1-based) and the
-    // record as last read.
-    int shownClass() const { return class_; }
-    int shownSlot() const { return slot_; }
-    const state::StudentRecord& shownPupil() const { return record_; }
+    // The pupil the class screen shows.
+    const PupilCursor& shown() const { return shown_; }
     // What Enter in a name box does: 1 rename, 2 enter a new pupil.
     int editMode() const { return editMode_; }
 
@@ -68,9 +66,7 @@ private:
     QString enteredClassHead() const;
 
     LoginScreen& screen_;
-    int class_ = 0;
-    int slot_ = 0;
-    state::StudentRecord record_;
+    PupilCursor shown_;
     int editMode_ = 0;
     // A new class lives here, not in the file, until its first pupil is
     // stored; empty otherwise.

@@ -109,23 +109,23 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     EXPECT_EQ(form7->Command2->caption(), "Leerlinglijst");
     EXPECT_TRUE(form7->Command11->enabled());
     EXPECT_FALSE(form7->List1->visible());
-    EXPECT_EQ(form7->results().shownSlot(), 1);
+    EXPECT_EQ(form7->results().shown().slot, 1);
     // The grid is on the screen: the black panel and a yellow column.
     EXPECT_EQ(form7->canvas().pixel(ui::px(100), ui::px(100)), ui::qb(0));
     EXPECT_EQ(form7->canvas().pixel(ui::px(2000), ui::px(4300)), ui::qb(14));
 
     click(form7->Command10);
-    EXPECT_EQ(form7->results().shownSlot(), 2);
-    EXPECT_EQ(form7->results().shownPupil().firstName.trimmed(), "Bob");
+    EXPECT_EQ(form7->results().shown().slot, 2);
+    EXPECT_EQ(form7->results().shown().record.firstName.trimmed(), "Bob");
     click(form7->Command10);
     click(form7->Command10);
-    EXPECT_EQ(form7->results().shownSlot(), 3);
+    EXPECT_EQ(form7->results().shown().slot, 3);
     EXPECT_EQ(lastMessage(), "De laatste leerling van de klas.");
     EXPECT_EQ(dialogs.shown().back().style, 0);
-    EXPECT_EQ(form7->results().shownPupil().firstName.trimmed(), "Cor");
+    EXPECT_EQ(form7->results().shown().record.firstName.trimmed(), "Cor");
     click(form7->Command3);
     click(form7->Command3);
-    EXPECT_EQ(form7->results().shownSlot(), 1);
+    EXPECT_EQ(form7->results().shown().slot, 1);
     const size_t shown = dialogs.shown().size();
     click(form7->Command3);
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
@@ -145,7 +145,7 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     EXPECT_TRUE(form7->List1->visible());
     choose(2);
     EXPECT_EQ(form7->mode(), LoginMode::StudentResults);
-    EXPECT_EQ(form7->results().shownSlot(), 3);
+    EXPECT_EQ(form7->results().shown().slot, 3);
     EXPECT_FALSE(form7->List1->visible());
 
     // A click on an answer shows its question in the panel.
@@ -184,7 +184,7 @@ TEST_F(ResultsScreensTest, AClassWithoutPupilsShowsNoGrid)
     EXPECT_TRUE(form7->List1->visible());
     choose(2);
     EXPECT_EQ(form7->mode(), LoginMode::StudentResults);
-    EXPECT_EQ(form7->results().shownPupil().firstName.trimmed(), "Dirk");
+    EXPECT_EQ(form7->results().shown().record.firstName.trimmed(), "Dirk");
 }
 
 TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
@@ -435,7 +435,7 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
         EXPECT_EQ(dialogs.shown().back().title, "Probleempje");
         EXPECT_EQ(studentFileBytes(), file);
         EXPECT_EQ(form7->mode(), c.mode);
-        EXPECT_EQ(form7->results().shownSlot(), c.student);
+        EXPECT_EQ(form7->results().shown().slot, c.student);
         EXPECT_FALSE(QFileInfo::exists(printer.path()));
         if (c.recordLock)
             ASSERT_EQ(otherCopy().unlockRecord(1), platform::FileStatus::Ok);
