@@ -1,5 +1,6 @@
 #include "program_session.h"
 
+#include "records/class_table.h"
 #include "student_data.h"
 
 #include "login/login_screen.h"
@@ -49,7 +50,6 @@ double Session::fullZoom() { return platform::ScreenDisplay::fitZoom(machine_.di
 
 void Session::openMainMenu()
 {
-    auto& s = state::shared();
     const QByteArray file = fullStudentFile();
     // A pupil at the start of the year: a chapter whose quiz is done cannot
     // be opened again.
@@ -57,10 +57,10 @@ void Session::openMainMenu()
     for (int t = 1; t <= state::StudentRecord::kLessonCount; ++t)
         pupil.setLessonResult(t, QString());
     for (int c = 1; c <= kFullClasses; ++c)
-        s.pupil.classNames[c] = records::decodeRecord(
+        records::writableClassTable().names[c] = records::decodeRecord(
             file.mid(int(records::recordByteOffset(records::recordNumber(c, 1))), state::StudentRecord::kRecordBytes))
-                                    .className;
-    s.pupil.classCount = kFullClasses;
+                                                     .className;
+    records::writableClassTable().count = kFullClasses;
     records::PupilSession().logIn(1, 1, pupil);
     stage().screen(ScreenId::MainMenu)->show();
     settle();

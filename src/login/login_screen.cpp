@@ -5,10 +5,10 @@
 #include "login/login_texts.h"
 #include "platform/cp1252.h"
 #include "platform/services.h"
+#include "records/class_table.h"
 #include "records/record_validity.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/brand_pictures.h"
 #include "ui/controls.h"
@@ -19,8 +19,6 @@
 namespace login {
 
 using namespace records;
-
-using state::shared;
 
 namespace {
 
@@ -242,7 +240,6 @@ void LoginScreen::Form_MouseDown(int, int, double x, double y)
 
 void LoginScreen::RedrawScreen()
 {
-    auto& s = state::shared();
     switch (mode_) {
     case state::LoginMode::StudentResults:
     case state::LoginMode::StudentList:
@@ -261,7 +258,7 @@ void LoginScreen::RedrawScreen()
     case state::LoginMode::StudentPassword:
     case state::LoginMode::TeacherCode:
         DrawLoginTitle();
-        if (s.login.noStudentData != 1) {
+        if (records::classTable().noStudentData != 1) {
             DrawLoginFrames();
             DrawPrompt();
         }
@@ -457,18 +454,16 @@ void LoginScreen::Command14_Click()
 
 void LoginScreen::fillClassList()
 {
-    auto& s = state::shared();
     List1->clear();
-    for (int c = 1; c <= s.pupil.classCount; ++c)
-        List1->addItem(s.pupil.classNames[c].mid(1));
+    for (int c = 1; c <= records::classTable().count; ++c)
+        List1->addItem(records::classTable().names[c].mid(1));
 }
 
 void LoginScreen::ResetLoginScreen()
 {
-    auto& s = state::shared();
     LoadClassTable();
     setMode(state::LoginMode::PickClass);
-    if (s.login.noStudentData == 1) {
+    if (records::classTable().noStudentData == 1) {
         message(texts::kNoStudentData.toString(), texts::kNoStudentDataTitle.toString());
         Command3->setVisible(true);
         Command3->setEnabled(true);

@@ -8,12 +8,12 @@
 #include "platform/cp1252.h"
 #include "platform/services.h"
 #include "platform/vb.h"
+#include "records/class_table.h"
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -22,8 +22,6 @@
 namespace login {
 
 using namespace records;
-
-using state::shared;
 
 namespace {
 
@@ -220,7 +218,6 @@ void PupilLogin::Text1_KeyPress(int& key)
 
 void PupilLogin::submitTeacherCode()
 {
-    auto& s = state::shared();
     // Without the settings file no code is right or wrong.
     const bool checkable = retryReadingSettings(&screen_.settings_);
     if (checkable && platform::vbUCase(screen_.settings_.teacherCode) == platform::vbUCase(typed_)
@@ -230,7 +227,7 @@ void PupilLogin::submitTeacherCode()
         return;
     }
     message(checkable ? texts::kWrongPassword.toString() : teacherCodeUncheckableText());
-    if (s.login.noStudentData != 1)
+    if (records::classTable().noStudentData != 1)
         screen_.List1->setVisible(true);
     screen_.Text1->setVisible(false);
     screen_.Text1->setText(QString());
@@ -312,9 +309,8 @@ void PupilLogin::submitPassword()
 
 void PupilLogin::CMD_Klas_Naam_Toevoegen_Click()
 {
-    auto& s = state::shared();
     if (screen_.mode() == state::LoginMode::PickClass) {
-        if (!roomForAnotherClass(s.pupil.classCount))
+        if (!roomForAnotherClass(records::classTable().count))
             return;
         startRegistration(texts::kClassNameLabel.toString());
         screen_.setMode(state::LoginMode::RegisterClass);
@@ -415,7 +411,6 @@ void PupilLogin::Tekst_Klas_Voornaam_KeyPress(int& key)
 
 void PupilLogin::Tekst_Klas_Voornaam_KeyDown(int key, int)
 {
-    auto& s = state::shared();
     if (screen_.mode() == state::LoginMode::RegisterClass) {
         if (key != 13)
             return; // the length is kept by KeyPress, which sees only typed characters
@@ -424,9 +419,9 @@ void PupilLogin::Tekst_Klas_Voornaam_KeyDown(int key, int)
             message(texts::kClassNameNeeded.toString());
             return;
         }
-        for (int c = 1; c <= s.pupil.classCount; ++c) {
+        for (int c = 1; c <= records::classTable().count; ++c) {
             if (QStringLiteral("#") + platform::vbUCase(name)
-                == withoutTrailingBlanks(platform::vbUCase(s.pupil.classNames[c]))) {
+                == withoutTrailingBlanks(platform::vbUCase(records::classTable().names[c]))) {
                 message(texts::kClassExists.toString());
                 screen_.List1->setEnabled(true);
                 screen_.Command3->setEnabled(true);
@@ -439,7 +434,7 @@ void PupilLogin::Tekst_Klas_Voornaam_KeyDown(int key, int)
             }
         }
         // A new class: nothing is written until the first pupil's name is in.
-        chosen_.classNumber = s.pupil.classCount + 1;
+        chosen_.classNumber = records::classTable().count + 1;
         screen_.Text1->setVisible(false);
         chosen_.record = freeSlotRecord();
         chosen_.record.setClassName(QStringLiteral("#") + name);
@@ -466,7 +461,6 @@ void PupilLogin::Tekst_Achternaam_KeyDown(int key, int)
 
 void PupilLogin::registerPupil()
 {
-    auto& s = state::shared();
     // A name of blanks only is no name: it would be stored empty.
     if (screen_.Tekst_Klas_Voornaam->text().trimmed().isEmpty()) {
         message(texts::kFirstNameNeeded.toString());
@@ -482,7 +476,7 @@ void PupilLogin::registerPupil()
     if (!pendingClassName_.isEmpty())
         result = addClass(pendingClassName_, names);
     else
-        result = addPupilToClass(chosen_.classNumber, s.pupil.classNames[chosen_.classNumber], names);
+        result = addPupilToClass(chosen_.classNumber, records::classTable().names[chosen_.classNumber], names);
 
     switch (result.kind) {
     case AddResult::Added:

@@ -16,9 +16,9 @@
 #include "content/results_texts.h"
 #include "login/login_texts.h"
 #include "platform/services.h"
+#include "records/class_table.h"
 #include "records/lesson_result.h"
 #include "records/record_codec.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -34,7 +34,7 @@ namespace {
 
 void message(QStringView text) { platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly); }
 
-QString shownClassTitle(int c) { return state::shared().pupil.classNames[c].mid(1); }
+QString shownClassTitle(int c) { return records::classTable().names[c].mid(1); }
 
 // The list's place for the class lists, and below the grid for the pupils.
 constexpr double kListLeft = 1200;

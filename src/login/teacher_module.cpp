@@ -13,13 +13,13 @@
 #include "platform/services.h"
 #include "platform/vb.h"
 #include "records/class_blocks.h"
+#include "records/class_table.h"
 #include "records/merge.h"
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
@@ -28,7 +28,6 @@ namespace login {
 
 using namespace records;
 
-using state::shared;
 using state::StudentRecord;
 
 namespace {
@@ -50,13 +49,12 @@ QString withoutTrailingBlanks(QString s)
 }
 
 // A class name as the lists show it: without its "#".
-QString shownClassName(int c) { return state::shared().pupil.classNames[c].mid(1); }
+QString shownClassName(int c) { return records::classTable().names[c].mid(1); }
 
 } // namespace
 
 void TeacherModule::enter()
 {
-    auto& s = state::shared();
     screen_.Image1->setVisible(false);
     screen_.Command3->setCaption(texts::kPupilManagementCaption.toString());
     for (ui::CommandButton* b :
@@ -67,7 +65,7 @@ void TeacherModule::enter()
     // The "no data" state of the start may have been lifted since by a
     // pupil who registered himself.
     for (ui::CommandButton* b : {screen_.Command2, screen_.Command3, screen_.Command4, screen_.Command10})
-        b->setEnabled(s.login.noStudentData != 1);
+        b->setEnabled(records::classTable().noStudentData != 1);
     screen_.canvas().cls();
     screen_.setMode(state::LoginMode::TeacherMenu);
     screen_.RedrawScreen();
@@ -95,8 +93,7 @@ QString TeacherModule::enteredClassHead() const
     // Once its first pupil is stored the class is the class table's last.
     if (!provisionalClass_.isEmpty())
         return provisionalClass_;
-    const auto& s = state::shared();
-    return s.pupil.classNames[s.pupil.classCount];
+    return records::classTable().names[records::classTable().count];
 }
 
 void TeacherModule::DrawClassScreen()
@@ -134,8 +131,7 @@ void TeacherModule::DrawClassScreen()
 
 void TeacherModule::Command1_Click()
 {
-    auto& s = state::shared();
-    if (!roomForAnotherClass(s.pupil.classCount))
+    if (!roomForAnotherClass(records::classTable().count))
         return;
     screen_.setMode(state::LoginMode::NewClass);
     screen_.Text1->setText(QString());
@@ -158,7 +154,6 @@ void TeacherModule::Text1_KeyPress(int& key)
 
 void TeacherModule::newClassEntered()
 {
-    auto& s = state::shared();
     const QString typed = screen_.Text1->text();
     if (typed.trimmed().isEmpty()) {
         message(texts::kClassNameNeeded.toString());
@@ -166,8 +161,8 @@ void TeacherModule::newClassEntered()
     }
     // The file keeps nine characters; the lists show what is kept.
     const QString head = StudentRecord::fitted(QStringLiteral("#") + typed, StudentRecord::kClassNameWidth);
-    for (int c = 1; c <= s.pupil.classCount; ++c) {
-        if (withoutTrailingBlanks(platform::vbUCase(s.pupil.classNames[c]))
+    for (int c = 1; c <= records::classTable().count; ++c) {
+        if (withoutTrailingBlanks(platform::vbUCase(records::classTable().names[c]))
             == withoutTrailingBlanks(platform::vbUCase(head))) {
             message(texts::kClassExists.toString());
             return;
@@ -188,7 +183,7 @@ void TeacherModule::newClassEntered()
     setSlotLabel(1);
     // The class lives here until its first pupil is stored.
     provisionalClass_ = head;
-    shown_.classNumber = s.pupil.classCount + 1;
+    shown_.classNumber = records::classTable().count + 1;
     screen_.canvas().cls();
     screen_.RedrawScreen();
     screen_.Text2->setFocus();
@@ -196,7 +191,6 @@ void TeacherModule::newClassEntered()
 
 void TeacherModule::Command8_Click()
 {
-    auto& s = state::shared();
     if (screen_.mode() == state::LoginMode::EnterStudents) {
         if (screen_.Text2->text().trimmed().isEmpty() || screen_.Text3->text().trimmed().isEmpty()) {
             message(texts::kNameStillNeeded.toString());
@@ -209,9 +203,10 @@ void TeacherModule::Command8_Click()
         }
         const PupilNames names {
             screen_.Text2->text().trimmed(), screen_.Text4->text().trimmed(), screen_.Text3->text().trimmed()};
-        AddResult r = shown_.slot == 1 ? addClass(provisionalClass_.mid(1).trimmed(), names)
-                                       : addPupilToClass(shown_.classNumber, s.pupil.classNames[shown_.classNumber],
-                                           names, kSlotsPerClass, ClassField::ClassName);
+        AddResult r = shown_.slot == 1
+            ? addClass(provisionalClass_.mid(1).trimmed(), names)
+            : addPupilToClass(shown_.classNumber, records::classTable().names[shown_.classNumber], names,
+                kSlotsPerClass, ClassField::ClassName);
         if (r.kind == AddResult::ClassExists)
             message(texts::kClassExists.toString());
         else if (r.kind == AddResult::ClassFull)
@@ -251,7 +246,6 @@ void TeacherModule::Command9_Click()
 
 void TeacherModule::endClassScreen()
 {
-    auto& s = state::shared();
     for (ui::Control* c : std::initializer_list<ui::Control*> {screen_.Label8, screen_.Text2, screen_.Text3,
              screen_.Text4, screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command8, screen_.Command9,
              screen_.Command12})
@@ -262,7 +256,7 @@ void TeacherModule::endClassScreen()
     screen_.Command1->setEnabled(true);
     screen_.Command11->setEnabled(true);
     screen_.Command14->setEnabled(false);
-    if (s.pupil.classCount != 0) {
+    if (records::classTable().count != 0) {
         for (ui::CommandButton* b : {screen_.Command2, screen_.Command3, screen_.Command4, screen_.Command10,
                  screen_.command13, screen_.Command14})
             b->setEnabled(true);
@@ -284,7 +278,6 @@ void TeacherModule::Command2_Click()
 
 void TeacherModule::deleteChosenClass()
 {
-    auto& s = state::shared();
     shown_.classNumber = screen_.List1->listIndex() + 1;
     const int answer = platform::dialogs().msgBox(texts::kClassWord.toString()
             + withoutTrailingBlanks(shownClassName(shown_.classNumber)) + texts::kWillBeDeleted.toString() + kCRLF
@@ -294,7 +287,7 @@ void TeacherModule::deleteChosenClass()
         shown_.record = freeSlotRecord();
         DeleteClass();
     }
-    if (s.pupil.classCount != 0) {
+    if (records::classTable().count != 0) {
         for (ui::CommandButton* b :
             {screen_.Command2, screen_.Command3, screen_.Command4, screen_.Command10, screen_.Command14})
             b->setEnabled(true);
@@ -309,9 +302,8 @@ void TeacherModule::deleteChosenClass()
 
 void TeacherModule::DeleteClass()
 {
-    auto& s = state::shared();
     const int c = shown_.classNumber;
-    const DeleteClassResult result = deleteClass(c, s.pupil.classNames[c]);
+    const DeleteClassResult result = deleteClass(c, records::classTable().names[c]);
     if (result == DeleteClassResult::Cancelled || result == DeleteClassResult::Failed)
         return;
     // The last class in the file took the place of the deleted one; another

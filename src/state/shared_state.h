@@ -7,13 +7,11 @@
 #include "state/lesson_state.h"
 #include "state/login_state.h"
 #include "state/menu_state.h"
-#include "state/pupil_state.h"
 #include "state/quiz_state.h"
 
 namespace state {
 
 struct SharedState {
-    PupilState pupil;
     LoginState login;
     MenuState menus;
     DisplayState display;

@@ -3,6 +3,7 @@
 // settings file in a temporary Data folder, driven as a pupil or teacher
 // drives it.
 #include "login/login_screen.h"
+#include "records/class_table.h"
 #include "records/records_fixture.h"
 #include "state/session.h"
 #include "ui/controls.h"
@@ -47,6 +48,7 @@ protected:
         testing_support::settle();
         stage.reset();
         state::resetState();
+        records::resetClassTable();
         state::resetSession();
         makeStage();
         start();

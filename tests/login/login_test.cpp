@@ -1,5 +1,6 @@
 #include "login_fixture.h"
 
+#include "records/class_table.h"
 #include "ui/canvas.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
@@ -120,7 +121,7 @@ TEST_F(LoginTest, TeacherCodeRightAndWrong)
 TEST_F(LoginTest, NoStudentDataStart)
 {
     start();
-    EXPECT_EQ(state().login.noStudentData, 1);
+    EXPECT_EQ(records::classTable().noStudentData, 1);
     const auto& shown = dialogs.shown();
     ASSERT_GE(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Bestandsfout");
@@ -168,7 +169,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     EXPECT_EQ(records::decodeRecord(bytes.mid(225, 225)).firstName.trimmed(), "*");
     EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"KLASTIENX"}));
-    EXPECT_EQ(state().login.noStudentData, 0);
+    EXPECT_EQ(records::classTable().noStudentData, 0);
 }
 
 TEST_F(LoginTest, SelfRegistrationRefusals)

@@ -1,5 +1,6 @@
 #include "login_fixture.h"
 
+#include "records/class_table.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
 #include "ui/canvas.h"
@@ -83,8 +84,8 @@ TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
     EXPECT_EQ(recordAt(3).lastName.trimmed(), "Eng");
     for (int slot = 4; slot <= 30; ++slot)
         EXPECT_TRUE(records::isFreeSlot(recordAt(slot))) << slot;
-    EXPECT_EQ(state().pupil.classCount, 1);
-    EXPECT_EQ(state().pupil.classNames[1], "#Klas3Cext");
+    EXPECT_EQ(records::classTable().count, 1);
+    EXPECT_EQ(records::classTable().names[1], "#Klas3Cext");
 }
 
 TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
@@ -101,10 +102,10 @@ TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const ui::DrawRecord& r) {
         return r.kind == ui::DrawRecord::Text && r.text.trimmed() == "Invoeren van klas : 2B";
     }));
-    EXPECT_EQ(state().pupil.classCount, 1);
+    EXPECT_EQ(records::classTable().count, 1);
     type(form7->Text2, "Typed"); // typed but never added
     click(form7->Command9);
-    EXPECT_EQ(state().pupil.classCount, 1);
+    EXPECT_EQ(records::classTable().count, 1);
     EXPECT_EQ(studentFileBytes(), classBlock("#1A", {"Ans"}));
     // A duplicate name, in another case, is refused.
     click(form7->Command1);
@@ -137,7 +138,7 @@ TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
     EXPECT_EQ(bytes.mid(60 * 225, 30 * 225), blocks.mid(60 * 225, 30 * 225)); // 3C unchanged
     for (int slot = 1; slot <= 30; ++slot)
         EXPECT_EQ(recordAt(90 + slot), records::freeSlotRecord()) << slot;
-    EXPECT_EQ(state().pupil.classCount, 3);
+    EXPECT_EQ(records::classTable().count, 3);
     click(form7->Command2);
     EXPECT_EQ(listRows(), QStringList({"1A", "4D", "3C"}));
 }
@@ -298,7 +299,7 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     EXPECT_TRUE(records::isFreeSlot(recordAt(3))); // Kees stayed out
     EXPECT_EQ(lastMessage(), "1 beschadigde leerling of klas is niet samengevoegd.");
     EXPECT_EQ(recordAt(31).className.trimmed(), "#9Z");
-    EXPECT_EQ(state().pupil.classCount, 2);
+    EXPECT_EQ(records::classTable().count, 2);
     EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
     // The working line is gone again.
     EXPECT_EQ(form7->canvas().pixel(ui::px(2100), ui::px(2050)), ui::qb(7));
@@ -403,7 +404,7 @@ TEST_F(TeacherTest, DeletingTheFirstPupilKeepsTheClass)
     dialogs.answer(2);
     choose(0);
     EXPECT_EQ(records::LoadClassTable(), records::FileResult::Ok);
-    EXPECT_EQ(state().pupil.classCount, 2);
+    EXPECT_EQ(records::classTable().count, 2);
 }
 
 // Characters Windows-1252 cannot hold never reach a box, whatever the

@@ -7,6 +7,7 @@
 #include "content/results_model.h"
 #include "content/results_reading.h"
 #include "content/results_texts.h"
+#include "records/class_table.h"
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "state/shared_texts.h"
@@ -450,11 +451,11 @@ class OwnResultsTest : public LoginTest {
 protected:
     void loggedInAs(int c, int slot)
     {
-        auto& p = state().pupil;
-        p.classCount = 3;
-        p.classNames[1] = "#1A";
-        p.classNames[2] = "#2B";
-        p.classNames[3] = "#3C";
+        auto& table = records::writableClassTable();
+        table.count = 3;
+        table.names[1] = "#1A";
+        table.names[2] = "#2B";
+        table.names[3] = "#3C";
         records::PupilSession().logIn(c, slot, recordAt(records::recordNumber(c, slot)));
     }
 };

@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include "records/class_table.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ void AppTest::SetUp()
     qunsetenv("KORVANEX_DATA");
     platform::install({&dialogs, &clock, &random, &display, &clipboard, &sound, &pictures, &printer});
     state::resetState();
+    records::resetClassTable();
 }
 
 void AppTest::TearDown()
