@@ -4,7 +4,6 @@
 #include "program_session.h"
 
 #include "machining/machining_screen.h"
-#include "state/shared_state.h"
 #include "ui/controls.h"
 #include "viewer/lesson_screen.h"
 

@@ -1,5 +1,6 @@
 #include "program_session.h"
 
+#include "records/class_table.h"
 #include "student_data.h"
 
 #include "login/login_screen.h"
@@ -9,7 +10,6 @@
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "speed/speed_screen.h"
-#include "state/shared_state.h"
 #include "tables/tables_screen.h"
 #include "ui/controls.h"
 #include "ui/hand_over.h"
@@ -49,7 +49,6 @@ double Session::fullZoom() { return platform::ScreenDisplay::fitZoom(machine_.di
 
 void Session::openMainMenu()
 {
-    auto& s = state::shared();
     const QByteArray file = fullStudentFile();
     // A pupil at the start of the year: a chapter whose quiz is done cannot
     // be opened again.
@@ -57,10 +56,10 @@ void Session::openMainMenu()
     for (int t = 1; t <= state::StudentRecord::kLessonCount; ++t)
         pupil.setLessonResult(t, QString());
     for (int c = 1; c <= kFullClasses; ++c)
-        s.pupil.classNames[c] = records::decodeRecord(
+        records::writableClassTable().names[c] = records::decodeRecord(
             file.mid(int(records::recordByteOffset(records::recordNumber(c, 1))), state::StudentRecord::kRecordBytes))
-                                    .className;
-    s.pupil.classCount = kFullClasses;
+                                                     .className;
+    records::writableClassTable().count = kFullClasses;
     records::PupilSession().logIn(1, 1, pupil);
     stage().screen(ScreenId::MainMenu)->show();
     settle();
@@ -174,7 +173,7 @@ ui::Screen* classOverview(Session& s)
     auto* login = static_cast<login::LoginScreen*>(s.openTeacherMenu());
     click(login->Command10);
     choose(login->List1, 0);
-    if (state::shared().login.loginMode != state::LoginMode::ClassOverview)
+    if (login->mode() != state::LoginMode::ClassOverview)
         std::fprintf(stderr, "bench: the class overview did not open\n");
     return login;
 }

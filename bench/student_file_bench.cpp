@@ -8,7 +8,6 @@
 #include "records/merge.h"
 #include "records/record_codec.h"
 #include "records/student_file.h"
-#include "state/shared_state.h"
 
 #include <QCoreApplication>
 #include <QDir>

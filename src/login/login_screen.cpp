@@ -5,10 +5,10 @@
 #include "login/login_texts.h"
 #include "platform/cp1252.h"
 #include "platform/services.h"
+#include "records/class_table.h"
 #include "records/record_validity.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/brand_pictures.h"
 #include "ui/controls.h"
@@ -19,8 +19,6 @@
 namespace login {
 
 using namespace records;
-
-using state::shared;
 
 namespace {
 
@@ -63,6 +61,11 @@ ui::TextBox* darkBox(ui::Screen& s, const char* name, double l, double t, double
     b->setForeColor(ui::qb(15));
     b->setVisible(false);
     return b;
+}
+
+void message(const QString& text, const QString& title = {})
+{
+    platform::dialogs().msgBox(text, platform::MsgBox::OkOnly, title);
 }
 
 } // namespace
@@ -153,11 +156,11 @@ LoginScreen::LoginScreen()
             HandleListSelection();
     };
     Text1->onKeyPress = [this](int& key) { Text1_KeyPress(key); };
-    CMD_Klas_Naam_Toevoegen->onClick = [this] { CMD_Klas_Naam_Toevoegen_Click(); };
-    Tekst_Klas_Voornaam->onKeyDown = [this](int key, int shift) { Tekst_Klas_Voornaam_KeyDown(key, shift); };
-    Tekst_Klas_Voornaam->onKeyPress = [this](int& key) { Tekst_Klas_Voornaam_KeyPress(key); };
-    Tekst_Tussenvoegsel->onKeyDown = [this](int key, int shift) { Tekst_Tussenvoegsel_KeyDown(key, shift); };
-    Tekst_Achternaam->onKeyDown = [this](int key, int shift) { Tekst_Achternaam_KeyDown(key, shift); };
+    CMD_Klas_Naam_Toevoegen->onClick = [this] { pupil_.CMD_Klas_Naam_Toevoegen_Click(); };
+    Tekst_Klas_Voornaam->onKeyDown = [this](int key, int shift) { pupil_.Tekst_Klas_Voornaam_KeyDown(key, shift); };
+    Tekst_Klas_Voornaam->onKeyPress = [this](int& key) { pupil_.Tekst_Klas_Voornaam_KeyPress(key); };
+    Tekst_Tussenvoegsel->onKeyDown = [this](int key, int shift) { pupil_.Tekst_Tussenvoegsel_KeyDown(key, shift); };
+    Tekst_Achternaam->onKeyDown = [this](int key, int shift) { pupil_.Tekst_Achternaam_KeyDown(key, shift); };
     for (ui::TextBox* box : {Tekst_Tussenvoegsel, Tekst_Achternaam})
         box->onKeyPress = [](int& key) {
             if (key >= 32 && !acceptableNameKey(key)) {
@@ -166,20 +169,20 @@ LoginScreen::LoginScreen()
             }
         };
 
-    Command1->onClick = [this] { Command1_Click(); };
+    Command1->onClick = [this] { teacher_.Command1_Click(); };
     Command2->onClick = [this] { Command2_Click(); };
     Command4->onClick = [this] { Command4_Click(); };
     Command10->onClick = [this] { Command10_Click(); };
-    command13->onClick = [this] { command13_Click(); };
+    command13->onClick = [this] { teacher_.command13_Click(); };
     Command14->onClick = [this] { Command14_Click(); };
-    Command5->onClick = [this] { Command5_Click(); };
-    Command6->onClick = [this] { Command6_Click(); };
-    Command7->onClick = [this] { Command7_Click(); };
-    Command8->onClick = [this] { Command8_Click(); };
-    Command9->onClick = [this] { Command9_Click(); };
-    Command12->onClick = [this] { Command12_Click(); };
+    Command5->onClick = [this] { teacher_.Command5_Click(); };
+    Command6->onClick = [this] { teacher_.Command6_Click(); };
+    Command7->onClick = [this] { teacher_.Command7_Click(); };
+    Command8->onClick = [this] { teacher_.Command8_Click(); };
+    Command9->onClick = [this] { teacher_.Command9_Click(); };
+    Command12->onClick = [this] { teacher_.Command12_Click(); };
     for (ui::TextBox* box : {Text2, Text3, Text4})
-        box->onKeyPress = [this, box](int& key) { NameBox_KeyPress(box, key); };
+        box->onKeyPress = [this, box](int& key) { teacher_.NameBox_KeyPress(box, key); };
 }
 
 LoginScreen::~LoginScreen() { setNoStudentDataHook({}); }
@@ -214,14 +217,13 @@ void LoginScreen::firstSetUp()
 
 void LoginScreen::Form_KeyDown(int, int)
 {
-    if (state::shared().login.loginMode == state::LoginMode::StartPicture)
+    if (mode_ == state::LoginMode::StartPicture)
         splashReleased = 1;
 }
 
 void LoginScreen::Form_MouseDown(int, int, double x, double y)
 {
-    auto& s = state::shared();
-    switch (s.login.loginMode) {
+    switch (mode_) {
     case state::LoginMode::StartPicture:
         splashReleased = 1;
         break;
@@ -229,7 +231,7 @@ void LoginScreen::Form_MouseDown(int, int, double x, double y)
     case state::LoginMode::StudentList:
     case state::LoginMode::ClassOverview:
         // The results views answer clicks on their grids.
-        resultsMouseDown(x, y);
+        results_.resultsMouseDown(x, y);
         break;
     default:
         break;
@@ -238,31 +240,30 @@ void LoginScreen::Form_MouseDown(int, int, double x, double y)
 
 void LoginScreen::RedrawScreen()
 {
-    auto& s = state::shared();
-    switch (s.login.loginMode) {
+    switch (mode_) {
     case state::LoginMode::StudentResults:
     case state::LoginMode::StudentList:
     case state::LoginMode::ClassOverview:
-        redrawResults();
+        results_.redrawResults();
         break;
     case state::LoginMode::TeacherMenu:
         DrawTeacherTitle();
         break;
     case state::LoginMode::ClassStudents:
     case state::LoginMode::EnterStudents:
-        DrawClassScreen();
+        teacher_.DrawClassScreen();
         break;
     case state::LoginMode::PickClass:
     case state::LoginMode::PickName:
     case state::LoginMode::StudentPassword:
     case state::LoginMode::TeacherCode:
         DrawLoginTitle();
-        if (s.login.noStudentData != 1) {
+        if (records::classTable().noStudentData != 1) {
             DrawLoginFrames();
             DrawPrompt();
         }
         // The code entry keeps the pupils' buttons out of sight.
-        if (s.login.loginMode != state::LoginMode::TeacherCode) {
+        if (mode_ != state::LoginMode::TeacherCode) {
             CMD_Help->setVisible(true);
             if (settings_.studentsMayRegister != 0)
                 CMD_Klas_Naam_Toevoegen->setVisible(true);
@@ -316,24 +317,39 @@ void LoginScreen::DrawPrompt()
     c.setFontSize(16);
     c.line(1245, 1395, 6155, 1705, ui::qb(7), ui::BoxKind::BoxFilled);
     double x = 1450;
-    const QString prompt = loginPrompt(state::shared().login.loginMode, &x);
+    const QString prompt = loginPrompt(mode_, &x);
     c.setCurrentX(x);
     c.setCurrentY(1350);
     if (!prompt.isEmpty())
         c.print(prompt);
 }
 
+void LoginScreen::DrawTeacherTitle()
+{
+    auto& c = canvas();
+    c.setDrawWidth(1);
+    ui::Draw3DSunken(c, 150, 150, 9450, 650);
+    c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
+    c.setFontSize(15);
+    c.setForeColor(ui::qb(1));
+    c.setCurrentX(1000);
+    c.setCurrentY(225);
+    c.printOn(texts::kTeacherModuleTitle.toString());
+    c.setFontSize(12);
+    c.setForeColor(ui::qb(0));
+    c.setCurrentY(c.currentY() + 70);
+    c.setCurrentX(4000);
+    c.print(state::teacherTitleLine());
+}
+
 void LoginScreen::CMD_Help_Click()
 {
-    auto& s = state::shared();
-    platform::dialogs().msgBox(
-        loginHelp(s.login.loginMode, settings_.studentsMayRegister != 0), platform::MsgBox::OkOnly);
+    platform::dialogs().msgBox(loginHelp(mode_, settings_.studentsMayRegister != 0), platform::MsgBox::OkOnly);
 }
 
 void LoginScreen::Command11_Click()
 {
-    auto& s = state::shared();
-    switch (s.login.loginMode) {
+    switch (mode_) {
     case state::LoginMode::PickClass:
         if (onStopQuestion)
             onStopQuestion();
@@ -341,37 +357,150 @@ void LoginScreen::Command11_Click()
     case state::LoginMode::PickName:
     case state::LoginMode::StudentPassword:
     case state::LoginMode::TeacherCode:
-        List1->setVisible(false);
-        Text1->setVisible(false);
-        // What was typed so far must not become the start of the next entry.
-        Text1->setText(QString());
-        s.login.typedPassword.clear();
-        Command3->setEnabled(true);
-        screenReady = 0;
-        break;
     case state::LoginMode::RegisterClass:
-        List1->setEnabled(true);
-        Command3->setEnabled(true);
-        Label_Klas_Naam->setVisible(false);
-        Tekst_Klas_Voornaam->setVisible(false);
-        CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
-        if (settings_.studentsMayRegister != 0)
-            CMD_Klas_Naam_Toevoegen->setEnabled(true);
-        s.login.loginMode = state::LoginMode::PickClass;
-        RedrawScreen();
-        break;
     case state::LoginMode::RegisterName:
-        leaveSelfRegistration();
-        ResetLoginScreen();
-        RedrawScreen();
+        pupil_.Command11_Click();
         break;
     case state::LoginMode::TeacherMenu:
-        leaveTeacherModule();
+        teacher_.leaveTeacherModule();
         break;
     case state::LoginMode::StudentResults:
     case state::LoginMode::StudentList:
     case state::LoginMode::ClassOverview:
-        leaveResults();
+        results_.leaveResults();
+        break;
+    default:
+        break;
+    }
+}
+
+void LoginScreen::Command3_Click()
+{
+    switch (mode_) {
+    case state::LoginMode::PickClass:
+    case state::LoginMode::TeacherCode:
+        pupil_.Command3_Click();
+        break;
+    case state::LoginMode::TeacherMenu:
+        teacher_.openClassForManaging();
+        break;
+    case state::LoginMode::StudentResults:
+    case state::LoginMode::StudentList:
+        results_.stepPupil(-1);
+        break;
+    default:
+        break;
+    }
+}
+
+void LoginScreen::Text1_KeyPress(int& key)
+{
+    switch (mode_) {
+    case state::LoginMode::StudentPassword:
+    case state::LoginMode::TeacherCode:
+        pupil_.Text1_KeyPress(key);
+        break;
+    case state::LoginMode::NewClass:
+        teacher_.Text1_KeyPress(key);
+        break;
+    default:
+        if (key == 13 && !Text1->text().isEmpty())
+            key = 0;
+        break;
+    }
+}
+
+// "KLas WISSEN" in the teacher menu, "Leerlingenlijst" in a pupil's results.
+void LoginScreen::Command2_Click()
+{
+    if (mode_ == state::LoginMode::TeacherMenu)
+        teacher_.Command2_Click();
+    else
+        results_.pupilListButton();
+}
+
+void LoginScreen::Command4_Click()
+{
+    if (mode_ == state::LoginMode::TeacherMenu)
+        results_.startPupilResults();
+}
+
+// "Resultaten per KLAS" in the teacher menu, the next pupil in a pupil's
+// results.
+void LoginScreen::Command10_Click()
+{
+    switch (mode_) {
+    case state::LoginMode::TeacherMenu:
+        results_.startClassResults();
+        break;
+    case state::LoginMode::StudentResults:
+    case state::LoginMode::StudentList:
+        results_.stepPupil(+1);
+        break;
+    default:
+        break;
+    }
+}
+
+// "Wijzig Wachtwoord" in the teacher menu, the printout in the class
+// overview.
+void LoginScreen::Command14_Click()
+{
+    if (mode_ == state::LoginMode::TeacherMenu)
+        teacher_.Command14_Click();
+    else if (mode_ == state::LoginMode::ClassOverview)
+        results_.PrintClassResults();
+}
+
+void LoginScreen::fillClassList()
+{
+    List1->clear();
+    for (int c = 1; c <= records::classTable().count; ++c)
+        List1->addItem(records::classTable().names[c].mid(1));
+}
+
+void LoginScreen::ResetLoginScreen()
+{
+    LoadClassTable();
+    setMode(state::LoginMode::PickClass);
+    if (records::classTable().noStudentData == 1) {
+        message(texts::kNoStudentData.toString(), texts::kNoStudentDataTitle.toString());
+        Command3->setVisible(true);
+        Command3->setEnabled(true);
+        Command11->setVisible(true);
+        return;
+    }
+    Command3->setCaption(texts::kTeacherModuleCaption.toString());
+    Command3->setVisible(true);
+    Command11->setVisible(true);
+    fillClassList();
+    CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
+    List1->setVisible(true);
+    List1->setFocus();
+}
+
+void LoginScreen::HandleListSelection()
+{
+    if (List1->listIndex() == -1)
+        return;
+    switch (mode_) {
+    case state::LoginMode::PickClass:
+        pupil_.pickClass();
+        break;
+    case state::LoginMode::PickName:
+        pupil_.pickName();
+        break;
+    case state::LoginMode::DeleteClass:
+        teacher_.deleteChosenClass();
+        break;
+    case state::LoginMode::ManageClass:
+        teacher_.manageChosenClass();
+        break;
+    case state::LoginMode::ResultsPickClass:
+    case state::LoginMode::StudentResults:
+    case state::LoginMode::StudentList:
+    case state::LoginMode::OverviewPickClass:
+        results_.resultsListChoice();
         break;
     default:
         break;

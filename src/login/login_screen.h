@@ -1,20 +1,26 @@
 #pragma once
 // The login screen. One screen serves, one mode after the other, as the
-// start picture, the pupil's login, the self-registration and the teacher
-// module; `loginMode` in the shared state says which.
+// start picture, the pupil's login, the self-registration, the teacher
+// module and the teacher's results views; `mode()` says which.
+//
+// The screen owns the controls, paints and hands each event to the part
+// that serves the mode: `PupilLogin` (login and self-registration),
+// `TeacherModule` (classes, pupils, the teacher code, the merge) and
+// `ResultsViews` (results per pupil and per class, the printout).
 //
 // Modes: 0 start picture; 9 pick class; 10 pick name; 11 pupil's password;
 // 12 teacher code; 21 register a class; 22 register a name; 5 teacher menu;
 // 1 new class; 8 enter pupils; 2 delete a class; 3 pick a class to manage;
 // 6 a class's pupils; 7, 4, 13, 14, 15 the results views.
+#include "login/pupil_login.h"
+#include "login/results_views.h"
+#include "login/teacher_module.h"
 #include "records/settings_file.h"
-#include "state/student_record.h"
+#include "state/login_mode.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 
 #include <QString>
-
-#include <vector>
 
 namespace ui {
 class CommandButton;
@@ -93,10 +99,20 @@ public:
     int screenReady = 0;
     int splashReleased = 0;
 
+    // The mode the screen is in. The shell sets it at the start and on the
+    // way back to the class list; the three parts set it as the user moves
+    // through them.
+    state::LoginMode mode() const { return mode_; }
+    void setMode(state::LoginMode mode) { mode_ = mode; }
+
     // The footer line with the user's name, on the screen and the printout.
     const QString& noticeLine() const { return noticeLine_; }
     // The teacher code and the registration switch, as last read or written.
     const records::Settings& settings() const { return settings_; }
+
+    const PupilLogin& pupilLogin() const { return pupil_; }
+    const TeacherModule& teacher() const { return teacher_; }
+    const ResultsViews& results() const { return results_; }
 
     // --- drawing ---
     void RedrawScreen();
@@ -104,17 +120,22 @@ public:
     void DrawLoginFrames();
     void DrawPrompt();
     void DrawTeacherTitle();
-    void DrawClassScreen();
     void ShowAbout();
     void showAbout() override { ShowAbout(); }
 
-    // --- login and self-registration ---
+    // --- steps the parts share ---
+    // The class list again: the class table read anew, the pupils' buttons.
     void ResetLoginScreen();
     void HandleListSelection();
-    void DeleteClass();
+    // The classes of the class table into the list, without their "#".
+    void fillClassList();
 
 private:
-    // Events.
+    friend class PupilLogin;
+    friend class TeacherModule;
+    friend class ResultsViews;
+
+    // Events, each handed to the part that serves the mode.
     void Form_Paint();
     void Form_KeyDown(int key, int shift);
     void Form_MouseDown(int button, int shift, double x, double y);
@@ -122,85 +143,24 @@ private:
     void Command11_Click();
     void Command3_Click();
     void Text1_KeyPress(int& key);
-    void CMD_Klas_Naam_Toevoegen_Click();
-    void Tekst_Klas_Voornaam_KeyDown(int key, int shift);
-    void Tekst_Klas_Voornaam_KeyPress(int& key);
-    void Tekst_Tussenvoegsel_KeyDown(int key, int shift);
-    void Tekst_Achternaam_KeyDown(int key, int shift);
-
-    // Teacher module.
-    void Command1_Click();
     void Command2_Click();
     void Command4_Click();
     void Command10_Click();
-    void command13_Click();
     void Command14_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Command9_Click();
-    void Command12_Click();
-    void NameBox_KeyPress(ui::TextBox* box, int& key);
 
-    // Steps shared by several handlers.
     void firstSetUp();
-    void pickClass();
-    void pickName();
-    void submitTeacherCode();
-    void submitPassword();
-    void leaveSelfRegistration();
-    void leaveTeacherModule();
-    void backToClassList();
-    void registerPupil();
-    void fillClassList();
-    void setTeacherMenuEnabled(bool enabled);
-    void showPupil();
-    void setSlotLabel(int slot);
-    void addClassNamed(const QString& name);
-    void deleteChosenClass();
-    void manageChosenClass();
-    void endClassScreen();
-    void changeTeacherCode();
 
-    void classNameKey(ui::TextBox* box, int& key);
-    void renamePupil();
-    void changeShownPupil(const std::function<void(state::StudentRecord&)>& change);
-    void startRegistration(const QString& caption);
-    void showNameBoxes();
-    void addPupilHere();
-    bool readSlot(int slot, state::StudentRecord* into);
-    void newClassEntered();
-    void openClassForManaging();
-
-    // The results views (modes 7, 4, 13, 14, 15).
-    void startPupilResults();
-    void startClassResults();
-    void resultsListChoice();
-    void showChosenClassGrid();
-    void showPupilList();
-    void showChosenPupil();
-    void showChosenClassOverview();
-    void stepPupil(int step);
-    void pupilListButton();
-    void resultsMouseDown(double x, double y);
-    void RedoLesson(double x, double y);
-    void PrintClassResults();
-    void leaveResults();
-    void redrawResults();
-    void showPupilHere(int slot, const state::StudentRecord& r);
-
-    QString rememberedClassName_; // the class's name field while a pupil is added
-    QString pendingClassName_; // a self-registered class, stored with its first pupil
-    // The class overview as last read: repaints draw it without reading.
-    std::vector<state::StudentRecord> overviewRows_;
+    state::LoginMode mode_ = state::LoginMode::StartPicture;
     QString noticeLine_;
-    // Nothing read yet: no code, no registration.
+    // Nothing read yet: no code, no registration. The teacher module writes
+    // a new code; the pupil's part reads the file again for the code check.
     records::Settings settings_ {QString(), 0};
     bool startupDone_ = false; // the once-per-run part of the set-up has run
-};
 
-// The bevelled panel of the login screen around (x1, y1)-(x2, y2): a sunken
+    PupilLogin pupil_ {*this};
+    TeacherModule teacher_ {*this};
+    ResultsViews results_ {*this};
+};
 
 // Whether a typed key may go into a name, class or password box: printable
 // and representable in the student file's character set.

@@ -8,7 +8,6 @@
 #include "platform/services.h"
 #include "records/pupil_session.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -23,7 +22,6 @@ namespace machining {
 
 namespace {
 
-using state::shared;
 using ui::qb;
 
 constexpr double kStepSeconds = 0.05;

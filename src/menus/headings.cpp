@@ -1,8 +1,8 @@
 #include "menus/headings.h"
 
 #include "menus/catalogue.h"
+#include "records/class_table.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 
 namespace menus {
@@ -46,7 +46,7 @@ Footer footerLines(const state::StudentRecord& record, const std::array<QString,
 Footer footerLines()
 {
     const state::Session& pupil = state::session();
-    return footerLines(pupil.record, state::shared().pupil.classNames, pupil.classNumber);
+    return footerLines(pupil.record, records::classTable().names, pupil.classNumber);
 }
 
 std::optional<SubMenuHeader> subMenuHeader(int number)

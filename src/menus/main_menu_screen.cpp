@@ -6,7 +6,6 @@
 #include "menus/menu_help.h"
 #include "menus/navigation.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/brand_pictures.h"
 #include "ui/controls.h"
@@ -16,8 +15,6 @@
 #include "ui/title_panel.h"
 
 namespace menus {
-
-using state::shared;
 
 namespace {
 

@@ -7,14 +7,11 @@
 #include "menus/menu_help.h"
 #include "menus/navigation.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
 #include "ui/stage.h"
 
 namespace menus {
-
-using state::shared;
 
 SubMenuScreen::SubMenuScreen()
     : ui::Screen(QStringLiteral("Form4"))

@@ -3,7 +3,6 @@
 #include "platform/services.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
-#include "state/shared_state.h"
 
 #include <array>
 

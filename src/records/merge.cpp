@@ -6,7 +6,6 @@
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/student_file.h"
-#include "state/shared_state.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "records/pupil_session.h"
+#include "records/class_table.h"
 
 #include "records/data_folder.h"
 #include "records/record_codec.h"
 #include "records/student_file.h"
-#include "state/shared_state.h"
 
 #include <QFileInfo>
 
@@ -38,7 +38,7 @@ void PupilSession::logOut() { session_.classNumber = 0; }
 
 QString PupilSession::className() const
 {
-    const auto& names = state::shared().pupil.classNames;
+    const auto& names = records::classTable().names;
     return session_.classNumber >= 1 && session_.classNumber < int(names.size()) ? names[session_.classNumber]
                                                                                  : QString();
 }

@@ -1,4 +1,5 @@
 #include "records/student_file.h"
+#include "records/class_table.h"
 
 #include "platform/record_file.h"
 #include "platform/services.h"
@@ -6,7 +7,6 @@
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 
 #include <QFileInfo>
@@ -364,9 +364,7 @@ void setNoStudentDataHook(std::function<void(bool noStudentData)> enableButtons)
 
 void SetNoStudentData()
 {
-    auto& s = state::shared();
-    s.login.noStudentData = 1;
-    s.pupil.currentClass = 0;
+    writableClassTable().noStudentData = 1;
     PupilSession().logOut();
     if (noStudentDataHook())
         noStudentDataHook()(true);
@@ -377,8 +375,7 @@ FileResult LoadClassTable()
     StudentFile file = OpenStudentFile(StudentFile::Access::Read);
     if (!file)
         return file.status();
-    auto& s = state::shared();
-    decltype(s.pupil.classNames) names {};
+    decltype(writableClassTable().names) names {};
     int count = 0;
     if (file.existedBefore()) {
         for (int k = 1; k <= kMaxClasses; ++k) {
@@ -393,13 +390,13 @@ FileResult LoadClassTable()
     }
     if (!file.close())
         return FileResult::Failed;
-    s.pupil.classNames = names;
-    s.pupil.classCount = count;
+    writableClassTable().names = names;
+    writableClassTable().count = count;
     if (count == 0) {
         SetNoStudentData();
-    } else if (s.login.noStudentData == 1) {
+    } else if (writableClassTable().noStudentData == 1) {
         // Another computer added classes since this one found none.
-        s.login.noStudentData = 0;
+        writableClassTable().noStudentData = 0;
         if (noStudentDataHook())
             noStudentDataHook()(false);
     }
@@ -450,7 +447,7 @@ AddResult addPupilToClass(
     stored.setLastName(pupil.lastName);
     if (!file.put(recordNumber(classNumber, slot), stored) || !file.close())
         return {AddResult::Failed};
-    state::shared().login.noStudentData = 0;
+    writableClassTable().noStudentData = 0;
     return {AddResult::Added, classNumber, slot};
 }
 
@@ -459,8 +456,7 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
         return {resultOf(file.status())};
-    auto& s = state::shared();
-    decltype(s.pupil.classNames) names {};
+    decltype(writableClassTable().names) names {};
     const QString wanted
         = state::StudentRecord::fitted(QStringLiteral("#") + className, state::StudentRecord::kClassNameWidth);
     int count = 0;
@@ -499,9 +495,9 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     if (!file.close())
         return {AddResult::Failed};
     names[classNumber] = wanted;
-    s.pupil.classNames = names;
-    s.pupil.classCount = classNumber;
-    s.login.noStudentData = 0;
+    writableClassTable().names = names;
+    writableClassTable().count = classNumber;
+    writableClassTable().noStudentData = 0;
     return {AddResult::Added, classNumber, 1};
 }
 

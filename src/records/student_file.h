@@ -124,8 +124,9 @@ StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Re
 // was.
 FileResult LoadClassTable();
 
-// No student data: noStudentData = 1, currentClass = 0, and the login screen's
-// result and management buttons are disabled through the hook it installs;
+// No student data: noStudentData = 1, the pupil logged out, and the login
+// screen's result and management buttons are disabled through the hook it
+// installs;
 // the hook enables them again when a later load finds classes.
 void SetNoStudentData();
 void setNoStudentDataHook(std::function<void(bool noStudentData)> enableButtons);

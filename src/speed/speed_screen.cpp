@@ -10,7 +10,6 @@
 #include "content/vdn_diagram.h"
 #include "platform/services.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
 #include "ui/later_notice.h"
@@ -21,7 +20,6 @@ namespace speed {
 
 namespace {
 
-using state::shared;
 using ui::qb;
 
 // The system colour for window frames, black in the standard scheme: the
@@ -417,7 +415,6 @@ void SpeedScreen::Command4_Click()
 {
     if (busy())
         return;
-    auto& s = shared();
     const int lesson = state::session().lesson;
     if (lesson == 1 || lesson == 3) {
         QStringList lines;

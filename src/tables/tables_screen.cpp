@@ -7,7 +7,6 @@
 #include "content/thread_tables.h"
 #include "platform/services.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 
 #include "ui/controls.h"
@@ -19,8 +18,6 @@
 #include <QEvent>
 
 namespace tables {
-
-using state::shared;
 
 namespace {
 

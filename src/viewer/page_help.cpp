@@ -13,15 +13,12 @@
 
 #include "platform/services.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 
 namespace viewer {
 
 namespace {
-
-using state::shared;
 
 static_assert(kHelpRowStyle == (platform::MsgBox::OkOnly | platform::MsgBox::Information));
 static_assert(kHelpFallbackStyle == platform::MsgBox::OkOnly);

@@ -3,6 +3,8 @@
 #include "app/program.h"
 #include "machining/machining_screen.h"
 #include "platform/system_services.h"
+#include "records/class_table.h"
+#include "state/session.h"
 #include "support/fakes.h"
 #include "ui/palette.h"
 
@@ -110,7 +112,8 @@ TEST_F(StartupTest, DisplayModeAndPlacementPerDisplayAndCommandLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.commandLine) + " " + std::to_string(c.display.width()));
         display.requests.clear();
-        state::resetState();
+        state::resetSession();
+        records::resetClassTable();
         auto& p = start(c.display, c.commandLine);
         EXPECT_EQ(display.requests, c.requests);
         for (int n = 1; n < ui::kScreenCount; ++n) {
@@ -144,7 +147,8 @@ TEST_F(StartupTest, TheNumberAtTheStartOfTheCommandLinePacesTheDemonstrations)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commandLine);
-        state::resetState();
+        state::resetSession();
+        records::resetClassTable();
         auto& p = start({640, 480}, QString::fromLatin1(c.commandLine));
         auto* form5 = static_cast<machining::MachiningScreen*>(p.stage().screen(ui::ScreenId::Machining));
         const double before = clock.now();
@@ -174,7 +178,8 @@ TEST_F(StartupTest, ARestartIsAskedForButNeverLeavesTheProgram)
 {
     for (int answer : {6, 7}) {
         SCOPED_TRACE(answer);
-        state::resetState();
+        state::resetSession();
+        records::resetClassTable();
         display.results = {1};
         display.requests.clear();
         dialogs.answer(answer);
@@ -202,7 +207,8 @@ TEST_F(StartupTest, TheEndAsksForTheSavedModeUnlessRA)
     program.reset();
 
     display.requests.clear();
-    state::resetState();
+    state::resetSession();
+    records::resetClassTable();
     auto& ra = start({1280, 1024}, "rA");
     ra.end();
     EXPECT_TRUE(display.requests.empty());

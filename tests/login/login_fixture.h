@@ -3,6 +3,7 @@
 // settings file in a temporary Data folder, driven as a pupil or teacher
 // drives it.
 #include "login/login_screen.h"
+#include "records/class_table.h"
 #include "records/records_fixture.h"
 #include "state/session.h"
 #include "ui/controls.h"
@@ -39,14 +40,13 @@ protected:
         RecordsTest::TearDown();
     }
 
-    state::SharedState& state() { return state::shared(); }
-
     // The program ended and started again on the same Data folder.
     void restart()
     {
         testing_support::settle();
         stage.reset();
-        state::resetState();
+        state::resetSession();
+        records::resetClassTable();
         state::resetSession();
         makeStage();
         start();

@@ -1,5 +1,6 @@
 #include "login_fixture.h"
 
+#include "records/class_table.h"
 #include "ui/canvas.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
@@ -18,7 +19,7 @@ TEST_F(LoginTest, StartPictureThenClassListAndNotice)
     start();
     EXPECT_EQ(form7->splashReleased, 1);
     EXPECT_TRUE(form7->canvas().picture().isNull());
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
     EXPECT_TRUE(form7->List1->visible());
     EXPECT_EQ(form7->Command3->caption(), "Leraarmodule");
@@ -40,14 +41,14 @@ TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
     writeStudentFile(twoClasses());
     start();
     choose(0);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickName);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickName);
     EXPECT_EQ(listRows(), QStringList({"Jan Jansen", "Piet Jansen", "Kees Jansen"}));
     EXPECT_FALSE(form7->Command3->enabled());
     EXPECT_EQ(form7->CMD_Klas_Naam_Toevoegen->caption(), "Naam Toevoegen");
 
     choose(1);
     EXPECT_EQ(lastTitle(), "Instructie voor wachtwoord.");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::StudentPassword);
+    EXPECT_EQ(form7->mode(), state::LoginMode::StudentPassword);
     ASSERT_TRUE(form7->Text1->visible());
     // Enter on the empty box is no part of the password.
     type(form7->Text1, "\rgeheim");
@@ -79,13 +80,13 @@ TEST_F(LoginTest, LaterLoginComparesTheStoredForm)
     // Back at the login screen, a wrong password.
     stage->screen(ui::ScreenId::MainMenu)->hide();
     testing_support::settle();
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     choose(0);
     choose(1);
     type(form7->Text1, "fout\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "Terug naar hoofdmenu.");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_TRUE(form7->List1->visible());
     EXPECT_FALSE(form7->Text1->visible());
 }
@@ -95,32 +96,32 @@ TEST_F(LoginTest, TeacherCodeRightAndWrong)
     writeStudentFile(twoClasses());
     start();
     click(form7->Command3);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherCode);
+    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherCode);
     EXPECT_FALSE(form7->List1->visible());
     EXPECT_FALSE(form7->CMD_Help->visible());
     EXPECT_FALSE(form7->CMD_Klas_Naam_Toevoegen->visible());
     type(form7->Text1, "verkeerd\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_TRUE(form7->List1->visible());
 
     click(form7->Command3);
     type(form7->Text1, "kopris\r");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
     EXPECT_EQ(form7->Command3->caption(), "Leerling BEHEER");
     EXPECT_TRUE(form7->Command1->visible());
     EXPECT_TRUE(form7->command13->visible());
     EXPECT_FALSE(form7->Image1->visible());
     EXPECT_FALSE(form7->CMD_Help->visible());
     EXPECT_FALSE(form7->CMD_Klas_Naam_Toevoegen->visible());
-    EXPECT_TRUE(state().login.typedPassword.isEmpty());
+    EXPECT_TRUE(form7->pupilLogin().typedPassword().isEmpty());
 }
 
 TEST_F(LoginTest, NoStudentDataStart)
 {
     start();
-    EXPECT_EQ(state().login.noStudentData, 1);
+    EXPECT_EQ(records::classTable().noStudentData, 1);
     const auto& shown = dialogs.shown();
     ASSERT_GE(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Bestandsfout");
@@ -137,7 +138,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
 {
     start(); // an empty student file
     click(form7->CMD_Klas_Naam_Toevoegen);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::RegisterClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::RegisterClass);
     EXPECT_EQ(form7->Label_Klas_Naam->caption(), " Naam van de Klas:");
     // A tenth character: the box keeps the first eight and the key typed.
     const size_t shown = dialogs.shown().size();
@@ -152,7 +153,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     type(form7->Tekst_Klas_Voornaam, "X");
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
     type(form7->Tekst_Klas_Voornaam, "\r");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::RegisterName);
+    EXPECT_EQ(form7->mode(), state::LoginMode::RegisterName);
     EXPECT_EQ(studentFileBytes().size(), 0); // nothing written yet
 
     type(form7->Tekst_Klas_Voornaam, QString::fromUtf8("Zo\u00eb\u0141")); // "Zoë", then a letter the file cannot hold
@@ -166,9 +167,9 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     EXPECT_EQ(bytes.mid(10, 15), QByteArray("Zo\xeb            "));
     EXPECT_EQ(bytes.mid(50, 175), QByteArray(175, ' '));
     EXPECT_EQ(records::decodeRecord(bytes.mid(225, 225)).firstName.trimmed(), "*");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"KLASTIENX"}));
-    EXPECT_EQ(state().login.noStudentData, 0);
+    EXPECT_EQ(records::classTable().noStudentData, 0);
 }
 
 TEST_F(LoginTest, SelfRegistrationRefusals)
@@ -179,19 +180,19 @@ TEST_F(LoginTest, SelfRegistrationRefusals)
     click(form7->CMD_Klas_Naam_Toevoegen);
     type(form7->Tekst_Klas_Voornaam, "3a\r");
     EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     // An empty or blank name is refused.
     click(form7->CMD_Klas_Naam_Toevoegen);
     type(form7->Tekst_Klas_Voornaam, "   \r");
     EXPECT_EQ(lastMessage(), "Wel een klasnaam invullen.");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::RegisterClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::RegisterClass);
     // "#" may not start a class name.
     type(form7->Tekst_Klas_Voornaam, QString());
     form7->Tekst_Klas_Voornaam->setText(QString());
     type(form7->Tekst_Klas_Voornaam, "#5");
     EXPECT_EQ(form7->Tekst_Klas_Voornaam->text(), "5");
     click(form7->Command11);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_EQ(studentFileBytes(), twoClasses());
 }
 
@@ -201,7 +202,7 @@ TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
     start();
     choose(0);
     click(form7->CMD_Klas_Naam_Toevoegen);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::RegisterName);
+    EXPECT_EQ(form7->mode(), state::LoginMode::RegisterName);
     EXPECT_EQ(form7->Label_Klas_Naam->caption(), "Voornaam");
     type(form7->Tekst_Klas_Voornaam, "J*an");
     EXPECT_EQ(lastMessage(), "Het teken * mag niet in een voornaam staan.");
@@ -229,18 +230,18 @@ TEST_F(LoginTest, StopAndHelpPerMode)
 
     choose(0);
     click(form7->Command11);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
     EXPECT_TRUE(form7->Command3->enabled());
 
     click(form7->Command3);
     type(form7->Text1, "kop");
     click(form7->Command11);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     // What was typed before the stop is not kept for the next entry.
     click(form7->Command3);
     type(form7->Text1, "kopris\r");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
 }
 
 TEST_F(LoginTest, RepaintSuppressedOnce)
@@ -284,13 +285,13 @@ TEST_F(LoginTest, PromptsStayInsideTheirPanelAndLeaveNoTail)
     start();
     const int panelEnd = ui::px(6155);
     click(form7->Command3);
-    ASSERT_EQ(state().login.loginMode, state::LoginMode::TeacherCode);
+    ASSERT_EQ(form7->mode(), state::LoginMode::TeacherCode);
     const int teacherPrompt = promptInkRight(form7->canvas());
     EXPECT_GT(teacherPrompt, ui::px(4000));
     EXPECT_LT(teacherPrompt, panelEnd);
     // After a wrong code the shorter class prompt stands alone on the line.
     type(form7->Text1, "verkeerd\r");
-    ASSERT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    ASSERT_EQ(form7->mode(), state::LoginMode::PickClass);
     const int classPrompt = promptInkRight(form7->canvas());
     EXPECT_LT(classPrompt, teacherPrompt);
     EXPECT_GT(classPrompt, ui::px(3000));
@@ -311,7 +312,7 @@ TEST_F(LoginTest, ClassesAddedElsewhereEndTheNoStudentDataState)
     ASSERT_EQ(toldNoData(), 1);
     click(form7->Command3);
     type(form7->Text1, "kopris\r");
-    ASSERT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    ASSERT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
     EXPECT_FALSE(form7->Command4->enabled());
 
     writeStudentFile(twoClasses()); // another computer's registrations
@@ -319,13 +320,13 @@ TEST_F(LoginTest, ClassesAddedElsewhereEndTheNoStudentDataState)
     click(form7->Command11); // leaving the teacher module reads the class table
     EXPECT_EQ(dialogs.shown().size(), shown);
     EXPECT_EQ(toldNoData(), 1);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_TRUE(form7->List1->visible());
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
 
     click(form7->Command3);
     type(form7->Text1, "kopris\r");
-    ASSERT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    ASSERT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
     for (ui::CommandButton* b : {form7->Command2, form7->Command3, form7->Command4, form7->Command10})
         EXPECT_TRUE(b->enabled()) << b->caption().toStdString();
     click(form7->Command4);
@@ -390,13 +391,13 @@ TEST_F(LoginTest, SelfRegistrationRefusesNamesOfBlanks)
         SCOPED_TRACE(std::string(c.first) + "|" + c.last);
         choose(0);
         click(form7->CMD_Klas_Naam_Toevoegen);
-        ASSERT_EQ(state().login.loginMode, state::LoginMode::RegisterName);
+        ASSERT_EQ(form7->mode(), state::LoginMode::RegisterName);
         form7->Tekst_Klas_Voornaam->setText(QString());
         form7->Tekst_Achternaam->setText(QString());
         type(form7->Tekst_Klas_Voornaam, QString::fromLatin1(c.first));
         type(form7->Tekst_Achternaam, QString::fromLatin1(c.last) + "\r");
         EXPECT_EQ(lastMessage(), c.message);
-        EXPECT_EQ(state().login.loginMode, state::LoginMode::RegisterName);
+        EXPECT_EQ(form7->mode(), state::LoginMode::RegisterName);
         EXPECT_EQ(studentFileBytes(), twoClasses());
         click(form7->Command11);
     }

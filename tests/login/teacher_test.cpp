@@ -1,5 +1,6 @@
 #include "login_fixture.h"
 
+#include "records/class_table.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
 #include "ui/canvas.h"
@@ -27,14 +28,14 @@ protected:
         start();
         click(form7->Command3);
         type(form7->Text1, "kopris\r");
-        ASSERT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+        ASSERT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
     }
     void manageClass(int row)
     {
         click(form7->Command3);
-        ASSERT_EQ(state().login.loginMode, state::LoginMode::ManageClass);
+        ASSERT_EQ(form7->mode(), state::LoginMode::ManageClass);
         choose(row);
-        ASSERT_EQ(state().login.loginMode, state::LoginMode::ClassStudents);
+        ASSERT_EQ(form7->mode(), state::LoginMode::ClassStudents);
     }
     QString shownFirstName() const { return form7->Text2->text().trimmed(); }
     QByteArray settingsBytes() const
@@ -49,12 +50,12 @@ TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
     enterTeacherModule();
     EXPECT_FALSE(form7->Command2->enabled()); // nothing to delete yet
     click(form7->Command1);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::NewClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::NewClass);
     EXPECT_FALSE(form7->Command11->enabled());
     type(form7->Text1, "\r");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::NewClass); // an empty name is no name
+    EXPECT_EQ(form7->mode(), state::LoginMode::NewClass); // an empty name is no name
     type(form7->Text1, "Klas3Cext\r");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::EnterStudents);
+    EXPECT_EQ(form7->mode(), state::LoginMode::EnterStudents);
     EXPECT_EQ(form7->Label8->caption(), " 1");
 
     click(form7->Command8);
@@ -68,7 +69,7 @@ TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
     }
     EXPECT_EQ(form7->Label8->caption(), " 4");
     click(form7->Command9);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
     EXPECT_TRUE(form7->Command2->enabled());
 
     const QByteArray bytes = studentFileBytes();
@@ -83,8 +84,8 @@ TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
     EXPECT_EQ(recordAt(3).lastName.trimmed(), "Eng");
     for (int slot = 4; slot <= 30; ++slot)
         EXPECT_TRUE(records::isFreeSlot(recordAt(slot))) << slot;
-    EXPECT_EQ(state().pupil.classCount, 1);
-    EXPECT_EQ(state().pupil.classNames[1], "#Klas3Cext");
+    EXPECT_EQ(records::classTable().count, 1);
+    EXPECT_EQ(records::classTable().names[1], "#Klas3Cext");
 }
 
 TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
@@ -92,17 +93,25 @@ TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
     writeStudentFile(classBlock("#1A", {"Ans"}));
     enterTeacherModule();
     click(form7->Command1);
+    std::vector<ui::DrawRecord> log;
+    form7->canvas().setDrawLog(&log);
     type(form7->Text1, "2B\r");
-    EXPECT_EQ(state().pupil.classCount, 2);
+    form7->canvas().setDrawLog(nullptr);
+    // The class screen names the new class; the class table has it only
+    // once its first pupil is stored.
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const ui::DrawRecord& r) {
+        return r.kind == ui::DrawRecord::Text && r.text.trimmed() == "Invoeren van klas : 2B";
+    }));
+    EXPECT_EQ(records::classTable().count, 1);
     type(form7->Text2, "Typed"); // typed but never added
     click(form7->Command9);
-    EXPECT_EQ(state().pupil.classCount, 1);
+    EXPECT_EQ(records::classTable().count, 1);
     EXPECT_EQ(studentFileBytes(), classBlock("#1A", {"Ans"}));
     // A duplicate name, in another case, is refused.
     click(form7->Command1);
     type(form7->Text1, "1a\r");
     EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::NewClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::NewClass);
 }
 
 TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
@@ -110,14 +119,14 @@ TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
     writeStudentFile(fourClasses());
     enterTeacherModule();
     click(form7->Command2);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::DeleteClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::DeleteClass);
     EXPECT_EQ(listRows(), QStringList({"1A", "2B", "3C", "4D"}));
     dialogs.answer(2); // Cancel first: nothing deleted
     choose(1);
     EXPECT_EQ(lastMessage(), "Klas 2B zal worden gewist.\r\n\r\nZeker weten?.\r\n");
     EXPECT_EQ(lastTitle(), "Wis een klas...");
     EXPECT_EQ(studentFileBytes(), fourClasses());
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
 
     click(form7->Command2);
     dialogs.answer(1);
@@ -129,7 +138,7 @@ TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
     EXPECT_EQ(bytes.mid(60 * 225, 30 * 225), blocks.mid(60 * 225, 30 * 225)); // 3C unchanged
     for (int slot = 1; slot <= 30; ++slot)
         EXPECT_EQ(recordAt(90 + slot), records::freeSlotRecord()) << slot;
-    EXPECT_EQ(state().pupil.classCount, 3);
+    EXPECT_EQ(records::classTable().count, 3);
     click(form7->Command2);
     EXPECT_EQ(listRows(), QStringList({"1A", "4D", "3C"}));
 }
@@ -255,14 +264,14 @@ TEST_F(TeacherTest, ChangeTheTeacherCode)
 
     // Leave the module; the new code opens it, the old one no longer does.
     click(form7->Command11);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_TRUE(form7->List1->visible());
     click(form7->Command3);
     type(form7->Text1, "kopris\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     click(form7->Command3);
     type(form7->Text1, "TAFEL7\r");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
 }
 
 TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
@@ -290,8 +299,8 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     EXPECT_TRUE(records::isFreeSlot(recordAt(3))); // Kees stayed out
     EXPECT_EQ(lastMessage(), "1 beschadigde leerling of klas is niet samengevoegd.");
     EXPECT_EQ(recordAt(31).className.trimmed(), "#9Z");
-    EXPECT_EQ(state().pupil.classCount, 2);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    EXPECT_EQ(records::classTable().count, 2);
+    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
     // The working line is gone again.
     EXPECT_EQ(form7->canvas().pixel(ui::px(2100), ui::px(2050)), ui::qb(7));
 }
@@ -367,7 +376,7 @@ TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
         ASSERT_EQ(dialogs.shown().size(), shown + c.questions + 1);
         EXPECT_EQ(dialogs.shown().back().title, "Probleempje");
         EXPECT_EQ(studentFileBytes(), file);
-        EXPECT_EQ(state().login.loginMode, c.mode);
+        EXPECT_EQ(form7->mode(), c.mode);
         EXPECT_EQ(stage->front(), form7);
         ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
     }
@@ -395,7 +404,7 @@ TEST_F(TeacherTest, DeletingTheFirstPupilKeepsTheClass)
     dialogs.answer(2);
     choose(0);
     EXPECT_EQ(records::LoadClassTable(), records::FileResult::Ok);
-    EXPECT_EQ(state().pupil.classCount, 2);
+    EXPECT_EQ(records::classTable().count, 2);
 }
 
 // Characters Windows-1252 cannot hold never reach a box, whatever the
@@ -433,7 +442,7 @@ TEST_F(TeacherTest, BoxesRefuseWhatTheFileCannotHoldAndClassNamesKeepNine)
     EXPECT_EQ(form7->Text1->text(), "3BKLASTI");
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
     type(form7->Text1, "E\r");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::EnterStudents);
+    EXPECT_EQ(form7->mode(), state::LoginMode::EnterStudents);
 
     typedAtOnce(form7->Text2, QString::fromUtf8("\U0001F600"));
     committed(form7->Text2, QString::fromUtf8("Jo\u00ebl"));
@@ -457,7 +466,7 @@ TEST_F(TeacherTest, AfterAFirstRegistrationTheClassButtonsWork)
     EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
     click(form7->Command3);
     type(form7->Text1, "kopris\r");
-    ASSERT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    ASSERT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
     for (ui::CommandButton* b : {form7->Command2, form7->Command3, form7->Command4, form7->Command10})
         EXPECT_TRUE(b->enabled()) << b->caption().toStdString();
     click(form7->Command2);
@@ -478,7 +487,7 @@ TEST_F(TeacherTest, TheCodeIsNotCheckedWithoutTheSettingsFile)
     EXPECT_EQ(lastMessage(),
         "De code kan niet worden gecontroleerd, want het instellingenbestand kan niet worden "
         "gelezen.");
-    EXPECT_NE(state().login.loginMode, state::LoginMode::TeacherMenu);
+    EXPECT_NE(form7->mode(), state::LoginMode::TeacherMenu);
 
     ASSERT_TRUE(QDir(settings).removeRecursively());
     writeSettingsFile("Tafel7\r\n1\r\n");
@@ -487,7 +496,7 @@ TEST_F(TeacherTest, TheCodeIsNotCheckedWithoutTheSettingsFile)
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     click(form7->Command3);
     type(form7->Text1, "tafel7\r");
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::TeacherMenu);
+    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
 }
 
 // Two pupils may share a name: each "Kees Bos" who registers himself, and
@@ -539,7 +548,7 @@ TEST_F(TeacherTest, NamesOfBlanksAreNoNames)
     enterTeacherModule();
     click(form7->Command1);
     type(form7->Text1, "3C\r");
-    ASSERT_EQ(state().login.loginMode, state::LoginMode::EnterStudents);
+    ASSERT_EQ(form7->mode(), state::LoginMode::EnterStudents);
     for (const auto& n : names) {
         SCOPED_TRACE(std::string("new class ") + n.first + "|" + n.last);
         form7->Text2->setText(QString::fromLatin1(n.first));

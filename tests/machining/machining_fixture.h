@@ -7,7 +7,6 @@
 
 #include "platform/picture_store.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
@@ -44,8 +43,6 @@ protected:
         stage.reset();
         AppTest::TearDown();
     }
-
-    state::SharedState& state() { return state::shared(); }
 
     // Shows the screen on the page of `lesson`, as its opener leaves it.
     void open(int lesson)

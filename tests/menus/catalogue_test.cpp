@@ -1,7 +1,6 @@
 #include "menus/catalogue.h"
 #include "menus/navigation.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "support/fakes.h"
 
 #include <map>

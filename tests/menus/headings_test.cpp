@@ -1,6 +1,6 @@
 #include "menus/headings.h"
+#include "records/class_table.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "state/shared_texts.h"
 #include "support/fakes.h"
 
@@ -55,8 +55,7 @@ TEST_F(AppTest, FooterShowsNameAndClassOfThePupil)
         {"Piet           ", "van       ", "Dijk           ", "Piet van Dijk"},
         {"Anna           ", "van der   ", "  Berg         ", "Anna van der Berg"},
     };
-    auto& s = state::shared();
-    s.pupil.classNames[2] = QStringLiteral("#M2B      ");
+    records::writableClassTable().names[2] = QStringLiteral("#M2B      ");
     state::session().classNumber = 2;
     for (const auto& c : cases) {
         state::session().record.firstName = c.first;

@@ -7,6 +7,7 @@
 #include "menu_test_support.h"
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
+#include "records/class_table.h"
 #include "records/pupil_session.h"
 #include "records/records_fixture.h"
 #include "ui/canvas.h"
@@ -52,19 +53,16 @@ protected:
         RecordsTest::TearDown();
     }
 
-    state::SharedState& state() { return state::shared(); }
-
     // A pupil of class "3A" with the given quizzes taken, as the login
     // leaves the state, and the main menu shown.
     void openMainMenu(const std::set<int>& done = {})
     {
-        auto& s = state();
         state::StudentRecord piet = recordWithDone(done);
         piet.setFirstName(QStringLiteral("Piet"));
         piet.setNameInfix(QStringLiteral("van"));
         piet.setLastName(QStringLiteral("Dijk"));
-        s.pupil.classNames[1] = QStringLiteral("#3A");
-        s.pupil.classCount = 1;
+        records::writableClassTable().names[1] = QStringLiteral("#3A");
+        records::writableClassTable().count = 1;
         records::PupilSession().logIn(1, 1, piet);
         form1->show();
         testing_support::settle();

@@ -342,7 +342,7 @@ TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStoppenGoesBack)
     EXPECT_EQ(form1->helpStep(), 0);
     EXPECT_FALSE(form1->shown());
     EXPECT_EQ(stage->front(), form7);
-    EXPECT_EQ(state().login.loginMode, state::LoginMode::PickClass);
+    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
     EXPECT_TRUE(form7->List1->visible());
     EXPECT_EQ(form7->screenReady, 1);
 }

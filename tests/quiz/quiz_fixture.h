@@ -9,9 +9,9 @@
 #include "menus/sub_menu_screen.h"
 #include "platform/vb.h"
 #include "quiz/quiz_screen.h"
+#include "records/class_table.h"
 #include "records/pupil_session.h"
 #include "records/records_fixture.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
@@ -92,11 +92,10 @@ protected:
     // The state a login leaves: the record read, the class table loaded.
     void logIn()
     {
-        auto& s = state::shared();
-        s.pupil.classNames[1] = QStringLiteral("#1A       ");
-        s.pupil.classNames[2] = QStringLiteral("#2B       ");
-        s.pupil.classNames[3] = QStringLiteral("#3C       ");
-        s.pupil.classCount = 3;
+        records::writableClassTable().names[1] = QStringLiteral("#1A       ");
+        records::writableClassTable().names[2] = QStringLiteral("#2B       ");
+        records::writableClassTable().names[3] = QStringLiteral("#3C       ");
+        records::writableClassTable().count = 3;
         records::PupilSession().logIn(kClass, kSlot, recordAt(kRecord));
     }
 

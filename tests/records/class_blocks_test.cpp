@@ -1,5 +1,6 @@
 #include "records/class_blocks.h"
 
+#include "records/class_table.h"
 #include "records/merge.h"
 #include "records/records_fixture.h"
 #include "records/student_file.h"
@@ -93,8 +94,8 @@ protected:
     {
         EXPECT_EQ(records::LoadClassTable(), FileResult::Ok);
         Seen seen;
-        for (int c = 1; c <= state::shared().pupil.classCount; ++c)
-            seen.classes << state::shared().pupil.classNames[c].trimmed();
+        for (int c = 1; c <= records::classTable().count; ++c)
+            seen.classes << records::classTable().names[c].trimmed();
         seen.bytes = studentFileBytes();
         return seen;
     }
@@ -160,7 +161,8 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
         {"a merge",
             [this] {
                 records::MergeSourceFile source;
-                return source.open(sourcePath()) && records::mergeFrom(source, records_testing::quizKeys()) == records::MergeResult::Merged;
+                return source.open(sourcePath())
+                    && records::mergeFrom(source, records_testing::quizKeys()) == records::MergeResult::Merged;
             },
             32},
     };

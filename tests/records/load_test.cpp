@@ -7,6 +7,7 @@
 // his own class, unless a change logged (or left unknown) took him away, and
 // none hides behind a free slot.
 #include "records/class_blocks.h"
+#include "records/class_table.h"
 #include "records/records_fixture.h"
 #include "records/student_file.h"
 
@@ -58,18 +59,17 @@ bool readRecord(int n, state::StudentRecord* r)
             ::_exit(1);
     };
     const auto outcome = [&](bool done) { note(done ? QStringLiteral("+") : QStringLiteral("-")); };
-    auto& s = state::shared();
     std::mt19937 random(unsigned(copy + 1));
     // Should the test itself be stopped, no copy outlives it by much.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     records::LoadClassTable();
     for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
-        if (s.pupil.classCount == 0) {
+        if (records::classTable().count == 0) {
             records::LoadClassTable();
             continue;
         }
-        const int c = int(random() % unsigned(s.pupil.classCount)) + 1;
-        const QString className = s.pupil.classNames[c];
+        const int c = int(random() % unsigned(records::classTable().count)) + 1;
+        const QString className = records::classTable().names[c];
         const QString shownClass = className.trimmed();
         const int slot = int(random() % records::kSlotsPerClass) + 1;
         const int n = records::recordNumber(c, slot);
@@ -83,7 +83,7 @@ bool readRecord(int n, state::StudentRecord* r)
             continue;
         }
         if (what < 36) {
-            if (s.pupil.classCount < 8) {
+            if (records::classTable().count < 8) {
                 const QString name = QStringLiteral("c%1x%2").arg(copy).arg(i);
                 const QString first = QStringLiteral("f%1x%2").arg(copy).arg(i);
                 note(QStringLiteral("? C #%1 %2").arg(name, first));
@@ -93,7 +93,7 @@ bool readRecord(int n, state::StudentRecord* r)
             continue;
         }
         if (what < 42) {
-            if (s.pupil.classCount > 2) {
+            if (records::classTable().count > 2) {
                 note(QStringLiteral("? X ") + shownClass);
                 outcome(records::deleteClass(c, className) == records::DeleteClassResult::Deleted);
             }
@@ -257,11 +257,10 @@ TEST_F(LoadTest, CopiesKilledAtAnyMomentLoseNoPupil)
     // What a copy that starts now finds.
     ASSERT_EQ(records::LoadClassTable(), records::FileResult::Ok);
     EXPECT_FALSE(QFileInfo::exists(QDir(dataFolder()).filePath(QStringLiteral("mechdata.jnl"))));
-    const auto& s = state::shared();
     std::map<QString, QString> found; // pupil: class
     std::set<QString> foundClasses;
-    for (int c = 1; c <= s.pupil.classCount; ++c) {
-        const QString className = s.pupil.classNames[c].trimmed();
+    for (int c = 1; c <= records::classTable().count; ++c) {
+        const QString className = records::classTable().names[c].trimmed();
         EXPECT_TRUE(classes.count(className)) << className.toStdString() << " was never made";
         EXPECT_FALSE(foundClasses.count(className)) << className.toStdString() << " twice";
         foundClasses.insert(className);

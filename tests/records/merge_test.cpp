@@ -1,3 +1,4 @@
+#include "records/class_table.h"
 #include "records/merge.h"
 
 #include "records/records_fixture.h"
@@ -179,9 +180,8 @@ TEST_F(MergeTest, ANewClassIsCopiedWholeWithEveryPupil)
 
         EXPECT_EQ(studentFileBytes().size(), 2 * 30 * 225);
         EXPECT_EQ(studentFileBytes().mid(30 * 225), source);
-        const auto& s = state::shared();
-        ASSERT_EQ(s.pupil.classCount, 2);
-        EXPECT_EQ(s.pupil.classNames[2].trimmed(), QStringLiteral("#3A"));
+        ASSERT_EQ(records::classTable().count, 2);
+        EXPECT_EQ(records::classTable().names[2].trimmed(), QStringLiteral("#3A"));
         EXPECT_TRUE(messages().isEmpty());
     }
 }
@@ -199,7 +199,7 @@ TEST_F(MergeTest, AMatchedClassOf29IsMergedOnceOverAllSlots)
     EXPECT_EQ(studentFileBytes().size(), 30 * 225); // no second class
     EXPECT_EQ(recordAt(29).lessonResult[1], state::StudentRecord::fitted(result(1, 9), 15));
     EXPECT_EQ(recordAt(28).lessonResult[1], state::StudentRecord::fitted(result(1, 5), 15));
-    EXPECT_EQ(state::shared().pupil.classCount, 1);
+    EXPECT_EQ(records::classTable().count, 1);
     EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -225,7 +225,7 @@ TEST_F(MergeTest, PupilsAreMatchedByNamesInOtherCaseAndTheClassNameStays)
     EXPECT_EQ(recordAt(2).className.trimmed(), QStringLiteral("#1A"));
     EXPECT_EQ(recordAt(3).className.trimmed(), QStringLiteral("#1A"));
     EXPECT_TRUE(records::isFreeSlot(recordAt(4)));
-    EXPECT_EQ(state::shared().pupil.classCount, 1);
+    EXPECT_EQ(records::classTable().count, 1);
 }
 
 TEST_F(MergeTest, TheBetterGradeWinsPerLesson)
@@ -293,13 +293,13 @@ TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
         ASSERT_TRUE(QDir().mkpath(folder));
         row.prepare(folder);
         qputenv("KORVANEX_MERGE", folder.toLocal8Bit());
-        state::shared().pupil.classCount = 0;
+        records::writableClassTable().count = 0;
 
         EXPECT_EQ(records::RunMerge(records_testing::quizKeys()), MergeResult::NotStarted);
 
         EXPECT_EQ(messages(), QStringList {row.message == kError ? errorIn(folder) : row.message});
         EXPECT_EQ(studentFileBytes(), local);
-        EXPECT_EQ(state::shared().pupil.classCount, 1); // the class table is read again
+        EXPECT_EQ(records::classTable().count, 1); // the class table is read again
     }
     // Nothing found on any medium and no chooser: the file is not there.
     qunsetenv("KORVANEX_MERGE");
@@ -326,7 +326,7 @@ TEST_F(MergeTest, ASourceTheTeacherMayNotReadMergesNothing)
     EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
         return records::RunMerge(records_testing::quizKeys()) == MergeResult::NotStarted && messages().size() == 1
             && messages().front().startsWith(kError)
-            && state::shared().pupil.classCount == 1; // the class table is read again
+            && records::classTable().count == 1; // the class table is read again
     }));
     EXPECT_EQ(studentFileBytes(), local);
 }
@@ -373,7 +373,7 @@ TEST_F(MergeTest, AnInterruptedMergeIsUndoneWholeAndARerunFinishesIt)
         SCOPED_TRACE(failing);
         writeStudentFile(local);
         dialogs = {};
-        state::shared().pupil.classCount = 7;
+        records::writableClassTable().count = 7;
         FailingSource source(sourceFile(), failing);
 
         EXPECT_EQ(records::mergeFrom(source, records_testing::quizKeys()), MergeResult::Stopped);
@@ -383,7 +383,7 @@ TEST_F(MergeTest, AnInterruptedMergeIsUndoneWholeAndARerunFinishesIt)
         EXPECT_EQ(descriptorsOn(studentFile()), 0);
         EXPECT_EQ(studentFileBytes(), local);
         EXPECT_FALSE(QFileInfo::exists(QDir(dataFolder()).filePath(QStringLiteral("mechdata.jnl"))));
-        EXPECT_EQ(state::shared().pupil.classCount, 1); // read again: the new class is not there
+        EXPECT_EQ(records::classTable().count, 1); // read again: the new class is not there
 
         dialogs = {};
         EXPECT_EQ(merge(), MergeResult::Merged);
@@ -412,7 +412,7 @@ TEST_F(MergeTest, ASecondMergeOfTheSameSourceChangesNothing)
 
     EXPECT_EQ(studentFileBytes(), once);
     EXPECT_EQ(QFileInfo(studentFile()).lastModified().toMSecsSinceEpoch(), onceTime); // nothing written
-    EXPECT_EQ(state::shared().pupil.classCount, 2);
+    EXPECT_EQ(records::classTable().count, 2);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(readAll(sourceFile()), source);
     EXPECT_EQ(QFileInfo(sourceFile()).lastModified().toMSecsSinceEpoch(), sourceTime);
@@ -433,7 +433,7 @@ TEST_F(MergeTest, NoClassBeyondThe25thAndNoPupilBeyondTheLastSlot)
 
     EXPECT_EQ(studentFileBytes().size(), 25 * 30 * 225);
     EXPECT_EQ(studentFileBytes().left(local.size()), local);
-    EXPECT_EQ(state::shared().pupil.classCount, 25);
+    EXPECT_EQ(records::classTable().count, 25);
     EXPECT_EQ(messages(),
         (QStringList {QStringLiteral("Er zijn te veel leerlingen in de klas.\r\nKlas VOL"),
             QStringLiteral("Er kunnen niet meer dan 25 klassen ingevoerd worden.\r\n"
@@ -556,7 +556,7 @@ TEST_F(MergeTest, OnlyWellFormedRecordsAreMerged)
         EXPECT_EQ(merge(), row.result);
         EXPECT_EQ(messages(), row.messages);
         EXPECT_EQ(studentFileBytes(), local);
-        EXPECT_EQ(state::shared().pupil.classCount, 1);
+        EXPECT_EQ(records::classTable().count, 1);
     }
 
     // Pupils with a control character or an undefined byte in a name are left

@@ -1,12 +1,12 @@
 // The logged-in pupil's result written into a student file that another
 // computer may have changed since the login: only into the same pupil's
 // slot of the same class, and only that one field.
+#include "records/class_table.h"
 #include "records/pupil_session.h"
 
 #include "records/record_codec.h"
 #include "records/records_fixture.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 
 #include <functional>
 
@@ -34,9 +34,9 @@ protected:
     // Piet, slot 2 of class 1 ("3A"), logged in with the file as it was.
     void logInPiet()
     {
-        state::shared().pupil.classNames[1] = QStringLiteral("#3A       ");
-        state::shared().pupil.classNames[2] = QStringLiteral("#4B       ");
-        state::shared().pupil.classCount = 2;
+        records::writableClassTable().names[1] = QStringLiteral("#3A       ");
+        records::writableClassTable().names[2] = QStringLiteral("#4B       ");
+        records::writableClassTable().count = 2;
         PupilSession().logIn(1, 2, recordAt(2));
     }
 };

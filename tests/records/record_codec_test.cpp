@@ -1,7 +1,6 @@
 #include "records/lesson_result.h"
 #include "records/record_codec.h"
 
-#include "state/shared_state.h"
 #include "support/fakes.h"
 
 using state::StudentRecord;

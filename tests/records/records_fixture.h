@@ -5,7 +5,6 @@
 #include "platform/record_file.h"
 #include "records/data_folder.h"
 #include "records/record_codec.h"
-#include "state/shared_state.h"
 #include "support/fakes.h"
 
 #include <QByteArray>

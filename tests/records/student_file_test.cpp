@@ -1,4 +1,6 @@
+#include "records/class_table.h"
 #include "records/student_file.h"
+#include "state/session.h"
 
 #include "records/class_blocks.h"
 #include "records/records_fixture.h"
@@ -63,17 +65,15 @@ TEST_F(ClassTableTest, ClassesAreTheHeadsUpToTheFirstBlockWithoutAMark)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        state::resetState();
+        state::resetSession();
+        records::resetClassTable();
         writeStudentFile(c.file);
         int hookCalls = 0;
         records::setNoStudentDataHook([&](bool) { ++hookCalls; });
-        auto& s = state::shared();
-        s.pupil.currentClass = 2;
         ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
-        EXPECT_EQ(s.pupil.classCount, c.count);
-        EXPECT_EQ(s.pupil.classNames[c.count], c.last);
-        EXPECT_EQ(s.login.noStudentData, c.count == 0 ? 1 : 0);
-        EXPECT_EQ(s.pupil.currentClass, c.count == 0 ? 0 : 2);
+        EXPECT_EQ(records::classTable().count, c.count);
+        EXPECT_EQ(records::classTable().names[c.count], c.last);
+        EXPECT_EQ(records::classTable().noStudentData, c.count == 0 ? 1 : 0);
         EXPECT_EQ(hookCalls, c.count == 0 ? 1 : 0);
         EXPECT_EQ(studentFileBytes(), c.file); // reading writes nothing
     }
@@ -86,16 +86,14 @@ TEST_F(ClassTableTest, AMissingFileIsCreatedEmptyAndMeansNoStudentData)
     ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
     EXPECT_TRUE(QFileInfo::exists(studentFile()));
     EXPECT_EQ(QFileInfo(studentFile()).size(), 0);
-    EXPECT_EQ(state::shared().login.noStudentData, 1);
+    EXPECT_EQ(records::classTable().noStudentData, 1);
 }
 
 TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
 {
     writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
     ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
-    auto& s = state::shared();
-    s.pupil.studentRecord = records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen"));
-    const state::SharedState before = s;
+    const records::ClassTable before = records::classTable();
     const QByteArray bytes = studentFileBytes();
     ASSERT_EQ(otherCopy().lockWholeFile(Kind::Exclusive), platform::FileStatus::Ok);
 
@@ -123,10 +121,9 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
         EXPECT_EQ(box.title, QStringLiteral("Probleempje"));
         EXPECT_EQ(box.style, 1);
         EXPECT_EQ(studentFileBytes(), bytes);
-        EXPECT_EQ(s.pupil.classCount, before.pupil.classCount);
-        EXPECT_EQ(s.pupil.classNames, before.pupil.classNames);
-        EXPECT_EQ(s.pupil.studentRecord, before.pupil.studentRecord);
-        EXPECT_EQ(s.login.noStudentData, before.login.noStudentData);
+        EXPECT_EQ(records::classTable().count, before.count);
+        EXPECT_EQ(records::classTable().names, before.names);
+        EXPECT_EQ(records::classTable().noStudentData, before.noStudentData);
     }
 }
 
@@ -161,7 +158,7 @@ TEST_F(RecordsTest, AReadOnlyFileGivesTheMessageAndKeepsItsBytes)
     ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0755), 0);
 
     EXPECT_TRUE(runWithoutPrivileges([&] {
-        const bool listed = records::LoadClassTable() == FileResult::Ok && state::shared().pupil.classCount == 2
+        const bool listed = records::LoadClassTable() == FileResult::Ok && records::classTable().count == 2
             && dialogs.shown().empty();
         const AddResult r
             = records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
@@ -203,7 +200,7 @@ TEST_F(RecordsTest, AStudentFileThatIsNoFileGivesTheMessage)
         SCOPED_TRACE(c.what);
         dialogs = {};
         c.make();
-        state::shared().login.noStudentData = 0;
+        records::writableClassTable().noStudentData = 0;
         EXPECT_EQ(records::LoadClassTable(), FileResult::Failed);
         EXPECT_EQ(records::addClass(QStringLiteral("1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
             AddResult::Failed);
@@ -213,7 +210,7 @@ TEST_F(RecordsTest, AStudentFileThatIsNoFileGivesTheMessage)
             EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(studentFile())));
             EXPECT_TRUE(box.text.endsWith(u"geen gewoon bestand"));
         }
-        EXPECT_EQ(state::shared().login.noStudentData, 0); // the class table is left alone
+        EXPECT_EQ(records::classTable().noStudentData, 0); // the class table is left alone
         QFile t(target);
         if (QString(c.what) == "a dangling link") {
             EXPECT_FALSE(t.exists());
@@ -264,14 +261,13 @@ TEST_F(RecordsTest, APupilIsNotAddedToAClassThatMovedMeanwhile)
 TEST_F(RecordsTest, ANewClassTakesTheFirstBlockWithoutAClass)
 {
     writeStudentFile(classes({QStringLiteral("#1A")}) + classBlock({}, {}) + classes({QStringLiteral("#3C")}));
-    auto& s = state::shared();
-    s.login.noStudentData = 1;
+    records::writableClassTable().noStudentData = 1;
     const AddResult r = records::addClass(QStringLiteral("2B"), {QStringLiteral("Zoë"), {}, QStringLiteral("Berg")});
     ASSERT_EQ(r.kind, AddResult::Added);
     EXPECT_EQ(r.classNumber, 2);
-    EXPECT_EQ(s.pupil.classCount, 2);
-    EXPECT_EQ(s.pupil.classNames[2], QStringLiteral("#2B       "));
-    EXPECT_EQ(s.login.noStudentData, 0);
+    EXPECT_EQ(records::classTable().count, 2);
+    EXPECT_EQ(records::classTable().names[2], QStringLiteral("#2B       "));
+    EXPECT_EQ(records::classTable().noStudentData, 0);
     const QByteArray bytes = studentFileBytes();
     EXPECT_EQ(bytes.size(), 3 * 30 * 225);
     EXPECT_EQ(bytes.mid(30 * 225, 225),
@@ -408,7 +404,7 @@ TEST_F(JournalTest, EveryOpenUndoesAHalfDoneChangeFirst)
 {
     const records::PupilNames kees {QStringLiteral("Kees"), {}, QStringLiteral("Bos")};
     const std::function<bool()> opens[] = {
-        [] { return records::LoadClassTable() == FileResult::Ok && state::shared().pupil.classCount == 3; },
+        [] { return records::LoadClassTable() == FileResult::Ok && records::classTable().count == 3; },
         [] {
             return records::modifyRecord(32, [](state::StudentRecord& r) {
                 r.setPassword(QStringLiteral("#ROOS"));

@@ -7,6 +7,7 @@
 #include "content/results_model.h"
 #include "content/results_reading.h"
 #include "content/results_texts.h"
+#include "records/class_table.h"
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "state/shared_texts.h"
@@ -67,18 +68,18 @@ protected:
         start();
         click(form7->Command3);
         type(form7->Text1, "kopris\r");
-        ASSERT_EQ(state().login.loginMode, LoginMode::TeacherMenu);
+        ASSERT_EQ(form7->mode(), LoginMode::TeacherMenu);
     }
     void openPupilResults(int row)
     {
         click(form7->Command4);
-        ASSERT_EQ(state().login.loginMode, LoginMode::ResultsPickClass);
+        ASSERT_EQ(form7->mode(), LoginMode::ResultsPickClass);
         choose(row);
     }
     void openOverview(int row)
     {
         click(form7->Command10);
-        ASSERT_EQ(state().login.loginMode, LoginMode::OverviewPickClass);
+        ASSERT_EQ(form7->mode(), LoginMode::OverviewPickClass);
         choose(row);
     }
     void clickScreen(double x, double y)
@@ -95,7 +96,7 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     writeStudentFile(testFile());
     enterTeacherModule();
     click(form7->Command4);
-    EXPECT_EQ(state().login.loginMode, LoginMode::ResultsPickClass);
+    EXPECT_EQ(form7->mode(), LoginMode::ResultsPickClass);
     EXPECT_EQ(listRows(), QStringList({"1A", "2B", "3C"}));
     EXPECT_FALSE(form7->Command11->enabled());
     EXPECT_FALSE(form7->Command3->enabled());
@@ -103,29 +104,29 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     EXPECT_FALSE(form7->Command14->visible());
 
     choose(0);
-    EXPECT_EQ(state().login.loginMode, LoginMode::StudentResults);
+    EXPECT_EQ(form7->mode(), LoginMode::StudentResults);
     EXPECT_EQ(form7->Command3->caption(), "Vorige leerling");
     EXPECT_EQ(form7->Command10->caption(), "Volgende leerling");
     EXPECT_EQ(form7->Command2->caption(), "Leerlinglijst");
     EXPECT_TRUE(form7->Command11->enabled());
     EXPECT_FALSE(form7->List1->visible());
-    EXPECT_EQ(state().pupil.currentStudent, 1);
+    EXPECT_EQ(form7->results().shown().slot, 1);
     // The grid is on the screen: the black panel and a yellow column.
     EXPECT_EQ(form7->canvas().pixel(ui::px(100), ui::px(100)), ui::qb(0));
     EXPECT_EQ(form7->canvas().pixel(ui::px(2000), ui::px(4300)), ui::qb(14));
 
     click(form7->Command10);
-    EXPECT_EQ(state().pupil.currentStudent, 2);
-    EXPECT_EQ(state().pupil.studentRecord.firstName.trimmed(), "Bob");
+    EXPECT_EQ(form7->results().shown().slot, 2);
+    EXPECT_EQ(form7->results().shown().record.firstName.trimmed(), "Bob");
     click(form7->Command10);
     click(form7->Command10);
-    EXPECT_EQ(state().pupil.currentStudent, 3);
+    EXPECT_EQ(form7->results().shown().slot, 3);
     EXPECT_EQ(lastMessage(), "De laatste leerling van de klas.");
     EXPECT_EQ(dialogs.shown().back().style, 0);
-    EXPECT_EQ(state().pupil.studentRecord.firstName.trimmed(), "Cor");
+    EXPECT_EQ(form7->results().shown().record.firstName.trimmed(), "Cor");
     click(form7->Command3);
     click(form7->Command3);
-    EXPECT_EQ(state().pupil.currentStudent, 1);
+    EXPECT_EQ(form7->results().shown().slot, 1);
     const size_t shown = dialogs.shown().size();
     click(form7->Command3);
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
@@ -133,7 +134,7 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
 
     // The pupil list below the grid.
     click(form7->Command2);
-    EXPECT_EQ(state().login.loginMode, LoginMode::StudentList);
+    EXPECT_EQ(form7->mode(), LoginMode::StudentList);
     EXPECT_EQ(listRows(), QStringList({"Ans Berg", "Bob Dijk", "Cor Eng"}));
     EXPECT_EQ(form7->List1->left(), 130);
     EXPECT_EQ(form7->List1->top(), 5250);
@@ -141,11 +142,11 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     click(form7->Command2);
     EXPECT_EQ(sound.beeps, 1);
     click(form7->Command10); // the list stays while stepping
-    EXPECT_EQ(state().login.loginMode, LoginMode::StudentList);
+    EXPECT_EQ(form7->mode(), LoginMode::StudentList);
     EXPECT_TRUE(form7->List1->visible());
     choose(2);
-    EXPECT_EQ(state().login.loginMode, LoginMode::StudentResults);
-    EXPECT_EQ(state().pupil.currentStudent, 3);
+    EXPECT_EQ(form7->mode(), LoginMode::StudentResults);
+    EXPECT_EQ(form7->results().shown().slot, 3);
     EXPECT_FALSE(form7->List1->visible());
 
     // A click on an answer shows its question in the panel.
@@ -159,7 +160,7 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     EXPECT_TRUE(word);
 
     click(form7->Command11);
-    EXPECT_EQ(state().login.loginMode, LoginMode::TeacherMenu);
+    EXPECT_EQ(form7->mode(), LoginMode::TeacherMenu);
     EXPECT_EQ(form7->Command2->caption(), "KLas WISSEN"); // as the menu first showed it
     EXPECT_EQ(form7->Command3->caption(), "Leerling BEHEER");
     EXPECT_EQ(form7->Command10->caption(), "Resultaten per KLAS");
@@ -171,7 +172,7 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     EXPECT_EQ(form7->List1->height(), 1950);
     // The teacher menu's own buttons work again.
     click(form7->Command3);
-    EXPECT_EQ(state().login.loginMode, LoginMode::ManageClass);
+    EXPECT_EQ(form7->mode(), LoginMode::ManageClass);
 }
 
 TEST_F(ResultsScreensTest, AClassWithoutPupilsShowsNoGrid)
@@ -180,11 +181,11 @@ TEST_F(ResultsScreensTest, AClassWithoutPupilsShowsNoGrid)
     enterTeacherModule();
     openPupilResults(1);
     EXPECT_EQ(lastMessage(), "Deze klas heeft nog geen leerlingen.");
-    EXPECT_EQ(state().login.loginMode, LoginMode::ResultsPickClass);
+    EXPECT_EQ(form7->mode(), LoginMode::ResultsPickClass);
     EXPECT_TRUE(form7->List1->visible());
     choose(2);
-    EXPECT_EQ(state().login.loginMode, LoginMode::StudentResults);
-    EXPECT_EQ(state().pupil.studentRecord.firstName.trimmed(), "Dirk");
+    EXPECT_EQ(form7->mode(), LoginMode::StudentResults);
+    EXPECT_EQ(form7->results().shown().record.firstName.trimmed(), "Dirk");
 }
 
 TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
@@ -196,7 +197,7 @@ TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
     EXPECT_FALSE(form7->Command11->enabled());
     EXPECT_FALSE(form7->Command4->visible());
     choose(0);
-    EXPECT_EQ(state().login.loginMode, LoginMode::ClassOverview);
+    EXPECT_EQ(form7->mode(), LoginMode::ClassOverview);
     EXPECT_EQ(form7->Command14->caption(), "Afdrukken Printer");
     EXPECT_TRUE(form7->Command14->visible());
     EXPECT_TRUE(form7->Command11->enabled());
@@ -227,14 +228,14 @@ TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
     const int field = state::StudentRecord::fieldOffset(4 + 2);
     EXPECT_EQ(after.mid(field, 15), QByteArray(15, ' '));
     EXPECT_EQ(after.left(field) + after.mid(field + 15), file.left(field) + file.mid(field + 15));
-    EXPECT_EQ(state().login.loginMode, LoginMode::ClassOverview);
+    EXPECT_EQ(form7->mode(), LoginMode::ClassOverview);
     // The cell asks nothing now.
     const size_t asked = dialogs.shown().size();
     clickCell(2, 1);
     EXPECT_EQ(dialogs.shown().size(), asked);
 
     click(form7->Command11);
-    EXPECT_EQ(state().login.loginMode, LoginMode::TeacherMenu);
+    EXPECT_EQ(form7->mode(), LoginMode::TeacherMenu);
     EXPECT_EQ(form7->Command14->caption(), "Wijzig Wachtwoord");
     EXPECT_TRUE(form7->Command3->visible());
 }
@@ -327,7 +328,7 @@ TEST_F(ResultsScreensTest, ThePrintoutGoesToTheFile)
     EXPECT_TRUE(bytes.contains("/FontFile")) << bytes.left(200).toStdString();
     EXPECT_FALSE(bytes.contains("/Subtype /Image"));
     EXPECT_EQ(form7->mousePointer(), ui::Screen::PointerNormal);
-    EXPECT_EQ(state().login.loginMode, LoginMode::ClassOverview);
+    EXPECT_EQ(form7->mode(), LoginMode::ClassOverview);
 }
 
 TEST_F(ResultsScreensTest, AFailedPrintJobIsReported)
@@ -352,7 +353,7 @@ TEST_F(ResultsScreensTest, AFailedPrintJobIsReported)
     EXPECT_EQ(failing.pages, 1);
     EXPECT_EQ(lastMessage(), "Het afdrukken is mislukt.");
     EXPECT_EQ(form7->mousePointer(), ui::Screen::PointerNormal);
-    EXPECT_EQ(state().login.loginMode, LoginMode::ClassOverview);
+    EXPECT_EQ(form7->mode(), LoginMode::ClassOverview);
 }
 
 TEST_F(ResultsScreensTest, ThePrintedPageCarriesBothHeaderLinesInItsLowerRightBox)
@@ -434,8 +435,8 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
         ASSERT_EQ(dialogs.shown().size(), shown + c.questions + 1);
         EXPECT_EQ(dialogs.shown().back().title, "Probleempje");
         EXPECT_EQ(studentFileBytes(), file);
-        EXPECT_EQ(state().login.loginMode, c.mode);
-        EXPECT_EQ(state().pupil.currentStudent, c.student);
+        EXPECT_EQ(form7->mode(), c.mode);
+        EXPECT_EQ(form7->results().shown().slot, c.student);
         EXPECT_FALSE(QFileInfo::exists(printer.path()));
         if (c.recordLock)
             ASSERT_EQ(otherCopy().unlockRecord(1), platform::FileStatus::Ok);
@@ -450,11 +451,11 @@ class OwnResultsTest : public LoginTest {
 protected:
     void loggedInAs(int c, int slot)
     {
-        auto& p = state().pupil;
-        p.classCount = 3;
-        p.classNames[1] = "#1A";
-        p.classNames[2] = "#2B";
-        p.classNames[3] = "#3C";
+        auto& table = records::writableClassTable();
+        table.count = 3;
+        table.names[1] = "#1A";
+        table.names[2] = "#2B";
+        table.names[3] = "#3C";
         records::PupilSession().logIn(c, slot, recordAt(records::recordNumber(c, slot)));
     }
 };
@@ -507,7 +508,7 @@ TEST_F(ResultsScreensTest, APupilAfterTheOverviewReadsHisOwnRecord)
     openOverview(2);
     click(form7->Command11);
     click(form7->Command11); // back to the login screen
-    ASSERT_EQ(state().login.loginMode, LoginMode::PickClass);
+    ASSERT_EQ(form7->mode(), LoginMode::PickClass);
     choose(0);
     choose(1);
     type(form7->Text1, "geheim\r");

@@ -9,7 +9,6 @@
 #include "tables/tables_screen.h"
 
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"

@@ -19,7 +19,6 @@ namespace speed_test {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using state::shared;
 using testing_support::click;
 using testing_support::scrollTo;
 using testing_support::settle;

@@ -15,7 +15,6 @@ namespace speed_test {
 namespace {
 
 using speed::WipeKind;
-using state::shared;
 using testing_support::click;
 using testing_support::settle;
 using ui::qb;

@@ -14,7 +14,6 @@
 namespace speed_test {
 namespace {
 
-using state::shared;
 using testing_support::scrollTo;
 using testing_support::settle;
 using ui::qb;

@@ -10,7 +10,6 @@
 namespace speed_test {
 namespace {
 
-using state::shared;
 using testing_support::click;
 using testing_support::scrollTo;
 using testing_support::settle;
@@ -132,7 +131,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        state::resetState();
+        state::resetSession();
         for (const Opening& o : c.before) {
             open(o.subject, o.button);
             if (c.meanwhile && &o == &c.before.back())
@@ -153,7 +152,7 @@ TEST_F(TablePreparationTest, TheTablesFormPreparationLeavesOtherChaptersAlone)
 {
     for (auto [subject, lesson] : {std::pair {4, 11}, {5, 8}, {1, 2}}) {
         SCOPED_TRACE(testing::Message() << subject << " " << lesson);
-        state::resetState();
+        state::resetSession();
         state::session().subject = subject;
         state::session().lesson = lesson;
         form8->fitPage().setSetting({40, 6, 8, 8, 7});

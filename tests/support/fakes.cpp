@@ -1,4 +1,6 @@
 #include "support/fakes.h"
+#include "records/class_table.h"
+#include "state/session.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -70,7 +72,8 @@ void AppTest::SetUp()
     savedDataVariable_ = qgetenv("KORVANEX_DATA");
     qunsetenv("KORVANEX_DATA");
     platform::install({&dialogs, &clock, &random, &display, &clipboard, &sound, &pictures, &printer});
-    state::resetState();
+    state::resetSession();
+    records::resetClassTable();
 }
 
 void AppTest::TearDown()

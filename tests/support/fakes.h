@@ -4,7 +4,6 @@
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/screen.h"
@@ -122,7 +121,8 @@ public:
     int helpRestarts = 0;
 };
 
-// Fresh fakes, a fresh shared state and a temporary program folder per test.
+// Fresh fakes, a fresh session and class table, and a temporary program
+// folder per test.
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -18,7 +18,6 @@
 namespace speed_test {
 namespace {
 
-using state::shared;
 using tables::FitColumn;
 using testing_support::click;
 using testing_support::settle;

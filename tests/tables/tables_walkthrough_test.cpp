@@ -12,7 +12,6 @@
 namespace speed_test {
 namespace {
 
-using state::shared;
 using testing_support::click;
 using testing_support::scrollTo;
 using testing_support::settle;

@@ -8,7 +8,6 @@
 #include "viewer/lesson_screen.h"
 
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -136,7 +135,6 @@ protected:
         AppTest::TearDown();
     }
 
-    state::SharedState& state() { return state::shared(); }
     void play(QStringView procedure)
     {
         viewer::ChapterRegistry::instance().add(

@@ -40,7 +40,7 @@ QStringView procedureOf(int subject, int lesson)
     }
 }
 
-// Everything of the screen and the shared state a press of Help must leave
+// Everything of the screen and the session a press of Help must leave
 // alone (bar its two effects).
 struct Seen {
     int subject, lesson, page, previous, pointing, noRepaintMarked, itemSelector, drawnTableMark;

@@ -9,7 +9,6 @@
 #include "platform/services.h"
 #include "records/lesson_result.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"

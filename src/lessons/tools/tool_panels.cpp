@@ -6,7 +6,6 @@
 
 #include "platform/services.h"
 #include "state/session.h"
-#include "state/shared_state.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
@@ -17,7 +16,6 @@ namespace lessons {
 
 namespace {
 
-using state::shared;
 using ui::qb;
 
 constexpr int kNameInk = 9; // light blue

@@ -1,0 +1,521 @@
+// The pupil's login on the login screen: class list, name list, password,
+// the teacher code, and the self-registration of a class or a name.
+#include "login/pupil_login.h"
+
+#include "login/login_screen.h"
+
+#include "login/login_texts.h"
+#include "platform/cp1252.h"
+#include "platform/services.h"
+#include "platform/vb.h"
+#include "records/class_table.h"
+#include "records/pupil_session.h"
+#include "records/record_codec.h"
+#include "records/records_texts.h"
+#include "records/settings_file.h"
+#include "records/student_file.h"
+#include "state/shared_texts.h"
+#include "ui/controls.h"
+#include "ui/dispatcher.h"
+#include "ui/stage.h"
+
+namespace login {
+
+using namespace records;
+
+namespace {
+
+// "Jan Dijk": first and last name without their blanks, the infix left out.
+QString nameRow(const state::StudentRecord& r)
+{
+    return r.firstName.trimmed() + QLatin1Char(' ') + r.lastName.trimmed();
+}
+
+// The password as it is stored: upper case, at most nine characters, and
+// compared without its trailing blanks.
+QString storedForm(const QString& typed)
+{
+    QString s = platform::vbUCase(typed).left(state::StudentRecord::kPasswordWidth - 1);
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+QString withoutTrailingBlanks(QString s)
+{
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+void message(const QString& text, const QString& title = {})
+{
+    platform::dialogs().msgBox(text, platform::MsgBox::OkOnly, title);
+}
+
+} // namespace
+
+// After a cancelled or failed read: the class list again, nothing changed.
+void PupilLogin::backToClassList()
+{
+    screen_.setMode(state::LoginMode::PickClass);
+    typed_.clear();
+    screen_.Text1->setText(QString());
+    screen_.Text1->setVisible(false);
+    screen_.Command3->setEnabled(true);
+    screen_.CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
+    screen_.fillClassList();
+    screen_.List1->setVisible(true);
+    screen_.List1->setFocus();
+    screen_.refresh();
+}
+
+void PupilLogin::pickClass()
+{
+    screen_.List1->setVisible(false);
+    chosen_.classNumber = screen_.List1->listIndex() + 1;
+    screen_.Command3->setEnabled(false);
+    screen_.CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddNameCaption.toString());
+    screen_.setMode(state::LoginMode::PickName);
+    screen_.DrawPrompt();
+
+    screen_.List1->clear();
+    StudentFile file = OpenStudentFile();
+    if (!file) {
+        backToClassList();
+        return;
+    }
+    state::StudentRecord r;
+    for (int slot = 1; slot <= 30; ++slot) {
+        if (!file.get(recordNumber(chosen_.classNumber, slot), &r)) {
+            backToClassList();
+            return;
+        }
+        if (isFreeSlot(r))
+            break;
+        screen_.List1->addItem(nameRow(r));
+    }
+    file.close();
+    ui::NoRepaintScope quiet(screen_);
+    screen_.List1->setVisible(true);
+    screen_.List1->setFocus();
+}
+
+void PupilLogin::pickName()
+{
+    const int row = screen_.List1->listIndex();
+    screen_.setMode(state::LoginMode::StudentPassword);
+    screen_.List1->setVisible(false);
+
+    state::StudentRecord r;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file || !file.get(recordNumber(chosen_.classNumber, row + 1), &r) || !file.close()) {
+            backToClassList();
+            return;
+        }
+    }
+    chosen_.slot = row + 1;
+    chosen_.record = r;
+
+    if (!chosen_.record.password.contains(QLatin1Char('#'))) {
+        message(texts::kPasswordInstruction.toString(), texts::kPasswordInstructionTitle.toString());
+    }
+    typed_.clear();
+    screen_.Text1->setText(QString());
+    screen_.Text1->setVisible(true);
+    screen_.Text1->setEnabled(true);
+    screen_.Text1->setFocus();
+    screen_.DrawPrompt();
+}
+
+void PupilLogin::Command3_Click()
+{
+    if (screen_.mode() == state::LoginMode::TeacherCode) {
+        screen_.Text1->setFocus();
+        return;
+    }
+    // The teacher code: typed into the password box, echoed as stars.
+    screen_.List1->setVisible(false);
+    screen_.CMD_Help->setVisible(false);
+    screen_.CMD_Klas_Naam_Toevoegen->setVisible(false);
+    typed_.clear();
+    screen_.Text1->setText(QString());
+    screen_.Text1->setVisible(true);
+    screen_.Text1->setEnabled(true);
+    screen_.setMode(state::LoginMode::TeacherCode);
+    screen_.Text1->setFocus();
+    screen_.DrawPrompt();
+}
+
+// Stop on the name list, the password, the code or a registration: back to
+// the class list.
+void PupilLogin::Command11_Click()
+{
+    switch (screen_.mode()) {
+    case state::LoginMode::PickName:
+    case state::LoginMode::StudentPassword:
+    case state::LoginMode::TeacherCode:
+        screen_.List1->setVisible(false);
+        screen_.Text1->setVisible(false);
+        // What was typed so far must not become the start of the next entry.
+        screen_.Text1->setText(QString());
+        typed_.clear();
+        screen_.Command3->setEnabled(true);
+        screen_.screenReady = 0;
+        break;
+    case state::LoginMode::RegisterClass:
+        screen_.List1->setEnabled(true);
+        screen_.Command3->setEnabled(true);
+        screen_.Label_Klas_Naam->setVisible(false);
+        screen_.Tekst_Klas_Voornaam->setVisible(false);
+        screen_.CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
+        if (screen_.settings_.studentsMayRegister != 0)
+            screen_.CMD_Klas_Naam_Toevoegen->setEnabled(true);
+        screen_.setMode(state::LoginMode::PickClass);
+        screen_.RedrawScreen();
+        break;
+    case state::LoginMode::RegisterName:
+        leaveSelfRegistration();
+        screen_.ResetLoginScreen();
+        screen_.RedrawScreen();
+        break;
+    default:
+        break;
+    }
+}
+
+// The password box in the password and teacher code modes.
+void PupilLogin::Text1_KeyPress(int& key)
+{
+    if (key == 13 && !screen_.Text1->text().isEmpty()) {
+        key = 0;
+        if (screen_.mode() == state::LoginMode::TeacherCode)
+            submitTeacherCode();
+        else
+            submitPassword();
+        return;
+    }
+    if (key == 8) {
+        if (!screen_.Text1->text().isEmpty()) {
+            screen_.Text1->setText(QString());
+            typed_.clear();
+        }
+        key = 0;
+        return;
+    }
+    // Enter on an empty box and other control keys are no part of a
+    // password; a character the student file cannot hold is refused.
+    if (!acceptableNameKey(key)) {
+        if (key >= 32)
+            platform::services().sound->beep();
+        key = 0;
+        return;
+    }
+    typed_ += platform::cp1252::toUnicode(static_cast<unsigned char>(key));
+    key = '*';
+}
+
+void PupilLogin::submitTeacherCode()
+{
+    // Without the settings file no code is right or wrong.
+    const bool checkable = retryReadingSettings(&screen_.settings_);
+    if (checkable && platform::vbUCase(screen_.settings_.teacherCode) == platform::vbUCase(typed_)
+        && !screen_.settings_.teacherCode.isEmpty()) {
+        typed_.clear();
+        screen_.teacher_.enter();
+        return;
+    }
+    message(checkable ? texts::kWrongPassword.toString() : teacherCodeUncheckableText());
+    if (records::classTable().noStudentData != 1)
+        screen_.List1->setVisible(true);
+    screen_.Text1->setVisible(false);
+    screen_.Text1->setText(QString());
+    typed_.clear();
+    screen_.setMode(state::LoginMode::PickClass);
+}
+
+void PupilLogin::submitPassword()
+{
+    const int n = recordNumber(chosen_.classNumber, chosen_.slot);
+    const state::StudentRecord shown = chosen_.record;
+    const QString typed = typed_;
+    typed_.clear();
+
+    auto loggedIn = [&] {
+        screen_.Command3->setEnabled(true);
+        screen_.Text1->setVisible(false);
+        screen_.Text1->setText(QString());
+        screen_.setMode(state::LoginMode::PickClass);
+        screen_.screenReady = 0;
+        records::PupilSession().logIn(chosen_.classNumber, chosen_.slot, chosen_.record);
+        screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
+    };
+    // The pupil may have been renamed, deleted or moved elsewhere since the
+    // name was chosen: only the same pupil in the same slot logs in.
+    auto stillThere = [&](const state::StudentRecord& now) { return stillHolds(now, shown); };
+
+    if (!shown.password.contains(QLatin1Char('#'))) {
+        // First login: the password is set, unless another computer set one
+        // meanwhile.
+        bool refused = false;
+        const Change result = modifyRecord(n, [&](state::StudentRecord& now) {
+            if (!stillThere(now) || now.password.contains(QLatin1Char('#'))) {
+                refused = true;
+                return false;
+            }
+            now.setPassword(QStringLiteral("#") + platform::vbUCase(typed));
+            chosen_.record = now;
+            return true;
+        });
+        if (result == Change::Written) {
+            loggedIn();
+            return;
+        }
+        if (!refused) {
+            backToClassList(); // cancelled or failed: nothing was read or written
+            return;
+        }
+        message(state::kChangedMeanwhile.toString());
+        screen_.Command3->setEnabled(true);
+        screen_.Text1->setVisible(false);
+        screen_.Text1->setText(QString());
+        screen_.ResetLoginScreen();
+        return;
+    }
+
+    state::StudentRecord now;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file || !file.get(n, &now) || !file.close()) {
+            backToClassList();
+            return;
+        }
+    }
+    chosen_.record = now;
+    const QString stored = withoutTrailingBlanks(now.password.mid(now.password.indexOf(QLatin1Char('#')) + 1));
+    if (stillThere(now) && storedForm(typed) == stored) {
+        loggedIn();
+        return;
+    }
+    message(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());
+    screen_.Command3->setEnabled(true);
+    screen_.Text1->setVisible(false);
+    screen_.Text1->setText(QString());
+    screen_.ResetLoginScreen();
+}
+
+// --- self-registration ---
+
+void PupilLogin::CMD_Klas_Naam_Toevoegen_Click()
+{
+    if (screen_.mode() == state::LoginMode::PickClass) {
+        if (!roomForAnotherClass(records::classTable().count))
+            return;
+        startRegistration(texts::kClassNameLabel.toString());
+        screen_.setMode(state::LoginMode::RegisterClass);
+        return;
+    }
+    if (screen_.mode() != state::LoginMode::PickName)
+        return;
+
+    // Whether the class has room; the slot itself is taken when the name is
+    // stored, so two pupils registering at once do not meet in one slot.
+    state::StudentRecord r;
+    int slot = 1;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file)
+            return;
+        for (;; ++slot) {
+            if (!file.get(recordNumber(chosen_.classNumber, slot), &r))
+                return;
+            if (isFreeSlot(r) || slot >= 30)
+                break;
+        }
+        file.close();
+    }
+    chosen_.slot = slot;
+    if (!isFreeSlot(r)) {
+        message(texts::kClassFull.toString());
+        return;
+    }
+    chosen_.record = r;
+    startRegistration(texts::kFirstNameLabel.toString());
+    showNameBoxes();
+}
+
+// The list and the buttons rest while a pupil types; the first box asks for
+// what `caption` says.
+void PupilLogin::startRegistration(const QString& caption)
+{
+    screen_.List1->setEnabled(false);
+    screen_.Command3->setEnabled(false);
+    screen_.CMD_Klas_Naam_Toevoegen->setEnabled(false);
+    screen_.Label_Klas_Naam->setCaption(caption);
+    screen_.Label_Klas_Naam->setVisible(true);
+    screen_.Tekst_Klas_Voornaam->setText(QString());
+    screen_.Tekst_Klas_Voornaam->setVisible(true);
+    screen_.Tekst_Klas_Voornaam->setFocus();
+}
+
+// The first box takes the first name; infix and last name join it.
+void PupilLogin::showNameBoxes()
+{
+    screen_.Label_Klas_Naam->setCaption(texts::kFirstNameLabel.toString());
+    screen_.Tekst_Klas_Voornaam->setText(QString());
+    screen_.Tekst_Klas_Voornaam->setFocus();
+    screen_.Label_Tussenvoegsel->setVisible(true);
+    screen_.Tekst_Tussenvoegsel->setText(QString());
+    screen_.Tekst_Tussenvoegsel->setVisible(true);
+    screen_.Label_NaamAchter->setVisible(true);
+    screen_.Tekst_Achternaam->setText(QString());
+    screen_.Tekst_Achternaam->setVisible(true);
+    screen_.setMode(state::LoginMode::RegisterName);
+}
+
+void classNameKey(ui::TextBox* box, int& key)
+{
+    if (key < 32)
+        return;
+    // "#" opens a class head in the file and may not start a name.
+    if (!acceptableNameKey(key) || (key == '#' && box->text().isEmpty())) {
+        platform::services().sound->beep();
+        key = 0;
+        return;
+    }
+    // The file keeps nine characters: a tenth replaces the ninth.
+    if (box->text().size() > 8) {
+        message(texts::kAtMostNine.toString());
+        box->setText(box->text().left(8));
+    }
+}
+
+void PupilLogin::Tekst_Klas_Voornaam_KeyPress(int& key)
+{
+    if (key < 32)
+        return;
+    if (screen_.mode() == state::LoginMode::RegisterClass) {
+        classNameKey(screen_.Tekst_Klas_Voornaam, key);
+        return;
+    }
+    if (!acceptableNameKey(key) || key == '*') {
+        // A "*" in a first name would mark the slot as free.
+        if (key == '*')
+            message(texts::kNoStarInFirstName.toString());
+        else
+            platform::services().sound->beep();
+        key = 0;
+    }
+}
+
+void PupilLogin::Tekst_Klas_Voornaam_KeyDown(int key, int)
+{
+    if (screen_.mode() == state::LoginMode::RegisterClass) {
+        if (key != 13)
+            return; // the length is kept by KeyPress, which sees only typed characters
+        const QString name = screen_.Tekst_Klas_Voornaam->text();
+        if (name.trimmed().isEmpty()) {
+            message(texts::kClassNameNeeded.toString());
+            return;
+        }
+        for (int c = 1; c <= records::classTable().count; ++c) {
+            if (QStringLiteral("#") + platform::vbUCase(name)
+                == withoutTrailingBlanks(platform::vbUCase(records::classTable().names[c]))) {
+                message(texts::kClassExists.toString());
+                screen_.List1->setEnabled(true);
+                screen_.Command3->setEnabled(true);
+                screen_.Label_Klas_Naam->setVisible(false);
+                screen_.Tekst_Klas_Voornaam->setVisible(false);
+                screen_.CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
+                screen_.CMD_Klas_Naam_Toevoegen->setEnabled(true);
+                screen_.setMode(state::LoginMode::PickClass);
+                return;
+            }
+        }
+        // A new class: nothing is written until the first pupil's name is in.
+        chosen_.classNumber = records::classTable().count + 1;
+        screen_.Text1->setVisible(false);
+        chosen_.record = freeSlotRecord();
+        chosen_.record.setClassName(QStringLiteral("#") + name);
+        chosen_.slot = 1;
+        pendingClassName_ = name;
+        showNameBoxes();
+        return;
+    }
+    if (screen_.mode() == state::LoginMode::RegisterName && key == 13)
+        screen_.Tekst_Tussenvoegsel->setFocus();
+}
+
+void PupilLogin::Tekst_Tussenvoegsel_KeyDown(int key, int)
+{
+    if (key == 13)
+        screen_.Tekst_Achternaam->setFocus();
+}
+
+void PupilLogin::Tekst_Achternaam_KeyDown(int key, int)
+{
+    if (key == 13 && screen_.mode() == state::LoginMode::RegisterName)
+        registerPupil();
+}
+
+void PupilLogin::registerPupil()
+{
+    // A name of blanks only is no name: it would be stored empty.
+    if (screen_.Tekst_Klas_Voornaam->text().trimmed().isEmpty()) {
+        message(texts::kFirstNameNeeded.toString());
+        return;
+    }
+    if (screen_.Tekst_Achternaam->text().trimmed().isEmpty()) {
+        message(texts::kLastNameNeeded.toString());
+        return;
+    }
+    const PupilNames names {screen_.Tekst_Klas_Voornaam->text().trimmed(),
+        screen_.Tekst_Tussenvoegsel->text().trimmed(), screen_.Tekst_Achternaam->text().trimmed()};
+    AddResult result;
+    if (!pendingClassName_.isEmpty())
+        result = addClass(pendingClassName_, names);
+    else
+        result = addPupilToClass(chosen_.classNumber, records::classTable().names[chosen_.classNumber], names);
+
+    switch (result.kind) {
+    case AddResult::Added:
+        chosen_.classNumber = result.classNumber;
+        chosen_.slot = result.slot;
+        message(texts::kPupilAdded.toString());
+        break;
+    case AddResult::ClassFull:
+        message(texts::kClassFull.toString());
+        break;
+    case AddResult::ClassExists:
+        message(texts::kClassExists.toString());
+        break;
+    default:
+        // Cancelled, refused or failed: the user has been told and nothing
+        // was stored; the file is not read again now.
+        leaveSelfRegistration();
+        backToClassList();
+        return;
+    }
+    leaveSelfRegistration();
+    screen_.ResetLoginScreen();
+    screen_.RedrawScreen();
+}
+
+void PupilLogin::leaveSelfRegistration()
+{
+    pendingClassName_.clear();
+    screen_.Command3->setEnabled(true);
+    if (screen_.settings_.studentsMayRegister != 0)
+        screen_.CMD_Klas_Naam_Toevoegen->setEnabled(true);
+    screen_.List1->setEnabled(true);
+    for (ui::Label* l : {screen_.Label_Klas_Naam, screen_.Label_Tussenvoegsel, screen_.Label_NaamAchter})
+        l->setVisible(false);
+    for (ui::TextBox* b : {screen_.Tekst_Klas_Voornaam, screen_.Tekst_Tussenvoegsel, screen_.Tekst_Achternaam}) {
+        b->setText(QString());
+        b->setVisible(false);
+    }
+    screen_.setMode(state::LoginMode::PickClass);
+}
+
+} // namespace login

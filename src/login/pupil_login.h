@@ -1,0 +1,62 @@
+#pragma once
+// The pupil's part of the login screen: the class list, the name list, the
+// password, the teacher code, and the self-registration of a class or a
+// name.
+#include "login/pupil_cursor.h"
+#include "state/student_record.h"
+
+#include <QString>
+
+namespace ui {
+class TextBox;
+}
+
+namespace login {
+
+class LoginScreen;
+
+class PupilLogin {
+public:
+    explicit PupilLogin(LoginScreen& screen)
+        : screen_(screen)
+    {
+    }
+
+    // The pupil being chosen, until the login hands it to the session.
+    const PupilCursor& chosen() const { return chosen_; }
+    // The password or teacher code typed so far; the box shows stars.
+    const QString& typedPassword() const { return typed_; }
+
+    // Events of the pupil's modes.
+    void pickClass();
+    void pickName();
+    void Command3_Click();
+    void Command11_Click();
+    void Text1_KeyPress(int& key);
+    void CMD_Klas_Naam_Toevoegen_Click();
+    void Tekst_Klas_Voornaam_KeyDown(int key, int shift);
+    void Tekst_Klas_Voornaam_KeyPress(int& key);
+    void Tekst_Tussenvoegsel_KeyDown(int key, int shift);
+    void Tekst_Achternaam_KeyDown(int key, int shift);
+
+private:
+    void submitTeacherCode();
+    void submitPassword();
+    void backToClassList();
+    void leaveSelfRegistration();
+    void registerPupil();
+    void startRegistration(const QString& caption);
+    void showNameBoxes();
+
+    LoginScreen& screen_;
+    PupilCursor chosen_;
+    QString typed_;
+    QString pendingClassName_; // a self-registered class, stored with its first pupil
+};
+
+// Keeps a class name to what the student file can hold: no "#" at its
+// start, at most nine characters. Used by the self-registration and the
+// teacher's new class.
+void classNameKey(ui::TextBox* box, int& key);
+
+} // namespace login

@@ -1,0 +1,325 @@
+// The teacher's results views on the login screen: results per pupil (the
+// class list, the pupil's grid, next, previous and the pupil list, and the
+// question behind a clicked answer) and results per class (the class list,
+// the overview, the redo of a lesson and the printout).
+//
+// Each view reads what it shows when the teacher enters it or changes it;
+// a repaint draws what was read last. A Cancel in the retry question leaves
+// the view, the pupil shown and the file as they were.
+#include "login/results_views.h"
+
+#include "login/login_screen.h"
+
+#include "content/results_drawing.h"
+#include "content/results_model.h"
+#include "content/results_reading.h"
+#include "content/results_texts.h"
+#include "login/login_texts.h"
+#include "platform/services.h"
+#include "records/class_table.h"
+#include "records/lesson_result.h"
+#include "records/record_codec.h"
+#include "state/shared_texts.h"
+#include "ui/canvas.h"
+#include "ui/controls.h"
+#include "ui/dispatcher.h"
+#include "ui/printed_page.h"
+
+namespace login {
+
+using state::LoginMode;
+using state::StudentRecord;
+
+namespace {
+
+void message(QStringView text) { platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly); }
+
+QString shownClassTitle(int c) { return records::classTable().names[c].mid(1); }
+
+// The list's place for the class lists, and below the grid for the pupils.
+constexpr double kListLeft = 1200;
+constexpr double kListTop = 2040;
+constexpr double kListHeight = 1950;
+constexpr double kPupilListLeft = 130;
+constexpr double kPupilListTop = 5250;
+constexpr double kPupilListHeight = 1600;
+
+} // namespace
+
+// --- entering the views ---
+
+void ResultsViews::startPupilResults()
+{
+    screen_.setMode(LoginMode::ResultsPickClass);
+    for (ui::CommandButton* b :
+        {screen_.Command1, screen_.Command2, screen_.Command4, screen_.command13, screen_.Command14})
+        b->setVisible(false);
+    for (ui::CommandButton* b : {screen_.Command3, screen_.Command10, screen_.Command11})
+        b->setEnabled(false);
+    screen_.fillClassList();
+    screen_.List1->setVisible(true);
+    screen_.List1->setFocus();
+    screen_.RedrawScreen();
+}
+
+void ResultsViews::startClassResults()
+{
+    screen_.setMode(LoginMode::OverviewPickClass);
+    for (ui::CommandButton* b : {screen_.Command1, screen_.Command2, screen_.Command3, screen_.Command4,
+             screen_.Command10, screen_.command13, screen_.Command14})
+        b->setVisible(false);
+    screen_.Command11->setEnabled(false);
+    screen_.fillClassList();
+    screen_.List1->setVisible(true);
+    screen_.List1->setFocus();
+    screen_.RedrawScreen();
+}
+
+void ResultsViews::resultsListChoice()
+{
+    switch (screen_.mode()) {
+    case LoginMode::ResultsPickClass:
+        showChosenClassGrid();
+        break;
+    case LoginMode::StudentResults:
+        showPupilList();
+        break;
+    case LoginMode::StudentList:
+        showChosenPupil();
+        break;
+    case LoginMode::OverviewPickClass:
+        showChosenClassOverview();
+        break;
+    default:
+        break;
+    }
+}
+
+void ResultsViews::showChosenClassGrid()
+{
+    const int chosen = screen_.List1->listIndex() + 1;
+    const std::optional<StudentRecord> first = content::readPupil(chosen, 1);
+    if (!first)
+        return;
+    if (records::isFreeSlot(*first)) {
+        // A free slot's "*" is no pupil to show.
+        message(content::kNoPupilsYet);
+        return;
+    }
+    shown_.classNumber = chosen;
+    shown_.slot = 1;
+    shown_.record = *first;
+    screen_.Command3->setCaption(content::kPreviousPupilCaption.toString());
+    screen_.Command3->setEnabled(true);
+    screen_.Command10->setCaption(content::kNextPupilCaption.toString());
+    screen_.Command10->setEnabled(true);
+    screen_.Command2->setCaption(content::kPupilListCaption.toString());
+    screen_.Command2->setVisible(true);
+    screen_.Command2->setEnabled(true);
+    screen_.Command11->setEnabled(true);
+    screen_.setMode(LoginMode::StudentResults);
+    screen_.canvas().cls();
+    screen_.List1->setVisible(false);
+    screen_.refresh();
+}
+
+void ResultsViews::showChosenClassOverview()
+{
+    const int chosen = screen_.List1->listIndex() + 1;
+    std::optional<std::vector<StudentRecord>> rows = content::readClassRows(chosen);
+    if (!rows)
+        return;
+    overviewRows_ = std::move(*rows);
+    screen_.setMode(LoginMode::ClassOverview);
+    shown_.classNumber = chosen;
+    shown_.slot = 1;
+    screen_.List1->setVisible(false);
+    screen_.canvas().cls();
+    ui::NoRepaintScope quiet(screen_);
+    content::ShowClassOverview(screen_.canvas(), shownClassTitle(chosen), overviewRows_);
+    screen_.Command11->setEnabled(true);
+    screen_.Command14->setCaption(content::kPrintCaption.toString());
+    screen_.Command14->setEnabled(true);
+    screen_.Command14->setVisible(true);
+}
+
+// --- the pupil shown ---
+
+void ResultsViews::showPupilHere(int slot, const StudentRecord& r)
+{
+    shown_.slot = slot;
+    shown_.record = r;
+    content::replaceNameLine(screen_.canvas(), r);
+    content::FillStudentGrid(screen_.canvas(), r);
+}
+
+void ResultsViews::stepPupil(int step)
+{
+    const int slot = shown_.slot + step;
+    if (step > 0 && shown_.slot >= content::kSlotsPerClass)
+        return;
+    if (step < 0 && shown_.slot <= 1) {
+        message(content::kFirstPupil);
+        return;
+    }
+    const std::optional<StudentRecord> r = content::readPupil(shown_.classNumber, slot);
+    if (!r)
+        return;
+    if (records::isFreeSlot(*r)) {
+        message(content::kLastPupil);
+        return;
+    }
+    showPupilHere(slot, *r);
+}
+
+void ResultsViews::pupilListButton()
+{
+    switch (screen_.mode()) {
+    case LoginMode::StudentResults:
+        showPupilList();
+        break;
+    case LoginMode::StudentList:
+        platform::services().sound->beep();
+        break;
+    default:
+        break;
+    }
+}
+
+void ResultsViews::showPupilList()
+{
+    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(shown_.classNumber);
+    if (!rows)
+        return;
+    screen_.setMode(LoginMode::StudentList);
+    screen_.List1->clear();
+    for (const StudentRecord& r : *rows)
+        screen_.List1->addItem(content::pupilListRow(r));
+    ui::NoRepaintScope quiet(screen_);
+    screen_.List1->move(kPupilListLeft, kPupilListTop, screen_.List1->width(), kPupilListHeight);
+    screen_.List1->setVisible(true);
+    screen_.List1->setFocus();
+}
+
+void ResultsViews::showChosenPupil()
+{
+    const int slot = screen_.List1->listIndex() + 1;
+    const std::optional<StudentRecord> r = content::readPupil(shown_.classNumber, slot);
+    if (!r)
+        return;
+    ui::NoRepaintScope quiet(screen_);
+    screen_.List1->setVisible(false);
+    showPupilHere(slot, *r);
+    screen_.setMode(LoginMode::StudentResults);
+}
+
+// --- clicks, redraws and the way back ---
+
+void ResultsViews::resultsMouseDown(double x, double y)
+{
+    switch (screen_.mode()) {
+    case LoginMode::StudentResults:
+    case LoginMode::StudentList:
+        content::ShowQuestionDetail(screen_.canvas(), x, y);
+        break;
+    case LoginMode::ClassOverview:
+        RedoLesson(x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void ResultsViews::redrawResults()
+{
+    if (screen_.mode() == LoginMode::ClassOverview) {
+        content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.classNumber), overviewRows_);
+        return;
+    }
+    content::ShowStudentGrid(screen_.canvas(), shown_.record);
+    content::FillStudentGrid(screen_.canvas(), shown_.record);
+}
+
+void ResultsViews::leaveResults()
+{
+    if (screen_.mode() == LoginMode::ClassOverview) {
+        for (ui::CommandButton* b : {screen_.Command1, screen_.Command2, screen_.Command3, screen_.Command4,
+                 screen_.Command10, screen_.command13, screen_.Command14})
+            b->setVisible(true);
+        screen_.Command14->setCaption(content::kChangeCodeCaption.toString());
+    } else {
+        screen_.Command1->setVisible(true);
+        screen_.Command2->setCaption(content::kDeleteClassCaption.toString());
+        screen_.Command3->setCaption(texts::kPupilManagementCaption.toString());
+        screen_.Command3->setEnabled(true);
+        screen_.Command4->setVisible(true);
+        screen_.Command10->setCaption(content::kClassResultsCaption.toString());
+        screen_.Command10->setEnabled(true);
+        screen_.command13->setVisible(true);
+        screen_.Command14->setVisible(true);
+        screen_.List1->setVisible(false);
+        screen_.List1->move(kListLeft, kListTop, screen_.List1->width(), kListHeight);
+    }
+    overviewRows_.clear();
+    screen_.setMode(LoginMode::TeacherMenu);
+    screen_.canvas().cls();
+    screen_.RedrawScreen();
+}
+
+// --- the redo of a lesson ---
+
+void ResultsViews::RedoLesson(double x, double y)
+{
+    const content::RedoCell cell = content::redoCellAt(x, y);
+    if (!cell)
+        return;
+    const int c = shown_.classNumber;
+    const std::optional<StudentRecord> pupil = content::readPupil(c, cell.row);
+    if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
+        return;
+    // The file is not held while the teacher decides.
+    const int answer = platform::dialogs().msgBox(content::redoQuestion(*pupil, cell.lesson, state::kLineBreak),
+        platform::MsgBox::YesNo | platform::MsgBox::Question | platform::MsgBox::SecondDefault,
+        content::kRedoTitle.toString());
+    if (answer != platform::MsgBox::Yes)
+        return;
+    switch (content::clearLesson(c, cell.row, *pupil, cell.lesson)) {
+    case content::RedoWrite::Cleared:
+        break;
+    case content::RedoWrite::Changed:
+        message(state::kChangedMeanwhile);
+        break;
+    case content::RedoWrite::Cancelled:
+    case content::RedoWrite::Failed:
+        return;
+    }
+    if (std::optional<std::vector<StudentRecord>> rows = content::readClassRows(c))
+        overviewRows_ = std::move(*rows);
+    screen_.canvas().cls();
+    content::ShowClassOverview(screen_.canvas(), shownClassTitle(c), overviewRows_);
+}
+
+// --- the printout ---
+
+void ResultsViews::PrintClassResults()
+{
+    const int pointer = screen_.mousePointer();
+    screen_.setMousePointer(ui::Screen::PointerHourglass);
+    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(shown_.classNumber);
+    if (!rows) {
+        screen_.setMousePointer(pointer);
+        return;
+    }
+    const QString title = shownClassTitle(shown_.classNumber);
+    const auto drawPage = [&](QPainter& painter) {
+        ui::drawPrintedPage(painter, content::kPrintedPageWidth, content::kPrintedPageHeight,
+            [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, *rows, screen_.noticeLine_); });
+    };
+    platform::PrintTarget* printer = platform::services().printer;
+    const platform::PrintResult printed = printer ? printer->printPage(drawPage) : platform::PrintResult::Failed;
+    screen_.setMousePointer(pointer);
+    if (printed == platform::PrintResult::Failed)
+        message(content::kPrintFailed);
+}
+
+} // namespace login

@@ -1,0 +1,47 @@
+#pragma once
+// The teacher's results views on the login screen: results per pupil and
+// per class, the redo of a lesson and the printout.
+#include "login/pupil_cursor.h"
+#include "state/student_record.h"
+
+#include <vector>
+
+namespace login {
+
+class LoginScreen;
+
+class ResultsViews {
+public:
+    explicit ResultsViews(LoginScreen& screen)
+        : screen_(screen)
+    {
+    }
+
+    // The class shown, and in the pupil's grid the pupil.
+    const PupilCursor& shown() const { return shown_; }
+
+    void startPupilResults();
+    void startClassResults();
+    void resultsListChoice();
+    void stepPupil(int step);
+    void pupilListButton();
+    void resultsMouseDown(double x, double y);
+    void redrawResults();
+    void leaveResults();
+    void PrintClassResults();
+
+private:
+    void showChosenClassGrid();
+    void showPupilList();
+    void showChosenPupil();
+    void showChosenClassOverview();
+    void RedoLesson(double x, double y);
+    void showPupilHere(int slot, const state::StudentRecord& r);
+
+    LoginScreen& screen_;
+    PupilCursor shown_;
+    // The class overview as last read: repaints draw it without reading.
+    std::vector<state::StudentRecord> overviewRows_;
+};
+
+} // namespace login

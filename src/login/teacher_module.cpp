@@ -1,0 +1,660 @@
+// The teacher module on the login screen: the teacher menu, adding and
+// deleting classes, the class screen with its pupils, passwords, and a new
+// teacher code.
+#include "login/teacher_module.h"
+
+#include "login/login_screen.h"
+#include "login/login_texts.h"
+#include "login/pupil_login.h"
+
+#include "content/question_bank.h"
+#include "platform/cp1252.h"
+#include "platform/merge_source.h"
+#include "platform/services.h"
+#include "platform/vb.h"
+#include "records/class_blocks.h"
+#include "records/class_table.h"
+#include "records/merge.h"
+#include "records/pupil_session.h"
+#include "records/record_codec.h"
+#include "records/records_texts.h"
+#include "records/settings_file.h"
+#include "records/student_file.h"
+#include "state/shared_texts.h"
+#include "ui/controls.h"
+#include "ui/palette.h"
+
+namespace login {
+
+using namespace records;
+
+using state::StudentRecord;
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+void message(const QString& text, int style = platform::MsgBox::OkOnly, const QString& title = {})
+{
+    platform::dialogs().msgBox(text, style, title);
+}
+
+void changedMeanwhile() { message(state::kChangedMeanwhile.toString()); }
+
+QString withoutTrailingBlanks(QString s)
+{
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+// A class name as the lists show it: without its "#".
+QString shownClassName(int c) { return records::classTable().names[c].mid(1); }
+
+} // namespace
+
+void TeacherModule::enter()
+{
+    screen_.Image1->setVisible(false);
+    screen_.Command3->setCaption(texts::kPupilManagementCaption.toString());
+    for (ui::CommandButton* b :
+        {screen_.Command1, screen_.Command2, screen_.Command4, screen_.Command10, screen_.command13, screen_.Command14})
+        b->setVisible(true);
+    screen_.Text1->setVisible(false);
+    screen_.Text1->setText(QString());
+    // The "no data" state of the start may have been lifted since by a
+    // pupil who registered himself.
+    for (ui::CommandButton* b : {screen_.Command2, screen_.Command3, screen_.Command4, screen_.Command10})
+        b->setEnabled(records::classTable().noStudentData != 1);
+    screen_.canvas().cls();
+    screen_.setMode(state::LoginMode::TeacherMenu);
+    screen_.RedrawScreen();
+}
+
+void TeacherModule::setTeacherMenuEnabled(bool enabled)
+{
+    for (ui::CommandButton* b : {screen_.Command1, screen_.Command2, screen_.Command3, screen_.Command4,
+             screen_.Command10, screen_.Command11, screen_.command13, screen_.Command14})
+        b->setEnabled(enabled);
+}
+
+void TeacherModule::setSlotLabel(int slot) { screen_.Label8->setCaption(platform::vbStr(slot)); }
+
+void TeacherModule::showPupil()
+{
+    const auto& r = shown_.record;
+    screen_.Text2->setText(StudentRecord::fitted(r.firstName, StudentRecord::kFirstNameWidth));
+    screen_.Text3->setText(StudentRecord::fitted(r.lastName, StudentRecord::kLastNameWidth));
+    screen_.Text4->setText(StudentRecord::fitted(r.nameInfix, StudentRecord::kNameInfixWidth));
+}
+
+QString TeacherModule::enteredClassHead() const
+{
+    // Once its first pupil is stored the class is the class table's last.
+    if (!provisionalClass_.isEmpty())
+        return provisionalClass_;
+    return records::classTable().names[records::classTable().count];
+}
+
+void TeacherModule::DrawClassScreen()
+{
+    auto& c = screen_.canvas();
+    screen_.DrawTeacherTitle();
+    c.setDrawWidth(2);
+    ui::Draw3DRaised(c, 550, 1300, 7700, 5100);
+    c.setDrawWidth(1);
+    ui::Draw3DSunken(c, 700, 4300, 7500, 4950);
+    ui::Draw3DSunken(c, 700, 1500, 7500, 2050);
+
+    c.setFontSize(18);
+    c.setForeColor(ui::qb(0));
+    c.setCurrentX(1200);
+    c.setCurrentY(1570);
+    if (screen_.mode() == state::LoginMode::ClassStudents) {
+        c.print(texts::kOverviewOfClass.toString() + shownClassName(shown_.classNumber));
+    } else {
+        c.print(texts::kEnteringClass.toString() + enteredClassHead().mid(1));
+        screen_.Text1->setVisible(false);
+    }
+    c.setFontSize(10);
+    c.setForeColor(ui::qb(1));
+    const std::pair<double, const char*> labels[] = {{2530, "Leerling nummer :"}, {2890, "Voornaam leerling :"},
+        {3250, "Tussenvoegsel :"}, {3610, "Achternaam leerling :"}};
+    for (auto [y, text] : labels) {
+        c.setCurrentX(1300);
+        c.setCurrentY(y);
+        c.print(QString::fromUtf8(text));
+    }
+}
+
+// --- adding a class ---
+
+void TeacherModule::Command1_Click()
+{
+    if (!roomForAnotherClass(records::classTable().count))
+        return;
+    screen_.setMode(state::LoginMode::NewClass);
+    screen_.Text1->setText(QString());
+    screen_.Text1->setVisible(true);
+    screen_.Text1->setEnabled(true);
+    screen_.Text1->setFocus();
+    setTeacherMenuEnabled(false);
+}
+
+// The name box of a new class.
+void TeacherModule::Text1_KeyPress(int& key)
+{
+    if (key == 13 && !screen_.Text1->text().isEmpty()) {
+        key = 0;
+        newClassEntered();
+        return;
+    }
+    classNameKey(screen_.Text1, key);
+}
+
+void TeacherModule::newClassEntered()
+{
+    const QString typed = screen_.Text1->text();
+    if (typed.trimmed().isEmpty()) {
+        message(texts::kClassNameNeeded.toString());
+        return;
+    }
+    // The file keeps nine characters; the lists show what is kept.
+    const QString head = StudentRecord::fitted(QStringLiteral("#") + typed, StudentRecord::kClassNameWidth);
+    for (int c = 1; c <= records::classTable().count; ++c) {
+        if (withoutTrailingBlanks(platform::vbUCase(records::classTable().names[c]))
+            == withoutTrailingBlanks(platform::vbUCase(head))) {
+            message(texts::kClassExists.toString());
+            return;
+        }
+    }
+    screen_.setMode(state::LoginMode::EnterStudents);
+    screen_.Text1->setVisible(false);
+    shown_.record = freeSlotRecord();
+    shown_.record.setClassName(head);
+    screen_.Label8->setVisible(true);
+    for (ui::TextBox* b : {screen_.Text2, screen_.Text3, screen_.Text4}) {
+        b->setText(QString());
+        b->setVisible(true);
+    }
+    screen_.Command8->setVisible(true);
+    screen_.Command9->setVisible(true);
+    shown_.slot = 1;
+    setSlotLabel(1);
+    // The class lives here until its first pupil is stored.
+    provisionalClass_ = head;
+    shown_.classNumber = records::classTable().count + 1;
+    screen_.canvas().cls();
+    screen_.RedrawScreen();
+    screen_.Text2->setFocus();
+}
+
+void TeacherModule::Command8_Click()
+{
+    if (screen_.mode() == state::LoginMode::EnterStudents) {
+        if (screen_.Text2->text().trimmed().isEmpty() || screen_.Text3->text().trimmed().isEmpty()) {
+            message(texts::kNameStillNeeded.toString());
+            screen_.Text2->setFocus();
+            return;
+        }
+        if (shown_.slot > 30) {
+            message(texts::kAtMostThirty.toString());
+            return;
+        }
+        const PupilNames names {
+            screen_.Text2->text().trimmed(), screen_.Text4->text().trimmed(), screen_.Text3->text().trimmed()};
+        AddResult r = shown_.slot == 1
+            ? addClass(provisionalClass_.mid(1).trimmed(), names)
+            : addPupilToClass(shown_.classNumber, records::classTable().names[shown_.classNumber], names,
+                kSlotsPerClass, ClassField::ClassName);
+        if (r.kind == AddResult::ClassExists)
+            message(texts::kClassExists.toString());
+        else if (r.kind == AddResult::ClassFull)
+            message(texts::kAtMostThirty.toString());
+        if (r.kind != AddResult::Added)
+            return; // the boxes keep what was typed
+        provisionalClass_.clear();
+        shown_.classNumber = r.classNumber;
+        shown_.slot = r.slot + 1;
+        setSlotLabel(shown_.slot);
+        for (ui::TextBox* b : {screen_.Text2, screen_.Text3, screen_.Text4})
+            b->setText(QString());
+        screen_.Text2->setFocus();
+        return;
+    }
+    if (screen_.mode() == state::LoginMode::ClassStudents)
+        addPupilHere();
+}
+
+void TeacherModule::Command9_Click()
+{
+    if (screen_.mode() == state::LoginMode::EnterStudents) {
+        if (shown_.slot == 1) {
+            // No pupil stored: the class was never written and is dropped.
+            provisionalClass_.clear();
+            shown_.record = freeSlotRecord();
+        }
+        // A stored class already has free slots up to its last one.
+        screen_.canvas().cls();
+    } else if (screen_.mode() == state::LoginMode::ClassStudents) {
+        editMode_ = 0;
+    } else {
+        return;
+    }
+    endClassScreen();
+}
+
+void TeacherModule::endClassScreen()
+{
+    for (ui::Control* c : std::initializer_list<ui::Control*> {screen_.Label8, screen_.Text2, screen_.Text3,
+             screen_.Text4, screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command8, screen_.Command9,
+             screen_.Command12})
+        c->setVisible(false);
+    screen_.Label8->setCaption(QString());
+    screen_.Text1->setText(QString());
+    screen_.Text1->setVisible(false);
+    screen_.Command1->setEnabled(true);
+    screen_.Command11->setEnabled(true);
+    screen_.Command14->setEnabled(false);
+    if (records::classTable().count != 0) {
+        for (ui::CommandButton* b : {screen_.Command2, screen_.Command3, screen_.Command4, screen_.Command10,
+                 screen_.command13, screen_.Command14})
+            b->setEnabled(true);
+    }
+    screen_.canvas().line(530, 1200, 7700, 5100, ui::qb(7), ui::BoxKind::BoxFilled);
+    screen_.setMode(state::LoginMode::TeacherMenu);
+}
+
+// --- deleting a class ---
+
+void TeacherModule::Command2_Click()
+{
+    screen_.setMode(state::LoginMode::DeleteClass);
+    setTeacherMenuEnabled(false);
+    screen_.fillClassList();
+    screen_.List1->setVisible(true);
+    screen_.List1->setFocus();
+}
+
+void TeacherModule::deleteChosenClass()
+{
+    shown_.classNumber = screen_.List1->listIndex() + 1;
+    const int answer = platform::dialogs().msgBox(texts::kClassWord.toString()
+            + withoutTrailingBlanks(shownClassName(shown_.classNumber)) + texts::kWillBeDeleted.toString() + kCRLF
+            + kCRLF + texts::kAreYouSure.toString() + kCRLF,
+        platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
+    if (answer == platform::MsgBox::Ok) {
+        shown_.record = freeSlotRecord();
+        DeleteClass();
+    }
+    if (records::classTable().count != 0) {
+        for (ui::CommandButton* b :
+            {screen_.Command2, screen_.Command3, screen_.Command4, screen_.Command10, screen_.Command14})
+            b->setEnabled(true);
+    }
+    screen_.canvas().cls();
+    screen_.List1->setVisible(false);
+    screen_.Command1->setEnabled(true);
+    screen_.Command11->setEnabled(true);
+    screen_.command13->setEnabled(true);
+    screen_.setMode(state::LoginMode::TeacherMenu);
+}
+
+void TeacherModule::DeleteClass()
+{
+    const int c = shown_.classNumber;
+    const DeleteClassResult result = deleteClass(c, records::classTable().names[c]);
+    if (result == DeleteClassResult::Cancelled || result == DeleteClassResult::Failed)
+        return;
+    // The last class in the file took the place of the deleted one; another
+    // computer may have added a class since the list was read, so the class
+    // table is read again rather than shifted here.
+    LoadClassTable();
+    if (result == DeleteClassResult::Deleted)
+        shown_.record = freeSlotRecord();
+}
+
+// --- managing the pupils of a class ---
+
+void TeacherModule::openClassForManaging()
+{
+    screen_.DrawLoginFrames();
+    screen_.DrawPrompt();
+    screen_.setMode(state::LoginMode::ManageClass);
+    setTeacherMenuEnabled(false);
+    screen_.fillClassList();
+    screen_.List1->setVisible(true);
+    screen_.List1->setFocus();
+}
+
+void TeacherModule::manageChosenClass()
+{
+    const int c = screen_.List1->listIndex() + 1;
+    StudentRecord r;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file || !file.get(recordNumber(c, 1), &r) || !file.close())
+            return; // stays on the class list
+    }
+    shown_.classNumber = c;
+    screen_.List1->setVisible(false);
+    screen_.canvas().cls();
+    screen_.setMode(state::LoginMode::ClassStudents);
+    editMode_ = 1;
+    shown_.slot = 1;
+    setSlotLabel(1);
+    shown_.record = r;
+    showPupil();
+    for (ui::Control* ctl : std::initializer_list<ui::Control*> {screen_.Label8, screen_.Text2, screen_.Text3,
+             screen_.Text4, screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command8, screen_.Command9,
+             screen_.Command12})
+        ctl->setVisible(true);
+    screen_.RedrawScreen();
+}
+
+bool TeacherModule::readSlot(int slot, StudentRecord* into)
+{
+    StudentFile file = OpenStudentFile();
+    return file && file.get(recordNumber(shown_.classNumber, slot), into) && file.close();
+}
+
+void TeacherModule::Command5_Click()
+{
+    if (screen_.mode() != state::LoginMode::ClassStudents)
+        return;
+    if (shown_.slot >= 30) {
+        message(texts::kMostPupils.toString());
+        return;
+    }
+    StudentRecord next;
+    if (!readSlot(shown_.slot + 1, &next))
+        return;
+    if (isFreeSlot(next)) {
+        message(texts::kLastPupilOfClass.toString());
+        return;
+    }
+    shown_.slot += 1;
+    shown_.record = next;
+    setSlotLabel(shown_.slot);
+    showPupil();
+}
+
+void TeacherModule::Command6_Click()
+{
+    if (screen_.mode() != state::LoginMode::ClassStudents)
+        return;
+    if (shown_.slot <= 1) {
+        message(texts::kFirstPupil.toString());
+        return;
+    }
+    StudentRecord prev;
+    if (!readSlot(shown_.slot - 1, &prev))
+        return;
+    shown_.slot -= 1;
+    shown_.record = prev;
+    setSlotLabel(shown_.slot);
+    showPupil();
+}
+
+void TeacherModule::NameBox_KeyPress(ui::TextBox* box, int& key)
+{
+    if (key != 13) {
+        if (key < 32)
+            return;
+        if (box == screen_.Text2 && key == '*') {
+            message(texts::kNoStarInFirstName.toString());
+            key = 0;
+        } else if (!acceptableNameKey(key)) {
+            platform::services().sound->beep();
+            key = 0;
+        }
+        return;
+    }
+    key = 0;
+    if (screen_.mode() == state::LoginMode::ClassStudents && editMode_ == 1) {
+        renamePupil();
+        return;
+    }
+    if (box == screen_.Text2)
+        screen_.Text4->setFocus();
+    else if (box == screen_.Text4)
+        screen_.Text3->setFocus();
+    else
+        screen_.Command8->setFocus();
+}
+
+void TeacherModule::renamePupil()
+{
+    if (platform::dialogs().msgBox(texts::kRenameQuestion.toString(),
+            platform::MsgBox::OkCancel | platform::MsgBox::Question, texts::kRenameTitle.toString())
+        != platform::MsgBox::Ok) {
+        showPupil();
+        return;
+    }
+    if (screen_.Text2->text().contains(QLatin1Char('*'))) {
+        message(texts::kNoStarInFirstName.toString());
+        return;
+    }
+    if (isFreeSlot(shown_.record))
+        return; // a free slot has no pupil to rename
+    changeShownPupil([this](StudentRecord& r) {
+        r.setFirstName(screen_.Text2->text());
+        r.setLastName(screen_.Text3->text());
+        r.setNameInfix(screen_.Text4->text());
+    });
+}
+
+// Changes fields of the pupil shown, in the file as it is now: only when the
+// slot still holds that pupil (another computer may have deleted or moved
+// them), and the rest of the record, results included, as stored.
+void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& change)
+{
+    const StudentRecord shown = shown_.record;
+    bool moved = false;
+    const Change result = modifyRecord(recordNumber(shown_.classNumber, shown_.slot), [&](StudentRecord& now) {
+        if (!stillHolds(now, shown)) {
+            moved = true;
+            return false;
+        }
+        change(now);
+        shown_.record = now;
+        return true;
+    });
+    if (result == Change::Unchanged && moved)
+        changedMeanwhile();
+}
+
+void TeacherModule::Command7_Click()
+{
+    if (screen_.mode() != state::LoginMode::ClassStudents || isFreeSlot(shown_.record))
+        return;
+    if (platform::dialogs().msgBox(texts::kDeletePupilQuestion.toString(),
+            platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kDeletePupilTitle.toString())
+        != platform::MsgBox::Yes)
+        return;
+
+    const DeletePupilResult r = deletePupil(shown_.classNumber, shown_.slot, shown_.record);
+    if (r.kind == DeletePupilResult::OnlyPupil) {
+        message(texts::kLastPupilDeleteClass.toString());
+        return;
+    }
+    if (r.kind == DeletePupilResult::Moved) {
+        changedMeanwhile();
+        return;
+    }
+    if (r.kind != DeletePupilResult::Deleted)
+        return;
+    shown_.slot = r.showSlot;
+    shown_.record = r.showRecord;
+    showPupil();
+    setSlotLabel(shown_.slot);
+}
+
+void TeacherModule::addPupilHere()
+{
+    // Find the first free slot of the class, as the teacher sees it now.
+    StudentRecord r;
+    int slot = 1;
+    {
+        StudentFile file = OpenStudentFile();
+        if (!file || !file.get(recordNumber(shown_.classNumber, 1), &r))
+            return;
+        rememberedClassName_ = r.className;
+        while (!isFreeSlot(r) && slot < 30) {
+            ++slot;
+            if (!file.get(recordNumber(shown_.classNumber, slot), &r))
+                return;
+        }
+        if (!file.close())
+            return;
+    }
+    const bool firstClick = screen_.Command5->enabled();
+    auto backToBrowsing = [&] {
+        for (ui::CommandButton* b : {screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command9})
+            b->setEnabled(true);
+        editMode_ = 1;
+    };
+    if (slot >= 30) {
+        message(texts::kNoMorePupils.toString());
+        if (!firstClick) {
+            backToBrowsing();
+            showPupil();
+        }
+        return;
+    }
+    if (firstClick) {
+        shown_.slot = slot;
+        shown_.record = r;
+        setSlotLabel(slot);
+        for (ui::CommandButton* b : {screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command9})
+            b->setEnabled(false);
+        screen_.Text2->setText(QString());
+        screen_.Text3->setText(QString());
+        screen_.Text4->setText(QString());
+        screen_.Text2->setFocus();
+        editMode_ = 2;
+        return;
+    }
+    if (screen_.Text2->text().trimmed().isEmpty() || screen_.Text3->text().trimmed().isEmpty()) {
+        message(texts::kBothNamesNeeded.toString());
+        screen_.Text2->setFocus();
+        return;
+    }
+    if (screen_.Text2->text().contains(QLatin1Char('*'))) {
+        message(texts::kNoStarInFirstName.toString());
+        screen_.Text2->setFocus();
+        return;
+    }
+    // Slot 30 stays free here, so the free record after the new pupil
+    // always lies inside the class.
+    const AddResult added = addPupilToClass(shown_.classNumber, rememberedClassName_,
+        {screen_.Text2->text(), screen_.Text4->text(), screen_.Text3->text()}, 29, ClassField::ClassName);
+    if (added.kind == AddResult::ClassFull)
+        message(texts::kNoMorePupils.toString());
+    if (added.kind == AddResult::Cancelled || added.kind == AddResult::Failed)
+        return; // nothing stored; the teacher may try again
+    if (added.kind == AddResult::Added) {
+        shown_.slot = added.slot;
+        StudentRecord stored;
+        if (readSlot(added.slot, &stored))
+            shown_.record = stored;
+        setSlotLabel(added.slot);
+    }
+    backToBrowsing();
+    showPupil();
+}
+
+void TeacherModule::Command12_Click()
+{
+    if (screen_.mode() != state::LoginMode::ClassStudents)
+        return;
+    const QString& password = shown_.record.password;
+    const int mark = password.indexOf(QLatin1Char('#'));
+    if (mark < 0) {
+        platform::services().sound->beep();
+        return;
+    }
+    const QString code = StudentRecord::fitted(password, StudentRecord::kPasswordWidth).mid(mark + 1, 9);
+    const int answer = platform::dialogs().msgBox(
+        texts::kCodeIs.toString() + kCRLF + kCRLF + code + kCRLF + kCRLF + texts::kWipeCodeQuestion.toString() + kCRLF,
+        platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
+    if (answer == platform::MsgBox::Yes)
+        changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); });
+}
+
+// --- teacher code ---
+
+void TeacherModule::Command14_Click()
+{
+    const QString prompt = texts::kNewCodePrompt.toString() + kCRLF + kCRLF + texts::kNewCodeDefault1.toString()
+        + SettingsDefaults::teacherCode() + texts::kNewCodeDefault2.toString();
+    for (;;) {
+        const std::optional<QString> answer
+            = platform::dialogs().inputBox(prompt, texts::kNewCodeTitle.toString(), QString());
+        if (!answer)
+            return; // Cancel keeps the code and the file as they are
+        QString code = *answer;
+        if (code.isEmpty())
+            code = SettingsDefaults::teacherCode();
+        // The settings file is read back with list input: a code that would
+        // read back differently is refused rather than silently changed.
+        if (code.contains(QLatin1Char(',')) || code.contains(QLatin1Char('"')) || code.startsWith(QLatin1Char(' '))
+            || code.endsWith(QLatin1Char(' '))) {
+            message(texts::kCodeBadCharacters.toString());
+            continue;
+        }
+        if (!platform::cp1252::canEncode(code)) {
+            message(texts::kCodeNotStorable.toString());
+            continue;
+        }
+        if (!writeSettings(code, screen_.settings_.studentsMayRegister)) {
+            message(texts::kCodeNotSaved.toString());
+            return;
+        }
+        screen_.settings_.teacherCode = code;
+        return;
+    }
+}
+
+// --- the merge ---
+
+void TeacherModule::command13_Click()
+{
+    if (screen_.mode() != state::LoginMode::TeacherMenu)
+        return;
+    MergeSeams seams;
+    seams.chooseFolder = [this] { return platform::chooseMergeFolder(&screen_); };
+    seams.workingLine = [this](const QString& text) {
+        auto& c = screen_.canvas();
+        if (text.isEmpty()) {
+            // Blanked by printing over it on the background colour.
+            c.setFontTransparent(false);
+            c.pset(2000, 2000);
+            c.tab(80);
+            c.printOn(QString());
+            c.setFontTransparent(true);
+        } else {
+            c.pset(2000, 2000);
+            c.printOn(text);
+        }
+        screen_.flush();
+    };
+    RunMerge(content::answerKeys(), seams);
+}
+
+void TeacherModule::leaveTeacherModule()
+{
+    screen_.ResetLoginScreen();
+    screen_.Image1->setVisible(true);
+    for (ui::CommandButton* b :
+        {screen_.Command1, screen_.Command2, screen_.Command4, screen_.Command10, screen_.command13, screen_.Command14})
+        b->setVisible(false);
+    screen_.CMD_Help->setVisible(true);
+    if (screen_.settings_.studentsMayRegister != 0)
+        screen_.CMD_Klas_Naam_Toevoegen->setVisible(true);
+    screen_.canvas().cls();
+    screen_.setMode(state::LoginMode::PickClass);
+    screen_.RedrawScreen();
+}
+
+} // namespace login

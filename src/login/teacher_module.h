@@ -1,0 +1,77 @@
+#pragma once
+// The teacher module on the login screen: the teacher menu, adding and
+// deleting classes, the class screen with its pupils, passwords, a new
+// teacher code and the merge of another computer's file.
+#include "login/pupil_cursor.h"
+#include "state/student_record.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace ui {
+class TextBox;
+}
+
+namespace login {
+
+class LoginScreen;
+
+class TeacherModule {
+public:
+    explicit TeacherModule(LoginScreen& screen)
+        : screen_(screen)
+    {
+    }
+
+    // The pupil the class screen shows.
+    const PupilCursor& shown() const { return shown_; }
+    // What Enter in a name box does: 1 rename, 2 enter a new pupil.
+    int editMode() const { return editMode_; }
+
+    // The right teacher code was typed: the teacher menu.
+    void enter();
+    void leaveTeacherModule();
+    void DrawClassScreen();
+
+    // Events of the teacher's modes.
+    void Command1_Click();
+    void Command2_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command12_Click();
+    void Command14_Click();
+    void command13_Click();
+    void Text1_KeyPress(int& key);
+    void NameBox_KeyPress(ui::TextBox* box, int& key);
+    void openClassForManaging();
+    void deleteChosenClass();
+    void manageChosenClass();
+
+private:
+    void setTeacherMenuEnabled(bool enabled);
+    void showPupil();
+    void setSlotLabel(int slot);
+    void DeleteClass();
+    void endClassScreen();
+    void renamePupil();
+    void changeShownPupil(const std::function<void(state::StudentRecord&)>& change);
+    void addPupilHere();
+    bool readSlot(int slot, state::StudentRecord* into);
+    void newClassEntered();
+    // The class field of the class being entered, as its heading shows it.
+    QString enteredClassHead() const;
+
+    LoginScreen& screen_;
+    PupilCursor shown_;
+    int editMode_ = 0;
+    // A new class lives here, not in the file, until its first pupil is
+    // stored; empty otherwise.
+    QString provisionalClass_;
+    QString rememberedClassName_; // the class's name field while a pupil is added
+};
+
+} // namespace login
