@@ -22,11 +22,6 @@ void box(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour)
     c.line(x1, y1, x2, y2, qb(colour), BoxKind::BoxFilled);
 }
 
-void outline(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour = 0)
-{
-    c.line(x1, y1, x2, y2, qb(colour), BoxKind::Box);
-}
-
 void at(ui::Canvas& c, double x, double y)
 {
     c.setCurrentX(x);
@@ -262,18 +257,18 @@ void ShowClassOverview(ui::Canvas& c, const QString& classTitle, const std::vect
     overviewRows(c, classTitle, rows, false);
     overviewGrid(c);
     c.setDrawWidth(2);
-    outline(c, 100, 150, 7160, 7130);
+    ui::outlineBox(c, 100, 150, 7160, 7130, 0);
     c.setDrawWidth(1);
     ui::Draw3DRaised(c, 55, 105, 7205, 7160);
     ui::Draw3DSunken(c, 25, 75, 7235, 7190);
-    outline(c, 40, 90, 7220, 7185, 8);
+    ui::outlineBox(c, 40, 90, 7220, 7185, 8);
     ui::Draw3DSunken(c, 7300, 75, 9530, 3060);
     ui::Draw3DRaised(c, 7330, 105, 9500, 3030);
-    outline(c, 7315, 90, 9515, 3045, 8);
+    ui::outlineBox(c, 7315, 90, 9515, 3045, 8);
     legend(c, 1);
     ui::Draw3DRaised(c, 7300, 3400, 9530, 5930);
     ui::Draw3DSunken(c, 7330, 3430, 9500, 5900);
-    outline(c, 7315, 3415, 9515, 5915, 8);
+    ui::outlineBox(c, 7315, 3415, 9515, 5915, 8);
     c.setFontSize(10);
     c.setForeColor(qb(0));
     at(c, 7500, 3500);
@@ -297,12 +292,12 @@ void drawPrintedOverview(
     overviewRows(c, classTitle, rows, true);
     overviewGrid(c);
     c.setDrawWidth(2);
-    outline(c, 100, 150, 7160, 7130);
-    outline(c, 40, 90, 7220, 7185);
+    ui::outlineBox(c, 100, 150, 7160, 7130, 0);
+    ui::outlineBox(c, 40, 90, 7220, 7185, 0);
     c.setDrawWidth(1);
-    outline(c, 7315, 90, 9515, 3045);
+    ui::outlineBox(c, 7315, 90, 9515, 3045, 0);
     legend(c, 0);
-    outline(c, 7315, 3415, 9515, 5915);
+    ui::outlineBox(c, 7315, 3415, 9515, 5915, 0);
     c.setFontBold(true);
     c.setFontSize(12);
     at(c, 7570, 4300);
@@ -313,8 +308,8 @@ void drawPrintedOverview(
     c.setFontBold(false);
     c.setFontSize(10);
     c.setDrawWidth(2);
-    outline(c, 40, 7400, 9515, 7950);
-    outline(c, 70, 7430, 9485, 7920);
+    ui::outlineBox(c, 40, 7400, 9515, 7950, 0);
+    ui::outlineBox(c, 70, 7430, 9485, 7920, 0);
     at(c, 400, 7550);
     c.print(kPrintUser.toString() + noticeLine);
     c.setDrawWidth(1);

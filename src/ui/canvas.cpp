@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "ui/brand_pictures.h"
+#include "ui/palette.h"
 
 #include <QPainter>
 
@@ -457,6 +458,16 @@ void Canvas::changed(const QRect& pixelRect)
 {
     if (onDisplayChanged)
         onDisplayChanged(pixelRect);
+}
+
+void filledBox(Canvas& c, double x1, double y1, double x2, double y2, int colour)
+{
+    c.line(x1, y1, x2, y2, qb(colour), BoxKind::BoxFilled);
+}
+
+void outlineBox(Canvas& c, double x1, double y1, double x2, double y2, int colour)
+{
+    c.line(x1, y1, x2, y2, qb(colour), BoxKind::Box);
 }
 
 } // namespace ui

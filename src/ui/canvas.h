@@ -326,4 +326,9 @@ void DrawBevelledPanel(Canvas& c, double x1, double y1, double x2, double y2);
 void floodFill(
     Canvas& c, double x, double y, const QColor& fillColor, int fillStyle, const QColor& borderColor, int flags);
 
+// A box between two corners, in twips, in palette colour `colour` (0 to
+// 15): filled, or as its outline.
+void filledBox(Canvas& c, double x1, double y1, double x2, double y2, int colour);
+void outlineBox(Canvas& c, double x1, double y1, double x2, double y2, int colour);
+
 } // namespace ui

@@ -12,16 +12,6 @@ namespace {
 using ui::BoxKind;
 using ui::qb;
 
-void filled(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour)
-{
-    c.line(x1, y1, x2, y2, qb(colour), BoxKind::BoxFilled);
-}
-
-void outline(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour)
-{
-    c.line(x1, y1, x2, y2, qb(colour), BoxKind::Box);
-}
-
 void textAt(ui::Canvas& c, double x, double y, QStringView text)
 {
     c.setCurrentX(x);
@@ -44,16 +34,16 @@ void toPageText(ui::Canvas& c)
 // The grey note box at the right of the fit pages' sketches.
 void noteBox(ui::Canvas& c)
 {
-    filled(c, 7000, 4000, 9600, 5045, 7);
-    outline(c, 6970, 3970, 9630, 5060, 0);
+    ui::filledBox(c, 7000, 4000, 9600, 5045, 7);
+    ui::outlineBox(c, 6970, 3970, 9630, 5060, 0);
 }
 
 // Grey box, the bars round it and, for sketch box A, its sunken border.
 void sketchBoxBody(ui::Canvas& c, double barRight, bool verticalFromTop)
 {
-    filled(c, 0, 3000, 5000, 5040, 7);
-    filled(c, 0, 3000, barRight, 3030, 0);
-    filled(c, 5000, verticalFromTop ? 0 : 3000, 5030, 5040, 0);
+    ui::filledBox(c, 0, 3000, 5000, 5040, 7);
+    ui::filledBox(c, 0, 3000, barRight, 3030, 0);
+    ui::filledBox(c, 5000, verticalFromTop ? 0 : 3000, 5030, 5040, 0);
 }
 
 } // namespace
@@ -61,31 +51,31 @@ void sketchBoxBody(ui::Canvas& c, double barRight, bool verticalFromTop)
 void ThreeToolPageFrame(ui::Canvas& c)
 {
     c.setDrawWidth(4);
-    filled(c, 0, 0, 800, 5030, 0);
-    filled(c, 3300, 0, 3800, 5030, 0);
-    filled(c, 6300, 0, 6800, 5030, 0);
-    filled(c, 9300, 0, 9585, 5030, 0);
-    outline(c, 800, 4450, 9300, 5045, 0);
-    outline(c, 0, 5045, 9585, 5075, 0);
-    filled(c, 7870, 5100, 7870, 7200, 0);
+    ui::filledBox(c, 0, 0, 800, 5030, 0);
+    ui::filledBox(c, 3300, 0, 3800, 5030, 0);
+    ui::filledBox(c, 6300, 0, 6800, 5030, 0);
+    ui::filledBox(c, 9300, 0, 9585, 5030, 0);
+    ui::outlineBox(c, 800, 4450, 9300, 5045, 0);
+    ui::outlineBox(c, 0, 5045, 9585, 5075, 0);
+    ui::filledBox(c, 7870, 5100, 7870, 7200, 0);
     c.setDrawWidth(1);
-    outline(c, 800, 585, 9300, 1100, 0);
-    filled(c, 7900, 5100, 9700, 7200, 7);
+    ui::outlineBox(c, 800, 585, 9300, 1100, 0);
+    ui::filledBox(c, 7900, 5100, 9700, 7200, 7);
 }
 
 void DrillPageFrame(ui::Canvas& c)
 {
     c.setDrawWidth(1);
-    filled(c, 0, 2200, 9600, 2255, 0);
-    filled(c, 0, 5030, 9600, 5085, 0);
-    filled(c, 7855, 5100, 7885, 7200, 0);
-    filled(c, 0, 2270, 4500, 5015, 7);
+    ui::filledBox(c, 0, 2200, 9600, 2255, 0);
+    ui::filledBox(c, 0, 5030, 9600, 5085, 0);
+    ui::filledBox(c, 7855, 5100, 7885, 7200, 0);
+    ui::filledBox(c, 0, 2270, 4500, 5015, 7);
     c.line(200, 4870, 200, 2400, qb(0));
     c.lineTo(4300, 2400, qb(0));
     c.line(215, 4870, 4300, 4870, qb(15));
     c.lineTo(4300, 2415, qb(15), BoxKind::BoxFilled);
-    filled(c, 4515, 2270, 4560, 5015, 0);
-    filled(c, 7900, 5100, 9700, 7200, 7);
+    ui::filledBox(c, 4515, 2270, 4560, 5015, 0);
+    ui::filledBox(c, 7900, 5100, 9700, 7200, 7);
 }
 
 void TapSetBoxes(ui::Canvas& c)
@@ -93,10 +83,10 @@ void TapSetBoxes(ui::Canvas& c)
     double y0 = 400;
     for (const TapSetCaption& caption : tapSetCaptions()) {
         c.setDrawWidth(2);
-        outline(c, 300, y0, 9000, y0 + 1170, 0);
+        ui::outlineBox(c, 300, y0, 9000, y0 + 1170, 0);
         c.line(5000, y0, 5000, y0 + 1170, qb(0));
         c.setDrawWidth(1);
-        filled(c, 5030, y0 + 30, 8955, y0 + 1125, 7);
+        ui::filledBox(c, 5030, y0 + 30, 8955, y0 + 1125, 7);
         c.setForeColor(qb(1));
         textAt(c, 6000, y0 + 300, caption.first);
         nextLineAt(c, 6000, caption.second);
@@ -112,11 +102,11 @@ void MillingHolderLegend(ui::Canvas& c, int page)
     c.setDrawWidth(4);
     c.line(3800, 0, 3800, 7200, qb(0));
     c.setDrawWidth(1);
-    filled(c, 3800, 5100, 7885, 7200, 0);
-    filled(c, 7900, 5100, 9700, 7200, 8);
-    filled(c, 4100, 6000, 7600, 6300, 9);
-    filled(c, 4100, 6300, 7600, 6600, 14);
-    filled(c, 4100, 6600, 7600, 6900, 7);
+    ui::filledBox(c, 3800, 5100, 7885, 7200, 0);
+    ui::filledBox(c, 7900, 5100, 9700, 7200, 8);
+    ui::filledBox(c, 4100, 6000, 7600, 6300, 9);
+    ui::filledBox(c, 4100, 6300, 7600, 6600, 14);
+    ui::filledBox(c, 4100, 6600, 7600, 6900, 7);
     c.setFontSize(12);
     c.setForeColor(qb(0));
     int upper = 0;
@@ -133,8 +123,8 @@ void MillingHolderLegend(ui::Canvas& c, int page)
     } else {
         return;
     }
-    filled(c, 4100, 5400, 7600, 5700, upper);
-    filled(c, 4100, 5700, 7600, 6000, lower);
+    ui::filledBox(c, 4100, 5400, 7600, 5700, upper);
+    ui::filledBox(c, 4100, 5700, 7600, 6000, lower);
     double y = 5400;
     for (QStringView label : millingLegendLabels(page)) {
         textAt(c, 4400, y, label);
@@ -151,12 +141,12 @@ void SetInkRed(ui::Canvas& c) { c.setForeColor(qb(4)); }
 void SetInkWhite(ui::Canvas& c) { c.setForeColor(qb(15)); }
 void SetInkBlack(ui::Canvas& c) { c.setForeColor(qb(0)); }
 
-void drawButtonPanel(ui::Canvas& c, int colour) { filled(c, 7900, 5100, 9700, 7200, colour); }
+void drawButtonPanel(ui::Canvas& c, int colour) { ui::filledBox(c, 7900, 5100, 9700, 7200, colour); }
 
 void drawBars(ui::Canvas& c)
 {
-    filled(c, 0, 5055, 9600, 5085, 0);
-    filled(c, 7855, 5100, 7885, 7200, 0);
+    ui::filledBox(c, 0, 5055, 9600, 5085, 0);
+    ui::filledBox(c, 7855, 5100, 7885, 7200, 0);
 }
 
 void drawSketchBox(ui::Canvas& c, SketchBox which)
@@ -180,16 +170,16 @@ void drawIsoSketchBox(ui::Canvas& c)
 
 void drawIsoBars(ui::Canvas& c)
 {
-    filled(c, 5115, 5055, 9600, 5085, 0);
-    filled(c, 7855, 5100, 7885, 7200, 0);
-    filled(c, 5115, 0, 5145, 7615, 0);
+    ui::filledBox(c, 5115, 5055, 9600, 5085, 0);
+    ui::filledBox(c, 7855, 5100, 7885, 7200, 0);
+    ui::filledBox(c, 5115, 0, 5145, 7615, 0);
 }
 
-void drawIsoRightPanel(ui::Canvas& c) { filled(c, 5160, 5100, 9700, 7200, 7); }
+void drawIsoRightPanel(ui::Canvas& c) { ui::filledBox(c, 5160, 5100, 9700, 7200, 7); }
 
 void drawIsoHeaderFrame(ui::Canvas& c)
 {
-    filled(c, 5160, 0, 9600, 800, 7);
+    ui::filledBox(c, 5160, 0, 9600, 800, 7);
     ui::Draw3DSunken(c, 5260, 150, 9500, 650);
     ui::Draw3DRaised(c, 5290, 180, 9470, 620);
 }
@@ -217,9 +207,9 @@ void drawGeneralToleranceNote(ui::Canvas& c)
 
 void drawTapFormulaBox(ui::Canvas& c)
 {
-    filled(c, 5000, 0, 5030, 5040, 0);
-    filled(c, 0, 3000, 5000, 3030, 0);
-    filled(c, 0, 3045, 4985, 5040, 7);
+    ui::filledBox(c, 5000, 0, 5030, 5040, 0);
+    ui::filledBox(c, 0, 3000, 5000, 3030, 0);
+    ui::filledBox(c, 0, 3045, 4985, 5040, 7);
     ui::Draw3DSunken(c, 100, 3545, 4885, 4440);
     c.setFontSize(14);
     textAt(c, 300, 3800, tapFormulaText());
@@ -230,7 +220,7 @@ void drawMarks(ui::Canvas& c, std::span<const MarkBox> boxes)
 {
     c.setDrawMode(ui::Canvas::XorPen);
     for (const MarkBox& m : boxes)
-        filled(c, m.box.left(), m.box.top(), m.box.right(), m.box.bottom(), m.colour);
+        ui::filledBox(c, m.box.left(), m.box.top(), m.box.right(), m.box.bottom(), m.colour);
     c.setDrawMode(ui::Canvas::CopyPen);
 }
 

@@ -21,11 +21,6 @@ using namespace fasteners;
 
 bool in(int page, int from, int to) { return page >= from && page <= to; }
 
-void filled(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour)
-{
-    c.line(x1, y1, x2, y2, ui::qb(colour), ui::BoxKind::BoxFilled);
-}
-
 // Hidden, loaded, placed and shown, under the repaint suppressor.
 void put(viewer::PageContext& ctx, int n, QStringView file, double left, double top)
 {
@@ -47,7 +42,7 @@ void hide(viewer::PageContext& ctx, int n)
 // further, over the table's right edge.
 void clearTableArea(ui::Canvas& c, double right = 6330)
 {
-    filled(c, 30, 3040, right, 5045, 15);
+    ui::filledBox(c, 30, 3040, right, 5045, 15);
     toTextBandTop(c);
 }
 
@@ -93,9 +88,9 @@ void LessonFasteners::drawElement(viewer::Element e, viewer::PageContext& ctx)
 void LessonFasteners::BoltLegendBox(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    filled(c, 0, 3000, 9700, 3030, 0);
-    filled(c, 6300, 0, 6330, 3000, 0);
-    filled(c, 6345, 0, 9700, 2985, 7);
+    ui::filledBox(c, 0, 3000, 9700, 3030, 0);
+    ui::filledBox(c, 6300, 0, 6330, 3000, 0);
+    ui::filledBox(c, 6345, 0, 9700, 2985, 7);
     c.line(6430, 200, 9500, 200, ui::qb(0));
     c.line(9500, 200, 9500, 2800, ui::qb(15));
     c.line(9500, 2800, 6430, 2800, ui::qb(15));
@@ -189,8 +184,8 @@ void LessonFasteners::figure(viewer::PageContext& ctx)
         break;
     case 3:
         if (back) {
-            filled(c, 0, 3000, 6300, 3030, 15);
-            filled(c, 6300, 0, 9700, 3030, 15);
+            ui::filledBox(c, 0, 3000, 6300, 3030, 15);
+            ui::filledBox(c, 6300, 0, 9700, 3030, 15);
             hide(ctx, 1);
             hide(ctx, 2);
             put(ctx, 1, u"boutje.bmp", 1000, 1000);
@@ -202,7 +197,7 @@ void LessonFasteners::figure(viewer::PageContext& ctx)
             hide(ctx, 1);
             hide(ctx, 2);
             put(ctx, 1, u"zeskbout.bmp", 150, 250);
-            filled(c, 0, 3000, 9700, 3030, 0);
+            ui::filledBox(c, 0, 3000, 9700, 3030, 0);
             BoltLegendBox(ctx);
         } else {
             clearTableArea(c);

@@ -23,11 +23,6 @@ constexpr double kSwingStepSeconds = 0.05;
 
 bool in(int page, int from, int to) { return page >= from && page <= to; }
 
-void filled(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour)
-{
-    c.line(x1, y1, x2, y2, ui::qb(colour), ui::BoxKind::BoxFilled);
-}
-
 ui::PictureBox* box(viewer::PageContext& ctx, int n) { return ctx.screen().picture(n); }
 
 // Hidden, loaded, placed and shown under the repaint suppressor.
@@ -69,7 +64,7 @@ void threeTaps(viewer::PageContext& ctx)
 // The arrows of page 13 gone and the three rows of the tap set framed again.
 void restoreTapRows(ui::Canvas& c)
 {
-    filled(c, 4250, 1470, 4800, 5020, 15);
+    ui::filledBox(c, 4250, 1470, 4800, 5020, 15);
     c.setDrawWidth(2);
     for (double top : {400.0, 1900.0, 3400.0})
         c.line(300, top, 9000, top + 1170, ui::qb(0), ui::BoxKind::Box);
@@ -208,8 +203,8 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
             ui::NoRepaintScope quiet(ctx.screen());
             s.Picture1->setVisible(false);
             s.Picture2->setVisible(false);
-            filled(c, 1500, 2500, 2500, 3000, 15);
-            filled(c, 6500, 3500, 8600, 4000, 15);
+            ui::filledBox(c, 1500, 2500, 2500, 3000, 15);
+            ui::filledBox(c, 6500, 3500, 8600, 4000, 15);
         }
         break;
     case 2:
@@ -221,7 +216,7 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
         if (forward) {
             ui::NoRepaintScope quiet(ctx.screen());
             s.Picture2->setVisible(false);
-            filled(c, 6500, 3500, 8600, 4000, 15);
+            ui::filledBox(c, 6500, 3500, 8600, 4000, 15);
         } else if (ctx.cameFrom(4)) {
             put(ctx, 1, u"tap3e.bmp", 500, 1500);
         }
@@ -230,7 +225,7 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
         if (forward)
             put(ctx, 1, u"werkstap.bmp", 1500, s.Picture1->top());
         else if (ctx.cameFrom(5))
-            filled(c, 5950, 0, 9600, 5040, 15);
+            ui::filledBox(c, 5950, 0, 9600, 5040, 15);
         break;
     case 5:
         if (forward)
@@ -245,9 +240,9 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
         break;
     case 10:
         if (ctx.cameFrom(11))
-            filled(c, 285, 385, 9000, 4570, 15);
+            ui::filledBox(c, 285, 385, 9000, 4570, 15);
         if (forward) {
-            filled(c, 5950, 0, 9600, 5040, 15);
+            ui::filledBox(c, 5950, 0, 9600, 5040, 15);
             threeTaps(ctx);
         }
         break;
@@ -271,7 +266,7 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
         break;
     case 16:
         if (forward) {
-            filled(c, 0, 0, 9000, 5000, 15);
+            ui::filledBox(c, 0, 0, 9000, 5000, 15);
             hideAll(ctx);
             putCentred(ctx, 1, u"tapmachi.bmp", 4800, 1500);
             toTextBandTop(c);
@@ -302,8 +297,8 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
         break;
     case 23:
         if (ctx.cameFrom(24)) {
-            filled(c, 5000, 0, 9600, 5040, 15);
-            filled(c, 0, 3000, 5000, 5045, 15);
+            ui::filledBox(c, 5000, 0, 9600, 5040, 15);
+            ui::filledBox(c, 0, 3000, 5000, 5045, 15);
             toTextBandTop(c);
         }
         break;
@@ -319,7 +314,7 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
         break;
     case 30:
         if (forward) {
-            filled(c, 0, 0, 9700, 5045, 15);
+            ui::filledBox(c, 0, 0, 9700, 5045, 15);
             putCentred(ctx, 1, u"snijraam.bmp", 4500, 1500);
             toTextBandTop(c);
         }

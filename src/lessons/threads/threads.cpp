@@ -92,25 +92,20 @@ void showBox(viewer::PageContext& ctx, int n, bool shown)
 
 // --- the two layouts of the figure area ---
 
-void filled(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour)
-{
-    c.line(x1, y1, x2, y2, ui::qb(colour), ui::BoxKind::BoxFilled);
-}
-
 // The full-width bar shortened to the legend and the table's bar put up.
 void legendToTable(ui::Canvas& c)
 {
-    filled(c, 5030, 3000, 9600, 3030, 15);
-    filled(c, 0, 3000, 5000, 3030, 0);
-    filled(c, 5000, 0, 5030, 5040, 0);
+    ui::filledBox(c, 5030, 3000, 9600, 3030, 15);
+    ui::filledBox(c, 0, 3000, 5000, 3030, 0);
+    ui::filledBox(c, 5000, 0, 5030, 5040, 0);
 }
 
 // The table area white, the full-width bar back, the upper bar gone.
 void tableToLegend(ui::Canvas& c)
 {
-    filled(c, 5045, 0, 9600, 5040, 15);
-    filled(c, 5030, 3000, 9600, 3030, 0);
-    filled(c, 5000, 0, 5030, 2985, 15);
+    ui::filledBox(c, 5045, 0, 9600, 5040, 15);
+    ui::filledBox(c, 5030, 3000, 9600, 3030, 0);
+    ui::filledBox(c, 5000, 0, 5030, 2985, 15);
 }
 
 // The look-up marks of the page drawn, then those of the page left
@@ -193,7 +188,7 @@ void LessonThreads::ThreadLegendBox(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     const int page = ctx.page();
-    filled(c, 215, 3215, 4785, 4825, 7);
+    ui::filledBox(c, 215, 3215, 4785, 4825, 7);
     c.setForeColor(ui::qb(0));
     c.setFontSize(12);
     if (in(page, 13, 23) || in(page, 26, 31))

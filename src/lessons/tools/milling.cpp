@@ -28,11 +28,6 @@ constexpr int kHeadingInk = 12;
 constexpr double kBandHeadingY = 5100;
 constexpr double kBandTextY = 5200;
 
-void filled(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour)
-{
-    c.line(x1, y1, x2, y2, qb(colour), ui::BoxKind::BoxFilled);
-}
-
 // Hides box `box`, loads `file` into it, puts its top-left corner on
 // (left, top) and shows it under the repaint suppressor. A missing file
 // leaves the box empty at its old size.
@@ -206,8 +201,8 @@ constexpr double kSummaryItemGap = 200;
 constexpr double kSummaryTightItemGap = 100;
 constexpr double kSummaryBottom = 7200;
 
-void eraseVerdict(ui::Canvas& c) { filled(c, 500, 6000, 3000, 7000, 15); }
-void greyUpperColumn(ui::Canvas& c) { filled(c, 3815, 1000, 9700, 3000, 7); }
+void eraseVerdict(ui::Canvas& c) { ui::filledBox(c, 500, 6000, 3000, 7000, 15); }
+void greyUpperColumn(ui::Canvas& c) { ui::filledBox(c, 3815, 1000, 9700, 3000, 7); }
 
 } // namespace
 
@@ -236,10 +231,10 @@ void LessonMillingTwo::textArea(ui::Canvas& c)
 {
     // Grey, with a raised title panel: white upper and left edge, black
     // lower and right edge.
-    filled(c, kColumnLeft, 0, kColumnRight, kColumnBottom, 7);
-    filled(c, 4000, 100, 9500, 550, 15);
-    filled(c, 4015, 115, 9500, 550, 0);
-    filled(c, 4015, 115, 9485, 535, 7);
+    ui::filledBox(c, kColumnLeft, 0, kColumnRight, kColumnBottom, 7);
+    ui::filledBox(c, 4000, 100, 9500, 550, 15);
+    ui::filledBox(c, 4015, 115, 9500, 550, 0);
+    ui::filledBox(c, 4015, 115, 9485, 535, 7);
 }
 
 void LessonMillingTwo::arrive(viewer::PageContext& ctx, int page)
@@ -337,7 +332,7 @@ void LessonMillingTwo::spannerPicture(viewer::PageContext& ctx)
         ui::NoRepaintScope quiet(form2);
     }
     ui::Canvas& c = ctx.canvas();
-    filled(c, 3985, kSpannerFrameTop, 9000, 3145, 15);
+    ui::filledBox(c, 3985, kSpannerFrameTop, 9000, 3145, 15);
     c.setDrawWidth(2);
     c.line(3985, kSpannerFrameTop, 9000, 3145, qb(0), ui::BoxKind::Box);
     c.setDrawWidth(1);
