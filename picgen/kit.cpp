@@ -59,7 +59,7 @@ constexpr int kIndexSmaller = 2;
 
 } // namespace
 
-QColor inkColour(int ink) { return ui::qb(ink); }
+QColor inkColour(int ink) { return ui::colour(ui::Palette(ink)); }
 
 QPointF turned(QPointF p, QPointF centre, double degrees)
 {

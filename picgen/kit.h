@@ -77,7 +77,7 @@ enum Ink : int {
     kNone = -1, // no fill / no outline
 };
 
-QColor inkColour(int ink); // the palette colour, from ui::qb
+QColor inkColour(int ink); // the palette colour, from ui::colour
 
 // Text sizes of the house style, in layout pixels.
 constexpr int kFigure = 11;

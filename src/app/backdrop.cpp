@@ -2,8 +2,9 @@
 
 #include "app/app_texts.h"
 
+#include "platform/fixed_text.h"
+#include "platform/number_text.h"
 #include "platform/services.h"
-#include "platform/vb.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 #include "ui/stage.h"
@@ -17,20 +18,23 @@ constexpr int kYesNoSystemModal = platform::MsgBox::YesNo | platform::MsgBox::Sy
 constexpr int kOkSystemModal = platform::MsgBox::OkOnly | platform::MsgBox::SystemModal;
 } // namespace
 
-bool keepsDisplayMode(const QString& commandLine) { return platform::vbUCase(commandLine) == QLatin1String("RA"); }
+bool keepsDisplayMode(const QString& commandLine)
+{
+    return platform::upperSameLength(commandLine) == QLatin1String("RA");
+}
 
 QPoint centringOffsets(double backdropWidthTwips, double backdropHeightTwips)
 {
     // The display size in pixels, as single-precision numbers.
     const float w = static_cast<float>(backdropWidthTwips) / 15.0f;
     const float h = static_cast<float>(backdropHeightTwips) / 15.0f;
-    return QPoint(platform::vbCInt((w - 640.0f) * 7.5f), platform::vbCInt((h - 480.0f) * 7.5f));
+    return QPoint(platform::toInt16Rounded((w - 640.0f) * 7.5f), platform::toInt16Rounded((h - 480.0f) * 7.5f));
 }
 
 Backdrop::Backdrop()
     : ui::Screen(QStringLiteral("Form9"))
 {
-    setBackColor(ui::qb(0));
+    setBackColor(ui::colour(ui::Palette::black));
 }
 
 void Backdrop::Form_Load(const QString& commandLine)

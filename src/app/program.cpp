@@ -11,8 +11,8 @@
 #include "machining/machining_screen.h"
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
+#include "platform/number_text.h"
 #include "platform/services.h"
-#include "platform/vb.h"
 #include "quiz/quiz_screen.h"
 #include "records/data_folder.h"
 #include "speed/speed_lessons.h"
@@ -66,7 +66,7 @@ bool Program::start(const QString& commandLine)
     // Without a usable Data folder there is nothing to log in to: the user
     // has been told which folder, and the program ends.
     // The number at the start of the command line paces the demonstrations.
-    stage_.intent<ui::MachiningIntents>().setPace(platform::vbVal(commandLine));
+    stage_.intent<ui::MachiningIntents>().setPace(platform::leadingNumber(commandLine));
     bool ready = false;
     ui::HandlerScope::run(form9_, [&] { ready = records::prepareDataFolder(); });
     if (!ready)

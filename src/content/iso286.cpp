@@ -1,7 +1,7 @@
 #include "content/iso286.h"
 
 #include "content/iso286_texts.h"
-#include "platform/vb.h"
+#include "platform/number_text.h"
 
 #include <cstdlib>
 
@@ -284,7 +284,7 @@ QString formatMillimetres(int hundredths, const QLocale& locale)
 {
     const int micrometres = (std::abs(hundredths) + kPerMicrometre / 2) / kPerMicrometre;
     const int rounded = hundredths < 0 ? -micrometres : micrometres;
-    return platform::vbFormat(rounded / 1000.0, QStringLiteral("0.000"), locale);
+    return platform::formatNumber(rounded / 1000.0, QStringLiteral("0.000"), locale);
 }
 
 FitResult ComputeFit(

@@ -11,7 +11,8 @@ namespace content {
 namespace {
 
 using ui::BoxKind;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 void at(ui::Canvas& c, double x, double y)
 {
@@ -37,7 +38,7 @@ void toPageText(ui::Canvas& c)
 {
     at(c, 100, 5200);
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 // A lowered index digit of the 10-point thread-table headings.
@@ -53,10 +54,10 @@ void indexDigit(ui::Canvas& c, QStringView digit)
 // The thread tables' title box: a sunken frame of four lines.
 void threadTitleBox(ui::Canvas& c)
 {
-    c.line(5100, 480, 5100, 60, qb(0));
-    c.lineTo(9540, 60, qb(0));
-    c.lineTo(9540, 480, qb(15));
-    c.lineTo(5100, 480, qb(15));
+    c.line(5100, 480, 5100, 60, colour(Palette::black));
+    c.lineTo(9540, 60, colour(Palette::black));
+    c.lineTo(9540, 480, colour(Palette::white));
+    c.lineTo(5100, 480, colour(Palette::white));
 }
 
 // The horizontal lines of both thread tables: under the header and under
@@ -64,16 +65,16 @@ void threadTitleBox(ui::Canvas& c)
 void threadTableRows(ui::Canvas& c)
 {
     using namespace thread_table;
-    c.line(kLeft, kHeaderTop, kRight, kHeaderTop, qb(0));
+    c.line(kLeft, kHeaderTop, kRight, kHeaderTop, colour(Palette::black));
     for (int k = 0; k <= kRows; ++k)
-        c.line(kLeft, rowTop(k), kRight, rowTop(k), qb(0));
+        c.line(kLeft, rowTop(k), kRight, rowTop(k), colour(Palette::black));
 }
 
 void threadTitle(ui::Canvas& c, QStringView title)
 {
     at(c, 0, 90);
     c.setFontSize(8);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     c.tab(62);
     c.setFontSize(16);
     c.print(title.toString());
@@ -138,29 +139,29 @@ void isoHeaderText(ui::Canvas& c, IsoHalf half)
     // the base heading cell and the half's name in the legend cell.
     at(c, 0, 850);
     c.setFontSize(8);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     cell(c, 3, texts::kNominal);
     c.tab(14);
     c.setCurrentX(c.currentX() + 15);
-    c.setForeColor(qb(5));
+    c.setForeColor(colour(Palette::magenta));
     c.printOn((shafts ? texts::kHoleWord : texts::kShaftWord).toString());
     c.tab(33);
     c.setFontSize(16);
     c.setCurrentY(780);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.print((shafts ? texts::kShafts : texts::kHoles).toString());
 
     at(c, 0, 1085);
     c.setFontSize(8);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     cell(c, 3, texts::kSize);
     c.setCurrentY(1235);
-    c.setForeColor(qb(5));
+    c.setForeColor(colour(Palette::magenta));
     cell(c, 23, texts::kClearance);
     cell(c, 32, texts::kTransition);
     lastCell(c, 50, texts::kInterference);
     c.setCurrentY(1430);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     cell(c, 3, texts::kOverA);
     lastCell(c, 8, texts::kUpToA);
     cell(c, 3, texts::kOverB);
@@ -172,9 +173,9 @@ void isoColumnHeadings(ui::Canvas& c, IsoHalf half)
     const bool shafts = half == IsoHalf::Shafts;
     at(c, 0, 1500);
     c.setFontSize(12);
-    c.setForeColor(qb(5));
+    c.setForeColor(colour(Palette::magenta));
     cell(c, 10, isoBaseHeading(half));
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     const auto& tabs = shafts ? kShaftHeadingTabs : kHoleHeadingTabs;
     const auto headings = isoFitHeadings(half);
     for (int k = 0; k < kIsoColumns; ++k) {
@@ -207,8 +208,8 @@ void isoFrames(ui::Canvas& c)
         const double y = kIsoRowTop + kIsoRowPitch * r;
         ui::Draw3DRaised(c, 100, y, 5050, y + 485);
     }
-    c.line(570, 1315, 570, 6890, qb(0));
-    c.line(585, 1315, 585, 6890, qb(15));
+    c.line(570, 1315, 570, 6890, colour(Palette::black));
+    c.line(585, 1315, 585, 6890, colour(Palette::white));
     for (int k = 0; k < kIsoColumns; ++k) {
         const double x = 1635 + kIsoColumnPitch * k;
         ui::Draw3DRaised(c, x, 1890, x + 475, 6890);
@@ -224,24 +225,24 @@ void drawIsoRows(ui::Canvas& c, IsoHalf half)
         const IsoRow& row = rows[r];
         const double y = kIsoFirstRowY + kIsoRowPitch * r;
         at(c, 0, y);
-        c.setForeColor(qb(1));
+        c.setForeColor(colour(Palette::blue));
         const bool wideLower = row.over.size() == 3;
         cell(c, wideLower ? 3 : 4, row.over);
         cell(c, row.upTo.size() == 1 ? 10 : row.upTo.size() == 2 ? 9 : 8, row.upTo);
 
         c.setCurrentY(c.currentY() - 100);
-        c.setForeColor(qb(5));
+        c.setForeColor(colour(Palette::magenta));
         cell(c, shafts ? 14 : 16, row.base.upper);
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         for (int k = 0; k < kIsoColumns; ++k)
             cell(c, isoTab(half, k, r, true), row.fits[k].upper);
 
         // The base column's stop lies left of the position: the lower
         // deviations start on the next line.
         c.setCurrentY(c.currentY() + 10);
-        c.setForeColor(qb(5));
+        c.setForeColor(colour(Palette::magenta));
         cell(c, shafts ? 16 : 14, row.base.lower);
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         for (int k = 0; k < kIsoColumns; ++k) {
             if (k + 1 < kIsoColumns)
                 cell(c, isoTab(half, k, r, false), row.fits[k].lower);
@@ -273,7 +274,7 @@ void drawTapDrillTable(ui::Canvas& c, const TableOptions& options)
     c.print(texts::kTapDrillTitle.toString());
     ui::Draw3DRaised(c, 6250, 1000, 9350, 4200);
     c.setFontSize(10);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     at(c, 6500, 1100);
     c.printOn(texts::kDesignation.toString());
     lastCell(c, 68, texts::kDrillSize);
@@ -302,17 +303,17 @@ void drawBoltTable(ui::Canvas& c, BoltTable which, const BoltTableOptions& optio
     c.setFontSize(10);
     cell(c, 3, texts::kDesignation);
     c.tab(16);
-    c.setForeColor(qb(options.letterInk));
+    c.setForeColor(colour(Palette(options.letterInk)));
     c.printOn(texts::kLengthLetter.toString());
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.printOn(texts::kLengthRange.toString());
-    c.setForeColor(qb(options.letterInk));
+    c.setForeColor(colour(Palette(options.letterInk)));
     cell(c, 27, texts::kLetterS);
     cell(c, 33, texts::kLetterE);
     cell(c, 38, texts::kLetterK);
     cell(c, 43, texts::kLetterM);
     lastCell(c, 48, texts::kLetterB);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentY(c.currentY() + 80);
 
     for (const BoltRow& row : which == BoltTable::SocketScrews ? socketScrewRows() : hexBoltRows()) {
@@ -338,7 +339,7 @@ void drawTrapezoidalThreadTable(ui::Canvas& c, const TableOptions& options)
         ui::filledBox(c, kFieldLeft, 0, kFieldRight, kFieldBottom, 7);
     threadTitleBox(c);
     for (double x : {6090, 6500, 6970, 7570, 8200, 8800})
-        c.line(x, kHeaderTop, x, kGridBottom, qb(0));
+        c.line(x, kHeaderTop, x, kGridBottom, colour(Palette::black));
     threadTableRows(c);
     threadTitle(c, texts::kTrapezoidalTitle);
 
@@ -385,7 +386,7 @@ void drawMetricThreadTable(ui::Canvas& c, const TableOptions& options)
         ui::filledBox(c, kFieldLeft, 0, kFieldRight, kFieldBottom, 7);
     threadTitleBox(c);
     for (int edge = 1; edge < kColumns; ++edge)
-        c.line(kColumnEdges[edge], kHeaderTop, kColumnEdges[edge], kGridBottom, qb(0));
+        c.line(kColumnEdges[edge], kHeaderTop, kColumnEdges[edge], kGridBottom, colour(Palette::black));
     threadTableRows(c);
     threadTitle(c, texts::kMetricTitle);
 
@@ -431,7 +432,7 @@ void drawIsoFitsTable(ui::Canvas& c, const IsoTableOptions& options)
     }
     at(c, 100, 180);
     c.setFontSize(16);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.tab(3);
     c.printOn(texts::kIsoTitle.toString());
     c.print((half == IsoHalf::Shafts ? texts::kShafts : texts::kHoles).toString());
@@ -447,7 +448,7 @@ void drawIsoFitsTable(ui::Canvas& c, const IsoTableOptions& options)
     }
     at(c, 5300, 200);
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setDrawWidth(1);
     c.setDrawMode(ui::Canvas::CopyPen);
 }

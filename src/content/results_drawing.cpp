@@ -4,7 +4,7 @@
 #include "content/results_model.h"
 #include "content/results_texts.h"
 
-#include "platform/vb.h"
+#include "platform/number_text.h"
 #include "records/lesson_result.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"
@@ -13,13 +13,14 @@ namespace content {
 
 using state::StudentRecord;
 using ui::BoxKind;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 namespace {
 
-void box(ui::Canvas& c, double x1, double y1, double x2, double y2, int colour)
+void box(ui::Canvas& c, double x1, double y1, double x2, double y2, Palette colour)
 {
-    c.line(x1, y1, x2, y2, qb(colour), BoxKind::BoxFilled);
+    c.line(x1, y1, x2, y2, ui::colour(colour), BoxKind::BoxFilled);
 }
 
 void at(ui::Canvas& c, double x, double y)
@@ -36,20 +37,20 @@ constexpr int kHeaderTab[kLessons + 1] = {0, 11, 17, 25, 36, 44, 52, 58, 67, 75,
 
 void drawGridFrame(ui::Canvas& c, int shade)
 {
-    box(c, 0, 0, 9600, 4600, 0);
-    box(c, 600, 530, 1800, 950, 15);
-    box(c, 900, 950, 1500, 4400, 15);
+    box(c, 0, 0, 9600, 4600, Palette::black);
+    box(c, 600, 530, 1800, 950, Palette::white);
+    box(c, 900, 950, 1500, 4400, Palette::white);
     for (double i = 1350; i <= 7350; i += 1500) {
-        box(c, i, 70, i + 1200, 485, shade);
-        box(c, i + 300, 1000, i + 900, 4400, shade);
-        box(c, i + 500, 485, i + 700, 1000, shade);
-        box(c, i + 750, 530, i + 1950, 950, 15);
-        box(c, i + 1050, 950, i + 1650, 4400, 15);
+        box(c, i, 70, i + 1200, 485, Palette(shade));
+        box(c, i + 300, 1000, i + 900, 4400, Palette(shade));
+        box(c, i + 500, 485, i + 700, 1000, Palette(shade));
+        box(c, i + 750, 530, i + 1950, 950, Palette::white);
+        box(c, i + 1050, 950, i + 1650, 4400, Palette::white);
     }
     // Header names: each row is started with the position right of its
     // first tab column, so it goes one line below the y that is set.
     c.setFontSize(8);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     for (int parity : {0, 1}) {
         c.setCurrentY(parity == 0 ? 0 : 470);
         for (int k = 2 - parity; k <= kLessons; k += 2) {
@@ -58,10 +59,10 @@ void drawGridFrame(ui::Canvas& c, int shade)
         }
     }
     c.setCurrentY(900);
-    c.setForeColor(qb(15));
+    c.setForeColor(colour(Palette::white));
     c.tab(2);
     c.print(kGradeLabel.toString());
-    c.setForeColor(qb(shade));
+    c.setForeColor(colour(Palette(shade)));
     for (QStringView label : kQuestionLabels) {
         c.setCurrentY(c.currentY() + 100);
         c.tab(2);
@@ -70,46 +71,46 @@ void drawGridFrame(ui::Canvas& c, int shade)
     c.setCurrentY(c.currentY() + 100);
 
     c.setDrawWidth(2);
-    c.line(3600, 4700, 3600, 5200, qb(0));
-    c.lineTo(130, 5200, qb(0));
-    c.lineTo(130, 4700, qb(15));
-    c.lineTo(3600, 4700, qb(15));
+    c.line(3600, 4700, 3600, 5200, colour(Palette::black));
+    c.lineTo(130, 5200, colour(Palette::black));
+    c.lineTo(130, 4700, colour(Palette::white));
+    c.lineTo(3600, 4700, colour(Palette::white));
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     at(c, 230, 4800);
 }
 
 void printNameLine(ui::Canvas& c, const StudentRecord& r)
 {
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     at(c, 230, 4800);
     c.print(gridNameLine(r));
 }
 
 void replaceNameLine(ui::Canvas& c, const StudentRecord& r)
 {
-    box(c, 150, 4800, 3500, 5100, 7);
+    box(c, 150, 4800, 3500, 5100, Palette::lightGrey);
     printNameLine(c, r);
 }
 
 void drawDetailPanel(ui::Canvas& c)
 {
     c.setDrawWidth(2);
-    c.line(9430, 4700, 9430, 6600, qb(15));
-    c.lineTo(3800, 6600, qb(15));
-    c.lineTo(3800, 4700, qb(0));
-    c.lineTo(9430, 4700, qb(0));
+    c.line(9430, 4700, 9430, 6600, colour(Palette::white));
+    c.lineTo(3800, 6600, colour(Palette::white));
+    c.lineTo(3800, 4700, colour(Palette::black));
+    c.lineTo(9430, 4700, colour(Palette::black));
     c.setDrawWidth(1);
-    box(c, 3830, 4730, 9370, 6570, 7);
+    box(c, 3830, 4730, 9370, 6570, Palette::lightGrey);
 }
 
 void FillStudentGrid(ui::Canvas& c, const StudentRecord& r, int shade)
 {
-    box(c, 1000, 1000, 1300, 4400, 15);
+    box(c, 1000, 1000, 1300, 4400, Palette::white);
     for (double i = 1750; i <= 7750; i += 1500) {
-        box(c, i, 1000, i + 400, 4400, shade);
-        box(c, i + 750, 1000, i + 1150, 4400, 15);
+        box(c, i, 1000, i + 400, 4400, Palette(shade));
+        box(c, i + 750, 1000, i + 1150, 4400, Palette::white);
     }
     c.setFontSize(12);
     for (int k = 1; k <= kLessons; ++k) {
@@ -118,13 +119,13 @@ void FillStudentGrid(ui::Canvas& c, const StudentRecord& r, int shade)
             continue;
         c.setCurrentY(kGridFirstAnswerY);
         for (int n = 1; n <= records::LessonResult::kQuestions; ++n) {
-            c.setForeColor(qb(result.wrong(n) ? 12 : 0));
+            c.setForeColor(colour(result.wrong(n) ? Palette::lightRed : Palette::black));
             c.setCurrentX(gridLettersX(k));
             c.print(QString(result.answer(n)));
         }
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         at(c, gridGradeX(k), kGridGradeY);
-        c.print(platform::vbPrintNumber(result.grade()));
+        c.print(platform::printedNumber(result.grade()));
     }
     c.setFontSize(8.25);
 }
@@ -138,32 +139,32 @@ void ShowStudentGrid(ui::Canvas& c, const StudentRecord& r)
 
 void DrawResultsTable(ui::Canvas& c, const StudentRecord& r)
 {
-    c.setBackColor(qb(7));
+    c.setBackColor(colour(Palette::lightGrey));
     drawGridFrame(c, kPupilShade);
     printNameLine(c, r);
     drawDetailPanel(c);
     FillStudentGrid(c, r, kPupilShade);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 bool ShowQuestionDetail(ui::Canvas& c, double x, double y)
 {
     if (!inDetailWindow(x, y))
         return false;
-    box(c, 3830, 4730, 9370, 6570, 7);
+    box(c, 3830, 4730, 9370, 6570, Palette::lightGrey);
     const int number = questionRowAt(y);
     at(c, 7000, 4700);
     c.setFontSize(14);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     const int lesson = lessonBandAt(x);
     if (lesson == 0)
         return true;
     const QuizQuestion q = fetchQuestion(lesson, number);
     c.print(kDetailWords[lesson].toString());
     c.setFontSize(10);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     at(c, 3900, 4800);
-    c.print(kQuestionWord.toString() + platform::vbPrintNumber(number));
+    c.print(kQuestionWord.toString() + platform::printedNumber(number));
     at(c, 3900, 5100);
     c.print(q.lines[0].toString());
     c.setCurrentX(3900);
@@ -184,14 +185,14 @@ namespace {
 // The title, the column numbers and the rows, on the screen or on paper.
 void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<StudentRecord>& rows, bool onPaper)
 {
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(16);
     at(c, 500, 200);
     c.printOn(classTitle);
     c.setFontSize(10);
     for (int k = 1; k <= kLessons; ++k) {
         at(c, 3350 + kOverviewColumnPitch * (k - 1), 250);
-        c.printOn(platform::vbPrintNumber(k));
+        c.printOn(platform::printedNumber(k));
     }
     int r = 0;
     for (const StudentRecord& pupil : rows) {
@@ -204,9 +205,9 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
             const int g = records::LessonResult::parse(pupil.lessonResult[k]).grade();
             const OverviewCell cell = gradeCell(k, g, onPaper);
             c.setCurrentX(cell.x);
-            c.setForeColor(qb(cell.red ? 12 : 0));
+            c.setForeColor(colour(cell.red ? Palette::lightRed : Palette::black));
             c.printOn(cell.text);
-            c.setForeColor(qb(0));
+            c.setForeColor(colour(Palette::black));
             if (g > 0) {
                 sum += g;
                 ++count;
@@ -214,9 +215,9 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
         }
         const OverviewCell average = averageCell(sum, count, onPaper);
         c.setCurrentX(average.x);
-        c.setForeColor(qb(average.red ? 12 : 0));
+        c.setForeColor(colour(average.red ? Palette::lightRed : Palette::black));
         c.printOn(average.text);
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
     }
 }
 
@@ -226,28 +227,28 @@ void overviewGrid(ui::Canvas& c)
     for (int j = 0; j <= 10; ++j) {
         const double x = 3360 + kOverviewColumnPitch * j;
         c.setDrawWidth(j % 3 == 0 ? 2 : 1);
-        c.line(x, 150, x, 7130, qb(0));
+        c.line(x, 150, x, 7130, colour(Palette::black));
     }
     for (int i = 0; i <= kSlotsPerClass; ++i) {
         const double y = kOverviewFirstRowY + kOverviewRowPitch * i;
         c.setDrawWidth(i % 5 == 0 ? 2 : 1);
-        c.line(100, y, 7160, y, qb(0));
+        c.line(100, y, 7160, y, colour(Palette::black));
     }
     c.setDrawWidth(2);
-    c.line(6660, 150, 6660, 7130, qb(0));
+    c.line(6660, 150, 6660, 7130, colour(Palette::black));
     c.setDrawWidth(1);
 }
 
-void legend(ui::Canvas& c, int colour)
+void legend(ui::Canvas& c, Palette colour)
 {
     c.setFontSize(10);
-    c.setForeColor(qb(colour));
+    c.setForeColor(ui::colour(colour));
     at(c, 7400, 230);
     for (int k = 1; k <= kLessons; ++k) {
         c.setCurrentX(7400);
         c.print(kLegendLines[k].toString());
     }
-    c.setForeColor(qb(0));
+    c.setForeColor(ui::colour(Palette::black));
 }
 
 } // namespace
@@ -265,12 +266,12 @@ void ShowClassOverview(ui::Canvas& c, const QString& classTitle, const std::vect
     ui::Draw3DSunken(c, 7300, 75, 9530, 3060);
     ui::Draw3DRaised(c, 7330, 105, 9500, 3030);
     ui::outlineBox(c, 7315, 90, 9515, 3045, 8);
-    legend(c, 1);
+    legend(c, Palette::blue);
     ui::Draw3DRaised(c, 7300, 3400, 9530, 5930);
     ui::Draw3DSunken(c, 7330, 3430, 9500, 5900);
     ui::outlineBox(c, 7315, 3415, 9515, 5915, 8);
     c.setFontSize(10);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     at(c, 7500, 3500);
     bool first = true;
     for (const auto& group : kHintGroups) {
@@ -296,7 +297,7 @@ void drawPrintedOverview(
     ui::outlineBox(c, 40, 90, 7220, 7185, 0);
     c.setDrawWidth(1);
     ui::outlineBox(c, 7315, 90, 9515, 3045, 0);
-    legend(c, 0);
+    legend(c, Palette::black);
     ui::outlineBox(c, 7315, 3415, 9515, 5915, 0);
     c.setFontBold(true);
     c.setFontSize(12);

@@ -2,7 +2,7 @@
 
 #include "content/results_texts.h"
 
-#include "platform/vb.h"
+#include "platform/number_text.h"
 
 #include <cmath>
 
@@ -98,8 +98,8 @@ OverviewCell averageCell(int sum, int count, bool onPaper, const QLocale& locale
     const double a = double(sum) / double(count);
     const bool red = a < 5.5;
     if (a == 10.0)
-        return {platform::vbFormat(a, QStringLiteral("00.0"), locale), kOverviewAverageX, red};
-    return {platform::vbFormat(a, QStringLiteral("0.0"), locale), kOverviewAverageX + kNarrowShift, red};
+        return {platform::formatNumber(a, QStringLiteral("00.0"), locale), kOverviewAverageX, red};
+    return {platform::formatNumber(a, QStringLiteral("0.0"), locale), kOverviewAverageX + kNarrowShift, red};
 }
 
 RedoCell redoCellAt(double x, double y)

@@ -9,7 +9,8 @@ namespace content {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 constexpr Span kFourColumns[] = {{1950, 2700}, {2715, 3465}, {3480, 4230}, {4245, 4995}};
 constexpr Span kTwoColumns[] = {{1950, 3465}, {3480, 4995}};
@@ -30,7 +31,7 @@ void raisedTwo(ui::Canvas& c)
 void tableHead(ui::Canvas& c, QStringView title, QStringView left, QStringView right)
 {
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentX(100);
     c.setCurrentY(180);
     c.tab(3);
@@ -56,7 +57,7 @@ void tableBody(ui::Canvas& c, SpeedKind kind, bool withCells)
         if (i > 0)
             c.setCurrentY(c.currentY() + 150);
         c.setCurrentX(100);
-        c.setForeColor(qb(line.ink));
+        c.setForeColor(colour(Palette(line.ink)));
         const auto cells = withCells ? speedCells(kind, i) : std::span<const SpeedTableCell> {};
         if (line.nameLine || cells.empty()) {
             if (line.strength) {
@@ -71,7 +72,7 @@ void tableBody(ui::Canvas& c, SpeedKind kind, bool withCells)
         c.printOn(line.text.toString());
         if (line.strength)
             raisedTwo(c);
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         for (std::size_t k = 0; k < cells.size(); ++k) {
             c.tab(cells[k].tab);
             if (k + 1 == cells.size())
@@ -91,7 +92,7 @@ void tableFrames(ui::Canvas& c, std::span<const Span> columns)
     ui::Draw3DSunken(c, 75, 570, 4995, 1365);
     ui::Draw3DSunken(c, 1945, 570, 3465, 970);
     ui::Draw3DSunken(c, 3480, 570, 4995, 970);
-    c.line(1930, 570, 1930, 6525, qb(15));
+    c.line(1930, 570, 1930, 6525, colour(Palette::white));
     for (const Span& s : columns)
         ui::Draw3DSunken(c, s.from, 985, s.to, 6525);
     for (double y = 1365; y <= 6195; y += kLinePitch)
@@ -112,9 +113,9 @@ std::span<const Span> reamerColumns() { return kReamerColumns; }
 
 void TurnMillSpeedTable(ui::Canvas& c, const SpeedTableOptions& options)
 {
-    c.line(0, 0, 5100, 7615, qb(7), ui::BoxKind::BoxFilled);
+    c.line(0, 0, 5100, 7615, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     if (options.darkEdge)
-        c.line(5070, 0, 5100, 7500, qb(0), ui::BoxKind::BoxFilled);
+        c.line(5070, 0, 5100, 7500, colour(Palette::black), ui::BoxKind::BoxFilled);
     const bool turning = options.subject == 1;
     const bool milling = options.subject == 2;
     QStringView title = turning ? texts::kTitleTurning : milling ? texts::kTitleMilling : QStringView {};
@@ -161,32 +162,32 @@ void TapSpeedTable(ui::Canvas& c)
 void ReamerDrillTable(ui::Canvas& c)
 {
     // The white panel the chapter's picture stands in.
-    c.line(315, 5715, 4165, 6665, qb(15), ui::BoxKind::BoxFilled);
+    c.line(315, 5715, 4165, 6665, colour(Palette::white), ui::BoxKind::BoxFilled);
     c.setDrawWidth(2);
-    c.line(300, 5700, 4200, 6700, qb(0), ui::BoxKind::Box);
+    c.line(300, 5700, 4200, 6700, colour(Palette::black), ui::BoxKind::Box);
     // Raised border of the table area.
-    c.line(150, 5000, 150, 260, qb(15));
-    c.lineTo(9100, 260, qb(15));
-    c.lineTo(9100, 5000, qb(0));
-    c.lineTo(150, 5000, qb(0));
+    c.line(150, 5000, 150, 260, colour(Palette::white));
+    c.lineTo(9100, 260, colour(Palette::white));
+    c.lineTo(9100, 5000, colour(Palette::black));
+    c.lineTo(150, 5000, colour(Palette::black));
 
     c.setFontSize(18);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentX(500);
     c.setCurrentY(400);
     c.print(texts::kReamerTitle.toString());
     c.setCurrentY(550);
     c.setFontSize(14);
-    c.setForeColor(qb(5));
+    c.setForeColor(colour(Palette::magenta));
     c.tab(45);
     c.print(texts::kDiameter.toString());
     c.setCurrentX(450);
     c.setCurrentY(c.currentY() + 100);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     c.print(texts::kMaterial.toString());
 
     c.setFontSize(10);
-    c.setForeColor(qb(5));
+    c.setForeColor(colour(Palette::magenta));
     c.setCurrentX(450);
     c.setCurrentY(c.currentY() - 300);
     const auto headings = reamerHeadings();
@@ -200,9 +201,9 @@ void ReamerDrillTable(ui::Canvas& c)
     for (const ReamerRow& row : reamerRows()) {
         c.setCurrentX(450);
         c.setCurrentY(c.currentY() + 200);
-        c.setForeColor(qb(1));
+        c.setForeColor(colour(Palette::blue));
         c.printOn(row.material.toString());
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         for (std::size_t k = 0; k < row.cells.size(); ++k) {
             c.tab(row.cells[k].tab);
             if (k + 1 == row.cells.size())
@@ -213,11 +214,11 @@ void ReamerDrillTable(ui::Canvas& c)
     }
 
     c.setDrawWidth(2);
-    c.line(290, 995, 8900, 4910, qb(0), ui::BoxKind::Box);
+    c.line(290, 995, 8900, 4910, colour(Palette::black), ui::BoxKind::Box);
     for (double y = 1430; y <= 4475; y += 435)
-        c.line(290, y, 8900, y, qb(0));
+        c.line(290, y, 8900, y, colour(Palette::black));
     for (double x = 2900; x <= 8900; x += 1200)
-        c.line(x, 995, x, 4910, qb(0));
+        c.line(x, 995, x, 4910, colour(Palette::black));
 }
 
 } // namespace content

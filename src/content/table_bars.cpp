@@ -5,7 +5,8 @@
 
 namespace content {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 QRectF rowBar(int v) { return QRectF(QPointF(60, 1695 + 345.0 * v), QPointF(5000, 2055 + 345.0 * v)); }
 
@@ -14,7 +15,7 @@ QRectF columnBar(int h) { return QRectF(QPointF(1965 + 765.0 * h, 1000), QPointF
 void xorBar(ui::Canvas& c, const QRectF& bar)
 {
     c.setDrawMode(ui::Canvas::XorPen);
-    c.line(bar.left(), bar.top(), bar.right(), bar.bottom(), qb(15), ui::BoxKind::BoxFilled);
+    c.line(bar.left(), bar.top(), bar.right(), bar.bottom(), colour(Palette::white), ui::BoxKind::BoxFilled);
     c.setDrawMode(ui::Canvas::CopyPen);
 }
 
@@ -29,15 +30,15 @@ QRectF reamerHeadingFrame(int h) { return QRectF(QPointF(2960 + 1200.0 * h, 1055
 
 void drawRaisedFrame(ui::Canvas& c, const QRectF& r)
 {
-    c.line(r.left(), r.bottom(), r.right(), r.bottom(), qb(0));
-    c.lineTo(r.right(), r.top(), qb(0));
-    c.lineTo(r.left(), r.top(), qb(15));
-    c.lineTo(r.left(), r.bottom(), qb(15));
+    c.line(r.left(), r.bottom(), r.right(), r.bottom(), colour(Palette::black));
+    c.lineTo(r.right(), r.top(), colour(Palette::black));
+    c.lineTo(r.left(), r.top(), colour(Palette::white));
+    c.lineTo(r.left(), r.bottom(), colour(Palette::white));
 }
 
 void removeFrame(ui::Canvas& c, const QRectF& r)
 {
-    c.line(r.left(), r.top(), r.right(), r.bottom(), qb(7), ui::BoxKind::Box);
+    c.line(r.left(), r.top(), r.right(), r.bottom(), colour(Palette::lightGrey), ui::BoxKind::Box);
 }
 
 } // namespace content

@@ -9,7 +9,8 @@ namespace content {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 // Horizontal grid: boxes whose top and bottom edges are two speed lines;
 // the last has no height and is one line.
@@ -51,25 +52,25 @@ void printCentred(ui::Canvas& c, double centreX, double y, QStringView text)
 void VdnDiagram(ui::Canvas& c)
 {
     for (const auto& [top, bottom] : kSpeedBoxes)
-        c.line(kFrameMin, top, kFrameMax, bottom, qb(0), ui::BoxKind::Box);
+        c.line(kFrameMin, top, kFrameMax, bottom, colour(Palette::black), ui::BoxKind::Box);
     for (const auto& [left, right] : kDiameterBoxes)
-        c.line(left, kFrameMin, right, kFrameMax, qb(1), ui::BoxKind::Box);
+        c.line(left, kFrameMin, right, kFrameMax, colour(Palette::blue), ui::BoxKind::Box);
     for (const SpindleLine& s : spindleLines())
-        c.line(s.from.x(), s.from.y(), s.to.x(), s.to.y(), qb(12));
-    c.line(kFrameMin, kFrameMin, kFrameMax, kFrameMax, qb(0), ui::BoxKind::Box);
+        c.line(s.from.x(), s.from.y(), s.to.x(), s.to.y(), colour(Palette::lightRed));
+    c.line(kFrameMin, kFrameMin, kFrameMax, kFrameMax, colour(Palette::black), ui::BoxKind::Box);
 
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     for (const AxisMark& m : diameterMarks())
         if (!m.label.isEmpty())
             printCentred(c, m.labelAt.x(), m.labelAt.y(), m.label);
     printAt(c, 4000, 6200, texts::kDiameterAxisTitle);
 
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     printAt(c, 120, 70, texts::kSpeedAxisTitle);
     for (const AxisMark& m : speedMarks())
         printAt(c, m.labelAt.x(), m.labelAt.y(), m.label);
 
-    c.setForeColor(qb(12));
+    c.setForeColor(colour(Palette::lightRed));
     c.setCurrentX(1500);
     c.setCurrentY(250);
     c.setFontSize(10);
@@ -79,7 +80,7 @@ void VdnDiagram(ui::Canvas& c)
         else
             printAt(c, s.labelAt.x(), s.labelAt.y(), s.label);
     }
-    c.setForeColor(qb(12));
+    c.setForeColor(colour(Palette::lightRed));
     printAt(c, 4000, 30, texts::kSpindleTitle);
     c.setFontSize(8.25);
     if (!c.autoRedraw())

@@ -16,6 +16,9 @@
 #include "ui/palette.h"
 #include "ui/title_panel.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace login {
 
 using namespace records;
@@ -36,7 +39,7 @@ ui::Label* regLabel(ui::Screen& s, const char* name, double t, const char* capti
 {
     auto* l = s.addLabel(QString::fromLatin1(name), 4080, t, 2175, 255, QString::fromUtf8(caption));
     l->setFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    l->setBackColor(ui::qb(7));
+    l->setBackColor(colour(Palette::lightGrey));
     l->setForeColor(kLabelInk);
     l->setVisible(false);
     return l;
@@ -46,7 +49,7 @@ ui::TextBox* regBox(ui::Screen& s, const char* name, double t)
 {
     auto* b = s.addTextBox(QString::fromLatin1(name), 4080, t, 2175, 255);
     b->setFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    b->setBackColor(ui::qb(15));
+    b->setBackColor(colour(Palette::white));
     b->setVisible(false);
     return b;
 }
@@ -57,8 +60,8 @@ ui::TextBox* darkBox(ui::Screen& s, const char* name, double l, double t, double
 {
     auto* b = s.addTextBox(QString::fromLatin1(name), l, t, w, h);
     b->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    b->setBackColor(ui::qb(0));
-    b->setForeColor(ui::qb(15));
+    b->setBackColor(colour(Palette::black));
+    b->setForeColor(colour(Palette::white));
     b->setVisible(false);
     return b;
 }
@@ -85,8 +88,8 @@ LoginScreen::LoginScreen()
 
     List1 = addListBox(QStringLiteral("List1"), 1200, 2040, 2535, 1950);
     List1->setFont(QStringLiteral("Arial Narrow"), 9.75, true);
-    List1->setBackColor(ui::qb(7));
-    List1->setForeColor(ui::qb(0));
+    List1->setBackColor(colour(Palette::lightGrey));
+    List1->setForeColor(colour(Palette::black));
     List1->setVisible(false);
 
     Text1 = darkBox(*this, "Text1", 1200, 2040, 1095, 300);
@@ -116,8 +119,8 @@ LoginScreen::LoginScreen()
 
     Label8 = addLabel(QStringLiteral("Label8"), 4080, 2520, 495, 285);
     Label8->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    Label8->setBackColor(ui::qb(0));
-    Label8->setForeColor(ui::qb(15));
+    Label8->setBackColor(colour(Palette::black));
+    Label8->setForeColor(colour(Palette::white));
     Label8->setVisible(false);
     Text2 = darkBox(*this, "Text2", 4080, 2880, 2655, 285);
     Text4 = darkBox(*this, "Text4", 4080, 3240, 1095, 285);
@@ -201,7 +204,7 @@ void LoginScreen::firstSetUp()
     ui::waitUntil([this] { return splashReleased == 1; });
     screenReady = 1;
     canvas().setPicture(QImage());
-    setBackColor(ui::qb(7));
+    setBackColor(colour(Palette::lightGrey));
 
     ResetLoginScreen();
 
@@ -287,17 +290,17 @@ void LoginScreen::DrawLoginTitle()
 {
     auto& c = canvas();
     ui::DrawTitlePanel(c, state::titleLine());
-    c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
+    c.line(0, 815, 9600, 830, colour(Palette::black), ui::BoxKind::BoxFilled);
 
     c.setFontSize(10);
-    c.setForeColor(ui::qb(1));
+    c.setForeColor(colour(Palette::blue));
     const double w = c.textWidth(noticeLine_);
 
     ui::DrawBevelledPanel(c, 1000, 4660, 3000, 5970);
 
     ui::DrawBevelledPanel(c, 1000, 6100, 1200 + w, 6400);
 
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentX(1100);
     c.setCurrentY(6130);
     c.print(noticeLine_);
@@ -313,9 +316,9 @@ void LoginScreen::DrawLoginFrames()
 void LoginScreen::DrawPrompt()
 {
     auto& c = canvas();
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(16);
-    c.line(1245, 1395, 6155, 1705, ui::qb(7), ui::BoxKind::BoxFilled);
+    c.line(1245, 1395, 6155, 1705, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     double x = 1450;
     const QString prompt = loginPrompt(mode_, &x);
     c.setCurrentX(x);
@@ -329,14 +332,14 @@ void LoginScreen::DrawTeacherTitle()
     auto& c = canvas();
     c.setDrawWidth(1);
     ui::Draw3DSunken(c, 150, 150, 9450, 650);
-    c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
+    c.line(0, 815, 9600, 830, colour(Palette::black), ui::BoxKind::BoxFilled);
     c.setFontSize(15);
-    c.setForeColor(ui::qb(1));
+    c.setForeColor(colour(Palette::blue));
     c.setCurrentX(1000);
     c.setCurrentY(225);
     c.printOn(texts::kTeacherModuleTitle.toString());
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentY(c.currentY() + 70);
     c.setCurrentX(4000);
     c.print(state::teacherTitleLine());

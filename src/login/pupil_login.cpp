@@ -6,8 +6,8 @@
 
 #include "login/login_texts.h"
 #include "platform/cp1252.h"
+#include "platform/fixed_text.h"
 #include "platform/services.h"
-#include "platform/vb.h"
 #include "records/class_table.h"
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
@@ -35,7 +35,7 @@ QString nameRow(const state::StudentRecord& r)
 // compared without its trailing blanks.
 QString storedForm(const QString& typed)
 {
-    QString s = platform::vbUCase(typed).left(state::StudentRecord::kPasswordWidth - 1);
+    QString s = platform::upperSameLength(typed).left(state::StudentRecord::kPasswordWidth - 1);
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);
     return s;
@@ -220,7 +220,7 @@ void PupilLogin::submitTeacherCode()
 {
     // Without the settings file no code is right or wrong.
     const bool checkable = retryReadingSettings(&screen_.settings_);
-    if (checkable && platform::vbUCase(screen_.settings_.teacherCode) == platform::vbUCase(typed_)
+    if (checkable && platform::upperSameLength(screen_.settings_.teacherCode) == platform::upperSameLength(typed_)
         && !screen_.settings_.teacherCode.isEmpty()) {
         typed_.clear();
         screen_.teacher_.enter();
@@ -264,7 +264,7 @@ void PupilLogin::submitPassword()
                 refused = true;
                 return false;
             }
-            now.setPassword(QStringLiteral("#") + platform::vbUCase(typed));
+            now.setPassword(QStringLiteral("#") + platform::upperSameLength(typed));
             chosen_.record = now;
             return true;
         });
@@ -420,8 +420,8 @@ void PupilLogin::Tekst_Klas_Voornaam_KeyDown(int key, int)
             return;
         }
         for (int c = 1; c <= records::classTable().count; ++c) {
-            if (QStringLiteral("#") + platform::vbUCase(name)
-                == withoutTrailingBlanks(platform::vbUCase(records::classTable().names[c]))) {
+            if (QStringLiteral("#") + platform::upperSameLength(name)
+                == withoutTrailingBlanks(platform::upperSameLength(records::classTable().names[c]))) {
                 message(texts::kClassExists.toString());
                 screen_.List1->setEnabled(true);
                 screen_.Command3->setEnabled(true);

@@ -9,9 +9,10 @@
 
 #include "content/question_bank.h"
 #include "platform/cp1252.h"
+#include "platform/fixed_text.h"
 #include "platform/merge_source.h"
+#include "platform/number_text.h"
 #include "platform/services.h"
-#include "platform/vb.h"
 #include "records/class_blocks.h"
 #include "records/class_table.h"
 #include "records/merge.h"
@@ -29,6 +30,8 @@ namespace login {
 using namespace records;
 
 using state::StudentRecord;
+using ui::colour;
+using ui::Palette;
 
 namespace {
 
@@ -78,7 +81,7 @@ void TeacherModule::setTeacherMenuEnabled(bool enabled)
         b->setEnabled(enabled);
 }
 
-void TeacherModule::setSlotLabel(int slot) { screen_.Label8->setCaption(platform::vbStr(slot)); }
+void TeacherModule::setSlotLabel(int slot) { screen_.Label8->setCaption(platform::signedNumberText(slot)); }
 
 void TeacherModule::showPupil()
 {
@@ -107,7 +110,7 @@ void TeacherModule::DrawClassScreen()
     ui::Draw3DSunken(c, 700, 1500, 7500, 2050);
 
     c.setFontSize(18);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentX(1200);
     c.setCurrentY(1570);
     if (screen_.mode() == state::LoginMode::ClassStudents) {
@@ -117,7 +120,7 @@ void TeacherModule::DrawClassScreen()
         screen_.Text1->setVisible(false);
     }
     c.setFontSize(10);
-    c.setForeColor(ui::qb(1));
+    c.setForeColor(colour(Palette::blue));
     const std::pair<double, const char*> labels[] = {{2530, "Leerling nummer :"}, {2890, "Voornaam leerling :"},
         {3250, "Tussenvoegsel :"}, {3610, "Achternaam leerling :"}};
     for (auto [y, text] : labels) {
@@ -162,8 +165,8 @@ void TeacherModule::newClassEntered()
     // The file keeps nine characters; the lists show what is kept.
     const QString head = StudentRecord::fitted(QStringLiteral("#") + typed, StudentRecord::kClassNameWidth);
     for (int c = 1; c <= records::classTable().count; ++c) {
-        if (withoutTrailingBlanks(platform::vbUCase(records::classTable().names[c]))
-            == withoutTrailingBlanks(platform::vbUCase(head))) {
+        if (withoutTrailingBlanks(platform::upperSameLength(records::classTable().names[c]))
+            == withoutTrailingBlanks(platform::upperSameLength(head))) {
             message(texts::kClassExists.toString());
             return;
         }
@@ -261,7 +264,7 @@ void TeacherModule::endClassScreen()
                  screen_.command13, screen_.Command14})
             b->setEnabled(true);
     }
-    screen_.canvas().line(530, 1200, 7700, 5100, ui::qb(7), ui::BoxKind::BoxFilled);
+    screen_.canvas().line(530, 1200, 7700, 5100, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     screen_.setMode(state::LoginMode::TeacherMenu);
 }
 

@@ -14,7 +14,8 @@ namespace machining {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 using Line = std::array<Point, 2>;
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
@@ -187,13 +188,13 @@ const CutterDrawing* cutterDrawing(int demo)
 
 void DrawCutterPage(ui::Canvas& c, int demo)
 {
-    c.line(6000, 0, 9700, 7200, qb(7), ui::BoxKind::BoxFilled);
-    c.line(6500, 1430, 9100, 4800, qb(15), ui::BoxKind::BoxFilled);
+    c.line(6000, 0, 9700, 7200, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.line(6500, 1430, 9100, 4800, colour(Palette::white), ui::BoxKind::BoxFilled);
     c.setDrawWidth(2);
-    c.line(6500, 1430, 9100, 4800, qb(0), ui::BoxKind::Box);
+    c.line(6500, 1430, 9100, 4800, colour(Palette::black), ui::BoxKind::Box);
     c.setDrawWidth(1);
-    c.line(6500, 5550, 9100, 6000, qb(3), ui::BoxKind::BoxFilled);
-    c.setForeColor(qb(0));
+    c.line(6500, 5550, 9100, 6000, colour(Palette::cyan), ui::BoxKind::BoxFilled);
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(16);
     c.setCurrentX(6550);
     c.setCurrentY(5600);
@@ -204,12 +205,12 @@ void DrawCutterPage(ui::Canvas& c, int demo)
 void DrawCutterNamePanel(ui::Canvas& c, int demo)
 {
     c.setAutoRedraw(false);
-    c.line(6300, 5200, 6300, 100, qb(15));
-    c.lineTo(9300, 100, qb(15));
-    c.lineTo(9300, 5200, qb(0));
-    c.lineTo(6300, 5200, qb(0));
+    c.line(6300, 5200, 6300, 100, colour(Palette::white));
+    c.lineTo(9300, 100, colour(Palette::white));
+    c.lineTo(9300, 5200, colour(Palette::black));
+    c.lineTo(6300, 5200, colour(Palette::black));
     c.setFontSize(16);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     c.setCurrentX(6600);
     c.setCurrentY(200);
     const QStringView material = texts::cutterMaterial(demo);
@@ -279,7 +280,7 @@ void closeArcJoints(ui::Canvas& c, const CutterDrawing& d)
 
 void DrawCutterOutline(ui::Canvas& c, const CutterDrawing& d)
 {
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     for (std::span<const Point> polyline : d.polylines) {
         c.setCurrentX(polyline.front().x);
         c.setCurrentY(polyline.front().y);
@@ -306,7 +307,7 @@ void DrawCutterDrawing(ui::Canvas& c, const CutterDrawing& d, const FloodPaint& 
     c.setScaleMode(ui::Canvas::Pixels);
     c.setFillStyle(0);
     for (const Seed& s : d.seeds)
-        paint(c, s.x, s.y, qb(s.colour), 0, qb(0), 0);
+        paint(c, s.x, s.y, colour(Palette(s.colour)), 0, colour(Palette::black), 0);
     c.setScaleMode(ui::Canvas::Twips);
     c.setFillStyle(1);
 }

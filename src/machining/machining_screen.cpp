@@ -22,7 +22,8 @@ namespace machining {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 constexpr double kStepSeconds = 0.05;
 constexpr double kMostPasses = 1000000;
@@ -118,7 +119,7 @@ void MachiningScreen::DrawMachiningPage()
         // The workpiece goes into the kept drawing, so that a refresh during
         // a run leaves it and its cuts standing.
         c.setAutoRedraw(true);
-        c.line(1700, 1015, 5000, 3000, qb(1), ui::BoxKind::BoxFilled);
+        c.line(1700, 1015, 5000, 3000, colour(Palette::blue), ui::BoxKind::BoxFilled);
         DrawTurningToolPanel();
         break;
     case 2:
@@ -162,16 +163,16 @@ void MachiningScreen::DrawPictureLegend(int page)
             c.setCurrentX(7800);
             c.print(line.toString());
         }
-        c.line(7500, label.keyTop, 7680, label.keyTop + 60, qb(label.keyColour), ui::BoxKind::BoxFilled);
+        c.line(7500, label.keyTop, 7680, label.keyTop + 60, colour(Palette(label.keyColour)), ui::BoxKind::BoxFilled);
     }
 }
 
 void MachiningScreen::DrawClimbMillingPage()
 {
     ui::Canvas& c = canvas();
-    c.line(5000, 0, 9700, 7600, qb(7), ui::BoxKind::BoxFilled);
-    c.line(0, 5500, 5500, 7200, qb(7), ui::BoxKind::BoxFilled);
-    c.setForeColor(qb(0));
+    c.line(5000, 0, 9700, 7600, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.line(0, 5500, 5500, 7200, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(10);
     c.setCurrentY(600);
     const auto lines = texts::climbMillingLines();
@@ -186,7 +187,7 @@ void MachiningScreen::DrawClimbMillingPage()
     ui::Draw3DSunken(c, 5200, 200, 9400, 4000);
     ui::Draw3DRaised(c, 200, 5700, 6000, 7000);
     c.setDrawWidth(1);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     c.setCurrentX(700);
     c.setCurrentY(6100);
     c.setFontSize(24);
@@ -198,12 +199,12 @@ void MachiningScreen::DrawClimbMillingPage()
 void MachiningScreen::DrawTurningToolPanel()
 {
     ui::Canvas& c = canvas();
-    c.line(6000, 0, 9700, 1900, qb(7), ui::BoxKind::BoxFilled);
-    c.line(6400, 100, 9300, 1800, qb(0), ui::BoxKind::BoxFilled);
-    c.line(6430, 130, 9300, 1800, qb(15), ui::BoxKind::BoxFilled);
-    c.line(6430, 130, 9270, 1770, qb(7), ui::BoxKind::BoxFilled);
+    c.line(6000, 0, 9700, 1900, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.line(6400, 100, 9300, 1800, colour(Palette::black), ui::BoxKind::BoxFilled);
+    c.line(6430, 130, 9300, 1800, colour(Palette::white), ui::BoxKind::BoxFilled);
+    c.line(6430, 130, 9270, 1770, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     c.setFontSize(16);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     c.setCurrentX(6500);
     c.setCurrentY(150);
     const int demo = demo_;
@@ -215,7 +216,7 @@ void MachiningScreen::DrawTurningToolPanel()
     c.print(texts::turningTool(demo).toString());
     c.setCurrentX(6500);
     c.setCurrentY(1000);
-    c.setForeColor(qb(12));
+    c.setForeColor(colour(Palette::lightRed));
     c.print(texts::kOperationHeading.toString());
     // A line end would move 555 twips down, the 16-point line of the font
     // table, and put the operation onto the panel's lower edge: it follows
@@ -288,7 +289,7 @@ void MachiningScreen::Command1_Click()
     Picture1->setPicture({});
     canvas().setPicture({});
     Picture2->setLeft(0);
-    setBackColor(qb(15));
+    setBackColor(colour(Palette::white));
     hide();
 }
 
@@ -326,8 +327,8 @@ void MachiningScreen::runMilling()
     // Neither button may start a second run or leave in the middle of one.
     Command2->setEnabled(false);
     Command1->setEnabled(false);
-    c.line(600, 6100, 5400, 6700, qb(7), ui::BoxKind::BoxFilled);
-    c.setForeColor(qb(1));
+    c.line(600, 6100, 5400, 6700, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.setForeColor(colour(Palette::blue));
     c.setCurrentX(700);
     c.setCurrentY(6100);
     c.setFontSize(24);
@@ -389,7 +390,7 @@ void MachiningScreen::preparePicturePage()
     Picture1->setVisible(false);
     Command2->setVisible(false);
     canvas().setFontSize(12);
-    canvas().setForeColor(qb(0));
+    canvas().setForeColor(colour(Palette::black));
 }
 
 void MachiningScreen::prepareClimbMilling()

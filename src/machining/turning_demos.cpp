@@ -8,7 +8,8 @@ namespace machining {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 constexpr std::array<LongitudinalPass, 4> kLongitudinalHss {{
     {2895, 3105, 1995, 5100, 5000},
@@ -90,7 +91,10 @@ void TurningRun::run(int demo)
 
 void TurningRun::toolAt(double x, double y) { p_.tool.move(x, y); }
 
-void TurningRun::whiteLine(double x1, double y1, double x2, double y2) { p_.canvas.line(x1, y1, x2, y2, qb(15)); }
+void TurningRun::whiteLine(double x1, double y1, double x2, double y2)
+{
+    p_.canvas.line(x1, y1, x2, y2, colour(Palette::white));
+}
 
 void TurningRun::AdvanceChuckFrame()
 {
@@ -141,7 +145,7 @@ void TurningRun::AnimateLongitudinalTurning(int demo)
                 toolAt(x, y);
                 whiteLine(x, 1015, x, d + 240);
                 if (x + 15 <= 4995)
-                    p_.canvas.line(x + 15, upperEnd, x + 15, d - 30, qb(1));
+                    p_.canvas.line(x + 15, upperEnd, x + 15, d - 30, colour(Palette::blue));
                 AdvanceChuckFrame();
                 p_.stepDelay();
             });
@@ -151,7 +155,7 @@ void TurningRun::AnimateLongitudinalTurning(int demo)
                 whiteLine(x, 1015, x, d + 240);
                 whiteLine(x + 15, 1015, x + 15, d + 240);
                 if (x + 30 <= 5000)
-                    p_.canvas.line(x + 15, upperEnd, x + 45, d - 45, qb(1), ui::BoxKind::BoxFilled);
+                    p_.canvas.line(x + 15, upperEnd, x + 45, d - 45, colour(Palette::blue), ui::BoxKind::BoxFilled);
                 AdvanceChuckFrame();
                 p_.stepDelay();
             });
@@ -214,8 +218,8 @@ void TurningRun::facing(bool carbide)
             countedLoop(y, 3000, pass.endTop, -30, [&] {
                 toolAt(face, y);
                 p_.processEvents();
-                p_.canvas.line(face, 4000 - y, face + 215, 3985 - y, qb(15), ui::BoxKind::BoxFilled);
-                p_.canvas.line(face, y, face + 215, y + 215, qb(15), ui::BoxKind::BoxFilled);
+                p_.canvas.line(face, 4000 - y, face + 215, 3985 - y, colour(Palette::white), ui::BoxKind::BoxFilled);
+                p_.canvas.line(face, y, face + 215, y + 215, colour(Palette::white), ui::BoxKind::BoxFilled);
                 AdvanceChuckFrame();
                 p_.stepDelay();
             });

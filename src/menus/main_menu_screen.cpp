@@ -18,6 +18,8 @@ namespace menus {
 
 namespace {
 
+using ui::colour;
+using ui::Palette;
 using ui::ScreenId;
 
 // The screens whose background the one-time set-up makes white, in order.
@@ -100,11 +102,11 @@ void MainMenuScreen::InitMenuColours()
     coloursSet_ = true;
     help_.reset();
     if (!stage()) {
-        setBackColor(ui::qb(15));
+        setBackColor(colour(Palette::white));
         return;
     }
     for (ScreenId id : kWhiteScreens)
-        stage()->screen(id)->setBackColor(ui::qb(15));
+        stage()->screen(id)->setBackColor(colour(Palette::white));
     if (auto* lesson = stage()->offered<ui::LessonIntents>())
         lesson->whitenToolPanels();
 }
@@ -113,10 +115,10 @@ void MainMenuScreen::drawBandsAndTitle()
 {
     auto& c = canvas();
     c.setDrawWidth(2);
-    c.line(0, 0, 9600, 800, ui::qb(7), ui::BoxKind::BoxFilled);
-    c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
-    c.line(0, 6070, 9600, 6085, ui::qb(0), ui::BoxKind::BoxFilled);
-    c.line(0, 6100, 9600, 7200, ui::qb(7), ui::BoxKind::BoxFilled);
+    c.line(0, 0, 9600, 800, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.line(0, 815, 9600, 830, colour(Palette::black), ui::BoxKind::BoxFilled);
+    c.line(0, 6070, 9600, 6085, colour(Palette::black), ui::BoxKind::BoxFilled);
+    c.line(0, 6100, 9600, 7200, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     c.setDrawWidth(1);
 
     ui::DrawTitlePanel(c, state::titleLine());
@@ -156,7 +158,7 @@ void MainMenuScreen::DrawMainMenuHelpPanel()
     for (const TopicsPanelRow& row : panel) {
         fillBoxes(c, std::span(&row.box, 1));
         c.setFontSize(kTopicsPanelFontSize);
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
         printLine(row.firstLine, row.firstLineY);
         if (!row.secondLine.empty())
             printLine(row.secondLine, c.currentY() - kSecondLineRaise);

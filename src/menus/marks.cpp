@@ -43,16 +43,19 @@ std::array<FilledBox, 3> markBox(int left, int top)
 Mark chapterMark(bool done, bool& greenGiven)
 {
     if (done)
-        return {MarkShape::Tick, Blue};
+        return {MarkShape::Tick, ui::Palette::blue};
     if (greenGiven)
-        return {MarkShape::Cross, LightRed};
+        return {MarkShape::Cross, ui::Palette::lightRed};
     greenGiven = true;
-    return {MarkShape::Tick, Green};
+    return {MarkShape::Tick, ui::Palette::green};
 }
 
 // A table or demonstration: yellow once its chapter is done. It never takes
 // or moves the green tick.
-Mark followerMark(bool done) { return done ? Mark {MarkShape::Tick, Yellow} : Mark {MarkShape::Cross, LightRed}; }
+Mark followerMark(bool done)
+{
+    return done ? Mark {MarkShape::Tick, ui::Palette::yellow} : Mark {MarkShape::Cross, ui::Palette::lightRed};
+}
 
 std::array<Segment, 2> subMenuLines(int top, MarkShape shape)
 {
@@ -86,7 +89,7 @@ std::array<RowMark, 6> mainMenuMarks(const state::StudentRecord& record)
     for (int i = 0; i < kMainMenuRowCount; ++i) {
         const auto& row = rows[i];
         const auto& t = kMainMenuTicks[i];
-        Mark mark {MarkShape::Tick, DarkGrey};
+        Mark mark {MarkShape::Tick, ui::Palette::darkGrey};
         if (row.firstTopic > 0) {
             bool done = true;
             for (int topic = row.firstTopic; topic <= row.lastTopic; ++topic)

@@ -2,8 +2,9 @@
 // Progress marks of the main menu and the sub-menus: which tick or cross
 // each row gets, in which colour, where its lines run, and which chapter
 // buttons a finished quiz disables. Nothing here draws; the screens draw
-// what these functions return. Coordinates are twips, colours palette numbers.
+// what these functions return. Coordinates are twips, colours from the palette.
 #include "state/student_record.h"
+#include "ui/palette.h"
 
 #include <array>
 #include <vector>
@@ -18,18 +19,14 @@ bool IsLessonDone(int topic);
 
 enum class MarkShape { Tick, Cross };
 
-// Palette numbers of the marks.
-enum MarkColour : int {
-    Blue = 1, // done
-    Green = 2, // the first open chapter: start here
-    DarkGrey = 8, // the results table, always open
-    LightRed = 12, // later open work
-    Yellow = 14, // a table or demonstration whose chapter is done
-};
-
 struct Mark {
     MarkShape shape;
-    int colour;
+    // blue: done
+    // green: the first open chapter: start here
+    // darkGrey: the results table, always open
+    // lightRed: later open work
+    // yellow: a table or demonstration whose chapter is done
+    ui::Palette colour;
     bool operator==(const Mark&) const = default;
 };
 

@@ -4,19 +4,22 @@
 #include "ui/canvas.h"
 #include "ui/palette.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace menus {
 
 void fillBoxes(ui::Canvas& c, std::span<const FilledBox> boxes)
 {
     for (const FilledBox& b : boxes)
-        c.line(b.x1, b.y1, b.x2, b.y2, ui::qb(b.colour), ui::BoxKind::BoxFilled);
+        c.line(b.x1, b.y1, b.x2, b.y2, colour(Palette(b.colour)), ui::BoxKind::BoxFilled);
 }
 
 void drawRowMarks(ui::Canvas& c, std::span<const RowMark> marks)
 {
     c.setDrawWidth(kMarkLineWidth);
     for (const RowMark& m : marks) {
-        const QColor colour = ui::qb(m.mark.colour);
+        const QColor colour = ui::colour(m.mark.colour);
         for (const Segment& s : m.lines)
             c.line(s.x1, s.y1, s.x2, s.y2, colour);
     }
@@ -26,7 +29,7 @@ void printFooter(ui::Canvas& c)
 {
     const Footer footer = footerLines();
     c.setFontSize(kFooterFontSize);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentY(kFooterTop);
     c.tab(kFooterColumn);
     c.print(footer.name);

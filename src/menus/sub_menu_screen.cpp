@@ -11,6 +11,9 @@
 #include "ui/palette.h"
 #include "ui/stage.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace menus {
 
 SubMenuScreen::SubMenuScreen()
@@ -88,12 +91,12 @@ void SubMenuScreen::DrawSubMenu()
     setMousePointer(PointerHourglass);
 
     c.setDrawWidth(1);
-    c.line(0, 0, 9600, 800, ui::qb(7), ui::BoxKind::BoxFilled);
+    c.line(0, 0, 9600, 800, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     drawHeader();
 
     c.setDrawWidth(2);
     drawFooter();
-    c.line(0, 6070, 9600, 6085, ui::qb(0), ui::BoxKind::BoxFilled);
+    c.line(0, 6070, 9600, 6085, colour(Palette::black), ui::BoxKind::BoxFilled);
 
     if (help_.panelShown())
         DrawLessonDescriptions();
@@ -106,20 +109,20 @@ void SubMenuScreen::drawHeader()
 {
     auto& c = canvas();
     c.setDrawWidth(2);
-    c.line(150, 650, 150, 150, ui::qb(0));
-    c.lineTo(9450, 150, ui::qb(0));
-    c.line(165, 650, 9450, 650, ui::qb(15));
-    c.lineTo(9450, 165, ui::qb(15));
+    c.line(150, 650, 150, 150, colour(Palette::black));
+    c.lineTo(9450, 150, colour(Palette::black));
+    c.line(165, 650, 9450, 650, colour(Palette::white));
+    c.lineTo(9450, 165, colour(Palette::white));
 
     c.setDrawWidth(1);
-    c.line(0, 815, 9600, 830, ui::qb(0), ui::BoxKind::BoxFilled);
+    c.line(0, 815, 9600, 830, colour(Palette::black), ui::BoxKind::BoxFilled);
 
     const int subject = state::session().subject;
     const auto header = subMenuHeader(subject);
     if (!header)
         return;
     c.setFontSize(15);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentX(500);
     c.setCurrentY(225);
     c.printOn(header->heading);
@@ -143,27 +146,27 @@ void SubMenuScreen::drawMarks(int subject)
 void SubMenuScreen::drawFooter()
 {
     auto& c = canvas();
-    c.line(0, 6100, 9600, 7200, ui::qb(7), ui::BoxKind::BoxFilled);
+    c.line(0, 6100, 9600, 7200, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     // The name frame, sunken.
-    c.line(130, 7040, 130, 6330, ui::qb(0));
-    c.lineTo(4240, 6330, ui::qb(0));
-    c.line(160, 7040, 4240, 7040, ui::qb(15));
-    c.lineTo(4240, 6345, ui::qb(15));
+    c.line(130, 7040, 130, 6330, colour(Palette::black));
+    c.lineTo(4240, 6330, colour(Palette::black));
+    c.line(160, 7040, 4240, 7040, colour(Palette::white));
+    c.lineTo(4240, 6345, colour(Palette::white));
 
     printFooter(c);
 
     // The frame around Help and Hoofdmenu, sunken.
-    c.line(6730, 7040, 6730, 6300, ui::qb(0));
-    c.lineTo(9540, 6300, ui::qb(0));
-    c.line(6775, 7040, 9540, 7040, ui::qb(15));
-    c.lineTo(9540, 6345, ui::qb(15));
+    c.line(6730, 7040, 6730, 6300, colour(Palette::black));
+    c.lineTo(9540, 6300, colour(Palette::black));
+    c.line(6775, 7040, 9540, 7040, colour(Palette::white));
+    c.lineTo(9540, 6345, colour(Palette::white));
 }
 
 void SubMenuScreen::DrawLessonDescriptions()
 {
     auto& c = canvas();
     c.setDrawWidth(1);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(kDescriptionFontSize);
     const auto rows = lessonDescriptions(state::session().subject);
     for (const DescriptionRow& row : rows) {

@@ -1,12 +1,15 @@
 #include "quiz/explanations.h"
 
 #include "content/question_bank.h"
-#include "platform/vb.h"
+#include "platform/number_text.h"
 #include "quiz/explanation_texts.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
+
+using ui::colour;
+using ui::Palette;
 
 namespace quiz {
 
@@ -49,22 +52,22 @@ double printLine(ui::Canvas& c, const content::ExplanationLine& line)
 void drawPanel(ui::Canvas& c)
 {
     c.setDrawWidth(1);
-    c.line(4645, 3790, 9590, 7190, ui::qb(7), ui::BoxKind::BoxFilled);
-    c.line(4585, 2650, 4615, 7600, ui::qb(0), ui::BoxKind::BoxFilled);
-    c.line(4585, 3730, 9700, 3760, ui::qb(0), ui::BoxKind::BoxFilled);
+    c.line(4645, 3790, 9590, 7190, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.line(4585, 2650, 4615, 7600, colour(Palette::black), ui::BoxKind::BoxFilled);
+    c.line(4585, 3730, 9700, 3760, colour(Palette::black), ui::BoxKind::BoxFilled);
     // The sunken frame as one path: light from the lower right, dark above
     // and to the left.
-    c.line(9490, 3890, 9490, 7090, ui::qb(15));
-    c.lineTo(4745, 7090, ui::qb(15));
-    c.lineTo(4745, 3890, ui::qb(0));
-    c.lineTo(9490, 3890, ui::qb(0));
+    c.line(9490, 3890, 9490, 7090, colour(Palette::white));
+    c.lineTo(4745, 7090, colour(Palette::white));
+    c.lineTo(4745, 3890, colour(Palette::black));
+    c.lineTo(9490, 3890, colour(Palette::black));
 }
 
 void blankQuestionArea(ui::Canvas& c)
 {
     c.setDrawWidth(1);
-    c.line(0, 200, 2570, 820, ui::qb(15), ui::BoxKind::BoxFilled);
-    c.line(0, 885, 4570, 2500, ui::qb(15), ui::BoxKind::BoxFilled);
+    c.line(0, 200, 2570, 820, colour(Palette::white), ui::BoxKind::BoxFilled);
+    c.line(0, 885, 4570, 2500, colour(Palette::white), ui::BoxKind::BoxFilled);
 }
 
 // The bank's effect on the screen's question, as the question page
@@ -84,12 +87,12 @@ void reprintQuestion(
     QuizScreen& screen, const content::TopicExplanations& t, const content::QuestionExplanation& e, int number)
 {
     ui::Canvas& c = screen.canvas();
-    c.setForeColor(ui::qb(9));
+    c.setForeColor(colour(Palette::lightBlue));
     c.setFontSize(18);
     c.setCurrentX(300);
     c.setCurrentY(200);
-    c.printOn(texts::kQuestionWord.toString() + platform::vbPrintNumber(number));
-    c.setForeColor(ui::qb(0));
+    c.printOn(texts::kQuestionWord.toString() + platform::printedNumber(number));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(12);
     c.setCurrentX(4000);
     c.setCurrentY(300);
@@ -153,7 +156,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
     drawPanel(c);
 
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentX(kTextX);
     c.setCurrentY(4000);
     c.printOn(texts::kGivenAnswer.toString());
@@ -179,9 +182,9 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
         c.setCurrentY(c.currentY() + raised + kBlockGap);
         raised = 0;
         c.setCurrentX(kTextX);
-        c.setForeColor(ui::qb(b.right ? 1 : 12));
+        c.setForeColor(colour(b.right ? Palette::blue : Palette::lightRed));
         c.print((b.verdict.isNull() ? verdictText(answer, b.right) : b.verdict).toString());
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
         for (const content::ExplanationLine& line : b.lines) {
             if (!line.used())
                 continue;

@@ -1,11 +1,11 @@
 #include "quiz/question_page_texts.h"
 
-#include "platform/vb.h"
+#include "platform/number_text.h"
 #include "quiz/figure_texts.h"
 
 namespace quiz {
 
-QString questionHeading(int number) { return page_texts::kQuestion.toString() + platform::vbPrintNumber(number); }
+QString questionHeading(int number) { return page_texts::kQuestion.toString() + platform::printedNumber(number); }
 
 std::vector<ui::PrintedText> questionPagePrintedTexts()
 {

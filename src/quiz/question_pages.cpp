@@ -10,6 +10,9 @@
 
 #include <span>
 
+using ui::colour;
+using ui::Palette;
+
 namespace quiz {
 
 namespace {
@@ -125,20 +128,20 @@ void loadQuestion(QuizScreen& f, int topic, int number) { f.setQuestion(content:
 
 void wipeQuestion(ui::Canvas& c, double areaBottom)
 {
-    c.line(0, 200, 2570, 820, ui::qb(15), ui::BoxKind::BoxFilled);
-    c.line(0, 885, 4570, areaBottom, ui::qb(15), ui::BoxKind::BoxFilled);
+    c.line(0, 200, 2570, 820, colour(Palette::white), ui::BoxKind::BoxFilled);
+    c.line(0, 885, 4570, areaBottom, colour(Palette::white), ui::BoxKind::BoxFilled);
 }
 
 void printQuestion(QuizScreen& f, const PageLayout& page)
 {
     auto& c = f.canvas();
-    c.setForeColor(ui::qb(9));
+    c.setForeColor(colour(Palette::lightBlue));
     c.setFontSize(18);
     c.setCurrentX(300);
     c.setCurrentY(200);
     c.print(questionHeading(f.questionNumber()));
     if (page.reviewHeading && f.quizMode() == 1) {
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
         c.setFontSize(12);
         c.setCurrentX(4000);
         c.setCurrentY(300);
@@ -156,7 +159,7 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     ui::PictureBox* box = f.Picture1;
     if (row.steps & WipeBoltTable) {
         auto& c = f.canvas();
-        c.line(30, 3055, 6270, 5030, ui::qb(15), ui::BoxKind::BoxFilled);
+        c.line(30, 3055, 6270, 5030, colour(Palette::white), ui::BoxKind::BoxFilled);
         c.setCurrentX(300);
         c.setCurrentY(200);
     }
@@ -200,7 +203,7 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
     const bool newQuestion = f.drawnQuestion() != number;
 
     c.setDrawWidth(1);
-    c.setForeColor(ui::qb(9));
+    c.setForeColor(colour(Palette::lightBlue));
     if (newQuestion) {
         loadQuestion(f, topic, number);
         f.ShuffleAnswers();

@@ -17,7 +17,8 @@
 
 namespace quiz {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 void QuizHexBoltTable(QuizScreen& f)
 {
@@ -48,14 +49,14 @@ void QuizVdnDiagram(QuizScreen& f) { content::VdnDiagram(f.Picture3->canvas()); 
 void QuizWorkpieceSketch(QuizScreen& f)
 {
     ui::PictureBox* box = f.Picture4;
-    box->canvas().setBackColor(qb(15));
+    box->canvas().setBackColor(colour(Palette::white));
     box->cls();
     box->move(500, 3500, 4000, 2100);
     auto& c = box->canvas();
     c.setAutoRedraw(true);
 
     // Three steps at 30 twips to the millimetre: 40, 30 and 10 across.
-    const QColor black = qb(0);
+    const QColor black = colour(Palette::black);
     c.setDrawWidth(3);
     c.line(600, 300, 1350, 1500, black, ui::BoxKind::Box);
     c.line(1350, 450, 1950, 1350, black, ui::BoxKind::Box);
@@ -96,7 +97,7 @@ void QuizWorkpieceSketch(QuizScreen& f)
         {3180, 1350, 3135, 1150},
         {3180, 1350, 3225, 1150},
     };
-    const QColor red = qb(12);
+    const QColor red = colour(Palette::lightRed);
     for (const Stroke& s : kDimensions)
         c.line(s.x1, s.y1, s.x2, s.y2, red);
 
@@ -134,8 +135,8 @@ constexpr double kFigureButtonTop = 5880;
 
 void blankPanel(ui::Canvas& c, double left)
 {
-    c.line(left, 0, 9600, 670, qb(15), ui::BoxKind::BoxFilled);
-    c.line(left, 730, 9600, 3570, qb(15), ui::BoxKind::BoxFilled);
+    c.line(left, 0, 9600, 670, colour(Palette::white), ui::BoxKind::BoxFilled);
+    c.line(left, 730, 9600, 3570, colour(Palette::white), ui::BoxKind::BoxFilled);
 }
 
 void placeOptions(QuizScreen& f, double left)
@@ -148,7 +149,7 @@ void placeOptions(QuizScreen& f, double left)
 void printHeading(QuizScreen& f, double x, double y)
 {
     auto& c = f.canvas();
-    c.setForeColor(qb(9));
+    c.setForeColor(colour(Palette::lightBlue));
     c.setFontSize(18);
     c.setCurrentX(x);
     c.setCurrentY(y);
@@ -190,7 +191,7 @@ void tableQuestion(QuizScreen& f, TableTopic topic)
         c.setCurrentX(5200);
         c.setCurrentY(c.currentY() + 300);
         c.printOn(figure_texts::kSpeedDataLabel.toString());
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         for (QStringView line : figure_texts::speedData(f.questionNumber())) {
             c.setCurrentX(6700);
             c.print(line.toString());
@@ -210,7 +211,7 @@ void vdnQuestion(QuizScreen& f)
     auto& c = f.canvas();
     blankPanel(c, 6430);
     c.setDrawWidth(1);
-    c.setForeColor(qb(9));
+    c.setForeColor(colour(Palette::lightBlue));
     if (f.questionNumber() == 7 && f.drawnQuestion() != 7) {
         c.cls();
         placeOptions(f, 6800);
@@ -224,7 +225,7 @@ void vdnQuestion(QuizScreen& f)
         QuizVdnDiagram(f);
         f.Picture1->cls();
         f.Picture2->cls();
-        const QColor black = qb(0);
+        const QColor black = colour(Palette::black);
         c.setDrawWidth(3);
         c.line(6400, 0, 6400, 7500, black);
         for (double y : {700, 3600, 4200, 4800})
@@ -238,7 +239,7 @@ void vdnQuestion(QuizScreen& f)
         c.setCurrentX(6500);
         c.print(line.toString());
     }
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentX(6500);
     c.setCurrentY(c.currentY() + 150);
     for (QStringView line : figure_texts::vdnData(f.questionNumber())) {

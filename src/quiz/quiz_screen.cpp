@@ -10,6 +10,9 @@
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace quiz {
 
 namespace MsgBox = platform::MsgBox;
@@ -47,7 +50,7 @@ QuizScreen::QuizScreen()
     for (int i = 0; i < 3; ++i) {
         auto* o = addOption(QStringLiteral("Option%1").arg(i + 1), kOptionLeft, kOptionTops[i], 4575, 375);
         o->setFont(QStringLiteral("Arial"), 12, true);
-        o->setForeColor(ui::qb(1));
+        o->setForeColor(colour(Palette::blue));
         o->setTabIndex(i);
         o->onClick = [this] { Option_Click(); };
         *options[i] = o;
@@ -160,11 +163,11 @@ void QuizScreen::setUpVdnFigure()
         b.box->loadPicture(QString());
         b.box->canvas().setAutoRedraw(true);
         b.box->move(b.left, b.top, b.width, b.height);
-        b.box->canvas().setBackColor(ui::qb(b.back));
+        b.box->canvas().setBackColor(colour(Palette(b.back)));
         b.box->setVisible(false);
     }
     Picture3->move(0, 0, 6350, 6400);
-    Picture3->canvas().setBackColor(ui::qb(7));
+    Picture3->canvas().setBackColor(colour(Palette::lightGrey));
     Picture3->setVisible(false);
     Picture3->canvas().setAutoRedraw(true);
 }
@@ -307,7 +310,9 @@ void QuizScreen::RecordAnswer()
 void QuizScreen::ShowQuizPage()
 {
     auto procedures = [&]() -> const TopicProcedures* {
-        return progress_.quizTopic >= 1 && progress_.quizTopic <= content::kQuizTopicCount ? &topics_[progress_.quizTopic] : nullptr;
+        return progress_.quizTopic >= 1 && progress_.quizTopic <= content::kQuizTopicCount
+            ? &topics_[progress_.quizTopic]
+            : nullptr;
     };
     // Three tests, each of the mode as it is now: one call can pass from the
     // questions into the review and from the review to the end.
@@ -380,14 +385,14 @@ void QuizScreen::markKeyAnswer()
         return;
     ui::OptionButton* options[3] = {Option1, Option2, Option3};
     for (int i = 0; i < 3; ++i)
-        options[i]->setForeColor(ui::qb(i == keyOption ? 12 : 1));
+        options[i]->setForeColor(colour(i == keyOption ? Palette::lightRed : Palette::blue));
 }
 
 void QuizScreen::endQuiz()
 {
     canvas().cls();
     for (ui::OptionButton* o : {Option1, Option2, Option3}) {
-        o->setForeColor(ui::qb(1));
+        o->setForeColor(colour(Palette::blue));
         o->setVisible(false);
     }
     givenAnswers_.clear();
@@ -472,7 +477,7 @@ void QuizScreen::DrawQuizFrame(bool withTable)
 void QuizScreen::drawFrameLines(QuizFrame frame)
 {
     auto& c = canvas();
-    const QColor black = ui::qb(0);
+    const QColor black = colour(Palette::black);
     switch (frame) {
     case QuizFrame::Standard:
         c.line(0, 850, 9600, 850, black);
@@ -503,7 +508,7 @@ void QuizScreen::SetQuestionTextStyle()
 {
     auto& c = canvas();
     c.setFontSize(12);
-    c.setForeColor(ui::qb(12));
+    c.setForeColor(colour(Palette::lightRed));
     c.setCurrentX(200);
     c.setCurrentY(1000);
 }

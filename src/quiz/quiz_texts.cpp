@@ -1,6 +1,6 @@
 #include "quiz/quiz_texts.h"
 
-#include "platform/vb.h"
+#include "platform/number_text.h"
 
 #include <QStringList>
 
@@ -74,7 +74,7 @@ QString reviewNotice(const QString& lineBreak)
 
 QString gradeMessage(int score, const QString& lineBreak)
 {
-    QString text = QString::fromUtf16(kGradeIntro) + platform::vbStr(score) + lineBreak;
+    QString text = QString::fromUtf16(kGradeIntro) + platform::signedNumberText(score) + lineBreak;
     if (score < 10)
         text += QString::fromUtf16(kGradeReview);
     return text;

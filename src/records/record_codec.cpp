@@ -1,7 +1,7 @@
 #include "records/record_codec.h"
 
 #include "platform/cp1252.h"
-#include "platform/vb.h"
+#include "platform/number_text.h"
 
 namespace records {
 

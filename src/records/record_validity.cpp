@@ -1,7 +1,7 @@
 #include "records/record_validity.h"
 
 #include "platform/cp1252.h"
-#include "platform/vb.h"
+#include "platform/fixed_text.h"
 #include "records/lesson_result.h"
 #include "records/record_codec.h"
 
@@ -29,7 +29,10 @@ bool allAccepted(QStringView text)
 
 // A password character as it is stored: upper-cased one character at a
 // time, as the login stores it.
-bool storedPasswordCharacter(QChar c) { return acceptedByInputBoxes(c) && platform::vbUCase(QString(c)) == QString(c); }
+bool storedPasswordCharacter(QChar c)
+{
+    return acceptedByInputBoxes(c) && platform::upperSameLength(QString(c)) == QString(c);
+}
 
 enum class FieldKind { ClassName, FirstName, NameInfix, LastName, Password, LessonResult };
 

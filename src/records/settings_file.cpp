@@ -3,8 +3,8 @@
 #include "records/records_texts.h"
 
 #include "platform/cp1252.h"
+#include "platform/number_text.h"
 #include "platform/services.h"
-#include "platform/vb.h"
 #include "records/data_folder.h"
 
 #include <QDir>
@@ -38,7 +38,7 @@ int switchValue(const QString& field)
     const double value = QLocale::c().toDouble(field, &ok);
     if (!ok || !std::isfinite(value))
         return SettingsDefaults::studentsMayRegister;
-    return platform::vbCInt(value);
+    return platform::toInt16Rounded(value);
 }
 
 } // namespace
@@ -77,7 +77,7 @@ Settings parseSettings(const QByteArray& bytes)
 QByteArray settingsFileBytes(const QString& teacherCode, int studentsMayRegister)
 {
     return platform::cp1252::encode(teacherCode) + kLineEnd
-        + platform::cp1252::encode(platform::vbPrintNumber(studentsMayRegister)) + kLineEnd;
+        + platform::cp1252::encode(platform::printedNumber(studentsMayRegister)) + kLineEnd;
 }
 
 bool writeSettings(const QString& teacherCode, int studentsMayRegister, QString* error)

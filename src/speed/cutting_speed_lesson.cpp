@@ -13,30 +13,31 @@
 namespace speed {
 
 namespace T = lessontexts;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 namespace {
 
 constexpr double kColumn = 5300;
 
-void box(ui::Canvas& c, double x1, double y1, double x2, double y2, int ink)
+void box(ui::Canvas& c, double x1, double y1, double x2, double y2, Palette ink)
 {
-    c.line(x1, y1, x2, y2, qb(ink), ui::BoxKind::BoxFilled);
+    c.line(x1, y1, x2, y2, colour(ink), ui::BoxKind::BoxFilled);
 }
 
-void say(ui::Canvas& c, QStringView text, int ink, double x = kColumn)
+void say(ui::Canvas& c, QStringView text, Palette ink, double x = kColumn)
 {
     c.setCurrentX(x);
-    c.setForeColor(qb(ink));
+    c.setForeColor(colour(ink));
     if (text.isEmpty())
         c.newLine();
     else
         c.print(text.toString());
 }
 
-void sayOn(ui::Canvas& c, QStringView text, int ink)
+void sayOn(ui::Canvas& c, QStringView text, Palette ink)
 {
-    c.setForeColor(qb(ink));
+    c.setForeColor(colour(ink));
     c.printOn(text.toString());
 }
 
@@ -46,7 +47,7 @@ void sayLines(ui::Canvas& c, T::Lines lines, double x = kColumn)
 {
     for (const T::Line& l : lines) {
         gap(c, l.gap);
-        say(c, l.text, l.ink, x);
+        say(c, l.text, Palette(l.ink), x);
     }
 }
 
@@ -58,12 +59,12 @@ void exampleData(ui::Canvas& c, double x)
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             gap(c, 200);
-        say(c, lines[i].text, lines[i].ink, x);
+        say(c, lines[i].text, Palette(lines[i].ink), x);
     }
 }
 
 // A text ending in "N/mm", then the raised "2".
-void squared(ui::Canvas& c, QStringView text, int ink)
+void squared(ui::Canvas& c, QStringView text, Palette ink)
 {
     sayOn(c, text, ink);
     c.setCurrentY(c.currentY() - 45);
@@ -74,20 +75,20 @@ void squared(ui::Canvas& c, QStringView text, int ink)
 
 void headingFrame(ui::Canvas& c)
 {
-    c.line(5200, 900, 5200, 100, qb(15));
-    c.lineTo(9500, 100, qb(15));
-    c.line(5215, 900, 9500, 900, qb(0));
-    c.lineTo(9500, 115, qb(0));
+    c.line(5200, 900, 5200, 100, colour(Palette::white));
+    c.lineTo(9500, 100, colour(Palette::white));
+    c.line(5215, 900, 9500, 900, colour(Palette::black));
+    c.lineTo(9500, 115, colour(Palette::black));
 }
 
-void separatorBar(ui::Canvas& c) { box(c, 5070, 0, 5100, 7500, 0); }
+void separatorBar(ui::Canvas& c) { box(c, 5070, 0, 5100, 7500, Palette::black); }
 
 void numberedHeading(
     ui::Canvas& c, double y, QStringView number, int column, QStringView first, QStringView second = {})
 {
     c.setCurrentY(y);
     c.setCurrentX(kColumn);
-    sayOn(c, number, 1);
+    sayOn(c, number, Palette::blue);
     c.tab(column);
     c.print(first.toString());
     if (!second.isEmpty()) {
@@ -100,24 +101,24 @@ void numberedHeading(
 void xorMark(ui::Canvas& c, const QRectF& r)
 {
     c.setDrawMode(ui::Canvas::XorPen);
-    c.line(r.left(), r.top(), r.right(), r.bottom(), qb(15), ui::BoxKind::BoxFilled);
+    c.line(r.left(), r.top(), r.right(), r.bottom(), colour(Palette::white), ui::BoxKind::BoxFilled);
     c.setDrawMode(ui::Canvas::CopyPen);
 }
 
 void chosenCellMarks(ui::Canvas& c, int t, int r)
 {
     c.setDrawMode(ui::Canvas::XorPen);
-    c.line(60, 1710, 5000, 2025, qb(15), ui::BoxKind::BoxFilled);
+    c.line(60, 1710, 5000, 2025, colour(Palette::white), ui::BoxKind::BoxFilled);
     const double x = chosenColumnX(t, r);
-    c.line(x, 1000, x + 705, 6535, qb(15), ui::BoxKind::BoxFilled);
+    c.line(x, 1000, x + 705, 6535, colour(Palette::white), ui::BoxKind::BoxFilled);
     c.setDrawMode(ui::Canvas::CopyPen);
 }
 
 // An arrowhead: two lines from the tip to the tails.
 void arrow(ui::Canvas& c, double x, double y, double x1, double y1, double x2, double y2)
 {
-    c.line(x, y, x1, y1, qb(12));
-    c.line(x, y, x2, y2, qb(12));
+    c.line(x, y, x1, y1, colour(Palette::lightRed));
+    c.line(x, y, x2, y2, colour(Palette::lightRed));
 }
 
 void diameterText(ui::Canvas& c, QStringView text, double x, double y)
@@ -168,20 +169,20 @@ void ShowToolPictures(SpeedScreen& s)
 
 void WorkpieceDrawing(ui::Canvas& c, int lesson)
 {
-    box(c, 0, 0, 5100, 7500, 15);
+    box(c, 0, 0, 5100, 7500, Palette::white);
     c.setDrawWidth(5);
-    c.line(60, 60, 5000, 7000, qb(0), ui::BoxKind::Box);
+    c.line(60, 60, 5000, 7000, colour(Palette::black), ui::BoxKind::Box);
     c.setDrawWidth(2);
-    c.line(260, 260, 4800, 6800, qb(0), ui::BoxKind::Box);
-    c.line(260, 5800, 4800, 6300, qb(0), ui::BoxKind::Box);
-    c.line(760, 5800, 1260, 6800, qb(0), ui::BoxKind::Box);
-    c.line(1200, 1700, 2000, 2500, qb(0), ui::BoxKind::Box);
-    c.line(2000, 1900, 3800, 2300, qb(0), ui::BoxKind::Box);
+    c.line(260, 260, 4800, 6800, colour(Palette::black), ui::BoxKind::Box);
+    c.line(260, 5800, 4800, 6300, colour(Palette::black), ui::BoxKind::Box);
+    c.line(760, 5800, 1260, 6800, colour(Palette::black), ui::BoxKind::Box);
+    c.line(1200, 1700, 2000, 2500, colour(Palette::black), ui::BoxKind::Box);
+    c.line(2000, 1900, 3800, 2300, colour(Palette::black), ui::BoxKind::Box);
     c.setDrawWidth(1);
     c.setDrawStyle(3);
-    c.line(1100, 2100, 3900, 2100, qb(0));
+    c.line(1100, 2100, 3900, 2100, colour(Palette::black));
     c.setDrawStyle(0);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(12);
     c.setCurrentX(1500);
     c.setCurrentY(5900);
@@ -193,43 +194,43 @@ void WorkpieceDrawing(ui::Canvas& c, int lesson)
     c.setCurrentY(6400);
     c.print((lesson == 3 ? T::kMatS360 : T::kMatS235JR).toString());
 
-    c.setForeColor(qb(12));
+    c.setForeColor(colour(Palette::lightRed));
     c.setFontSize(10);
     // Overall length 70.
-    c.line(1200, 2500, 1200, 3060, qb(12));
-    c.line(3800, 3060, 3800, 2300, qb(12));
-    c.line(1200, 3000, 3800, 3000, qb(12));
+    c.line(1200, 2500, 1200, 3060, colour(Palette::lightRed));
+    c.line(3800, 3060, 3800, 2300, colour(Palette::lightRed));
+    c.line(1200, 3000, 3800, 3000, colour(Palette::lightRed));
     arrow(c, 1200, 3000, 1400, 2950, 1400, 3050);
     arrow(c, 3800, 3000, 3600, 2950, 3600, 3050);
     c.setCurrentX(2300);
     c.setCurrentY(2770);
     c.print(T::k70.toString());
     // Length 45 of the smaller diameter.
-    c.line(2000, 1140, 2000, 1700, qb(12));
-    c.line(3800, 1140, 3800, 1900, qb(12));
-    c.line(2000, 1200, 3800, 1200, qb(12));
+    c.line(2000, 1140, 2000, 1700, colour(Palette::lightRed));
+    c.line(3800, 1140, 3800, 1900, colour(Palette::lightRed));
+    c.line(2000, 1200, 3800, 1200, colour(Palette::lightRed));
     arrow(c, 2000, 1200, 2200, 1250, 2200, 1150);
     arrow(c, 3800, 1200, 3600, 1250, 3600, 1150);
     c.setCurrentX(2700);
     c.setCurrentY(970);
     c.print(T::k45.toString());
     // Diameter 18, arrows from outside.
-    c.line(3800, 1900, 4260, 1900, qb(12));
-    c.line(3800, 2300, 4260, 2300, qb(12));
-    c.line(4200, 1500, 4200, 2700, qb(12));
+    c.line(3800, 1900, 4260, 1900, colour(Palette::lightRed));
+    c.line(3800, 2300, 4260, 2300, colour(Palette::lightRed));
+    c.line(4200, 1500, 4200, 2700, colour(Palette::lightRed));
     arrow(c, 4200, 1900, 4250, 1700, 4150, 1700);
     arrow(c, 4200, 2300, 4250, 2500, 4150, 2500);
     diameterText(c, T::kO18, 4230, 1950);
     // Diameter 25.
-    c.line(740, 1700, 1200, 1700, qb(12));
-    c.line(740, 2500, 1200, 2500, qb(12));
-    c.line(800, 1700, 800, 2500, qb(12));
+    c.line(740, 1700, 1200, 1700, colour(Palette::lightRed));
+    c.line(740, 2500, 1200, 2500, colour(Palette::lightRed));
+    c.line(800, 1700, 800, 2500, colour(Palette::lightRed));
     arrow(c, 800, 1700, 850, 1900, 750, 1900);
     arrow(c, 800, 2500, 850, 2300, 750, 2300);
     diameterText(c, T::kO25, 330, 1950);
 
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 void RoughFinishSketch(ui::Canvas& c)
@@ -241,17 +242,17 @@ void RoughFinishSketch(ui::Canvas& c)
     const Sketch sketches[]
         = {{1300, 2300, 1500, 2100, 1300, 1485, 2115, 2300}, {4300, 5300, 4600, 5000, 4565, 4585, 5015, 5035}};
     for (const Sketch& s : sketches) {
-        box(c, 0, s.stockTop, 1500, s.stockBottom, 7);
-        box(c, 1500, s.turnedTop, 3000, s.turnedBottom, 7);
-        c.line(0, s.stockTop, 1500, s.stockBottom, qb(0), ui::BoxKind::Box);
-        c.line(1500, s.turnedTop, 3000, s.turnedBottom, qb(0), ui::BoxKind::Box);
-        box(c, 1515, s.cutTop1, 3000, s.cutTop2, 12);
-        box(c, 1515, s.cutBottom1, 3000, s.cutBottom2, 12);
+        box(c, 0, s.stockTop, 1500, s.stockBottom, Palette::lightGrey);
+        box(c, 1500, s.turnedTop, 3000, s.turnedBottom, Palette::lightGrey);
+        c.line(0, s.stockTop, 1500, s.stockBottom, colour(Palette::black), ui::BoxKind::Box);
+        c.line(1500, s.turnedTop, 3000, s.turnedBottom, colour(Palette::black), ui::BoxKind::Box);
+        box(c, 1515, s.cutTop1, 3000, s.cutTop2, Palette::lightRed);
+        box(c, 1515, s.cutBottom1, 3000, s.cutBottom2, Palette::lightRed);
     }
     c.setDrawWidth(1);
     c.setDrawStyle(3);
-    c.line(0, 1800, 3200, 1800, qb(0));
-    c.line(0, 4800, 3200, 4800, qb(0));
+    c.line(0, 1800, 3200, 1800, colour(Palette::black));
+    c.line(0, 4800, 3200, 4800, colour(Palette::black));
     c.setDrawStyle(0);
     c.setCurrentX(1500);
     c.setCurrentY(900);
@@ -263,12 +264,12 @@ void RoughFinishSketch(ui::Canvas& c)
 
 void SpeedSettingsPanel(ui::Canvas& c, int t, int r)
 {
-    box(c, 5115, 0, 9600, 1950, 7);
-    c.line(5245, 1760, 5245, 90, qb(0));
-    c.lineTo(9500, 90, qb(0));
-    c.line(5260, 1760, 9500, 1760, qb(15), ui::BoxKind::BoxFilled);
-    c.lineTo(9500, 105, qb(15), ui::BoxKind::BoxFilled);
-    c.setForeColor(qb(0));
+    box(c, 5115, 0, 9600, 1950, Palette::lightGrey);
+    c.line(5245, 1760, 5245, 90, colour(Palette::black));
+    c.lineTo(9500, 90, colour(Palette::black));
+    c.line(5260, 1760, 9500, 1760, colour(Palette::white), ui::BoxKind::BoxFilled);
+    c.lineTo(9500, 105, colour(Palette::white), ui::BoxKind::BoxFilled);
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(14);
     c.setCurrentX(5400);
     c.setCurrentY(200);
@@ -276,12 +277,12 @@ void SpeedSettingsPanel(ui::Canvas& c, int t, int r)
         r == 1 ? T::kNadraaien : T::kVoordraaien};
     for (int i = 0; i < 4; ++i) {
         c.setCurrentX(5400);
-        sayOn(c, T::kPanelLabels[i], 0);
+        sayOn(c, T::kPanelLabels[i], Palette::black);
         c.tab(52);
-        sayOn(c, values[i], 1);
+        sayOn(c, values[i], Palette::blue);
         c.newLine();
     }
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(12);
     gap(c, 300);
     c.setCurrentX(kColumn);
@@ -352,10 +353,10 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
     else if (forward)
         s.Verder();
     if (page == 0)
-        box(c, 5115, 0, 9600, 6570, 7);
+        box(c, 5115, 0, 9600, 6570, Palette::lightGrey);
     s.drawButtonBar();
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
 
     switch (page) {
     case 0:
@@ -369,14 +370,14 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
     case 2:
         headingFrame(c);
         numberedHeading(c, 200, T::kHeading1, 42, T::kHeading1a, T::kHeading1b);
-        say(c, u"", 0);
+        say(c, u"", Palette::black);
         sayLines(c, T::cutPage2Body());
         c.setCurrentX(kColumn);
-        squared(c, T::kStrength360, 0);
-        say(c, u"", 0);
-        say(c, T::kMaterialIsThus, 0);
+        squared(c, T::kStrength360, Palette::black);
+        say(c, u"", Palette::black);
+        say(c, T::kMaterialIsThus, Palette::black);
         c.setFontSize(18);
-        say(c, T::kS235JR, 11);
+        say(c, T::kS235JR, Palette::lightCyan);
         c.setFontSize(12);
         break;
     case 3:
@@ -384,22 +385,22 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
             s.holdPaints();
             s.Picture1->setVisible(false);
             s.Picture2->setVisible(false);
-            box(c, 0, 0, 5100, 7500, 15);
+            box(c, 0, 0, 5100, 7500, Palette::white);
             s.Command1->setEnabled(true);
             WorkpieceDrawing(c, state::session().lesson);
         }
         headingFrame(c);
         numberedHeading(c, 350, T::kHeading2, 43, T::kHeading2a);
-        say(c, u"", 0);
-        say(c, u"", 0);
+        say(c, u"", Palette::black);
+        say(c, u"", Palette::black);
         sayLines(c, T::cutPage3Body());
-        say(c, T::kTurningIs, 0);
+        say(c, T::kTurningIs, Palette::black);
         c.setFontSize(18);
-        say(c, T::kDraaien, 11);
+        say(c, T::kDraaien, Palette::lightCyan);
         c.setFontSize(12);
         break;
     case 4:
-        box(c, 0, 0, 5055, 7500, 15);
+        box(c, 0, 0, 5055, 7500, Palette::white);
         headingFrame(c);
         separatorBar(c);
         if (s.Picture1->picture().isNull())
@@ -408,20 +409,20 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         s.Picture1->setVisible(true);
         s.Picture2->setVisible(true);
         numberedHeading(c, 200, T::kHeading3, 43, T::kHeading3a, T::kHeading3b);
-        say(c, u"", 0);
-        say(c, u"", 0);
+        say(c, u"", Palette::black);
+        say(c, u"", Palette::black);
         sayLines(c, T::cutPage4Body());
-        say(c, T::kSnelstaalOf, 11);
-        say(c, T::kOf, 0);
-        say(c, T::kHardmetaalCaps, 11);
-        say(c, u"", 0);
-        say(c, u"Klik hiernaast op de juiste", 0);
-        say(c, u"Beitel.", 0);
+        say(c, T::kSnelstaalOf, Palette::lightCyan);
+        say(c, T::kOf, Palette::black);
+        say(c, T::kHardmetaalCaps, Palette::lightCyan);
+        say(c, u"", Palette::black);
+        say(c, u"Klik hiernaast op de juiste", Palette::black);
+        say(c, u"Beitel.", Palette::black);
         for (int i = 0; i < 2; ++i) {
             c.setCurrentY(i == 0 ? 300 : 4000);
             c.setFontSize(16);
-            say(c, T::kMesbeitel, 1, 50);
-            say(c, i == 0 ? T::kHardmetaalCaps : T::kSnelstaalCaps, 1, 50);
+            say(c, T::kMesbeitel, Palette::blue, 50);
+            say(c, i == 0 ? T::kHardmetaalCaps : T::kSnelstaalCaps, Palette::blue, 50);
             c.setFontSize(12);
             sayLines(c, i == 0 ? T::cutPage4Carbide() : T::cutPage4Hss(), 50);
         }
@@ -432,7 +433,7 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
             s.Picture1->setVisible(false);
             s.Picture2->setVisible(false);
             s.holdPaints();
-            box(c, 0, 0, 5055, 7500, 15);
+            box(c, 0, 0, 5055, 7500, Palette::white);
             RoughFinishSketch(c);
         } else if (from == 6) {
             s.Command5->setVisible(false);
@@ -443,8 +444,8 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         separatorBar(c);
         s.Command1->setEnabled(true);
         numberedHeading(c, 350, T::kHeading4, 43, T::kHeading4a);
-        say(c, u"", 0);
-        say(c, u"", 0);
+        say(c, u"", Palette::black);
+        say(c, u"", Palette::black);
         sayLines(c, T::cutPage5Body());
         break;
     case 6:
@@ -453,15 +454,15 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         headingFrame(c);
         separatorBar(c);
         numberedHeading(c, 350, T::kHeading4, 43, T::kHeading4a);
-        say(c, u"", 0);
-        say(c, u"", 0);
+        say(c, u"", Palette::black);
+        say(c, u"", Palette::black);
         sayLines(c, T::cutPage6Body());
         s.Command5->setVisible(true);
         s.Command6->setVisible(true);
         s.Command1->setEnabled(false);
         s.holdPaints();
         if (from == 7) {
-            box(c, 0, 0, 5085, 7500, 15);
+            box(c, 0, 0, 5085, 7500, Palette::white);
             RoughFinishSketch(c);
         }
         break;
@@ -496,10 +497,10 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         c.setCurrentY(2040);
         sayLines(c, T::cutPage8Before());
         c.setCurrentX(kColumn);
-        squared(c, T::kS235Strength, 0);
+        squared(c, T::kS235Strength, Palette::black);
         sayLines(c, T::cutPage8After());
         c.setCurrentX(kColumn);
-        sayOn(c, T::kUpTo600, 0);
+        sayOn(c, T::kUpTo600, Palette::black);
         c.setCurrentY(c.currentY() - 45);
         c.setFontSize(8);
         c.printOn(T::kSquared.toString());
@@ -516,21 +517,21 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         }
         c.setCurrentY(2040);
         c.setCurrentX(kColumn);
-        sayOn(c, T::kData3, 1);
-        say(c, t == 1 ? T::kHardmetaalDot : T::kSnelstaalDot, 1, c.currentX());
+        sayOn(c, T::kData3, Palette::blue);
+        say(c, t == 1 ? T::kHardmetaalDot : T::kSnelstaalDot, Palette::blue, c.currentX());
         gap(c, 150);
-        say(c, T::kChooseTool1, 0);
-        say(c, T::kChooseTool2, 0);
+        say(c, T::kChooseTool1, Palette::black);
+        say(c, T::kChooseTool2, Palette::black);
         gap(c, 150);
-        say(c, T::kYouChose, 0);
+        say(c, T::kYouChose, Palette::black);
         c.setCurrentX(kColumn);
-        sayOn(c, t == 1 ? T::kHardmetalen : T::kSnelstalen, 1);
-        say(c, T::kBeitelDraait, 0, c.currentX());
-        say(c, T::kThenTable, 0);
+        sayOn(c, t == 1 ? T::kHardmetalen : T::kSnelstalen, Palette::blue);
+        say(c, T::kBeitelDraait, Palette::black, c.currentX());
+        say(c, T::kThenTable, Palette::black);
         c.setCurrentX(kColumn);
-        sayOn(c, T::kOnder, 0);
-        sayOn(c, t == 1 ? T::kHardmetaalSp : T::kSnelstaalSp, 1);
-        say(c, T::kKijken, 0, c.currentX());
+        sayOn(c, T::kOnder, Palette::black);
+        sayOn(c, t == 1 ? T::kHardmetaalSp : T::kSnelstaalSp, Palette::blue);
+        say(c, T::kKijken, Palette::black, c.currentX());
         s.Timer1->setEnabled(true);
         break;
     case 10:
@@ -542,21 +543,21 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
             chosenCellMarks(c, t, r);
         c.setCurrentY(2040);
         c.setCurrentX(kColumn);
-        sayOn(c, T::kData4, 1);
-        say(c, r == 1 ? T::kNadraaienDot : T::kVoordraaienDot, 1, c.currentX());
+        sayOn(c, T::kData4, Palette::blue);
+        say(c, r == 1 ? T::kNadraaienDot : T::kVoordraaienDot, Palette::blue, c.currentX());
         gap(c, 150);
-        say(c, T::kChooseRf1, 0);
-        say(c, T::kChooseRf2, 0);
+        say(c, T::kChooseRf1, Palette::black);
+        say(c, T::kChooseRf2, Palette::black);
         gap(c, 150);
-        say(c, T::kYouWant, 0);
-        say(c, r == 1 ? T::kNadraaienSp : T::kVoordraaienSp, 1);
+        say(c, T::kYouWant, Palette::black);
+        say(c, r == 1 ? T::kNadraaienSp : T::kVoordraaienSp, Palette::blue);
         gap(c, 150);
-        say(c, T::kThenTableUnder, 0);
+        say(c, T::kThenTableUnder, Palette::black);
         c.setCurrentX(kColumn);
-        sayOn(c, t == 1 ? T::kHardmetaalSp : T::kSnelstaalSp, 1);
-        sayOn(c, T::kOokBij, 0);
-        say(c, r == 1 ? T::kNadraaienSp : T::kVoordraaienSp, 1, c.currentX());
-        say(c, T::kKijken, 0);
+        sayOn(c, t == 1 ? T::kHardmetaalSp : T::kSnelstaalSp, Palette::blue);
+        sayOn(c, T::kOokBij, Palette::black);
+        say(c, r == 1 ? T::kNadraaienSp : T::kVoordraaienSp, Palette::blue, c.currentX());
+        say(c, T::kKijken, Palette::black);
         s.Timer1->setEnabled(true);
         break;
     case 11:
@@ -570,19 +571,19 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         if (forward)
             chosenCellMarks(c, t, r);
         c.setCurrentY(2040);
-        say(c, T::kLookUnder, 0);
+        say(c, T::kLookUnder, Palette::black);
         c.setCurrentX(kColumn);
-        sayOn(c, t == 1 ? T::kHardmetaalEn : T::kSnelstaalEn, 1);
-        say(c, r == 1 ? T::kNadraaienDot : T::kVoordraaienDot, 1, c.currentX());
+        sayOn(c, t == 1 ? T::kHardmetaalEn : T::kSnelstaalEn, Palette::blue);
+        say(c, r == 1 ? T::kNadraaienDot : T::kVoordraaienDot, Palette::blue, c.currentX());
         sayLines(c, T::cutPage11Tail());
         gap(c, 300);
         c.setCurrentX(kColumn);
-        sayOn(c, T::kYouFind, 0);
+        sayOn(c, T::kYouFind, Palette::black);
         c.setFontSize(15);
         c.setCurrentY(c.currentY() - 45);
-        sayOn(c, T::speedFound(t, r), 1);
+        sayOn(c, T::speedFound(t, r), Palette::blue);
         c.print(T::kMMin.toString());
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         c.setFontSize(12);
         break;
     case 12:
@@ -592,8 +593,8 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
         sayLines(c, T::cutPage12Head());
         gap(c, 300);
         c.setCurrentX(kColumn);
-        sayOn(c, T::kForUs, 0);
-        sayOn(c, T::speedFound(t, r), 0);
+        sayOn(c, T::kForUs, Palette::black);
+        sayOn(c, T::speedFound(t, r), Palette::black);
         c.print(T::kMeterPerMinute.toString());
         sayLines(c, T::cutPage12Tail());
         break;
@@ -602,93 +603,93 @@ void LessonCuttingSpeed::showPage(SpeedScreen& s)
             chosenCellMarks(c, t, r);
         else if (from == 14)
             s.TurnMillSpeedTable();
-        c.line(5245, 4560, 5245, 2570, qb(0));
-        c.lineTo(9500, 2570, qb(0));
-        c.line(5260, 4560, 9500, 4560, qb(15));
-        c.lineTo(9500, 2585, qb(15));
+        c.line(5245, 4560, 5245, 2570, colour(Palette::black));
+        c.lineTo(9500, 2570, colour(Palette::black));
+        c.line(5260, 4560, 9500, 4560, colour(Palette::white));
+        c.lineTo(9500, 2585, colour(Palette::white));
         c.setCurrentY(100);
         sayLines(c, T::cutPage13Head());
         gap(c, 300);
         exampleData(c, 5500);
         gap(c, 300);
-        say(c, T::kLookUp, 0);
+        say(c, T::kLookUp, Palette::black);
         gap(c, 150);
-        say(c, T::kClickVerder, 0);
+        say(c, T::kClickVerder, Palette::black);
         break;
     case 14:
         c.setCurrentY(500);
         exampleData(c, kColumn);
         gap(c, 300);
-        say(c, T::kIfRight, 0);
+        say(c, T::kIfRight, Palette::black);
         gap(c, 200);
         c.setFontSize(18);
-        say(c, T::k100, 0);
+        say(c, T::k100, Palette::black);
         c.setFontSize(12);
         gap(c, 200);
-        say(c, T::kFound, 0);
+        say(c, T::kFound, Palette::black);
         c.setDrawWidth(2);
-        c.line(3900, 300, 7650, 300, qb(14));
-        c.lineTo(7650, 480, qb(14));
-        c.line(9200, 1150, 9420, 1150, qb(14));
-        c.lineTo(9420, 5835, qb(14));
-        c.lineTo(1515, 5835, qb(14));
-        c.lineTo(1515, 5700, qb(14));
-        c.lineTo(660, 5700, qb(14));
-        c.line(7320, 2010, 7320, 1900, qb(14));
-        c.lineTo(3075, 1900, qb(14));
-        c.lineTo(3075, 1350, qb(14));
-        c.line(8190, 1500, 8190, 1400, qb(14));
-        c.lineTo(3800, 1400, qb(14));
-        c.lineTo(3225, 855, qb(14));
+        c.line(3900, 300, 7650, 300, colour(Palette::yellow));
+        c.lineTo(7650, 480, colour(Palette::yellow));
+        c.line(9200, 1150, 9420, 1150, colour(Palette::yellow));
+        c.lineTo(9420, 5835, colour(Palette::yellow));
+        c.lineTo(1515, 5835, colour(Palette::yellow));
+        c.lineTo(1515, 5700, colour(Palette::yellow));
+        c.lineTo(660, 5700, colour(Palette::yellow));
+        c.line(7320, 2010, 7320, 1900, colour(Palette::yellow));
+        c.lineTo(3075, 1900, colour(Palette::yellow));
+        c.lineTo(3075, 1350, colour(Palette::yellow));
+        c.line(8190, 1500, 8190, 1400, colour(Palette::yellow));
+        c.lineTo(3800, 1400, colour(Palette::yellow));
+        c.lineTo(3225, 855, colour(Palette::yellow));
         c.setDrawWidth(1);
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         break;
     case 15: {
         s.Command2->setEnabled(false);
-        s.setBackColor(qb(0));
+        s.setBackColor(colour(Palette::black));
         c.cls();
         s.drawButtonBar();
         c.setCurrentX(1000);
         c.setCurrentY(100);
         c.setFontSize(16);
-        say(c, T::kSumTitle, 15, 1000);
+        say(c, T::kSumTitle, Palette::white, 1000);
         c.setFontSize(12);
         gap(c, 450);
-        say(c, T::kSumIntro, 7, 100);
+        say(c, T::kSumIntro, Palette::lightGrey, 100);
         gap(c, 450);
         c.setCurrentX(100);
-        sayOn(c, T::kSumDe, 15);
-        sayOn(c, T::kSumSnij, 11);
-        say(c, T::kSumIs, 15, c.currentX());
+        sayOn(c, T::kSumDe, Palette::white);
+        sayOn(c, T::kSumSnij, Palette::lightCyan);
+        say(c, T::kSumIs, Palette::white, c.currentX());
         gap(c, 200);
         c.setCurrentX(100);
-        sayOn(c, T::kSumBy, 15);
+        sayOn(c, T::kSumBy, Palette::white);
         // The first factor stays on the line of the text before it.
         for (const T::Line& l : T::sumFactors())
-            say(c, l.text, l.ink, 5200);
+            say(c, l.text, Palette(l.ink), 5200);
         gap(c, 200);
         c.setCurrentX(100);
-        sayOn(c, T::kSumS235, 11);
-        squared(c, T::kSumS235Text, 15);
+        sayOn(c, T::kSumS235, Palette::lightCyan);
+        squared(c, T::kSumS235Text, Palette::white);
         gap(c, 195);
         c.setCurrentX(100);
-        sayOn(c, T::kSumFe420, 11);
-        squared(c, T::kSumFe420Text, 15);
+        sayOn(c, T::kSumFe420, Palette::lightCyan);
+        squared(c, T::kSumFe420Text, Palette::white);
         gap(c, 195);
         c.setCurrentX(100);
-        sayOn(c, T::kSumEn, 15);
-        sayOn(c, T::kSumFe690, 11);
-        squared(c, T::kSumFe690Text, 15);
+        sayOn(c, T::kSumEn, Palette::white);
+        sayOn(c, T::kSumFe690, Palette::lightCyan);
+        squared(c, T::kSumFe690Text, Palette::white);
         gap(c, 345);
         c.setCurrentX(100);
-        sayOn(c, T::kSumRough, 11);
-        say(c, T::kSumRough1, 15, 2000);
-        say(c, T::kSumRough2, 15, 2000);
+        sayOn(c, T::kSumRough, Palette::lightCyan);
+        say(c, T::kSumRough1, Palette::white, 2000);
+        say(c, T::kSumRough2, Palette::white, 2000);
         gap(c, 200);
         c.setCurrentX(100);
-        sayOn(c, T::kSumFinish, 11);
-        say(c, T::kSumFinish1, 15, 2000);
-        say(c, T::kSumFinish2, 15, 2000);
+        sayOn(c, T::kSumFinish, Palette::lightCyan);
+        say(c, T::kSumFinish1, Palette::white, 2000);
+        say(c, T::kSumFinish2, Palette::white, 2000);
         break;
     }
     case 16:

@@ -9,14 +9,15 @@ namespace speed {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 void scrollBarFrame(ui::Canvas& c)
 {
-    c.line(7100, 6500, 7100, 4800, qb(0));
-    c.lineTo(9500, 4800, qb(0));
-    c.line(7115, 6500, 9500, 6500, qb(15));
-    c.lineTo(9500, 4815, qb(15));
+    c.line(7100, 6500, 7100, 4800, colour(Palette::black));
+    c.lineTo(9500, 4800, colour(Palette::black));
+    c.line(7115, 6500, 9500, 6500, colour(Palette::white));
+    c.lineTo(9500, 4815, colour(Palette::white));
 }
 
 void printLine(ui::Canvas& c, double x, QStringView text)
@@ -29,14 +30,14 @@ void printLine(ui::Canvas& c, double x, QStringView text)
 
 void TableHelpPanel(ui::Canvas& c)
 {
-    c.line(5200, 3700, 5200, 200, qb(0));
-    c.lineTo(9500, 200, qb(0));
-    c.line(5230, 3700, 9500, 3700, qb(15));
-    c.lineTo(9500, 215, qb(15));
+    c.line(5200, 3700, 5200, 200, colour(Palette::black));
+    c.lineTo(9500, 200, colour(Palette::black));
+    c.line(5230, 3700, 9500, 3700, colour(Palette::white));
+    c.lineTo(9500, 215, colour(Palette::white));
     scrollBarFrame(c);
 
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     const auto lines = texts::tableHelpPanelLines();
     c.setCurrentY(300);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -48,20 +49,20 @@ void TableHelpPanel(ui::Canvas& c)
 
 void VdnDiagramHelpPanel(ui::Canvas& c)
 {
-    c.line(6500, 3500, 6500, 100, qb(0));
-    c.lineTo(9500, 100, qb(0));
-    c.line(6515, 3500, 9500, 3500, qb(15));
-    c.lineTo(9500, 115, qb(15), ui::BoxKind::BoxFilled);
+    c.line(6500, 3500, 6500, 100, colour(Palette::black));
+    c.lineTo(9500, 100, colour(Palette::black));
+    c.line(6515, 3500, 9500, 3500, colour(Palette::white));
+    c.lineTo(9500, 115, colour(Palette::white), ui::BoxKind::BoxFilled);
     scrollBarFrame(c);
 
     const auto lines = texts::vdnDiagramHelpPanelLines();
     c.setFontSize(16);
-    c.setForeColor(qb(14));
+    c.setForeColor(colour(Palette::yellow));
     c.setCurrentY(260);
     printLine(c, 6600, lines[0]);
     c.setCurrentY(c.currentY() + 150);
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (i == 5)
             c.setCurrentY(c.currentY() + 150);

@@ -20,11 +20,12 @@ namespace speed {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 // The system colour for window frames, black in the standard scheme: the
 // first pass of the Vdn lesson's wipes.
-const QColor kWindowFrame = qb(0);
+const QColor kWindowFrame = colour(Palette::black);
 
 constexpr double kPanelLeft = 5115;
 constexpr double kPanelRight = 9600;
@@ -57,17 +58,17 @@ std::optional<PanelWipe> panelWipe(WipeKind kind, int page)
         }
         const ui::WipeBand band = forward ? ui::WipeBand {kPanelLeft, kPanelRight, 6570, top, 15}
                                           : ui::WipeBand {kPanelLeft, kPanelRight, top, 6570, 15};
-        return PanelWipe {band, qb(8), qb(7), bar};
+        return PanelWipe {band, colour(Palette::darkGrey), colour(Palette::lightGrey), bar};
     }
     case WipeKind::VerderVdn:
     case WipeKind::TerugVdn:
         if (inRange(page, 1, 5)) {
             const ui::WipeBand band = kind == WipeKind::VerderVdn ? ui::WipeBand {kPanelLeft, kPanelRight, 6570, 0, 15}
                                                                   : ui::WipeBand {kPanelLeft, kPanelRight, 0, 6570, 15};
-            return PanelWipe {band, kWindowFrame, qb(0), false};
+            return PanelWipe {band, kWindowFrame, colour(Palette::black), false};
         }
         if (inRange(page, 6, 20))
-            return PanelWipe {{6400, kPanelRight, 1315, 6565, 15}, kWindowFrame, qb(0), false};
+            return PanelWipe {{6400, kPanelRight, 1315, 6565, 15}, kWindowFrame, colour(Palette::black), false};
         return std::nullopt;
     }
     return std::nullopt;
@@ -192,7 +193,7 @@ void SpeedScreen::RedrawPage()
             drawLessonPage(lesson, currentPage_);
             break;
         case 2:
-            setBackColor(qb(7));
+            setBackColor(colour(Palette::lightGrey));
             TurnMillSpeedTable();
             DrawTableBars();
             TableHelpPanel(c);
@@ -205,7 +206,7 @@ void SpeedScreen::RedrawPage()
             break;
         case 5:
         case 6:
-            setBackColor(qb(7));
+            setBackColor(colour(Palette::lightGrey));
             content::DrillReamSpeedTable(c, lesson);
             blinkPhase = 0;
             DrawTableBars();
@@ -271,30 +272,33 @@ void SpeedScreen::chosenCellMarks()
 {
     ui::Canvas& c = canvas();
     c.setDrawMode(ui::Canvas::XorPen);
-    c.line(60, 1710, 5000, 2025, qb(15), ui::BoxKind::BoxFilled);
+    c.line(60, 1710, 5000, 2025, colour(Palette::white), ui::BoxKind::BoxFilled);
     const double x = 1965 + 765.0 * roughFinishChoice + 1545.0 * toolMaterialChoice;
-    c.line(x, 1000, x + 705, 6535, qb(15), ui::BoxKind::BoxFilled);
+    c.line(x, 1000, x + 705, 6535, colour(Palette::white), ui::BoxKind::BoxFilled);
     c.setDrawMode(ui::Canvas::CopyPen);
 }
 
 void SpeedScreen::dataBox(QStringView diameter, QStringView speed)
 {
     ui::Canvas& c = canvas();
-    c.line(6400, 0, 9600, 1300, qb(7), ui::BoxKind::BoxFilled);
-    c.line(6500, 100, 9500, 1200, qb(0), ui::BoxKind::BoxFilled);
-    c.line(6530, 130, 9500, 1200, qb(15), ui::BoxKind::BoxFilled);
-    c.line(6530, 130, 9470, 1170, qb(8), ui::BoxKind::BoxFilled);
+    c.line(6400, 0, 9600, 1300, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.line(6500, 100, 9500, 1200, colour(Palette::black), ui::BoxKind::BoxFilled);
+    c.line(6530, 130, 9500, 1200, colour(Palette::white), ui::BoxKind::BoxFilled);
+    c.line(6530, 130, 9470, 1170, colour(Palette::darkGrey), ui::BoxKind::BoxFilled);
     c.setCurrentX(6600);
     c.setCurrentY(250);
-    c.setForeColor(qb(14));
+    c.setForeColor(colour(Palette::yellow));
     c.print(diameter.toString());
     c.setCurrentX(6600);
     c.setCurrentY(c.currentY() + 100);
-    c.setForeColor(qb(10));
+    c.setForeColor(colour(Palette::lightGreen));
     c.print(speed.toString());
 }
 
-void SpeedScreen::drawButtonBar() { canvas().line(5115, 6585, 9600, 7500, qb(8), ui::BoxKind::BoxFilled); }
+void SpeedScreen::drawButtonBar()
+{
+    canvas().line(5115, 6585, 9600, 7500, colour(Palette::darkGrey), ui::BoxKind::BoxFilled);
+}
 
 void SpeedScreen::TurnMillSpeedTable()
 {
@@ -325,7 +329,7 @@ void SpeedScreen::showNotice()
     c.setFontName(QStringLiteral("MS Sans Serif"));
     c.setFontBold(true);
     c.setFontSize(size);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 // --- wipes ---
@@ -346,7 +350,7 @@ void SpeedScreen::Verder() { runWipe(WipeKind::Verder); }
 void SpeedScreen::Terug()
 {
     canvas().setFontSize(12);
-    canvas().setForeColor(qb(0));
+    canvas().setForeColor(colour(Palette::black));
     runWipe(WipeKind::Terug);
 }
 
@@ -392,9 +396,9 @@ void SpeedScreen::Command3_Click()
     case HelpDrawing::RedArrow: {
         ui::Canvas& c = canvas();
         c.setDrawWidth(4);
-        c.line(5200, 3350, 3350, 5600, qb(12));
-        c.line(3350, 5600, 4000, 5200, qb(12));
-        c.line(3350, 5600, 3600, 4900, qb(12));
+        c.line(5200, 3350, 3350, 5600, colour(Palette::lightRed));
+        c.line(3350, 5600, 4000, 5200, colour(Palette::lightRed));
+        c.line(3350, 5600, 3600, 4900, colour(Palette::lightRed));
         c.setDrawWidth(1);
         break;
     }
@@ -402,8 +406,8 @@ void SpeedScreen::Command3_Click()
         ui::Canvas& c = Picture3->canvas();
         c.setDrawWidth(2);
         c.setAutoRedraw(false);
-        c.line(1430, 2860, 1670, 3060, qb(9));
-        c.lineTo(4250, 500, qb(9));
+        c.line(1430, 2860, 1670, 3060, colour(Palette::lightBlue));
+        c.lineTo(4250, 500, colour(Palette::lightBlue));
         c.setDrawWidth(1);
         c.setAutoRedraw(true);
         break;
@@ -597,8 +601,8 @@ ui::PictureBox* SpeedScreen::box(int n) const
     }
 }
 
-void SpeedScreen::setSpeedBackground(int colour) { setBackColor(qb(colour)); }
-void SpeedScreen::setSpeedForeground(int colour) { canvas().setForeColor(qb(colour)); }
+void SpeedScreen::setSpeedBackground(int colour) { setBackColor(ui::colour(Palette(colour))); }
+void SpeedScreen::setSpeedForeground(int colour) { canvas().setForeColor(ui::colour(Palette(colour))); }
 void SpeedScreen::setSpeedVisible(ui::SpeedControl which, bool visible) { control(which)->setVisible(visible); }
 void SpeedScreen::setSpeedEnabled(ui::SpeedControl which, bool enabled) { control(which)->setEnabled(enabled); }
 
@@ -649,7 +653,7 @@ void SpeedScreen::setUpSpeedBox(int n, const ui::SpeedBoxSetting& s)
     p->canvas().setAutoRedraw(s.autoRedraw);
     p->setWidth(s.width);
     p->setHeight(s.height);
-    p->canvas().setBackColor(qb(s.backColour));
+    p->canvas().setBackColor(colour(Palette(s.backColour)));
     p->move(s.left, s.top);
 }
 

@@ -12,7 +12,8 @@
 namespace speed {
 
 namespace T = lessontexts;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 Verdict judgeVdnExercise1(int h)
 {
@@ -40,10 +41,10 @@ namespace {
 // The text column of the diagram pages; pages 1 to 4 use 5300.
 constexpr double kDiagramColumn = 6500;
 
-void say(ui::Canvas& c, QStringView text, int ink, double x)
+void say(ui::Canvas& c, QStringView text, Palette ink, double x)
 {
     c.setCurrentX(x);
-    c.setForeColor(qb(ink));
+    c.setForeColor(colour(ink));
     if (text.isEmpty())
         c.newLine();
     else
@@ -56,7 +57,7 @@ void sayLines(ui::Canvas& c, T::Lines lines, double x)
 {
     for (const T::Line& l : lines) {
         gap(c, l.gap);
-        say(c, l.text, l.ink, x);
+        say(c, l.text, Palette(l.ink), x);
     }
 }
 
@@ -69,21 +70,21 @@ void textFrom(ui::Canvas& c, double x, double y)
 void fout(ui::Canvas& c)
 {
     c.setFontSize(18);
-    say(c, T::kFout, 14, kDiagramColumn);
+    say(c, T::kFout, Palette::yellow, kDiagramColumn);
     c.setFontSize(12);
-    c.setForeColor(qb(11));
+    c.setForeColor(colour(Palette::lightCyan));
 }
 
 void givenPanel(ui::Canvas& c, bool second)
 {
-    c.line(6400, 0, 9600, 1300, qb(7), ui::BoxKind::BoxFilled);
-    c.line(6500, 100, 9500, 1200, qb(0), ui::BoxKind::BoxFilled);
-    c.line(6530, 130, 9500, 1200, qb(15), ui::BoxKind::BoxFilled);
-    c.line(6530, 130, 9470, 1170, qb(8), ui::BoxKind::BoxFilled);
+    c.line(6400, 0, 9600, 1300, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.line(6500, 100, 9500, 1200, colour(Palette::black), ui::BoxKind::BoxFilled);
+    c.line(6530, 130, 9500, 1200, colour(Palette::white), ui::BoxKind::BoxFilled);
+    c.line(6530, 130, 9470, 1170, colour(Palette::darkGrey), ui::BoxKind::BoxFilled);
     textFrom(c, 6600, 250);
-    say(c, second ? u"Werkstukdiameter = 20" : u"Werkstukdiameter = 25", 14, 6600);
+    say(c, second ? u"Werkstukdiameter = 20" : u"Werkstukdiameter = 25", Palette::yellow, 6600);
     gap(c, 100);
-    say(c, second ? u"Snijsnelheid = 80" : u"Snijsnelheid = 35", 10, 6600);
+    say(c, second ? u"Snijsnelheid = 80" : u"Snijsnelheid = 35", Palette::lightGreen, 6600);
 }
 
 // Scroll bars to the table's column and row ranges, or to the diagram's
@@ -109,9 +110,9 @@ void readingLines(SpeedScreen& s, bool blue)
     ui::Canvas& c = s.Picture3->canvas();
     c.setDrawWidth(2);
     c.setAutoRedraw(false);
-    c.line(1830, 3990, 1935, 4095, qb(0));
+    c.line(1830, 3990, 1935, 4095, colour(Palette::black));
     if (blue)
-        c.line(5520, 500, 1935, 4095, qb(1));
+        c.line(5520, 500, 1935, 4095, colour(Palette::blue));
     c.setDrawWidth(1);
     c.setAutoRedraw(true);
 }
@@ -143,12 +144,12 @@ void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
     textFrom(c, kDiagramColumn, 1400);
     switch (judgeVdnExercise1(v)) {
     case Verdict::Right:
-        say(c, T::kRightFirst, 11, kDiagramColumn);
+        say(c, T::kRightFirst, Palette::lightCyan, kDiagramColumn);
         sayLines(c, T::vdnEx1Right(), kDiagramColumn);
         gap(c, 150);
         break;
     case Verdict::Nearly:
-        say(c, T::kNearlyFirst, 11, kDiagramColumn);
+        say(c, T::kNearlyFirst, Palette::lightCyan, kDiagramColumn);
         sayLines(c, T::vdnEx1Nearly(), kDiagramColumn);
         break;
     case Verdict::Wrong: {
@@ -173,7 +174,7 @@ void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
     const int v = s.VScroll1->value();
     textFrom(c, kDiagramColumn, 1400);
     if (judgeVdnExercise2(v) == Verdict::Right) {
-        say(c, T::kRightFirst, 11, kDiagramColumn);
+        say(c, T::kRightFirst, Palette::lightCyan, kDiagramColumn);
         sayLines(c, T::vdnEx2Right(), kDiagramColumn);
         gap(c, 150);
     } else {
@@ -236,12 +237,12 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         s.TerugVdn();
     else if (forward) {
         if (page == 1)
-            c.line(5115, 0, 9600, 6570, qb(0), ui::BoxKind::BoxFilled);
+            c.line(5115, 0, 9600, 6570, colour(Palette::black), ui::BoxKind::BoxFilled);
         else
             s.VerderVdn();
     }
     c.setFontSize(12);
-    c.setForeColor(qb(11));
+    c.setForeColor(colour(Palette::lightCyan));
 
     switch (page) {
     case 0:
@@ -251,26 +252,26 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         }
         textFrom(c, 100, 100);
         c.setFontSize(18);
-        say(c, T::kVdnTitle, 15, 100);
+        say(c, T::kVdnTitle, Palette::white, 100);
         c.setFontSize(12);
-        c.setForeColor(qb(11));
+        c.setForeColor(colour(Palette::lightCyan));
         gap(c, 300);
         sayLines(c, T::vdnPage0(), 0);
         break;
     case 1:
         if (forward) {
-            c.line(0, 0, 5100, 7500, qb(15), ui::BoxKind::BoxFilled);
+            c.line(0, 0, 5100, 7500, colour(Palette::white), ui::BoxKind::BoxFilled);
             WorkpieceDrawing(c, 3);
-            c.setForeColor(qb(11));
+            c.setForeColor(colour(Palette::lightCyan));
         }
         textFrom(c, 5300, 300);
         sayLines(c, T::vdnPage1(), 5300);
         break;
     case 2:
         if (back) {
-            c.line(0, 0, 5100, 7500, qb(15), ui::BoxKind::BoxFilled);
+            c.line(0, 0, 5100, 7500, colour(Palette::white), ui::BoxKind::BoxFilled);
             WorkpieceDrawing(c, 3);
-            c.setForeColor(qb(11));
+            c.setForeColor(colour(Palette::lightCyan));
             s.Command1->setEnabled(true);
             s.VScroll1->setVisible(false);
             s.HScroll1->setVisible(false);
@@ -299,7 +300,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         gap(c, 150);
         for (const T::Given& g : T::vdnPage3Given()) {
             c.setCurrentX(5300);
-            c.setForeColor(qb(14));
+            c.setForeColor(colour(Palette::yellow));
             c.printOn(g.label.toString());
             c.tab(58);
             c.print(g.value.toString());
@@ -342,7 +343,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         }
         textFrom(c, kDiagramColumn, 260);
         sayLines(c, T::vdnPage5(), kDiagramColumn);
-        c.setForeColor(qb(11));
+        c.setForeColor(colour(Palette::lightCyan));
         break;
     case 6:
         if (forward)
@@ -352,11 +353,11 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.holdPaints();
             s.Picture2->setVisible(false);
         }
-        c.line(6400, 1315, 9600, 6570, qb(0), ui::BoxKind::BoxFilled);
-        c.setForeColor(qb(11));
+        c.line(6400, 1315, 9600, 6570, colour(Palette::black), ui::BoxKind::BoxFilled);
+        c.setForeColor(colour(Palette::lightCyan));
         textFrom(c, kDiagramColumn, 1400);
         sayLines(c, T::vdnPage6Head(), kDiagramColumn);
-        say(c, T::kVdnNumbers, 9, kDiagramColumn);
+        say(c, T::kVdnNumbers, Palette::lightBlue, kDiagramColumn);
         sayLines(c, T::vdnPage6Tail(), kDiagramColumn);
         break;
     case 7:
@@ -410,7 +411,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
     case 12:
         if (from == 13) {
             givenPanel(c, false);
-            c.setForeColor(qb(11));
+            c.setForeColor(colour(Palette::lightCyan));
             s.HScroll1->setVisible(false);
             s.HScroll1->setValue(1800);
             s.Picture2->move(s.HScroll1->value(), 500);
@@ -419,17 +420,17 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
             s.Picture1->move(500, s.VScroll1->value());
             s.holdPaints();
         }
-        c.setForeColor(qb(11));
+        c.setForeColor(colour(Palette::lightCyan));
         textFrom(c, kDiagramColumn, 1400);
         sayLines(c, T::vdnPage12Head(), kDiagramColumn);
         gap(c, 300);
         c.setCurrentX(kDiagramColumn);
         c.printOn(T::kInThisExample.toString());
-        c.setForeColor(qb(12));
+        c.setForeColor(colour(Palette::lightRed));
         c.setFontSize(18);
         c.setCurrentY(c.currentY() - 100);
         c.print(T::k400.toString());
-        c.setForeColor(qb(11));
+        c.setForeColor(colour(Palette::lightCyan));
         c.setFontSize(12);
         gap(c, 100);
         sayLines(c, T::vdnPage12Tail(), kDiagramColumn);
@@ -445,7 +446,7 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         s.VScroll1->setVisible(true);
         if (!s.Command1->enabled())
             s.Command1->setEnabled(true);
-        c.setForeColor(qb(11));
+        c.setForeColor(colour(Palette::lightCyan));
         textFrom(c, kDiagramColumn, 1400);
         sayLines(c, T::vdnPage13(), kDiagramColumn);
         break;
@@ -461,14 +462,14 @@ void LessonVdnDiagram::showPage(SpeedScreen& s)
         s.Picture1->setVisible(false);
         s.Picture2->setVisible(false);
         s.Picture3->setVisible(false);
-        s.setBackColor(qb(0));
+        s.setBackColor(colour(Palette::black));
         c.cls();
         textFrom(c, 1000, 100);
         c.setFontSize(16);
-        say(c, T::kVdnSumTitle, 15, 1000);
+        say(c, T::kVdnSumTitle, Palette::white, 1000);
         c.setFontSize(12);
         gap(c, 450);
-        say(c, T::kSumIntro, 7, 100);
+        say(c, T::kSumIntro, Palette::lightGrey, 100);
         gap(c, 450);
         sayLines(c, T::vdnSummary(), 100);
         sayLines(c, T::vdnSummaryLetters(), 2200);

@@ -12,7 +12,8 @@ namespace tables {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 constexpr double kCellY = 3200;
 constexpr double kUpperMarksY = 2580;
@@ -197,17 +198,18 @@ void FitCalculatorPage::DrawFitCalculatorPage()
     ui::Draw3DSunken(c, 300, 4800, 4600, 7100);
     const double pl = picture_.left();
     const double pt = picture_.top();
-    c.line(pl - 15, pt - 15, pl + picture_.width() + 15, pt + picture_.height() + 15, qb(0), ui::BoxKind::Box);
+    c.line(pl - 15, pt - 15, pl + picture_.width() + 15, pt + picture_.height() + 15, colour(Palette::black),
+        ui::BoxKind::Box);
     c.setDrawWidth(1);
 
     c.setFontSize(24);
-    c.setForeColor(qb(5));
+    c.setForeColor(colour(Palette::magenta));
     c.setCurrentX(600);
     c.setCurrentY(400);
     c.print(texts::kFitTitle.toString());
 
     c.setFontSize(10);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentX(550);
     c.setCurrentY(1900);
     c.print(texts::kNominal.toString());
@@ -221,7 +223,7 @@ void FitCalculatorPage::DrawFitCalculatorPage()
     c.setCurrentX(3500);
     c.print(texts::kShaftColumn.toString());
 
-    c.setForeColor(qb(8));
+    c.setForeColor(colour(Palette::darkGrey));
     for (int row = 0; row < 2; ++row)
         for (int k = 0; k < 5; ++k) {
             const bool more = kUpperIsMore[k] == (row == 0);
@@ -230,7 +232,7 @@ void FitCalculatorPage::DrawFitCalculatorPage()
             c.printOn((more ? texts::kMarkMore : texts::kMarkLess).toString());
         }
 
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     for (FitColumn col :
         {FitColumn::Size, FitColumn::HoleLetter, FitColumn::HoleGrade, FitColumn::ShaftLetter, FitColumn::ShaftGrade})
         printCell(col);
@@ -250,13 +252,13 @@ void FitCalculatorPage::DrawFitCalculatorPage()
     for (std::size_t b = 0; b < texts::kResultBlocks.size(); ++b) {
         const texts::ResultBlock& block = texts::kResultBlocks[b];
         c.setFontSize(14);
-        c.setForeColor(qb(1));
+        c.setForeColor(colour(Palette::blue));
         c.setCurrentX(5600);
         c.setCurrentY(kResultHeadingY[b]);
         c.print(block.heading.toString());
         c.setFontSize(10);
         c.setCurrentY(c.currentY() + 100);
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         for (QStringView label : block.labels) {
             c.setCurrentX(5500);
             c.print(label.toString());
@@ -270,7 +272,7 @@ void FitCalculatorPage::printCell(FitColumn column)
     ui::Canvas& c = canvas_;
     c.setFontTransparent(false);
     c.setFontSize(18);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     const CellText cell = cellText(c, setting_, column);
     c.setCurrentX(cell.left);
     c.setCurrentY(kCellY);
@@ -286,7 +288,7 @@ void FitCalculatorPage::ComputeFit()
 
     c.setFontTransparent(false);
     c.setFontSize(10);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     const double lineHeight = c.textHeight(QStringLiteral("0"));
     auto printValue = [&](double y, const QString& text) {
         // A shorter value leaves nothing of a longer one before it.
@@ -328,7 +330,7 @@ void FitCalculatorPage::showNote(const QStringList& lines)
     const double height = picture_.height();
     c.line(left, top, left + width - 15, top + height - 15, c.backColor(), ui::BoxKind::BoxFilled);
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentY(top + (height - c.textHeight(QStringLiteral("0")) * lines.size()) / 2);
     for (const QString& line : lines) {
         c.setCurrentX(left + (width - c.textWidth(line)) / 2);
@@ -379,7 +381,7 @@ void FitCalculatorPage::stopStepping()
     timer_.setEnabled(false);
     held_ = false;
     column_ = FitColumn::None;
-    canvas_.setForeColor(qb(0));
+    canvas_.setForeColor(colour(Palette::black));
     canvas_.setFontSize(12);
 }
 

@@ -9,7 +9,8 @@ namespace tables {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 constexpr double kFitPitch = 1290; // five 10-point lines and a gap of 90
 constexpr double kFitGap = 90;
@@ -34,29 +35,29 @@ void DrawPreferredFits(ui::Canvas& c, int chosenTable)
     c.setCurrentX(500);
     c.setCurrentY(120);
     c.setFontSize(14);
-    c.setForeColor(qb(5));
+    c.setForeColor(colour(Palette::magenta));
     c.printOn(precision.name.toString());
     c.tab(28);
     c.printOn(QString());
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     c.print(texts::kPreferredTitle.toString());
 
     c.setFontSize(10);
     c.setCurrentY(630);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     for (std::size_t k = 0; k < precision.fits.size(); ++k) {
         const texts::PreferredFit& fit = precision.fits[k];
         c.setCurrentX(400);
         c.printOn(fit.designation.toString());
         c.setCurrentX(1300);
         c.print(fit.name.toString());
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         for (QStringView line : fit.lines) {
             c.setCurrentX(1300);
             c.print(line.toString());
         }
         if (k + 1 < precision.fits.size()) {
-            c.setForeColor(qb(1));
+            c.setForeColor(colour(Palette::blue));
             c.setCurrentY(c.currentY() + kFitGap);
         }
     }

@@ -17,6 +17,9 @@
 
 #include <QEvent>
 
+using ui::colour;
+using ui::Palette;
+
 namespace tables {
 
 namespace {
@@ -36,11 +39,11 @@ TablesScreen::TablesScreen()
     c.setFontBold(true);
     // Opaque text: a row printed over an older one replaces it.
     c.setFontTransparent(false);
-    setBackColor(ui::qb(7));
+    setBackColor(colour(Palette::lightGrey));
     c.setTabStops(tapDrillTabStops());
 
     Picture1 = addPictureBox(QStringLiteral("Picture1"), 7320, 480, 1695, 975);
-    Picture1->canvas().setBackColor(ui::qb(15)); // the system window colour
+    Picture1->canvas().setBackColor(colour(Palette::white)); // the system window colour
     VScroll1 = addVScrollBar(QStringLiteral("VScroll1"), 4440, 5040, 255, 1095);
     const QStringView captions[] = {texts::kMetric, texts::kMetricFine, texts::kUncCoarse, texts::kUnfFine};
     ui::CommandButton** buttons[] = {&Command1, &Command2, &Command3, &Command4};
@@ -115,17 +118,17 @@ void TablesScreen::DrawTablesPage()
     }
 }
 
-void TablesScreen::SetInkBlue() { canvas().setForeColor(ui::qb(1)); }
-void TablesScreen::SetInkBlack() { canvas().setForeColor(ui::qb(0)); }
+void TablesScreen::SetInkBlue() { canvas().setForeColor(colour(Palette::blue)); }
+void TablesScreen::SetInkBlack() { canvas().setForeColor(colour(Palette::black)); }
 
 void TablesScreen::DrawThreadTableFrame()
 {
     ui::Canvas& c = canvas();
     const int lesson = state::session().lesson;
-    const QColor black = ui::qb(0);
-    const QColor white = ui::qb(15);
-    const QColor darkGrey = ui::qb(8);
-    const QColor red = ui::qb(4);
+    const QColor black = colour(Palette::black);
+    const QColor white = colour(Palette::white);
+    const QColor darkGrey = colour(Palette::darkGrey);
+    const QColor red = colour(Palette::red);
     if (lesson == 8) {
         c.cls();
         ui::Draw3DSunken(c, 200, 200, 5000, 6800);
@@ -195,7 +198,7 @@ void TablesScreen::DrawThreadTableFrame()
             c.print(title.toString());
         }
         c.setFontSize(12);
-        c.setForeColor(ui::qb(1));
+        c.setForeColor(colour(Palette::blue));
         c.setCurrentY(1400);
         for (QStringView line : texts::dimensionLegend()) {
             c.setCurrentX(800);
@@ -210,7 +213,7 @@ void TablesScreen::printDimensionHeader()
 {
     ui::Canvas& c = canvas();
     c.setFontSize(10);
-    c.setForeColor(ui::qb(4));
+    c.setForeColor(colour(Palette::red));
     c.setCurrentX(600);
     c.setCurrentY(3150);
     for (const texts::HeaderPiece& piece : texts::dimensionHeader(chosenTable)) {
@@ -227,11 +230,11 @@ void TablesScreen::DrawTapDrillTable()
     ui::Canvas& c = canvas();
     const content::TapDrillTable& table = content::tapDrillTable(chosenTable);
     // The subtitle box, emptied of the subtitle shown before.
-    c.line(5315, 2215, 9385, 2713, ui::qb(7), ui::BoxKind::BoxFilled);
+    c.line(5315, 2215, 9385, 2713, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     c.setCurrentX(5600);
     c.setCurrentY(2300);
     c.setFontSize(14);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.print(table.subtitle.toString());
     c.setFontSize(10);
     c.setCurrentY(1700);
@@ -261,7 +264,7 @@ void TablesScreen::DrawDimensionTable()
     ui::Canvas& c = canvas();
     const content::DimensionTable& table = content::dimensionTable(chosenTable);
     c.setFontSize(10);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentY(3500);
     const int rows = int(table.rows.size());
     for (int b : content::shownBlocks(
@@ -332,7 +335,7 @@ void TablesScreen::tableButton(int chosen)
             // Its own title and header over the old ones, without a frame.
             ui::Canvas& c = canvas();
             c.setFontSize(14);
-            c.setForeColor(ui::qb(0));
+            c.setForeColor(colour(Palette::black));
             c.setCurrentX(800);
             c.setCurrentY(500);
             c.printOn(texts::kPipeButtonTitle.toString());
@@ -366,7 +369,7 @@ void TablesScreen::changeDimensionPicture(int chosen)
         swap(u"schbeweg.bmp");
     else
         Picture1->setPicture(QImage());
-    canvas().line(4875, 230, 9370, 2800, ui::qb(15), ui::BoxKind::BoxFilled);
+    canvas().line(4875, 230, 9370, 2800, colour(Palette::white), ui::BoxKind::BoxFilled);
 }
 
 void TablesScreen::VScroll1_Change()

@@ -53,7 +53,7 @@ QImage emblemPicture(int width, int height)
     const double pen = 4.0; // design units: stays bold when the main menu squeezes it
 
     const QPointF centre(52, 45.5);
-    QPen bluePen(qb(1), pen);
+    QPen bluePen(colour(Palette::blue), pen);
     bluePen.setJoinStyle(Qt::MiterJoin);
     p.setPen(bluePen);
     p.setBrush(Qt::NoBrush);
@@ -63,13 +63,13 @@ QImage emblemPicture(int width, int height)
     // The tool: a blue shank coming in from the right, its red tip touching
     // the hub of the cog.
     p.setPen(Qt::NoPen);
-    p.setBrush(qb(1));
+    p.setBrush(colour(Palette::blue));
     p.drawPolygon(QPolygonF({QPointF(84, 36), QPointF(139, 36), QPointF(139, 56), QPointF(92, 56)}));
-    p.setBrush(qb(12));
+    p.setBrush(colour(Palette::lightRed));
     p.drawPolygon(QPolygonF({QPointF(70, 44), QPointF(86, 34), QPointF(94, 56), QPointF(84, 56)}));
 
     // The chip curling up off the cutting edge.
-    QPen chipPen(qb(12), pen);
+    QPen chipPen(colour(Palette::lightRed), pen);
     p.setPen(chipPen);
     p.setBrush(Qt::NoBrush);
     QPainterPath chip(QPointF(74, 40));
@@ -94,7 +94,7 @@ QImage startPicture(double scale)
     // drawn at its own resolution.
     p.scale(double(w) / kStartPictureWidth, double(h) / kStartPictureHeight);
 
-    p.setPen(qb(1));
+    p.setPen(colour(Palette::blue));
     p.setFont(pictureFont(100));
     p.drawText(QRect(0, 40, kStartPictureWidth, 200), Qt::AlignCenter, QStringLiteral("Korvanex"));
 

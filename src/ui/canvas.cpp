@@ -462,12 +462,12 @@ void Canvas::changed(const QRect& pixelRect)
 
 void filledBox(Canvas& c, double x1, double y1, double x2, double y2, int colour)
 {
-    c.line(x1, y1, x2, y2, qb(colour), BoxKind::BoxFilled);
+    c.line(x1, y1, x2, y2, ui::colour(Palette(colour)), BoxKind::BoxFilled);
 }
 
 void outlineBox(Canvas& c, double x1, double y1, double x2, double y2, int colour)
 {
-    c.line(x1, y1, x2, y2, qb(colour), BoxKind::Box);
+    c.line(x1, y1, x2, y2, ui::colour(Palette(colour)), BoxKind::Box);
 }
 
 } // namespace ui

@@ -196,8 +196,8 @@ private:
 void TextBoxWidget::keyPressEvent(QKeyEvent* e)
 {
     Screen* screen = &owner_.screen();
-    const int code = vbKeyCode(e->key());
-    const int shift = vbShift(e->modifiers());
+    const int code = keyCode(e->key());
+    const int shift = shiftCode(e->modifiers());
     if (owner_.onKeyDown && code != 0)
         HandlerScope::run(screen, [&] { owner_.onKeyDown(code, shift); });
     if (!owner_.onKeyPress) {
@@ -289,7 +289,7 @@ protected:
         const QModelIndex index = indexAt(e->position().toPoint());
         const QPointF t = owner_.screen().toTwips(e->position());
         owner_.rowPressed(
-            index.isValid() ? index.row() : -1, vbButton(e->button()), vbShift(e->modifiers()), t.x(), t.y());
+            index.isValid() ? index.row() : -1, buttonCode(e->button()), shiftCode(e->modifiers()), t.x(), t.y());
     }
     void keyPressEvent(QKeyEvent* e) override { owner_.keyPressed(e); }
 
@@ -330,7 +330,7 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override
     {
-        owner_.pressed(vbButton(e->button()), vbShift(e->modifiers()), e->position());
+        owner_.pressed(buttonCode(e->button()), shiftCode(e->modifiers()), e->position());
     }
 
 private:
@@ -631,8 +631,8 @@ void ListBox::rowPressed(int row, int button, int shift, double x, double y)
 void ListBox::keyPressed(QKeyEvent* e)
 {
     Screen* s = &screen();
-    const int code = vbKeyCode(e->key());
-    const int shift = vbShift(e->modifiers());
+    const int code = keyCode(e->key());
+    const int shift = shiftCode(e->modifiers());
     if (onKeyDown && code != 0)
         HandlerScope::run(s, [&] { onKeyDown(code, shift); });
     static_cast<ListBoxWidget*>(widget())->baseKeyPress(e);

@@ -68,7 +68,7 @@ public:
     void setTabIndex(int i) { tabIndex_ = i; }
     void setFocus();
 
-    // Font by its Windows name: "Arial", "Arial Narrow", "MS Sans Serif".
+    // Font by the family name the screens were laid out with: "Arial", "Arial Narrow", "MS Sans Serif".
     void setFont(const QString& name, double points, bool bold = true);
     QString fontName() const { return fontName_; }
     double fontSize() const { return fontSize_; }
@@ -251,7 +251,7 @@ private:
     QRadioButton* radio_;
 };
 
-// VB's scroll bar model: Min may exceed Max while code writes a range; the
+// A scroll bar whose Min may exceed Max while code writes a range; the
 // value always lies between them. A new Min or Max that leaves the value
 // outside moves it to the nearest bound and raises Change; setting the value
 // it has raises nothing. The Qt scroll bar only shows the model.

@@ -19,12 +19,12 @@ void drawFrame(Canvas& c, double x1, double y1, double x2, double y2, const QCol
 
 void Draw3DRaised(Canvas& c, double x1, double y1, double x2, double y2)
 {
-    drawFrame(c, x1, y1, x2, y2, qb(0), qb(15));
+    drawFrame(c, x1, y1, x2, y2, colour(Palette::black), colour(Palette::white));
 }
 
 void Draw3DSunken(Canvas& c, double x1, double y1, double x2, double y2)
 {
-    drawFrame(c, x1, y1, x2, y2, qb(15), qb(0));
+    drawFrame(c, x1, y1, x2, y2, colour(Palette::white), colour(Palette::black));
 }
 
 void DrawBevelledPanel(Canvas& c, double x1, double y1, double x2, double y2)
@@ -32,7 +32,7 @@ void DrawBevelledPanel(Canvas& c, double x1, double y1, double x2, double y2)
     c.setDrawWidth(1);
     Draw3DSunken(c, x1 - 30, y1 - 30, x2 + 30, y2 + 30);
     Draw3DRaised(c, x1, y1, x2, y2);
-    c.line(x1 - 15, y1 - 15, x2 + 15, y2 + 15, qb(8), BoxKind::Box);
+    c.line(x1 - 15, y1 - 15, x2 + 15, y2 + 15, colour(Palette::darkGrey), BoxKind::Box);
 }
 
 } // namespace ui

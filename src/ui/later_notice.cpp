@@ -12,7 +12,7 @@ void drawLaterNotice(Canvas& c, bool howToGoBack)
     c.setFontName(QStringLiteral("Arial"));
     c.setFontSize(12);
     c.setFontBold(true);
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     const QString line = laterNotice();
     c.setCurrentX((Screen::kWidthTwips - c.textWidth(line)) / 2);
     c.setCurrentY(3200);
@@ -21,7 +21,7 @@ void drawLaterNotice(Canvas& c, bool howToGoBack)
         return;
     c.setFontSize(10);
     c.setFontBold(false);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     const QString back = laterNoticeBack();
     c.setCurrentX((Screen::kWidthTwips - c.textWidth(back)) / 2);
     c.setCurrentY(3700);

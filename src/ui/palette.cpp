@@ -4,8 +4,9 @@
 
 namespace ui {
 
-QColor qb(int n)
+QColor colour(Palette p)
 {
+    const int n = static_cast<int>(p);
     static const QRgb table[16] = {
         0x000000,
         0x000080,

@@ -14,7 +14,7 @@
 
 namespace ui {
 
-int vbButton(Qt::MouseButton b)
+int buttonCode(Qt::MouseButton b)
 {
     switch (b) {
     case Qt::LeftButton:
@@ -28,12 +28,12 @@ int vbButton(Qt::MouseButton b)
     }
 }
 
-int vbShift(Qt::KeyboardModifiers m)
+int shiftCode(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
-int vbKeyCode(int qtKey)
+int keyCode(int qtKey)
 {
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return qtKey; // the same codes
@@ -338,8 +338,8 @@ void Screen::mousePressEvent(QMouseEvent* e)
     if (isBackdrop() || !onMouseDown)
         return;
     const QPointF t = toTwips(e->position());
-    const int button = vbButton(e->button());
-    const int shift = vbShift(e->modifiers());
+    const int button = buttonCode(e->button());
+    const int shift = shiftCode(e->modifiers());
     HandlerScope::run(this, [&] { onMouseDown(button, shift, t.x(), t.y()); });
 }
 
@@ -348,8 +348,8 @@ void Screen::mouseReleaseEvent(QMouseEvent* e)
     if (isBackdrop() || !onMouseUp)
         return;
     const QPointF t = toTwips(e->position());
-    const int button = vbButton(e->button());
-    const int shift = vbShift(e->modifiers());
+    const int button = buttonCode(e->button());
+    const int shift = shiftCode(e->modifiers());
     HandlerScope::run(this, [&] { onMouseUp(button, shift, t.x(), t.y()); });
 }
 
@@ -357,8 +357,8 @@ void Screen::keyPressEvent(QKeyEvent* e)
 {
     if (isBackdrop())
         return;
-    const int code = vbKeyCode(e->key());
-    const int shift = vbShift(e->modifiers());
+    const int code = keyCode(e->key());
+    const int shift = shiftCode(e->modifiers());
     if (onKeyDown && code != 0)
         HandlerScope::run(this, [&] { onKeyDown(code, shift); });
     if (onKeyPress && !e->text().isEmpty()) {

@@ -40,9 +40,9 @@ class Timer;
 
 // Mouse buttons and shift state as the handlers receive them.
 enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-int vbButton(Qt::MouseButton b);
-int vbShift(Qt::KeyboardModifiers m); // 1 Shift, 2 Ctrl, 4 Alt
-int vbKeyCode(int qtKey); // the key code of a KeyDown handler
+int buttonCode(Qt::MouseButton b);
+int shiftCode(Qt::KeyboardModifiers m); // 1 Shift, 2 Ctrl, 4 Alt
+int keyCode(int qtKey); // the key code of a KeyDown handler
 
 class Screen : public QWidget {
     Q_OBJECT

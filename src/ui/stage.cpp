@@ -56,7 +56,7 @@ Stage::Stage(const Factory& make)
     useFixedLook();
     backdrop_ = build(ScreenId::Backdrop);
     backdrop_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    backdrop_->setBackColor(qb(0));
+    backdrop_->setBackColor(colour(Palette::black));
     backdrop_->setWindowTitle(QStringLiteral("Korvanex"));
     screens_[formNumber(ScreenId::Backdrop) - 1] = backdrop_.get();
     backdrop_->attach(this);

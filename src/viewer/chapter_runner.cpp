@@ -11,6 +11,9 @@
 #include "ui/palette.h"
 #include "ui/screen.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace viewer {
 
 namespace {
@@ -25,7 +28,7 @@ void textSetUp(ui::Canvas& c)
     c.setCurrentX(100);
     c.setCurrentY(5200);
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 } // namespace
@@ -83,7 +86,7 @@ void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
 
     if (row.fontAndInkFirst) {
         c.setFontSize(12);
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
     }
     switch (wipeFor(row, previous, page)) {
     case WipeKind::Forward:
@@ -103,7 +106,7 @@ void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
     }
     if (page == row.boxFillPage) {
         if (page != previous)
-            c.line(5160, 0, 9600, 5045, ui::qb(15), ui::BoxKind::BoxFilled);
+            c.line(5160, 0, 9600, 5045, colour(Palette::white), ui::BoxKind::BoxFilled);
         c.setCurrentX(5300);
         c.setCurrentY(200);
     } else if (row.boxSweepFrom != kNone && page >= row.boxSweepFrom && page <= row.boxSweepTo) {
@@ -133,19 +136,19 @@ void ChapterRunner::summary(const ChapterRow& row, Chapter& chapter)
     for (int box = 1; box <= 3; ++box)
         if (row.summaryHides & (1 << (box - 1)))
             screen_.picture(box)->setVisible(false);
-    screen_.setBackColor(ui::qb(0));
+    screen_.setBackColor(colour(Palette::black));
     c.cls();
     drawButtonPanel(c, row.summaryPanelColour);
     c.setCurrentX(row.summaryHeadingX);
     c.setCurrentY(0);
-    c.setForeColor(ui::qb(15));
+    c.setForeColor(colour(Palette::white));
     const QString heading = row.summaryHeading.toString();
     c.setFontSize(summaryHeadingSize(c, heading, row.summaryHeadingX));
     c.print(heading);
     c.setFontSize(12);
     c.setCurrentY(c.currentY() + 300);
     c.setCurrentX(100);
-    c.setForeColor(ui::qb(7));
+    c.setForeColor(colour(Palette::lightGrey));
     c.print(texts::kSummaryIntro.toString());
     printLines(c, chapter.summaryPoints());
 }

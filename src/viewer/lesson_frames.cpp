@@ -10,7 +10,8 @@ namespace viewer {
 namespace {
 
 using ui::BoxKind;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 void textAt(ui::Canvas& c, double x, double y, QStringView text)
 {
@@ -70,10 +71,10 @@ void DrillPageFrame(ui::Canvas& c)
     ui::filledBox(c, 0, 5030, 9600, 5085, 0);
     ui::filledBox(c, 7855, 5100, 7885, 7200, 0);
     ui::filledBox(c, 0, 2270, 4500, 5015, 7);
-    c.line(200, 4870, 200, 2400, qb(0));
-    c.lineTo(4300, 2400, qb(0));
-    c.line(215, 4870, 4300, 4870, qb(15));
-    c.lineTo(4300, 2415, qb(15), BoxKind::BoxFilled);
+    c.line(200, 4870, 200, 2400, colour(Palette::black));
+    c.lineTo(4300, 2400, colour(Palette::black));
+    c.line(215, 4870, 4300, 4870, colour(Palette::white));
+    c.lineTo(4300, 2415, colour(Palette::white), BoxKind::BoxFilled);
     ui::filledBox(c, 4515, 2270, 4560, 5015, 0);
     ui::filledBox(c, 7900, 5100, 9700, 7200, 7);
 }
@@ -84,23 +85,23 @@ void TapSetBoxes(ui::Canvas& c)
     for (const TapSetCaption& caption : tapSetCaptions()) {
         c.setDrawWidth(2);
         ui::outlineBox(c, 300, y0, 9000, y0 + 1170, 0);
-        c.line(5000, y0, 5000, y0 + 1170, qb(0));
+        c.line(5000, y0, 5000, y0 + 1170, colour(Palette::black));
         c.setDrawWidth(1);
         ui::filledBox(c, 5030, y0 + 30, 8955, y0 + 1125, 7);
-        c.setForeColor(qb(1));
+        c.setForeColor(colour(Palette::blue));
         textAt(c, 6000, y0 + 300, caption.first);
         nextLineAt(c, 6000, caption.second);
         y0 += 1500;
     }
     toPageText(c);
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 void MillingHolderLegend(ui::Canvas& c, int page)
 {
     c.setDrawWidth(4);
-    c.line(3800, 0, 3800, 7200, qb(0));
+    c.line(3800, 0, 3800, 7200, colour(Palette::black));
     c.setDrawWidth(1);
     ui::filledBox(c, 3800, 5100, 7885, 7200, 0);
     ui::filledBox(c, 7900, 5100, 9700, 7200, 8);
@@ -108,7 +109,7 @@ void MillingHolderLegend(ui::Canvas& c, int page)
     ui::filledBox(c, 4100, 6300, 7600, 6600, 14);
     ui::filledBox(c, 4100, 6600, 7600, 6900, 7);
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     int upper = 0;
     int lower = 0;
     if (page >= 10 && page <= 12) {
@@ -135,11 +136,11 @@ void MillingHolderLegend(ui::Canvas& c, int page)
 void BeginSubscript(ui::Canvas& c) { c.setCurrentY(c.currentY() + 60); }
 void EndSubscript(ui::Canvas& c) { c.setCurrentY(c.currentY() - 60); }
 
-void SetInkBlue(ui::Canvas& c) { c.setForeColor(qb(1)); }
-void SetInkLightCyan(ui::Canvas& c) { c.setForeColor(qb(11)); }
-void SetInkRed(ui::Canvas& c) { c.setForeColor(qb(4)); }
-void SetInkWhite(ui::Canvas& c) { c.setForeColor(qb(15)); }
-void SetInkBlack(ui::Canvas& c) { c.setForeColor(qb(0)); }
+void SetInkBlue(ui::Canvas& c) { c.setForeColor(colour(Palette::blue)); }
+void SetInkLightCyan(ui::Canvas& c) { c.setForeColor(colour(Palette::lightCyan)); }
+void SetInkRed(ui::Canvas& c) { c.setForeColor(colour(Palette::red)); }
+void SetInkWhite(ui::Canvas& c) { c.setForeColor(colour(Palette::white)); }
+void SetInkBlack(ui::Canvas& c) { c.setForeColor(colour(Palette::black)); }
 
 void drawButtonPanel(ui::Canvas& c, int colour) { ui::filledBox(c, 7900, 5100, 9700, 7200, colour); }
 
@@ -155,10 +156,10 @@ void drawSketchBox(ui::Canvas& c, SketchBox which)
         sketchBoxBody(c, 9600, false);
     else
         sketchBoxBody(c, 5000, true);
-    c.line(200, 4840, 4800, 4840, qb(15));
-    c.lineTo(4800, 3200, qb(15));
-    c.lineTo(200, 3200, qb(0));
-    c.lineTo(200, 4840, qb(0));
+    c.line(200, 4840, 4800, 4840, colour(Palette::white));
+    c.lineTo(4800, 3200, colour(Palette::white));
+    c.lineTo(200, 3200, colour(Palette::black));
+    c.lineTo(200, 4840, colour(Palette::black));
 }
 
 void drawIsoSketchBox(ui::Canvas& c)

@@ -22,7 +22,8 @@ namespace viewer {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 // Tool panel columns: the centre of the picture and the Left of the boxes.
 constexpr std::array<double, 4> kPanelCentreX {0, 2050, 5050, 8050};
@@ -301,7 +302,7 @@ void LessonScreen::IsoLookupExample()
         chapter->drawElement(Element::IsoLookupExample, ctx);
         return;
     }
-    canvas().line(5160, 0, 9600, 5045, qb(15), ui::BoxKind::BoxFilled);
+    canvas().line(5160, 0, 9600, 5045, colour(Palette::white), ui::BoxKind::BoxFilled);
 }
 
 // --- the ISO table's switches and highlights ---
@@ -321,7 +322,7 @@ void LessonScreen::switchIsoTable(int selector)
         return;
     }
     ui::Canvas& c = canvas();
-    c.line(5160, 830, 9600, 5045, qb(15), ui::BoxKind::BoxFilled);
+    c.line(5160, 830, 9600, 5045, colour(Palette::white), ui::BoxKind::BoxFilled);
     c.setCurrentX(5300);
     c.setCurrentY(200);
     // The chapter draws its page again, as a repaint: `previousPage` is
@@ -386,7 +387,7 @@ void LessonScreen::showNotice()
     c.setFontName(font);
     c.setFontSize(size);
     c.setFontBold(bold);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 // --- stepping ---
@@ -456,7 +457,7 @@ void LessonScreen::Command8_Click()
         Command12->setVisible(false);
         HScroll1->setVisible(false);
         VScroll1->setVisible(false);
-        setBackColor(qb(15));
+        setBackColor(colour(Palette::white));
         hide();
         return;
     }
@@ -486,14 +487,20 @@ void LessonScreen::Command8_Click()
 
 void LessonScreen::Verder01()
 {
-    ui::Wipe(*this, {0, 7825, 7260, 5100, 3}, {qb(7), qb(15)}, QStringLiteral("Verder01"));
+    ui::Wipe(*this, {0, 7825, 7260, 5100, 3}, {colour(Palette::lightGrey), colour(Palette::white)},
+        QStringLiteral("Verder01"));
 }
 
-void LessonScreen::Terug01() { ui::Wipe(*this, {0, 7825, 5100, 7260, 3}, {qb(7), qb(15)}, QStringLiteral("Terug01")); }
+void LessonScreen::Terug01()
+{
+    ui::Wipe(*this, {0, 7825, 5100, 7260, 3}, {colour(Palette::lightGrey), colour(Palette::white)},
+        QStringLiteral("Terug01"));
+}
 
 void LessonScreen::sweepIsoBox()
 {
-    ui::Wipe(*this, {5160, 9600, 830, 5045, 15}, {qb(7), qb(15)}, QStringLiteral("IsoSweep"), true);
+    ui::Wipe(*this, {5160, 9600, 830, 5045, 15}, {colour(Palette::lightGrey), colour(Palette::white)},
+        QStringLiteral("IsoSweep"), true);
 }
 
 void LessonScreen::Paint(ui::Canvas& target, double x, double y, const QColor& fillColor, int fillStyle,
@@ -505,11 +512,11 @@ void LessonScreen::Paint(ui::Canvas& target, double x, double y, const QColor& f
 void LessonScreen::ResetToolBoxColors()
 {
     for (int n = 1; n <= 3; ++n)
-        if (text(n)->foreColor() != qb(12))
-            text(n)->setForeColor(qb(12));
+        if (text(n)->foreColor() != colour(Palette::lightRed))
+            text(n)->setForeColor(colour(Palette::lightRed));
     for (int n = 4; n <= 6; ++n)
-        if (text(n)->foreColor() != qb(9))
-            text(n)->setForeColor(qb(9));
+        if (text(n)->foreColor() != colour(Palette::lightBlue))
+            text(n)->setForeColor(colour(Palette::lightBlue));
 }
 
 // --- what the sub-menu sets before it shows the screen ---
@@ -517,10 +524,10 @@ void LessonScreen::ResetToolBoxColors()
 void LessonScreen::whitenToolPanels()
 {
     for (int n = 1; n <= 6; ++n)
-        text(n)->setBackColor(qb(15));
+        text(n)->setBackColor(colour(Palette::white));
 }
 
-void LessonScreen::setLessonBackground(int colour) { setBackColor(qb(colour)); }
+void LessonScreen::setLessonBackground(int colour) { setBackColor(ui::colour(Palette(colour))); }
 
 void LessonScreen::setUpToolPanel(int panel, const ui::ToolPanelSetting& setting)
 {
@@ -536,14 +543,14 @@ void LessonScreen::setUpToolPanel(int panel, const ui::ToolPanelSetting& setting
     command(2 * panel)->setCaption(setting.toggleCaption.toString());
     ui::TextBox* material = text(panel);
     material->setText(setting.material.toString());
-    material->setForeColor(qb(9));
+    material->setForeColor(colour(Palette::lightBlue));
     material->setFontSize(20);
     material->move(kPanelBoxLeft[panel], 600);
     material->setVisible(true);
     ui::TextBox* name = text(panel + 3);
     name->setFontSize(20);
     name->move(kPanelBoxLeft[panel], 85);
-    name->setForeColor(qb(12));
+    name->setForeColor(colour(Palette::lightRed));
     name->setText(setting.name.toString());
     name->setVisible(true);
 }
@@ -611,7 +618,7 @@ void LessonScreen::setUpFitTables()
     Command12->setVisible(true);
     HScroll1->setVisible(true);
     VScroll1->setVisible(true);
-    setBackColor(qb(7));
+    setBackColor(colour(Palette::lightGrey));
 }
 
 } // namespace viewer

@@ -1,6 +1,6 @@
 #include "viewer/page_help_texts.h"
 
-#include "platform/vb.h"
+#include "platform/number_text.h"
 #include "records/lesson_result.h"
 #include "viewer/help/help_rows.h"
 

@@ -93,7 +93,7 @@ void printLines(ui::Canvas& c, std::span<const TextLine> lines)
         c.setCurrentX(line.x);
         const std::vector<Piece> pieces = piecesOf(line);
         for (size_t i = 0; i < pieces.size(); ++i) {
-            c.setForeColor(ui::qb(pieces[i].red ? 4 : line.ink));
+            c.setForeColor(ui::colour(ui::Palette(pieces[i].red ? 4 : line.ink)));
             const QString text = line.text.mid(pieces[i].from, pieces[i].length).toString();
             if (i + 1 < pieces.size())
                 c.printOn(text);
@@ -101,7 +101,7 @@ void printLines(ui::Canvas& c, std::span<const TextLine> lines)
                 c.print(text);
         }
     }
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(ui::colour(ui::Palette::black));
 }
 
 } // namespace viewer

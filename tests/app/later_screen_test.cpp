@@ -44,7 +44,7 @@ TEST_F(LaterScreenTest, SaysSoAndAClickOrAKeyGoesBack)
         bool blueInk = false;
         for (int x = 100; x < 540 && !blueInk; ++x)
             for (int y = 210; y < 232 && !blueInk; ++y)
-                blueInk = img.pixelColor(x, y) == ui::qb(1);
+                blueInk = img.pixelColor(x, y) == ui::colour(ui::Palette::blue);
         EXPECT_TRUE(blueInk);
 
         if (byKey) {

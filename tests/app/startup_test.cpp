@@ -303,7 +303,7 @@ TEST_F(StartupTest, RAKeepsZoomOneAndTheLoginScreenGreyOnBlack)
     EXPECT_DOUBLE_EQ(p.stage().zoom(), 1.0);
     EXPECT_EQ(p.stage().screen(ui::ScreenId::Login)->geometry().size(), QSize(640, 480));
     EXPECT_EQ(p.stage().backdrop()->canvas().backColor(), QColor(Qt::black));
-    EXPECT_EQ(p.stage().screen(ui::ScreenId::Login)->canvas().pixel(320, 240), ui::qb(7));
+    EXPECT_EQ(p.stage().screen(ui::ScreenId::Login)->canvas().pixel(320, 240), ui::colour(ui::Palette::lightGrey));
     program.reset();
     platform::services().display = &display;
 }

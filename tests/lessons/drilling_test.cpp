@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+using ui::colour;
+using ui::Palette;
+
 namespace {
 
 using namespace lessons_test;
@@ -106,7 +109,7 @@ TEST_F(DrillingTest, BackFromTenToNineBringsTheHolderTheDrillAndTheBoxBeforeTheH
     EXPECT_EQ(drawn[*heading].x1, 100);
     EXPECT_EQ(drawn[*heading].y1, 5200);
     EXPECT_EQ(drawn[*heading].fontSize, 16);
-    EXPECT_EQ(drawn[*heading].colour, ui::qb(12));
+    EXPECT_EQ(drawn[*heading].colour, colour(Palette::lightRed));
 }
 
 TEST_F(DrillingTest, NineToTenEmptiesThePictureAreaAndTheBoxAndElevenBackDoesNotReload)
@@ -233,12 +236,12 @@ TEST_F(DrillingTest, TheSummaryIsBlackWithTheFourDrillsInThreeColumns)
     EXPECT_FALSE(form2->Command10->enabled());
     EXPECT_FALSE(form2->Picture1->visible());
     EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
-    EXPECT_EQ(pixelAt(8000, 7100), ui::qb(8));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
+    EXPECT_EQ(pixelAt(8000, 7100), colour(Palette::darkGrey));
     const ui::DrawRecord* name = record(u"Verzinkboor"_s);
     ASSERT_TRUE(name);
     EXPECT_EQ(name->x1, 100);
-    EXPECT_EQ(name->colour, ui::qb(11));
+    EXPECT_EQ(name->colour, colour(Palette::lightCyan));
     const auto dash = indexOf(u"-"_s, indexOf(u"Verzinkboor"_s).value());
     ASSERT_TRUE(dash);
     EXPECT_EQ(drawn[*dash].x1, 2150);

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <tuple>
 
+using ui::colour;
+using ui::Palette;
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -68,9 +71,9 @@ protected:
             }
             if (box.contains(QPointF(3000, 4300)))
                 cells.clear();
-            if (r.x1 == 6345 && r.y1 == 0 && r.colour == ui::qb(7))
+            if (r.x1 == 6345 && r.y1 == 0 && r.colour == colour(Palette::lightGrey))
                 legend = true;
-            if (r.x1 == 6300 && r.y1 == 0 && r.colour == ui::qb(15))
+            if (r.x1 == 6300 && r.y1 == 0 && r.colour == colour(Palette::white))
                 legend = false;
         }
     }
@@ -180,7 +183,7 @@ TEST_F(FastenersTest, PageSeventeenNamesTheBoltAndTheSummaryRepaintHasNoLegend)
     testing_support::settle();
     EXPECT_TRUE(printed(u"Zeskantbout M12 x 60"_s));
     for (const ui::DrawRecord& r : drawn)
-        EXPECT_FALSE(r.kind == ui::DrawRecord::BoxFilled && r.colour == ui::qb(7) && r.x1 == 6345);
+        EXPECT_FALSE(r.kind == ui::DrawRecord::BoxFilled && r.colour == colour(Palette::lightGrey) && r.x1 == 6345);
     EXPECT_FALSE(printed(u"= steellengte"_s));
     step(form2->Command9);
     EXPECT_FALSE(form2->shown());

@@ -16,6 +16,9 @@
 
 #include <optional>
 
+using ui::colour;
+using ui::Palette;
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,7 +68,7 @@ protected:
             if (r.kind == ui::DrawRecord::Clear)
                 boxText.clear();
             if (r.kind == ui::DrawRecord::BoxFilled && r.x1 <= 6970 && r.y1 <= 3970 && r.x2 >= 9600 && r.y2 >= 5045
-                && r.colour == ui::qb(15))
+                && r.colour == colour(Palette::white))
                 boxText.clear();
             if (r.kind == ui::DrawRecord::Text && r.y1 == 4200 && (r.x1 == 7200 || r.x1 == 7060))
                 boxText = r.text;
@@ -155,7 +158,7 @@ void expectText(viewer::LessonScreen* form2, const std::vector<ui::DrawRecord>& 
 
 TEST_F(FitConceptsTest, TheOpeningListsTheTopicsOnBlack)
 {
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
     EXPECT_FALSE(form2->Picture1->visible());
     EXPECT_EQ(boxText, QString());
 }
@@ -173,7 +176,7 @@ TEST_F(FitConceptsTest, AWalkForwardAndBackShowsEachPagesPicturesBoxAndText)
             EXPECT_EQ(form2->Picture2->left(), want.left2);
         EXPECT_EQ(boxText, want.box);
         expectText(form2, drawn);
-        EXPECT_EQ(form2->canvas().backColor(), ui::qb(15));
+        EXPECT_EQ(form2->canvas().backColor(), colour(Palette::white));
     }
     // Back: the shafts slide out again, and the pictures of the earlier
     // pages come back where they went.
@@ -206,7 +209,7 @@ TEST_F(FitConceptsTest, AWalkForwardAndBackShowsEachPagesPicturesBoxAndText)
     step(form2->Command10);
     EXPECT_EQ(form2->currentPage(), 0);
     EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
     EXPECT_TRUE(record(u"PASSINGEN - begrippen."_s));
 }
 
@@ -304,10 +307,10 @@ TEST_F(FitConceptsTest, TheStackedDesignationLiesAtItsPlaces)
     EXPECT_EQ(plus->y1, 5200);
     EXPECT_EQ(upper->x1, 5850);
     EXPECT_EQ(upper->fontSize, 8);
-    EXPECT_EQ(upper->colour, ui::qb(12));
+    EXPECT_EQ(upper->colour, colour(Palette::lightRed));
     EXPECT_EQ(lead->y1, 5200 + 195 - 90);
-    EXPECT_EQ(lead->colour, ui::qb(0));
-    EXPECT_EQ(size->colour, ui::qb(12));
+    EXPECT_EQ(lead->colour, colour(Palette::black));
+    EXPECT_EQ(size->colour, colour(Palette::lightRed));
     EXPECT_EQ(size->fontSize, 12);
     EXPECT_EQ(lower->y1, lead->y1 + 70);
     EXPECT_EQ(lower->x1, 5850);
@@ -317,7 +320,7 @@ TEST_F(FitConceptsTest, TheStackedDesignationLiesAtItsPlaces)
     step(form2->Command9);
     const ui::DrawRecord* computing = record(u"Aanduiding :  15"_s);
     ASSERT_TRUE(computing);
-    EXPECT_EQ(computing->colour, ui::qb(12));
+    EXPECT_EQ(computing->colour, colour(Palette::lightRed));
     EXPECT_EQ(record(u"+"_s)->x1, 2100);
 }
 
@@ -327,15 +330,15 @@ TEST_F(FitConceptsTest, PageThirtyOneRulesItsTable)
     step(form2->Command9);
     std::vector<double> rules;
     for (const ui::DrawRecord& r : drawn)
-        if (r.kind == ui::DrawRecord::BoxFilled && r.x1 == 0 && r.x2 == 7850 && r.colour == ui::qb(0))
+        if (r.kind == ui::DrawRecord::BoxFilled && r.x1 == 0 && r.x2 == 7850 && r.colour == colour(Palette::black))
             rules.push_back(r.y1);
     ASSERT_EQ(rules.size(), 4u);
     const ui::DrawRecord* row = record(u"60 \u00b1 0,5"_s);
     const ui::DrawRecord* tol = record(u"    tol. = 1 mm"_s);
     ASSERT_TRUE(row && tol);
     EXPECT_EQ(row->y1, rules[1] + 15 + 30);
-    EXPECT_EQ(tol->colour, ui::qb(2));
-    EXPECT_EQ(record(u"    kl. gr.maat = 59,5"_s)->colour, ui::qb(1));
+    EXPECT_EQ(tol->colour, colour(Palette::green));
+    EXPECT_EQ(record(u"    kl. gr.maat = 59,5"_s)->colour, colour(Palette::blue));
     EXPECT_EQ(rules[3], rules[2] + 415);
 }
 
@@ -374,12 +377,12 @@ TEST_F(FitConceptsTest, TheSummaryDisablesTerugAndTheLastPageOpensTheFitsQuiz)
     EXPECT_FALSE(form2->Command10->enabled());
     EXPECT_FALSE(form2->Picture1->visible());
     EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
     const ui::DrawRecord* term = record(u"Tolerantie = "_s);
     const ui::DrawRecord* definition = record(u"Grootste grensmaat - kleinste grensmaat."_s);
     ASSERT_TRUE(term && definition);
-    EXPECT_EQ(term->colour, ui::qb(15));
-    EXPECT_EQ(definition->colour, ui::qb(11));
+    EXPECT_EQ(term->colour, colour(Palette::white));
+    EXPECT_EQ(definition->colour, colour(Palette::lightCyan));
     EXPECT_EQ(definition->y1, term->y1);
     const ui::DrawRecord* last1 = record(u"Wanneer tevoren niet te zeggen is of het een losse"_s);
     const ui::DrawRecord* last2 = record(u"of vaste passing wordt."_s);

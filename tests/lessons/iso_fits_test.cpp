@@ -155,7 +155,7 @@ TEST_F(IsoFitsTest, AWalkThroughTheChapterKeepsEveryPageInItsAreaAndReachesTheQu
         EXPECT_EQ(form2->Command11->visible(), page >= 19);
     }
     click(form2->Command10);
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
+    EXPECT_EQ(form2->canvas().backColor(), ui::colour(ui::Palette::black));
     EXPECT_FALSE(form2->Picture1->visible());
     EXPECT_FALSE(form2->Picture2->visible());
 
@@ -356,7 +356,7 @@ TEST_F(IsoFitsTest, TheSummaryStaysOnTheScreen)
     const ui::DrawRecord* last = record(u"Hoe hoger het cijfer, hoe groter de tolerantie"_s);
     ASSERT_TRUE(last);
     EXPECT_LE(last->y1 + 300, 7200);
-    EXPECT_EQ(last->colour, ui::qb(15));
+    EXPECT_EQ(last->colour, ui::colour(ui::Palette::white));
 }
 
 } // namespace

@@ -14,7 +14,8 @@
 namespace {
 
 using lessons_test::TurningChapterTest;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 class MillingTest : public TurningChapterTest {
 protected:
@@ -160,8 +161,8 @@ TEST_F(MillingTest, ThePageCutterBlinksAndThePageWithoutOneStaysStill)
         form2->Timer1->tick();
         for (int n = 1; n <= 3; ++n) {
             const bool hidden = n == panel;
-            EXPECT_EQ(form2->text(n + 3)->foreColor(), qb(hidden ? 15 : 9));
-            EXPECT_EQ(form2->text(n)->foreColor(), qb(hidden ? 15 : 12));
+            EXPECT_EQ(form2->text(n + 3)->foreColor(), colour(hidden ? Palette::white : Palette::lightBlue));
+            EXPECT_EQ(form2->text(n)->foreColor(), colour(hidden ? Palette::white : Palette::lightRed));
         }
     }
 }
@@ -342,7 +343,7 @@ TEST_F(MillingTest, TheSummaryIsBlackWithoutTerugAndTheNextStepOpensTheMillingQu
     ASSERT_EQ(form2->currentPage(), 17);
     EXPECT_FALSE(form2->Command10->enabled());
     EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_EQ(form2->canvas().backColor(), qb(0));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
     EXPECT_TRUE(printed(QStringLiteral("Soorten frezen - Autolock - Tegenlopend frezen.")));
     for (const auto& item : lessons::millingSummaryItems()) {
         SCOPED_TRACE(item.keyWord.toString().toStdString());

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+using ui::colour;
+using ui::Palette;
+
 namespace {
 
 using namespace lessons_test;
@@ -27,7 +30,7 @@ protected:
     {
         for (const ui::DrawRecord& r : drawn)
             if (r.kind == ui::DrawRecord::BoxFilled && r.x1 == 4700 && r.y1 == 2500 && r.x2 == 8000 && r.y2 == 5000
-                && r.colour == ui::qb(15))
+                && r.colour == colour(Palette::white))
                 return true;
         return false;
     }
@@ -160,7 +163,7 @@ TEST_F(ReamingTest, TheInfoBoxPointsUpWithABlueArrowAndLeavesTheTextSetUp)
     testing_support::settle();
     std::vector<ui::DrawRecord> arrow;
     for (const ui::DrawRecord& r : drawn)
-        if (r.kind == ui::DrawRecord::Line && r.colour == ui::qb(1))
+        if (r.kind == ui::DrawRecord::Line && r.colour == colour(Palette::blue))
             arrow.push_back(r);
     ASSERT_EQ(arrow.size(), 3u);
     EXPECT_EQ(arrow[0].width, 2);
@@ -183,7 +186,7 @@ TEST_F(ReamingTest, PagesTwoAndThreePrintTheirColumnsInBlue)
     const ui::DrawRecord* groups = record(u"1  Machineruimers             2  Handruimers"_s);
     ASSERT_TRUE(groups);
     EXPECT_EQ(groups->fontSize, 15);
-    EXPECT_EQ(groups->colour, ui::qb(1));
+    EXPECT_EQ(groups->colour, colour(Palette::blue));
     step(form2->Command9);
     const ui::DrawRecord* machine = record(u"Machineruimers."_s);
     const ui::DrawRecord* hand = record(u"Handruimers."_s);
@@ -194,7 +197,7 @@ TEST_F(ReamingTest, PagesTwoAndThreePrintTheirColumnsInBlue)
     const ui::DrawRecord* square = record(u"- Vierkante kop voor wringijzer."_s);
     ASSERT_TRUE(square);
     EXPECT_EQ(square->x1, 29 * 135.0);
-    EXPECT_EQ(square->colour, ui::qb(0));
+    EXPECT_EQ(square->colour, colour(Palette::black));
 }
 
 TEST_F(ReamingTest, EveryPageStaysInsideTheTextBand)
@@ -232,19 +235,19 @@ TEST_F(ReamingTest, TheSummaryIsBlackWithItsColumnAndTheOpenLine)
     EXPECT_FALSE(form2->Command10->enabled());
     EXPECT_FALSE(form2->Picture1->visible());
     EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
     EXPECT_TRUE(printed(u"Ruimen"_s));
     const ui::DrawRecord* open = record(u"Een geruimd gat is "_s);
     const ui::DrawRecord* round = record(u"- Zuiver rond."_s);
     const ui::DrawRecord* smooth = record(u"- Glad afgewerkt."_s);
     ASSERT_TRUE(open && round && smooth);
-    EXPECT_EQ(open->colour, ui::qb(15));
-    EXPECT_EQ(round->colour, ui::qb(11));
+    EXPECT_EQ(open->colour, colour(Palette::white));
+    EXPECT_EQ(round->colour, colour(Palette::lightCyan));
     EXPECT_EQ(round->y1, open->y1);
     EXPECT_EQ(round->x1, 21 * 135.0);
     EXPECT_EQ(smooth->x1, round->x1);
     EXPECT_EQ(smooth->y1, round->y1 + 600);
-    EXPECT_EQ(record(u"8 tanden of snijkanten."_s)->colour, ui::qb(11));
+    EXPECT_EQ(record(u"8 tanden of snijkanten."_s)->colour, colour(Palette::lightCyan));
 }
 
 TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithTerugEnabledAgain)

@@ -168,7 +168,7 @@ TEST_F(TappingTest, TheTextAfterTheTapDrillTableIsBlackOnArrivalAndRepaint)
         SCOPED_TRACE(pass);
         const ui::DrawRecord* line = record(u"in een tabel."_s);
         ASSERT_TRUE(line);
-        EXPECT_EQ(line->colour, ui::qb(0));
+        EXPECT_EQ(line->colour, ui::colour(ui::Palette::black));
         forget();
         form2->refresh();
         testing_support::settle();

@@ -22,6 +22,9 @@
 #include <set>
 #include <tuple>
 
+using ui::colour;
+using ui::Palette;
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -120,7 +123,7 @@ protected:
                 first.clear();
             }
             if (cleared && first.isEmpty() && r.kind == ui::DrawRecord::Text && r.y1 >= 3215 && r.y1 < 4825
-                && r.colour == ui::qb(4))
+                && r.colour == colour(Palette::red))
                 first = r.text;
         }
         return first;
@@ -131,7 +134,7 @@ protected:
     {
         QString l;
         for (const ui::DrawRecord& r : drawn)
-            if (r.kind == ui::DrawRecord::BoxFilled && r.colour == ui::qb(0) && r.y1 < 3030) {
+            if (r.kind == ui::DrawRecord::BoxFilled && r.colour == colour(Palette::black) && r.y1 < 3030) {
                 if (r.x1 == 5000 && r.y1 == 0)
                     l = u"table"_s;
                 else if (r.x2 == 9600 && r.y1 == 3000)
@@ -284,7 +287,7 @@ TEST_F(ThreadsTest, TheSymbolLegendStandsOnFourLinesWithLoweredDigitsAndRedExpla
         ASSERT_NE(it, drawn.end());
         EXPECT_EQ(it->y1, 3450 + i * line);
         EXPECT_EQ(it->x1, (wants[i].column - 1) * column);
-        EXPECT_EQ(it->colour, ui::qb(4));
+        EXPECT_EQ(it->colour, colour(Palette::red));
     }
     // The 1 of d1 lies 60 twips below its letter.
     const auto d = std::find_if(drawn.begin(), drawn.end(),
@@ -503,7 +506,8 @@ TEST_F(ThreadsTest, TheSummaryShowsNoTableAndTerugIsDisabledThenTheQuizOpens)
     form2->refresh();
     testing_support::settle();
     for (const ui::DrawRecord& r : drawn)
-        EXPECT_FALSE(r.kind == ui::DrawRecord::BoxFilled && r.colour == ui::qb(7) && r.x1 == 0 && r.y1 == 3000);
+        EXPECT_FALSE(
+            r.kind == ui::DrawRecord::BoxFilled && r.colour == colour(Palette::lightGrey) && r.x1 == 0 && r.y1 == 3000);
     EXPECT_FALSE(printed(u"Tr 20 x 2"_s));
     step(form2->Command9);
     EXPECT_FALSE(form2->shown());

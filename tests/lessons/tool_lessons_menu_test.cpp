@@ -64,7 +64,7 @@ protected:
             EXPECT_TRUE(form2->Picture1->visible());
             EXPECT_FALSE(form2->Picture1->picture().isNull());
             // The grey info box with black text at its first line.
-            EXPECT_EQ(pixelAt(form2, 250, 2450), ui::qb(7));
+            EXPECT_EQ(pixelAt(form2, 250, 2450), ui::colour(ui::Palette::lightGrey));
         };
         check();
         while (form2->currentPage() < lastContentPage) {

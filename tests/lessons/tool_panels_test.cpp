@@ -11,7 +11,8 @@
 namespace {
 
 using lessons_test::TurningChapterTest;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 double centreX(int panel) { return lessons::panelCentreX(panel); }
 
@@ -174,15 +175,15 @@ TEST_F(TurningChapterTest, ThePageToolBlinksOneSecondHiddenAndOneShown)
     ASSERT_TRUE(form2->Timer1->enabled());
     EXPECT_GT(form2->Timer1->remainingMs(), 900);
     form2->Timer1->tick();
-    EXPECT_EQ(form2->Text4->foreColor(), qb(15));
-    EXPECT_EQ(form2->Text1->foreColor(), qb(15));
+    EXPECT_EQ(form2->Text4->foreColor(), colour(Palette::white));
+    EXPECT_EQ(form2->Text1->foreColor(), colour(Palette::white));
     for (int n : {2, 3})
-        EXPECT_EQ(form2->text(n)->foreColor(), qb(12));
+        EXPECT_EQ(form2->text(n)->foreColor(), colour(Palette::lightRed));
     for (int n : {5, 6})
-        EXPECT_EQ(form2->text(n)->foreColor(), qb(9));
+        EXPECT_EQ(form2->text(n)->foreColor(), colour(Palette::lightBlue));
     form2->Timer1->tick();
-    EXPECT_EQ(form2->Text4->foreColor(), qb(9));
-    EXPECT_EQ(form2->Text1->foreColor(), qb(12));
+    EXPECT_EQ(form2->Text4->foreColor(), colour(Palette::lightBlue));
+    EXPECT_EQ(form2->Text1->foreColor(), colour(Palette::lightRed));
 }
 
 TEST_F(TurningChapterTest, ATickDuringAStepIsDroppedAndTheNextPageStartsAFullSecondLater)
@@ -198,8 +199,8 @@ TEST_F(TurningChapterTest, ATickDuringAStepIsDroppedAndTheNextPageStartsAFullSec
     ASSERT_EQ(form2->currentPage(), 3);
     EXPECT_TRUE(tickedWhileBusy);
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(form2->text(n)->foreColor(), qb(12));
-        EXPECT_EQ(form2->text(n + 3)->foreColor(), qb(9));
+        EXPECT_EQ(form2->text(n)->foreColor(), colour(Palette::lightRed));
+        EXPECT_EQ(form2->text(n + 3)->foreColor(), colour(Palette::lightBlue));
     }
     EXPECT_TRUE(form2->Timer1->enabled());
     EXPECT_GT(form2->Timer1->remainingMs(), 900);

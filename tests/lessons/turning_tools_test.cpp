@@ -11,7 +11,8 @@
 namespace {
 
 using lessons_test::TurningChapterTest;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 // The band the page text must stay in: its ink ends above the screen's
 // bottom.
@@ -85,7 +86,7 @@ protected:
             EXPECT_EQ(texts[0].text, c.heading);
             EXPECT_EQ(texts[0].y1, 5100);
             EXPECT_EQ(texts[0].fontSize, 16);
-            EXPECT_EQ(texts[0].colour, qb(12));
+            EXPECT_EQ(texts[0].colour, colour(Palette::lightRed));
         }
         QStringList red;
         for (size_t i = first; i < texts.size(); ++i) {
@@ -93,10 +94,12 @@ protected:
             EXPECT_EQ(t.fontSize, 12);
             if (c.page != 0 || pageLines()[1].isEmpty() == false)
                 EXPECT_EQ(t.text, pieces[i - first].text.toString());
-            if (t.colour == qb(12))
+            if (t.colour == colour(Palette::lightRed))
                 red << t.text;
             else
-                EXPECT_TRUE(t.colour == qb(0) || (c.page == 9 && t.colour == qb(9))) << t.text.toStdString();
+                EXPECT_TRUE(
+                    t.colour == colour(Palette::black) || (c.page == 9 && t.colour == colour(Palette::lightBlue)))
+                    << t.text.toStdString();
             EXPECT_LE(t.x1 + measure.width(t.text, 12), kBandRight) << t.text.toStdString();
             EXPECT_LE(canvas_test::inkBottom(measure.canvas, t), kBandBottom) << t.text.toStdString();
             EXPECT_GE(t.y1, 5100);

@@ -7,6 +7,8 @@
 
 using namespace records_testing;
 using login::LoginScreen;
+using ui::colour;
+using ui::Palette;
 
 namespace {
 QByteArray twoClasses() { return classBlock("#3A", {"Jan", "Piet", "Kees"}) + classBlock("#4B", {"Anna"}); }
@@ -32,8 +34,8 @@ TEST_F(LoginTest, StartPictureThenClassListAndNotice)
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), QByteArray("KOPRIS\r\n1\r\n"));
     // The grey screen with the black bar under the title.
-    EXPECT_EQ(form7->canvas().pixel(5, 300), ui::qb(7));
-    EXPECT_EQ(form7->canvas().pixel(320, 55), ui::qb(0));
+    EXPECT_EQ(form7->canvas().pixel(5, 300), colour(Palette::lightGrey));
+    EXPECT_EQ(form7->canvas().pixel(320, 55), colour(Palette::black));
 }
 
 TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
@@ -249,18 +251,18 @@ TEST_F(LoginTest, RepaintSuppressedOnce)
     writeStudentFile(twoClasses());
     start();
     const QColor titleBar = form7->canvas().pixel(320, 55);
-    ASSERT_EQ(titleBar, ui::qb(0));
+    ASSERT_EQ(titleBar, colour(Palette::black));
     // With the screen marked the repaint draws nothing and uses the mark up...
     {
         ui::NoRepaintScope quiet(*form7);
         form7->refresh();
     }
     testing_support::settle();
-    EXPECT_EQ(form7->canvas().pixel(320, 55), ui::qb(7));
+    EXPECT_EQ(form7->canvas().pixel(320, 55), colour(Palette::lightGrey));
     // ...so the next one draws the screen again.
     form7->refresh();
     testing_support::settle();
-    EXPECT_EQ(form7->canvas().pixel(320, 55), ui::qb(0));
+    EXPECT_EQ(form7->canvas().pixel(320, 55), colour(Palette::black));
 }
 
 namespace {
@@ -272,7 +274,7 @@ int promptInkRight(const ui::Canvas& c)
     int right = -1;
     for (int y = ui::px(1395); y < ui::px(1705); ++y)
         for (int x = ui::px(1245); x < ui::px(6200); ++x)
-            if (c.pixel(x, y) != ui::qb(7))
+            if (c.pixel(x, y) != colour(Palette::lightGrey))
                 right = std::max(right, x);
     return right;
 }

@@ -302,7 +302,7 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     EXPECT_EQ(records::classTable().count, 2);
     EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
     // The working line is gone again.
-    EXPECT_EQ(form7->canvas().pixel(ui::px(2100), ui::px(2050)), ui::qb(7));
+    EXPECT_EQ(form7->canvas().pixel(ui::px(2100), ui::px(2050)), ui::colour(ui::Palette::lightGrey));
 }
 
 // Another copy holds the file and the retry question is answered with

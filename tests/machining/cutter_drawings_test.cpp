@@ -8,7 +8,8 @@
 #include <string>
 
 using namespace machining_test;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 namespace {
 
@@ -50,8 +51,8 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
             EXPECT_LE(form5->Picture1->top() + form5->Picture1->height(), 4800);
         }
         EXPECT_FALSE(form5->Command2->visible());
-        EXPECT_EQ(pixelAt(7000, 5700), qb(3)); // the key
-        EXPECT_EQ(pixelAt(6100, 6500), qb(7)); // the panel
+        EXPECT_EQ(pixelAt(7000, 5700), colour(Palette::cyan)); // the key
+        EXPECT_EQ(pixelAt(6100, 6500), colour(Palette::lightGrey)); // the panel
         click(form5->Command1);
     }
 }
@@ -60,7 +61,7 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
 QImage reach(const QImage& outline, QPoint seed)
 {
     QImage copy = outline.convertToFormat(QImage::Format_RGB32);
-    ui::scanlineFill(copy, seed, qb(0).rgb(), ui::FloodMode::UpToBorder, qRgb(1, 2, 3));
+    ui::scanlineFill(copy, seed, colour(Palette::black).rgb(), ui::FloodMode::UpToBorder, qRgb(1, 2, 3));
     return copy;
 }
 
@@ -77,7 +78,7 @@ TEST(CutterDrawings, EveryFillStaysInsideItsOwnFace)
         std::vector<QImage> faces;
         for (const machining::Seed& s : d->seeds) {
             SCOPED_TRACE("seed " + std::to_string(s.x) + ", " + std::to_string(s.y));
-            ASSERT_EQ(outline.pixel(s.x, s.y), qb(15).rgb());
+            ASSERT_EQ(outline.pixel(s.x, s.y), ui::colour(Palette::white).rgb());
             faces.push_back(reach(outline, {s.x, s.y}));
             EXPECT_NE(outside.pixel(s.x, s.y), qRgb(1, 2, 3)) << "the seed's face is open to the outside";
         }
@@ -95,17 +96,18 @@ TEST(CutterDrawings, EveryFillStaysInsideItsOwnFace)
             });
         const QImage drawn = c.display();
         for (const machining::Seed& s : d->seeds)
-            EXPECT_EQ(drawn.pixelColor(s.x, s.y), qb(s.colour)) << s.x << ", " << s.y;
+            EXPECT_EQ(drawn.pixelColor(s.x, s.y), ui::colour(Palette(s.colour))) << s.x << ", " << s.y;
         int changedOutside = 0;
         for (int y = 0; y < outline.height(); ++y)
             for (int x = 0; x < outline.width(); ++x)
-                if (outside.pixel(x, y) == qRgb(1, 2, 3) && drawn.pixel(x, y) != qb(15).rgb()
-                    && outline.pixel(x, y) == qb(15).rgb())
+                if (outside.pixel(x, y) == qRgb(1, 2, 3) && drawn.pixel(x, y) != ui::colour(Palette::white).rgb()
+                    && outline.pixel(x, y) == ui::colour(Palette::white).rgb())
                     ++changedOutside;
         // Only the captions print outside the workpieces.
         EXPECT_LT(changedOutside, 3000);
         int filledOutside = 0;
-        for (const QRgb colour : {qb(3).rgb(), qb(7).rgb(), qb(8).rgb()})
+        for (const QRgb colour : {ui::colour(Palette::cyan).rgb(), ui::colour(Palette::lightGrey).rgb(),
+                 ui::colour(Palette::darkGrey).rgb()})
             for (int y = 0; y < outline.height(); ++y)
                 for (int x = 0; x < outline.width(); ++x)
                     if (outside.pixel(x, y) == qRgb(1, 2, 3) && drawn.pixel(x, y) == colour)

@@ -50,7 +50,7 @@ TEST_F(MachiningFromMenusTest, ThePicturePagesShowTheirPictureAndLegendAndGoBack
         ASSERT_EQ(stage->front(), form5);
         EXPECT_EQ(form5->canvas().picture(), picture(file));
         // The first key box, light red, beside the legend's first label.
-        EXPECT_EQ(pixelAt(form5, 7590, 430), ui::qb(12));
+        EXPECT_EQ(pixelAt(form5, 7590, 430), ui::colour(ui::Palette::lightRed));
         EXPECT_FALSE(form5->Picture1->visible());
         EXPECT_FALSE(form5->Command2->visible());
         click(form5->Command1);
@@ -67,7 +67,7 @@ TEST_F(MachiningFromMenusTest, ClimbAndConventionalMillingAlternateAndTheResults
     EXPECT_EQ(form5->Picture1->picture(), picture("meelofr.bmp"));
     EXPECT_EQ(form5->Picture1->left(), 500);
     EXPECT_EQ(form5->Command2->caption(), QStringLiteral("Tegenlopend"));
-    EXPECT_EQ(pixelAt(form5, 7000, 250), ui::qb(7));
+    EXPECT_EQ(pixelAt(form5, 7000, 250), ui::colour(ui::Palette::lightGrey));
     click(form5->Command2);
     EXPECT_EQ(form5->Picture1->picture(), picture("tegelofr.bmp"));
     EXPECT_EQ(form5->Command2->caption(), QStringLiteral("Meelopend"));

@@ -12,7 +12,8 @@
 #include <string>
 
 using namespace machining_test;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 namespace {
 
@@ -89,8 +90,8 @@ TEST_F(MachiningTest, VorigeMenuLeavesAnEmptyVisiblePicture1AndAWhiteHiddenScree
     EXPECT_FALSE(form5->Picture6->visible());
     EXPECT_EQ(form5->Picture2->left(), 0);
     EXPECT_TRUE(form5->canvas().picture().isNull());
-    EXPECT_EQ(form5->canvas().backColor(), qb(15));
-    EXPECT_EQ(pixelAt(7000, 2000), qb(15)); // the grey text panel is gone
+    EXPECT_EQ(form5->canvas().backColor(), colour(Palette::white));
+    EXPECT_EQ(pixelAt(7000, 2000), colour(Palette::white)); // the grey text panel is gone
     EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form5));
     EXPECT_EQ(state::session().lesson, 5);
 }
@@ -126,14 +127,14 @@ TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
             EXPECT_EQ(printed[10].x1, 700);
             EXPECT_EQ(printed[10].y1, 6100);
             EXPECT_EQ(printed[10].fontSize, 24);
-            EXPECT_EQ(printed[10].colour, qb(1));
+            EXPECT_EQ(printed[10].colour, colour(Palette::blue));
         }
         // Both frames are two pixels wide.
         const auto frames = std::count_if(log.begin(), log.end(),
             [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Line && r.width == 2; });
         EXPECT_EQ(frames, 8);
         EXPECT_EQ(form5->canvas().fontSize(), 24);
-        EXPECT_EQ(form5->canvas().foreColor(), qb(1));
+        EXPECT_EQ(form5->canvas().foreColor(), colour(Palette::blue));
         if (mode == 0)
             click(form5->Command2);
         click(form5->Command1);
@@ -171,7 +172,7 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
             // The lower edge, as the pupil sees it: no text on it.
             const QImage& shown = zoom > 1 ? c.deviceDisplay() : c.display();
             const QRect edge = c.toDevice(QRect(ui::px(6430), ui::px(1770), ui::px(9270) - ui::px(6430), 2));
-            EXPECT_EQ(canvas_test::inkOf(shown.copy(edge), qb(12)).count, 0);
+            EXPECT_EQ(canvas_test::inkOf(shown.copy(edge), colour(Palette::lightRed)).count, 0);
             click(form5->Command1);
         }
     }
@@ -202,11 +203,11 @@ TEST_F(MachiningTest, PicturePagesPrintTheirLegendInTheOpenersFontAndOnlyPage4Cl
                 EXPECT_EQ(r.x1, 7800);
                 EXPECT_EQ(r.y1, y);
                 EXPECT_EQ(r.fontSize, 12);
-                EXPECT_EQ(r.colour, qb(0));
+                EXPECT_EQ(r.colour, colour(Palette::black));
                 y += form5->canvas().textHeight(r.text);
             }
             // The key box after its label, in the key colour.
-            EXPECT_EQ(pixelAt(7590, label.keyTop + 30), qb(label.keyColour));
+            EXPECT_EQ(pixelAt(7590, label.keyTop + 30), colour(Palette(label.keyColour)));
         }
         EXPECT_EQ(line, printed.size());
         EXPECT_FALSE(form5->Picture1->visible());
@@ -220,27 +221,27 @@ TEST_F(MachiningTest, PaintFillsFromTheSeedsPixelAndKeepsTheFillSettings)
     open(0);
     ui::Canvas& c = form5->canvas();
     c.setScaleMode(ui::Canvas::Pixels);
-    c.line(100, 150, 120, 170, qb(0), ui::BoxKind::Box);
-    c.line(200, 150, 220, 170, qb(0), ui::BoxKind::Box);
+    c.line(100, 150, 120, 170, colour(Palette::black), ui::BoxKind::Box);
+    c.line(200, 150, 220, 170, colour(Palette::black), ui::BoxKind::Box);
     c.setScaleMode(ui::Canvas::Twips);
-    c.setFillColor(qb(12));
+    c.setFillColor(colour(Palette::lightRed));
     c.setFillStyle(1);
-    form5->Paint(c, 1650, 2400, qb(3), 0, qb(0), 0);
-    EXPECT_EQ(c.pixel(110, 160), qb(3));
-    EXPECT_EQ(c.pixel(101, 151), qb(3));
-    EXPECT_EQ(c.pixel(100, 150), qb(0));
-    EXPECT_EQ(c.pixel(99, 149), qb(15));
-    EXPECT_EQ(c.pixel(210, 160), qb(15));
-    EXPECT_EQ(c.fillColor(), qb(12));
+    form5->Paint(c, 1650, 2400, colour(Palette::cyan), 0, colour(Palette::black), 0);
+    EXPECT_EQ(c.pixel(110, 160), colour(Palette::cyan));
+    EXPECT_EQ(c.pixel(101, 151), colour(Palette::cyan));
+    EXPECT_EQ(c.pixel(100, 150), colour(Palette::black));
+    EXPECT_EQ(c.pixel(99, 149), colour(Palette::white));
+    EXPECT_EQ(c.pixel(210, 160), colour(Palette::white));
+    EXPECT_EQ(c.fillColor(), colour(Palette::lightRed));
     EXPECT_EQ(c.fillStyle(), 1);
     // The same pixel in pixel units, and a seed on the border fills nothing.
     c.setScaleMode(ui::Canvas::Pixels);
-    form5->Paint(c, 210, 160, qb(10), 0, qb(0), 0);
-    form5->Paint(c, 100, 160, qb(10), 0, qb(0), 0);
+    form5->Paint(c, 210, 160, colour(Palette::lightGreen), 0, colour(Palette::black), 0);
+    form5->Paint(c, 100, 160, colour(Palette::lightGreen), 0, colour(Palette::black), 0);
     c.setScaleMode(ui::Canvas::Twips);
-    EXPECT_EQ(c.pixel(210, 160), qb(10));
-    EXPECT_EQ(c.pixel(110, 160), qb(3));
-    EXPECT_EQ(c.pixel(100, 160), qb(0));
+    EXPECT_EQ(c.pixel(210, 160), colour(Palette::lightGreen));
+    EXPECT_EQ(c.pixel(110, 160), colour(Palette::cyan));
+    EXPECT_EQ(c.pixel(100, 160), colour(Palette::black));
 }
 
 TEST_F(MachiningTest, StepDelayFollowsTheGivenPace)

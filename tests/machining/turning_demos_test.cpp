@@ -12,7 +12,8 @@
 #include <string>
 
 using namespace machining_test;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 namespace {
 
@@ -58,7 +59,8 @@ protected:
         size_t seen = 0;
         for (const TurningStep& s : steps) {
             for (size_t i = seen; i < s.drawn; ++i)
-                if (log[i].kind == ui::DrawRecord::Line && log[i].colour == qb(15) && log[i].y1 == fromY)
+                if (log[i].kind == ui::DrawRecord::Line && log[i].colour == colour(Palette::white)
+                    && log[i].y1 == fromY)
                     tops.insert(s.toolTop);
             seen = s.drawn;
         }
@@ -69,8 +71,8 @@ protected:
     {
         std::set<double> tops;
         for (const ui::DrawRecord& r : log)
-            if ((r.kind == ui::DrawRecord::Line || r.kind == ui::DrawRecord::BoxFilled) && r.colour == qb(1)
-                && r.y2 > r.y1 && r.y1 > 1015)
+            if ((r.kind == ui::DrawRecord::Line || r.kind == ui::DrawRecord::BoxFilled)
+                && r.colour == colour(Palette::blue) && r.y2 > r.y1 && r.y1 > 1015)
                 tops.insert(r.y1);
         return tops;
     }
@@ -79,7 +81,7 @@ protected:
     {
         std::vector<double> xs;
         for (const ui::DrawRecord& r : log)
-            if (r.kind == ui::DrawRecord::Line && r.colour == qb(15) && r.y1 == 1000 && r.y2 == 3000)
+            if (r.kind == ui::DrawRecord::Line && r.colour == colour(Palette::white) && r.y1 == 1000 && r.y2 == 3000)
                 xs.push_back(r.x1);
         return xs;
     }
@@ -138,14 +140,14 @@ TEST_F(TurningTest, TheCarbideRunsRefreshLeavesTheUncutWorkpieceBlue)
     runDemo(2);
     // Left of the cuts (x 1700 to 1995) the workpiece was never cut.
     for (const QImage* image : {&form5->canvas().display(), &form5->canvas().persistent()})
-        EXPECT_EQ(image->pixelColor(ui::px(1800), ui::px(2000)), qb(1));
+        EXPECT_EQ(image->pixelColor(ui::px(1800), ui::px(2000)), colour(Palette::blue));
     // Turned down: white above the new surface, blue below it.
-    EXPECT_EQ(pixelAt(3000, 1100), qb(15));
-    EXPECT_EQ(pixelAt(3000, 2000), qb(1));
+    EXPECT_EQ(pixelAt(3000, 1100), colour(Palette::white));
+    EXPECT_EQ(pixelAt(3000, 2000), colour(Palette::blue));
     // A paint after the run does not put the uncut workpiece back.
     form5->refresh();
     testing_support::settle();
-    EXPECT_EQ(pixelAt(3000, 1100), qb(15));
+    EXPECT_EQ(pixelAt(3000, 1100), colour(Palette::white));
 }
 
 TEST_F(TurningTest, GroovesLieWhereTheApproachStopped)
@@ -204,8 +206,8 @@ TEST_F(TurningTest, FacingCutsAreMirroredAboutTheAxis)
     }
     EXPECT_GT(pairs, 100u);
     // The first slice is faced down to the axis: white there now.
-    EXPECT_EQ(pixelAt(4950, 2010), qb(15));
-    EXPECT_EQ(pixelAt(3000, 2000), qb(1));
+    EXPECT_EQ(pixelAt(4950, 2010), colour(Palette::white));
+    EXPECT_EQ(pixelAt(3000, 2000), colour(Palette::blue));
 }
 
 // What a step may change on the screen's own drawing: where the tool and

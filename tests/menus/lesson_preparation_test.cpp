@@ -17,6 +17,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using Prep = menus::SetUp;
+using ui::colour;
+using ui::Palette;
 using ui::ScreenId;
 
 class TestPictures : public platform::PictureStore {
@@ -170,13 +172,13 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
     EXPECT_EQ(*form2->toolPanelMaterial(1, 2), 1);
     EXPECT_EQ(state::session().lesson, 1);
     EXPECT_EQ(form2->currentPage(), 0);
-    EXPECT_EQ(form2->Text4->foreColor(), ui::qb(12));
-    EXPECT_EQ(form2->Text1->foreColor(), ui::qb(9));
+    EXPECT_EQ(form2->Text4->foreColor(), colour(Palette::lightRed));
+    EXPECT_EQ(form2->Text1->foreColor(), colour(Palette::lightBlue));
     EXPECT_EQ(form2->Text1->fontSize(), 20);
     for (int n = 1; n <= 10; ++n)
         EXPECT_TRUE(form2->command(n)->visible()) << n;
     EXPECT_EQ(form5->Command2->caption(), u"Bewerk"_s);
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(15));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::white));
 }
 
 TEST_F(LessonButtonsTest, MillingLeavesTheDemoCaptionAndPanelThreeNamesTheShellEndMill)
@@ -220,7 +222,7 @@ TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextC
     EXPECT_EQ(state::session().lesson, 2);
     EXPECT_FALSE(form2->Picture1->visible());
     EXPECT_FALSE(form2->Picture1->picture().isNull());
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
 }
 
 TEST_F(LessonButtonsTest, FitTablesShowTheViewersControlsOnGrey)
@@ -239,10 +241,10 @@ TEST_F(LessonButtonsTest, FitTablesShowTheViewersControlsOnGrey)
 TEST_F(LessonButtonsTest, TheMainMenusSetUpWhitensTheToolPanels)
 {
     for (int n = 1; n <= 6; ++n)
-        form2->text(n)->setBackColor(ui::qb(7));
+        form2->text(n)->setBackColor(colour(Palette::lightGrey));
     openMainMenu();
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(form2->text(n)->backColor(), ui::qb(15)) << n;
+        EXPECT_EQ(form2->text(n)->backColor(), colour(Palette::white)) << n;
 }
 
 } // namespace

@@ -96,7 +96,7 @@ protected:
             const QColor cross = pixelAt(s, left + 240, top + 245);
             char letter = '.';
             for (const auto& [l, n] : colours) {
-                if (l == 'R' ? cross == ui::qb(n) : tick == ui::qb(n))
+                if (l == 'R' ? cross == ui::colour(ui::Palette(n)) : tick == ui::colour(ui::Palette(n)))
                     letter = l;
             }
             seen += letter;

@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+using ui::colour;
+using ui::Palette;
+
 using namespace menus_test;
 
 namespace {
@@ -21,7 +24,7 @@ int leftmostInk(ui::Screen* s, double x1, double y1, double x2, double y2)
 {
     for (int x = ui::px(x1); x <= ui::px(x2); ++x)
         for (int y = ui::px(y1); y <= ui::px(y2); ++y)
-            if (s->canvas().pixel(x, y) == ui::qb(0))
+            if (s->canvas().pixel(x, y) == colour(Palette::black))
                 return x;
     return -1;
 }
@@ -54,11 +57,11 @@ TEST_F(MenuScreensTest, MainMenuLayoutAndFooter)
     EXPECT_TRUE(form1->coloursSet());
     using ui::ScreenId;
     for (ScreenId id : {ScreenId::MainMenu, ScreenId::Lesson, ScreenId::Speed, ScreenId::SubMenu, ScreenId::Machining})
-        EXPECT_EQ(stage->screen(id)->canvas().backColor(), ui::qb(15)) << ui::formNumber(id);
+        EXPECT_EQ(stage->screen(id)->canvas().backColor(), colour(Palette::white)) << ui::formNumber(id);
     // Grey bands, the black bar under the header, the logo in its frame.
-    EXPECT_EQ(pixelAt(form1, 60, 60), ui::qb(7));
-    EXPECT_EQ(pixelAt(form1, 5000, 822), ui::qb(0));
-    EXPECT_EQ(pixelAt(form1, 9000, 3000), ui::qb(15));
+    EXPECT_EQ(pixelAt(form1, 60, 60), colour(Palette::lightGrey));
+    EXPECT_EQ(pixelAt(form1, 5000, 822), colour(Palette::black));
+    EXPECT_EQ(pixelAt(form1, 9000, 3000), colour(Palette::white));
     EXPECT_FALSE(form1->Image1->picture().isNull());
     // The footer's name and class start two average widths (12 points,
     // 135 twips each) from the left, inside the name frame; the glyphs keep
@@ -119,7 +122,7 @@ TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)
         EXPECT_EQ(form4->Command7->caption(), "Help");
         EXPECT_EQ(form4->Command8->caption(), "Hoofdmenu");
         // The header's grey band and the heading in black on it.
-        EXPECT_EQ(pixelAt(form4, 9550, 700), ui::qb(7));
+        EXPECT_EQ(pixelAt(form4, 9550, 700), colour(Palette::lightGrey));
         EXPECT_GE(leftmostInk(form4, 400, 240, 1500, 600), ui::px(500) - 1);
         // The same footer as the main menu's.
         const int footerInk = leftmostInk(form4, 175, 6345, 4200, 7030);
@@ -177,11 +180,11 @@ TEST_F(MenuScreensTest, SubMenuPaintSwallowedOnceBySkipRepaint)
         form4->refresh();
     }
     testing_support::settle();
-    EXPECT_EQ(pixelAt(form4, 60, 60), ui::qb(15));
+    EXPECT_EQ(pixelAt(form4, 60, 60), colour(Palette::white));
     EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form4));
     form4->refresh();
     testing_support::settle();
-    EXPECT_EQ(pixelAt(form4, 60, 60), ui::qb(7));
+    EXPECT_EQ(pixelAt(form4, 60, 60), colour(Palette::lightGrey));
     EXPECT_EQ(subMenuMarksOnScreen(), "GRRRR");
 }
 
@@ -197,7 +200,7 @@ TEST_F(MenuScreensTest, MenuRepaintRules)
     form1->refresh();
     testing_support::settle();
     EXPECT_EQ(form1->helpStep(), 2);
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(7));
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::lightGrey));
 
     openSubMenu(2);
     ui::Screen* lesson = stage->screen(ui::ScreenId::Lesson);
@@ -208,18 +211,18 @@ TEST_F(MenuScreensTest, MenuRepaintRules)
         lesson->hide();
     });
     testing_support::settle();
-    EXPECT_EQ(pixelAt(form4, 60, 60), ui::qb(7));
+    EXPECT_EQ(pixelAt(form4, 60, 60), colour(Palette::lightGrey));
 }
 
 TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
 {
     openMainMenu();
     const QColor panelSpot = pixelAt(form1, 9300, 1150);
-    EXPECT_EQ(panelSpot, ui::qb(15));
+    EXPECT_EQ(panelSpot, colour(Palette::white));
 
     click(form1->hoofdhelp);
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(7));
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::lightGrey));
     EXPECT_GE(leftmostInk(form1, 3800, 1120, 4500, 1500), ui::px(3900) - 1);
 
     click(form1->hoofdhelp);
@@ -228,7 +231,7 @@ TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
     EXPECT_TRUE(dialogs.shown()[0].text.contains("een blauw V-tje.\r\n\r\nGroen V-tje    - "));
     EXPECT_EQ(dialogs.shown()[0].style, 0);
     EXPECT_TRUE(dialogs.shown()[0].title.isEmpty());
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(7));
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::lightGrey));
 
     click(form1->hoofdhelp);
     ASSERT_EQ(dialogs.shown().size(), 2u);
@@ -244,7 +247,7 @@ TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
         stage->screen(ui::ScreenId::Machining), 4800, 3600); // the results table comes later: any click goes back
     testing_support::settle();
     EXPECT_EQ(stage->front(), form1);
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(7));
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::lightGrey));
     EXPECT_FALSE(form1->hoofdhelp->enabled());
 
     // A subject and Hoofdmenu: no panel, Help enabled, counting from 1.
@@ -252,7 +255,7 @@ TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
     EXPECT_EQ(form1->helpStep(), 0);
     EXPECT_EQ(form4->helpStep(), 0);
     click(form4->Command8);
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), ui::qb(15));
+    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::white));
     EXPECT_TRUE(form1->hoofdhelp->enabled());
     click(form1->hoofdhelp);
     EXPECT_EQ(form1->helpStep(), 1);
@@ -267,16 +270,16 @@ TEST_F(MenuScreensTest, SubMenuHelpInTwoSteps)
     click(form1->hoofdhelp);
     click(form1->hoofdboren);
     EXPECT_EQ(form4->helpStep(), 0);
-    EXPECT_EQ(pixelAt(form4, 9300, 1100), ui::qb(15));
+    EXPECT_EQ(pixelAt(form4, 9300, 1100), colour(Palette::white));
 
     click(form4->Command7);
     EXPECT_EQ(form4->helpStep(), 1);
     EXPECT_EQ(dialogs.shown().size(), 1u);
     // A grey box with a sunken frame beside each of the seven buttons.
     for (int top : {1000, 1600, 2600, 3200, 3800, 4800, 5400}) {
-        EXPECT_EQ(pixelAt(form4, 9500, top + 240), ui::qb(7)) << top;
-        EXPECT_EQ(pixelAt(form4, 5000, top + 75), ui::qb(0)) << top;
-        EXPECT_EQ(pixelAt(form4, 5000, top + 420), ui::qb(15)) << top;
+        EXPECT_EQ(pixelAt(form4, 9500, top + 240), colour(Palette::lightGrey)) << top;
+        EXPECT_EQ(pixelAt(form4, 5000, top + 75), colour(Palette::black)) << top;
+        EXPECT_EQ(pixelAt(form4, 5000, top + 420), colour(Palette::white)) << top;
     }
     EXPECT_EQ(subMenuMarksOnScreen(), "GRRRRRR");
 
@@ -290,7 +293,7 @@ TEST_F(MenuScreensTest, SubMenuHelpInTwoSteps)
     testing_support::settle();
     stage->screen(ui::ScreenId::Lesson)->hide();
     testing_support::settle();
-    EXPECT_EQ(pixelAt(form4, 9500, 1240), ui::qb(7));
+    EXPECT_EQ(pixelAt(form4, 9500, 1240), colour(Palette::lightGrey));
     EXPECT_FALSE(form4->Command7->enabled());
 
     // Hoofdmenu resets the count; the next subject opens without panel.
@@ -299,7 +302,7 @@ TEST_F(MenuScreensTest, SubMenuHelpInTwoSteps)
     EXPECT_EQ(form4->helpStep(), 0);
     click(form1->hoofdboren);
     EXPECT_TRUE(form4->Command7->enabled());
-    EXPECT_EQ(pixelAt(form4, 9500, 1240), ui::qb(15));
+    EXPECT_EQ(pixelAt(form4, 9500, 1240), colour(Palette::white));
 }
 
 TEST_F(MenuScreensTest, LogoShowsTheAboutMessage)

@@ -46,15 +46,15 @@ inline char letter(const menus::Mark& m)
 {
     using menus::MarkShape;
     if (m.shape == MarkShape::Cross)
-        return m.colour == menus::LightRed ? 'R' : '?';
+        return m.colour == ui::Palette::lightRed ? 'R' : '?';
     switch (m.colour) {
-    case menus::Blue:
+    case ui::Palette::blue:
         return 'B';
-    case menus::Green:
+    case ui::Palette::green:
         return 'G';
-    case menus::Yellow:
+    case ui::Palette::yellow:
         return 'Y';
-    case menus::DarkGrey:
+    case ui::Palette::darkGrey:
         return 'D';
     default:
         return '?';

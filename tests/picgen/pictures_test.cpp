@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+using ui::colour;
+using ui::Palette;
+
 namespace {
 
 struct Row {
@@ -225,7 +228,7 @@ TEST(PicturesFiles, UseOnlyThePaletteColours)
 {
     QSet<QRgb> palette;
     for (int i = 0; i < 16; ++i)
-        palette.insert(ui::qb(i).rgb());
+        palette.insert(colour(Palette(i)).rgb());
     for (const Row& r : present())
         for (int scale = 1; scale <= 3; ++scale) {
             SCOPED_TRACE(path(r.name, scale).toStdString());
@@ -273,7 +276,7 @@ TEST(PicturesGeometry, DemonstrationBackgroundsLeaveTheLegendStripAndButtonCorne
     for (int x = 0; x < img.width(); ++x) {
         bool ink = false;
         for (int y = 38; y <= 58; ++y)
-            ink = ink || img.pixel(x, y) == ui::qb(0).rgb();
+            ink = ink || img.pixel(x, y) == colour(Palette::black).rgb();
         if (!ink)
             continue;
         if (x - lastInk > 8)
@@ -356,7 +359,7 @@ TEST(PicturesGeometry, TurningToolsCutWithTheirTopLeftPixel)
 TEST(PicturesGeometry, ChuckFramesHoldTheWorkpieceOnTheAxis)
 {
     REQUIRE_PICTURES("klauw1", "klauw2", "klauw3");
-    const QRgb blue = ui::qb(1).rgb();
+    const QRgb blue = colour(Palette::blue).rgb();
     for (const char* n : {"klauw1", "klauw2", "klauw3"}) {
         SCOPED_TRACE(n);
         const QImage img = load(QString::fromLatin1(n));
@@ -380,9 +383,9 @@ namespace {
 
 bool inked(const QImage& img, int x, int y, int scale) { return !allWhite(img, QRect(x, y, 1, 1), scale); }
 
-bool holdsColour(const QImage& img, int ink)
+bool holdsColour(const QImage& img, Palette ink)
 {
-    const QRgb c = ui::qb(ink).rgb();
+    const QRgb c = colour(ink).rgb();
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             if (img.pixel(x, y) == c)
@@ -498,18 +501,18 @@ TEST(PicturesGeometry, SlidingG6ZoneStopsOnFreeColumnsOfTheHoleZones)
         for (int x = 0; x < slider->width; ++x)
             EXPECT_TRUE(inked(a, x, aspassZero, scale)) << "column " << x;
         // The g6 zone lies under the zero line.
-        const QRgb red = ui::qb(12).rgb();
+        const QRgb red = colour(Palette::lightRed).rgb();
         for (int y = 0; y <= aspassZero * scale; ++y)
             for (int x = 0; x < a.width(); ++x)
                 ASSERT_NE(a.pixel(x, y), red) << x << "," << y;
-        EXPECT_TRUE(holdsColour(a, 12));
+        EXPECT_TRUE(holdsColour(a, Palette::lightRed));
     }
     // The zones in the key colours: shaft or hole compared against light
     // red, loose light magenta, transition dark grey, interference light blue.
     for (int ink : {13, 8, 9})
-        EXPECT_TRUE(holdsColour(load("gaten"), ink)) << ink;
+        EXPECT_TRUE(holdsColour(load("gaten"), Palette(ink))) << ink;
     for (int ink : {12, 13, 8, 9})
-        EXPECT_TRUE(holdsColour(load("assen"), ink)) << ink;
+        EXPECT_TRUE(holdsColour(load("assen"), Palette(ink))) << ink;
 }
 
 TEST(PicturesGeometry, TopReamersStandAboveTheInfoBoxArrow)
@@ -631,7 +634,8 @@ TEST(PicturesGeometry, MillingClosingPicturesAddOnlyArrowsAndChipToTheAnimation)
     };
     const Closing closings[]
         = {{"tegelofr", "tegenwer", {0, 0}, {78, 73}, 10}, {"meelofr", "meewerk", {100, 0}, {4, 73}, 12}};
-    const QRgb yellow = ui::qb(14).rgb(), chip = ui::qb(9).rgb(), black = ui::qb(0).rgb();
+    const QRgb yellow = colour(Palette::yellow).rgb(), chip = colour(Palette::lightBlue).rgb(),
+               black = colour(Palette::black).rgb();
     for (const Closing& c : closings)
         for (int scale = 1; scale <= 3; ++scale) {
             SCOPED_TRACE(std::string(c.name) + " x" + std::to_string(scale));
@@ -653,7 +657,7 @@ TEST(PicturesGeometry, MillingClosingPicturesAddOnlyArrowsAndChipToTheAnimation)
                         continue;
                     yellows += p == yellow;
                     chips += p == chip;
-                    others += p != yellow && p != chip && p != black && p != ui::qb(c.milled).rgb();
+                    others += p != yellow && p != chip && p != black && p != colour(Palette(c.milled)).rgb();
                 }
             EXPECT_GT(yellows, 0);
             EXPECT_GT(chips, 0);

@@ -247,7 +247,7 @@ protected:
     static int qbIndex(const QColor& c)
     {
         for (int i = 0; i < 16; ++i)
-            if (ui::qb(i) == c)
+            if (ui::colour(ui::Palette(i)) == c)
                 return i;
         return -1;
     }

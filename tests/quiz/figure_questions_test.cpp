@@ -20,7 +20,8 @@
 namespace quiz_test {
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 enum class Table { Speed, Iso };
 
@@ -143,17 +144,17 @@ TEST_F(FigureQuestionsTest, CuttingSpeedQuestionSixLaysOutTheTableAndItsTexts)
     const auto tool = printed(QStringLiteral("Hardmetalen beitel."));
     ASSERT_TRUE(label && brons && tool);
     EXPECT_EQ(label->x, 5200);
-    EXPECT_EQ(label->colour, qb(12));
+    EXPECT_EQ(label->colour, colour(Palette::lightRed));
     EXPECT_EQ(brons->x, 6700);
     EXPECT_EQ(brons->y, label->y);
-    EXPECT_EQ(brons->colour, qb(0));
+    EXPECT_EQ(brons->colour, colour(Palette::black));
     EXPECT_EQ(tool->x, 6700);
     EXPECT_GT(tool->y, brons->y);
     const auto first = printed(quiz::figure_texts::kSpeedLines[0].toString());
     ASSERT_TRUE(first);
     EXPECT_EQ(first->x, 5200);
     EXPECT_EQ(first->y, 800);
-    EXPECT_EQ(first->colour, qb(12));
+    EXPECT_EQ(first->colour, colour(Palette::lightRed));
 
     // Question 7 keeps the layout and the table; only the panel is new.
     click(form6->Option1);
@@ -348,7 +349,7 @@ TEST_F(FigureQuestionsTest, VdnSketchStandsWithQuestionThreeOnly)
         EXPECT_EQ(lines[d.firstStroke + 2].x1, lines[d.firstStroke + 2].x2); // the dimension line stands upright
     }
     for (size_t i = 4; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i].colour, qb(12));
+        EXPECT_EQ(lines[i].colour, colour(Palette::lightRed));
     EXPECT_EQ(figures, (std::vector<QString> {QStringLiteral("40"), QStringLiteral("10"), QStringLiteral("30")}));
 
     answerUpTo(3);
@@ -374,8 +375,8 @@ TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheB
     });
     EXPECT_EQ(form6->Picture1->width(), 5400);
     EXPECT_EQ(form6->Picture2->height(), 5400);
-    EXPECT_EQ(form6->Picture1->canvas().pixel(2, 0), qb(10));
-    EXPECT_EQ(form6->Picture2->canvas().pixel(0, 2), qb(14));
+    EXPECT_EQ(form6->Picture1->canvas().pixel(2, 0), colour(Palette::lightGreen));
+    EXPECT_EQ(form6->Picture2->canvas().pixel(0, 2), colour(Palette::yellow));
     EXPECT_EQ(form6->Picture3->canvas().fontSize(), 8.25);
     EXPECT_TRUE(form6->Picture3->canvas().autoRedraw());
     const auto heading = printed(quiz::questionHeading(7));
@@ -384,7 +385,7 @@ TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheB
     EXPECT_EQ(heading->x, 6500);
     EXPECT_EQ(heading->y, 100);
     EXPECT_EQ(data->x, 6500);
-    EXPECT_EQ(data->colour, qb(0));
+    EXPECT_EQ(data->colour, colour(Palette::black));
 
     // The bars at their ends put the lines on the frame's edges.
     form6->HScroll1->movedByUser(form6->HScroll1->min());

@@ -93,7 +93,7 @@ TEST_F(FigureWalkthroughTest, ThePupilFindsTheSpeedWhereTheHighlightsCross)
     // Outside the crossing each highlight shows inverted against the grey
     // table; in the crossing the two inversions cancel.
     const auto& c = form6->canvas();
-    const QColor grey = ui::qb(7);
+    const QColor grey = ui::colour(ui::Palette::lightGrey);
     const QColor inverted = QColor(255 - grey.red(), 255 - grey.green(), 255 - grey.blue());
     EXPECT_EQ(c.pixel(ui::px(300), ui::px(content::lineY(12) + 50)), inverted); // row, left of the columns
     EXPECT_EQ(c.pixel(ui::px(3550), ui::px(1050)), inverted); // column, above the rows

@@ -13,6 +13,9 @@
 #include <map>
 #include <set>
 
+using ui::colour;
+using ui::Palette;
+
 namespace quiz_test {
 namespace {
 
@@ -278,14 +281,14 @@ TEST_F(QuestionPagesTest, AFirstDrawingPrintsHeadingAndLinesInTheirPlacesAndColo
         EXPECT_EQ(texts[i]->text, expected[i].text);
         EXPECT_EQ(texts[i]->x1, expected[i].x);
         EXPECT_EQ(texts[i]->y1, expected[i].y);
-        EXPECT_EQ(texts[i]->colour, ui::qb(expected[i].colour));
+        EXPECT_EQ(texts[i]->colour, ui::colour(Palette(expected[i].colour)));
         EXPECT_EQ(texts[i]->fontSize, expected[i].size);
     }
     // Wiped white before it: the heading band and the question area.
     auto wiped = [&](double x2, double y1, double y2) {
         for (const auto& r : drawn)
             if (r.kind == ui::DrawRecord::BoxFilled && r.x1 == 0 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2
-                && r.colour == ui::qb(15))
+                && r.colour == ui::colour(Palette::white))
                 return true;
         return false;
     };
@@ -324,7 +327,7 @@ TEST_F(QuestionPagesTest, PagesPrintTheirLinesAndWipeAsTheirTopicDoes)
         bool wiped = false;
         for (size_t i = from; i < drawn.size(); ++i) {
             const auto& r = drawn[i];
-            if (r.kind == ui::DrawRecord::Text && r.colour == ui::qb(12))
+            if (r.kind == ui::DrawRecord::Text && r.colour == colour(Palette::lightRed))
                 lines.push_back(&r);
             if (r.kind == ui::DrawRecord::BoxFilled && r.y1 == 885 && r.x2 == 4570)
                 wiped = r.y2 == c.areaBottom;
@@ -446,8 +449,8 @@ TEST_F(QuestionPagesTest, FastenersOneToFiveAreAskedOverTheHexagonBoltTable)
         EXPECT_EQ(timesPrinted(QStringLiteral("Aanduiding"), from) > 0, number <= 5);
         EXPECT_EQ(timesPrinted(QStringLiteral("M16"), from) > 0, number <= 5);
         for (size_t i = from; i < drawn.size(); ++i)
-            EXPECT_FALSE(drawn[i].kind == ui::DrawRecord::BoxFilled && drawn[i].colour == ui::qb(7) && drawn[i].x1 == 30
-                && drawn[i].y1 == 3055);
+            EXPECT_FALSE(drawn[i].kind == ui::DrawRecord::BoxFilled && drawn[i].colour == colour(Palette::lightGrey)
+                && drawn[i].x1 == 30 && drawn[i].y1 == 3055);
     }
 }
 

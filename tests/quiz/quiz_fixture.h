@@ -7,7 +7,7 @@
 #include "login/login_screen.h"
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
-#include "platform/vb.h"
+#include "platform/number_text.h"
 #include "quiz/quiz_screen.h"
 #include "records/class_table.h"
 #include "records/pupil_session.h"
@@ -152,18 +152,18 @@ protected:
         auto& q = quiz();
         auto& c = f.canvas();
         c.setDrawWidth(1);
-        c.setForeColor(ui::qb(9));
+        c.setForeColor(ui::colour(ui::Palette::lightBlue));
         if (f.drawnQuestion() != q.questionNumber) {
             f.setQuestion(content::fetchQuestion(q.quizTopic, q.questionNumber));
             f.ShuffleAnswers();
             ++shuffles;
-            c.line(0, 200, 2570, 820, ui::qb(15), ui::BoxKind::BoxFilled);
-            c.line(0, 885, 4570, 2500, ui::qb(15), ui::BoxKind::BoxFilled);
+            c.line(0, 200, 2570, 820, ui::colour(ui::Palette::white), ui::BoxKind::BoxFilled);
+            c.line(0, 885, 4570, 2500, ui::colour(ui::Palette::white), ui::BoxKind::BoxFilled);
         }
         c.setFontSize(18);
         c.setCurrentX(300);
         c.setCurrentY(200);
-        c.print(QStringLiteral("Vraag ") + platform::vbPrintNumber(q.questionNumber));
+        c.print(QStringLiteral("Vraag ") + platform::printedNumber(q.questionNumber));
         f.SetQuestionTextStyle();
         c.print(f.question().lines[0].toString());
         if (f.quizMode() == 0 && q.questionNumber == 11) {

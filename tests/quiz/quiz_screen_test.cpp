@@ -9,6 +9,9 @@
 
 #include <tuple>
 
+using ui::colour;
+using ui::Palette;
+
 namespace quiz_test {
 namespace {
 
@@ -120,7 +123,7 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
             EXPECT_EQ(captions(), bankCaptions(n, "ABC"));
             const int keyOption = kKey[n - 1].unicode() - u'A' + 1;
             for (int o = 1; o <= 3; ++o)
-                EXPECT_EQ(option(o)->foreColor(), ui::qb(o == keyOption ? 12 : 1))
+                EXPECT_EQ(option(o)->foreColor(), colour(o == keyOption ? Palette::lightRed : Palette::blue))
                     << "question " << n << " option " << o;
             click(form6->Command1);
         }
@@ -136,7 +139,7 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
         EXPECT_FALSE(form6->Command1->visible());
         for (int o = 1; o <= 3; ++o) {
             EXPECT_FALSE(option(o)->visible());
-            EXPECT_EQ(option(o)->foreColor(), ui::qb(1));
+            EXPECT_EQ(option(o)->foreColor(), colour(Palette::blue));
         }
     }
 }
@@ -301,12 +304,12 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
 
     // The speed and diameter lines are cleared on the diagram question only.
     for (const auto& [question, cleared] : {std::pair {7, true}, std::pair {8, false}}) {
-        form6->Picture1->canvas().line(0, 0, 600, 0, ui::qb(12));
+        form6->Picture1->canvas().line(0, 0, 600, 0, colour(Palette::lightRed));
         quiz().quizTopic = 3;
         quiz().questionNumber = question;
         form6->setQuizMode(0);
         form6->DrawQuizFrame(true);
-        EXPECT_EQ(form6->Picture1->canvas().pixel(10, 0) != ui::qb(12), cleared) << question;
+        EXPECT_EQ(form6->Picture1->canvas().pixel(10, 0) != colour(Palette::lightRed), cleared) << question;
     }
 }
 
@@ -397,14 +400,14 @@ TEST_F(QuizTest, TheFrameOfEachPageIsDrawnInBlackAtLineWidthThree)
         form6->DrawQuizFrame(true);
         for (size_t i = 0; i < row.count; ++i) {
             const Probe p = row.black[i];
-            EXPECT_EQ(form6->canvas().pixel(ui::px(p.x), ui::px(p.y)), ui::qb(0)) << p.x << ", " << p.y;
+            EXPECT_EQ(form6->canvas().pixel(ui::px(p.x), ui::px(p.y)), colour(Palette::black)) << p.x << ", " << p.y;
         }
-        EXPECT_NE(form6->canvas().pixel(ui::px(row.white.x), ui::px(row.white.y)), ui::qb(0));
+        EXPECT_NE(form6->canvas().pixel(ui::px(row.white.x), ui::px(row.white.y)), colour(Palette::black));
         if (row.black == standard) {
             // Three pixels wide: the pixels beside the line's own are black too.
             const int y = ui::px(850);
-            EXPECT_EQ(form6->canvas().pixel(ui::px(3000), y - 1), ui::qb(0));
-            EXPECT_EQ(form6->canvas().pixel(ui::px(3000), y + 1), ui::qb(0));
+            EXPECT_EQ(form6->canvas().pixel(ui::px(3000), y - 1), colour(Palette::black));
+            EXPECT_EQ(form6->canvas().pixel(ui::px(3000), y + 1), colour(Palette::black));
         }
         EXPECT_EQ(form6->canvas().drawWidth(), 1);
         EXPECT_EQ(form6->mousePointer(), ui::Screen::PointerNormal);

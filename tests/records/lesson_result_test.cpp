@@ -8,7 +8,7 @@
 #include "content/results_model.h"
 #include "menus/catalogue.h"
 #include "menus/marks.h"
-#include "platform/vb.h"
+#include "platform/number_text.h"
 #include "ui/canvas.h"
 #include "viewer/page_help_texts.h"
 
@@ -100,7 +100,7 @@ TEST(LessonResult, EveryReaderAgreesOnEveryField)
         EXPECT_EQ(menus::IsLessonDone(record, 1), c.done);
         const menus::SubMenuMarks marks = menus::subMenuMarks(1, record);
         EXPECT_EQ(marks.chapters.front().enabled, !c.done);
-        EXPECT_EQ(marks.rows.front().mark.colour, c.done ? menus::Blue : menus::Green);
+        EXPECT_EQ(marks.rows.front().mark.colour, c.done ? ui::Palette::blue : ui::Palette::green);
 
         // The results grid: ten letters and the grade, or an empty column.
         std::vector<DrawRecord> grid;
@@ -114,7 +114,7 @@ TEST(LessonResult, EveryReaderAgreesOnEveryField)
         const auto gridGrade = textsAt(grid, content::gridGradeX(1));
         ASSERT_EQ(gridGrade.size(), c.done ? 1u : 0u);
         if (c.done)
-            EXPECT_EQ(gridGrade[0].text, platform::vbPrintNumber(c.grade));
+            EXPECT_EQ(gridGrade[0].text, platform::printedNumber(c.grade));
 
         // The class overview: the grade in lesson 1's cell, or " -".
         std::vector<DrawRecord> overview;

@@ -2,7 +2,7 @@
 // checks per field, hostile sources merged into a good file, and a bounded
 // fuzz over mutated sources.
 #include "platform/cp1252.h"
-#include "platform/vb.h"
+#include "platform/fixed_text.h"
 #include "quiz/quiz_engine.h"
 #include "records/lesson_result.h"
 #include "records/merge.h"
@@ -301,7 +301,7 @@ bool writersGiveThese(const StudentRecord& r)
             return false;
     }
     const QString typed = r.password.mid(1);
-    return r.password.trimmed().isEmpty() || (r.password.startsWith(u'#') && platform::vbUCase(typed) == typed);
+    return r.password.trimmed().isEmpty() || (r.password.startsWith(u'#') && platform::upperSameLength(typed) == typed);
 }
 
 StudentRecord withResults(StudentRecord r, std::vector<std::pair<int, int>> grades)

@@ -6,7 +6,7 @@
 #include "content/results_texts.h"
 
 #include "content/question_bank.h"
-#include "platform/vb.h"
+#include "platform/number_text.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"
 
@@ -15,8 +15,9 @@
 #include <vector>
 
 using namespace content;
+using ui::colour;
 using ui::DrawRecord;
-using ui::qb;
+using ui::Palette;
 
 namespace {
 
@@ -68,7 +69,7 @@ void expectColumn(
     for (int n = 0; n < 10; ++n) {
         SCOPED_TRACE(n + 1);
         EXPECT_EQ(column[n].text, letters.mid(n, 1));
-        EXPECT_EQ(column[n].colour, wrong.at(n) == u'x' ? qb(12) : qb(0));
+        EXPECT_EQ(column[n].colour, wrong.at(n) == u'x' ? colour(Palette::lightRed) : colour(Palette::black));
         EXPECT_EQ(column[n].fontSize, 12);
         if (n > 0)
             EXPECT_DOUBLE_EQ(column[n].y1 - column[n - 1].y1, column[1].y1 - column[0].y1);
@@ -77,9 +78,9 @@ void expectColumn(
     EXPECT_LT(column[9].y1 + 200, 4400); // the last letter inside its column
     const std::vector<DrawRecord> grades = textsAtX(log, gridGradeX(lesson));
     ASSERT_EQ(grades.size(), 1u);
-    EXPECT_EQ(grades[0].text, platform::vbPrintNumber(grade));
+    EXPECT_EQ(grades[0].text, platform::printedNumber(grade));
     EXPECT_EQ(grades[0].y1, 1050);
-    EXPECT_EQ(grades[0].colour, qb(0));
+    EXPECT_EQ(grades[0].colour, colour(Palette::black));
 }
 
 } // namespace
@@ -111,7 +112,7 @@ TEST(ResultsGrid, SteppingToAPupilWithoutALessonLeavesItsColumnEmpty)
     auto columnFourPlain = [&c] {
         for (double y = 1000; y < 4400; y += 15)
             for (double x = 3150; x < 3750; x += 15)
-                if (c.pixel(ui::px(x), ui::px(y)) != qb(14))
+                if (c.pixel(ui::px(x), ui::px(y)) != colour(Palette::yellow))
                     return false;
         return true;
     };
@@ -147,7 +148,8 @@ TEST(ResultsGrid, TheWipeLeavesNoTraceOnALargeScreen)
     const double toDevice = 2.0 / ui::kTwipsPerPixel;
     for (double y = 1020; y < 4380; y += 7.5)
         for (double x = 3170; x < 3730; x += 7.5)
-            ASSERT_EQ(device.pixelColor(int(x * toDevice), int(y * toDevice)), qb(14)) << x << ", " << y;
+            ASSERT_EQ(device.pixelColor(int(x * toDevice), int(y * toDevice)), colour(Palette::yellow))
+                << x << ", " << y;
 }
 
 TEST(ResultsGrid, HeadersAndRowLabelsStandInTheirBoxesAndRows)
@@ -171,13 +173,13 @@ TEST(ResultsGrid, HeadersAndRowLabelsStandInTheirBoxesAndRows)
     }
     const DrawRecord* grade = findText(log, kGradeLabel.toString());
     ASSERT_NE(grade, nullptr);
-    EXPECT_EQ(grade->colour, qb(15));
+    EXPECT_EQ(grade->colour, colour(Palette::white));
     EXPECT_NEAR(grade->y1, 1095, 60);
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE(n);
         const DrawRecord* label = findText(log, kQuestionLabels[n - 1].toString());
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->colour, qb(14));
+        EXPECT_EQ(label->colour, colour(Palette::yellow));
         // Each label lies within its answer row.
         EXPECT_GE(label->y1 + 100, 1350 + 300.0 * (n - 1));
         EXPECT_LT(label->y1, 1350 + 300.0 * n);
@@ -192,15 +194,15 @@ TEST(ResultsTable, ThePupilsOwnTableInLightCyan)
     DrawResultsTable(c, pupilWith("Jan", "", "Dijk", {{1, "AbCaBBcAAc 6"}}));
     c.setDrawLog(nullptr);
     expectColumn(log, 1, QStringLiteral("ABCABBCAAC"), QStringLiteral("-x-x--x--x"), 6);
-    EXPECT_EQ(c.backColor(), qb(7));
-    EXPECT_EQ(c.pixel(ui::px(2000), ui::px(3000)), qb(11)); // lesson 2's column
-    EXPECT_EQ(c.pixel(ui::px(1450), ui::px(3000)), qb(15)); // lesson 1's column
-    EXPECT_EQ(c.pixel(ui::px(5000), ui::px(6000)), qb(7)); // the empty panel
-    EXPECT_EQ(c.pixel(ui::px(500), ui::px(7000)), qb(7)); // the grey screen
-    EXPECT_EQ(findText(log, QStringLiteral("Vraag 1"))->colour, qb(11));
+    EXPECT_EQ(c.backColor(), colour(Palette::lightGrey));
+    EXPECT_EQ(c.pixel(ui::px(2000), ui::px(3000)), colour(Palette::lightCyan)); // lesson 2's column
+    EXPECT_EQ(c.pixel(ui::px(1450), ui::px(3000)), colour(Palette::white)); // lesson 1's column
+    EXPECT_EQ(c.pixel(ui::px(5000), ui::px(6000)), colour(Palette::lightGrey)); // the empty panel
+    EXPECT_EQ(c.pixel(ui::px(500), ui::px(7000)), colour(Palette::lightGrey)); // the grey screen
+    EXPECT_EQ(findText(log, QStringLiteral("Vraag 1"))->colour, colour(Palette::lightCyan));
     EXPECT_NE(findText(log, QStringLiteral("Jan Dijk")), nullptr);
     EXPECT_EQ(c.fontSize(), 8.25);
-    EXPECT_EQ(c.foreColor(), qb(0));
+    EXPECT_EQ(c.foreColor(), colour(Palette::black));
     EXPECT_EQ(c.drawWidth(), 1);
 }
 
@@ -213,7 +215,7 @@ TEST(QuestionDetail, ShowsTheQuestionBehindAnAnswer)
     const content::QuizQuestion q = content::fetchQuestion(5, 3);
     const DrawRecord* word = findText(log, QStringLiteral("Boren."));
     ASSERT_NE(word, nullptr);
-    EXPECT_EQ(word->colour, qb(1));
+    EXPECT_EQ(word->colour, colour(Palette::blue));
     EXPECT_EQ(word->x1, 7000);
     const DrawRecord* number = findText(log, QStringLiteral("Vraag  3 "));
     ASSERT_NE(number, nullptr);
@@ -291,10 +293,10 @@ TEST(ClassOverview, AnEmptyClassShowsTheFrameLegendAndHint)
     ShowClassOverview(c, QStringLiteral("3B"), {});
     EXPECT_NE(findText(log, QStringLiteral("3B")), nullptr);
     for (int k = 1; k <= kLessons; ++k) {
-        const DrawRecord* number = findText(log, platform::vbPrintNumber(k));
+        const DrawRecord* number = findText(log, platform::printedNumber(k));
         ASSERT_NE(number, nullptr) << k;
         EXPECT_EQ(number->x1, 3350 + 300.0 * (k - 1));
-        EXPECT_EQ(findText(log, kLegendLines[k].toString())->colour, qb(1));
+        EXPECT_EQ(findText(log, kLegendLines[k].toString())->colour, colour(Palette::blue));
     }
     EXPECT_NE(findText(log, QStringLiteral("U kunt de leerling")), nullptr);
     EXPECT_EQ(findText(log, QStringLiteral(" -")), nullptr);
@@ -335,8 +337,8 @@ TEST(ClassOverview, RowsOfAFullClassStayInsideTheGrid)
         if (t.kind == DrawRecord::Text && t.y1 == 600 && t.x1 == 6830)
             average = &t;
     ASSERT_NE(average, nullptr);
-    EXPECT_EQ(average->text, platform::vbFormat(7.5, QStringLiteral("0.0")));
-    EXPECT_EQ(average->colour, qb(0));
+    EXPECT_EQ(average->text, platform::formatNumber(7.5, QStringLiteral("0.0")));
+    EXPECT_EQ(average->colour, colour(Palette::black));
 }
 
 TEST(PrintedOverview, AnEmptyClassAndAFullOne)
@@ -354,7 +356,7 @@ TEST(PrintedOverview, AnEmptyClassAndAFullOne)
         EXPECT_EQ(findText(log, QStringLiteral(" -")), nullptr);
         EXPECT_EQ(findText(log, QStringLiteral("  -")), nullptr);
         for (int k = 1; k <= kLessons; ++k)
-            EXPECT_EQ(findText(log, kLegendLines[k].toString())->colour, qb(0)) << k;
+            EXPECT_EQ(findText(log, kLegendLines[k].toString())->colour, colour(Palette::black)) << k;
         EXPECT_NE(findText(log, QStringLiteral("Korvanex")), nullptr);
         const DrawRecord* footer = findText(log, QStringLiteral("Gebruiker : Licentie: school"));
         ASSERT_NE(footer, nullptr);

@@ -112,8 +112,8 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     EXPECT_FALSE(form7->List1->visible());
     EXPECT_EQ(form7->results().shown().slot, 1);
     // The grid is on the screen: the black panel and a yellow column.
-    EXPECT_EQ(form7->canvas().pixel(ui::px(100), ui::px(100)), ui::qb(0));
-    EXPECT_EQ(form7->canvas().pixel(ui::px(2000), ui::px(4300)), ui::qb(14));
+    EXPECT_EQ(form7->canvas().pixel(ui::px(100), ui::px(100)), ui::colour(ui::Palette::black));
+    EXPECT_EQ(form7->canvas().pixel(ui::px(2000), ui::px(4300)), ui::colour(ui::Palette::yellow));
 
     click(form7->Command10);
     EXPECT_EQ(form7->results().shown().slot, 2);

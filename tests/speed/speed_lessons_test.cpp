@@ -22,6 +22,8 @@ using namespace Qt::Literals::StringLiterals;
 using testing_support::click;
 using testing_support::scrollTo;
 using testing_support::settle;
+using ui::colour;
+using ui::Palette;
 
 class SpeedLessonTest : public SpeedTest {
 protected:
@@ -227,7 +229,7 @@ TEST_F(SpeedLessonTest, TheChoicesGiveThePanelTheSpeedAndTheMarkedColumn)
             if (r.text == QString::fromLatin1(k.speed)) {
                 speedSeen = true;
                 EXPECT_EQ(r.fontSize, 15);
-                EXPECT_EQ(r.colour, ui::qb(1));
+                EXPECT_EQ(r.colour, colour(Palette::blue));
             }
         EXPECT_TRUE(speedSeen);
         bool columnSeen = false;
@@ -261,9 +263,9 @@ QImage freshTable(speed::SpeedScreen& screen, int page, int t, int r)
     content::TurnMillSpeedTable(fresh, {1, true});
     if (page == 11) {
         fresh.setDrawMode(7);
-        fresh.line(60, 1710, 5000, 2025, ui::qb(15), ui::BoxKind::BoxFilled);
+        fresh.line(60, 1710, 5000, 2025, colour(Palette::white), ui::BoxKind::BoxFilled);
         const double x = speed::chosenColumnX(t, r);
-        fresh.line(x, 1000, x + 705, 6535, ui::qb(15), ui::BoxKind::BoxFilled);
+        fresh.line(x, 1000, x + 705, 6535, colour(Palette::white), ui::BoxKind::BoxFilled);
         fresh.setDrawMode(13);
     }
     return fresh.display().copy(0, 0, ui::px(5055), ui::px(6570));
@@ -422,7 +424,7 @@ TEST_F(SpeedLessonTest, TheExampleDataStandApartInTheirFrameAndEachGuideLineMeet
     for (const Guide& g : guides) {
         SCOPED_TRACE(data[g.line].toStdString());
         const bool drawn = std::any_of(log.begin(), log.end(), [&](const ui::DrawRecord& r) {
-            return r.kind == ui::DrawRecord::Line && r.colour == ui::qb(14)
+            return r.kind == ui::DrawRecord::Line && r.colour == colour(Palette::yellow)
                 && (QPointF(r.x1, r.y1) == g.end || QPointF(r.x2, r.y2) == g.end);
         });
         EXPECT_TRUE(drawn);

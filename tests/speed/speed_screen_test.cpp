@@ -17,7 +17,8 @@ namespace {
 using speed::WipeKind;
 using testing_support::click;
 using testing_support::settle;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 TEST(SpeedWipes, RangesDirectionsColoursAndButtonBarByWipeAndPage)
 {
@@ -29,24 +30,24 @@ TEST(SpeedWipes, RangesDirectionsColoursAndButtonBarByWipeAndPage)
         QColor first, second;
         bool bar;
     };
-    const QColor frame = qb(0); // the window-frame colour, black
+    const QColor frame = colour(Palette::black); // the window-frame colour, black
     const Case cases[] = {
-        {WipeKind::Verder, 0, true, 5115, 6570, 0, qb(8), qb(7), true},
-        {WipeKind::Verder, 6, true, 5115, 6570, 0, qb(8), qb(7), true},
-        {WipeKind::Verder, 7, true, 5115, 6570, 1965, qb(8), qb(7), false},
-        {WipeKind::Verder, 11, true, 5115, 6570, 1965, qb(8), qb(7), false},
-        {WipeKind::Verder, 14, true, 5115, 6570, 0, qb(8), qb(7), true},
+        {WipeKind::Verder, 0, true, 5115, 6570, 0, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
+        {WipeKind::Verder, 6, true, 5115, 6570, 0, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
+        {WipeKind::Verder, 7, true, 5115, 6570, 1965, colour(Palette::darkGrey), colour(Palette::lightGrey), false},
+        {WipeKind::Verder, 11, true, 5115, 6570, 1965, colour(Palette::darkGrey), colour(Palette::lightGrey), false},
+        {WipeKind::Verder, 14, true, 5115, 6570, 0, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
         {WipeKind::Verder, 15, false, 0, 0, 0, {}, {}, false},
-        {WipeKind::Terug, 3, true, 5115, 0, 6570, qb(8), qb(7), true},
-        {WipeKind::Terug, 9, true, 5115, 1965, 6570, qb(8), qb(7), false},
+        {WipeKind::Terug, 3, true, 5115, 0, 6570, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
+        {WipeKind::Terug, 9, true, 5115, 1965, 6570, colour(Palette::darkGrey), colour(Palette::lightGrey), false},
         {WipeKind::Terug, 15, false, 0, 0, 0, {}, {}, false},
         {WipeKind::VerderVdn, 0, false, 0, 0, 0, {}, {}, false},
-        {WipeKind::VerderVdn, 1, true, 5115, 6570, 0, frame, qb(0), false},
-        {WipeKind::VerderVdn, 6, true, 6400, 1315, 6565, frame, qb(0), false},
-        {WipeKind::VerderVdn, 20, true, 6400, 1315, 6565, frame, qb(0), false},
+        {WipeKind::VerderVdn, 1, true, 5115, 6570, 0, frame, colour(Palette::black), false},
+        {WipeKind::VerderVdn, 6, true, 6400, 1315, 6565, frame, colour(Palette::black), false},
+        {WipeKind::VerderVdn, 20, true, 6400, 1315, 6565, frame, colour(Palette::black), false},
         {WipeKind::VerderVdn, 21, false, 0, 0, 0, {}, {}, false},
-        {WipeKind::TerugVdn, 5, true, 5115, 0, 6570, frame, qb(0), false},
-        {WipeKind::TerugVdn, 12, true, 6400, 1315, 6565, frame, qb(0), false},
+        {WipeKind::TerugVdn, 5, true, 5115, 0, 6570, frame, colour(Palette::black), false},
+        {WipeKind::TerugVdn, 12, true, 6400, 1315, 6565, frame, colour(Palette::black), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << " page " << c.page);
@@ -129,8 +130,8 @@ TEST_F(SpeedEngineTest, VerderWipesForItsFixedTimeAndASecondClickDuringTheWipeDo
     EXPECT_EQ(form3->currentPage(), 1);
     EXPECT_EQ(lesson.pages, (std::vector<int> {0, 1}));
     // The panel ends grey with the dark-grey button bar under the buttons.
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(3000)), qb(7));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), qb(8));
+    EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(3000)), colour(Palette::lightGrey));
+    EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
 }
 
 TEST_F(SpeedEngineTest, TerugOnPageZeroSaysSoAndChangesNothing)
@@ -232,8 +233,8 @@ TEST_F(SpeedEngineTest, ALessonPageOpenedAgainGetsItsPanelAndFigures)
     form3->show();
     settle();
     EXPECT_EQ(lesson.figures, (std::vector<speed::SpeedFigure> {speed::SpeedFigure::WorkpieceDrawing}));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(5000)), qb(7));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), qb(8));
+    EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(5000)), colour(Palette::lightGrey));
+    EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
     EXPECT_EQ(lesson.pages.back(), 3);
 }
 
@@ -249,7 +250,7 @@ TEST_F(SpeedEngineTest, ChosenCellMarksOnPagesElevenAndTwelve)
     settle();
     // The column of carbide finishing (x 4275) is inverted over the grey page.
     EXPECT_EQ(form3->canvas().pixel(ui::px(4600), ui::px(6300)), QColor(0x3f, 0x3f, 0x3f));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(2300), ui::px(6300)), qb(7));
+    EXPECT_EQ(form3->canvas().pixel(ui::px(2300), ui::px(6300)), colour(Palette::lightGrey));
     // The row band of the first line is inverted too.
     EXPECT_EQ(form3->canvas().pixel(ui::px(1000), ui::px(1750)), QColor(0x3f, 0x3f, 0x3f));
 }
@@ -262,9 +263,9 @@ TEST_F(SpeedEngineTest, VdnLessonPagesGetTheButtonBarAndTheDataBox)
     settle();
     form3->show();
     settle();
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), qb(8));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(1100)), qb(8)); // the data box's field
-    EXPECT_EQ(form3->canvas().pixel(ui::px(6450), ui::px(50)), qb(7)); // its grey frame
+    EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
+    EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(1100)), colour(Palette::darkGrey)); // the data box's field
+    EXPECT_EQ(form3->canvas().pixel(ui::px(6450), ui::px(50)), colour(Palette::lightGrey)); // its grey frame
 }
 
 TEST_F(SpeedTest, ALessonNotInThisVersionShowsTheNoticeAndLetsThePupilLeave)
@@ -346,7 +347,7 @@ TEST_F(SpeedEngineTest, HelpDrawsTheRedArrowOnPageFourteenAndTheBluePathOnlyOnTh
     click(form3->Command3);
     settle();
     EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Waar staat?.."));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(3350), ui::px(5600)), qb(12));
+    EXPECT_EQ(form3->canvas().pixel(ui::px(3350), ui::px(5600)), colour(Palette::lightRed));
     EXPECT_EQ(form3->canvas().drawWidth(), 1);
 
     open(1, 6);
@@ -355,11 +356,11 @@ TEST_F(SpeedEngineTest, HelpDrawsTheRedArrowOnPageFourteenAndTheBluePathOnlyOnTh
     click(form3->Command3);
     settle();
     EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Toerental bepalen."));
-    EXPECT_EQ(diagram.pixel(ui::px(1550), ui::px(2960)), qb(9));
-    EXPECT_NE(diagram.persistent().pixelColor(ui::px(1550), ui::px(2960)), qb(9));
+    EXPECT_EQ(diagram.pixel(ui::px(1550), ui::px(2960)), colour(Palette::lightBlue));
+    EXPECT_NE(diagram.persistent().pixelColor(ui::px(1550), ui::px(2960)), colour(Palette::lightBlue));
     EXPECT_TRUE(diagram.autoRedraw());
     diagram.refresh();
-    EXPECT_NE(diagram.pixel(ui::px(1550), ui::px(2960)), qb(9));
+    EXPECT_NE(diagram.pixel(ui::px(1550), ui::px(2960)), colour(Palette::lightBlue));
 }
 
 } // namespace

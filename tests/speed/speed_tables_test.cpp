@@ -16,7 +16,8 @@ namespace {
 
 using testing_support::scrollTo;
 using testing_support::settle;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 bool insideOne(std::span<const content::Span> boxes, double from, double to)
 {
@@ -141,7 +142,7 @@ TEST(SpeedTables, StateLeftBehind)
             content::ReamerDrillTable(c);
             break;
         }
-        EXPECT_EQ(c.foreColor(), qb(0));
+        EXPECT_EQ(c.foreColor(), colour(Palette::black));
         EXPECT_EQ(c.drawWidth(), table == 3 ? 2 : 1);
         EXPECT_EQ(c.fontSize(), table == 3 ? 10 : 8);
         EXPECT_EQ(c.drawMode(), ui::Canvas::CopyPen);
@@ -208,10 +209,11 @@ TEST_F(SpeedBarsTest, MovingBothBarsAwayAndBackLeavesTheTableAsDrawn)
     // The chosen cell (row 0, column 0) shows normally inside the dark cross.
     const QColor crossing = form3->canvas().pixel(ui::px(2400), ui::px(1740));
     EXPECT_EQ(form3->canvas().pixel(ui::px(1000), ui::px(1740)), QColor(0x3f, 0x3f, 0x3f)); // dark row bar
-    EXPECT_EQ(crossing, qb(7));
+    EXPECT_EQ(crossing, colour(Palette::lightGrey));
 
     scrollTo(form3->HScroll1, 3);
-    EXPECT_EQ(form3->canvas().pixel(ui::px(2000), ui::px(4000)), qb(7)) << "old column bar removed";
+    EXPECT_EQ(form3->canvas().pixel(ui::px(2000), ui::px(4000)), colour(Palette::lightGrey))
+        << "old column bar removed";
     EXPECT_EQ(form3->canvas().pixel(ui::px(4400), ui::px(4300)), QColor(0x3f, 0x3f, 0x3f)) << "new column bar";
     scrollTo(form3->HScroll1, 0);
     scrollTo(form3->VScroll1, 13);
@@ -274,13 +276,13 @@ TEST_F(SpeedBarsTest, TheDiagramIsDrawnTheSameTwiceAndTheLinesFollowTheBars)
     EXPECT_EQ(c.display(), first);
     EXPECT_TRUE(c.autoRedraw());
     EXPECT_EQ(c.fontSize(), 8.25);
-    EXPECT_EQ(c.foreColor(), qb(12));
+    EXPECT_EQ(c.foreColor(), colour(Palette::lightRed));
 
     // The zero-height and zero-width boxes are one line each, corner to corner.
     int greyOnRow = 0, greyOnColumn = 0;
     for (int p = ui::px(500) + 1; p < ui::px(5900); ++p) {
-        greyOnRow += c.pixel(p, ui::px(5480)) == qb(7);
-        greyOnColumn += c.pixel(ui::px(5660), p) == qb(7);
+        greyOnRow += c.pixel(p, ui::px(5480)) == colour(Palette::lightGrey);
+        greyOnColumn += c.pixel(ui::px(5660), p) == colour(Palette::lightGrey);
     }
     EXPECT_EQ(greyOnRow, 0);
     EXPECT_EQ(greyOnColumn, 0);
@@ -295,7 +297,7 @@ TEST_F(SpeedBarsTest, TheDiagramIsDrawnTheSameTwiceAndTheLinesFollowTheBars)
     EXPECT_EQ(form3->Picture1->left(), 500);
     // The help panel leaves black ink at 12 points.
     EXPECT_EQ(form3->canvas().fontSize(), 12);
-    EXPECT_EQ(form3->canvas().foreColor(), qb(0));
+    EXPECT_EQ(form3->canvas().foreColor(), colour(Palette::black));
 }
 
 TEST_F(SpeedBarsTest, EachSubjectOpensTheDiagramFromButtonNine)

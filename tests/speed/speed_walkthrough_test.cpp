@@ -15,6 +15,8 @@ namespace {
 using testing_support::click;
 using testing_support::scrollTo;
 using testing_support::settle;
+using ui::colour;
+using ui::Palette;
 
 class SpeedWalkthroughTest : public SpeedTest {
 protected:
@@ -72,10 +74,10 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
     EXPECT_EQ(at(2000, 4000), dark); // the column bar under HSS roughing
     scrollTo(f3->HScroll1, 2);
     scrollTo(f3->VScroll1, 6);
-    EXPECT_EQ(at(2650, 5650), ui::qb(7)); // the old column bar is gone
+    EXPECT_EQ(at(2650, 5650), colour(Palette::lightGrey)); // the old column bar is gone
     EXPECT_EQ(at(3600, 1000 + 300), dark);
     EXPECT_EQ(at(1000, 1740 + 6 * 345), dark);
-    EXPECT_EQ(at(3700, 1740 + 6 * 345), ui::qb(7)); // the crossing shows normally
+    EXPECT_EQ(at(3700, 1740 + 6 * 345), colour(Palette::lightGrey)); // the crossing shows normally
     click(f3->Command3);
     settle();
     EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("De Snijsnelheid-tabel"));
@@ -105,8 +107,8 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
     EXPECT_NE(f3->canvas().display(), start);
     // The cell frame of (3, 5): its bottom edge black, its top edge white.
     const QRectF cell = QRectF(QPointF(2960 + 3600, 1490 + 5 * 435), QPointF(4040 + 3600, 1805 + 5 * 435));
-    EXPECT_EQ(at(cell.center().x(), cell.bottom()), ui::qb(0));
-    EXPECT_EQ(at(cell.center().x(), cell.top()), ui::qb(15));
+    EXPECT_EQ(at(cell.center().x(), cell.bottom()), colour(Palette::black));
+    EXPECT_EQ(at(cell.center().x(), cell.top()), colour(Palette::white));
     scrollTo(f3->HScroll1, 0);
     scrollTo(f3->VScroll1, 0);
     EXPECT_EQ(f3->canvas().display(), start);

@@ -13,7 +13,8 @@ namespace {
 using testing_support::click;
 using testing_support::scrollTo;
 using testing_support::settle;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 class TablePreparationTest : public SpeedTest { };
 
@@ -46,7 +47,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_EQ(f3->lastVScrollValue, 0);
                 // The dark row bar stands on the first value line again.
                 EXPECT_EQ(f3->canvas().pixel(ui::px(1000), ui::px(1740)), QColor(0x3f, 0x3f, 0x3f));
-                EXPECT_EQ(f3->canvas().pixel(ui::px(1000), ui::px(4850)), qb(7));
+                EXPECT_EQ(f3->canvas().pixel(ui::px(1000), ui::px(4850)), colour(Palette::lightGrey));
             }},
         {"speed table ranges, page and repaint", {}, {}, {2, 5},
             [f3](SpeedTest&) {
@@ -58,7 +59,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_FALSE(f3->Command1->visible());
                 EXPECT_FALSE(f3->Command2->visible());
                 EXPECT_FALSE(f3->Picture1->visible());
-                EXPECT_EQ(f3->canvas().backColor(), qb(7));
+                EXPECT_EQ(f3->canvas().backColor(), colour(Palette::lightGrey));
                 EXPECT_EQ(f3->currentPage(), 3);
                 EXPECT_EQ(state::session().lesson, 2);
             }},
@@ -173,7 +174,7 @@ TEST_F(TablePreparationTest, AMissingReamerPictureLeavesTheBoxEmptyAndTheTableDr
     open(3, 5);
     EXPECT_TRUE(form3->shown());
     EXPECT_TRUE(form3->Picture1->picture().isNull());
-    EXPECT_EQ(form3->canvas().pixel(ui::px(2000), ui::px(6200)), qb(15)); // the white picture panel
+    EXPECT_EQ(form3->canvas().pixel(ui::px(2000), ui::px(6200)), colour(Palette::white)); // the white picture panel
 }
 
 TEST_F(TablePreparationTest, VorigeMenuLeavesTheTablesScreen)

@@ -21,7 +21,8 @@ namespace {
 using tables::FitColumn;
 using testing_support::click;
 using testing_support::settle;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 class FitPagesTest : public SpeedTest {
 protected:
@@ -110,12 +111,12 @@ TEST_F(FitPagesTest, TheCalculatorOpensOn25H7g6WithItsResultsAndPicture)
     EXPECT_EQ(textAt(600, 400), QStringLiteral("ISO-Passingen"));
     EXPECT_TRUE(form8->Picture1->visible());
     EXPECT_EQ(form8->Picture1->picture().size(), QSize(260, 120));
-    EXPECT_EQ(form8->canvas().pixel(ui::px(7000), ui::px(3200)), qb(7)); // no notice on the page
+    EXPECT_EQ(form8->canvas().pixel(ui::px(7000), ui::px(3200)), colour(Palette::lightGrey)); // no notice on the page
     // The cells, blue at y 3200: the size between two blanks each side.
     bool sizeCell = false;
     for (const ui::DrawRecord& r : log)
         if (r.kind == ui::DrawRecord::Text && r.y1 == 3200 && r.text == QStringLiteral("  25  "))
-            sizeCell = r.colour == qb(1) && r.fontSize == 18;
+            sizeCell = r.colour == colour(Palette::blue) && r.fontSize == 18;
     EXPECT_TRUE(sizeCell);
 }
 
@@ -292,7 +293,7 @@ TEST_F(FitPagesTest, AClassISODoesNotDefineShowsNoValueAndTheNoteInsteadOfThePic
             ASSERT_GE(note.size(), 2);
             EXPECT_EQ(note[note.size() - 2], c.note);
             EXPECT_EQ(note.back(), QStringLiteral("niet gedefinieerd in ISO 286"));
-            EXPECT_EQ(log.back().colour, qb(0));
+            EXPECT_EQ(log.back().colour, colour(Palette::black));
         }
         log.clear();
     }
@@ -397,7 +398,7 @@ TEST_F(FitPagesTest, PreferredFitsShowEachClassInItsFramesAndTheButtonsRedrawThe
                 continue;
             if (r.text == QStringLiteral("Voorkeuren voor ISO-passingen.")) {
                 headingX = r.x1;
-                EXPECT_EQ(r.colour, qb(1));
+                EXPECT_EQ(r.colour, colour(Palette::blue));
                 continue;
             }
             if (r.fontSize != 10)

@@ -16,7 +16,8 @@ namespace {
 using testing_support::click;
 using testing_support::scrollTo;
 using testing_support::settle;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 class TablesScreenTest : public SpeedTest {
 protected:
@@ -100,11 +101,11 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
                 rows.push_back(r);
         ASSERT_EQ(int(rows.size()), c.rows);
         EXPECT_EQ(rows.front().text.section(QLatin1Char('\t'), 0, 0), QString::fromUtf8(c.first));
-        EXPECT_EQ(rows.front().colour, qb(c.firstInk));
+        EXPECT_EQ(rows.front().colour, colour(Palette(c.firstInk)));
         EXPECT_EQ(rows.back().text.section(QLatin1Char('\t'), 0, 0), QString::fromUtf8(c.last));
         // Blocks change colour every four rows.
         for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(rows[i].colour, qb((i / 4) % 2 == 0 ? c.firstInk : 1 - c.firstInk)) << i;
+            EXPECT_EQ(rows[i].colour, colour(Palette((i / 4) % 2 == 0 ? c.firstInk : 1 - c.firstInk))) << i;
         click(form8->Command11);
         settle();
     }

@@ -60,7 +60,7 @@ protected:
     {
         for (double x = 700; x < 2000; x += 15)
             for (double dy = 30; dy < 200; dy += 15)
-                if (at(x, y + dy) != ui::qb(7))
+                if (at(x, y + dy) != ui::colour(ui::Palette::lightGrey))
                     return true;
         return false;
     }

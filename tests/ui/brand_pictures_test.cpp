@@ -4,6 +4,9 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
+using ui::colour;
+using ui::Palette;
+
 namespace {
 int countColour(const QImage& img, const QRect& r, QColor c)
 {
@@ -21,11 +24,11 @@ TEST(BrandPictures, StartPictureLayout)
     ASSERT_EQ(img.size(), QSize(640, 480));
     EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::white));
     // The name in dark blue across the upper half, nothing blue in the middle band.
-    EXPECT_GT(countColour(img, QRect(0, 0, 640, 240), ui::qb(1)), 2000);
-    EXPECT_EQ(countColour(img, QRect(0, 250, 640, 100), ui::qb(1)), 0);
+    EXPECT_GT(countColour(img, QRect(0, 0, 640, 240), colour(Palette::blue)), 2000);
+    EXPECT_EQ(countColour(img, QRect(0, 250, 640, 100), colour(Palette::blue)), 0);
     // The emblem at the lower right, the prompt line at the lower left.
-    EXPECT_GT(countColour(img, QRect(473, 365, 143, 91), ui::qb(12)), 50);
-    EXPECT_GT(countColour(img, QRect(0, 430, 300, 50), ui::qb(1)), 50);
+    EXPECT_GT(countColour(img, QRect(473, 365, 143, 91), colour(Palette::lightRed)), 50);
+    EXPECT_GT(countColour(img, QRect(0, 430, 300, 50), colour(Palette::blue)), 50);
     if (qEnvironmentVariableIsSet("KORVANEX_SAVE_PICTURES"))
         img.save(qEnvironmentVariable("KORVANEX_SAVE_PICTURES") + "/start.png");
 }
@@ -36,7 +39,7 @@ TEST(BrandPictures, EmblemAtBothSizes)
         const QImage img = ui::emblemPicture(s.width(), s.height());
         ASSERT_EQ(img.size(), s);
         EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::white));
-        EXPECT_GT(countColour(img, img.rect(), ui::qb(1)), s.width() * 3);
-        EXPECT_GT(countColour(img, img.rect(), ui::qb(12)), s.width());
+        EXPECT_GT(countColour(img, img.rect(), colour(Palette::blue)), s.width() * 3);
+        EXPECT_GT(countColour(img, img.rect(), colour(Palette::lightRed)), s.width());
     }
 }

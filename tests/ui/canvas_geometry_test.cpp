@@ -60,8 +60,8 @@ TEST(CanvasBoxes, PixelSetsPerKindAndWidth)
     for (const Case& k : cases) {
         Canvas c;
         c.setDrawWidth(k.width);
-        c.line(k.x1, k.y1, k.x2, k.y2, qb(0), k.kind);
-        const auto ink = inkOf(c, qb(0));
+        c.line(k.x1, k.y1, k.x2, k.y2, colour(Palette::black), k.kind);
+        const auto ink = inkOf(c, colour(Palette::black));
         EXPECT_EQ(ink.bounds, k.bounds) << int(k.kind) << " w" << k.width << " " << k.x1 << "," << k.y1;
         EXPECT_EQ(ink.count, k.count) << int(k.kind) << " w" << k.width << " " << k.x1 << "," << k.y1;
         EXPECT_EQ(c.currentX(), k.x2);
@@ -74,10 +74,10 @@ TEST(CanvasBoxes, SolidFillStylePaintsTheInsideInFillColour)
     Canvas c;
     c.setDrawWidth(2);
     c.setFillStyle(0);
-    c.setFillColor(qb(12));
-    c.line(tw(10), tw(10), tw(20), tw(15), qb(0), BoxKind::Box);
-    EXPECT_EQ(inkOf(c, qb(12)).bounds, QRect(QPoint(11, 11), QPoint(18, 13)));
-    EXPECT_EQ(inkOf(c, qb(0)).count, 60);
+    c.setFillColor(colour(Palette::lightRed));
+    c.line(tw(10), tw(10), tw(20), tw(15), colour(Palette::black), BoxKind::Box);
+    EXPECT_EQ(inkOf(c, colour(Palette::lightRed)).bounds, QRect(QPoint(11, 11), QPoint(18, 13)));
+    EXPECT_EQ(inkOf(c, colour(Palette::black)).count, 60);
 }
 
 TEST(CanvasLines, BothEndPixelsAndTheNewPosition)
@@ -85,13 +85,13 @@ TEST(CanvasLines, BothEndPixelsAndTheNewPosition)
     Canvas c;
     c.setCurrentX(tw(10));
     c.setCurrentY(tw(10));
-    c.lineTo(tw(30), tw(20), qb(4));
-    EXPECT_EQ(c.pixel(10, 10), qb(4));
-    EXPECT_EQ(c.pixel(30, 20), qb(4));
+    c.lineTo(tw(30), tw(20), colour(Palette::red));
+    EXPECT_EQ(c.pixel(10, 10), colour(Palette::red));
+    EXPECT_EQ(c.pixel(30, 20), colour(Palette::red));
     EXPECT_EQ(c.currentX(), tw(30));
-    c.lineTo(tw(30), tw(40), qb(4)); // on from there
-    EXPECT_EQ(c.pixel(30, 40), qb(4));
-    EXPECT_EQ(inkOf(c, qb(4)).bounds, QRect(QPoint(10, 10), QPoint(30, 40)));
+    c.lineTo(tw(30), tw(40), colour(Palette::red)); // on from there
+    EXPECT_EQ(c.pixel(30, 40), colour(Palette::red));
+    EXPECT_EQ(inkOf(c, colour(Palette::red)).bounds, QRect(QPoint(10, 10), QPoint(30, 40)));
 }
 
 TEST(CanvasLines, DashesAtWidthOneOnlyAndStyleFiveIsInvisible)
@@ -107,47 +107,47 @@ TEST(CanvasLines, DashesAtWidthOneOnlyAndStyleFiveIsInvisible)
         Canvas c;
         c.setDrawStyle(style);
         c.setDrawWidth(width);
-        c.line(tw(10), tw(50), tw(209), tw(50), qb(0));
+        c.line(tw(10), tw(50), tw(209), tw(50), colour(Palette::black));
         int set = 0;
         for (int x = 10; x <= 209; ++x)
-            set += c.pixel(x, 50) == qb(0);
+            set += c.pixel(x, 50) == colour(Palette::black);
         EXPECT_EQ(set == 200, solid) << style << " w" << width << ": " << set;
         EXPECT_GT(set, 100) << style;
     }
     Canvas c;
     c.setDrawStyle(5);
-    c.line(tw(10), tw(50), tw(209), tw(50), qb(0));
-    c.line(tw(10), tw(60), tw(209), tw(70), qb(0), BoxKind::Box);
-    EXPECT_EQ(inkOf(c, qb(0)).count, 0);
+    c.line(tw(10), tw(50), tw(209), tw(50), colour(Palette::black));
+    c.line(tw(10), tw(60), tw(209), tw(70), colour(Palette::black), BoxKind::Box);
+    EXPECT_EQ(inkOf(c, colour(Palette::black)).count, 0);
 }
 
 TEST(CanvasLines, DrawingBeyondTheCanvasIsClipped)
 {
     Canvas c;
     c.setDrawWidth(4);
-    c.line(9000, 7230, 9700, 7260, qb(0), BoxKind::BoxFilled);
-    c.line(-300, 100, 9900, 100, qb(0));
-    EXPECT_EQ(inkOf(c, qb(0)).bounds, QRect(QPoint(0, 5), QPoint(639, 8)));
+    c.line(9000, 7230, 9700, 7260, colour(Palette::black), BoxKind::BoxFilled);
+    c.line(-300, 100, 9900, 100, colour(Palette::black));
+    EXPECT_EQ(inkOf(c, colour(Palette::black)).bounds, QRect(QPoint(0, 5), QPoint(639, 8)));
 }
 
 TEST(CanvasXor, WhiteBoxTwiceRestoresEveryPixelAlsoOverText)
 {
     Canvas c;
-    c.setBackColor(qb(7));
+    c.setBackColor(colour(Palette::lightGrey));
     c.setCurrentX(tw(12));
     c.setCurrentY(tw(12));
-    c.setForeColor(qb(1));
+    c.setForeColor(colour(Palette::blue));
     c.print("Korvanex");
-    c.line(tw(5), tw(30), tw(60), tw(30), qb(4));
+    c.line(tw(5), tw(30), tw(60), tw(30), colour(Palette::red));
     const QImage before = c.display();
 
     c.setDrawMode(Canvas::XorPen);
     c.setDrawWidth(2);
-    c.line(tw(8), tw(8), tw(70), tw(40), qb(15), BoxKind::BoxFilled);
+    c.line(tw(8), tw(8), tw(70), tw(40), colour(Palette::white), BoxKind::BoxFilled);
     EXPECT_EQ(c.pixel(50, 35), QColor(0x3F, 0x3F, 0x3F)); // grey under white
     EXPECT_EQ(c.pixel(40, 30), QColor(0x7F, 0xFF, 0xFF)); // red line under white
     EXPECT_NE(c.display(), before);
-    c.line(tw(8), tw(8), tw(70), tw(40), qb(15), BoxKind::BoxFilled);
+    c.line(tw(8), tw(8), tw(70), tw(40), colour(Palette::white), BoxKind::BoxFilled);
     EXPECT_EQ(c.display(), before);
 }
 
@@ -157,16 +157,17 @@ TEST(CanvasFrames, RaisedAndSunkenEdgesAndFinalPosition)
         void (*draw)(Canvas&, double, double, double, double);
         QColor rightBottom, leftTop;
     };
-    const Case cases[] = {{Draw3DRaised, qb(0), qb(15)}, {Draw3DSunken, qb(15), qb(0)}};
+    const Case cases[] = {{Draw3DRaised, colour(Palette::black), colour(Palette::white)},
+        {Draw3DSunken, colour(Palette::white), colour(Palette::black)}};
     for (const Case& k : cases) {
         Canvas c;
-        c.setBackColor(qb(7));
+        c.setBackColor(colour(Palette::lightGrey));
         k.draw(c, tw(10), tw(20), tw(100), tw(80));
         EXPECT_EQ(c.pixel(100, 50), k.rightBottom);
         EXPECT_EQ(c.pixel(50, 80), k.rightBottom);
         EXPECT_EQ(c.pixel(10, 50), k.leftTop);
         EXPECT_EQ(c.pixel(50, 20), k.leftTop);
-        EXPECT_EQ(c.pixel(50, 50), qb(7));
+        EXPECT_EQ(c.pixel(50, 50), colour(Palette::lightGrey));
         EXPECT_EQ(c.currentX(), tw(100));
         EXPECT_EQ(c.currentY(), tw(20));
     }
@@ -175,8 +176,8 @@ TEST(CanvasFrames, RaisedAndSunkenEdgesAndFinalPosition)
 TEST(CanvasCircles, RatioHalfIsHalfAsHighAsWide)
 {
     Canvas c;
-    c.circle(tw(100), tw(100), tw(40), qb(0), {}, {}, 0.5);
-    const auto ink = inkOf(c, qb(0));
+    c.circle(tw(100), tw(100), tw(40), colour(Palette::black), {}, {}, 0.5);
+    const auto ink = inkOf(c, colour(Palette::black));
     EXPECT_NEAR(ink.bounds.width(), 81, 1);
     EXPECT_NEAR(ink.bounds.height(), 41, 1);
     EXPECT_EQ(c.currentX(), tw(100));
@@ -200,10 +201,12 @@ TEST(CanvasCircles, ArcEndPixels)
     };
     for (const Case& k : cases) {
         Canvas c;
-        c.circle(tw(100), tw(100), tw(40), qb(0), k.start, k.end, k.ratio);
+        c.circle(tw(100), tw(100), tw(40), colour(Palette::black), k.start, k.end, k.ratio);
         for (QPoint p : k.on)
-            EXPECT_EQ(c.pixel(p.x(), p.y()), qb(0)) << k.start << "-" << k.end << " at " << p.x() << "," << p.y();
+            EXPECT_EQ(c.pixel(p.x(), p.y()), colour(Palette::black))
+                << k.start << "-" << k.end << " at " << p.x() << "," << p.y();
         for (QPoint p : k.off)
-            EXPECT_EQ(c.pixel(p.x(), p.y()), qb(15)) << k.start << "-" << k.end << " at " << p.x() << "," << p.y();
+            EXPECT_EQ(c.pixel(p.x(), p.y()), colour(Palette::white))
+                << k.start << "-" << k.end << " at " << p.x() << "," << p.y();
     }
 }

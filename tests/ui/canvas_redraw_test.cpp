@@ -21,23 +21,23 @@ TEST(CanvasRedraw, AutoRedrawDecidesWhatSurvives)
     const auto nothing = [](Canvas&) {};
     const auto refresh = [](Canvas& c) { c.refresh(); };
     const auto cls = [](Canvas& c) { c.cls(); };
-    const auto backColor = [](Canvas& c) { c.setBackColor(qb(11)); };
+    const auto backColor = [](Canvas& c) { c.setBackColor(colour(Palette::lightCyan)); };
     const Case cases[] = {
-        {"drawn, on", true, nothing, qb(0), qb(0)},
-        {"drawn, off", false, nothing, qb(15), qb(0)},
-        {"refresh, on", true, refresh, qb(0), qb(0)},
-        {"refresh, off", false, refresh, qb(15), qb(15)},
-        {"cls, on", true, cls, qb(15), qb(15)},
-        {"cls, off", false, cls, qb(15), qb(15)},
-        {"BackColor, on", true, backColor, qb(11), qb(11)},
-        {"BackColor, off", false, backColor, qb(11), qb(11)},
+        {"drawn, on", true, nothing, colour(Palette::black), colour(Palette::black)},
+        {"drawn, off", false, nothing, colour(Palette::white), colour(Palette::black)},
+        {"refresh, on", true, refresh, colour(Palette::black), colour(Palette::black)},
+        {"refresh, off", false, refresh, colour(Palette::white), colour(Palette::white)},
+        {"cls, on", true, cls, colour(Palette::white), colour(Palette::white)},
+        {"cls, off", false, cls, colour(Palette::white), colour(Palette::white)},
+        {"BackColor, on", true, backColor, colour(Palette::lightCyan), colour(Palette::lightCyan)},
+        {"BackColor, off", false, backColor, colour(Palette::lightCyan), colour(Palette::lightCyan)},
     };
     for (const Case& k : cases) {
         Canvas c;
         c.setAutoRedraw(k.autoRedraw);
         std::vector<QRect> changes;
         c.onDisplayChanged = [&](const QRect& r) { changes.push_back(r); };
-        c.line(150, 150, 300, 300, qb(0), BoxKind::BoxFilled);
+        c.line(150, 150, 300, 300, colour(Palette::black), BoxKind::BoxFilled);
         ASSERT_FALSE(changes.empty()) << k.what;
         EXPECT_TRUE(changes.front().contains(QRect(10, 10, 11, 11))) << k.what;
         k.then(c);
@@ -75,9 +75,9 @@ TEST(CanvasRedraw, ARefreshUpdatesOnlyWhatTheDisplayAloneHeld)
     for (const Case& k : cases) {
         Canvas c;
         c.setAutoRedraw(k.autoRedraw);
-        c.line(150, 150, 300, 300, qb(0), BoxKind::BoxFilled);
+        c.line(150, 150, 300, 300, colour(Palette::black), BoxKind::BoxFilled);
         c.setAutoRedraw(true);
-        c.line(3000, 3000, 3150, 3150, qb(4), BoxKind::BoxFilled); // kept: never given back
+        c.line(3000, 3000, 3150, 3150, colour(Palette::red), BoxKind::BoxFilled); // kept: never given back
         c.setAutoRedraw(k.autoRedraw);
         std::vector<QRect> changes;
         c.onDisplayChanged = [&](const QRect& r) { changes.push_back(r); };
@@ -87,8 +87,8 @@ TEST(CanvasRedraw, ARefreshUpdatesOnlyWhatTheDisplayAloneHeld)
             updated += r;
         EXPECT_EQ(updated.contains(QPoint(15, 15)), k.updated) << k.what;
         EXPECT_FALSE(updated.contains(QPoint(205, 205))) << k.what;
-        EXPECT_EQ(c.pixel(15, 15), k.autoRedraw ? qb(0) : qb(15)) << k.what;
-        EXPECT_EQ(c.pixel(205, 205), qb(4)) << k.what;
+        EXPECT_EQ(c.pixel(15, 15), k.autoRedraw ? colour(Palette::black) : colour(Palette::white)) << k.what;
+        EXPECT_EQ(c.pixel(205, 205), colour(Palette::red)) << k.what;
         // Nothing drawn since: a second refresh changes nothing.
         changes.clear();
         c.refresh();

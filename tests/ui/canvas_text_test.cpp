@@ -1,5 +1,5 @@
 #include "canvas_test_util.h"
-#include "platform/vb.h"
+#include "platform/number_text.h"
 #include "ui/canvas.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
@@ -90,7 +90,7 @@ TEST(CanvasText, TextTopStandsAtCurrentY)
     c.setCurrentX(tw(20));
     c.setCurrentY(tw(30));
     c.printOn("H");
-    const auto ink = inkOf(c, qb(0));
+    const auto ink = inkOf(c, colour(Palette::black));
     EXPECT_GE(ink.bounds.top(), 30);
     EXPECT_LT(ink.bounds.bottom(), 30 + 13);
     EXPECT_GE(ink.bounds.left(), 20);
@@ -99,10 +99,10 @@ TEST(CanvasText, TextTopStandsAtCurrentY)
 TEST(CanvasText, NumberIsPrintedBetweenBlanks)
 {
     Canvas c;
-    c.printOn(platform::vbPrintNumber(7));
+    c.printOn(platform::printedNumber(7));
     EXPECT_EQ(c.currentX(), c.textWidth(" 7 "));
-    EXPECT_GE(inkOf(c, qb(0)).bounds.left(), c.textWidth(" ") / 15);
-    EXPECT_LT(inkOf(c, qb(0)).bounds.right(), (c.textWidth(" 7 ") - c.textWidth(" ")) / 15);
+    EXPECT_GE(inkOf(c, colour(Palette::black)).bounds.left(), c.textWidth(" ") / 15);
+    EXPECT_LT(inkOf(c, colour(Palette::black)).bounds.right(), (c.textWidth(" 7 ") - c.textWidth(" ")) / 15);
 }
 
 TEST(CanvasText, WidthAndHeight)
@@ -140,21 +140,21 @@ TEST(CanvasText, OpaqueTabsPaintTheStretchTheyPass)
 {
     Canvas c;
     c.setFillStyle(0);
-    c.line(0, 0, tw(300), tw(100), qb(4), BoxKind::BoxFilled);
+    c.line(0, 0, tw(300), tw(100), colour(Palette::red), BoxKind::BoxFilled);
     c.setFontTransparent(false);
     c.setCurrentX(tw(10));
     c.setCurrentY(0);
     c.printOn("\t"); // to 720 twips, pixel 48
     c.setCurrentX(tw(60));
     c.tab(2); // wraps, then paints 0..90 twips of the next line
-    const auto red = inkOf(c, qb(4));
-    EXPECT_EQ(c.pixel(10, 0), qb(15));
-    EXPECT_EQ(c.pixel(47, 12), qb(15));
-    EXPECT_EQ(c.pixel(48, 0), qb(4));
-    EXPECT_EQ(c.pixel(9, 0), qb(4));
-    EXPECT_EQ(c.pixel(0, 13), qb(15));
-    EXPECT_EQ(c.pixel(5, 25), qb(15));
-    EXPECT_EQ(c.pixel(6, 13), qb(4));
+    const auto red = inkOf(c, colour(Palette::red));
+    EXPECT_EQ(c.pixel(10, 0), colour(Palette::white));
+    EXPECT_EQ(c.pixel(47, 12), colour(Palette::white));
+    EXPECT_EQ(c.pixel(48, 0), colour(Palette::red));
+    EXPECT_EQ(c.pixel(9, 0), colour(Palette::red));
+    EXPECT_EQ(c.pixel(0, 13), colour(Palette::white));
+    EXPECT_EQ(c.pixel(5, 25), colour(Palette::white));
+    EXPECT_EQ(c.pixel(6, 13), colour(Palette::red));
     EXPECT_EQ(red.count, 301 * 101 - 38 * 13 - 6 * 13);
 }
 

@@ -14,6 +14,8 @@
 namespace {
 
 using ui::Canvas;
+using ui::colour;
+using ui::Palette;
 
 // The block enlargement of a logical image at scale s, the way geometry is
 // shown: logical pixel p covers device pixels floor(p s) to floor((p+1) s)-1.
@@ -96,7 +98,7 @@ TEST_P(DeviceResolution, TextPrintedFirstIsAsSharpAsTextPrintedLater)
     Canvas later(200, 60);
     // The same two drawings in the other order: a white dot in the corner,
     // away from the text, first makes the images of `later`.
-    auto dot = [](Canvas& c) { c.line(0, 0, 15, 15, ui::qb(15), ui::BoxKind::BoxFilled); };
+    auto dot = [](Canvas& c) { c.line(0, 0, 15, 15, colour(Palette::white), ui::BoxKind::BoxFilled); };
     auto text = [](Canvas& c) {
         c.setCurrentX(150);
         c.setCurrentY(150);
@@ -118,14 +120,14 @@ TEST_P(DeviceResolution, AnExclusiveOrBoxDrawnTwiceRestoresEveryDevicePixel)
     Canvas c(200, 100);
     c.setDeviceScale(GetParam());
     c.setAutoRedraw(true);
-    c.line(300, 300, 2400, 1200, ui::qb(1), ui::BoxKind::BoxFilled);
+    c.line(300, 300, 2400, 1200, colour(Palette::blue), ui::BoxKind::BoxFilled);
     c.setCurrentX(450);
     c.setCurrentY(450);
     c.print(QStringLiteral("Vdn"));
     const QImage before = c.deviceDisplay();
     c.setDrawMode(Canvas::XorPen);
     for (int i = 0; i < 2; ++i)
-        c.line(150, 150, 1800, 900, ui::qb(15), ui::BoxKind::BoxFilled);
+        c.line(150, 150, 1800, 900, colour(Palette::white), ui::BoxKind::BoxFilled);
     EXPECT_EQ(c.deviceDisplay(), before);
 }
 
@@ -134,9 +136,9 @@ TEST_P(DeviceResolution, GeometryAndFillsShowTheZoomOnePattern)
     Canvas c(120, 80);
     c.setDeviceScale(GetParam());
     c.setDrawWidth(2);
-    c.line(150, 150, 1500, 1050, ui::qb(0), ui::BoxKind::Box);
-    c.circle(900, 600, 300, ui::qb(4));
-    ui::floodFill(c, 900, 600, ui::qb(14), 0, ui::qb(4), 0);
+    c.line(150, 150, 1500, 1050, colour(Palette::black), ui::BoxKind::Box);
+    c.circle(900, 600, 300, colour(Palette::red));
+    ui::floodFill(c, 900, 600, colour(Palette::yellow), 0, colour(Palette::red), 0);
     // No text or picture: the device image is exactly the block enlargement,
     // so the fill stays inside its outline at every zoom.
     EXPECT_EQ(c.deviceDisplay(), blockEnlarged(c, c.display()));
@@ -181,10 +183,10 @@ TEST_P(DeviceResolution, APieceAfterTrailingBlanksKeepsItsGap)
             c.setCurrentX(150);
             c.setCurrentY(150);
             c.printOn(QString::fromLatin1(k.first));
-            c.setForeColor(ui::qb(12));
+            c.setForeColor(colour(Palette::lightRed));
             c.print(QString::fromLatin1(k.second));
             const QImage& img = c.deviceDisplay();
-            gap[zoomed] = boxOf(img, ui::qb(12)).left() - boxOf(img, ui::qb(0)).right();
+            gap[zoomed] = boxOf(img, colour(Palette::lightRed)).left() - boxOf(img, colour(Palette::black)).right();
         }
         // Within a logical pixel: the glyphs' own edges round differently
         // at each size.
@@ -219,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Zooms, DeviceResolution, testing::Values(1.6, 2.25));
 TEST(DeviceResolutionOne, AtZoomOneTheDeviceImageIsTheLogicalOne)
 {
     Canvas c(50, 50);
-    c.line(0, 0, 300, 300, ui::qb(4));
+    c.line(0, 0, 300, 300, colour(Palette::red));
     EXPECT_EQ(&c.deviceDisplay(), &c.display());
 }
 
@@ -271,14 +273,14 @@ TEST(DeviceResolutionPictures, PicturesShownInTurnLookAsTheFirstTime)
         SCOPED_TRACE(round);
         c.setPicture(red);
         EXPECT_EQ(c.deviceDisplay().pixel(10, 10), QColor(Qt::red).rgb());
-        c.line(0, 0, 150, 150, ui::qb(2), ui::BoxKind::BoxFilled); // drawn over the picture's top left
-        EXPECT_EQ(c.deviceDisplay().pixel(2, 2), ui::qb(2).rgb());
+        c.line(0, 0, 150, 150, colour(Palette::green), ui::BoxKind::BoxFilled); // drawn over the picture's top left
+        EXPECT_EQ(c.deviceDisplay().pixel(2, 2), colour(Palette::green).rgb());
         c.setPicture(blue);
         EXPECT_EQ(c.deviceDisplay().pixel(2, 2), QColor(Qt::blue).rgb());
-        EXPECT_EQ(c.deviceDisplay().pixel(60, 60), ui::qb(15).rgb()); // beside the picture: the back colour
+        EXPECT_EQ(c.deviceDisplay().pixel(60, 60), colour(Palette::white).rgb()); // beside the picture: the back colour
     }
-    c.setBackColor(ui::qb(14));
-    EXPECT_EQ(c.deviceDisplay().pixel(60, 60), ui::qb(14).rgb());
+    c.setBackColor(colour(Palette::yellow));
+    EXPECT_EQ(c.deviceDisplay().pixel(60, 60), colour(Palette::yellow).rgb());
     EXPECT_EQ(c.deviceDisplay().pixel(10, 10), QColor(Qt::blue).rgb());
 }
 

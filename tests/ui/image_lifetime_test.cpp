@@ -14,7 +14,8 @@
 namespace {
 
 using testing_support::settle;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 class ImageLifetimeTest : public testing_support::StageTest {
 protected:
@@ -42,14 +43,15 @@ TEST_F(ImageLifetimeTest, AScreenHoldsImagesOnlyWhileItShowsADrawing)
         SCOPED_TRACE(k.what);
         ui::Screen* form1 = screen(ui::ScreenId::MainMenu);
         ui::Screen* form4 = screen(ui::ScreenId::SubMenu);
-        form1->canvas().setBackColor(qb(7));
+        form1->canvas().setBackColor(colour(Palette::lightGrey));
         form1->canvas().setAutoRedraw(k.autoRedraw);
-        form1->onPaint = [form1] { form1->canvas().line(150, 150, 1500, 1500, qb(4), ui::BoxKind::BoxFilled); };
+        form1->onPaint
+            = [form1] { form1->canvas().line(150, 150, 1500, 1500, colour(Palette::red), ui::BoxKind::BoxFilled); };
         EXPECT_FALSE(form1->canvas().hasImages()) << "made before it was shown";
         form1->show();
         settle();
         ASSERT_TRUE(form1->canvas().hasImages());
-        EXPECT_EQ(form1->canvas().deviceDisplay().pixelColor(40, 40), qb(4));
+        EXPECT_EQ(form1->canvas().deviceDisplay().pixelColor(40, 40), colour(Palette::red));
 
         // Covered by another screen, then uncovered: drawn again as before.
         form4->show();
@@ -57,14 +59,14 @@ TEST_F(ImageLifetimeTest, AScreenHoldsImagesOnlyWhileItShowsADrawing)
         EXPECT_EQ(form1->canvas().hasImages(), k.imagesWhileHidden);
         form4->hide();
         settle();
-        EXPECT_EQ(form1->canvas().deviceDisplay().pixelColor(40, 40), qb(4));
-        EXPECT_EQ(form1->canvas().pixel(5, 5), qb(7));
+        EXPECT_EQ(form1->canvas().deviceDisplay().pixelColor(40, 40), colour(Palette::red));
+        EXPECT_EQ(form1->canvas().pixel(5, 5), colour(Palette::lightGrey));
 
         form1->hide();
         settle();
         EXPECT_EQ(form1->canvas().hasImages(), k.imagesWhileHidden);
         form1->onPaint = nullptr;
-        form1->canvas().setBackColor(qb(15));
+        form1->canvas().setBackColor(colour(Palette::white));
     }
 }
 
@@ -73,7 +75,7 @@ TEST_F(ImageLifetimeTest, APictureIsLetGoWhenThePageThatShowedItIsLeft)
     QTemporaryDir folder;
     for (const char* name : {"eerste.bmp", "tweede.bmp"}) {
         QImage picture(20, 10, QImage::Format_RGB32);
-        picture.fill(qb(2));
+        picture.fill(colour(Palette::green));
         ASSERT_TRUE(picture.save(folder.filePath(QString::fromLatin1(name))));
     }
     platform::FolderPictures store(folder.path());
@@ -94,7 +96,7 @@ TEST_F(ImageLifetimeTest, APictureIsLetGoWhenThePageThatShowedItIsLeft)
     form2->hide();
     settle();
     EXPECT_EQ(store.keptCount(), 1);
-    EXPECT_EQ(box->canvas().deviceDisplay().pixelColor(5, 5), qb(2));
+    EXPECT_EQ(box->canvas().deviceDisplay().pixelColor(5, 5), colour(Palette::green));
     // Emptied and left: nothing is kept.
     box->setPicture({});
     form2->show();

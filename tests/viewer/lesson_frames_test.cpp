@@ -14,7 +14,8 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 QColor at(const ui::Canvas& c, double x, double y) { return c.pixel(ui::px(x), ui::px(y)); }
 
@@ -33,40 +34,40 @@ TEST(LessonFrames, ThreeToolFrameLeavesThreeOpeningsOf2500AndPenWidthOne)
     viewer::ThreeToolPageFrame(c);
     EXPECT_EQ(c.drawWidth(), 1);
     for (double x : {400.0, 3550.0, 6550.0, 9400.0})
-        EXPECT_EQ(at(c, x, 2000), qb(0)) << x;
+        EXPECT_EQ(at(c, x, 2000), colour(Palette::black)) << x;
     // Each opening runs 2500 twips, from 800 to 3300, 3800 to 6300 and 6800
     // to 9300, less the 4-pixel pen's overhang of the columns.
     for (double x : {830.0, 2050.0, 3240.0, 3830.0, 6240.0, 6830.0, 9240.0})
-        EXPECT_EQ(at(c, x, 2000), qb(15)) << x;
-    EXPECT_EQ(at(c, 8800, 6000), qb(7));
-    EXPECT_EQ(at(c, 7870, 6000), qb(0));
+        EXPECT_EQ(at(c, x, 2000), colour(Palette::white)) << x;
+    EXPECT_EQ(at(c, 8800, 6000), colour(Palette::lightGrey));
+    EXPECT_EQ(at(c, 7870, 6000), colour(Palette::black));
 }
 
 TEST(LessonFrames, DrillFrameHasASunkenInfoField)
 {
     ui::Canvas c;
     viewer::DrillPageFrame(c);
-    EXPECT_EQ(at(c, 2000, 3500), qb(7));
-    EXPECT_EQ(at(c, 200, 3500), qb(0)); // left edge black
-    EXPECT_EQ(at(c, 2000, 2400), qb(0)); // top edge black
-    EXPECT_EQ(at(c, 2000, 4870), qb(15)); // bottom edge white
-    EXPECT_EQ(at(c, 4300, 3500), qb(15)); // right edge white
-    EXPECT_EQ(at(c, 4530, 3500), qb(0));
-    EXPECT_EQ(at(c, 5000, 2230), qb(0));
-    EXPECT_EQ(at(c, 8800, 6000), qb(7));
+    EXPECT_EQ(at(c, 2000, 3500), colour(Palette::lightGrey));
+    EXPECT_EQ(at(c, 200, 3500), colour(Palette::black)); // left edge black
+    EXPECT_EQ(at(c, 2000, 2400), colour(Palette::black)); // top edge black
+    EXPECT_EQ(at(c, 2000, 4870), colour(Palette::white)); // bottom edge white
+    EXPECT_EQ(at(c, 4300, 3500), colour(Palette::white)); // right edge white
+    EXPECT_EQ(at(c, 4530, 3500), colour(Palette::black));
+    EXPECT_EQ(at(c, 5000, 2230), colour(Palette::black));
+    EXPECT_EQ(at(c, 8800, 6000), colour(Palette::lightGrey));
 }
 
 TEST(LessonFrames, Draw3DSunkenLeavesThePositionTopRight)
 {
     ui::Canvas c;
-    c.setBackColor(qb(7));
+    c.setBackColor(colour(Palette::lightGrey));
     ui::Draw3DSunken(c, 6100, 200, 9500, 4300);
     EXPECT_EQ(c.currentX(), 9500);
     EXPECT_EQ(c.currentY(), 200);
-    EXPECT_EQ(at(c, 9500, 2000), qb(15));
-    EXPECT_EQ(at(c, 7000, 4300), qb(15));
-    EXPECT_EQ(at(c, 6100, 2000), qb(0));
-    EXPECT_EQ(at(c, 7000, 200), qb(0));
+    EXPECT_EQ(at(c, 9500, 2000), colour(Palette::white));
+    EXPECT_EQ(at(c, 7000, 4300), colour(Palette::white));
+    EXPECT_EQ(at(c, 6100, 2000), colour(Palette::black));
+    EXPECT_EQ(at(c, 7000, 200), colour(Palette::black));
 }
 
 TEST(LessonFrames, TapSetBoxesEndBlackAtThePageTextWhateverCameBefore)
@@ -74,12 +75,12 @@ TEST(LessonFrames, TapSetBoxesEndBlackAtThePageTextWhateverCameBefore)
     ui::Canvas c;
     std::vector<ui::DrawRecord> log;
     c.setDrawLog(&log);
-    c.setForeColor(qb(12));
+    c.setForeColor(colour(Palette::lightRed));
     c.setCurrentX(3000);
     c.setCurrentY(100);
     c.setFontSize(12);
     viewer::TapSetBoxes(c);
-    EXPECT_EQ(c.foreColor(), qb(0));
+    EXPECT_EQ(c.foreColor(), colour(Palette::black));
     EXPECT_EQ(c.currentX(), 100);
     EXPECT_EQ(c.currentY(), 5200);
     EXPECT_EQ(c.fontSize(), 12);
@@ -87,8 +88,8 @@ TEST(LessonFrames, TapSetBoxesEndBlackAtThePageTextWhateverCameBefore)
         u"Derde tap of"_s, u"Na-snijder"_s};
     EXPECT_EQ(texts(log), captions);
     for (double y0 : {400.0, 1900.0, 3400.0}) {
-        EXPECT_EQ(at(c, 7000, y0 + 900), qb(7)) << y0;
-        EXPECT_EQ(at(c, 2000, y0 + 600), qb(15)) << y0; // the left half stays empty
+        EXPECT_EQ(at(c, 7000, y0 + 900), colour(Palette::lightGrey)) << y0;
+        EXPECT_EQ(at(c, 2000, y0 + 600), colour(Palette::white)) << y0; // the left half stays empty
     }
 }
 
@@ -116,20 +117,20 @@ TEST(LessonFrames, MillingLegendByPage)
         c.setDrawLog(&log);
         viewer::MillingHolderLegend(c, k.page);
         // Probed right of the labels.
-        EXPECT_EQ(at(c, 7550, 6100), qb(9));
-        EXPECT_EQ(at(c, 7550, 6400), qb(14));
-        EXPECT_EQ(at(c, 7550, 6700), qb(7));
-        EXPECT_EQ(at(c, 9000, 6000), qb(8));
+        EXPECT_EQ(at(c, 7550, 6100), colour(Palette::lightBlue));
+        EXPECT_EQ(at(c, 7550, 6400), colour(Palette::yellow));
+        EXPECT_EQ(at(c, 7550, 6700), colour(Palette::lightGrey));
+        EXPECT_EQ(at(c, 9000, 6000), colour(Palette::darkGrey));
         const auto t = texts(log);
         if (k.upper < 0) {
             EXPECT_TRUE(t.empty());
-            EXPECT_EQ(at(c, 7550, 5500), qb(0));
+            EXPECT_EQ(at(c, 7550, 5500), colour(Palette::black));
             continue;
         }
         ASSERT_EQ(t.size(), 5u);
         EXPECT_EQ(t[0], k.firstLabel);
-        EXPECT_EQ(at(c, 7550, 5500), qb(k.upper));
-        EXPECT_EQ(at(c, 7550, 5800), qb(k.lower));
+        EXPECT_EQ(at(c, 7550, 5500), colour(Palette(k.upper)));
+        EXPECT_EQ(at(c, 7550, 5800), colour(Palette(k.lower)));
     }
 }
 
@@ -151,14 +152,14 @@ TEST(LessonFrames, SubscriptPairAndInkSetters)
     };
     for (const auto& [set, colour] : setters) {
         set(c);
-        EXPECT_EQ(c.foreColor(), qb(colour)) << colour;
+        EXPECT_EQ(c.foreColor(), ui::colour(Palette(colour))) << colour;
     }
 }
 
 TEST(LessonFrames, LookUpMarksAreExclusiveOrAndVanishWhenDrawnAgain)
 {
     ui::Canvas c;
-    c.setBackColor(qb(7));
+    c.setBackColor(colour(Palette::lightGrey));
     const auto marks = viewer::threadLookupMarks(17);
     const QImage before = c.display();
     std::vector<ui::DrawRecord> log;
@@ -171,12 +172,12 @@ TEST(LessonFrames, LookUpMarksAreExclusiveOrAndVanishWhenDrawnAgain)
         EXPECT_EQ(r.kind, ui::DrawRecord::BoxFilled);
         EXPECT_EQ(r.mode, ui::Canvas::XorPen);
     }
-    EXPECT_EQ(log[2].colour, qb(8));
+    EXPECT_EQ(log[2].colour, colour(Palette::darkGrey));
     // White over grey gives #3F3F3F, dark grey over grey #404040.
     EXPECT_EQ(at(c, 6000, 4000), QColor(0x3f, 0x3f, 0x3f));
     EXPECT_EQ(at(c, 7700, 2000), QColor(0x3f, 0x3f, 0x3f));
     EXPECT_EQ(at(c, 8400, 2000), QColor(0x40, 0x40, 0x40));
-    EXPECT_EQ(at(c, 9000, 2000), qb(7));
+    EXPECT_EQ(at(c, 9000, 2000), colour(Palette::lightGrey));
     viewer::drawMarks(c, marks);
     EXPECT_EQ(c.display(), before);
 }
@@ -187,18 +188,18 @@ TEST(LessonFrames, RedrawBoxesOfTheFitAndTapPages)
     std::vector<ui::DrawRecord> log;
     c.setDrawLog(&log);
     viewer::drawToleranceNote(c);
-    EXPECT_EQ(at(c, 9000, 4900), qb(7));
-    EXPECT_EQ(at(c, 6970, 4500), qb(0));
+    EXPECT_EQ(at(c, 9000, 4900), colour(Palette::lightGrey));
+    EXPECT_EQ(at(c, 6970, 4500), colour(Palette::black));
     EXPECT_EQ(texts(log), (std::vector<QString> {u"Maataanduiding is:"_s, u"40 \u00b1 0,5 mm"_s}));
-    EXPECT_EQ(c.foreColor(), qb(0));
+    EXPECT_EQ(c.foreColor(), colour(Palette::black));
     EXPECT_EQ(c.currentY(), 5200);
     log.clear();
     viewer::drawTapFormulaBox(c);
     ASSERT_EQ(texts(log).size(), 1u);
     EXPECT_EQ(log.back().fontSize, 14);
     EXPECT_EQ(c.fontSize(), 12);
-    EXPECT_EQ(at(c, 2000, 3300), qb(7));
-    EXPECT_EQ(at(c, 5015, 1000), qb(0));
+    EXPECT_EQ(at(c, 2000, 3300), colour(Palette::lightGrey));
+    EXPECT_EQ(at(c, 5015, 1000), colour(Palette::black));
 }
 
 TEST(PrintLines, RedWordsAndTheTightGapsOfALongPage)
@@ -215,13 +216,13 @@ TEST(PrintLines, RedWordsAndTheTightGapsOfALongPage)
     viewer::printLines(c, lines);
     ASSERT_EQ(log.size(), 6u); // four pieces around the red words, the second line
     EXPECT_EQ(log[1].text, u"spiraalboor"_s);
-    EXPECT_EQ(log[1].colour, qb(4));
+    EXPECT_EQ(log[1].colour, colour(Palette::red));
     EXPECT_EQ(log[3].text, u"snelstaal"_s);
-    EXPECT_EQ(log[3].colour, qb(4));
-    EXPECT_EQ(log[4].colour, qb(0));
-    EXPECT_EQ(log[5].colour, qb(1));
+    EXPECT_EQ(log[3].colour, colour(Palette::red));
+    EXPECT_EQ(log[4].colour, colour(Palette::black));
+    EXPECT_EQ(log[5].colour, colour(Palette::blue));
     EXPECT_EQ(log[5].y1, 5200 + 300 + 150);
-    EXPECT_EQ(c.foreColor(), qb(0));
+    EXPECT_EQ(c.foreColor(), colour(Palette::black));
 }
 
 // A 12-point line inks 18 pixels from its top, descenders included: its top

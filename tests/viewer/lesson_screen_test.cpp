@@ -15,6 +15,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 using testing_support::settle;
+using ui::colour;
+using ui::Palette;
 
 // A clock that runs `hook` once, at the first wait after it is armed: the
 // moment a wipe has drawn its first lines.
@@ -137,8 +139,8 @@ TEST_F(LessonTest, AWipeTakesPointEightSecondsEndsWhiteAndDropsClicksMeanwhile)
     EXPECT_TRUE(dialogs.shown().empty()); // no leave question was asked
     ASSERT_EQ(wipes().size(), 1u);
     // The text band is white where the page printed nothing.
-    EXPECT_EQ(pixelAt(7000, 7000), ui::qb(15));
-    EXPECT_EQ(pixelAt(3000, 6500), ui::qb(15));
+    EXPECT_EQ(pixelAt(7000, 7000), colour(Palette::white));
+    EXPECT_EQ(pixelAt(3000, 6500), colour(Palette::white));
 }
 
 TEST_F(LessonTest, ARepaintDrawsThePageAgainWithoutWipeOrPicture)
@@ -230,11 +232,11 @@ TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesTerug)
     EXPECT_TRUE(wipes().empty());
     EXPECT_FALSE(form2->Command10->enabled());
     EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(0));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
     EXPECT_TRUE(printed(u"Soorten boren :  Centerboor Verzinkboor Penboor Trappenboor."_s));
     EXPECT_TRUE(printed(u"De belangrijkste onderwerpen staan hier nog eens op het scherm."_s));
     EXPECT_TRUE(printed(u"- Een punt."_s));
-    EXPECT_EQ(pixelAt(8000, 7100), ui::qb(8)); // the dark grey panel of the drilling chapter
+    EXPECT_EQ(pixelAt(8000, 7100), colour(Palette::darkGrey)); // the dark grey panel of the drilling chapter
     EXPECT_EQ(form2->previousPage(), 16);
 }
 
@@ -302,7 +304,7 @@ TEST_F(LessonTest, TheIsoChapterFillsAndSweepsItsTableBoxOnArrivalOnly)
         return r.kind == ui::DrawRecord::BoxFilled && r.x1 == 5160 && r.y1 == 0 && r.x2 == 9600 && r.y2 == 5045;
     });
     ASSERT_NE(fill, drawn.end());
-    EXPECT_EQ(fill->colour, ui::qb(15));
+    EXPECT_EQ(fill->colour, colour(Palette::white));
     forget();
     click(form2->Command9); // onto 20: the box is swept
     ASSERT_EQ(wipes().size(), 1u);
@@ -312,7 +314,7 @@ TEST_F(LessonTest, TheIsoChapterFillsAndSweepsItsTableBoxOnArrivalOnly)
     form2->refresh();
     settle();
     EXPECT_TRUE(wipes().empty());
-    EXPECT_EQ(pixelAt(7000, 3000), ui::qb(15));
+    EXPECT_EQ(pixelAt(7000, 3000), colour(Palette::white));
     forwardTo(20);
     click(form2->Command10);
     click(form2->Command10); // back onto 18 from the table pages: no wipe
@@ -328,7 +330,7 @@ TEST_F(LessonTest, TheTapDrillTableIsTheScreensAndLeavesBlackInkForThePageText)
         void drawPage(viewer::PageContext& ctx) override
         {
             TestChapter::drawPage(ctx);
-            ctx.canvas().setForeColor(ui::qb(1));
+            ctx.canvas().setForeColor(colour(Palette::blue));
         }
     };
     viewer::ChapterRegistry::instance().add(
@@ -339,7 +341,7 @@ TEST_F(LessonTest, TheTapDrillTableIsTheScreensAndLeavesBlackInkForThePageText)
     settle();
     EXPECT_TRUE(elements.empty()); // no chapter draws a reference table
     EXPECT_TRUE(printed(u"Boormaat voor tappen"_s));
-    EXPECT_EQ(form2->canvas().foreColor(), ui::qb(0));
+    EXPECT_EQ(form2->canvas().foreColor(), colour(Palette::black));
     EXPECT_EQ(form2->canvas().fontSize(), 12);
     EXPECT_EQ(form2->canvas().currentX(), 100);
     EXPECT_EQ(form2->canvas().currentY(), 5200);
@@ -432,7 +434,7 @@ TEST_F(LessonTest, TheTableViewerLeavesWithoutAQuestionAndStartsOnTheShaftTable)
         EXPECT_TRUE(form2->command(n)->visible()) << n;
     EXPECT_FALSE(form2->Command11->visible());
     EXPECT_FALSE(form2->HScroll1->visible());
-    EXPECT_EQ(form2->canvas().backColor(), ui::qb(15));
+    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::white));
 }
 
 TEST_F(LessonTest, AChapterThisVersionDoesNotHoldShowsTheNoticeNotAnEmptyPage)

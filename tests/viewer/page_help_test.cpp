@@ -22,6 +22,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using testing_support::DialogRecord;
 using testing_support::settle;
+using ui::colour;
+using ui::Palette;
 
 // The chapter procedure that runs the pages of (subject, lesson).
 QStringView procedureOf(int subject, int lesson)
@@ -101,8 +103,8 @@ protected:
     void paintSomethingUnderTheTable()
     {
         ui::Canvas& c = form2->canvas();
-        c.line(0, 0, 5100, 7615, ui::qb(7), ui::BoxKind::BoxFilled);
-        c.line(500, 2000, 3000, 5000, ui::qb(12), ui::BoxKind::BoxFilled);
+        c.line(0, 0, 5100, 7615, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+        c.line(500, 2000, 3000, 5000, colour(Palette::lightRed), ui::BoxKind::BoxFilled);
         forget();
     }
 };
@@ -342,7 +344,7 @@ TEST_F(PageHelpTest, IsoPageThirtyFourSwitchesTheLookUpMarkAndTheSecondPressRest
         for (size_t i = 0; i < filled.size(); ++i) {
             EXPECT_EQ(QRectF(QPointF(filled[i].x1, filled[i].y1), QPointF(filled[i].x2, filled[i].y2)), c.boxes[i]);
             EXPECT_EQ(filled[i].mode, ui::Canvas::XorPen);
-            EXPECT_EQ(filled[i].colour, ui::qb(15));
+            EXPECT_EQ(filled[i].colour, colour(Palette::white));
         }
         EXPECT_EQ(form2->canvas().drawMode(), ui::Canvas::CopyPen);
         // Inside the row box, outside the column box, the table is inverted.

@@ -16,6 +16,8 @@ using namespace Qt::StringLiterals;
 using testing_support::clickAt;
 using testing_support::scrollTo;
 using testing_support::settle;
+using ui::colour;
+using ui::Palette;
 using viewer::PointingVerdict;
 namespace texts = content::texts;
 
@@ -176,7 +178,7 @@ TEST_F(PageTableScreenTest, TheViewerOpensOnTheShaftTableWithOneColumnAndOneRowL
     EXPECT_EQ(form2->itemSelector, 1);
     EXPECT_EQ(tableArea(), freshTable(0, 0));
     // Without the ISO chapter the example's place is white.
-    EXPECT_EQ(pixelAt(7000, 2000), ui::qb(15));
+    EXPECT_EQ(pixelAt(7000, 2000), colour(Palette::white));
     EXPECT_EQ(form2->drawnTableMark, 0);
 }
 
@@ -252,7 +254,7 @@ TEST_F(PageTableScreenTest, ASwitchInTheIsoChapterRedrawsItsPageAsARepaint)
         form2->standOn(page);
         form2->Command11->setVisible(true);
         form2->Command12->setVisible(true);
-        form2->canvas().line(5200, 900, 9500, 5000, ui::qb(4), ui::BoxKind::BoxFilled);
+        form2->canvas().line(5200, 900, 9500, 5000, colour(Palette::red), ui::BoxKind::BoxFilled);
         settle();
         forget();
         click(page == 20 ? form2->Command11 : form2->Command12);
@@ -260,7 +262,7 @@ TEST_F(PageTableScreenTest, ASwitchInTheIsoChapterRedrawsItsPageAsARepaint)
         EXPECT_EQ(calls, (std::vector<viewer_test::ChapterCall> {{u"LessonIsoFits"_s, page, page}}));
         EXPECT_TRUE(printed(page == 20 ? u"assen"_s : u"GATEN"_s));
         // The chapter's box is white again, and no bands are drawn here.
-        EXPECT_EQ(pixelAt(7000, 3000), ui::qb(15));
+        EXPECT_EQ(pixelAt(7000, 3000), colour(Palette::white));
         ui::Canvas fresh(form2->canvas().widthPx(), form2->canvas().heightPx());
         content::IsoTableOptions options;
         options.half = page == 20 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;

@@ -18,7 +18,9 @@
 namespace {
 
 using content::IsoHalf;
+using ui::colour;
 using ui::DrawRecord;
+using ui::Palette;
 using ui::px;
 
 // A cell in twips: left, top, right, bottom.
@@ -226,14 +228,14 @@ TEST(PageTables, EachTableLeavesThePrintPositionSizeAndInkForWhatFollows)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ui::Canvas c;
-        c.setForeColor(ui::qb(4));
+        c.setForeColor(colour(Palette::red));
         c.setFontSize(8);
         c.setDrawWidth(3);
         k.draw(c);
         EXPECT_EQ(c.currentX(), k.x);
         EXPECT_EQ(c.currentY(), k.y);
         EXPECT_EQ(c.fontSize(), 12);
-        EXPECT_EQ(c.foreColor(), ui::qb(0));
+        EXPECT_EQ(c.foreColor(), colour(Palette::black));
         EXPECT_EQ(c.drawMode(), ui::Canvas::CopyPen);
     }
 }
@@ -258,13 +260,13 @@ TEST(PageTables, TheQuizsBoltTableHasLightRedLettersAndNoPanel)
         return QColor();
     };
     for (const char* letter : {"l ", "s", "e", "k", "m", "b"}) {
-        EXPECT_EQ(inkOf(lessonLog, QString::fromLatin1(letter)), ui::qb(4)) << letter;
-        EXPECT_EQ(inkOf(quizLog, QString::fromLatin1(letter)), ui::qb(12)) << letter;
+        EXPECT_EQ(inkOf(lessonLog, QString::fromLatin1(letter)), colour(Palette::red)) << letter;
+        EXPECT_EQ(inkOf(quizLog, QString::fromLatin1(letter)), colour(Palette::lightRed)) << letter;
     }
-    EXPECT_EQ(inkOf(quizLog, QStringLiteral("van t/m")), ui::qb(0));
+    EXPECT_EQ(inkOf(quizLog, QStringLiteral("van t/m")), colour(Palette::black));
     // No grey field: the quiz screen's own background stays under the table.
     EXPECT_EQ(quiz.pixel(px(200), px(5000)), quiz.backColor());
-    EXPECT_EQ(lesson.pixel(px(200), px(5000)), ui::qb(7));
+    EXPECT_EQ(lesson.pixel(px(200), px(5000)), colour(Palette::lightGrey));
 }
 
 TEST(PageTables, TheIsoTableOfTheQuizIsTheHoleTableWithItsBandsAndNoSwitchFrame)

@@ -12,6 +12,9 @@
 #include "ui/palette.h"
 #include "ui/screen.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace lessons {
 
 namespace {
@@ -44,13 +47,16 @@ void showAt(viewer::PageContext& ctx, int box, QStringView file, double left, do
     p->setVisible(true);
 }
 
-void eraseDesignationBox(ui::Canvas& c) { c.line(6970, 3970, 9600, 5045, ui::qb(15), ui::BoxKind::BoxFilled); }
+void eraseDesignationBox(ui::Canvas& c)
+{
+    c.line(6970, 3970, 9600, 5045, colour(Palette::white), ui::BoxKind::BoxFilled);
+}
 
 void printPieces(ui::Canvas& c, std::span<const Piece> pieces)
 {
     c.setCurrentX(100);
     for (size_t i = 0; i < pieces.size(); ++i) {
-        c.setForeColor(ui::qb(pieces[i].ink));
+        c.setForeColor(colour(Palette(pieces[i].ink)));
         if (i + 1 < pieces.size())
             c.printOn(pieces[i].text.toString());
         else
@@ -64,7 +70,7 @@ void gap(ui::Canvas& c, double twips) { c.setCurrentY(c.currentY() + twips); }
 // line of the size, the lower one below it.
 void printStacked(ui::Canvas& c, const Stacked& s)
 {
-    const QColor lightRed = ui::qb(12);
+    const QColor lightRed = colour(Palette::lightRed);
     auto deviation = [&](QStringView sign, QStringView value) {
         c.setCurrentX(s.x);
         if (sign.isEmpty()) {
@@ -84,7 +90,7 @@ void printStacked(ui::Canvas& c, const Stacked& s)
     if (s.size.isEmpty()) {
         c.printOn(s.lead.toString());
     } else {
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
         c.printOn(s.lead.toString());
         c.setForeColor(lightRed);
         c.printOn(s.size.toString());
@@ -93,21 +99,21 @@ void printStacked(ui::Canvas& c, const Stacked& s)
     gap(c, 70);
     deviation(s.lowerSign, s.lower);
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 void printRuleTable(ui::Canvas& c)
 {
     auto rule = [&] {
         const double y = c.currentY();
-        c.line(0, y + 70, 7850, y + 85, ui::qb(0), ui::BoxKind::BoxFilled);
+        c.line(0, y + 70, 7850, y + 85, colour(Palette::black), ui::BoxKind::BoxFilled);
         c.setCurrentY(y + 85 + 30);
     };
     for (const RuleRow& row : ruleRows()) {
         rule();
         const Piece pieces[] = {{row.size, 0}, {row.largest, 12}, {row.smallest, 1}, {kRuleTolerance, 2}};
         printPieces(c, pieces);
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
     }
     rule();
 }
@@ -122,9 +128,9 @@ void printGeneralRule(ui::Canvas& c)
     const double end = c.currentX();
     gap(c, 100);
     c.setCurrentX(end + 500);
-    c.setForeColor(ui::qb(4));
+    c.setForeColor(colour(Palette::red));
     c.print(kPage7Rule.toString());
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 } // namespace
@@ -145,10 +151,10 @@ void LessonFitConcepts::titlePage(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     if (ctx.cameFrom(1)) {
         ctx.screen().Picture1->setVisible(false);
-        ctx.screen().setBackColor(ui::qb(0));
+        ctx.screen().setBackColor(colour(Palette::black));
     }
     c.cls();
-    c.setForeColor(ui::qb(15));
+    c.setForeColor(colour(Palette::white));
     viewer::drawButtonPanel(c);
     c.setCurrentX(0);
     c.setCurrentY(100);
@@ -165,10 +171,10 @@ void LessonFitConcepts::contentPage(viewer::PageContext& ctx)
 
     const QStringView heading = fitHeading(page);
     if (!heading.isEmpty()) {
-        c.setForeColor(ui::qb(12));
+        c.setForeColor(colour(Palette::lightRed));
         c.setCurrentX(100);
         c.print(heading.toString());
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
     }
     const Stacked designation = stacked(page);
     if (!designation.lead.isEmpty())
@@ -180,7 +186,7 @@ void LessonFitConcepts::contentPage(viewer::PageContext& ctx)
         break;
     case 30:
         printPieces(c, generalDesignationLine());
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
         break;
     default:
         break;
@@ -192,7 +198,7 @@ void LessonFitConcepts::contentPage(viewer::PageContext& ctx)
         printPieces(c, toleranceRule());
         gap(c, 100);
         printPieces(c, toleranceExample());
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
         break;
     case 15:
         gap(c, 100);
@@ -206,7 +212,7 @@ void LessonFitConcepts::contentPage(viewer::PageContext& ctx)
     }
     printPage(c, pageTextAfter(page));
     if (page == 15)
-        c.setForeColor(ui::qb(12)); // the page ends in the colour of the designation it names
+        c.setForeColor(colour(Palette::lightRed)); // the page ends in the colour of the designation it names
     setUpAfter(ctx);
 }
 
@@ -222,8 +228,8 @@ void LessonFitConcepts::setUpBefore(viewer::PageContext& ctx)
     switch (page) {
     case 1:
         if (ctx.cameFrom(0)) {
-            c.setForeColor(ui::qb(0));
-            screen.setBackColor(ui::qb(15));
+            c.setForeColor(colour(Palette::black));
+            screen.setBackColor(colour(Palette::white));
             c.cls();
             viewer::drawButtonPanel(c);
             viewer::drawBars(c);

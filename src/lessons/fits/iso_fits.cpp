@@ -21,6 +21,9 @@
 #include <cstdlib>
 #include <vector>
 
+using ui::colour;
+using ui::Palette;
+
 namespace lessons {
 
 namespace {
@@ -69,7 +72,7 @@ void printPieces(ui::Canvas& c, std::span<const Piece> pieces, double x)
     c.setCurrentX(x);
     c.setFontSize(12);
     for (size_t i = 0; i < pieces.size(); ++i) {
-        c.setForeColor(ui::qb(pieces[i].ink));
+        c.setForeColor(colour(Palette(pieces[i].ink)));
         const bool last = i + 1 == pieces.size();
         if (pieces[i].diameter) {
             printDiameterThen(c, pieces[i].text.toString());
@@ -80,7 +83,7 @@ void printPieces(ui::Canvas& c, std::span<const Piece> pieces, double x)
         else
             c.printOn(pieces[i].text.toString());
     }
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 // Our font's lines are taller than the pages were written for: a page that
@@ -102,7 +105,7 @@ void printRows(ui::Canvas& c, const std::vector<Row>& rows, double x, double bot
         }
     }
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 // --- pictures ---
@@ -199,14 +202,14 @@ std::vector<viewer::MarkBox> markBoxes(int marks)
 // The exercise designation in the header band, printed by the chapter.
 void headerDesignation(ui::Canvas& c, int page)
 {
-    c.line(5300, 200, 9400, 600, ui::qb(7), ui::BoxKind::BoxFilled);
+    c.line(5300, 200, 9400, 600, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     c.setFontSize(18);
-    c.setForeColor(ui::qb(1));
+    c.setForeColor(colour(Palette::blue));
     c.setCurrentX(5600);
     c.setCurrentY(180);
     c.print(exerciseDesignation(page).toString());
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 // The grade of the fit concepts chapter; 0 while it is not done.
@@ -240,10 +243,10 @@ void LessonIsoFits::textPage(viewer::PageContext& ctx)
     if (page == 0) {
         if (ctx.cameFrom(1)) {
             hidden(ctx, {1, 2});
-            ctx.screen().setBackColor(ui::qb(0));
+            ctx.screen().setBackColor(colour(Palette::black));
         }
         c.cls();
-        c.setForeColor(ui::qb(15));
+        c.setForeColor(colour(Palette::white));
         viewer::drawButtonPanel(c);
         c.setCurrentX(0);
         c.setCurrentY(100);
@@ -254,15 +257,15 @@ void LessonIsoFits::textPage(viewer::PageContext& ctx)
     c.setCurrentX(100);
     c.setCurrentY(page == 2 || page == 3 ? 5100 : 5200);
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     const QStringView title = heading(page);
     if (!title.isEmpty()) {
         c.setCurrentY(5100);
         c.setFontSize(16);
-        c.setForeColor(ui::qb(12));
+        c.setForeColor(colour(Palette::lightRed));
         c.print(title.toString());
         c.setFontSize(12);
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
     }
 
     std::vector<Row> rows;
@@ -300,8 +303,8 @@ void LessonIsoFits::pictureSetUp(viewer::PageContext& ctx)
     switch (page) {
     case 1:
         if (ctx.cameFrom(0)) {
-            c.setForeColor(ui::qb(0));
-            screen.setBackColor(ui::qb(15));
+            c.setForeColor(colour(Palette::black));
+            screen.setBackColor(colour(Palette::white));
             c.cls();
             fullFrame(c);
             IsoDesignationBox(ctx);
@@ -467,7 +470,7 @@ void LessonIsoFits::tablePage(viewer::PageContext& ctx)
     c.setCurrentX(kBoxText);
     c.setCurrentY(page == 19 ? 200 : 1000);
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     std::vector<Row> rows;
     lineRows(rows, pageText(page));
     const bool shafts = screen.itemSelector != 2;
@@ -619,7 +622,7 @@ void LessonIsoFits::summaryPage(viewer::PageContext& ctx)
     for (const SummaryLine& line : summaryLines()) {
         c.setCurrentY(c.currentY() + line.gap / 2);
         c.setCurrentX(100);
-        c.setForeColor(ui::qb(line.ink));
+        c.setForeColor(colour(Palette(line.ink)));
         c.print(line.text.toString());
     }
     viewer::SetInkWhite(c);
@@ -640,13 +643,13 @@ void LessonIsoFits::IsoDesignationBox(viewer::PageContext& ctx)
     const bool panelPage = page >= 1 && page <= 18;
     const bool exercisePage = page >= 20 && page <= 37;
     if (panelPage)
-        c.line(250, 3200, 4700, 4850, ui::qb(7), ui::BoxKind::BoxFilled);
+        c.line(250, 3200, 4700, 4850, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     else if (page >= 21 && page <= 30)
-        c.line(5300, 200, 9400, 600, ui::qb(7), ui::BoxKind::BoxFilled);
+        c.line(5300, 200, 9400, 600, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
 
     const PanelLines p = panel(page);
     auto headingAt = [&](double y, int ink) {
-        c.setForeColor(ui::qb(ink));
+        c.setForeColor(colour(Palette(ink)));
         c.setFontSize(18);
         c.setCurrentX(600);
         c.setCurrentY(y);
@@ -678,10 +681,10 @@ void LessonIsoFits::IsoDesignationBox(viewer::PageContext& ctx)
     case 4: {
         // The colour key: a hole zone and the three kinds of shaft zone, or
         // the other way round, each label a little above its box.
-        constexpr int kInks[] = {12, 13, 8, 9};
+        constexpr Palette kInks[] = {Palette::lightRed, Palette::lightMagenta, Palette::darkGrey, Palette::lightBlue};
         for (int i = 0; i < 4; ++i) {
             const double top = 3400 + 400 * i;
-            c.line(600, top, 900, top + 100, ui::qb(kInks[i]), ui::BoxKind::BoxFilled);
+            c.line(600, top, 900, top + 100, colour(kInks[i]), ui::BoxKind::BoxFilled);
             c.setCurrentX(1200);
             c.setCurrentY(top - 100);
             c.print(p.lines[size_t(i)].toString());
@@ -696,7 +699,7 @@ void LessonIsoFits::IsoDesignationBox(viewer::PageContext& ctx)
     default:
         if (exercisePage) {
             c.setFontSize(18);
-            c.setForeColor(ui::qb(1));
+            c.setForeColor(colour(Palette::blue));
             c.setCurrentX(5600);
             c.setCurrentY(180);
             c.print(exerciseDesignation(page).toString());
@@ -710,22 +713,22 @@ void LessonIsoFits::IsoDesignationBox(viewer::PageContext& ctx)
         c.setCurrentX(5300);
         c.setCurrentY(1200);
     }
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(12);
 }
 
 void LessonIsoFits::IsoLookupExample(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    c.line(5160, 0, 9600, 5045, ui::qb(15), ui::BoxKind::BoxFilled);
+    c.line(5160, 0, 9600, 5045, colour(Palette::white), ui::BoxKind::BoxFilled);
     c.setCurrentX(kBoxText);
     c.setCurrentY(100);
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     for (const ExampleLine& line : lookupExample(ctx.screen().itemSelector)) {
         if (line.gapBefore) {
             c.setCurrentY(c.currentY() + 150);
-            c.setForeColor(ui::qb(0));
+            c.setForeColor(colour(Palette::black));
         }
         if (line.atColumn) {
             c.setCurrentX(0);
@@ -738,10 +741,10 @@ void LessonIsoFits::IsoLookupExample(viewer::PageContext& ctx)
             continue;
         }
         c.printOn(line.text.toString());
-        c.setForeColor(ui::qb(1));
+        c.setForeColor(colour(Palette::blue));
         c.print(line.blue.toString());
     }
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 } // namespace lessons

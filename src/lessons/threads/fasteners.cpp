@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <vector>
 
+using ui::colour;
+using ui::Palette;
+
 namespace lessons {
 
 namespace {
@@ -91,10 +94,10 @@ void LessonFasteners::BoltLegendBox(viewer::PageContext& ctx)
     ui::filledBox(c, 0, 3000, 9700, 3030, 0);
     ui::filledBox(c, 6300, 0, 6330, 3000, 0);
     ui::filledBox(c, 6345, 0, 9700, 2985, 7);
-    c.line(6430, 200, 9500, 200, ui::qb(0));
-    c.line(9500, 200, 9500, 2800, ui::qb(15));
-    c.line(9500, 2800, 6430, 2800, ui::qb(15));
-    c.line(6430, 2800, 6430, 200, ui::qb(0));
+    c.line(6430, 200, 9500, 200, colour(Palette::black));
+    c.line(9500, 200, 9500, 2800, colour(Palette::white));
+    c.line(9500, 2800, 6430, 2800, colour(Palette::white));
+    c.line(6430, 2800, 6430, 200, colour(Palette::black));
     if (ctx.page() < kSummaryPage) {
         c.setCurrentY(400);
         for (const LegendRow& row : boltLegend()) {
@@ -117,10 +120,10 @@ void LessonFasteners::titlePage(viewer::PageContext& ctx)
     if (ctx.cameFrom(1)) {
         s.Picture1->setVisible(false);
         s.Picture2->setVisible(false);
-        s.setBackColor(ui::qb(0));
+        s.setBackColor(colour(Palette::black));
     }
     c.cls();
-    c.setForeColor(ui::qb(15));
+    c.setForeColor(colour(Palette::white));
     viewer::drawButtonPanel(c);
     c.setFontSize(18);
     c.setCurrentX(0);
@@ -129,7 +132,7 @@ void LessonFasteners::titlePage(viewer::PageContext& ctx)
     c.print(titleText().toString());
     c.setFontSize(12);
     for (const TitleLine& line : titleLines()) {
-        c.setForeColor(ui::qb(line.ink));
+        c.setForeColor(colour(Palette(line.ink)));
         if (line.column > 1)
             c.tab(line.column);
         c.print(line.text.toString());
@@ -168,8 +171,8 @@ void LessonFasteners::figure(viewer::PageContext& ctx)
     switch (ctx.page()) {
     case 1:
         if (ctx.cameFrom(0)) {
-            s.setBackColor(ui::qb(15));
-            c.setForeColor(ui::qb(0));
+            s.setBackColor(colour(Palette::white));
+            c.setForeColor(colour(Palette::black));
             c.cls();
             viewer::drawButtonPanel(c);
             viewer::drawBars(c);
@@ -290,16 +293,16 @@ void LessonFasteners::summaryPage(viewer::PageContext& ctx)
     for (const SummaryLine& line : summaryLines()) {
         c.setCurrentY(c.currentY() + line.gap);
         c.setCurrentX(line.x);
-        c.setForeColor(ui::qb(line.firstInk));
+        c.setForeColor(colour(Palette(line.firstInk)));
         if (line.second.isEmpty()) {
             c.print(line.first.toString());
             continue;
         }
         c.printOn(line.first.toString());
-        c.setForeColor(ui::qb(line.secondInk));
+        c.setForeColor(colour(Palette(line.secondInk)));
         c.print(line.second.toString());
     }
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 } // namespace lessons

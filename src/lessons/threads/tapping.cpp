@@ -12,6 +12,9 @@
 #include "ui/palette.h"
 #include "ui/screen.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace lessons {
 
 namespace {
@@ -67,7 +70,7 @@ void restoreTapRows(ui::Canvas& c)
     ui::filledBox(c, 4250, 1470, 4800, 5020, 15);
     c.setDrawWidth(2);
     for (double top : {400.0, 1900.0, 3400.0})
-        c.line(300, top, 9000, top + 1170, ui::qb(0), ui::BoxKind::Box);
+        c.line(300, top, 9000, top + 1170, colour(Palette::black), ui::BoxKind::Box);
     c.setDrawWidth(1);
     toTextBandTop(c);
 }
@@ -79,9 +82,9 @@ void leadArrows(ui::Canvas& c)
     c.setDrawWidth(2);
     const std::pair<double, int> arrows[] = {{1470, 1}, {2970, 12}, {4470, 2}};
     for (const auto& [y, colour] : arrows) {
-        c.line(4290, y, 4800, y + 515, ui::qb(colour));
-        c.line(4290, y, 4490, y + 300, ui::qb(colour));
-        c.line(4290, y, 4590, y + 200, ui::qb(colour));
+        c.line(4290, y, 4800, y + 515, ui::colour(Palette(colour)));
+        c.line(4290, y, 4490, y + 300, ui::colour(Palette(colour)));
+        c.line(4290, y, 4590, y + 200, ui::colour(Palette(colour)));
     }
     c.setDrawWidth(1);
 }
@@ -95,14 +98,14 @@ void formulaBoxAndTable(viewer::PageContext& ctx)
 void printLabels(ui::Canvas& c, int page)
 {
     c.setFontSize(18);
-    c.setForeColor(ui::qb(1));
+    c.setForeColor(colour(Palette::blue));
     for (const Label& label : pictureLabels(page)) {
         c.setCurrentX(label.x);
         c.setCurrentY(label.y);
         c.print(label.text.toString());
     }
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 } // namespace
@@ -125,7 +128,7 @@ void LessonTappingDieCutting::titlePage(viewer::PageContext& ctx)
     if (ctx.cameFrom(1)) {
         s.Picture1->setVisible(false);
         s.Picture2->setVisible(false);
-        s.setBackColor(ui::qb(0));
+        s.setBackColor(colour(Palette::black));
     }
     c.cls();
     viewer::SetInkWhite(c);
@@ -137,7 +140,7 @@ void LessonTappingDieCutting::titlePage(viewer::PageContext& ctx)
     c.print(titleText().toString());
     c.setFontSize(12);
     for (const TitleLine& line : titleLines()) {
-        c.setForeColor(ui::qb(line.ink));
+        c.setForeColor(colour(Palette(line.ink)));
         if (line.column > 1)
             c.tab(line.column);
         c.print(line.text.toString());
@@ -162,7 +165,7 @@ void LessonTappingDieCutting::contentPage(viewer::PageContext& ctx)
         toTextBandTop(c);
     }
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     if (page == 29) {
         const double now = platform::clock().now();
         if (exerciseShown_ && now - *exerciseShown_ < kQuickSeconds) {
@@ -194,8 +197,8 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
     switch (page) {
     case 1:
         if (ctx.cameFrom(0)) {
-            s.setBackColor(ui::qb(15));
-            c.setForeColor(ui::qb(0));
+            s.setBackColor(colour(Palette::white));
+            c.setForeColor(colour(Palette::black));
             c.cls();
             viewer::drawButtonPanel(c);
             viewer::drawBars(c);
@@ -369,14 +372,14 @@ void LessonTappingDieCutting::summaryPage(viewer::PageContext& ctx)
         }
         if (piece.column > 0)
             c.tab(piece.column);
-        c.setForeColor(ui::qb(piece.ink));
+        c.setForeColor(colour(Palette(piece.ink)));
         if (piece.endsLine)
             c.print(piece.text.toString());
         else
             c.printOn(piece.text.toString());
         lineOpen = !piece.endsLine;
     }
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 } // namespace lessons

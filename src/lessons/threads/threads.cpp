@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <vector>
 
+using ui::colour;
+using ui::Palette;
+
 namespace lessons {
 
 namespace {
@@ -31,7 +34,7 @@ void toTextBandTop(ui::Canvas& c)
     c.setCurrentX(100);
     c.setCurrentY(5200);
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 // Prints `text` from the current position; each "_d" is the digit d
@@ -127,10 +130,10 @@ void printHeading(ui::Canvas& c, QStringView heading)
     c.setCurrentX(100);
     c.setCurrentY(5100);
     c.setFontSize(16);
-    c.setForeColor(ui::qb(12));
+    c.setForeColor(colour(Palette::lightRed));
     printIndexed(c, heading, kHeadingIndexDigit, true);
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 // The pages were written for a lower line than our font table's: a crowded
@@ -145,9 +148,9 @@ void printBody(ui::Canvas& c, int page, std::span<const Line> lines)
     for (const Line& line : lines) {
         c.setCurrentY(line.y >= 0 ? line.y : c.currentY() + viewer::narrowedGap(line.gap, narrowing));
         c.setCurrentX(line.x);
-        c.setForeColor(ui::qb(line.ink));
+        c.setForeColor(colour(Palette(line.ink)));
         printIndexed(c, line.text, digit, true);
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
     }
 }
 
@@ -189,7 +192,7 @@ void LessonThreads::ThreadLegendBox(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     const int page = ctx.page();
     ui::filledBox(c, 215, 3215, 4785, 4825, 7);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(12);
     if (in(page, 13, 23) || in(page, 26, 31))
         printLegend(c, symbolLegend(), 3450);
@@ -207,10 +210,10 @@ void LessonThreads::titlePage(viewer::PageContext& ctx)
     if (ctx.cameFrom(1)) {
         s.Picture1->setVisible(false);
         s.Picture2->setVisible(false);
-        s.setBackColor(ui::qb(0));
+        s.setBackColor(colour(Palette::black));
     }
     c.cls();
-    c.setForeColor(ui::qb(15));
+    c.setForeColor(colour(Palette::white));
     viewer::drawButtonPanel(c);
     c.setCurrentX(0);
     c.setCurrentY(100);
@@ -219,7 +222,7 @@ void LessonThreads::titlePage(viewer::PageContext& ctx)
     c.print(titleText().toString());
     c.setFontSize(12);
     for (const TitleLine& line : titleLines()) {
-        c.setForeColor(ui::qb(line.ink));
+        c.setForeColor(colour(Palette(line.ink)));
         if (line.column > 1)
             c.tab(line.column);
         if (line.secondColumn == 0) {
@@ -256,8 +259,8 @@ void LessonThreads::figureBefore(viewer::PageContext& ctx)
     switch (ctx.page()) {
     case 1:
         if (ctx.cameFrom(0)) {
-            c.setForeColor(ui::qb(0));
-            s.setBackColor(ui::qb(15));
+            c.setForeColor(colour(Palette::black));
+            s.setBackColor(colour(Palette::white));
             c.cls();
             viewer::drawButtonPanel(c);
             viewer::drawBars(c);
@@ -455,7 +458,7 @@ void LessonThreads::summaryPage(viewer::PageContext& ctx)
         viewer::SetInkLightCyan(c);
         c.print(line.after.toString());
     }
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 } // namespace lessons

@@ -9,6 +9,9 @@
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace lessons {
 
 namespace {
@@ -21,7 +24,10 @@ constexpr double kBoxTop = 2430;
 constexpr double kBoxRight = 4270;
 constexpr double kBoxBottom = 4840;
 
-void fillInfoBox(ui::Canvas& c) { c.line(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ui::qb(7), ui::BoxKind::BoxFilled); }
+void fillInfoBox(ui::Canvas& c)
+{
+    c.line(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+}
 
 // The pictures of `page` in the load table, for the page it comes from.
 void loadPictures(viewer::PageContext& ctx)
@@ -73,7 +79,7 @@ void LessonDrilling::summaryPage(viewer::PageContext& ctx)
     // The frame has printed the heading and the introduction; the drills
     // follow with their name, a dash and the description in three columns.
     ui::Canvas& c = ctx.canvas();
-    c.setForeColor(ui::qb(11));
+    c.setForeColor(colour(Palette::lightCyan));
     c.setCurrentY(c.currentY() + 300);
     bool first = true;
     for (const SummaryEntry& entry : summaryEntries()) {
@@ -96,7 +102,7 @@ void LessonDrilling::summaryPage(viewer::PageContext& ctx)
         c.setCurrentX(4400);
         c.print(purpose.toString());
     }
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 void LessonDrilling::drawElement(viewer::Element e, viewer::PageContext& ctx)
@@ -110,7 +116,7 @@ void LessonDrilling::DrillInfoBox(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     fillInfoBox(c);
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     const InfoBox box = infoBox(ctx.page());
     c.setCurrentY(2800);
     for (size_t i = 0; i < box.lines.size(); ++i) {

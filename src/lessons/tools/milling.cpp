@@ -20,11 +20,12 @@ namespace lessons {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
 constexpr int kSubject = 2;
 constexpr double kHeadingPoints = 16;
-constexpr int kHeadingInk = 12;
+constexpr Palette kHeadingInk = Palette::lightRed;
 constexpr double kBandHeadingY = 5100;
 constexpr double kBandTextY = 5200;
 
@@ -134,9 +135,9 @@ void LessonMillingOne::drawPage(viewer::PageContext& ctx)
     } else {
         c.setCurrentY(kBandHeadingY);
         c.setFontSize(kHeadingPoints);
-        c.setForeColor(qb(kHeadingInk));
+        c.setForeColor(colour(kHeadingInk));
         c.print(text.heading.toString());
-        c.setForeColor(qb(0));
+        c.setForeColor(colour(Palette::black));
         c.setFontSize(12);
     }
     ctx.print(text.lines);
@@ -158,7 +159,7 @@ void LessonMillingOne::restorePanels(viewer::PageContext& ctx)
     setPanelControlsVisible(form2, true);
     viewer::ThreeToolPageFrame(c);
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 void LessonMillingOne::clearPanels(viewer::PageContext& ctx)
@@ -212,7 +213,7 @@ void LessonMillingTwo::drawPage(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     if (page != 17)
         textArea(c);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(12);
     if (page == 17) {
         summaryItems(ctx);
@@ -295,7 +296,7 @@ void LessonMillingTwo::arrive(viewer::PageContext& ctx, int page)
     default:
         break;
     }
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setFontSize(12);
 }
 
@@ -334,7 +335,7 @@ void LessonMillingTwo::spannerPicture(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     ui::filledBox(c, 3985, kSpannerFrameTop, 9000, 3145, 15);
     c.setDrawWidth(2);
-    c.line(3985, kSpannerFrameTop, 9000, 3145, qb(0), ui::BoxKind::Box);
+    c.line(3985, kSpannerFrameTop, 9000, 3145, colour(Palette::black), ui::BoxKind::Box);
     c.setDrawWidth(1);
 }
 
@@ -384,17 +385,17 @@ void LessonMillingTwo::verdict(viewer::PageContext& ctx, int page)
     c.setFontSize(kVerdictPoints);
     c.setCurrentX(kVerdictX);
     c.setCurrentY(kVerdictY);
-    c.setForeColor(qb(right ? 2 : 12));
+    c.setForeColor(colour(right ? Palette::green : Palette::lightRed));
     c.print(right ? millingVerdictRight().toString() : millingVerdictWrong().toString());
     c.setFontSize(12);
-    c.setForeColor(qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 void LessonMillingTwo::summaryItems(viewer::PageContext& ctx)
 {
     // The frame has printed the heading and the introduction.
     ui::Canvas& c = ctx.canvas();
-    c.setForeColor(qb(11));
+    c.setForeColor(colour(Palette::lightCyan));
     c.setCurrentY(c.currentY() + 300);
     // The items were spaced for a lower line height than our font table's:
     // when the last line would end below the screen, the gaps between the

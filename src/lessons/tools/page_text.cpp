@@ -13,6 +13,9 @@
 
 #include <vector>
 
+using ui::colour;
+using ui::Palette;
+
 namespace lessons {
 
 void printPage(ui::Canvas& c, std::span<const PageLine> lines)
@@ -25,7 +28,7 @@ void printPage(ui::Canvas& c, std::span<const PageLine> lines)
         c.setCurrentY(c.currentY() + viewer::narrowedGap(line.gap, narrowing));
         c.setCurrentX(line.x);
         c.setFontSize(line.points);
-        c.setForeColor(ui::qb(line.ink));
+        c.setForeColor(colour(Palette(line.ink)));
         int items = 0;
         while (items < int(line.items.size()) && line.items[items].tab > 0)
             ++items;
@@ -37,7 +40,7 @@ void printPage(ui::Canvas& c, std::span<const PageLine> lines)
             c.printOn(line.text.toString());
         for (int i = 0; i < items; ++i) {
             if (line.items[i].ink >= 0)
-                c.setForeColor(ui::qb(line.items[i].ink));
+                c.setForeColor(colour(Palette(line.items[i].ink)));
             c.tab(line.items[i].tab);
             if (i + 1 < items)
                 c.printOn(line.items[i].text.toString());
@@ -46,7 +49,7 @@ void printPage(ui::Canvas& c, std::span<const PageLine> lines)
         }
     }
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
 }
 
 void placePicture(viewer::PageContext& ctx, int box, QStringView file, double x, double y)

@@ -9,6 +9,9 @@
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace lessons {
 
 namespace {
@@ -25,7 +28,7 @@ constexpr QStringView kAdjustableParts = u"ruiverwe.bmp";
 // Beside the pictures: text an earlier page printed there goes.
 void whiteEraseBox(ui::Canvas& c)
 {
-    c.line(4700, 2500, 8000, 5000, ui::qb(15), ui::BoxKind::BoxFilled);
+    c.line(4700, 2500, 8000, 5000, colour(Palette::white), ui::BoxKind::BoxFilled);
     toTextBandTop(c);
 }
 
@@ -209,9 +212,9 @@ void LessonReaming::ReamerInfoBox(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     const int page = ctx.page();
-    c.line(230, 2430, 4270, 4840, ui::qb(7), ui::BoxKind::BoxFilled);
+    c.line(230, 2430, 4270, 4840, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     c.setFontSize(12);
-    c.setForeColor(ui::qb(0));
+    c.setForeColor(colour(Palette::black));
     c.setCurrentY(2800);
     for (QStringView line : infoLines(page)) {
         c.setCurrentX(600);
@@ -219,9 +222,9 @@ void LessonReaming::ReamerInfoBox(viewer::PageContext& ctx)
     }
     // An arrow up to the reamer in the top picture.
     c.setDrawWidth(2);
-    c.line(400, 3900, 400, 2900, ui::qb(1));
-    c.lineTo(340, 3150, ui::qb(1));
-    c.line(400, 2900, 460, 3150, ui::qb(1));
+    c.line(400, 3900, 400, 2900, colour(Palette::blue));
+    c.lineTo(340, 3150, colour(Palette::blue));
+    c.line(400, 2900, 460, 3150, colour(Palette::blue));
     c.setDrawWidth(1);
     if (page >= 2 && page <= 4)
         reamerLabels(c);

@@ -16,11 +16,12 @@ namespace lessons {
 
 namespace {
 
-using ui::qb;
+using ui::colour;
+using ui::Palette;
 
-constexpr int kNameInk = 9; // light blue
-constexpr int kMaterialInk = 12; // light red
-constexpr int kHiddenInk = 15; // the boxes' white background
+constexpr Palette kNameInk = Palette::lightBlue;
+constexpr Palette kMaterialInk = Palette::lightRed;
+constexpr Palette kHiddenInk = Palette::white; // the boxes' white background
 
 int otherState(int state) { return state == 1 ? 2 : 1; }
 
@@ -180,12 +181,12 @@ void Timer1_Timer(viewer::LessonScreen& form2)
         return;
     ui::TextBox* name = form2.text(panel + 3);
     ui::TextBox* material = form2.text(panel);
-    if (name->foreColor() == qb(kNameInk)) {
-        name->setForeColor(qb(kHiddenInk));
-        material->setForeColor(qb(kHiddenInk));
+    if (name->foreColor() == colour(kNameInk)) {
+        name->setForeColor(colour(kHiddenInk));
+        material->setForeColor(colour(kHiddenInk));
     } else {
-        name->setForeColor(qb(kNameInk));
-        material->setForeColor(qb(kMaterialInk));
+        name->setForeColor(colour(kNameInk));
+        material->setForeColor(colour(kMaterialInk));
     }
 }
 

@@ -11,6 +11,9 @@
 #include "ui/fonts.h"
 #include "ui/palette.h"
 
+using ui::colour;
+using ui::Palette;
+
 namespace lessons {
 
 namespace {
@@ -34,7 +37,7 @@ void printPieces(ui::Canvas& c, std::span<const TextPiece> pieces, std::span<con
         } else if (p.x >= 0) {
             c.setCurrentX(p.x);
         }
-        c.setForeColor(ui::qb(p.ink));
+        c.setForeColor(colour(Palette(p.ink)));
         if (p.italic)
             c.setFontItalic(true);
         if (p.endsLine)
@@ -76,9 +79,9 @@ void TurningTools::printPage(viewer::PageContext& ctx, int number)
     if (!page.heading.isEmpty()) {
         c.setCurrentY(kHeadingY);
         c.setFontSize(kHeadingPoints);
-        c.setForeColor(ui::qb(kHeadingInk));
+        c.setForeColor(colour(kHeadingInk));
         c.print(page.heading.toString());
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
         c.setFontSize(12);
     }
     std::vector<QString> texts;
@@ -88,7 +91,7 @@ void TurningTools::printPage(viewer::PageContext& ctx, int number)
         texts.push_back(number == 0 ? pageLines_[i + 1] : page.pieces[i].text.toString());
     printPieces(c, page.pieces, texts);
     if (!page.inkStays)
-        c.setForeColor(ui::qb(0));
+        c.setForeColor(colour(Palette::black));
 }
 
 void TurningTools::switchPanels(viewer::PageContext& ctx, int fromState)

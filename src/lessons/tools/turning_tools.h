@@ -8,6 +8,7 @@
 // page's text on the clipboard.
 #include "viewer/chapter.h"
 
+#include "ui/palette.h"
 #include "ui/printed_text.h"
 
 #include <QString>
@@ -49,7 +50,7 @@ std::vector<ui::PrintedText> turningToolsPrintedTexts();
 inline constexpr double kTurningGap = 150;
 inline constexpr double kHeadingY = 5100;
 inline constexpr double kHeadingPoints = 16;
-inline constexpr int kHeadingInk = 12;
+inline constexpr ui::Palette kHeadingInk = ui::Palette::lightRed;
 
 class TurningTools : public viewer::Chapter {
 public:

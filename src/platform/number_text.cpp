@@ -1,6 +1,4 @@
-#include "platform/vb.h"
-
-#include "platform/cp1252.h"
+#include "platform/number_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +6,7 @@
 
 namespace platform {
 
-std::int16_t vbCInt(double value)
+std::int16_t toInt16Rounded(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -20,7 +18,7 @@ std::int16_t vbCInt(double value)
     return static_cast<std::int16_t>(r);
 }
 
-double vbVal(const QString& text)
+double leadingNumber(const QString& text)
 {
     std::string digits;
     bool seenDigit = false, seenPoint = false, seenExp = false, signAllowed = true;
@@ -57,7 +55,7 @@ double vbVal(const QString& text)
     return std::strtod(digits.c_str(), nullptr);
 }
 
-QString vbStr(double value)
+QString signedNumberText(double value)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.7g", std::fabs(value));
@@ -68,9 +66,9 @@ QString vbStr(double value)
     return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + s;
 }
 
-QString vbPrintNumber(double value) { return vbStr(value) + QLatin1Char(' '); }
+QString printedNumber(double value) { return signedNumberText(value) + QLatin1Char(' '); }
 
-QString vbFormat(double value, const QString& pattern, const QLocale& locale)
+QString formatNumber(double value, const QString& pattern, const QLocale& locale)
 {
     const int point = pattern.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : pattern.size() - point - 1;
@@ -119,46 +117,6 @@ QString vbFormat(double value, const QString& pattern, const QLocale& locale)
     if (value < 0 && !zero)
         out.prepend(QLatin1Char('-'));
     return out;
-}
-
-QString vbMid(const QString& s, int start, int len)
-{
-    if (start < 1 || start > s.size())
-        return QString();
-    return len < 0 ? s.mid(start - 1) : s.mid(start - 1, len);
-}
-
-namespace {
-template <typename F> QString mapChars(const QString& s, F f)
-{
-    QString out = s;
-    for (int i = 0; i < out.size(); ++i) {
-        const QChar c = out.at(i);
-        if (c.isSurrogate())
-            continue;
-        const QString changed = f(QString(c));
-        if (changed.size() == 1)
-            out[i] = changed.at(0);
-    }
-    return out;
-}
-} // namespace
-
-QString vbUCase(const QString& s)
-{
-    // A character whose capital the student file cannot hold (the micro
-    // sign's is the Greek capital Mu) stays as it is: stored as "?" it
-    // would never match what the pupil types again.
-    return mapChars(s, [](const QString& c) {
-        const QString upper = c.toUpper();
-        unsigned char byte = 0;
-        return upper.size() == 1 && cp1252::fromUnicode(upper.at(0), &byte) ? upper : c;
-    });
-}
-
-QString vbLCase(const QString& s)
-{
-    return mapChars(s, [](const QString& c) { return c.toLower(); });
 }
 
 } // namespace platform
