@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "records/pupil_session.h"
 #include "state/session.h"
+#include "ui/button_captions.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -73,8 +74,8 @@ MachiningScreen::MachiningScreen()
     Picture6 = addPictureBox(QStringLiteral("Picture6"), 120, 2400, 855, 615);
     for (ui::PictureBox* p : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6})
         p->setVisible(false);
-    Command1 = addButton(QStringLiteral("Command1"), 8160, 6720, 1335, 375, texts::kVorigeMenu.toString());
-    Command2 = addButton(QStringLiteral("Command2"), 6840, 6720, 1335, 375, texts::kBewerk.toString());
+    Command1 = addButton(QStringLiteral("Command1"), 8160, 6720, 1335, 375, ui::captions::kPreviousMenu.toString());
+    Command2 = addButton(QStringLiteral("Command2"), 6840, 6720, 1335, 375, ui::captions::kDemonstrate.toString());
     for (ui::CommandButton* b : {Command1, Command2})
         b->setFont(QStringLiteral("Arial"), 8.25, true);
     Command2->setVisible(false);

@@ -13,8 +13,6 @@
 
 namespace machining::texts {
 
-inline constexpr QStringView kVorigeMenu = u"Vorige Menu";
-inline constexpr QStringView kBewerk = u"Bewerk";
 inline constexpr QStringView kClimbCaption = u"Meelopend";
 inline constexpr QStringView kConventionalCaption = u"Tegenlopend";
 

@@ -6,6 +6,7 @@
 #include "quiz/quiz_texts.h"
 #include "records/pupil_session.h"
 #include "state/shared_texts.h"
+#include "ui/button_captions.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
@@ -58,7 +59,7 @@ QuizScreen::QuizScreen()
     Command1 = addButton(QStringLiteral("Command1"), 6480, kButtonTop, 2655, 615, texts::kNextQuestion.toString());
     Command1->setFont(QStringLiteral("Arial"), 12, true);
     Command1->setTabIndex(3);
-    Command2 = addButton(QStringLiteral("Command2"), 5280, kButtonTop, 1215, 615, texts::kHelp.toString());
+    Command2 = addButton(QStringLiteral("Command2"), 5280, kButtonTop, 1215, 615, ui::captions::kHelp.toString());
     Command2->setFont(QStringLiteral("Arial"), 12, true);
     Command2->setTabIndex(4);
     HScroll1 = addHScrollBar(QStringLiteral("HScroll1"), 7920, 6840, 1335, 255);

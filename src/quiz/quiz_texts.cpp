@@ -1,6 +1,7 @@
 #include "quiz/quiz_texts.h"
 
 #include "platform/number_text.h"
+#include "ui/button_captions.h"
 
 #include <QStringList>
 
@@ -97,7 +98,7 @@ std::vector<ui::PrintedText> printedTexts()
     std::vector<ui::PrintedText> all {
         {texts::kNextQuestion.toString(), kNextButton},
         {texts::kOnward.toString(), kNextButton},
-        {texts::kHelp.toString(), kHelpButton},
+        {ui::captions::kHelp.toString(), kHelpButton},
         {noAnswerMessage(br), ui::kMessageBox},
         {reviewNotice(br), ui::kMessageBox},
         {gradeMessage(9, br), ui::kMessageBox},

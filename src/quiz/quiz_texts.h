@@ -15,7 +15,6 @@ namespace texts {
 inline constexpr QStringView kCaption = u"TOETS";
 inline constexpr QStringView kNextQuestion = u"Volgende Vraag";
 inline constexpr QStringView kOnward = u"Verder";
-inline constexpr QStringView kHelp = u"Help";
 inline constexpr QStringView kNoAnswerTitle = u"Foutje bedankt.";
 inline constexpr QStringView kSomethingWrong = u"Er is iets fout gegaan. Stop het programma.";
 inline constexpr QStringView kNotSaved = u"Je resultaat is niet opgeslagen. Roep de leraar.";

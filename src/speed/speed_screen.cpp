@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "state/session.h"
 #include "state/shared_texts.h"
+#include "ui/button_captions.h"
 #include "ui/controls.h"
 #include "ui/later_notice.h"
 #include "ui/palette.h"
@@ -91,10 +92,10 @@ SpeedScreen::SpeedScreen()
         int tab;
     };
     const ButtonLayout buttons[] = {
-        {&Command1, "Command1", texts::kVerder, 5160, 6720, 975, 375, 0},
-        {&Command2, "Command2", texts::kTerug, 6120, 6720, 975, 375, 4},
-        {&Command3, "Command3", texts::kHelp, 7080, 6720, 975, 375, 5},
-        {&Command4, "Command4", texts::kVorigeMenu, 8040, 6720, 1455, 375, 6},
+        {&Command1, "Command1", ui::captions::kNext, 5160, 6720, 975, 375, 0},
+        {&Command2, "Command2", ui::captions::kBack, 6120, 6720, 975, 375, 4},
+        {&Command3, "Command3", ui::captions::kHelp, 7080, 6720, 975, 375, 5},
+        {&Command4, "Command4", ui::captions::kPreviousMenu, 8040, 6720, 1455, 375, 6},
         {&Command5, "Command5", texts::kCommand5, 2520, 2640, 2175, 495, 7},
         {&Command6, "Command6", texts::kCommand6, 2520, 5640, 2175, 495, 8},
     };

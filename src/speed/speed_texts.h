@@ -13,10 +13,6 @@
 namespace speed::texts {
 
 inline constexpr QStringView kCaption = u"V.d.n. Diagram.";
-inline constexpr QStringView kVerder = u"Verder";
-inline constexpr QStringView kTerug = u"Terug";
-inline constexpr QStringView kHelp = u"Help";
-inline constexpr QStringView kVorigeMenu = u"Vorige Menu";
 inline constexpr QStringView kCommand5 = u"Command5";
 inline constexpr QStringView kCommand6 = u"Command6";
 

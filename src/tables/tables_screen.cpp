@@ -9,6 +9,7 @@
 #include "state/session.h"
 #include "state/shared_texts.h"
 
+#include "ui/button_captions.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/fonts.h"
@@ -52,8 +53,8 @@ TablesScreen::TablesScreen()
             QStringLiteral("Command%1").arg(n + 1), 6840, 3720 + 600.0 * n, 2415, 495, captions[n].toString());
         (*buttons[n])->onClick = [this, n] { tableButton(n); };
     }
-    Command10 = addButton(QStringLiteral("Command10"), 6840, 6600, 975, 375, texts::kHelp.toString());
-    Command11 = addButton(QStringLiteral("Command11"), 7800, 6600, 1455, 375, texts::kVorigeMenu.toString());
+    Command10 = addButton(QStringLiteral("Command10"), 6840, 6600, 975, 375, ui::captions::kHelp.toString());
+    Command11 = addButton(QStringLiteral("Command11"), 7800, 6600, 1455, 375, ui::captions::kPreviousMenu.toString());
     for (ui::CommandButton* b : {Command1, Command2, Command3, Command4, Command10, Command11})
         b->setFont(QStringLiteral("Arial"), 8.25, true);
     Command10->onClick = [this] { Command10_Click(); };

@@ -13,8 +13,6 @@ inline constexpr QStringView kMetric = u"Metrisch";
 inline constexpr QStringView kMetricFine = u"Metrisch Fijn";
 inline constexpr QStringView kUncCoarse = u"Unieschroefdraad Grof";
 inline constexpr QStringView kUnfFine = u"Unieschroefdraad Fijn";
-inline constexpr QStringView kHelp = u"Help";
-inline constexpr QStringView kVorigeMenu = u"Vorige Menu";
 
 // The tap-drill page: its heading and its column header, whose words the
 // pitch and drill columns stand under.

@@ -11,6 +11,7 @@
 #include "content/page_tables_texts.h"
 #include "platform/services.h"
 #include "state/session.h"
+#include "ui/button_captions.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/later_notice.h"
@@ -76,17 +77,17 @@ LessonScreen::LessonScreen()
     }
     for (int panel = 1; panel <= 3; ++panel) {
         const double offset = 3000.0 * (panel - 1);
-        auto* bewerk = addButton(
-            QStringLiteral("Command%1").arg(2 * panel - 1), 840 + offset, 4500, 975, 495, texts::kBewerk.toString());
+        auto* bewerk = addButton(QStringLiteral("Command%1").arg(2 * panel - 1), 840 + offset, 4500, 975, 495,
+            ui::captions::kDemonstrate.toString());
         auto* toggle = addButton(
             QStringLiteral("Command%1").arg(2 * panel), 1800 + offset, 4500, 1455, 495, texts::kShowCarbide.toString());
         commands_[2 * panel - 1] = bewerk;
         commands_[2 * panel] = toggle;
     }
-    commands_[9] = addButton(QStringLiteral("Command9"), 8040, 5280, 1455, 375, texts::kVerder.toString());
-    commands_[10] = addButton(QStringLiteral("Command10"), 8040, 5760, 1455, 375, texts::kTerug.toString());
-    commands_[7] = addButton(QStringLiteral("Command7"), 8040, 6240, 1455, 375, texts::kHelp.toString());
-    commands_[8] = addButton(QStringLiteral("Command8"), 8040, 6720, 1455, 375, texts::kVorigeMenu.toString());
+    commands_[9] = addButton(QStringLiteral("Command9"), 8040, 5280, 1455, 375, ui::captions::kNext.toString());
+    commands_[10] = addButton(QStringLiteral("Command10"), 8040, 5760, 1455, 375, ui::captions::kBack.toString());
+    commands_[7] = addButton(QStringLiteral("Command7"), 8040, 6240, 1455, 375, ui::captions::kHelp.toString());
+    commands_[8] = addButton(QStringLiteral("Command8"), 8040, 6720, 1455, 375, ui::captions::kPreviousMenu.toString());
     commands_[11] = addButton(QStringLiteral("Command11"), 5520, 5520, 2055, 495, content::texts::kShafts.toString());
     commands_[12] = addButton(QStringLiteral("Command12"), 5520, 6360, 2055, 495, content::texts::kHoles.toString());
     for (int n = 1; n <= 12; ++n)

@@ -13,11 +13,6 @@
 
 namespace viewer::texts {
 
-inline constexpr QStringView kVerder = u"Verder";
-inline constexpr QStringView kTerug = u"Terug";
-inline constexpr QStringView kHelp = u"Help";
-inline constexpr QStringView kVorigeMenu = u"Vorige Menu";
-inline constexpr QStringView kBewerk = u"Bewerk";
 inline constexpr QStringView kShowCarbide = u"toon Hardmet.";
 
 inline constexpr QStringView kBeginOfChapter = u"Dit is het begin van dit hoofdstuk";
