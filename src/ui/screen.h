@@ -7,9 +7,12 @@
 // onMouseDown, onClick, onChange, onKeyPress, onTimer ...). A screen class
 // sets them in its constructor, usually to its own member functions:
 //
-//     auto* stop = addButton("Command11", 4200, 6600, 1215, 375, "S T O P P E N");
-//     stop->onClick = [this] { Command11_Click(); };
-//     onPaint = [this] { Form_Paint(); };
+//     stopButton = addButton("Command11", 4200, 6600, 1215, 375, "S T O P P E N");
+//     stopButton->onClick = [this] { onStopClicked(); };
+//     onPaint = [this] { paint(); };
+//
+// The member is named by its role; the first argument, the objectName, keeps
+// the control name the screen's role table maps it to.
 //
 // Handlers are called through HandlerScope; Activate and Paint come from the
 // Dispatcher's queue after the handler that caused them has returned.
