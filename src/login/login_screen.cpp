@@ -78,6 +78,73 @@ bool acceptableNameKey(int key)
     return key >= 0 && key < 256 && acceptedByInputBoxes(platform::cp1252::toUnicode(static_cast<unsigned char>(key)));
 }
 
+namespace {
+
+// The buttons as the screen creates them; all start hidden.
+struct ButtonRow {
+    ui::CommandButton* LoginScreen::*member;
+    const char* objectName;
+    double left, top, width, height;
+    const char* caption;
+};
+
+// The buttons at the foot of the screen: the pupils' two and the teacher
+// menu's.
+constexpr ButtonRow kFootButtons[] = {
+    {&LoginScreen::teacherModuleButton, "Command3", 4920, 6720, 2415, 375, "Leerling BEHEER"},
+    {&LoginScreen::stopButton, "Command11", 7440, 6720, 2055, 375, "S T O P P E N"},
+    {&LoginScreen::addClassButton, "Command1", 120, 6240, 2175, 375, "Klas TOEVOEGEN"},
+    {&LoginScreen::deleteClassButton, "Command2", 120, 6720, 2175, 375, "KLas WISSEN"},
+    {&LoginScreen::pupilResultsButton, "Command4", 2400, 6240, 2415, 375, "Resultaten per LEERLING"},
+    {&LoginScreen::classResultsButton, "Command10", 2400, 6720, 2415, 375, "Resultaten per KLAS"},
+    {&LoginScreen::mergeButton, "command13", 4920, 6240, 2415, 375, "Samenvoegen Bestanden"},
+    {&LoginScreen::changeCodeButton, "Command14", 7440, 6240, 2055, 375, "Wijzig Wachtwoord"},
+};
+
+constexpr ButtonRow kClassScreenButtons[] = {
+    {&LoginScreen::nextPupilButton, "Command5", 840, 4440, 1095, 375, "Volgende"},
+    {&LoginScreen::previousPupilButton, "Command6", 1920, 4440, 1095, 375, "Vorige"},
+    {&LoginScreen::showCodeButton, "Command12", 3240, 4440, 735, 375, "Code ="},
+    {&LoginScreen::deletePupilButton, "Command7", 4200, 4440, 735, 375, "Wis !"},
+    {&LoginScreen::addPupilButton, "Command8", 4920, 4440, 1095, 375, "Toevoegen"},
+    {&LoginScreen::leaveClassButton, "Command9", 6240, 4440, 1095, 375, "Stoppen"},
+};
+
+// The self-registration's labels, each with the box under it.
+struct RegistrationRow {
+    ui::Label* LoginScreen::*label;
+    const char* labelName;
+    double labelTop;
+    const char* caption;
+    ui::TextBox* LoginScreen::*box;
+    const char* boxName;
+    double boxTop;
+};
+
+constexpr RegistrationRow kRegistrationRows[] = {
+    {&LoginScreen::classOrFirstNameLabel, "Label_Klas_Naam", 2880,
+        " Naam van de klas:", &LoginScreen::classOrFirstNameBox, "Tekst_Klas_Voornaam", 3120},
+    {&LoginScreen::infixLabel, "Label_Tussenvoegsel", 3360, " Tussenvoegsel:", &LoginScreen::infixBox,
+        "Tekst_Tussenvoegsel", 3615},
+    {&LoginScreen::lastNameLabel, "Label_NaamAchter", 3885, " Achternaam:", &LoginScreen::lastNameBox,
+        "Tekst_Achternaam", 4080},
+};
+
+// The class screen's name boxes, top to bottom.
+struct BoxRow {
+    ui::TextBox* LoginScreen::*member;
+    const char* objectName;
+    double left, top, width, height;
+};
+
+constexpr BoxRow kClassScreenBoxes[] = {
+    {&LoginScreen::pupilFirstNameBox, "Text2", 4080, 2880, 2655, 285},
+    {&LoginScreen::pupilInfixBox, "Text4", 4080, 3240, 1095, 285},
+    {&LoginScreen::pupilLastNameBox, "Text3", 4080, 3600, 2655, 285},
+};
+
+} // namespace
+
 LoginScreen::LoginScreen()
     : ui::Screen(QStringLiteral("Form7"))
 {
@@ -86,6 +153,24 @@ LoginScreen::LoginScreen()
     canvas().setFontSize(8.25);
     canvas().setPicture(ui::startPicture());
 
+    createPupilControls();
+    for (const ButtonRow& b : kFootButtons)
+        this->*b.member = button(*this, b.objectName, b.left, b.top, b.width, b.height, b.caption);
+    createClassScreenControls();
+    orderTabs();
+
+    // Without classes there is nothing to delete, manage or look at.
+    setNoStudentDataHook([this](bool noStudentData) {
+        for (ui::CommandButton* b : {deleteClassButton, teacherModuleButton, pupilResultsButton, classResultsButton})
+            b->setEnabled(!noStudentData);
+    });
+
+    connectPupilEvents();
+    connectTeacherEvents();
+}
+
+void LoginScreen::createPupilControls()
+{
     pickList = addListBox(QStringLiteral("List1"), 1200, 2040, 2535, 1950);
     pickList->setFont(QStringLiteral("Arial Narrow"), 9.75, true);
     pickList->setBackColor(colour(Palette::lightGrey));
@@ -96,43 +181,32 @@ LoginScreen::LoginScreen()
 
     helpButton = button(*this, "CMD_Help", 4110, 1920, 2175, 375, "Help");
     addClassOrNameButton = button(*this, "CMD_Klas_Naam_Toevoegen", 4080, 2400, 2175, 375, "Klas Toevoegen");
-    classOrFirstNameLabel = regLabel(*this, "Label_Klas_Naam", 2880, " Naam van de klas:");
-    classOrFirstNameBox = regBox(*this, "Tekst_Klas_Voornaam", 3120);
-    infixLabel = regLabel(*this, "Label_Tussenvoegsel", 3360, " Tussenvoegsel:");
-    infixBox = regBox(*this, "Tekst_Tussenvoegsel", 3615);
-    lastNameLabel = regLabel(*this, "Label_NaamAchter", 3885, " Achternaam:");
-    lastNameBox = regBox(*this, "Tekst_Achternaam", 4080);
+    for (const RegistrationRow& r : kRegistrationRows) {
+        this->*r.label = regLabel(*this, r.labelName, r.labelTop, r.caption);
+        this->*r.box = regBox(*this, r.boxName, r.boxTop);
+    }
 
     logoImage = addImage(QStringLiteral("Image1"), 1110, 4740, 1815, 1125);
     logoImage->setPicture(ui::emblemPicture(121, 75));
     logoImage->setVisible(false);
+}
 
-    teacherModuleButton = button(*this, "Command3", 4920, 6720, 2415, 375, "Leerling BEHEER");
-    stopButton = button(*this, "Command11", 7440, 6720, 2055, 375, "S T O P P E N");
-
-    addClassButton = button(*this, "Command1", 120, 6240, 2175, 375, "Klas TOEVOEGEN");
-    deleteClassButton = button(*this, "Command2", 120, 6720, 2175, 375, "KLas WISSEN");
-    pupilResultsButton = button(*this, "Command4", 2400, 6240, 2415, 375, "Resultaten per LEERLING");
-    classResultsButton = button(*this, "Command10", 2400, 6720, 2415, 375, "Resultaten per KLAS");
-    mergeButton = button(*this, "command13", 4920, 6240, 2415, 375, "Samenvoegen Bestanden");
-    changeCodeButton = button(*this, "Command14", 7440, 6240, 2055, 375, "Wijzig Wachtwoord");
-
+void LoginScreen::createClassScreenControls()
+{
     slotLabel = addLabel(QStringLiteral("Label8"), 4080, 2520, 495, 285);
     slotLabel->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     slotLabel->setBackColor(colour(Palette::black));
     slotLabel->setForeColor(colour(Palette::white));
     slotLabel->setVisible(false);
-    pupilFirstNameBox = darkBox(*this, "Text2", 4080, 2880, 2655, 285);
-    pupilInfixBox = darkBox(*this, "Text4", 4080, 3240, 1095, 285);
-    pupilLastNameBox = darkBox(*this, "Text3", 4080, 3600, 2655, 285);
-    nextPupilButton = button(*this, "Command5", 840, 4440, 1095, 375, "Volgende");
-    previousPupilButton = button(*this, "Command6", 1920, 4440, 1095, 375, "Vorige");
-    showCodeButton = button(*this, "Command12", 3240, 4440, 735, 375, "Code =");
-    deletePupilButton = button(*this, "Command7", 4200, 4440, 735, 375, "Wis !");
-    addPupilButton = button(*this, "Command8", 4920, 4440, 1095, 375, "Toevoegen");
-    leaveClassButton = button(*this, "Command9", 6240, 4440, 1095, 375, "Stoppen");
+    for (const BoxRow& b : kClassScreenBoxes)
+        this->*b.member = darkBox(*this, b.objectName, b.left, b.top, b.width, b.height);
+    for (const ButtonRow& b : kClassScreenButtons)
+        this->*b.member = button(*this, b.objectName, b.left, b.top, b.width, b.height, b.caption);
+}
 
-    // Tab order: the list or the entry box first, then the buttons.
+// Tab order: the list or the entry box first, then the buttons.
+void LoginScreen::orderTabs()
+{
     int tab = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*> {pickList, entryBox, classOrFirstNameBox, infixBox,
              lastNameBox, pupilFirstNameBox, pupilInfixBox, pupilLastNameBox, addPupilButton, nextPupilButton,
@@ -140,13 +214,11 @@ LoginScreen::LoginScreen()
              addClassButton, deleteClassButton, pupilResultsButton, classResultsButton, mergeButton,
              teacherModuleButton, changeCodeButton, stopButton})
         c->setTabIndex(tab++);
+}
 
-    // Without classes there is nothing to delete, manage or look at.
-    setNoStudentDataHook([this](bool noStudentData) {
-        for (ui::CommandButton* b : {deleteClassButton, teacherModuleButton, pupilResultsButton, classResultsButton})
-            b->setEnabled(!noStudentData);
-    });
-
+// The screen's own events and the pupils' controls.
+void LoginScreen::connectPupilEvents()
+{
     onPaint = [this] { paint(); };
     onKeyDown = [this](int key, int shift) { keyDown(key, shift); };
     onMouseDown = [this](int b, int s, double x, double y) { mouseDown(b, s, x, y); };
@@ -172,7 +244,11 @@ LoginScreen::LoginScreen()
                 key = 0;
             }
         };
+}
 
+// The teacher menu and the class screen.
+void LoginScreen::connectTeacherEvents()
+{
     addClassButton->onClick = [this] { teacher_.onAddClassClicked(); };
     deleteClassButton->onClick = [this] { onDeleteClassClicked(); };
     pupilResultsButton->onClick = [this] { onPupilResultsClicked(); };

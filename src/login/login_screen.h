@@ -164,6 +164,11 @@ private:
     void onClassResultsClicked();
     void onChangeCodeClicked();
 
+    void createPupilControls();
+    void createClassScreenControls();
+    void orderTabs();
+    void connectPupilEvents();
+    void connectTeacherEvents();
     void firstSetUp();
 
     state::LoginMode mode_ = state::LoginMode::StartPicture;
