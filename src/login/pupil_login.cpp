@@ -235,70 +235,77 @@ void PupilLogin::submitTeacherCode()
     screen_.setMode(state::LoginMode::PickClass);
 }
 
+// The pupil may have been renamed, deleted or moved elsewhere since the
+// name was chosen: only the same pupil in the same slot logs in.
 void PupilLogin::submitPassword()
 {
-    const int n = recordNumber(chosen_.classNumber, chosen_.slot);
-    const state::StudentRecord shown = chosen_.record;
     const QString typed = typed_;
     typed_.clear();
+    if (!chosen_.record.password.contains(QLatin1Char('#')))
+        setFirstPassword(typed);
+    else
+        checkPassword(typed);
+}
 
-    auto loggedIn = [&] {
-        screen_.teacherModuleButton->setEnabled(true);
-        screen_.entryBox->setVisible(false);
-        screen_.entryBox->setText(QString());
-        screen_.setMode(state::LoginMode::PickClass);
-        screen_.screenReady = 0;
-        records::PupilSession().logIn(chosen_.classNumber, chosen_.slot, chosen_.record);
-        screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
-    };
-    // The pupil may have been renamed, deleted or moved elsewhere since the
-    // name was chosen: only the same pupil in the same slot logs in.
-    auto stillThere = [&](const state::StudentRecord& now) { return stillHolds(now, shown); };
-
-    if (!shown.password.contains(QLatin1Char('#'))) {
-        // First login: the password is set, unless another computer set one
-        // meanwhile.
-        bool refused = false;
-        const Change result = modifyRecord(n, [&](state::StudentRecord& now) {
-            if (!stillThere(now) || now.password.contains(QLatin1Char('#'))) {
-                refused = true;
-                return false;
-            }
-            now.setPassword(QStringLiteral("#") + platform::upperSameLength(typed));
-            chosen_.record = now;
-            return true;
-        });
-        if (result == Change::Written) {
-            loggedIn();
-            return;
+// First login: the password is set, unless another computer set one
+// meanwhile.
+void PupilLogin::setFirstPassword(const QString& typed)
+{
+    const state::StudentRecord shown = chosen_.record;
+    bool refused = false;
+    const Change result = modifyRecord(recordNumber(chosen_.classNumber, chosen_.slot), [&](state::StudentRecord& now) {
+        if (!stillHolds(now, shown) || now.password.contains(QLatin1Char('#'))) {
+            refused = true;
+            return false;
         }
-        if (!refused) {
-            backToClassList(); // cancelled or failed: nothing was read or written
-            return;
-        }
-        message(state::kChangedMeanwhile.toString());
-        screen_.teacherModuleButton->setEnabled(true);
-        screen_.entryBox->setVisible(false);
-        screen_.entryBox->setText(QString());
-        screen_.ResetLoginScreen();
-        return;
-    }
+        now.setPassword(QStringLiteral("#") + platform::upperSameLength(typed));
+        chosen_.record = now;
+        return true;
+    });
+    if (result == Change::Written)
+        logIn();
+    else if (!refused)
+        backToClassList(); // cancelled or failed: nothing was read or written
+    else
+        refuseLogin(state::kChangedMeanwhile.toString(), QString());
+}
 
+void PupilLogin::checkPassword(const QString& typed)
+{
+    const state::StudentRecord shown = chosen_.record;
     state::StudentRecord now;
     {
         StudentFile file = OpenStudentFile();
-        if (!file || !file.get(n, &now) || !file.close()) {
+        if (!file || !file.get(recordNumber(chosen_.classNumber, chosen_.slot), &now) || !file.close()) {
             backToClassList();
             return;
         }
     }
     chosen_.record = now;
     const QString stored = withoutTrailingBlanks(now.password.mid(now.password.indexOf(QLatin1Char('#')) + 1));
-    if (stillThere(now) && storedForm(typed) == stored) {
-        loggedIn();
-        return;
-    }
-    message(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());
+    if (stillHolds(now, shown) && storedForm(typed) == stored)
+        logIn();
+    else
+        refuseLogin(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());
+}
+
+// The chosen pupil's session starts and the main menu opens; the login
+// screen waits on its class list.
+void PupilLogin::logIn()
+{
+    screen_.teacherModuleButton->setEnabled(true);
+    screen_.entryBox->setVisible(false);
+    screen_.entryBox->setText(QString());
+    screen_.setMode(state::LoginMode::PickClass);
+    screen_.screenReady = 0;
+    records::PupilSession().logIn(chosen_.classNumber, chosen_.slot, chosen_.record);
+    screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
+}
+
+// The message, then the class list read anew.
+void PupilLogin::refuseLogin(const QString& text, const QString& title)
+{
+    message(text, title);
     screen_.teacherModuleButton->setEnabled(true);
     screen_.entryBox->setVisible(false);
     screen_.entryBox->setText(QString());

@@ -42,6 +42,10 @@ public:
 private:
     void submitTeacherCode();
     void submitPassword();
+    void setFirstPassword(const QString& typed);
+    void checkPassword(const QString& typed);
+    void logIn();
+    void refuseLogin(const QString& text, const QString& title);
     void backToClassList();
     void leaveSelfRegistration();
     void registerPupil();

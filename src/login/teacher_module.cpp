@@ -496,63 +496,81 @@ void TeacherModule::onDeletePupilClicked()
     setSlotLabel(shown_.slot);
 }
 
+// "Toevoegen" on the class screen: the first click clears the boxes at the
+// class's first free slot, the second stores the pupil typed there.
 void TeacherModule::addPupilHere()
 {
-    // Find the first free slot of the class, as the teacher sees it now.
     StudentRecord r;
     int slot = 1;
-    {
-        StudentFile file = OpenStudentFile();
-        if (!file || !file.get(recordNumber(shown_.classNumber, 1), &r))
-            return;
-        rememberedClassName_ = r.className;
-        while (!isFreeSlot(r) && slot < 30) {
-            ++slot;
-            if (!file.get(recordNumber(shown_.classNumber, slot), &r))
-                return;
-        }
-        if (!file.close())
-            return;
-    }
+    if (!findFirstFreeSlot(&slot, &r))
+        return;
     const bool firstClick = screen_.nextPupilButton->enabled();
-    auto backToBrowsing = [&] {
-        for (ui::CommandButton* b :
-            {screen_.nextPupilButton, screen_.previousPupilButton, screen_.deletePupilButton, screen_.leaveClassButton})
-            b->setEnabled(true);
-        editMode_ = 1;
-    };
     if (slot >= 30) {
         message(texts::kNoMorePupils.toString());
-        if (!firstClick) {
+        if (!firstClick)
             backToBrowsing();
-            showPupil();
-        }
         return;
     }
-    if (firstClick) {
-        shown_.slot = slot;
-        shown_.record = r;
-        setSlotLabel(slot);
-        for (ui::CommandButton* b :
-            {screen_.nextPupilButton, screen_.previousPupilButton, screen_.deletePupilButton, screen_.leaveClassButton})
-            b->setEnabled(false);
-        screen_.pupilFirstNameBox->setText(QString());
-        screen_.pupilLastNameBox->setText(QString());
-        screen_.pupilInfixBox->setText(QString());
-        screen_.pupilFirstNameBox->setFocus();
-        editMode_ = 2;
-        return;
+    if (firstClick)
+        startNewPupil(slot, r);
+    else if (newPupilNamesComplete())
+        storeNewPupil();
+}
+
+// The first free slot of the class as the teacher sees it now (30 when none
+// before it is free); the class's name field is kept for the new record.
+bool TeacherModule::findFirstFreeSlot(int* slot, StudentRecord* r)
+{
+    StudentFile file = OpenStudentFile();
+    if (!file || !file.get(recordNumber(shown_.classNumber, 1), r))
+        return false;
+    rememberedClassName_ = r->className;
+    while (!isFreeSlot(*r) && *slot < 30) {
+        ++*slot;
+        if (!file.get(recordNumber(shown_.classNumber, *slot), r))
+            return false;
     }
+    return file.close();
+}
+
+void TeacherModule::setBrowsingEnabled(bool enabled)
+{
+    for (ui::CommandButton* b :
+        {screen_.nextPupilButton, screen_.previousPupilButton, screen_.deletePupilButton, screen_.leaveClassButton})
+        b->setEnabled(enabled);
+}
+
+// Empty boxes at the free slot; browsing rests until the pupil is stored.
+void TeacherModule::startNewPupil(int slot, const StudentRecord& r)
+{
+    shown_.slot = slot;
+    shown_.record = r;
+    setSlotLabel(slot);
+    setBrowsingEnabled(false);
+    screen_.pupilFirstNameBox->setText(QString());
+    screen_.pupilLastNameBox->setText(QString());
+    screen_.pupilInfixBox->setText(QString());
+    screen_.pupilFirstNameBox->setFocus();
+    editMode_ = 2;
+}
+
+bool TeacherModule::newPupilNamesComplete()
+{
     if (screen_.pupilFirstNameBox->text().trimmed().isEmpty() || screen_.pupilLastNameBox->text().trimmed().isEmpty()) {
         message(texts::kBothNamesNeeded.toString());
         screen_.pupilFirstNameBox->setFocus();
-        return;
+        return false;
     }
     if (screen_.pupilFirstNameBox->text().contains(QLatin1Char('*'))) {
         message(texts::kNoStarInFirstName.toString());
         screen_.pupilFirstNameBox->setFocus();
-        return;
+        return false;
     }
+    return true;
+}
+
+void TeacherModule::storeNewPupil()
+{
     // Slot 30 stays free here, so the free record after the new pupil
     // always lies inside the class.
     const AddResult added = addPupilToClass(shown_.classNumber, rememberedClassName_,
@@ -570,6 +588,13 @@ void TeacherModule::addPupilHere()
         setSlotLabel(added.slot);
     }
     backToBrowsing();
+}
+
+// Browsing again: the buttons back, Enter renames, the pupil shown.
+void TeacherModule::backToBrowsing()
+{
+    setBrowsingEnabled(true);
+    editMode_ = 1;
     showPupil();
 }
 

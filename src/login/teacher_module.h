@@ -60,6 +60,12 @@ private:
     void renamePupil();
     void changeShownPupil(const std::function<void(state::StudentRecord&)>& change);
     void addPupilHere();
+    bool findFirstFreeSlot(int* slot, state::StudentRecord* r);
+    void setBrowsingEnabled(bool enabled);
+    void startNewPupil(int slot, const state::StudentRecord& r);
+    bool newPupilNamesComplete();
+    void storeNewPupil();
+    void backToBrowsing();
     bool readSlot(int slot, state::StudentRecord* into);
     void newClassEntered();
     // The class field of the class being entered, as its heading shows it.
