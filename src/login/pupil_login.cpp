@@ -420,7 +420,7 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
 {
     if (screen_.mode() == state::LoginMode::RegisterClass) {
         if (key != 13)
-            return; // the length is kept by KeyPress, which sees only typed characters
+            return; // the key-press handler keeps the length; it sees only typed characters
         const QString name = screen_.classOrFirstNameBox->text();
         if (name.trimmed().isEmpty()) {
             message(texts::kClassNameNeeded.toString());
