@@ -81,8 +81,8 @@ ui::Screen* Session::openTeacherMenu()
     auto* mainMenu = screen<menus::MainMenuScreen>(ScreenId::MainMenu);
     if (stage().front() == mainMenu)
         click(mainMenu->hoofdstoppen);
-    click(login->Command3);
-    type(login->Text1, QStringLiteral("kopris\r"));
+    click(login->teacherModuleButton);
+    type(login->entryBox, QStringLiteral("kopris\r"));
     return login;
 }
 
@@ -171,8 +171,8 @@ void leaveQuiz(Session& s)
 ui::Screen* classOverview(Session& s)
 {
     auto* login = static_cast<login::LoginScreen*>(s.openTeacherMenu());
-    click(login->Command10);
-    choose(login->List1, 0);
+    click(login->classResultsButton);
+    choose(login->pickList, 0);
     if (login->mode() != state::LoginMode::ClassOverview)
         std::fprintf(stderr, "bench: the class overview did not open\n");
     return login;

@@ -78,6 +78,73 @@ bool acceptableNameKey(int key)
     return key >= 0 && key < 256 && acceptedByInputBoxes(platform::cp1252::toUnicode(static_cast<unsigned char>(key)));
 }
 
+namespace {
+
+// The buttons as the screen creates them; all start hidden.
+struct ButtonRow {
+    ui::CommandButton* LoginScreen::*member;
+    const char* objectName;
+    double left, top, width, height;
+    const char* caption;
+};
+
+// The buttons at the foot of the screen: the pupils' two and the teacher
+// menu's.
+constexpr ButtonRow kFootButtons[] = {
+    {&LoginScreen::teacherModuleButton, "Command3", 4920, 6720, 2415, 375, "Leerling BEHEER"},
+    {&LoginScreen::stopButton, "Command11", 7440, 6720, 2055, 375, "S T O P P E N"},
+    {&LoginScreen::addClassButton, "Command1", 120, 6240, 2175, 375, "Klas TOEVOEGEN"},
+    {&LoginScreen::deleteClassButton, "Command2", 120, 6720, 2175, 375, "KLas WISSEN"},
+    {&LoginScreen::pupilResultsButton, "Command4", 2400, 6240, 2415, 375, "Resultaten per LEERLING"},
+    {&LoginScreen::classResultsButton, "Command10", 2400, 6720, 2415, 375, "Resultaten per KLAS"},
+    {&LoginScreen::mergeButton, "command13", 4920, 6240, 2415, 375, "Samenvoegen Bestanden"},
+    {&LoginScreen::changeCodeButton, "Command14", 7440, 6240, 2055, 375, "Wijzig Wachtwoord"},
+};
+
+constexpr ButtonRow kClassScreenButtons[] = {
+    {&LoginScreen::nextPupilButton, "Command5", 840, 4440, 1095, 375, "Volgende"},
+    {&LoginScreen::previousPupilButton, "Command6", 1920, 4440, 1095, 375, "Vorige"},
+    {&LoginScreen::showCodeButton, "Command12", 3240, 4440, 735, 375, "Code ="},
+    {&LoginScreen::deletePupilButton, "Command7", 4200, 4440, 735, 375, "Wis !"},
+    {&LoginScreen::addPupilButton, "Command8", 4920, 4440, 1095, 375, "Toevoegen"},
+    {&LoginScreen::leaveClassButton, "Command9", 6240, 4440, 1095, 375, "Stoppen"},
+};
+
+// The self-registration's labels, each with the box under it.
+struct RegistrationRow {
+    ui::Label* LoginScreen::*label;
+    const char* labelName;
+    double labelTop;
+    const char* caption;
+    ui::TextBox* LoginScreen::*box;
+    const char* boxName;
+    double boxTop;
+};
+
+constexpr RegistrationRow kRegistrationRows[] = {
+    {&LoginScreen::classOrFirstNameLabel, "Label_Klas_Naam", 2880,
+        " Naam van de klas:", &LoginScreen::classOrFirstNameBox, "Tekst_Klas_Voornaam", 3120},
+    {&LoginScreen::infixLabel, "Label_Tussenvoegsel", 3360, " Tussenvoegsel:", &LoginScreen::infixBox,
+        "Tekst_Tussenvoegsel", 3615},
+    {&LoginScreen::lastNameLabel, "Label_NaamAchter", 3885, " Achternaam:", &LoginScreen::lastNameBox,
+        "Tekst_Achternaam", 4080},
+};
+
+// The class screen's name boxes, top to bottom.
+struct BoxRow {
+    ui::TextBox* LoginScreen::*member;
+    const char* objectName;
+    double left, top, width, height;
+};
+
+constexpr BoxRow kClassScreenBoxes[] = {
+    {&LoginScreen::pupilFirstNameBox, "Text2", 4080, 2880, 2655, 285},
+    {&LoginScreen::pupilInfixBox, "Text4", 4080, 3240, 1095, 285},
+    {&LoginScreen::pupilLastNameBox, "Text3", 4080, 3600, 2655, 285},
+};
+
+} // namespace
+
 LoginScreen::LoginScreen()
     : ui::Screen(QStringLiteral("Form7"))
 {
@@ -86,111 +153,121 @@ LoginScreen::LoginScreen()
     canvas().setFontSize(8.25);
     canvas().setPicture(ui::startPicture());
 
-    List1 = addListBox(QStringLiteral("List1"), 1200, 2040, 2535, 1950);
-    List1->setFont(QStringLiteral("Arial Narrow"), 9.75, true);
-    List1->setBackColor(colour(Palette::lightGrey));
-    List1->setForeColor(colour(Palette::black));
-    List1->setVisible(false);
-
-    Text1 = darkBox(*this, "Text1", 1200, 2040, 1095, 300);
-
-    CMD_Help = button(*this, "CMD_Help", 4110, 1920, 2175, 375, "Help");
-    CMD_Klas_Naam_Toevoegen = button(*this, "CMD_Klas_Naam_Toevoegen", 4080, 2400, 2175, 375, "Klas Toevoegen");
-    Label_Klas_Naam = regLabel(*this, "Label_Klas_Naam", 2880, " Naam van de klas:");
-    Tekst_Klas_Voornaam = regBox(*this, "Tekst_Klas_Voornaam", 3120);
-    Label_Tussenvoegsel = regLabel(*this, "Label_Tussenvoegsel", 3360, " Tussenvoegsel:");
-    Tekst_Tussenvoegsel = regBox(*this, "Tekst_Tussenvoegsel", 3615);
-    Label_NaamAchter = regLabel(*this, "Label_NaamAchter", 3885, " Achternaam:");
-    Tekst_Achternaam = regBox(*this, "Tekst_Achternaam", 4080);
-
-    Image1 = addImage(QStringLiteral("Image1"), 1110, 4740, 1815, 1125);
-    Image1->setPicture(ui::emblemPicture(121, 75));
-    Image1->setVisible(false);
-
-    Command3 = button(*this, "Command3", 4920, 6720, 2415, 375, "Leerling BEHEER");
-    Command11 = button(*this, "Command11", 7440, 6720, 2055, 375, "S T O P P E N");
-
-    Command1 = button(*this, "Command1", 120, 6240, 2175, 375, "Klas TOEVOEGEN");
-    Command2 = button(*this, "Command2", 120, 6720, 2175, 375, "KLas WISSEN");
-    Command4 = button(*this, "Command4", 2400, 6240, 2415, 375, "Resultaten per LEERLING");
-    Command10 = button(*this, "Command10", 2400, 6720, 2415, 375, "Resultaten per KLAS");
-    command13 = button(*this, "command13", 4920, 6240, 2415, 375, "Samenvoegen Bestanden");
-    Command14 = button(*this, "Command14", 7440, 6240, 2055, 375, "Wijzig Wachtwoord");
-
-    Label8 = addLabel(QStringLiteral("Label8"), 4080, 2520, 495, 285);
-    Label8->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    Label8->setBackColor(colour(Palette::black));
-    Label8->setForeColor(colour(Palette::white));
-    Label8->setVisible(false);
-    Text2 = darkBox(*this, "Text2", 4080, 2880, 2655, 285);
-    Text4 = darkBox(*this, "Text4", 4080, 3240, 1095, 285);
-    Text3 = darkBox(*this, "Text3", 4080, 3600, 2655, 285);
-    Command5 = button(*this, "Command5", 840, 4440, 1095, 375, "Volgende");
-    Command6 = button(*this, "Command6", 1920, 4440, 1095, 375, "Vorige");
-    Command12 = button(*this, "Command12", 3240, 4440, 735, 375, "Code =");
-    Command7 = button(*this, "Command7", 4200, 4440, 735, 375, "Wis !");
-    Command8 = button(*this, "Command8", 4920, 4440, 1095, 375, "Toevoegen");
-    Command9 = button(*this, "Command9", 6240, 4440, 1095, 375, "Stoppen");
-
-    // Tab order: the list or the entry box first, then the buttons.
-    int tab = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*> {List1, Text1, Tekst_Klas_Voornaam, Tekst_Tussenvoegsel,
-             Tekst_Achternaam, Text2, Text4, Text3, Command8, Command5, Command6, Command12, Command7, Command9,
-             CMD_Help, CMD_Klas_Naam_Toevoegen, Command1, Command2, Command4, Command10, command13, Command3, Command14,
-             Command11})
-        c->setTabIndex(tab++);
+    createPupilControls();
+    for (const ButtonRow& b : kFootButtons)
+        this->*b.member = button(*this, b.objectName, b.left, b.top, b.width, b.height, b.caption);
+    createClassScreenControls();
+    orderTabs();
 
     // Without classes there is nothing to delete, manage or look at.
     setNoStudentDataHook([this](bool noStudentData) {
-        for (ui::CommandButton* b : {Command2, Command3, Command4, Command10})
+        for (ui::CommandButton* b : {deleteClassButton, teacherModuleButton, pupilResultsButton, classResultsButton})
             b->setEnabled(!noStudentData);
     });
 
-    onPaint = [this] { Form_Paint(); };
-    onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
-    onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
-    Image1->onClick = [this] { ShowAbout(); };
-    CMD_Help->onClick = [this] { CMD_Help_Click(); };
-    Command11->onClick = [this] { Command11_Click(); };
-    Command3->onClick = [this] { Command3_Click(); };
-    List1->onMouseDown = [this](int, int, double, double) { HandleListSelection(); };
-    List1->onKeyDown = [this](int key, int) {
+    connectPupilEvents();
+    connectTeacherEvents();
+}
+
+void LoginScreen::createPupilControls()
+{
+    pickList = addListBox(QStringLiteral("List1"), 1200, 2040, 2535, 1950);
+    pickList->setFont(QStringLiteral("Arial Narrow"), 9.75, true);
+    pickList->setBackColor(colour(Palette::lightGrey));
+    pickList->setForeColor(colour(Palette::black));
+    pickList->setVisible(false);
+
+    entryBox = darkBox(*this, "Text1", 1200, 2040, 1095, 300);
+
+    helpButton = button(*this, "CMD_Help", 4110, 1920, 2175, 375, "Help");
+    addClassOrNameButton = button(*this, "CMD_Klas_Naam_Toevoegen", 4080, 2400, 2175, 375, "Klas Toevoegen");
+    for (const RegistrationRow& r : kRegistrationRows) {
+        this->*r.label = regLabel(*this, r.labelName, r.labelTop, r.caption);
+        this->*r.box = regBox(*this, r.boxName, r.boxTop);
+    }
+
+    logoImage = addImage(QStringLiteral("Image1"), 1110, 4740, 1815, 1125);
+    logoImage->setPicture(ui::emblemPicture(121, 75));
+    logoImage->setVisible(false);
+}
+
+void LoginScreen::createClassScreenControls()
+{
+    slotLabel = addLabel(QStringLiteral("Label8"), 4080, 2520, 495, 285);
+    slotLabel->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    slotLabel->setBackColor(colour(Palette::black));
+    slotLabel->setForeColor(colour(Palette::white));
+    slotLabel->setVisible(false);
+    for (const BoxRow& b : kClassScreenBoxes)
+        this->*b.member = darkBox(*this, b.objectName, b.left, b.top, b.width, b.height);
+    for (const ButtonRow& b : kClassScreenButtons)
+        this->*b.member = button(*this, b.objectName, b.left, b.top, b.width, b.height, b.caption);
+}
+
+// Tab order: the list or the entry box first, then the buttons.
+void LoginScreen::orderTabs()
+{
+    int tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*> {pickList, entryBox, classOrFirstNameBox, infixBox,
+             lastNameBox, pupilFirstNameBox, pupilInfixBox, pupilLastNameBox, addPupilButton, nextPupilButton,
+             previousPupilButton, showCodeButton, deletePupilButton, leaveClassButton, helpButton, addClassOrNameButton,
+             addClassButton, deleteClassButton, pupilResultsButton, classResultsButton, mergeButton,
+             teacherModuleButton, changeCodeButton, stopButton})
+        c->setTabIndex(tab++);
+}
+
+// The screen's own events and the pupils' controls.
+void LoginScreen::connectPupilEvents()
+{
+    onPaint = [this] { paint(); };
+    onKeyDown = [this](int key, int shift) { keyDown(key, shift); };
+    onMouseDown = [this](int b, int s, double x, double y) { mouseDown(b, s, x, y); };
+    logoImage->onClick = [this] { ShowAbout(); };
+    helpButton->onClick = [this] { onHelpClicked(); };
+    stopButton->onClick = [this] { onStopClicked(); };
+    teacherModuleButton->onClick = [this] { onTeacherModuleClicked(); };
+    pickList->onMouseDown = [this](int, int, double, double) { HandleListSelection(); };
+    pickList->onKeyDown = [this](int key, int) {
         if (key == 13)
             HandleListSelection();
     };
-    Text1->onKeyPress = [this](int& key) { Text1_KeyPress(key); };
-    CMD_Klas_Naam_Toevoegen->onClick = [this] { pupil_.CMD_Klas_Naam_Toevoegen_Click(); };
-    Tekst_Klas_Voornaam->onKeyDown = [this](int key, int shift) { pupil_.Tekst_Klas_Voornaam_KeyDown(key, shift); };
-    Tekst_Klas_Voornaam->onKeyPress = [this](int& key) { pupil_.Tekst_Klas_Voornaam_KeyPress(key); };
-    Tekst_Tussenvoegsel->onKeyDown = [this](int key, int shift) { pupil_.Tekst_Tussenvoegsel_KeyDown(key, shift); };
-    Tekst_Achternaam->onKeyDown = [this](int key, int shift) { pupil_.Tekst_Achternaam_KeyDown(key, shift); };
-    for (ui::TextBox* box : {Tekst_Tussenvoegsel, Tekst_Achternaam})
+    entryBox->onKeyPress = [this](int& key) { onEntryKeyPress(key); };
+    addClassOrNameButton->onClick = [this] { pupil_.onAddClassOrNameClicked(); };
+    classOrFirstNameBox->onKeyDown = [this](int key, int shift) { pupil_.onClassOrFirstNameKeyDown(key, shift); };
+    classOrFirstNameBox->onKeyPress = [this](int& key) { pupil_.onClassOrFirstNameKeyPress(key); };
+    infixBox->onKeyDown = [this](int key, int shift) { pupil_.onInfixKeyDown(key, shift); };
+    lastNameBox->onKeyDown = [this](int key, int shift) { pupil_.onLastNameKeyDown(key, shift); };
+    for (ui::TextBox* box : {infixBox, lastNameBox})
         box->onKeyPress = [](int& key) {
             if (key >= 32 && !acceptableNameKey(key)) {
                 platform::services().sound->beep();
                 key = 0;
             }
         };
+}
 
-    Command1->onClick = [this] { teacher_.Command1_Click(); };
-    Command2->onClick = [this] { Command2_Click(); };
-    Command4->onClick = [this] { Command4_Click(); };
-    Command10->onClick = [this] { Command10_Click(); };
-    command13->onClick = [this] { teacher_.command13_Click(); };
-    Command14->onClick = [this] { Command14_Click(); };
-    Command5->onClick = [this] { teacher_.Command5_Click(); };
-    Command6->onClick = [this] { teacher_.Command6_Click(); };
-    Command7->onClick = [this] { teacher_.Command7_Click(); };
-    Command8->onClick = [this] { teacher_.Command8_Click(); };
-    Command9->onClick = [this] { teacher_.Command9_Click(); };
-    Command12->onClick = [this] { teacher_.Command12_Click(); };
-    for (ui::TextBox* box : {Text2, Text3, Text4})
-        box->onKeyPress = [this, box](int& key) { teacher_.NameBox_KeyPress(box, key); };
+// The teacher menu and the class screen.
+void LoginScreen::connectTeacherEvents()
+{
+    addClassButton->onClick = [this] { teacher_.onAddClassClicked(); };
+    deleteClassButton->onClick = [this] { onDeleteClassClicked(); };
+    pupilResultsButton->onClick = [this] { onPupilResultsClicked(); };
+    classResultsButton->onClick = [this] { onClassResultsClicked(); };
+    mergeButton->onClick = [this] { teacher_.onMergeClicked(); };
+    changeCodeButton->onClick = [this] { onChangeCodeClicked(); };
+    nextPupilButton->onClick = [this] { teacher_.onNextPupilClicked(); };
+    previousPupilButton->onClick = [this] { teacher_.onPreviousPupilClicked(); };
+    deletePupilButton->onClick = [this] { teacher_.onDeletePupilClicked(); };
+    addPupilButton->onClick = [this] { teacher_.onAddPupilClicked(); };
+    leaveClassButton->onClick = [this] { teacher_.onLeaveClassClicked(); };
+    showCodeButton->onClick = [this] { teacher_.onShowCodeClicked(); };
+    for (ui::TextBox* box : {pupilFirstNameBox, pupilLastNameBox, pupilInfixBox})
+        box->onKeyPress = [this, box](int& key) { teacher_.onNameBoxKeyPress(box, key); };
 }
 
 LoginScreen::~LoginScreen() { setNoStudentDataHook({}); }
 
-void LoginScreen::Form_Paint()
+void LoginScreen::paint()
 {
     if (screenReady == 0)
         firstSetUp();
@@ -214,17 +291,17 @@ void LoginScreen::firstSetUp()
         runSettingsStep(&settings_);
         startupDone_ = true;
     }
-    Image1->setVisible(true);
+    logoImage->setVisible(true);
     screenReady = 1;
 }
 
-void LoginScreen::Form_KeyDown(int, int)
+void LoginScreen::keyDown(int, int)
 {
     if (mode_ == state::LoginMode::StartPicture)
         splashReleased = 1;
 }
 
-void LoginScreen::Form_MouseDown(int, int, double x, double y)
+void LoginScreen::mouseDown(int, int, double x, double y)
 {
     switch (mode_) {
     case state::LoginMode::StartPicture:
@@ -267,9 +344,9 @@ void LoginScreen::RedrawScreen()
         }
         // The code entry keeps the pupils' buttons out of sight.
         if (mode_ != state::LoginMode::TeacherCode) {
-            CMD_Help->setVisible(true);
+            helpButton->setVisible(true);
             if (settings_.studentsMayRegister != 0)
-                CMD_Klas_Naam_Toevoegen->setVisible(true);
+                addClassOrNameButton->setVisible(true);
         }
         break;
     case state::LoginMode::NewClass:
@@ -345,12 +422,12 @@ void LoginScreen::DrawTeacherTitle()
     c.print(state::teacherTitleLine());
 }
 
-void LoginScreen::CMD_Help_Click()
+void LoginScreen::onHelpClicked()
 {
     platform::dialogs().msgBox(loginHelp(mode_, settings_.studentsMayRegister != 0), platform::MsgBox::OkOnly);
 }
 
-void LoginScreen::Command11_Click()
+void LoginScreen::onStopClicked()
 {
     switch (mode_) {
     case state::LoginMode::PickClass:
@@ -362,7 +439,7 @@ void LoginScreen::Command11_Click()
     case state::LoginMode::TeacherCode:
     case state::LoginMode::RegisterClass:
     case state::LoginMode::RegisterName:
-        pupil_.Command11_Click();
+        pupil_.onStopClicked();
         break;
     case state::LoginMode::TeacherMenu:
         teacher_.leaveTeacherModule();
@@ -377,12 +454,12 @@ void LoginScreen::Command11_Click()
     }
 }
 
-void LoginScreen::Command3_Click()
+void LoginScreen::onTeacherModuleClicked()
 {
     switch (mode_) {
     case state::LoginMode::PickClass:
     case state::LoginMode::TeacherCode:
-        pupil_.Command3_Click();
+        pupil_.onTeacherModuleClicked();
         break;
     case state::LoginMode::TeacherMenu:
         teacher_.openClassForManaging();
@@ -396,33 +473,33 @@ void LoginScreen::Command3_Click()
     }
 }
 
-void LoginScreen::Text1_KeyPress(int& key)
+void LoginScreen::onEntryKeyPress(int& key)
 {
     switch (mode_) {
     case state::LoginMode::StudentPassword:
     case state::LoginMode::TeacherCode:
-        pupil_.Text1_KeyPress(key);
+        pupil_.onEntryKeyPress(key);
         break;
     case state::LoginMode::NewClass:
-        teacher_.Text1_KeyPress(key);
+        teacher_.onEntryKeyPress(key);
         break;
     default:
-        if (key == 13 && !Text1->text().isEmpty())
+        if (key == 13 && !entryBox->text().isEmpty())
             key = 0;
         break;
     }
 }
 
 // "KLas WISSEN" in the teacher menu, "Leerlingenlijst" in a pupil's results.
-void LoginScreen::Command2_Click()
+void LoginScreen::onDeleteClassClicked()
 {
     if (mode_ == state::LoginMode::TeacherMenu)
-        teacher_.Command2_Click();
+        teacher_.onDeleteClassClicked();
     else
         results_.pupilListButton();
 }
 
-void LoginScreen::Command4_Click()
+void LoginScreen::onPupilResultsClicked()
 {
     if (mode_ == state::LoginMode::TeacherMenu)
         results_.startPupilResults();
@@ -430,7 +507,7 @@ void LoginScreen::Command4_Click()
 
 // "Resultaten per KLAS" in the teacher menu, the next pupil in a pupil's
 // results.
-void LoginScreen::Command10_Click()
+void LoginScreen::onClassResultsClicked()
 {
     switch (mode_) {
     case state::LoginMode::TeacherMenu:
@@ -447,19 +524,19 @@ void LoginScreen::Command10_Click()
 
 // "Wijzig Wachtwoord" in the teacher menu, the printout in the class
 // overview.
-void LoginScreen::Command14_Click()
+void LoginScreen::onChangeCodeClicked()
 {
     if (mode_ == state::LoginMode::TeacherMenu)
-        teacher_.Command14_Click();
+        teacher_.onChangeCodeClicked();
     else if (mode_ == state::LoginMode::ClassOverview)
         results_.PrintClassResults();
 }
 
 void LoginScreen::fillClassList()
 {
-    List1->clear();
+    pickList->clear();
     for (int c = 1; c <= records::classTable().count; ++c)
-        List1->addItem(records::classTable().names[c].mid(1));
+        pickList->addItem(records::classTable().names[c].mid(1));
 }
 
 void LoginScreen::ResetLoginScreen()
@@ -468,23 +545,23 @@ void LoginScreen::ResetLoginScreen()
     setMode(state::LoginMode::PickClass);
     if (records::classTable().noStudentData == 1) {
         message(texts::kNoStudentData.toString(), texts::kNoStudentDataTitle.toString());
-        Command3->setVisible(true);
-        Command3->setEnabled(true);
-        Command11->setVisible(true);
+        teacherModuleButton->setVisible(true);
+        teacherModuleButton->setEnabled(true);
+        stopButton->setVisible(true);
         return;
     }
-    Command3->setCaption(texts::kTeacherModuleCaption.toString());
-    Command3->setVisible(true);
-    Command11->setVisible(true);
+    teacherModuleButton->setCaption(texts::kTeacherModuleCaption.toString());
+    teacherModuleButton->setVisible(true);
+    stopButton->setVisible(true);
     fillClassList();
-    CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
-    List1->setVisible(true);
-    List1->setFocus();
+    addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
+    pickList->setVisible(true);
+    pickList->setFocus();
 }
 
 void LoginScreen::HandleListSelection()
 {
-    if (List1->listIndex() == -1)
+    if (pickList->listIndex() == -1)
         return;
     switch (mode_) {
     case state::LoginMode::PickClass:

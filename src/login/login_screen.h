@@ -42,58 +42,74 @@ public:
     std::function<void()> onStopQuestion;
 
     // --- controls ---
-    // | control                  | role                                          |
-    // |--------------------------|-----------------------------------------------|
-    // | List1                    | classes, then names, then a class's pupils    |
-    // | Text1                    | the password or teacher code (shows stars)    |
-    // | CMD_Help                 | Help for the current mode                     |
-    // | CMD_Klas_Naam_Toevoegen  | "Klas Toevoegen" / "Naam Toevoegen"           |
-    // | Label_* / Tekst_*        | self-registration: class or first name,       |
-    // |                          | name infix, last name                         |
-    // | Image1                   | the logo; a click shows the about box         |
-    // | Command3                 | "Leraarmodule" / "Leerling BEHEER"            |
-    // | Command11                | "S T O P P E N": stop question or back        |
-    // | Command1, Command2        | teacher: add a class, delete a class          |
-    // | Command4, Command10       | teacher: results per pupil, per class         |
-    // | command13                | teacher: merge another computer's file        |
-    // | Command14                | teacher: change the teacher code; in the      |
-    // |                          | class overview "Afdrukken Printer"            |
-    // | Label8, Text2, Text4,    | class screen: slot number, first name, infix, |
-    // | Text3                    | last name of the pupil shown                  |
-    // | Command5, Command6       | class screen: next, previous pupil            |
-    // | Command12, Command7      | class screen: password reset, delete pupil    |
-    // | Command8, Command9       | class screen: add pupils, back                |
-    ui::ListBox* List1;
-    ui::TextBox* Text1;
-    ui::CommandButton* CMD_Help;
-    ui::CommandButton* CMD_Klas_Naam_Toevoegen;
-    ui::Label* Label_Klas_Naam;
-    ui::TextBox* Tekst_Klas_Voornaam;
-    ui::Label* Label_Tussenvoegsel;
-    ui::TextBox* Tekst_Tussenvoegsel;
-    ui::Label* Label_NaamAchter;
-    ui::TextBox* Tekst_Achternaam;
-    ui::Image* Image1;
-    ui::CommandButton* Command3;
-    ui::CommandButton* Command11;
+    // | role                  | objectName              | what it does                              |
+    // |-----------------------|-------------------------|-------------------------------------------|
+    // | pickList              | List1                   | classes, then names, then a class's       |
+    // |                       |                         | pupils to pick from                       |
+    // | entryBox              | Text1                   | the password or teacher code (shows       |
+    // |                       |                         | stars); the teacher's new class name      |
+    // | helpButton            | CMD_Help                | Help for the current mode                 |
+    // | addClassOrNameButton  | CMD_Klas_Naam_Toevoegen | "Klas Toevoegen" / "Naam Toevoegen"       |
+    // | classOrFirstNameLabel | Label_Klas_Naam         | self-registration: the class's name or    |
+    // | classOrFirstNameBox   | Tekst_Klas_Voornaam     | the pupil's first name                    |
+    // | infixLabel, infixBox  | Label_Tussenvoegsel,    | self-registration: the name infix         |
+    // |                       | Tekst_Tussenvoegsel     |                                           |
+    // | lastNameLabel         | Label_NaamAchter        | self-registration: the last name          |
+    // | lastNameBox           | Tekst_Achternaam        |                                           |
+    // | logoImage             | Image1                  | the logo; a click shows the about box     |
+    // | teacherModuleButton   | Command3                | "Leraarmodule" / "Leerling BEHEER"; in a  |
+    // |                       |                         | pupil's results "Vorige leerling"         |
+    // | stopButton            | Command11               | "S T O P P E N": stop question or back    |
+    // | addClassButton        | Command1                | teacher: add a class                      |
+    // | deleteClassButton     | Command2                | teacher: delete a class; in a pupil's     |
+    // |                       |                         | results "Leerlinglijst"                   |
+    // | pupilResultsButton    | Command4                | teacher: results per pupil                |
+    // | classResultsButton    | Command10               | teacher: results per class; in a pupil's  |
+    // |                       |                         | results "Volgende leerling"               |
+    // | mergeButton           | command13               | teacher: merge another computer's file    |
+    // | changeCodeButton      | Command14               | teacher: change the teacher code; in the  |
+    // |                       |                         | class overview "Afdrukken Printer"        |
+    // | slotLabel             | Label8                  | class screen: slot number of the pupil    |
+    // | pupilFirstNameBox     | Text2                   | class screen: the pupil's first name,     |
+    // | pupilInfixBox         | Text4                   | name infix                                |
+    // | pupilLastNameBox      | Text3                   | and last name                             |
+    // | nextPupilButton       | Command5                | class screen: next pupil                  |
+    // | previousPupilButton   | Command6                | class screen: previous pupil              |
+    // | showCodeButton        | Command12               | class screen: show and wipe the password  |
+    // | deletePupilButton     | Command7                | class screen: delete the pupil            |
+    // | addPupilButton        | Command8                | class screen: add pupils                  |
+    // | leaveClassButton      | Command9                | class screen: back to the teacher menu    |
+    ui::ListBox* pickList;
+    ui::TextBox* entryBox;
+    ui::CommandButton* helpButton;
+    ui::CommandButton* addClassOrNameButton;
+    ui::Label* classOrFirstNameLabel;
+    ui::TextBox* classOrFirstNameBox;
+    ui::Label* infixLabel;
+    ui::TextBox* infixBox;
+    ui::Label* lastNameLabel;
+    ui::TextBox* lastNameBox;
+    ui::Image* logoImage;
+    ui::CommandButton* teacherModuleButton;
+    ui::CommandButton* stopButton;
     // Teacher menu.
-    ui::CommandButton* Command1;
-    ui::CommandButton* Command2;
-    ui::CommandButton* Command4;
-    ui::CommandButton* Command10;
-    ui::CommandButton* command13;
-    ui::CommandButton* Command14;
+    ui::CommandButton* addClassButton;
+    ui::CommandButton* deleteClassButton;
+    ui::CommandButton* pupilResultsButton;
+    ui::CommandButton* classResultsButton;
+    ui::CommandButton* mergeButton;
+    ui::CommandButton* changeCodeButton;
     // Class screen.
-    ui::Label* Label8;
-    ui::TextBox* Text2;
-    ui::TextBox* Text3;
-    ui::TextBox* Text4;
-    ui::CommandButton* Command5;
-    ui::CommandButton* Command6;
-    ui::CommandButton* Command7;
-    ui::CommandButton* Command8;
-    ui::CommandButton* Command9;
-    ui::CommandButton* Command12;
+    ui::Label* slotLabel;
+    ui::TextBox* pupilFirstNameBox;
+    ui::TextBox* pupilLastNameBox;
+    ui::TextBox* pupilInfixBox;
+    ui::CommandButton* nextPupilButton;
+    ui::CommandButton* previousPupilButton;
+    ui::CommandButton* deletePupilButton;
+    ui::CommandButton* addPupilButton;
+    ui::CommandButton* leaveClassButton;
+    ui::CommandButton* showCodeButton;
 
     // Screen fields: 0 makes the next paint run the set-up.
     int screenReady = 0;
@@ -136,18 +152,23 @@ private:
     friend class ResultsViews;
 
     // Events, each handed to the part that serves the mode.
-    void Form_Paint();
-    void Form_KeyDown(int key, int shift);
-    void Form_MouseDown(int button, int shift, double x, double y);
-    void CMD_Help_Click();
-    void Command11_Click();
-    void Command3_Click();
-    void Text1_KeyPress(int& key);
-    void Command2_Click();
-    void Command4_Click();
-    void Command10_Click();
-    void Command14_Click();
+    void paint();
+    void keyDown(int key, int shift);
+    void mouseDown(int button, int shift, double x, double y);
+    void onHelpClicked();
+    void onStopClicked();
+    void onTeacherModuleClicked();
+    void onEntryKeyPress(int& key);
+    void onDeleteClassClicked();
+    void onPupilResultsClicked();
+    void onClassResultsClicked();
+    void onChangeCodeClicked();
 
+    void createPupilControls();
+    void createClassScreenControls();
+    void orderTabs();
+    void connectPupilEvents();
+    void connectTeacherEvents();
     void firstSetUp();
 
     state::LoginMode mode_ = state::LoginMode::StartPicture;

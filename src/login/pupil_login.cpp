@@ -60,26 +60,26 @@ void PupilLogin::backToClassList()
 {
     screen_.setMode(state::LoginMode::PickClass);
     typed_.clear();
-    screen_.Text1->setText(QString());
-    screen_.Text1->setVisible(false);
-    screen_.Command3->setEnabled(true);
-    screen_.CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
+    screen_.entryBox->setText(QString());
+    screen_.entryBox->setVisible(false);
+    screen_.teacherModuleButton->setEnabled(true);
+    screen_.addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
     screen_.fillClassList();
-    screen_.List1->setVisible(true);
-    screen_.List1->setFocus();
+    screen_.pickList->setVisible(true);
+    screen_.pickList->setFocus();
     screen_.refresh();
 }
 
 void PupilLogin::pickClass()
 {
-    screen_.List1->setVisible(false);
-    chosen_.classNumber = screen_.List1->listIndex() + 1;
-    screen_.Command3->setEnabled(false);
-    screen_.CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddNameCaption.toString());
+    screen_.pickList->setVisible(false);
+    chosen_.classNumber = screen_.pickList->listIndex() + 1;
+    screen_.teacherModuleButton->setEnabled(false);
+    screen_.addClassOrNameButton->setCaption(texts::kAddNameCaption.toString());
     screen_.setMode(state::LoginMode::PickName);
     screen_.DrawPrompt();
 
-    screen_.List1->clear();
+    screen_.pickList->clear();
     StudentFile file = OpenStudentFile();
     if (!file) {
         backToClassList();
@@ -93,19 +93,19 @@ void PupilLogin::pickClass()
         }
         if (isFreeSlot(r))
             break;
-        screen_.List1->addItem(nameRow(r));
+        screen_.pickList->addItem(nameRow(r));
     }
     file.close();
     ui::NoRepaintScope quiet(screen_);
-    screen_.List1->setVisible(true);
-    screen_.List1->setFocus();
+    screen_.pickList->setVisible(true);
+    screen_.pickList->setFocus();
 }
 
 void PupilLogin::pickName()
 {
-    const int row = screen_.List1->listIndex();
+    const int row = screen_.pickList->listIndex();
     screen_.setMode(state::LoginMode::StudentPassword);
-    screen_.List1->setVisible(false);
+    screen_.pickList->setVisible(false);
 
     state::StudentRecord r;
     {
@@ -122,56 +122,56 @@ void PupilLogin::pickName()
         message(texts::kPasswordInstruction.toString(), texts::kPasswordInstructionTitle.toString());
     }
     typed_.clear();
-    screen_.Text1->setText(QString());
-    screen_.Text1->setVisible(true);
-    screen_.Text1->setEnabled(true);
-    screen_.Text1->setFocus();
+    screen_.entryBox->setText(QString());
+    screen_.entryBox->setVisible(true);
+    screen_.entryBox->setEnabled(true);
+    screen_.entryBox->setFocus();
     screen_.DrawPrompt();
 }
 
-void PupilLogin::Command3_Click()
+void PupilLogin::onTeacherModuleClicked()
 {
     if (screen_.mode() == state::LoginMode::TeacherCode) {
-        screen_.Text1->setFocus();
+        screen_.entryBox->setFocus();
         return;
     }
     // The teacher code: typed into the password box, echoed as stars.
-    screen_.List1->setVisible(false);
-    screen_.CMD_Help->setVisible(false);
-    screen_.CMD_Klas_Naam_Toevoegen->setVisible(false);
+    screen_.pickList->setVisible(false);
+    screen_.helpButton->setVisible(false);
+    screen_.addClassOrNameButton->setVisible(false);
     typed_.clear();
-    screen_.Text1->setText(QString());
-    screen_.Text1->setVisible(true);
-    screen_.Text1->setEnabled(true);
+    screen_.entryBox->setText(QString());
+    screen_.entryBox->setVisible(true);
+    screen_.entryBox->setEnabled(true);
     screen_.setMode(state::LoginMode::TeacherCode);
-    screen_.Text1->setFocus();
+    screen_.entryBox->setFocus();
     screen_.DrawPrompt();
 }
 
 // Stop on the name list, the password, the code or a registration: back to
 // the class list.
-void PupilLogin::Command11_Click()
+void PupilLogin::onStopClicked()
 {
     switch (screen_.mode()) {
     case state::LoginMode::PickName:
     case state::LoginMode::StudentPassword:
     case state::LoginMode::TeacherCode:
-        screen_.List1->setVisible(false);
-        screen_.Text1->setVisible(false);
+        screen_.pickList->setVisible(false);
+        screen_.entryBox->setVisible(false);
         // What was typed so far must not become the start of the next entry.
-        screen_.Text1->setText(QString());
+        screen_.entryBox->setText(QString());
         typed_.clear();
-        screen_.Command3->setEnabled(true);
+        screen_.teacherModuleButton->setEnabled(true);
         screen_.screenReady = 0;
         break;
     case state::LoginMode::RegisterClass:
-        screen_.List1->setEnabled(true);
-        screen_.Command3->setEnabled(true);
-        screen_.Label_Klas_Naam->setVisible(false);
-        screen_.Tekst_Klas_Voornaam->setVisible(false);
-        screen_.CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
+        screen_.pickList->setEnabled(true);
+        screen_.teacherModuleButton->setEnabled(true);
+        screen_.classOrFirstNameLabel->setVisible(false);
+        screen_.classOrFirstNameBox->setVisible(false);
+        screen_.addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
         if (screen_.settings_.studentsMayRegister != 0)
-            screen_.CMD_Klas_Naam_Toevoegen->setEnabled(true);
+            screen_.addClassOrNameButton->setEnabled(true);
         screen_.setMode(state::LoginMode::PickClass);
         screen_.RedrawScreen();
         break;
@@ -186,9 +186,9 @@ void PupilLogin::Command11_Click()
 }
 
 // The password box in the password and teacher code modes.
-void PupilLogin::Text1_KeyPress(int& key)
+void PupilLogin::onEntryKeyPress(int& key)
 {
-    if (key == 13 && !screen_.Text1->text().isEmpty()) {
+    if (key == 13 && !screen_.entryBox->text().isEmpty()) {
         key = 0;
         if (screen_.mode() == state::LoginMode::TeacherCode)
             submitTeacherCode();
@@ -197,8 +197,8 @@ void PupilLogin::Text1_KeyPress(int& key)
         return;
     }
     if (key == 8) {
-        if (!screen_.Text1->text().isEmpty()) {
-            screen_.Text1->setText(QString());
+        if (!screen_.entryBox->text().isEmpty()) {
+            screen_.entryBox->setText(QString());
             typed_.clear();
         }
         key = 0;
@@ -228,86 +228,93 @@ void PupilLogin::submitTeacherCode()
     }
     message(checkable ? texts::kWrongPassword.toString() : teacherCodeUncheckableText());
     if (records::classTable().noStudentData != 1)
-        screen_.List1->setVisible(true);
-    screen_.Text1->setVisible(false);
-    screen_.Text1->setText(QString());
+        screen_.pickList->setVisible(true);
+    screen_.entryBox->setVisible(false);
+    screen_.entryBox->setText(QString());
     typed_.clear();
     screen_.setMode(state::LoginMode::PickClass);
 }
 
+// The pupil may have been renamed, deleted or moved elsewhere since the
+// name was chosen: only the same pupil in the same slot logs in.
 void PupilLogin::submitPassword()
 {
-    const int n = recordNumber(chosen_.classNumber, chosen_.slot);
-    const state::StudentRecord shown = chosen_.record;
     const QString typed = typed_;
     typed_.clear();
+    if (!chosen_.record.password.contains(QLatin1Char('#')))
+        setFirstPassword(typed);
+    else
+        checkPassword(typed);
+}
 
-    auto loggedIn = [&] {
-        screen_.Command3->setEnabled(true);
-        screen_.Text1->setVisible(false);
-        screen_.Text1->setText(QString());
-        screen_.setMode(state::LoginMode::PickClass);
-        screen_.screenReady = 0;
-        records::PupilSession().logIn(chosen_.classNumber, chosen_.slot, chosen_.record);
-        screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
-    };
-    // The pupil may have been renamed, deleted or moved elsewhere since the
-    // name was chosen: only the same pupil in the same slot logs in.
-    auto stillThere = [&](const state::StudentRecord& now) { return stillHolds(now, shown); };
-
-    if (!shown.password.contains(QLatin1Char('#'))) {
-        // First login: the password is set, unless another computer set one
-        // meanwhile.
-        bool refused = false;
-        const Change result = modifyRecord(n, [&](state::StudentRecord& now) {
-            if (!stillThere(now) || now.password.contains(QLatin1Char('#'))) {
-                refused = true;
-                return false;
-            }
-            now.setPassword(QStringLiteral("#") + platform::upperSameLength(typed));
-            chosen_.record = now;
-            return true;
-        });
-        if (result == Change::Written) {
-            loggedIn();
-            return;
+// First login: the password is set, unless another computer set one
+// meanwhile.
+void PupilLogin::setFirstPassword(const QString& typed)
+{
+    const state::StudentRecord shown = chosen_.record;
+    bool refused = false;
+    const Change result = modifyRecord(recordNumber(chosen_.classNumber, chosen_.slot), [&](state::StudentRecord& now) {
+        if (!stillHolds(now, shown) || now.password.contains(QLatin1Char('#'))) {
+            refused = true;
+            return false;
         }
-        if (!refused) {
-            backToClassList(); // cancelled or failed: nothing was read or written
-            return;
-        }
-        message(state::kChangedMeanwhile.toString());
-        screen_.Command3->setEnabled(true);
-        screen_.Text1->setVisible(false);
-        screen_.Text1->setText(QString());
-        screen_.ResetLoginScreen();
-        return;
-    }
+        now.setPassword(QStringLiteral("#") + platform::upperSameLength(typed));
+        chosen_.record = now;
+        return true;
+    });
+    if (result == Change::Written)
+        logIn();
+    else if (!refused)
+        backToClassList(); // cancelled or failed: nothing was read or written
+    else
+        refuseLogin(state::kChangedMeanwhile.toString(), QString());
+}
 
+void PupilLogin::checkPassword(const QString& typed)
+{
+    const state::StudentRecord shown = chosen_.record;
     state::StudentRecord now;
     {
         StudentFile file = OpenStudentFile();
-        if (!file || !file.get(n, &now) || !file.close()) {
+        if (!file || !file.get(recordNumber(chosen_.classNumber, chosen_.slot), &now) || !file.close()) {
             backToClassList();
             return;
         }
     }
     chosen_.record = now;
     const QString stored = withoutTrailingBlanks(now.password.mid(now.password.indexOf(QLatin1Char('#')) + 1));
-    if (stillThere(now) && storedForm(typed) == stored) {
-        loggedIn();
-        return;
-    }
-    message(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());
-    screen_.Command3->setEnabled(true);
-    screen_.Text1->setVisible(false);
-    screen_.Text1->setText(QString());
+    if (stillHolds(now, shown) && storedForm(typed) == stored)
+        logIn();
+    else
+        refuseLogin(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());
+}
+
+// The chosen pupil's session starts and the main menu opens; the login
+// screen waits on its class list.
+void PupilLogin::logIn()
+{
+    screen_.teacherModuleButton->setEnabled(true);
+    screen_.entryBox->setVisible(false);
+    screen_.entryBox->setText(QString());
+    screen_.setMode(state::LoginMode::PickClass);
+    screen_.screenReady = 0;
+    records::PupilSession().logIn(chosen_.classNumber, chosen_.slot, chosen_.record);
+    screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
+}
+
+// The message, then the class list read anew.
+void PupilLogin::refuseLogin(const QString& text, const QString& title)
+{
+    message(text, title);
+    screen_.teacherModuleButton->setEnabled(true);
+    screen_.entryBox->setVisible(false);
+    screen_.entryBox->setText(QString());
     screen_.ResetLoginScreen();
 }
 
 // --- self-registration ---
 
-void PupilLogin::CMD_Klas_Naam_Toevoegen_Click()
+void PupilLogin::onAddClassOrNameClicked()
 {
     if (screen_.mode() == state::LoginMode::PickClass) {
         if (!roomForAnotherClass(records::classTable().count))
@@ -349,28 +356,28 @@ void PupilLogin::CMD_Klas_Naam_Toevoegen_Click()
 // what `caption` says.
 void PupilLogin::startRegistration(const QString& caption)
 {
-    screen_.List1->setEnabled(false);
-    screen_.Command3->setEnabled(false);
-    screen_.CMD_Klas_Naam_Toevoegen->setEnabled(false);
-    screen_.Label_Klas_Naam->setCaption(caption);
-    screen_.Label_Klas_Naam->setVisible(true);
-    screen_.Tekst_Klas_Voornaam->setText(QString());
-    screen_.Tekst_Klas_Voornaam->setVisible(true);
-    screen_.Tekst_Klas_Voornaam->setFocus();
+    screen_.pickList->setEnabled(false);
+    screen_.teacherModuleButton->setEnabled(false);
+    screen_.addClassOrNameButton->setEnabled(false);
+    screen_.classOrFirstNameLabel->setCaption(caption);
+    screen_.classOrFirstNameLabel->setVisible(true);
+    screen_.classOrFirstNameBox->setText(QString());
+    screen_.classOrFirstNameBox->setVisible(true);
+    screen_.classOrFirstNameBox->setFocus();
 }
 
 // The first box takes the first name; infix and last name join it.
 void PupilLogin::showNameBoxes()
 {
-    screen_.Label_Klas_Naam->setCaption(texts::kFirstNameLabel.toString());
-    screen_.Tekst_Klas_Voornaam->setText(QString());
-    screen_.Tekst_Klas_Voornaam->setFocus();
-    screen_.Label_Tussenvoegsel->setVisible(true);
-    screen_.Tekst_Tussenvoegsel->setText(QString());
-    screen_.Tekst_Tussenvoegsel->setVisible(true);
-    screen_.Label_NaamAchter->setVisible(true);
-    screen_.Tekst_Achternaam->setText(QString());
-    screen_.Tekst_Achternaam->setVisible(true);
+    screen_.classOrFirstNameLabel->setCaption(texts::kFirstNameLabel.toString());
+    screen_.classOrFirstNameBox->setText(QString());
+    screen_.classOrFirstNameBox->setFocus();
+    screen_.infixLabel->setVisible(true);
+    screen_.infixBox->setText(QString());
+    screen_.infixBox->setVisible(true);
+    screen_.lastNameLabel->setVisible(true);
+    screen_.lastNameBox->setText(QString());
+    screen_.lastNameBox->setVisible(true);
     screen_.setMode(state::LoginMode::RegisterName);
 }
 
@@ -391,12 +398,12 @@ void classNameKey(ui::TextBox* box, int& key)
     }
 }
 
-void PupilLogin::Tekst_Klas_Voornaam_KeyPress(int& key)
+void PupilLogin::onClassOrFirstNameKeyPress(int& key)
 {
     if (key < 32)
         return;
     if (screen_.mode() == state::LoginMode::RegisterClass) {
-        classNameKey(screen_.Tekst_Klas_Voornaam, key);
+        classNameKey(screen_.classOrFirstNameBox, key);
         return;
     }
     if (!acceptableNameKey(key) || key == '*') {
@@ -409,12 +416,12 @@ void PupilLogin::Tekst_Klas_Voornaam_KeyPress(int& key)
     }
 }
 
-void PupilLogin::Tekst_Klas_Voornaam_KeyDown(int key, int)
+void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
 {
     if (screen_.mode() == state::LoginMode::RegisterClass) {
         if (key != 13)
-            return; // the length is kept by KeyPress, which sees only typed characters
-        const QString name = screen_.Tekst_Klas_Voornaam->text();
+            return; // the key-press handler keeps the length; it sees only typed characters
+        const QString name = screen_.classOrFirstNameBox->text();
         if (name.trimmed().isEmpty()) {
             message(texts::kClassNameNeeded.toString());
             return;
@@ -423,19 +430,19 @@ void PupilLogin::Tekst_Klas_Voornaam_KeyDown(int key, int)
             if (QStringLiteral("#") + platform::upperSameLength(name)
                 == withoutTrailingBlanks(platform::upperSameLength(records::classTable().names[c]))) {
                 message(texts::kClassExists.toString());
-                screen_.List1->setEnabled(true);
-                screen_.Command3->setEnabled(true);
-                screen_.Label_Klas_Naam->setVisible(false);
-                screen_.Tekst_Klas_Voornaam->setVisible(false);
-                screen_.CMD_Klas_Naam_Toevoegen->setCaption(texts::kAddClassCaption.toString());
-                screen_.CMD_Klas_Naam_Toevoegen->setEnabled(true);
+                screen_.pickList->setEnabled(true);
+                screen_.teacherModuleButton->setEnabled(true);
+                screen_.classOrFirstNameLabel->setVisible(false);
+                screen_.classOrFirstNameBox->setVisible(false);
+                screen_.addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
+                screen_.addClassOrNameButton->setEnabled(true);
                 screen_.setMode(state::LoginMode::PickClass);
                 return;
             }
         }
         // A new class: nothing is written until the first pupil's name is in.
         chosen_.classNumber = records::classTable().count + 1;
-        screen_.Text1->setVisible(false);
+        screen_.entryBox->setVisible(false);
         chosen_.record = freeSlotRecord();
         chosen_.record.setClassName(QStringLiteral("#") + name);
         chosen_.slot = 1;
@@ -444,16 +451,16 @@ void PupilLogin::Tekst_Klas_Voornaam_KeyDown(int key, int)
         return;
     }
     if (screen_.mode() == state::LoginMode::RegisterName && key == 13)
-        screen_.Tekst_Tussenvoegsel->setFocus();
+        screen_.infixBox->setFocus();
 }
 
-void PupilLogin::Tekst_Tussenvoegsel_KeyDown(int key, int)
+void PupilLogin::onInfixKeyDown(int key, int)
 {
     if (key == 13)
-        screen_.Tekst_Achternaam->setFocus();
+        screen_.lastNameBox->setFocus();
 }
 
-void PupilLogin::Tekst_Achternaam_KeyDown(int key, int)
+void PupilLogin::onLastNameKeyDown(int key, int)
 {
     if (key == 13 && screen_.mode() == state::LoginMode::RegisterName)
         registerPupil();
@@ -462,16 +469,16 @@ void PupilLogin::Tekst_Achternaam_KeyDown(int key, int)
 void PupilLogin::registerPupil()
 {
     // A name of blanks only is no name: it would be stored empty.
-    if (screen_.Tekst_Klas_Voornaam->text().trimmed().isEmpty()) {
+    if (screen_.classOrFirstNameBox->text().trimmed().isEmpty()) {
         message(texts::kFirstNameNeeded.toString());
         return;
     }
-    if (screen_.Tekst_Achternaam->text().trimmed().isEmpty()) {
+    if (screen_.lastNameBox->text().trimmed().isEmpty()) {
         message(texts::kLastNameNeeded.toString());
         return;
     }
-    const PupilNames names {screen_.Tekst_Klas_Voornaam->text().trimmed(),
-        screen_.Tekst_Tussenvoegsel->text().trimmed(), screen_.Tekst_Achternaam->text().trimmed()};
+    const PupilNames names {screen_.classOrFirstNameBox->text().trimmed(), screen_.infixBox->text().trimmed(),
+        screen_.lastNameBox->text().trimmed()};
     AddResult result;
     if (!pendingClassName_.isEmpty())
         result = addClass(pendingClassName_, names);
@@ -505,13 +512,13 @@ void PupilLogin::registerPupil()
 void PupilLogin::leaveSelfRegistration()
 {
     pendingClassName_.clear();
-    screen_.Command3->setEnabled(true);
+    screen_.teacherModuleButton->setEnabled(true);
     if (screen_.settings_.studentsMayRegister != 0)
-        screen_.CMD_Klas_Naam_Toevoegen->setEnabled(true);
-    screen_.List1->setEnabled(true);
-    for (ui::Label* l : {screen_.Label_Klas_Naam, screen_.Label_Tussenvoegsel, screen_.Label_NaamAchter})
+        screen_.addClassOrNameButton->setEnabled(true);
+    screen_.pickList->setEnabled(true);
+    for (ui::Label* l : {screen_.classOrFirstNameLabel, screen_.infixLabel, screen_.lastNameLabel})
         l->setVisible(false);
-    for (ui::TextBox* b : {screen_.Tekst_Klas_Voornaam, screen_.Tekst_Tussenvoegsel, screen_.Tekst_Achternaam}) {
+    for (ui::TextBox* b : {screen_.classOrFirstNameBox, screen_.infixBox, screen_.lastNameBox}) {
         b->setText(QString());
         b->setVisible(false);
     }

@@ -30,18 +30,22 @@ public:
     // Events of the pupil's modes.
     void pickClass();
     void pickName();
-    void Command3_Click();
-    void Command11_Click();
-    void Text1_KeyPress(int& key);
-    void CMD_Klas_Naam_Toevoegen_Click();
-    void Tekst_Klas_Voornaam_KeyDown(int key, int shift);
-    void Tekst_Klas_Voornaam_KeyPress(int& key);
-    void Tekst_Tussenvoegsel_KeyDown(int key, int shift);
-    void Tekst_Achternaam_KeyDown(int key, int shift);
+    void onTeacherModuleClicked();
+    void onStopClicked();
+    void onEntryKeyPress(int& key);
+    void onAddClassOrNameClicked();
+    void onClassOrFirstNameKeyDown(int key, int shift);
+    void onClassOrFirstNameKeyPress(int& key);
+    void onInfixKeyDown(int key, int shift);
+    void onLastNameKeyDown(int key, int shift);
 
 private:
     void submitTeacherCode();
     void submitPassword();
+    void setFirstPassword(const QString& typed);
+    void checkPassword(const QString& typed);
+    void logIn();
+    void refuseLogin(const QString& text, const QString& title);
     void backToClassList();
     void leaveSelfRegistration();
     void registerPupil();

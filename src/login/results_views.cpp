@@ -51,27 +51,27 @@ constexpr double kPupilListHeight = 1600;
 void ResultsViews::startPupilResults()
 {
     screen_.setMode(LoginMode::ResultsPickClass);
-    for (ui::CommandButton* b :
-        {screen_.Command1, screen_.Command2, screen_.Command4, screen_.command13, screen_.Command14})
+    for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.pupilResultsButton,
+             screen_.mergeButton, screen_.changeCodeButton})
         b->setVisible(false);
-    for (ui::CommandButton* b : {screen_.Command3, screen_.Command10, screen_.Command11})
+    for (ui::CommandButton* b : {screen_.teacherModuleButton, screen_.classResultsButton, screen_.stopButton})
         b->setEnabled(false);
     screen_.fillClassList();
-    screen_.List1->setVisible(true);
-    screen_.List1->setFocus();
+    screen_.pickList->setVisible(true);
+    screen_.pickList->setFocus();
     screen_.RedrawScreen();
 }
 
 void ResultsViews::startClassResults()
 {
     screen_.setMode(LoginMode::OverviewPickClass);
-    for (ui::CommandButton* b : {screen_.Command1, screen_.Command2, screen_.Command3, screen_.Command4,
-             screen_.Command10, screen_.command13, screen_.Command14})
+    for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.teacherModuleButton,
+             screen_.pupilResultsButton, screen_.classResultsButton, screen_.mergeButton, screen_.changeCodeButton})
         b->setVisible(false);
-    screen_.Command11->setEnabled(false);
+    screen_.stopButton->setEnabled(false);
     screen_.fillClassList();
-    screen_.List1->setVisible(true);
-    screen_.List1->setFocus();
+    screen_.pickList->setVisible(true);
+    screen_.pickList->setFocus();
     screen_.RedrawScreen();
 }
 
@@ -97,7 +97,7 @@ void ResultsViews::resultsListChoice()
 
 void ResultsViews::showChosenClassGrid()
 {
-    const int chosen = screen_.List1->listIndex() + 1;
+    const int chosen = screen_.pickList->listIndex() + 1;
     const std::optional<StudentRecord> first = content::readPupil(chosen, 1);
     if (!first)
         return;
@@ -109,23 +109,23 @@ void ResultsViews::showChosenClassGrid()
     shown_.classNumber = chosen;
     shown_.slot = 1;
     shown_.record = *first;
-    screen_.Command3->setCaption(content::kPreviousPupilCaption.toString());
-    screen_.Command3->setEnabled(true);
-    screen_.Command10->setCaption(content::kNextPupilCaption.toString());
-    screen_.Command10->setEnabled(true);
-    screen_.Command2->setCaption(content::kPupilListCaption.toString());
-    screen_.Command2->setVisible(true);
-    screen_.Command2->setEnabled(true);
-    screen_.Command11->setEnabled(true);
+    screen_.teacherModuleButton->setCaption(content::kPreviousPupilCaption.toString());
+    screen_.teacherModuleButton->setEnabled(true);
+    screen_.classResultsButton->setCaption(content::kNextPupilCaption.toString());
+    screen_.classResultsButton->setEnabled(true);
+    screen_.deleteClassButton->setCaption(content::kPupilListCaption.toString());
+    screen_.deleteClassButton->setVisible(true);
+    screen_.deleteClassButton->setEnabled(true);
+    screen_.stopButton->setEnabled(true);
     screen_.setMode(LoginMode::StudentResults);
     screen_.canvas().cls();
-    screen_.List1->setVisible(false);
+    screen_.pickList->setVisible(false);
     screen_.refresh();
 }
 
 void ResultsViews::showChosenClassOverview()
 {
-    const int chosen = screen_.List1->listIndex() + 1;
+    const int chosen = screen_.pickList->listIndex() + 1;
     std::optional<std::vector<StudentRecord>> rows = content::readClassRows(chosen);
     if (!rows)
         return;
@@ -133,14 +133,14 @@ void ResultsViews::showChosenClassOverview()
     screen_.setMode(LoginMode::ClassOverview);
     shown_.classNumber = chosen;
     shown_.slot = 1;
-    screen_.List1->setVisible(false);
+    screen_.pickList->setVisible(false);
     screen_.canvas().cls();
     ui::NoRepaintScope quiet(screen_);
     content::ShowClassOverview(screen_.canvas(), shownClassTitle(chosen), overviewRows_);
-    screen_.Command11->setEnabled(true);
-    screen_.Command14->setCaption(content::kPrintCaption.toString());
-    screen_.Command14->setEnabled(true);
-    screen_.Command14->setVisible(true);
+    screen_.stopButton->setEnabled(true);
+    screen_.changeCodeButton->setCaption(content::kPrintCaption.toString());
+    screen_.changeCodeButton->setEnabled(true);
+    screen_.changeCodeButton->setVisible(true);
 }
 
 // --- the pupil shown ---
@@ -192,23 +192,23 @@ void ResultsViews::showPupilList()
     if (!rows)
         return;
     screen_.setMode(LoginMode::StudentList);
-    screen_.List1->clear();
+    screen_.pickList->clear();
     for (const StudentRecord& r : *rows)
-        screen_.List1->addItem(content::pupilListRow(r));
+        screen_.pickList->addItem(content::pupilListRow(r));
     ui::NoRepaintScope quiet(screen_);
-    screen_.List1->move(kPupilListLeft, kPupilListTop, screen_.List1->width(), kPupilListHeight);
-    screen_.List1->setVisible(true);
-    screen_.List1->setFocus();
+    screen_.pickList->move(kPupilListLeft, kPupilListTop, screen_.pickList->width(), kPupilListHeight);
+    screen_.pickList->setVisible(true);
+    screen_.pickList->setFocus();
 }
 
 void ResultsViews::showChosenPupil()
 {
-    const int slot = screen_.List1->listIndex() + 1;
+    const int slot = screen_.pickList->listIndex() + 1;
     const std::optional<StudentRecord> r = content::readPupil(shown_.classNumber, slot);
     if (!r)
         return;
     ui::NoRepaintScope quiet(screen_);
-    screen_.List1->setVisible(false);
+    screen_.pickList->setVisible(false);
     showPupilHere(slot, *r);
     screen_.setMode(LoginMode::StudentResults);
 }
@@ -243,22 +243,22 @@ void ResultsViews::redrawResults()
 void ResultsViews::leaveResults()
 {
     if (screen_.mode() == LoginMode::ClassOverview) {
-        for (ui::CommandButton* b : {screen_.Command1, screen_.Command2, screen_.Command3, screen_.Command4,
-                 screen_.Command10, screen_.command13, screen_.Command14})
+        for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.teacherModuleButton,
+                 screen_.pupilResultsButton, screen_.classResultsButton, screen_.mergeButton, screen_.changeCodeButton})
             b->setVisible(true);
-        screen_.Command14->setCaption(content::kChangeCodeCaption.toString());
+        screen_.changeCodeButton->setCaption(content::kChangeCodeCaption.toString());
     } else {
-        screen_.Command1->setVisible(true);
-        screen_.Command2->setCaption(content::kDeleteClassCaption.toString());
-        screen_.Command3->setCaption(texts::kPupilManagementCaption.toString());
-        screen_.Command3->setEnabled(true);
-        screen_.Command4->setVisible(true);
-        screen_.Command10->setCaption(content::kClassResultsCaption.toString());
-        screen_.Command10->setEnabled(true);
-        screen_.command13->setVisible(true);
-        screen_.Command14->setVisible(true);
-        screen_.List1->setVisible(false);
-        screen_.List1->move(kListLeft, kListTop, screen_.List1->width(), kListHeight);
+        screen_.addClassButton->setVisible(true);
+        screen_.deleteClassButton->setCaption(content::kDeleteClassCaption.toString());
+        screen_.teacherModuleButton->setCaption(texts::kPupilManagementCaption.toString());
+        screen_.teacherModuleButton->setEnabled(true);
+        screen_.pupilResultsButton->setVisible(true);
+        screen_.classResultsButton->setCaption(content::kClassResultsCaption.toString());
+        screen_.classResultsButton->setEnabled(true);
+        screen_.mergeButton->setVisible(true);
+        screen_.changeCodeButton->setVisible(true);
+        screen_.pickList->setVisible(false);
+        screen_.pickList->move(kListLeft, kListTop, screen_.pickList->width(), kListHeight);
     }
     overviewRows_.clear();
     screen_.setMode(LoginMode::TeacherMenu);

@@ -58,16 +58,17 @@ QString shownClassName(int c) { return records::classTable().names[c].mid(1); }
 
 void TeacherModule::enter()
 {
-    screen_.Image1->setVisible(false);
-    screen_.Command3->setCaption(texts::kPupilManagementCaption.toString());
-    for (ui::CommandButton* b :
-        {screen_.Command1, screen_.Command2, screen_.Command4, screen_.Command10, screen_.command13, screen_.Command14})
+    screen_.logoImage->setVisible(false);
+    screen_.teacherModuleButton->setCaption(texts::kPupilManagementCaption.toString());
+    for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.pupilResultsButton,
+             screen_.classResultsButton, screen_.mergeButton, screen_.changeCodeButton})
         b->setVisible(true);
-    screen_.Text1->setVisible(false);
-    screen_.Text1->setText(QString());
+    screen_.entryBox->setVisible(false);
+    screen_.entryBox->setText(QString());
     // The "no data" state of the start may have been lifted since by a
     // pupil who registered himself.
-    for (ui::CommandButton* b : {screen_.Command2, screen_.Command3, screen_.Command4, screen_.Command10})
+    for (ui::CommandButton* b : {screen_.deleteClassButton, screen_.teacherModuleButton, screen_.pupilResultsButton,
+             screen_.classResultsButton})
         b->setEnabled(records::classTable().noStudentData != 1);
     screen_.canvas().cls();
     screen_.setMode(state::LoginMode::TeacherMenu);
@@ -76,19 +77,20 @@ void TeacherModule::enter()
 
 void TeacherModule::setTeacherMenuEnabled(bool enabled)
 {
-    for (ui::CommandButton* b : {screen_.Command1, screen_.Command2, screen_.Command3, screen_.Command4,
-             screen_.Command10, screen_.Command11, screen_.command13, screen_.Command14})
+    for (ui::CommandButton* b :
+        {screen_.addClassButton, screen_.deleteClassButton, screen_.teacherModuleButton, screen_.pupilResultsButton,
+            screen_.classResultsButton, screen_.stopButton, screen_.mergeButton, screen_.changeCodeButton})
         b->setEnabled(enabled);
 }
 
-void TeacherModule::setSlotLabel(int slot) { screen_.Label8->setCaption(platform::signedNumberText(slot)); }
+void TeacherModule::setSlotLabel(int slot) { screen_.slotLabel->setCaption(platform::signedNumberText(slot)); }
 
 void TeacherModule::showPupil()
 {
     const auto& r = shown_.record;
-    screen_.Text2->setText(StudentRecord::fitted(r.firstName, StudentRecord::kFirstNameWidth));
-    screen_.Text3->setText(StudentRecord::fitted(r.lastName, StudentRecord::kLastNameWidth));
-    screen_.Text4->setText(StudentRecord::fitted(r.nameInfix, StudentRecord::kNameInfixWidth));
+    screen_.pupilFirstNameBox->setText(StudentRecord::fitted(r.firstName, StudentRecord::kFirstNameWidth));
+    screen_.pupilLastNameBox->setText(StudentRecord::fitted(r.lastName, StudentRecord::kLastNameWidth));
+    screen_.pupilInfixBox->setText(StudentRecord::fitted(r.nameInfix, StudentRecord::kNameInfixWidth));
 }
 
 QString TeacherModule::enteredClassHead() const
@@ -117,7 +119,7 @@ void TeacherModule::DrawClassScreen()
         c.print(texts::kOverviewOfClass.toString() + shownClassName(shown_.classNumber));
     } else {
         c.print(texts::kEnteringClass.toString() + enteredClassHead().mid(1));
-        screen_.Text1->setVisible(false);
+        screen_.entryBox->setVisible(false);
     }
     c.setFontSize(10);
     c.setForeColor(colour(Palette::blue));
@@ -132,32 +134,32 @@ void TeacherModule::DrawClassScreen()
 
 // --- adding a class ---
 
-void TeacherModule::Command1_Click()
+void TeacherModule::onAddClassClicked()
 {
     if (!roomForAnotherClass(records::classTable().count))
         return;
     screen_.setMode(state::LoginMode::NewClass);
-    screen_.Text1->setText(QString());
-    screen_.Text1->setVisible(true);
-    screen_.Text1->setEnabled(true);
-    screen_.Text1->setFocus();
+    screen_.entryBox->setText(QString());
+    screen_.entryBox->setVisible(true);
+    screen_.entryBox->setEnabled(true);
+    screen_.entryBox->setFocus();
     setTeacherMenuEnabled(false);
 }
 
 // The name box of a new class.
-void TeacherModule::Text1_KeyPress(int& key)
+void TeacherModule::onEntryKeyPress(int& key)
 {
-    if (key == 13 && !screen_.Text1->text().isEmpty()) {
+    if (key == 13 && !screen_.entryBox->text().isEmpty()) {
         key = 0;
         newClassEntered();
         return;
     }
-    classNameKey(screen_.Text1, key);
+    classNameKey(screen_.entryBox, key);
 }
 
 void TeacherModule::newClassEntered()
 {
-    const QString typed = screen_.Text1->text();
+    const QString typed = screen_.entryBox->text();
     if (typed.trimmed().isEmpty()) {
         message(texts::kClassNameNeeded.toString());
         return;
@@ -172,16 +174,16 @@ void TeacherModule::newClassEntered()
         }
     }
     screen_.setMode(state::LoginMode::EnterStudents);
-    screen_.Text1->setVisible(false);
+    screen_.entryBox->setVisible(false);
     shown_.record = freeSlotRecord();
     shown_.record.setClassName(head);
-    screen_.Label8->setVisible(true);
-    for (ui::TextBox* b : {screen_.Text2, screen_.Text3, screen_.Text4}) {
+    screen_.slotLabel->setVisible(true);
+    for (ui::TextBox* b : {screen_.pupilFirstNameBox, screen_.pupilLastNameBox, screen_.pupilInfixBox}) {
         b->setText(QString());
         b->setVisible(true);
     }
-    screen_.Command8->setVisible(true);
-    screen_.Command9->setVisible(true);
+    screen_.addPupilButton->setVisible(true);
+    screen_.leaveClassButton->setVisible(true);
     shown_.slot = 1;
     setSlotLabel(1);
     // The class lives here until its first pupil is stored.
@@ -189,23 +191,24 @@ void TeacherModule::newClassEntered()
     shown_.classNumber = records::classTable().count + 1;
     screen_.canvas().cls();
     screen_.RedrawScreen();
-    screen_.Text2->setFocus();
+    screen_.pupilFirstNameBox->setFocus();
 }
 
-void TeacherModule::Command8_Click()
+void TeacherModule::onAddPupilClicked()
 {
     if (screen_.mode() == state::LoginMode::EnterStudents) {
-        if (screen_.Text2->text().trimmed().isEmpty() || screen_.Text3->text().trimmed().isEmpty()) {
+        if (screen_.pupilFirstNameBox->text().trimmed().isEmpty()
+            || screen_.pupilLastNameBox->text().trimmed().isEmpty()) {
             message(texts::kNameStillNeeded.toString());
-            screen_.Text2->setFocus();
+            screen_.pupilFirstNameBox->setFocus();
             return;
         }
         if (shown_.slot > 30) {
             message(texts::kAtMostThirty.toString());
             return;
         }
-        const PupilNames names {
-            screen_.Text2->text().trimmed(), screen_.Text4->text().trimmed(), screen_.Text3->text().trimmed()};
+        const PupilNames names {screen_.pupilFirstNameBox->text().trimmed(), screen_.pupilInfixBox->text().trimmed(),
+            screen_.pupilLastNameBox->text().trimmed()};
         AddResult r = shown_.slot == 1
             ? addClass(provisionalClass_.mid(1).trimmed(), names)
             : addPupilToClass(shown_.classNumber, records::classTable().names[shown_.classNumber], names,
@@ -220,16 +223,16 @@ void TeacherModule::Command8_Click()
         shown_.classNumber = r.classNumber;
         shown_.slot = r.slot + 1;
         setSlotLabel(shown_.slot);
-        for (ui::TextBox* b : {screen_.Text2, screen_.Text3, screen_.Text4})
+        for (ui::TextBox* b : {screen_.pupilFirstNameBox, screen_.pupilLastNameBox, screen_.pupilInfixBox})
             b->setText(QString());
-        screen_.Text2->setFocus();
+        screen_.pupilFirstNameBox->setFocus();
         return;
     }
     if (screen_.mode() == state::LoginMode::ClassStudents)
         addPupilHere();
 }
 
-void TeacherModule::Command9_Click()
+void TeacherModule::onLeaveClassClicked()
 {
     if (screen_.mode() == state::LoginMode::EnterStudents) {
         if (shown_.slot == 1) {
@@ -249,19 +252,19 @@ void TeacherModule::Command9_Click()
 
 void TeacherModule::endClassScreen()
 {
-    for (ui::Control* c : std::initializer_list<ui::Control*> {screen_.Label8, screen_.Text2, screen_.Text3,
-             screen_.Text4, screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command8, screen_.Command9,
-             screen_.Command12})
+    for (ui::Control* c : std::initializer_list<ui::Control*> {screen_.slotLabel, screen_.pupilFirstNameBox,
+             screen_.pupilLastNameBox, screen_.pupilInfixBox, screen_.nextPupilButton, screen_.previousPupilButton,
+             screen_.deletePupilButton, screen_.addPupilButton, screen_.leaveClassButton, screen_.showCodeButton})
         c->setVisible(false);
-    screen_.Label8->setCaption(QString());
-    screen_.Text1->setText(QString());
-    screen_.Text1->setVisible(false);
-    screen_.Command1->setEnabled(true);
-    screen_.Command11->setEnabled(true);
-    screen_.Command14->setEnabled(false);
+    screen_.slotLabel->setCaption(QString());
+    screen_.entryBox->setText(QString());
+    screen_.entryBox->setVisible(false);
+    screen_.addClassButton->setEnabled(true);
+    screen_.stopButton->setEnabled(true);
+    screen_.changeCodeButton->setEnabled(false);
     if (records::classTable().count != 0) {
-        for (ui::CommandButton* b : {screen_.Command2, screen_.Command3, screen_.Command4, screen_.Command10,
-                 screen_.command13, screen_.Command14})
+        for (ui::CommandButton* b : {screen_.deleteClassButton, screen_.teacherModuleButton, screen_.pupilResultsButton,
+                 screen_.classResultsButton, screen_.mergeButton, screen_.changeCodeButton})
             b->setEnabled(true);
     }
     screen_.canvas().line(530, 1200, 7700, 5100, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
@@ -270,18 +273,18 @@ void TeacherModule::endClassScreen()
 
 // --- deleting a class ---
 
-void TeacherModule::Command2_Click()
+void TeacherModule::onDeleteClassClicked()
 {
     screen_.setMode(state::LoginMode::DeleteClass);
     setTeacherMenuEnabled(false);
     screen_.fillClassList();
-    screen_.List1->setVisible(true);
-    screen_.List1->setFocus();
+    screen_.pickList->setVisible(true);
+    screen_.pickList->setFocus();
 }
 
 void TeacherModule::deleteChosenClass()
 {
-    shown_.classNumber = screen_.List1->listIndex() + 1;
+    shown_.classNumber = screen_.pickList->listIndex() + 1;
     const int answer = platform::dialogs().msgBox(texts::kClassWord.toString()
             + withoutTrailingBlanks(shownClassName(shown_.classNumber)) + texts::kWillBeDeleted.toString() + kCRLF
             + kCRLF + texts::kAreYouSure.toString() + kCRLF,
@@ -291,15 +294,15 @@ void TeacherModule::deleteChosenClass()
         DeleteClass();
     }
     if (records::classTable().count != 0) {
-        for (ui::CommandButton* b :
-            {screen_.Command2, screen_.Command3, screen_.Command4, screen_.Command10, screen_.Command14})
+        for (ui::CommandButton* b : {screen_.deleteClassButton, screen_.teacherModuleButton, screen_.pupilResultsButton,
+                 screen_.classResultsButton, screen_.changeCodeButton})
             b->setEnabled(true);
     }
     screen_.canvas().cls();
-    screen_.List1->setVisible(false);
-    screen_.Command1->setEnabled(true);
-    screen_.Command11->setEnabled(true);
-    screen_.command13->setEnabled(true);
+    screen_.pickList->setVisible(false);
+    screen_.addClassButton->setEnabled(true);
+    screen_.stopButton->setEnabled(true);
+    screen_.mergeButton->setEnabled(true);
     screen_.setMode(state::LoginMode::TeacherMenu);
 }
 
@@ -326,13 +329,13 @@ void TeacherModule::openClassForManaging()
     screen_.setMode(state::LoginMode::ManageClass);
     setTeacherMenuEnabled(false);
     screen_.fillClassList();
-    screen_.List1->setVisible(true);
-    screen_.List1->setFocus();
+    screen_.pickList->setVisible(true);
+    screen_.pickList->setFocus();
 }
 
 void TeacherModule::manageChosenClass()
 {
-    const int c = screen_.List1->listIndex() + 1;
+    const int c = screen_.pickList->listIndex() + 1;
     StudentRecord r;
     {
         StudentFile file = OpenStudentFile();
@@ -340,7 +343,7 @@ void TeacherModule::manageChosenClass()
             return; // stays on the class list
     }
     shown_.classNumber = c;
-    screen_.List1->setVisible(false);
+    screen_.pickList->setVisible(false);
     screen_.canvas().cls();
     screen_.setMode(state::LoginMode::ClassStudents);
     editMode_ = 1;
@@ -348,9 +351,9 @@ void TeacherModule::manageChosenClass()
     setSlotLabel(1);
     shown_.record = r;
     showPupil();
-    for (ui::Control* ctl : std::initializer_list<ui::Control*> {screen_.Label8, screen_.Text2, screen_.Text3,
-             screen_.Text4, screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command8, screen_.Command9,
-             screen_.Command12})
+    for (ui::Control* ctl : std::initializer_list<ui::Control*> {screen_.slotLabel, screen_.pupilFirstNameBox,
+             screen_.pupilLastNameBox, screen_.pupilInfixBox, screen_.nextPupilButton, screen_.previousPupilButton,
+             screen_.deletePupilButton, screen_.addPupilButton, screen_.leaveClassButton, screen_.showCodeButton})
         ctl->setVisible(true);
     screen_.RedrawScreen();
 }
@@ -361,7 +364,7 @@ bool TeacherModule::readSlot(int slot, StudentRecord* into)
     return file && file.get(recordNumber(shown_.classNumber, slot), into) && file.close();
 }
 
-void TeacherModule::Command5_Click()
+void TeacherModule::onNextPupilClicked()
 {
     if (screen_.mode() != state::LoginMode::ClassStudents)
         return;
@@ -382,7 +385,7 @@ void TeacherModule::Command5_Click()
     showPupil();
 }
 
-void TeacherModule::Command6_Click()
+void TeacherModule::onPreviousPupilClicked()
 {
     if (screen_.mode() != state::LoginMode::ClassStudents)
         return;
@@ -399,12 +402,12 @@ void TeacherModule::Command6_Click()
     showPupil();
 }
 
-void TeacherModule::NameBox_KeyPress(ui::TextBox* box, int& key)
+void TeacherModule::onNameBoxKeyPress(ui::TextBox* box, int& key)
 {
     if (key != 13) {
         if (key < 32)
             return;
-        if (box == screen_.Text2 && key == '*') {
+        if (box == screen_.pupilFirstNameBox && key == '*') {
             message(texts::kNoStarInFirstName.toString());
             key = 0;
         } else if (!acceptableNameKey(key)) {
@@ -418,12 +421,12 @@ void TeacherModule::NameBox_KeyPress(ui::TextBox* box, int& key)
         renamePupil();
         return;
     }
-    if (box == screen_.Text2)
-        screen_.Text4->setFocus();
-    else if (box == screen_.Text4)
-        screen_.Text3->setFocus();
+    if (box == screen_.pupilFirstNameBox)
+        screen_.pupilInfixBox->setFocus();
+    else if (box == screen_.pupilInfixBox)
+        screen_.pupilLastNameBox->setFocus();
     else
-        screen_.Command8->setFocus();
+        screen_.addPupilButton->setFocus();
 }
 
 void TeacherModule::renamePupil()
@@ -434,16 +437,16 @@ void TeacherModule::renamePupil()
         showPupil();
         return;
     }
-    if (screen_.Text2->text().contains(QLatin1Char('*'))) {
+    if (screen_.pupilFirstNameBox->text().contains(QLatin1Char('*'))) {
         message(texts::kNoStarInFirstName.toString());
         return;
     }
     if (isFreeSlot(shown_.record))
         return; // a free slot has no pupil to rename
     changeShownPupil([this](StudentRecord& r) {
-        r.setFirstName(screen_.Text2->text());
-        r.setLastName(screen_.Text3->text());
-        r.setNameInfix(screen_.Text4->text());
+        r.setFirstName(screen_.pupilFirstNameBox->text());
+        r.setLastName(screen_.pupilLastNameBox->text());
+        r.setNameInfix(screen_.pupilInfixBox->text());
     });
 }
 
@@ -467,7 +470,7 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
         changedMeanwhile();
 }
 
-void TeacherModule::Command7_Click()
+void TeacherModule::onDeletePupilClicked()
 {
     if (screen_.mode() != state::LoginMode::ClassStudents || isFreeSlot(shown_.record))
         return;
@@ -493,65 +496,86 @@ void TeacherModule::Command7_Click()
     setSlotLabel(shown_.slot);
 }
 
+// "Toevoegen" on the class screen: the first click clears the boxes at the
+// class's first free slot, the second stores the pupil typed there.
 void TeacherModule::addPupilHere()
 {
-    // Find the first free slot of the class, as the teacher sees it now.
     StudentRecord r;
     int slot = 1;
-    {
-        StudentFile file = OpenStudentFile();
-        if (!file || !file.get(recordNumber(shown_.classNumber, 1), &r))
-            return;
-        rememberedClassName_ = r.className;
-        while (!isFreeSlot(r) && slot < 30) {
-            ++slot;
-            if (!file.get(recordNumber(shown_.classNumber, slot), &r))
-                return;
-        }
-        if (!file.close())
-            return;
-    }
-    const bool firstClick = screen_.Command5->enabled();
-    auto backToBrowsing = [&] {
-        for (ui::CommandButton* b : {screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command9})
-            b->setEnabled(true);
-        editMode_ = 1;
-    };
+    if (!findFirstFreeSlot(&slot, &r))
+        return;
+    const bool firstClick = screen_.nextPupilButton->enabled();
     if (slot >= 30) {
         message(texts::kNoMorePupils.toString());
-        if (!firstClick) {
+        if (!firstClick)
             backToBrowsing();
-            showPupil();
-        }
         return;
     }
-    if (firstClick) {
-        shown_.slot = slot;
-        shown_.record = r;
-        setSlotLabel(slot);
-        for (ui::CommandButton* b : {screen_.Command5, screen_.Command6, screen_.Command7, screen_.Command9})
-            b->setEnabled(false);
-        screen_.Text2->setText(QString());
-        screen_.Text3->setText(QString());
-        screen_.Text4->setText(QString());
-        screen_.Text2->setFocus();
-        editMode_ = 2;
-        return;
+    if (firstClick)
+        startNewPupil(slot, r);
+    else if (newPupilNamesComplete())
+        storeNewPupil();
+}
+
+// The first free slot of the class as the teacher sees it now (30 when none
+// before it is free); the class's name field is kept for the new record.
+bool TeacherModule::findFirstFreeSlot(int* slot, StudentRecord* r)
+{
+    StudentFile file = OpenStudentFile();
+    if (!file || !file.get(recordNumber(shown_.classNumber, 1), r))
+        return false;
+    rememberedClassName_ = r->className;
+    while (!isFreeSlot(*r) && *slot < 30) {
+        ++*slot;
+        if (!file.get(recordNumber(shown_.classNumber, *slot), r))
+            return false;
     }
-    if (screen_.Text2->text().trimmed().isEmpty() || screen_.Text3->text().trimmed().isEmpty()) {
+    return file.close();
+}
+
+void TeacherModule::setBrowsingEnabled(bool enabled)
+{
+    for (ui::CommandButton* b :
+        {screen_.nextPupilButton, screen_.previousPupilButton, screen_.deletePupilButton, screen_.leaveClassButton})
+        b->setEnabled(enabled);
+}
+
+// Empty boxes at the free slot; browsing rests until the pupil is stored.
+void TeacherModule::startNewPupil(int slot, const StudentRecord& r)
+{
+    shown_.slot = slot;
+    shown_.record = r;
+    setSlotLabel(slot);
+    setBrowsingEnabled(false);
+    screen_.pupilFirstNameBox->setText(QString());
+    screen_.pupilLastNameBox->setText(QString());
+    screen_.pupilInfixBox->setText(QString());
+    screen_.pupilFirstNameBox->setFocus();
+    editMode_ = 2;
+}
+
+bool TeacherModule::newPupilNamesComplete()
+{
+    if (screen_.pupilFirstNameBox->text().trimmed().isEmpty() || screen_.pupilLastNameBox->text().trimmed().isEmpty()) {
         message(texts::kBothNamesNeeded.toString());
-        screen_.Text2->setFocus();
-        return;
+        screen_.pupilFirstNameBox->setFocus();
+        return false;
     }
-    if (screen_.Text2->text().contains(QLatin1Char('*'))) {
+    if (screen_.pupilFirstNameBox->text().contains(QLatin1Char('*'))) {
         message(texts::kNoStarInFirstName.toString());
-        screen_.Text2->setFocus();
-        return;
+        screen_.pupilFirstNameBox->setFocus();
+        return false;
     }
+    return true;
+}
+
+void TeacherModule::storeNewPupil()
+{
     // Slot 30 stays free here, so the free record after the new pupil
     // always lies inside the class.
     const AddResult added = addPupilToClass(shown_.classNumber, rememberedClassName_,
-        {screen_.Text2->text(), screen_.Text4->text(), screen_.Text3->text()}, 29, ClassField::ClassName);
+        {screen_.pupilFirstNameBox->text(), screen_.pupilInfixBox->text(), screen_.pupilLastNameBox->text()}, 29,
+        ClassField::ClassName);
     if (added.kind == AddResult::ClassFull)
         message(texts::kNoMorePupils.toString());
     if (added.kind == AddResult::Cancelled || added.kind == AddResult::Failed)
@@ -564,10 +588,17 @@ void TeacherModule::addPupilHere()
         setSlotLabel(added.slot);
     }
     backToBrowsing();
+}
+
+// Browsing again: the buttons back, Enter renames, the pupil shown.
+void TeacherModule::backToBrowsing()
+{
+    setBrowsingEnabled(true);
+    editMode_ = 1;
     showPupil();
 }
 
-void TeacherModule::Command12_Click()
+void TeacherModule::onShowCodeClicked()
 {
     if (screen_.mode() != state::LoginMode::ClassStudents)
         return;
@@ -587,7 +618,7 @@ void TeacherModule::Command12_Click()
 
 // --- teacher code ---
 
-void TeacherModule::Command14_Click()
+void TeacherModule::onChangeCodeClicked()
 {
     const QString prompt = texts::kNewCodePrompt.toString() + kCRLF + kCRLF + texts::kNewCodeDefault1.toString()
         + SettingsDefaults::teacherCode() + texts::kNewCodeDefault2.toString();
@@ -621,7 +652,7 @@ void TeacherModule::Command14_Click()
 
 // --- the merge ---
 
-void TeacherModule::command13_Click()
+void TeacherModule::onMergeClicked()
 {
     if (screen_.mode() != state::LoginMode::TeacherMenu)
         return;
@@ -648,13 +679,13 @@ void TeacherModule::command13_Click()
 void TeacherModule::leaveTeacherModule()
 {
     screen_.ResetLoginScreen();
-    screen_.Image1->setVisible(true);
-    for (ui::CommandButton* b :
-        {screen_.Command1, screen_.Command2, screen_.Command4, screen_.Command10, screen_.command13, screen_.Command14})
+    screen_.logoImage->setVisible(true);
+    for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.pupilResultsButton,
+             screen_.classResultsButton, screen_.mergeButton, screen_.changeCodeButton})
         b->setVisible(false);
-    screen_.CMD_Help->setVisible(true);
+    screen_.helpButton->setVisible(true);
     if (screen_.settings_.studentsMayRegister != 0)
-        screen_.CMD_Klas_Naam_Toevoegen->setVisible(true);
+        screen_.addClassOrNameButton->setVisible(true);
     screen_.canvas().cls();
     screen_.setMode(state::LoginMode::PickClass);
     screen_.RedrawScreen();

@@ -35,18 +35,18 @@ public:
     void DrawClassScreen();
 
     // Events of the teacher's modes.
-    void Command1_Click();
-    void Command2_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Command9_Click();
-    void Command12_Click();
-    void Command14_Click();
-    void command13_Click();
-    void Text1_KeyPress(int& key);
-    void NameBox_KeyPress(ui::TextBox* box, int& key);
+    void onAddClassClicked();
+    void onDeleteClassClicked();
+    void onNextPupilClicked();
+    void onPreviousPupilClicked();
+    void onDeletePupilClicked();
+    void onAddPupilClicked();
+    void onLeaveClassClicked();
+    void onShowCodeClicked();
+    void onChangeCodeClicked();
+    void onMergeClicked();
+    void onEntryKeyPress(int& key);
+    void onNameBoxKeyPress(ui::TextBox* box, int& key);
     void openClassForManaging();
     void deleteChosenClass();
     void manageChosenClass();
@@ -60,6 +60,12 @@ private:
     void renamePupil();
     void changeShownPupil(const std::function<void(state::StudentRecord&)>& change);
     void addPupilHere();
+    bool findFirstFreeSlot(int* slot, state::StudentRecord* r);
+    void setBrowsingEnabled(bool enabled);
+    void startNewPupil(int slot, const state::StudentRecord& r);
+    bool newPupilNamesComplete();
+    void storeNewPupil();
+    void backToBrowsing();
     bool readSlot(int slot, state::StudentRecord* into);
     void newClassEntered();
     // The class field of the class being entered, as its heading shows it.

@@ -138,17 +138,17 @@ protected:
     // The row of the login list that reads `text`, chosen with the mouse.
     void choose(const QString& text)
     {
-        ASSERT_TRUE(form7->List1->visible());
-        for (int i = 0; i < form7->List1->listCount(); ++i) {
-            if (form7->List1->list(i).trimmed() == text) {
-                form7->List1->rowPressed(i, 1, 0, 0, 0);
+        ASSERT_TRUE(form7->pickList->visible());
+        for (int i = 0; i < form7->pickList->listCount(); ++i) {
+            if (form7->pickList->list(i).trimmed() == text) {
+                form7->pickList->rowPressed(i, 1, 0, 0, 0);
                 testing_support::settle();
                 return;
             }
         }
         QStringList rows;
-        for (int i = 0; i < form7->List1->listCount(); ++i)
-            rows << form7->List1->list(i);
+        for (int i = 0; i < form7->pickList->listCount(); ++i)
+            rows << form7->pickList->list(i);
         FAIL() << "no row " << text.toStdString() << " in " << rows.join(u'|').toStdString();
     }
 
@@ -240,14 +240,14 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
 
     // --- a pupil registers and logs in ---
     choose(QStringLiteral("3A"));
-    click(form7->CMD_Klas_Naam_Toevoegen);
-    type(form7->Tekst_Klas_Voornaam, QStringLiteral("Piet"));
-    type(form7->Tekst_Tussenvoegsel, QStringLiteral("van"));
-    type(form7->Tekst_Achternaam, QStringLiteral("Dijk\r"));
+    click(form7->addClassOrNameButton);
+    type(form7->classOrFirstNameBox, QStringLiteral("Piet"));
+    type(form7->infixBox, QStringLiteral("van"));
+    type(form7->lastNameBox, QStringLiteral("Dijk\r"));
     checkpoint("registered", sha1(studentFileBytes()));
     choose(QStringLiteral("3A"));
     choose(QStringLiteral("Piet Dijk"));
-    type(form7->Text1, QStringLiteral("geheim\r"));
+    type(form7->entryBox, QStringLiteral("geheim\r"));
     ASSERT_EQ(front(), form1);
 
     // --- every chapter to its quiz ---
@@ -334,19 +334,19 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
     ASSERT_EQ(front(), form7);
 
     // --- the teacher: a new class with two pupils, a new code ---
-    click(form7->Command3);
-    type(form7->Text1, QStringLiteral("kopris\r"));
-    click(form7->Command1);
-    type(form7->Text1, QStringLiteral("4B\r"));
+    click(form7->teacherModuleButton);
+    type(form7->entryBox, QStringLiteral("kopris\r"));
+    click(form7->addClassButton);
+    type(form7->entryBox, QStringLiteral("4B\r"));
     for (const auto& [first, infix, last] : {std::tuple {"Cas", "", "Eng"}, {"Dina", "de", "Vries"}}) {
-        type(form7->Text2, QString::fromLatin1(first));
-        type(form7->Text4, QString::fromLatin1(infix));
-        type(form7->Text3, QString::fromLatin1(last));
-        click(form7->Command8);
+        type(form7->pupilFirstNameBox, QString::fromLatin1(first));
+        type(form7->pupilInfixBox, QString::fromLatin1(infix));
+        type(form7->pupilLastNameBox, QString::fromLatin1(last));
+        click(form7->addPupilButton);
     }
-    click(form7->Command9);
+    click(form7->leaveClassButton);
     dialogs.answerInput(QStringLiteral("Tafel7"));
-    click(form7->Command14);
+    click(form7->changeCodeButton);
     checkpoint("teacher", sha1(studentFileBytes()));
     EXPECT_EQ(settingsBytes(), QByteArray("Tafel7\r\n 1 \r\n"));
 
@@ -371,19 +371,19 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
         f.write(other);
     }
     qputenv("KORVANEX_MERGE", otherComputer.path().toLocal8Bit());
-    click(form7->command13);
+    click(form7->mergeButton);
     qunsetenv("KORVANEX_MERGE");
     checkpoint("merged", sha1(studentFileBytes()));
 
     // --- the results views, a redo and the printout ---
     std::vector<ui::DrawRecord> views;
     form7->canvas().setDrawLog(&views);
-    click(form7->Command4);
+    click(form7->pupilResultsButton);
     choose(QStringLiteral("3A"));
     for (int step = 0; step < 3; ++step)
-        click(form7->Command10);
-    click(form7->Command11);
-    click(form7->Command10);
+        click(form7->classResultsButton);
+    click(form7->stopButton);
+    click(form7->classResultsButton);
     choose(QStringLiteral("3A"));
     form7->canvas().setDrawLog(nullptr);
     QStringList viewTexts;
@@ -398,19 +398,19 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
     checkpoint("redo", sha1(studentFileBytes()));
     testing_support::TextPrinter paper;
     platform::services().printer = &paper;
-    click(form7->Command14);
+    click(form7->changeCodeButton);
     platform::services().printer = &printer;
     QStringList printed;
     for (const auto& t : paper.page.texts)
         printed << t.text;
     checkpoint("printout", sha1(printed.join(u'\n').toUtf8()));
-    click(form7->Command11);
-    click(form7->Command11);
+    click(form7->stopButton);
+    click(form7->stopButton);
 
     // --- Piet logs in again and takes the reaming quiz once more ---
     choose(QStringLiteral("3A"));
     choose(QStringLiteral("Piet Dijk"));
-    type(form7->Text1, QStringLiteral("geheim\r"));
+    type(form7->entryBox, QStringLiteral("geheim\r"));
     ASSERT_EQ(front(), form1);
     readChapter(3, 3, form2->Command9);
     takeQuiz(6, {4});

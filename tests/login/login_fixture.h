@@ -30,8 +30,8 @@ protected:
                 return std::make_unique<login::LoginScreen>();
             return nullptr;
         });
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
-        form7->onStopQuestion = [this] { ++stopQuestions; };
+        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
+        login->onStopQuestion = [this] { ++stopQuestions; };
     }
     void TearDown() override
     {
@@ -57,17 +57,17 @@ protected:
     void start()
     {
         QKeyEvent* key = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        QCoreApplication::postEvent(form7, key);
-        form7->show();
+        QCoreApplication::postEvent(login, key);
+        login->show();
         testing_support::settle();
     }
 
     // A click on row i of the list, as a mouse press selects and reports it.
     void choose(int row)
     {
-        ASSERT_TRUE(form7->List1->visible());
-        ASSERT_LT(row, form7->List1->listCount());
-        form7->List1->rowPressed(row, 1, 0, 0, 0);
+        ASSERT_TRUE(login->pickList->visible());
+        ASSERT_LT(row, login->pickList->listCount());
+        login->pickList->rowPressed(row, 1, 0, 0, 0);
         testing_support::settle();
     }
     void click(ui::Control* c)
@@ -83,8 +83,8 @@ protected:
     QStringList listRows() const
     {
         QStringList rows;
-        for (int i = 0; i < form7->List1->listCount(); ++i)
-            rows << form7->List1->list(i).trimmed();
+        for (int i = 0; i < login->pickList->listCount(); ++i)
+            rows << login->pickList->list(i).trimmed();
         return rows;
     }
     QString lastMessage() const { return dialogs.shown().empty() ? QString() : dialogs.shown().back().text; }
@@ -97,7 +97,7 @@ protected:
     }
 
     std::unique_ptr<ui::Stage> stage;
-    login::LoginScreen* form7 = nullptr;
+    login::LoginScreen* login = nullptr;
     int stopQuestions = 0;
 };
 

@@ -17,16 +17,16 @@ QByteArray twoClasses() { return classBlock("#3A", {"Jan", "Piet", "Kees"}) + cl
 TEST_F(LoginTest, StartPictureThenClassListAndNotice)
 {
     writeStudentFile(twoClasses());
-    EXPECT_EQ(form7->canvas().picture().size(), QSize(640, 480));
+    EXPECT_EQ(login->canvas().picture().size(), QSize(640, 480));
     start();
-    EXPECT_EQ(form7->splashReleased, 1);
-    EXPECT_TRUE(form7->canvas().picture().isNull());
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->splashReleased, 1);
+    EXPECT_TRUE(login->canvas().picture().isNull());
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
-    EXPECT_TRUE(form7->List1->visible());
-    EXPECT_EQ(form7->Command3->caption(), "Leraarmodule");
-    EXPECT_TRUE(form7->CMD_Klas_Naam_Toevoegen->visible());
-    EXPECT_TRUE(form7->Image1->visible());
+    EXPECT_TRUE(login->pickList->visible());
+    EXPECT_EQ(login->teacherModuleButton->caption(), "Leraarmodule");
+    EXPECT_TRUE(login->addClassOrNameButton->visible());
+    EXPECT_TRUE(login->logoImage->visible());
     // The notice once, and the settings file made with its defaults.
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.startsWith("Dit programma is vrij om te gebruiken.\r\n"));
@@ -34,8 +34,8 @@ TEST_F(LoginTest, StartPictureThenClassListAndNotice)
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), QByteArray("KOPRIS\r\n1\r\n"));
     // The grey screen with the black bar under the title.
-    EXPECT_EQ(form7->canvas().pixel(5, 300), colour(Palette::lightGrey));
-    EXPECT_EQ(form7->canvas().pixel(320, 55), colour(Palette::black));
+    EXPECT_EQ(login->canvas().pixel(5, 300), colour(Palette::lightGrey));
+    EXPECT_EQ(login->canvas().pixel(320, 55), colour(Palette::black));
 }
 
 TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
@@ -43,25 +43,25 @@ TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
     writeStudentFile(twoClasses());
     start();
     choose(0);
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickName);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickName);
     EXPECT_EQ(listRows(), QStringList({"Jan Jansen", "Piet Jansen", "Kees Jansen"}));
-    EXPECT_FALSE(form7->Command3->enabled());
-    EXPECT_EQ(form7->CMD_Klas_Naam_Toevoegen->caption(), "Naam Toevoegen");
+    EXPECT_FALSE(login->teacherModuleButton->enabled());
+    EXPECT_EQ(login->addClassOrNameButton->caption(), "Naam Toevoegen");
 
     choose(1);
     EXPECT_EQ(lastTitle(), "Instructie voor wachtwoord.");
-    EXPECT_EQ(form7->mode(), state::LoginMode::StudentPassword);
-    ASSERT_TRUE(form7->Text1->visible());
+    EXPECT_EQ(login->mode(), state::LoginMode::StudentPassword);
+    ASSERT_TRUE(login->entryBox->visible());
     // Enter on the empty box is no part of the password.
-    type(form7->Text1, "\rgeheim");
-    EXPECT_EQ(form7->Text1->text(), "******");
-    type(form7->Text1, "\r");
+    type(login->entryBox, "\rgeheim");
+    EXPECT_EQ(login->entryBox->text(), "******");
+    type(login->entryBox, "\r");
     EXPECT_EQ(studentFileBytes().mid(225 + 50, 10), QByteArray("#GEHEIM   "));
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
     EXPECT_EQ(state::session().classNumber, 1);
     EXPECT_EQ(state::session().slot, 2);
     EXPECT_EQ(state::session().record.firstName.trimmed(), "Piet");
-    EXPECT_EQ(form7->screenReady, 0);
+    EXPECT_EQ(login->screenReady, 0);
 }
 
 TEST_F(LoginTest, LaterLoginComparesTheStoredForm)
@@ -76,48 +76,48 @@ TEST_F(LoginTest, LaterLoginComparesTheStoredForm)
     choose(0);
     choose(1);
     // A long password was stored as its first nine letters in upper case.
-    type(form7->Text1, "abcdefghijkl\r");
+    type(login->entryBox, "abcdefghijkl\r");
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
 
     // Back at the login screen, a wrong password.
     stage->screen(ui::ScreenId::MainMenu)->hide();
     testing_support::settle();
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
     choose(0);
     choose(1);
-    type(form7->Text1, "fout\r");
+    type(login->entryBox, "fout\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "Terug naar hoofdmenu.");
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
-    EXPECT_TRUE(form7->List1->visible());
-    EXPECT_FALSE(form7->Text1->visible());
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_TRUE(login->pickList->visible());
+    EXPECT_FALSE(login->entryBox->visible());
 }
 
 TEST_F(LoginTest, TeacherCodeRightAndWrong)
 {
     writeStudentFile(twoClasses());
     start();
-    click(form7->Command3);
-    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherCode);
-    EXPECT_FALSE(form7->List1->visible());
-    EXPECT_FALSE(form7->CMD_Help->visible());
-    EXPECT_FALSE(form7->CMD_Klas_Naam_Toevoegen->visible());
-    type(form7->Text1, "verkeerd\r");
+    click(login->teacherModuleButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::TeacherCode);
+    EXPECT_FALSE(login->pickList->visible());
+    EXPECT_FALSE(login->helpButton->visible());
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
+    type(login->entryBox, "verkeerd\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "");
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
-    EXPECT_TRUE(form7->List1->visible());
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_TRUE(login->pickList->visible());
 
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
-    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
-    EXPECT_EQ(form7->Command3->caption(), "Leerling BEHEER");
-    EXPECT_TRUE(form7->Command1->visible());
-    EXPECT_TRUE(form7->command13->visible());
-    EXPECT_FALSE(form7->Image1->visible());
-    EXPECT_FALSE(form7->CMD_Help->visible());
-    EXPECT_FALSE(form7->CMD_Klas_Naam_Toevoegen->visible());
-    EXPECT_TRUE(form7->pupilLogin().typedPassword().isEmpty());
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
+    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->teacherModuleButton->caption(), "Leerling BEHEER");
+    EXPECT_TRUE(login->addClassButton->visible());
+    EXPECT_TRUE(login->mergeButton->visible());
+    EXPECT_FALSE(login->logoImage->visible());
+    EXPECT_FALSE(login->helpButton->visible());
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
+    EXPECT_TRUE(login->pupilLogin().typedPassword().isEmpty());
 }
 
 TEST_F(LoginTest, NoStudentDataStart)
@@ -130,37 +130,37 @@ TEST_F(LoginTest, NoStudentDataStart)
     EXPECT_EQ(shown[0].text,
         "Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\r"
         "Raadpleeg de handleiding of roep de leraar.");
-    EXPECT_FALSE(form7->List1->visible());
-    EXPECT_TRUE(form7->Command3->visible());
-    EXPECT_TRUE(form7->Command3->enabled());
-    EXPECT_TRUE(form7->CMD_Help->visible());
+    EXPECT_FALSE(login->pickList->visible());
+    EXPECT_TRUE(login->teacherModuleButton->visible());
+    EXPECT_TRUE(login->teacherModuleButton->enabled());
+    EXPECT_TRUE(login->helpButton->visible());
 }
 
 TEST_F(LoginTest, SelfRegistrationOfANewClass)
 {
     start(); // an empty student file
-    click(form7->CMD_Klas_Naam_Toevoegen);
-    EXPECT_EQ(form7->mode(), state::LoginMode::RegisterClass);
-    EXPECT_EQ(form7->Label_Klas_Naam->caption(), " Naam van de Klas:");
+    click(login->addClassOrNameButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::RegisterClass);
+    EXPECT_EQ(login->classOrFirstNameLabel->caption(), " Naam van de Klas:");
     // A tenth character: the box keeps the first eight and the key typed.
     const size_t shown = dialogs.shown().size();
-    type(form7->Tekst_Klas_Voornaam, "KLASTIENA");
+    type(login->classOrFirstNameBox, "KLASTIENA");
     EXPECT_EQ(dialogs.shown().size(), shown);
-    type(form7->Tekst_Klas_Voornaam, "X");
+    type(login->classOrFirstNameBox, "X");
     EXPECT_EQ(lastMessage(), "Maximaal 9 tekens.");
-    EXPECT_EQ(form7->Tekst_Klas_Voornaam->text(), "KLASTIENX");
+    EXPECT_EQ(login->classOrFirstNameBox->text(), "KLASTIENX");
     // Taking a character back is no tenth character.
-    type(form7->Tekst_Klas_Voornaam, "\b");
-    EXPECT_EQ(form7->Tekst_Klas_Voornaam->text(), "KLASTIEN");
-    type(form7->Tekst_Klas_Voornaam, "X");
+    type(login->classOrFirstNameBox, "\b");
+    EXPECT_EQ(login->classOrFirstNameBox->text(), "KLASTIEN");
+    type(login->classOrFirstNameBox, "X");
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
-    type(form7->Tekst_Klas_Voornaam, "\r");
-    EXPECT_EQ(form7->mode(), state::LoginMode::RegisterName);
+    type(login->classOrFirstNameBox, "\r");
+    EXPECT_EQ(login->mode(), state::LoginMode::RegisterName);
     EXPECT_EQ(studentFileBytes().size(), 0); // nothing written yet
 
-    type(form7->Tekst_Klas_Voornaam, QString::fromUtf8("Zo\u00eb\u0141")); // "Zoë", then a letter the file cannot hold
-    type(form7->Tekst_Tussenvoegsel, "van");
-    type(form7->Tekst_Achternaam, "Dam\r");
+    type(login->classOrFirstNameBox, QString::fromUtf8("Zo\u00eb\u0141")); // "Zoë", then a letter the file cannot hold
+    type(login->infixBox, "van");
+    type(login->lastNameBox, "Dam\r");
     EXPECT_EQ(sound.beeps, 1);
     EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
     const QByteArray bytes = studentFileBytes();
@@ -169,7 +169,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     EXPECT_EQ(bytes.mid(10, 15), QByteArray("Zo\xeb            "));
     EXPECT_EQ(bytes.mid(50, 175), QByteArray(175, ' '));
     EXPECT_EQ(records::decodeRecord(bytes.mid(225, 225)).firstName.trimmed(), "*");
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"KLASTIENX"}));
     EXPECT_EQ(records::classTable().noStudentData, 0);
 }
@@ -179,22 +179,22 @@ TEST_F(LoginTest, SelfRegistrationRefusals)
     writeStudentFile(twoClasses());
     start();
     // A class that differs only in case exists already.
-    click(form7->CMD_Klas_Naam_Toevoegen);
-    type(form7->Tekst_Klas_Voornaam, "3a\r");
+    click(login->addClassOrNameButton);
+    type(login->classOrFirstNameBox, "3a\r");
     EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
     // An empty or blank name is refused.
-    click(form7->CMD_Klas_Naam_Toevoegen);
-    type(form7->Tekst_Klas_Voornaam, "   \r");
+    click(login->addClassOrNameButton);
+    type(login->classOrFirstNameBox, "   \r");
     EXPECT_EQ(lastMessage(), "Wel een klasnaam invullen.");
-    EXPECT_EQ(form7->mode(), state::LoginMode::RegisterClass);
+    EXPECT_EQ(login->mode(), state::LoginMode::RegisterClass);
     // "#" may not start a class name.
-    type(form7->Tekst_Klas_Voornaam, QString());
-    form7->Tekst_Klas_Voornaam->setText(QString());
-    type(form7->Tekst_Klas_Voornaam, "#5");
-    EXPECT_EQ(form7->Tekst_Klas_Voornaam->text(), "5");
-    click(form7->Command11);
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
+    type(login->classOrFirstNameBox, QString());
+    login->classOrFirstNameBox->setText(QString());
+    type(login->classOrFirstNameBox, "#5");
+    EXPECT_EQ(login->classOrFirstNameBox->text(), "5");
+    click(login->stopButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
     EXPECT_EQ(studentFileBytes(), twoClasses());
 }
 
@@ -203,15 +203,15 @@ TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
     writeStudentFile(twoClasses());
     start();
     choose(0);
-    click(form7->CMD_Klas_Naam_Toevoegen);
-    EXPECT_EQ(form7->mode(), state::LoginMode::RegisterName);
-    EXPECT_EQ(form7->Label_Klas_Naam->caption(), "Voornaam");
-    type(form7->Tekst_Klas_Voornaam, "J*an");
+    click(login->addClassOrNameButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::RegisterName);
+    EXPECT_EQ(login->classOrFirstNameLabel->caption(), "Voornaam");
+    type(login->classOrFirstNameBox, "J*an");
     EXPECT_EQ(lastMessage(), "Het teken * mag niet in een voornaam staan.");
-    EXPECT_EQ(form7->Tekst_Klas_Voornaam->text(), "Jan");
-    type(form7->Tekst_Achternaam, "\r");
+    EXPECT_EQ(login->classOrFirstNameBox->text(), "Jan");
+    type(login->lastNameBox, "\r");
     EXPECT_EQ(lastMessage(), "Wel een achternaam invullen.");
-    type(form7->Tekst_Achternaam, "Visser\r");
+    type(login->lastNameBox, "Visser\r");
     EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
     EXPECT_EQ(recordAt(4).firstName.trimmed(), "Jan");
     EXPECT_EQ(recordAt(4).lastName.trimmed(), "Visser");
@@ -224,45 +224,45 @@ TEST_F(LoginTest, StopAndHelpPerMode)
 {
     writeStudentFile(twoClasses());
     start();
-    click(form7->CMD_Help);
+    click(login->helpButton);
     EXPECT_TRUE(lastMessage().startsWith("Klik in de lijst op je eigen klas."));
     EXPECT_EQ(lastTitle(), "");
-    click(form7->Command11);
+    click(login->stopButton);
     EXPECT_EQ(stopQuestions, 1);
 
     choose(0);
-    click(form7->Command11);
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
+    click(login->stopButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
-    EXPECT_TRUE(form7->Command3->enabled());
+    EXPECT_TRUE(login->teacherModuleButton->enabled());
 
-    click(form7->Command3);
-    type(form7->Text1, "kop");
-    click(form7->Command11);
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kop");
+    click(login->stopButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
     // What was typed before the stop is not kept for the next entry.
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
-    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
+    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
 }
 
 TEST_F(LoginTest, RepaintSuppressedOnce)
 {
     writeStudentFile(twoClasses());
     start();
-    const QColor titleBar = form7->canvas().pixel(320, 55);
+    const QColor titleBar = login->canvas().pixel(320, 55);
     ASSERT_EQ(titleBar, colour(Palette::black));
     // With the screen marked the repaint draws nothing and uses the mark up...
     {
-        ui::NoRepaintScope quiet(*form7);
-        form7->refresh();
+        ui::NoRepaintScope quiet(*login);
+        login->refresh();
     }
     testing_support::settle();
-    EXPECT_EQ(form7->canvas().pixel(320, 55), colour(Palette::lightGrey));
+    EXPECT_EQ(login->canvas().pixel(320, 55), colour(Palette::lightGrey));
     // ...so the next one draws the screen again.
-    form7->refresh();
+    login->refresh();
     testing_support::settle();
-    EXPECT_EQ(form7->canvas().pixel(320, 55), colour(Palette::black));
+    EXPECT_EQ(login->canvas().pixel(320, 55), colour(Palette::black));
 }
 
 namespace {
@@ -286,15 +286,15 @@ TEST_F(LoginTest, PromptsStayInsideTheirPanelAndLeaveNoTail)
     writeStudentFile(twoClasses());
     start();
     const int panelEnd = ui::px(6155);
-    click(form7->Command3);
-    ASSERT_EQ(form7->mode(), state::LoginMode::TeacherCode);
-    const int teacherPrompt = promptInkRight(form7->canvas());
+    click(login->teacherModuleButton);
+    ASSERT_EQ(login->mode(), state::LoginMode::TeacherCode);
+    const int teacherPrompt = promptInkRight(login->canvas());
     EXPECT_GT(teacherPrompt, ui::px(4000));
     EXPECT_LT(teacherPrompt, panelEnd);
     // After a wrong code the shorter class prompt stands alone on the line.
-    type(form7->Text1, "verkeerd\r");
-    ASSERT_EQ(form7->mode(), state::LoginMode::PickClass);
-    const int classPrompt = promptInkRight(form7->canvas());
+    type(login->entryBox, "verkeerd\r");
+    ASSERT_EQ(login->mode(), state::LoginMode::PickClass);
+    const int classPrompt = promptInkRight(login->canvas());
     EXPECT_LT(classPrompt, teacherPrompt);
     EXPECT_GT(classPrompt, ui::px(3000));
 }
@@ -312,26 +312,27 @@ TEST_F(LoginTest, ClassesAddedElsewhereEndTheNoStudentDataState)
         return n;
     };
     ASSERT_EQ(toldNoData(), 1);
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
-    ASSERT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
-    EXPECT_FALSE(form7->Command4->enabled());
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
+    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_FALSE(login->pupilResultsButton->enabled());
 
     writeStudentFile(twoClasses()); // another computer's registrations
     const size_t shown = dialogs.shown().size();
-    click(form7->Command11); // leaving the teacher module reads the class table
+    click(login->stopButton); // leaving the teacher module reads the class table
     EXPECT_EQ(dialogs.shown().size(), shown);
     EXPECT_EQ(toldNoData(), 1);
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
-    EXPECT_TRUE(form7->List1->visible());
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_TRUE(login->pickList->visible());
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
 
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
-    ASSERT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
-    for (ui::CommandButton* b : {form7->Command2, form7->Command3, form7->Command4, form7->Command10})
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
+    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    for (ui::CommandButton* b :
+        {login->deleteClassButton, login->teacherModuleButton, login->pupilResultsButton, login->classResultsButton})
         EXPECT_TRUE(b->enabled()) << b->caption().toStdString();
-    click(form7->Command4);
+    click(login->pupilResultsButton);
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
     EXPECT_EQ(studentFileBytes(), twoClasses());
 }
@@ -358,7 +359,7 @@ TEST_F(LoginTest, EveryStorablePasswordLetsThePupilInAgain)
         restart();
         choose(0);
         choose(1);
-        type(form7->Text1, QString::fromUtf8(c.typed) + "\r");
+        type(login->entryBox, QString::fromUtf8(c.typed) + "\r");
         ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
         EXPECT_EQ(studentFileBytes().mid(225 + 50, 10), c.stored);
 
@@ -366,7 +367,7 @@ TEST_F(LoginTest, EveryStorablePasswordLetsThePupilInAgain)
         testing_support::settle();
         choose(0);
         choose(1);
-        type(form7->Text1, QString::fromUtf8(c.typed) + "\r");
+        type(login->entryBox, QString::fromUtf8(c.typed) + "\r");
         EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
         EXPECT_NE(lastMessage(), "Het wachtwoord is fout.");
         stage->screen(ui::ScreenId::MainMenu)->hide();
@@ -392,15 +393,15 @@ TEST_F(LoginTest, SelfRegistrationRefusesNamesOfBlanks)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + "|" + c.last);
         choose(0);
-        click(form7->CMD_Klas_Naam_Toevoegen);
-        ASSERT_EQ(form7->mode(), state::LoginMode::RegisterName);
-        form7->Tekst_Klas_Voornaam->setText(QString());
-        form7->Tekst_Achternaam->setText(QString());
-        type(form7->Tekst_Klas_Voornaam, QString::fromLatin1(c.first));
-        type(form7->Tekst_Achternaam, QString::fromLatin1(c.last) + "\r");
+        click(login->addClassOrNameButton);
+        ASSERT_EQ(login->mode(), state::LoginMode::RegisterName);
+        login->classOrFirstNameBox->setText(QString());
+        login->lastNameBox->setText(QString());
+        type(login->classOrFirstNameBox, QString::fromLatin1(c.first));
+        type(login->lastNameBox, QString::fromLatin1(c.last) + "\r");
         EXPECT_EQ(lastMessage(), c.message);
-        EXPECT_EQ(form7->mode(), state::LoginMode::RegisterName);
+        EXPECT_EQ(login->mode(), state::LoginMode::RegisterName);
         EXPECT_EQ(studentFileBytes(), twoClasses());
-        click(form7->Command11);
+        click(login->stopButton);
     }
 }

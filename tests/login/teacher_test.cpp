@@ -26,18 +26,18 @@ protected:
     void enterTeacherModule()
     {
         start();
-        click(form7->Command3);
-        type(form7->Text1, "kopris\r");
-        ASSERT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
     }
     void manageClass(int row)
     {
-        click(form7->Command3);
-        ASSERT_EQ(form7->mode(), state::LoginMode::ManageClass);
+        click(login->teacherModuleButton);
+        ASSERT_EQ(login->mode(), state::LoginMode::ManageClass);
         choose(row);
-        ASSERT_EQ(form7->mode(), state::LoginMode::ClassStudents);
+        ASSERT_EQ(login->mode(), state::LoginMode::ClassStudents);
     }
-    QString shownFirstName() const { return form7->Text2->text().trimmed(); }
+    QString shownFirstName() const { return login->pupilFirstNameBox->text().trimmed(); }
     QByteArray settingsBytes() const
     {
         QFile f(QDir(dataFolder()).filePath("korvanex.ini"));
@@ -48,29 +48,29 @@ protected:
 TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
 {
     enterTeacherModule();
-    EXPECT_FALSE(form7->Command2->enabled()); // nothing to delete yet
-    click(form7->Command1);
-    EXPECT_EQ(form7->mode(), state::LoginMode::NewClass);
-    EXPECT_FALSE(form7->Command11->enabled());
-    type(form7->Text1, "\r");
-    EXPECT_EQ(form7->mode(), state::LoginMode::NewClass); // an empty name is no name
-    type(form7->Text1, "Klas3Cext\r");
-    EXPECT_EQ(form7->mode(), state::LoginMode::EnterStudents);
-    EXPECT_EQ(form7->Label8->caption(), " 1");
+    EXPECT_FALSE(login->deleteClassButton->enabled()); // nothing to delete yet
+    click(login->addClassButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::NewClass);
+    EXPECT_FALSE(login->stopButton->enabled());
+    type(login->entryBox, "\r");
+    EXPECT_EQ(login->mode(), state::LoginMode::NewClass); // an empty name is no name
+    type(login->entryBox, "Klas3Cext\r");
+    EXPECT_EQ(login->mode(), state::LoginMode::EnterStudents);
+    EXPECT_EQ(login->slotLabel->caption(), " 1");
 
-    click(form7->Command8);
+    click(login->addPupilButton);
     EXPECT_EQ(lastMessage(), "U moet de naam nog invullen !!");
     const char* pupils[][3] = {{"An", "", "Berg"}, {"Bas", "van", "Dijk"}, {"Cas", "", "Eng"}};
     for (auto& p : pupils) {
-        type(form7->Text2, QString::fromLatin1(p[0]));
-        type(form7->Text4, QString::fromLatin1(p[1]));
-        type(form7->Text3, QString::fromLatin1(p[2]));
-        click(form7->Command8);
+        type(login->pupilFirstNameBox, QString::fromLatin1(p[0]));
+        type(login->pupilInfixBox, QString::fromLatin1(p[1]));
+        type(login->pupilLastNameBox, QString::fromLatin1(p[2]));
+        click(login->addPupilButton);
     }
-    EXPECT_EQ(form7->Label8->caption(), " 4");
-    click(form7->Command9);
-    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
-    EXPECT_TRUE(form7->Command2->enabled());
+    EXPECT_EQ(login->slotLabel->caption(), " 4");
+    click(login->leaveClassButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_TRUE(login->deleteClassButton->enabled());
 
     const QByteArray bytes = studentFileBytes();
     ASSERT_EQ(bytes.size(), 30 * 225);
@@ -92,43 +92,43 @@ TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
 {
     writeStudentFile(classBlock("#1A", {"Ans"}));
     enterTeacherModule();
-    click(form7->Command1);
+    click(login->addClassButton);
     std::vector<ui::DrawRecord> log;
-    form7->canvas().setDrawLog(&log);
-    type(form7->Text1, "2B\r");
-    form7->canvas().setDrawLog(nullptr);
+    login->canvas().setDrawLog(&log);
+    type(login->entryBox, "2B\r");
+    login->canvas().setDrawLog(nullptr);
     // The class screen names the new class; the class table has it only
     // once its first pupil is stored.
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const ui::DrawRecord& r) {
         return r.kind == ui::DrawRecord::Text && r.text.trimmed() == "Invoeren van klas : 2B";
     }));
     EXPECT_EQ(records::classTable().count, 1);
-    type(form7->Text2, "Typed"); // typed but never added
-    click(form7->Command9);
+    type(login->pupilFirstNameBox, "Typed"); // typed but never added
+    click(login->leaveClassButton);
     EXPECT_EQ(records::classTable().count, 1);
     EXPECT_EQ(studentFileBytes(), classBlock("#1A", {"Ans"}));
     // A duplicate name, in another case, is refused.
-    click(form7->Command1);
-    type(form7->Text1, "1a\r");
+    click(login->addClassButton);
+    type(login->entryBox, "1a\r");
     EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
-    EXPECT_EQ(form7->mode(), state::LoginMode::NewClass);
+    EXPECT_EQ(login->mode(), state::LoginMode::NewClass);
 }
 
 TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
 {
     writeStudentFile(fourClasses());
     enterTeacherModule();
-    click(form7->Command2);
-    EXPECT_EQ(form7->mode(), state::LoginMode::DeleteClass);
+    click(login->deleteClassButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::DeleteClass);
     EXPECT_EQ(listRows(), QStringList({"1A", "2B", "3C", "4D"}));
     dialogs.answer(2); // Cancel first: nothing deleted
     choose(1);
     EXPECT_EQ(lastMessage(), "Klas 2B zal worden gewist.\r\n\r\nZeker weten?.\r\n");
     EXPECT_EQ(lastTitle(), "Wis een klas...");
     EXPECT_EQ(studentFileBytes(), fourClasses());
-    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
 
-    click(form7->Command2);
+    click(login->deleteClassButton);
     dialogs.answer(1);
     choose(1);
     const QByteArray blocks = fourClasses();
@@ -139,7 +139,7 @@ TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
     for (int slot = 1; slot <= 30; ++slot)
         EXPECT_EQ(recordAt(90 + slot), records::freeSlotRecord()) << slot;
     EXPECT_EQ(records::classTable().count, 3);
-    click(form7->Command2);
+    click(login->deleteClassButton);
     EXPECT_EQ(listRows(), QStringList({"1A", "4D", "3C"}));
 }
 
@@ -149,47 +149,47 @@ TEST_F(TeacherTest, BrowseRenameAndDeletePupils)
     enterTeacherModule();
     manageClass(0);
     EXPECT_EQ(shownFirstName(), "Ans");
-    EXPECT_EQ(form7->Text2->text().size(), 15); // shown as stored
-    click(form7->Command6);
+    EXPECT_EQ(login->pupilFirstNameBox->text().size(), 15); // shown as stored
+    click(login->previousPupilButton);
     EXPECT_EQ(lastMessage(), "Dit is de eerste leerling.");
     for (int i = 0; i < 4; ++i)
-        click(form7->Command5);
-    EXPECT_EQ(form7->Label8->caption(), " 5");
-    click(form7->Command5);
+        click(login->nextPupilButton);
+    EXPECT_EQ(login->slotLabel->caption(), " 5");
+    click(login->nextPupilButton);
     EXPECT_EQ(lastMessage(), "De laatste leerling van de klas.");
     EXPECT_EQ(shownFirstName(), "Els");
 
     // Rename slot 5: OK writes all three boxes, cut to the field widths.
-    form7->Text2->setText("Elisabeth-Annemarie");
+    login->pupilFirstNameBox->setText("Elisabeth-Annemarie");
     dialogs.answer(1);
-    type(form7->Text2, "\r");
+    type(login->pupilFirstNameBox, "\r");
     EXPECT_EQ(lastTitle(), "Let op");
     EXPECT_EQ(recordAt(5).firstName, "Elisabeth-Annem");
     // Cancel puts the stored names back in the boxes.
-    form7->Text3->setText("Anders");
+    login->pupilLastNameBox->setText("Anders");
     dialogs.answer(2);
-    type(form7->Text3, "\r");
-    EXPECT_EQ(form7->Text3->text().trimmed(), "Jansen");
+    type(login->pupilLastNameBox, "\r");
+    EXPECT_EQ(login->pupilLastNameBox->text().trimmed(), "Jansen");
 
     // Delete the middle pupil: the later ones move up.
-    click(form7->Command6);
-    click(form7->Command6);
+    click(login->previousPupilButton);
+    click(login->previousPupilButton);
     EXPECT_EQ(shownFirstName(), "Cor");
     dialogs.answer(6);
-    click(form7->Command7);
+    click(login->deletePupilButton);
     EXPECT_EQ(lastTitle(), "Verdrietig.");
     EXPECT_EQ(shownFirstName(), "Dirk");
-    EXPECT_EQ(form7->Label8->caption(), " 3");
+    EXPECT_EQ(login->slotLabel->caption(), " 3");
     EXPECT_EQ(recordAt(3).firstName.trimmed(), "Dirk");
     EXPECT_EQ(recordAt(4).firstName, "Elisabeth-Annem");
     EXPECT_TRUE(records::isFreeSlot(recordAt(5)));
     EXPECT_EQ(recordAt(31).className.trimmed(), "#2B");
 
     // The only pupil of a class cannot be deleted.
-    click(form7->Command9);
+    click(login->leaveClassButton);
     manageClass(1);
     dialogs.answer(6);
-    click(form7->Command7);
+    click(login->deletePupilButton);
     EXPECT_EQ(lastMessage(), "Het is de laatste leerling. U moet de klas wissen.");
     EXPECT_EQ(recordAt(31).firstName.trimmed(), "Fem");
 }
@@ -199,16 +199,16 @@ TEST_F(TeacherTest, AddAPupilInTheClassScreen)
     writeStudentFile(classBlock("#1A", {"Ans", "Bob"}));
     enterTeacherModule();
     manageClass(0);
-    click(form7->Command8);
-    EXPECT_EQ(form7->Label8->caption(), " 3");
-    EXPECT_FALSE(form7->Command5->enabled());
-    type(form7->Text2, "J*an");
+    click(login->addPupilButton);
+    EXPECT_EQ(login->slotLabel->caption(), " 3");
+    EXPECT_FALSE(login->nextPupilButton->enabled());
+    type(login->pupilFirstNameBox, "J*an");
     EXPECT_EQ(lastMessage(), "Het teken * mag niet in een voornaam staan.");
-    click(form7->Command8);
+    click(login->addPupilButton);
     EXPECT_EQ(lastMessage(), "U moet wel een Voor- en Achternaam invullen.");
-    type(form7->Text3, "Vos");
-    click(form7->Command8);
-    EXPECT_TRUE(form7->Command5->enabled());
+    type(login->pupilLastNameBox, "Vos");
+    click(login->addPupilButton);
+    EXPECT_TRUE(login->nextPupilButton->enabled());
     EXPECT_EQ(recordAt(3).firstName.trimmed(), "Jan");
     EXPECT_EQ(recordAt(3).lastName.trimmed(), "Vos");
     EXPECT_EQ(recordAt(3).className.trimmed(), "#1A");
@@ -224,18 +224,18 @@ TEST_F(TeacherTest, ShowAndWipeAPassword)
     writeStudentFile(file);
     enterTeacherModule();
     manageClass(0);
-    click(form7->Command12); // Ans has no password: a beep only
+    click(login->showCodeButton); // Ans has no password: a beep only
     EXPECT_EQ(sound.beeps, 1);
     EXPECT_NE(lastTitle(), "Geheim.!.!");
 
-    click(form7->Command5);
+    click(login->nextPupilButton);
     dialogs.answer(7);
-    click(form7->Command12);
+    click(login->showCodeButton);
     EXPECT_EQ(lastMessage(), "De ingevoerde code is : \r\n\r\nGEHEIM   \r\n\r\nWilt u deze code wissen?\r\n");
     EXPECT_EQ(lastTitle(), "Geheim.!.!");
     EXPECT_EQ(studentFileBytes(), file);
     dialogs.answer(6);
-    click(form7->Command12);
+    click(login->showCodeButton);
     EXPECT_EQ(recordAt(2).password, QString(10, ' '));
 }
 
@@ -246,32 +246,32 @@ TEST_F(TeacherTest, ChangeTheTeacherCode)
     const QByteArray before = settingsBytes();
     // Cancel keeps code and file.
     dialogs.answerInput(std::nullopt);
-    click(form7->Command14);
+    click(login->changeCodeButton);
     const auto& asked = dialogs.shown().back();
     EXPECT_EQ(asked.title, "Nieuw Wachtwoord Leraar");
     EXPECT_EQ(asked.text,
         "U moet nu een nieuwe code invoeren\r\n\r\nWanneer u geen code invoert, wordt als code "
             + records::SettingsDefaults::teacherCode() + " gebruikt.");
     EXPECT_EQ(settingsBytes(), before);
-    EXPECT_EQ(form7->settings().teacherCode, records::SettingsDefaults::teacherCode());
+    EXPECT_EQ(login->settings().teacherCode, records::SettingsDefaults::teacherCode());
 
     // A code list input would read back otherwise is asked again.
     dialogs.answerInput(QString("AB,CD"));
     dialogs.answerInput(QString("Tafel7"));
-    click(form7->Command14);
+    click(login->changeCodeButton);
     EXPECT_EQ(settingsBytes(), QByteArray("Tafel7\r\n 1 \r\n"));
-    EXPECT_EQ(form7->settings().teacherCode, "Tafel7");
+    EXPECT_EQ(login->settings().teacherCode, "Tafel7");
 
     // Leave the module; the new code opens it, the old one no longer does.
-    click(form7->Command11);
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
-    EXPECT_TRUE(form7->List1->visible());
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
+    click(login->stopButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_TRUE(login->pickList->visible());
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
-    click(form7->Command3);
-    type(form7->Text1, "TAFEL7\r");
-    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
+    click(login->teacherModuleButton);
+    type(login->entryBox, "TAFEL7\r");
+    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
 }
 
 TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
@@ -292,7 +292,7 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     }
     qputenv("KORVANEX_MERGE", other.path().toLocal8Bit());
     enterTeacherModule();
-    click(form7->command13);
+    click(login->mergeButton);
     qunsetenv("KORVANEX_MERGE");
     EXPECT_EQ(recordAt(2).firstName.trimmed(), "Bob");
     EXPECT_EQ(recordAt(2).lessonResult[1], "BBCABABAAa 9   ");
@@ -300,9 +300,9 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     EXPECT_EQ(lastMessage(), "1 beschadigde leerling of klas is niet samengevoegd.");
     EXPECT_EQ(recordAt(31).className.trimmed(), "#9Z");
     EXPECT_EQ(records::classTable().count, 2);
-    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
     // The working line is gone again.
-    EXPECT_EQ(form7->canvas().pixel(ui::px(2100), ui::px(2050)), ui::colour(ui::Palette::lightGrey));
+    EXPECT_EQ(login->canvas().pixel(ui::px(2100), ui::px(2050)), ui::colour(ui::Palette::lightGrey));
 }
 
 // Another copy holds the file and the retry question is answered with
@@ -332,39 +332,39 @@ TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
             [&] {
                 choose(0);
                 choose(0);
-                type(form7->Text1, "abc");
+                type(login->entryBox, "abc");
             },
-            [&] { type(form7->Text1, "\r"); }, state::LoginMode::PickClass},
+            [&] { type(login->entryBox, "\r"); }, state::LoginMode::PickClass},
         {"registration",
             [&] {
                 choose(0);
-                click(form7->CMD_Klas_Naam_Toevoegen);
-                type(form7->Tekst_Klas_Voornaam, "Cas");
-                type(form7->Tekst_Achternaam, "Vos");
+                click(login->addClassOrNameButton);
+                type(login->classOrFirstNameBox, "Cas");
+                type(login->lastNameBox, "Vos");
             },
-            [&] { type(form7->Tekst_Achternaam, "\r"); }, state::LoginMode::PickClass},
+            [&] { type(login->lastNameBox, "\r"); }, state::LoginMode::PickClass},
         {"class deleted",
             [&] {
-                click(form7->Command3);
-                type(form7->Text1, "kopris\r");
-                click(form7->Command2);
+                click(login->teacherModuleButton);
+                type(login->entryBox, "kopris\r");
+                click(login->deleteClassButton);
                 dialogs.answer(1);
             },
             [&] { choose(0); }, state::LoginMode::TeacherMenu, 1},
-        {"class opened", [&] { click(form7->Command3); }, [&] { choose(0); }, state::LoginMode::ManageClass},
+        {"class opened", [&] { click(login->teacherModuleButton); }, [&] { choose(0); }, state::LoginMode::ManageClass},
         {"renamed",
             [&] {
                 choose(0);
-                form7->Text2->setText("Anna");
+                login->pupilFirstNameBox->setText("Anna");
                 dialogs.answer(1);
             },
-            [&] { type(form7->Text2, "\r"); }, state::LoginMode::ClassStudents, 1},
+            [&] { type(login->pupilFirstNameBox, "\r"); }, state::LoginMode::ClassStudents, 1},
         {"password wiped",
             [&] {
-                click(form7->Command5);
+                click(login->nextPupilButton);
                 dialogs.answer(6);
             },
-            [&] { click(form7->Command12); }, state::LoginMode::ClassStudents, 1},
+            [&] { click(login->showCodeButton); }, state::LoginMode::ClassStudents, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -376,8 +376,8 @@ TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
         ASSERT_EQ(dialogs.shown().size(), shown + c.questions + 1);
         EXPECT_EQ(dialogs.shown().back().title, "Probleempje");
         EXPECT_EQ(studentFileBytes(), file);
-        EXPECT_EQ(form7->mode(), c.mode);
-        EXPECT_EQ(stage->front(), form7);
+        EXPECT_EQ(login->mode(), c.mode);
+        EXPECT_EQ(stage->front(), login);
         ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
     }
 }
@@ -393,13 +393,13 @@ TEST_F(TeacherTest, DeletingTheFirstPupilKeepsTheClass)
     manageClass(0);
     EXPECT_EQ(shownFirstName(), "Ans");
     dialogs.answer(6);
-    click(form7->Command7);
+    click(login->deletePupilButton);
     EXPECT_EQ(shownFirstName(), "Bob");
     EXPECT_EQ(recordAt(1).className.trimmed(), "#1A");
     EXPECT_EQ(recordAt(2).firstName.trimmed(), "Cor");
     EXPECT_TRUE(records::isFreeSlot(recordAt(3)));
-    click(form7->Command9);
-    click(form7->Command2);
+    click(login->leaveClassButton);
+    click(login->deleteClassButton);
     EXPECT_EQ(listRows(), QStringList({"1A", "2B"}));
     dialogs.answer(2);
     choose(0);
@@ -414,7 +414,7 @@ TEST_F(TeacherTest, BoxesRefuseWhatTheFileCannotHoldAndClassNamesKeepNine)
 {
     writeStudentFile(classBlock("#1A", {"Ans"}));
     enterTeacherModule();
-    click(form7->Command1);
+    click(login->addClassButton);
     const auto typedAtOnce = [&](ui::TextBox* box, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
         QApplication::sendEvent(box->widget(), &press);
@@ -426,28 +426,28 @@ TEST_F(TeacherTest, BoxesRefuseWhatTheFileCannotHoldAndClassNamesKeepNine)
         QApplication::sendEvent(box->widget(), &commit);
         testing_support::settle();
     };
-    type(form7->Text1, "3B");
-    typedAtOnce(form7->Text1, QString::fromUtf8("\U0001F600"));
-    committed(form7->Text1, QString::fromUtf8("\u0141"));
-    EXPECT_EQ(form7->Text1->text(), "3B");
+    type(login->entryBox, "3B");
+    typedAtOnce(login->entryBox, QString::fromUtf8("\U0001F600"));
+    committed(login->entryBox, QString::fromUtf8("\u0141"));
+    EXPECT_EQ(login->entryBox->text(), "3B");
     EXPECT_EQ(sound.beeps, 2);
 
     const size_t shown = dialogs.shown().size();
-    type(form7->Text1, "KLASTIE");
+    type(login->entryBox, "KLASTIE");
     EXPECT_EQ(dialogs.shown().size(), shown);
-    type(form7->Text1, "Z");
+    type(login->entryBox, "Z");
     EXPECT_EQ(lastMessage(), "Maximaal 9 tekens.");
-    EXPECT_EQ(form7->Text1->text(), "3BKLASTIZ");
-    type(form7->Text1, "\b");
-    EXPECT_EQ(form7->Text1->text(), "3BKLASTI");
+    EXPECT_EQ(login->entryBox->text(), "3BKLASTIZ");
+    type(login->entryBox, "\b");
+    EXPECT_EQ(login->entryBox->text(), "3BKLASTI");
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
-    type(form7->Text1, "E\r");
-    EXPECT_EQ(form7->mode(), state::LoginMode::EnterStudents);
+    type(login->entryBox, "E\r");
+    EXPECT_EQ(login->mode(), state::LoginMode::EnterStudents);
 
-    typedAtOnce(form7->Text2, QString::fromUtf8("\U0001F600"));
-    committed(form7->Text2, QString::fromUtf8("Jo\u00ebl"));
-    type(form7->Text3, "Vos");
-    click(form7->Command8);
+    typedAtOnce(login->pupilFirstNameBox, QString::fromUtf8("\U0001F600"));
+    committed(login->pupilFirstNameBox, QString::fromUtf8("Jo\u00ebl"));
+    type(login->pupilLastNameBox, "Vos");
+    click(login->addPupilButton);
     EXPECT_EQ(recordAt(31).className, "#3BKLASTIE");
     EXPECT_EQ(recordAt(31).firstName.trimmed(), QString::fromUtf8("Jo\u00ebl"));
     EXPECT_EQ(sound.beeps, 3);
@@ -458,18 +458,19 @@ TEST_F(TeacherTest, BoxesRefuseWhatTheFileCannotHoldAndClassNamesKeepNine)
 TEST_F(TeacherTest, AfterAFirstRegistrationTheClassButtonsWork)
 {
     start(); // an empty student file: the class and result buttons are off
-    EXPECT_FALSE(form7->Command2->enabled());
-    click(form7->CMD_Klas_Naam_Toevoegen);
-    type(form7->Tekst_Klas_Voornaam, "1A\r");
-    type(form7->Tekst_Klas_Voornaam, "Ans");
-    type(form7->Tekst_Achternaam, "Dam\r");
+    EXPECT_FALSE(login->deleteClassButton->enabled());
+    click(login->addClassOrNameButton);
+    type(login->classOrFirstNameBox, "1A\r");
+    type(login->classOrFirstNameBox, "Ans");
+    type(login->lastNameBox, "Dam\r");
     EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
-    ASSERT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
-    for (ui::CommandButton* b : {form7->Command2, form7->Command3, form7->Command4, form7->Command10})
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
+    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    for (ui::CommandButton* b :
+        {login->deleteClassButton, login->teacherModuleButton, login->pupilResultsButton, login->classResultsButton})
         EXPECT_TRUE(b->enabled()) << b->caption().toStdString();
-    click(form7->Command2);
+    click(login->deleteClassButton);
     EXPECT_EQ(listRows(), QStringList({"1A"}));
 }
 
@@ -482,21 +483,21 @@ TEST_F(TeacherTest, TheCodeIsNotCheckedWithoutTheSettingsFile)
     const QString settings = QDir(dataFolder()).filePath("korvanex.ini");
     ASSERT_TRUE(QDir().mkpath(settings)); // a folder where the file should be
     start();
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
     EXPECT_EQ(lastMessage(),
         "De code kan niet worden gecontroleerd, want het instellingenbestand kan niet worden "
         "gelezen.");
-    EXPECT_NE(form7->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_NE(login->mode(), state::LoginMode::TeacherMenu);
 
     ASSERT_TRUE(QDir(settings).removeRecursively());
     writeSettingsFile("Tafel7\r\n1\r\n");
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
-    click(form7->Command3);
-    type(form7->Text1, "tafel7\r");
-    EXPECT_EQ(form7->mode(), state::LoginMode::TeacherMenu);
+    click(login->teacherModuleButton);
+    type(login->entryBox, "tafel7\r");
+    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
 }
 
 // Two pupils may share a name: each "Kees Bos" who registers himself, and
@@ -508,9 +509,9 @@ TEST_F(TeacherTest, PupilsOfTheSameNameInOneClassAllStay)
     start();
     for (int i = 0; i < 2; ++i) {
         choose(0);
-        click(form7->CMD_Klas_Naam_Toevoegen);
-        type(form7->Tekst_Klas_Voornaam, "Kees");
-        type(form7->Tekst_Achternaam, "Bos\r");
+        click(login->addClassOrNameButton);
+        type(login->classOrFirstNameBox, "Kees");
+        type(login->lastNameBox, "Bos\r");
         EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
     }
     restart();
@@ -518,13 +519,13 @@ TEST_F(TeacherTest, PupilsOfTheSameNameInOneClassAllStay)
     EXPECT_EQ(listRows(), QStringList({"Jan Jansen", "Piet Jansen", "Kees Bos", "Kees Bos"}));
 
     restart();
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
     manageClass(0);
-    click(form7->Command8);
-    type(form7->Text2, "Kees");
-    type(form7->Text3, "Bos");
-    click(form7->Command8);
+    click(login->addPupilButton);
+    type(login->pupilFirstNameBox, "Kees");
+    type(login->pupilLastNameBox, "Bos");
+    click(login->addPupilButton);
     restart();
     choose(0);
     EXPECT_EQ(listRows(), QStringList({"Jan Jansen", "Piet Jansen", "Kees Bos", "Kees Bos", "Kees Bos"}));
@@ -546,32 +547,32 @@ TEST_F(TeacherTest, NamesOfBlanksAreNoNames)
     } names[] = {{"   ", "Vos"}, {"Jan", "  "}, {" ", " "}};
     // A new class: the first pupil still missing.
     enterTeacherModule();
-    click(form7->Command1);
-    type(form7->Text1, "3C\r");
-    ASSERT_EQ(form7->mode(), state::LoginMode::EnterStudents);
+    click(login->addClassButton);
+    type(login->entryBox, "3C\r");
+    ASSERT_EQ(login->mode(), state::LoginMode::EnterStudents);
     for (const auto& n : names) {
         SCOPED_TRACE(std::string("new class ") + n.first + "|" + n.last);
-        form7->Text2->setText(QString::fromLatin1(n.first));
-        form7->Text3->setText(QString::fromLatin1(n.last));
-        click(form7->Command8);
+        login->pupilFirstNameBox->setText(QString::fromLatin1(n.first));
+        login->pupilLastNameBox->setText(QString::fromLatin1(n.last));
+        click(login->addPupilButton);
         EXPECT_EQ(lastMessage(), "U moet de naam nog invullen !!");
-        EXPECT_EQ(form7->Label8->caption(), " 1");
+        EXPECT_EQ(login->slotLabel->caption(), " 1");
         EXPECT_EQ(studentFileBytes(), QByteArray());
     }
-    click(form7->Command9);
+    click(login->leaveClassButton);
 
     // The class screen of a class with two pupils.
     writeStudentFile(classBlock("#1A", {"Ans", "Bob"}));
     restart();
-    click(form7->Command3);
-    type(form7->Text1, "kopris\r");
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
     manageClass(0);
-    click(form7->Command8);
+    click(login->addPupilButton);
     for (const auto& n : names) {
         SCOPED_TRACE(std::string("class screen ") + n.first + "|" + n.last);
-        form7->Text2->setText(QString::fromLatin1(n.first));
-        form7->Text3->setText(QString::fromLatin1(n.last));
-        click(form7->Command8);
+        login->pupilFirstNameBox->setText(QString::fromLatin1(n.first));
+        login->pupilLastNameBox->setText(QString::fromLatin1(n.last));
+        click(login->addPupilButton);
         EXPECT_EQ(lastMessage(), "U moet wel een Voor- en Achternaam invullen.");
         EXPECT_EQ(studentFileBytes(), classBlock("#1A", {"Ans", "Bob"}));
     }

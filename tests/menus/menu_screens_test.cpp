@@ -329,11 +329,11 @@ TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStoppenGoesBack)
         form7, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
     form7->show();
     testing_support::settle();
-    form7->List1->rowPressed(0, 1, 0, 0, 0);
+    form7->pickList->rowPressed(0, 1, 0, 0, 0);
     testing_support::settle();
-    form7->List1->rowPressed(0, 1, 0, 0, 0);
+    form7->pickList->rowPressed(0, 1, 0, 0, 0);
     testing_support::settle();
-    testing_support::type(form7->Text1, "geheim\r");
+    testing_support::type(form7->entryBox, "geheim\r");
     testing_support::settle();
 
     ASSERT_EQ(stage->front(), form1);
@@ -346,6 +346,6 @@ TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStoppenGoesBack)
     EXPECT_FALSE(form1->shown());
     EXPECT_EQ(stage->front(), form7);
     EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
-    EXPECT_TRUE(form7->List1->visible());
+    EXPECT_TRUE(form7->pickList->visible());
     EXPECT_EQ(form7->screenReady, 1);
 }

@@ -66,25 +66,25 @@ protected:
     void enterTeacherModule()
     {
         start();
-        click(form7->Command3);
-        type(form7->Text1, "kopris\r");
-        ASSERT_EQ(form7->mode(), LoginMode::TeacherMenu);
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        ASSERT_EQ(login->mode(), LoginMode::TeacherMenu);
     }
     void openPupilResults(int row)
     {
-        click(form7->Command4);
-        ASSERT_EQ(form7->mode(), LoginMode::ResultsPickClass);
+        click(login->pupilResultsButton);
+        ASSERT_EQ(login->mode(), LoginMode::ResultsPickClass);
         choose(row);
     }
     void openOverview(int row)
     {
-        click(form7->Command10);
-        ASSERT_EQ(form7->mode(), LoginMode::OverviewPickClass);
+        click(login->classResultsButton);
+        ASSERT_EQ(login->mode(), LoginMode::OverviewPickClass);
         choose(row);
     }
     void clickScreen(double x, double y)
     {
-        testing_support::clickAt(form7, x, y);
+        testing_support::clickAt(login, x, y);
         testing_support::settle();
     }
     // The middle of lesson c's grade cell in overview row r.
@@ -95,84 +95,84 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
 {
     writeStudentFile(testFile());
     enterTeacherModule();
-    click(form7->Command4);
-    EXPECT_EQ(form7->mode(), LoginMode::ResultsPickClass);
+    click(login->pupilResultsButton);
+    EXPECT_EQ(login->mode(), LoginMode::ResultsPickClass);
     EXPECT_EQ(listRows(), QStringList({"1A", "2B", "3C"}));
-    EXPECT_FALSE(form7->Command11->enabled());
-    EXPECT_FALSE(form7->Command3->enabled());
-    EXPECT_FALSE(form7->Command1->visible());
-    EXPECT_FALSE(form7->Command14->visible());
+    EXPECT_FALSE(login->stopButton->enabled());
+    EXPECT_FALSE(login->teacherModuleButton->enabled());
+    EXPECT_FALSE(login->addClassButton->visible());
+    EXPECT_FALSE(login->changeCodeButton->visible());
 
     choose(0);
-    EXPECT_EQ(form7->mode(), LoginMode::StudentResults);
-    EXPECT_EQ(form7->Command3->caption(), "Vorige leerling");
-    EXPECT_EQ(form7->Command10->caption(), "Volgende leerling");
-    EXPECT_EQ(form7->Command2->caption(), "Leerlinglijst");
-    EXPECT_TRUE(form7->Command11->enabled());
-    EXPECT_FALSE(form7->List1->visible());
-    EXPECT_EQ(form7->results().shown().slot, 1);
+    EXPECT_EQ(login->mode(), LoginMode::StudentResults);
+    EXPECT_EQ(login->teacherModuleButton->caption(), "Vorige leerling");
+    EXPECT_EQ(login->classResultsButton->caption(), "Volgende leerling");
+    EXPECT_EQ(login->deleteClassButton->caption(), "Leerlinglijst");
+    EXPECT_TRUE(login->stopButton->enabled());
+    EXPECT_FALSE(login->pickList->visible());
+    EXPECT_EQ(login->results().shown().slot, 1);
     // The grid is on the screen: the black panel and a yellow column.
-    EXPECT_EQ(form7->canvas().pixel(ui::px(100), ui::px(100)), ui::colour(ui::Palette::black));
-    EXPECT_EQ(form7->canvas().pixel(ui::px(2000), ui::px(4300)), ui::colour(ui::Palette::yellow));
+    EXPECT_EQ(login->canvas().pixel(ui::px(100), ui::px(100)), ui::colour(ui::Palette::black));
+    EXPECT_EQ(login->canvas().pixel(ui::px(2000), ui::px(4300)), ui::colour(ui::Palette::yellow));
 
-    click(form7->Command10);
-    EXPECT_EQ(form7->results().shown().slot, 2);
-    EXPECT_EQ(form7->results().shown().record.firstName.trimmed(), "Bob");
-    click(form7->Command10);
-    click(form7->Command10);
-    EXPECT_EQ(form7->results().shown().slot, 3);
+    click(login->classResultsButton);
+    EXPECT_EQ(login->results().shown().slot, 2);
+    EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Bob");
+    click(login->classResultsButton);
+    click(login->classResultsButton);
+    EXPECT_EQ(login->results().shown().slot, 3);
     EXPECT_EQ(lastMessage(), "De laatste leerling van de klas.");
     EXPECT_EQ(dialogs.shown().back().style, 0);
-    EXPECT_EQ(form7->results().shown().record.firstName.trimmed(), "Cor");
-    click(form7->Command3);
-    click(form7->Command3);
-    EXPECT_EQ(form7->results().shown().slot, 1);
+    EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Cor");
+    click(login->teacherModuleButton);
+    click(login->teacherModuleButton);
+    EXPECT_EQ(login->results().shown().slot, 1);
     const size_t shown = dialogs.shown().size();
-    click(form7->Command3);
+    click(login->teacherModuleButton);
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
     EXPECT_EQ(lastMessage(), "Dit is de eerste leerling.");
 
     // The pupil list below the grid.
-    click(form7->Command2);
-    EXPECT_EQ(form7->mode(), LoginMode::StudentList);
+    click(login->deleteClassButton);
+    EXPECT_EQ(login->mode(), LoginMode::StudentList);
     EXPECT_EQ(listRows(), QStringList({"Ans Berg", "Bob Dijk", "Cor Eng"}));
-    EXPECT_EQ(form7->List1->left(), 130);
-    EXPECT_EQ(form7->List1->top(), 5250);
-    EXPECT_EQ(form7->List1->height(), 1600);
-    click(form7->Command2);
+    EXPECT_EQ(login->pickList->left(), 130);
+    EXPECT_EQ(login->pickList->top(), 5250);
+    EXPECT_EQ(login->pickList->height(), 1600);
+    click(login->deleteClassButton);
     EXPECT_EQ(sound.beeps, 1);
-    click(form7->Command10); // the list stays while stepping
-    EXPECT_EQ(form7->mode(), LoginMode::StudentList);
-    EXPECT_TRUE(form7->List1->visible());
+    click(login->classResultsButton); // the list stays while stepping
+    EXPECT_EQ(login->mode(), LoginMode::StudentList);
+    EXPECT_TRUE(login->pickList->visible());
     choose(2);
-    EXPECT_EQ(form7->mode(), LoginMode::StudentResults);
-    EXPECT_EQ(form7->results().shown().slot, 3);
-    EXPECT_FALSE(form7->List1->visible());
+    EXPECT_EQ(login->mode(), LoginMode::StudentResults);
+    EXPECT_EQ(login->results().shown().slot, 3);
+    EXPECT_FALSE(login->pickList->visible());
 
     // A click on an answer shows its question in the panel.
     std::vector<ui::DrawRecord> log;
-    form7->canvas().setDrawLog(&log);
+    login->canvas().setDrawLog(&log);
     clickScreen(1850, 2000);
-    form7->canvas().setDrawLog(nullptr);
+    login->canvas().setDrawLog(nullptr);
     bool word = false;
     for (const auto& r : log)
         word = word || (r.kind == ui::DrawRecord::Text && r.text == "Snijsnelheid.");
     EXPECT_TRUE(word);
 
-    click(form7->Command11);
-    EXPECT_EQ(form7->mode(), LoginMode::TeacherMenu);
-    EXPECT_EQ(form7->Command2->caption(), "KLas WISSEN"); // as the menu first showed it
-    EXPECT_EQ(form7->Command3->caption(), "Leerling BEHEER");
-    EXPECT_EQ(form7->Command10->caption(), "Resultaten per KLAS");
-    EXPECT_TRUE(form7->Command1->visible());
-    EXPECT_TRUE(form7->Command4->visible());
-    EXPECT_TRUE(form7->Command14->visible());
-    EXPECT_EQ(form7->List1->left(), 1200);
-    EXPECT_EQ(form7->List1->top(), 2040);
-    EXPECT_EQ(form7->List1->height(), 1950);
+    click(login->stopButton);
+    EXPECT_EQ(login->mode(), LoginMode::TeacherMenu);
+    EXPECT_EQ(login->deleteClassButton->caption(), "KLas WISSEN"); // as the menu first showed it
+    EXPECT_EQ(login->teacherModuleButton->caption(), "Leerling BEHEER");
+    EXPECT_EQ(login->classResultsButton->caption(), "Resultaten per KLAS");
+    EXPECT_TRUE(login->addClassButton->visible());
+    EXPECT_TRUE(login->pupilResultsButton->visible());
+    EXPECT_TRUE(login->changeCodeButton->visible());
+    EXPECT_EQ(login->pickList->left(), 1200);
+    EXPECT_EQ(login->pickList->top(), 2040);
+    EXPECT_EQ(login->pickList->height(), 1950);
     // The teacher menu's own buttons work again.
-    click(form7->Command3);
-    EXPECT_EQ(form7->mode(), LoginMode::ManageClass);
+    click(login->teacherModuleButton);
+    EXPECT_EQ(login->mode(), LoginMode::ManageClass);
 }
 
 TEST_F(ResultsScreensTest, AClassWithoutPupilsShowsNoGrid)
@@ -181,11 +181,11 @@ TEST_F(ResultsScreensTest, AClassWithoutPupilsShowsNoGrid)
     enterTeacherModule();
     openPupilResults(1);
     EXPECT_EQ(lastMessage(), "Deze klas heeft nog geen leerlingen.");
-    EXPECT_EQ(form7->mode(), LoginMode::ResultsPickClass);
-    EXPECT_TRUE(form7->List1->visible());
+    EXPECT_EQ(login->mode(), LoginMode::ResultsPickClass);
+    EXPECT_TRUE(login->pickList->visible());
     choose(2);
-    EXPECT_EQ(form7->mode(), LoginMode::StudentResults);
-    EXPECT_EQ(form7->results().shown().record.firstName.trimmed(), "Dirk");
+    EXPECT_EQ(login->mode(), LoginMode::StudentResults);
+    EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Dirk");
 }
 
 TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
@@ -193,14 +193,14 @@ TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
     const QByteArray file = testFile();
     writeStudentFile(file);
     enterTeacherModule();
-    click(form7->Command10);
-    EXPECT_FALSE(form7->Command11->enabled());
-    EXPECT_FALSE(form7->Command4->visible());
+    click(login->classResultsButton);
+    EXPECT_FALSE(login->stopButton->enabled());
+    EXPECT_FALSE(login->pupilResultsButton->visible());
     choose(0);
-    EXPECT_EQ(form7->mode(), LoginMode::ClassOverview);
-    EXPECT_EQ(form7->Command14->caption(), "Afdrukken Printer");
-    EXPECT_TRUE(form7->Command14->visible());
-    EXPECT_TRUE(form7->Command11->enabled());
+    EXPECT_EQ(login->mode(), LoginMode::ClassOverview);
+    EXPECT_EQ(login->changeCodeButton->caption(), "Afdrukken Printer");
+    EXPECT_TRUE(login->changeCodeButton->visible());
+    EXPECT_TRUE(login->stopButton->enabled());
 
     // Nothing is asked for a lesson not done, a free row, the names or the
     // averages.
@@ -228,16 +228,16 @@ TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
     const int field = state::StudentRecord::fieldOffset(4 + 2);
     EXPECT_EQ(after.mid(field, 15), QByteArray(15, ' '));
     EXPECT_EQ(after.left(field) + after.mid(field + 15), file.left(field) + file.mid(field + 15));
-    EXPECT_EQ(form7->mode(), LoginMode::ClassOverview);
+    EXPECT_EQ(login->mode(), LoginMode::ClassOverview);
     // The cell asks nothing now.
     const size_t asked = dialogs.shown().size();
     clickCell(2, 1);
     EXPECT_EQ(dialogs.shown().size(), asked);
 
-    click(form7->Command11);
-    EXPECT_EQ(form7->mode(), LoginMode::TeacherMenu);
-    EXPECT_EQ(form7->Command14->caption(), "Wijzig Wachtwoord");
-    EXPECT_TRUE(form7->Command3->visible());
+    click(login->stopButton);
+    EXPECT_EQ(login->mode(), LoginMode::TeacherMenu);
+    EXPECT_EQ(login->changeCodeButton->caption(), "Wijzig Wachtwoord");
+    EXPECT_TRUE(login->teacherModuleButton->visible());
 }
 
 // While the question waits the file is free: another copy writes the
@@ -320,15 +320,15 @@ TEST_F(ResultsScreensTest, ThePrintoutGoesToTheFile)
     writeStudentFile(testFile());
     enterTeacherModule();
     openOverview(0);
-    click(form7->Command14);
+    click(login->changeCodeButton);
     QFile pdf(printer.path());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     // Lines and text, not a picture of them: the page carries its fonts.
     EXPECT_TRUE(bytes.contains("/FontFile")) << bytes.left(200).toStdString();
     EXPECT_FALSE(bytes.contains("/Subtype /Image"));
-    EXPECT_EQ(form7->mousePointer(), ui::Screen::PointerNormal);
-    EXPECT_EQ(form7->mode(), LoginMode::ClassOverview);
+    EXPECT_EQ(login->mousePointer(), ui::Screen::PointerNormal);
+    EXPECT_EQ(login->mode(), LoginMode::ClassOverview);
 }
 
 TEST_F(ResultsScreensTest, AFailedPrintJobIsReported)
@@ -348,12 +348,12 @@ TEST_F(ResultsScreensTest, AFailedPrintJobIsReported)
     enterTeacherModule();
     openOverview(0);
     platform::services().printer = &failing;
-    click(form7->Command14);
+    click(login->changeCodeButton);
     platform::services().printer = &printer;
     EXPECT_EQ(failing.pages, 1);
     EXPECT_EQ(lastMessage(), "Het afdrukken is mislukt.");
-    EXPECT_EQ(form7->mousePointer(), ui::Screen::PointerNormal);
-    EXPECT_EQ(form7->mode(), LoginMode::ClassOverview);
+    EXPECT_EQ(login->mousePointer(), ui::Screen::PointerNormal);
+    EXPECT_EQ(login->mode(), LoginMode::ClassOverview);
 }
 
 TEST_F(ResultsScreensTest, ThePrintedPageCarriesBothHeaderLinesInItsLowerRightBox)
@@ -363,7 +363,7 @@ TEST_F(ResultsScreensTest, ThePrintedPageCarriesBothHeaderLinesInItsLowerRightBo
     enterTeacherModule();
     openOverview(0);
     platform::services().printer = &paper;
-    click(form7->Command14);
+    click(login->changeCodeButton);
     platform::services().printer = &printer;
     // The 9600 twips of the layout stand centred across the page; the page
     // places its texts on its 15-twip grid.
@@ -384,7 +384,7 @@ TEST_F(ResultsScreensTest, ThePrintedPageCarriesBothHeaderLinesInItsLowerRightBo
     EXPECT_TRUE(author.font.bold());
     EXPECT_TRUE(school.font.bold());
     EXPECT_LT(school.font.pixelSize(), author.font.pixelSize());
-    EXPECT_EQ(printed(400, 7550, 7950).text, "Gebruiker : " + form7->noticeLine());
+    EXPECT_EQ(printed(400, 7550, 7950).text, "Gebruiker : " + login->noticeLine());
 }
 
 // Another copy holds the file and the retry question is answered with
@@ -405,20 +405,21 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
         size_t questions = 0;
     };
     const std::vector<Case> cases = {
-        {"class for the grid", [&] { click(form7->Command4); }, [&] { choose(0); }, LoginMode::ResultsPickClass, 0},
-        {"next pupil", [&] { choose(0); }, [&] { click(form7->Command10); }, LoginMode::StudentResults, 1},
-        {"previous pupil", [&] { click(form7->Command10); }, [&] { click(form7->Command3); }, LoginMode::StudentResults,
-            2},
-        {"pupil list", [] {}, [&] { click(form7->Command2); }, LoginMode::StudentResults, 2},
-        {"pupil chosen", [&] { click(form7->Command2); }, [&] { choose(0); }, LoginMode::StudentList, 2},
+        {"class for the grid", [&] { click(login->pupilResultsButton); }, [&] { choose(0); },
+            LoginMode::ResultsPickClass, 0},
+        {"next pupil", [&] { choose(0); }, [&] { click(login->classResultsButton); }, LoginMode::StudentResults, 1},
+        {"previous pupil", [&] { click(login->classResultsButton); }, [&] { click(login->teacherModuleButton); },
+            LoginMode::StudentResults, 2},
+        {"pupil list", [] {}, [&] { click(login->deleteClassButton); }, LoginMode::StudentResults, 2},
+        {"pupil chosen", [&] { click(login->deleteClassButton); }, [&] { choose(0); }, LoginMode::StudentList, 2},
         {"class for the overview",
             [&] {
-                click(form7->Command11);
-                click(form7->Command10);
+                click(login->stopButton);
+                click(login->classResultsButton);
             },
             [&] { choose(0); }, LoginMode::OverviewPickClass, 2},
         {"redo read", [&] { choose(0); }, [&] { clickCell(2, 1); }, LoginMode::ClassOverview, 1},
-        {"printout", [] {}, [&] { click(form7->Command14); }, LoginMode::ClassOverview, 1},
+        {"printout", [] {}, [&] { click(login->changeCodeButton); }, LoginMode::ClassOverview, 1},
         {"redo write", [&] { dialogs.answer(platform::MsgBox::Yes); }, [&] { clickCell(2, 1); },
             LoginMode::ClassOverview, 1, true, 1},
     };
@@ -435,8 +436,8 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
         ASSERT_EQ(dialogs.shown().size(), shown + c.questions + 1);
         EXPECT_EQ(dialogs.shown().back().title, "Probleempje");
         EXPECT_EQ(studentFileBytes(), file);
-        EXPECT_EQ(form7->mode(), c.mode);
-        EXPECT_EQ(form7->results().shown().slot, c.student);
+        EXPECT_EQ(login->mode(), c.mode);
+        EXPECT_EQ(login->results().shown().slot, c.student);
         EXPECT_FALSE(QFileInfo::exists(printer.path()));
         if (c.recordLock)
             ASSERT_EQ(otherCopy().unlockRecord(1), platform::FileStatus::Ok);
@@ -506,12 +507,12 @@ TEST_F(ResultsScreensTest, APupilAfterTheOverviewReadsHisOwnRecord)
     writeStudentFile(testFile());
     enterTeacherModule();
     openOverview(2);
-    click(form7->Command11);
-    click(form7->Command11); // back to the login screen
-    ASSERT_EQ(form7->mode(), LoginMode::PickClass);
+    click(login->stopButton);
+    click(login->stopButton); // back to the login screen
+    ASSERT_EQ(login->mode(), LoginMode::PickClass);
     choose(0);
     choose(1);
-    type(form7->Text1, "geheim\r");
+    type(login->entryBox, "geheim\r");
     EXPECT_EQ(state::session().classNumber, 1);
     EXPECT_EQ(state::session().slot, 2);
     EXPECT_TRUE(records::PupilSession().refreshOwnRecord());
