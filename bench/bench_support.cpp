@@ -28,10 +28,9 @@ std::optional<QString> QuietDialogs::inputBox(const QString&, const QString&, co
     return inputs.isEmpty() ? QString() : inputs.takeFirst();
 }
 
-int FixedDisplay::changeMode(int width, int height)
+void FixedDisplay::requestMode(int width, int height)
 {
     zoom_ = platform::ScreenDisplay::fitZoom(size_, QSize(width, height));
-    return 0;
 }
 
 void VirtualClock::wait(double seconds)

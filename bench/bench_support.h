@@ -42,7 +42,7 @@ public:
     {
     }
     QSize deviceSize() override { return size_; }
-    int changeMode(int width, int height) override;
+    void requestMode(int width, int height) override;
     double zoom() override { return zoom_; }
 
 private:

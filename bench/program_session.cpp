@@ -80,7 +80,7 @@ ui::Screen* Session::openTeacherMenu()
     // From the main menu, its way back to the login screen.
     auto* mainMenu = screen<menus::MainMenuScreen>(ScreenId::MainMenu);
     if (stage().front() == mainMenu)
-        click(mainMenu->hoofdstoppen);
+        click(mainMenu->stopButton);
     click(login->teacherModuleButton);
     type(login->entryBox, QStringLiteral("kopris\r"));
     return login;
@@ -94,7 +94,7 @@ void backToMainMenu(Session& s)
 {
     auto* sub = s.screen<menus::SubMenuScreen>(ScreenId::SubMenu);
     if (s.stage().front() == sub)
-        click(sub->Command8);
+        click(sub->mainMenuButton);
 }
 
 viewer::LessonScreen* lesson(Session& s) { return s.screen<viewer::LessonScreen>(ScreenId::Lesson); }

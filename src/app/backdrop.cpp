@@ -1,7 +1,5 @@
 #include "app/backdrop.h"
 
-#include "app/app_texts.h"
-
 #include "platform/fixed_text.h"
 #include "platform/number_text.h"
 #include "platform/services.h"
@@ -10,13 +8,6 @@
 #include "ui/stage.h"
 
 namespace app {
-
-namespace {
-constexpr int kResultSuccess = 0;
-constexpr int kResultRestart = 1;
-constexpr int kYesNoSystemModal = platform::MsgBox::YesNo | platform::MsgBox::SystemModal;
-constexpr int kOkSystemModal = platform::MsgBox::OkOnly | platform::MsgBox::SystemModal;
-} // namespace
 
 bool keepsDisplayMode(const QString& commandLine)
 {
@@ -37,11 +28,11 @@ Backdrop::Backdrop()
     setBackColor(ui::colour(ui::Palette::black));
 }
 
-void Backdrop::Form_Load(const QString& commandLine)
+void Backdrop::load(const QString& commandLine)
 {
     keepDisplay_ = keepsDisplayMode(commandLine);
     if (!keepDisplay_)
-        OrigineleResolutie();
+        saveAndSwitchDisplayMode();
     ui::doEvents();
     show();
     const QPoint offset = centringOffsets(width(), height());
@@ -51,36 +42,20 @@ void Backdrop::Form_Load(const QString& commandLine)
     stage()->screen(ui::ScreenId::Login)->show();
 }
 
-void Backdrop::OrigineleResolutie()
+void Backdrop::saveAndSwitchDisplayMode()
 {
     savedSize_ = platform::services().display->deviceSize();
     // Only the width decides: a display exactly 640 wide keeps its mode.
     if (savedSize_.width() > 640)
-        VeranderResolutie(640, 480);
+        requestDisplayMode(640, 480);
 }
 
 void Backdrop::restoreDisplay()
 {
     if (!keepDisplay_)
-        VeranderResolutie(savedSize_.width(), savedSize_.height());
+        requestDisplayMode(savedSize_.width(), savedSize_.height());
 }
 
-void Backdrop::VeranderResolutie(int ResolutieHor, int ResolutieVer)
-{
-    const int r = platform::services().display->changeMode(ResolutieHor, ResolutieVer);
-    if (r == kResultSuccess)
-        return;
-    if (r == kResultRestart) {
-        const QString lineBreak = QStringLiteral("\r\n");
-        // A Yes would restart the whole computer for a screen mode: the
-        // program never asks the machine for that, and goes on either way.
-        platform::dialogs().msgBox(
-            texts::kRestartNeeded.toString() + lineBreak + lineBreak + texts::kRestartQuestion.toString(),
-            kYesNoSystemModal, texts::kRestartTitle.toString());
-        return;
-    }
-    platform::dialogs().msgBox(
-        texts::kModeNotSupported.toString(), kOkSystemModal, texts::kModeNotSupportedTitle.toString());
-}
+void Backdrop::requestDisplayMode(int width, int height) { platform::services().display->requestMode(width, height); }
 
 } // namespace app

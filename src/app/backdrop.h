@@ -1,8 +1,8 @@
 #pragma once
 // The start-up screen: a black backdrop over the whole display that stays
-// behind every other screen, the start-up sequence, and the two display
-// procedures. The display layer never really changes the mode; a successful
-// switch to 640 by 480 enlarges the stage instead.
+// behind every other screen, the start-up sequence, and the display mode at
+// the start and at the end. The display layer never really changes the mode;
+// a request for 640 by 480 enlarges the stage instead.
 #include "ui/screen.h"
 
 #include <QPoint>
@@ -24,15 +24,15 @@ class Backdrop : public ui::Screen {
 public:
     Backdrop();
 
-    // The program's entry: display mode, backdrop, placement of MainMenuScreen to
-    // Form8, and the login screen.
-    void Form_Load(const QString& commandLine);
+    // The program's entry: display mode, backdrop, placement of the eight
+    // screens in front of it, and the login screen.
+    void load(const QString& commandLine);
 
     // Saves the display size and switches a display wider than 640 pixels
     // to 640 by 480.
-    void OrigineleResolutie();
-    // Asks for a display mode of that size and reports what fails.
-    void VeranderResolutie(int ResolutieHor, int ResolutieVer);
+    void saveAndSwitchDisplayMode();
+    // Asks the display for a mode of that size.
+    void requestDisplayMode(int width, int height);
 
     bool keepDisplay() const { return keepDisplay_; }
     // The display size found at the start (0 by 0 with "RA").

@@ -4,7 +4,6 @@
 
 #include "app/screen_id.h"
 
-#include "app/later_screen.h"
 #include "lessons/register.h"
 #include "lessons/tools/tool_panels.h"
 #include "login/login_screen.h"
@@ -38,9 +37,9 @@ std::unique_ptr<ui::Screen> makeScreen(ScreenId id)
     case ScreenId::Quiz:
         return std::make_unique<quiz::QuizScreen>();
     case ScreenId::Lesson: {
-        auto form2 = std::make_unique<viewer::LessonScreen>();
-        lessons::attachToolPanels(*form2);
-        return form2;
+        auto lesson = std::make_unique<viewer::LessonScreen>();
+        lessons::attachToolPanels(*lesson);
+        return lesson;
     }
     case ScreenId::Speed:
         return std::make_unique<speed::SpeedScreen>();
@@ -48,14 +47,14 @@ std::unique_ptr<ui::Screen> makeScreen(ScreenId id)
         return std::make_unique<tables::TablesScreen>();
     case ScreenId::Machining:
         return std::make_unique<machining::MachiningScreen>();
-    default:
-        return std::make_unique<LaterScreen>(QStringLiteral("Form%1").arg(ui::formNumber(id)));
     }
+    // Every role has its case above.
+    return nullptr;
 }
 
 Program::Program()
     : stage_((lessons::registerChapters(), speed::registerSpeedLessons(), &makeScreen))
-    , form9_(static_cast<Backdrop*>(stage_.backdrop()))
+    , backdrop_(static_cast<Backdrop*>(stage_.backdrop()))
 {
     stage_.onCloseRequest = [this] { askStop(); };
     static_cast<login::LoginScreen*>(stage_.screen(ScreenId::Login))->onStopQuestion = [this] { askStop(); };
@@ -68,10 +67,10 @@ bool Program::start(const QString& commandLine)
     // The number at the start of the command line paces the demonstrations.
     stage_.intent<ui::MachiningIntents>().setPace(platform::leadingNumber(commandLine));
     bool ready = false;
-    ui::HandlerScope::run(form9_, [&] { ready = records::prepareDataFolder(); });
+    ui::HandlerScope::run(backdrop_, [&] { ready = records::prepareDataFolder(); });
     if (!ready)
         return false;
-    ui::HandlerScope::run(form9_, [&] { form9_->Form_Load(commandLine); });
+    ui::HandlerScope::run(backdrop_, [&] { backdrop_->load(commandLine); });
     return true;
 }
 
@@ -86,7 +85,7 @@ void Program::askStop()
 
 void Program::end()
 {
-    form9_->restoreDisplay();
+    backdrop_->restoreDisplay();
     stage_.endProgram();
 }
 

@@ -14,7 +14,7 @@ public:
     Program();
 
     ui::Stage& stage() { return stage_; }
-    Backdrop& form9() { return *form9_; }
+    Backdrop& backdrop() { return *backdrop_; }
 
     // Runs Backdrop's start-up as the first handler of the run. False when the
     // Data folder cannot be used: the user was told, and the program ends.
@@ -31,7 +31,7 @@ private:
     state::Session session_;
     state::SessionInstall installed_ {session_};
     ui::Stage stage_;
-    Backdrop* form9_;
+    Backdrop* backdrop_;
 };
 
 } // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // The screens of the program: role, historic form name, class and folder.
 // ui/screen_id.h holds the numbers; this table is the one place that says
-// which class plays each role, and Program::makeScreen follows it.
+// which class plays each role, and makeScreen follows it.
 //
 // | role (ScreenId) | objectName | class          | folder        |
 // |-----------------|------------|----------------|---------------|
@@ -14,8 +14,6 @@
 // | Login           | Form7      | LoginScreen    | src/login     |
 // | Tables          | Form8      | TablesScreen   | src/tables    |
 // | Backdrop        | Form9      | Backdrop       | src/app       |
-//
-// A role whose class is not in this version yet is played by LaterScreen.
 #include "ui/screen.h"
 #include "ui/screen_id.h"
 

@@ -30,7 +30,7 @@ enum class SetUp {
     VdnChapter,
     VdnDiagram,
     SpeedTables,
-    SpeedTablesWithoutScroll, // the speed tables with Form3's HScroll1 hidden
+    SpeedTablesWithoutScroll, // the speed tables without their column scroll bar
     ReamingDrillTable,
     DrillReamerPictures,
     ThreadTextPages,

@@ -44,37 +44,37 @@ std::array<ui::ScrollWrite, 4> speedRange(int large, int max, int small, int min
 // the change handlers are held off, both values 0 after the guard (so a
 // change runs the screen's own handling), the lesson buttons and pictures
 // hidden.
-void speedTableMode(ui::SpeedIntents& form3, int columns, int columnsLarge, int rows, int rowsLarge)
+void speedTableMode(ui::SpeedIntents& speed, int columns, int columnsLarge, int rows, int rowsLarge)
 {
-    form3.setSpeedBackground(kGrey);
-    form3.setSpeedScrollRange(true, speedRange(columnsLarge, columns, 1, 0));
-    form3.setSpeedScrollRange(false, speedRange(rowsLarge, rows, 1, 0));
-    form3.setSpeedScroll(true, ScrollField::Value, 0);
-    form3.setSpeedScroll(false, ScrollField::Value, 0);
+    speed.setSpeedBackground(kGrey);
+    speed.setSpeedScrollRange(true, speedRange(columnsLarge, columns, 1, 0));
+    speed.setSpeedScrollRange(false, speedRange(rowsLarge, rows, 1, 0));
+    speed.setSpeedScroll(true, ScrollField::Value, 0);
+    speed.setSpeedScroll(false, ScrollField::Value, 0);
     for (SpeedControl c :
         {SpeedControl::Command1, SpeedControl::Command2, SpeedControl::Command5, SpeedControl::Command6,
             SpeedControl::Picture1, SpeedControl::Picture2, SpeedControl::Picture3, SpeedControl::Picture4})
-        form3.setSpeedVisible(c, false);
+        speed.setSpeedVisible(c, false);
 }
 
-void showScrollBars(ui::SpeedIntents& form3, bool shown)
+void showScrollBars(ui::SpeedIntents& speed, bool shown)
 {
-    form3.setSpeedVisible(SpeedControl::VScroll1, shown);
-    form3.setSpeedVisible(SpeedControl::HScroll1, shown);
+    speed.setSpeedVisible(SpeedControl::VScroll1, shown);
+    speed.setSpeedVisible(SpeedControl::HScroll1, shown);
 }
 
-void lessonButtons(ui::SpeedIntents& form3, bool enabledFirst)
+void lessonButtons(ui::SpeedIntents& speed, bool enabledFirst)
 {
     const SpeedControl buttons[]
         = {SpeedControl::Command1, SpeedControl::Command2, SpeedControl::Command3, SpeedControl::Command4};
     if (enabledFirst)
         for (SpeedControl c : buttons)
-            form3.setSpeedEnabled(c, true);
+            speed.setSpeedEnabled(c, true);
     for (SpeedControl c : buttons)
-        form3.setSpeedVisible(c, true);
+        speed.setSpeedVisible(c, true);
     if (!enabledFirst)
         for (SpeedControl c : buttons)
-            form3.setSpeedEnabled(c, true);
+            speed.setSpeedEnabled(c, true);
 }
 
 // The Vdn chapters' boxes: the green speed line, the yellow diameter line
@@ -87,219 +87,194 @@ constexpr ui::SpeedBoxSetting kDiagramBox {false, true, 6400, 6400, 7, 0, 0};
 
 void PrepareTurningToolPanels(ui::Stage& stage)
 {
-    auto* form2 = stage.offered<ui::LessonIntents>();
+    auto& lesson = stage.intent<ui::LessonIntents>();
     const auto panels = turningPanels();
-    if (form2) {
-        form2->setLessonBackground(kWhite);
-        for (int panel = 1; panel <= 3; ++panel)
-            form2->setUpToolPanel(panel, panels[panel - 1]);
-        form2->showPageButtons();
-    }
-    if (auto* form5 = stage.offered<ui::MachiningIntents>())
-        form5->setDemoButtonCaption(demoButtonCaption());
+    lesson.setLessonBackground(kWhite);
+    for (int panel = 1; panel <= 3; ++panel)
+        lesson.setUpToolPanel(panel, panels[panel - 1]);
+    lesson.showPageButtons();
+    stage.intent<ui::MachiningIntents>().setDemoButtonCaption(demoButtonCaption());
     state::session().lesson = 1;
-    if (form2)
-        form2->chapterOpened();
+    lesson.chapterOpened();
 }
 
 void PrepareMillingCutterPanels(ui::Stage& stage)
 {
-    auto* form2 = stage.offered<ui::LessonIntents>();
+    auto& lesson = stage.intent<ui::LessonIntents>();
     const auto panels = millingPanels();
-    if (form2) {
-        for (int panel = 1; panel <= 3; ++panel)
-            form2->setUpToolPanel(panel, panels[panel - 1]);
-        form2->showPageButtons();
-    }
+    for (int panel = 1; panel <= 3; ++panel)
+        lesson.setUpToolPanel(panel, panels[panel - 1]);
+    lesson.showPageButtons();
     state::session().lesson = 3;
-    if (form2)
-        form2->setLessonBackground(kWhite);
+    lesson.setLessonBackground(kWhite);
 }
 
 void PrepareDrillReamerPictures(ui::Stage& stage)
 {
     const int code = state::session().lesson;
-    if (auto* form2 = stage.offered<ui::LessonIntents>()) {
-        form2->setLessonBackground(kWhite);
-        form2->placePicture(1, code == 1 ? u"boor.bmp" : code == 2 ? u"ruimer.bmp" : u"", 4800, 1100);
-        if (code == 1)
-            form2->placePicture(2, u"doorblin.bmp", 7000, 3600);
-        else if (code == 2)
-            form2->hidePicture(2);
-        form2->hidePicture(3);
-        form2->hidePanelControls();
-        form2->openAt(0);
-    }
+    auto& lesson = stage.intent<ui::LessonIntents>();
+    lesson.setLessonBackground(kWhite);
+    lesson.placePicture(1, code == 1 ? u"boor.bmp" : code == 2 ? u"ruimer.bmp" : u"", 4800, 1100);
+    if (code == 1)
+        lesson.placePicture(2, u"doorblin.bmp", 7000, 3600);
+    else if (code == 2)
+        lesson.hidePicture(2);
+    lesson.hidePicture(3);
+    lesson.hidePanelControls();
+    lesson.openAt(0);
 }
 
 void PrepareThreadTextPages(ui::Stage& stage)
 {
-    if (auto* form2 = stage.offered<ui::LessonIntents>()) {
-        form2->setLessonBackground(kBlack);
-        for (int box = 1; box <= 3; ++box)
-            form2->hidePicture(box);
-        form2->hidePanelControls();
-        form2->openAt(0);
-    }
+    auto& lesson = stage.intent<ui::LessonIntents>();
+    lesson.setLessonBackground(kBlack);
+    for (int box = 1; box <= 3; ++box)
+        lesson.hidePicture(box);
+    lesson.hidePanelControls();
+    lesson.openAt(0);
 }
 
 void PrepareSpeedTables(ui::Stage& stage)
 {
-    auto* form3 = stage.offered<ui::SpeedIntents>();
-    if (!form3)
-        return;
-    speedTableMode(*form3, kSpeedColumns, 1, kSpeedRows, kSpeedRowsLarge);
-    showScrollBars(*form3, true);
-    form3->openAt(3);
+    auto* speed = &stage.intent<ui::SpeedIntents>();
+    speedTableMode(*speed, kSpeedColumns, 1, kSpeedRows, kSpeedRowsLarge);
+    showScrollBars(*speed, true);
+    speed->openAt(3);
 }
 
 void PrepareReamingDrillTable(ui::Stage& stage)
 {
-    auto* form3 = stage.offered<ui::SpeedIntents>();
-    if (!form3)
-        return;
-    speedTableMode(*form3, kReamerColumns, kReamerLarge, kReamerRows, kReamerLarge);
-    form3->loadSpeedPicture(1, true, false, kReamerPicture, kReamerPictureLeft, kReamerPictureTop);
-    showScrollBars(*form3, true);
-    form3->setSpeedVisible(SpeedControl::Picture1, true);
-    form3->openAt(3);
+    auto* speed = &stage.intent<ui::SpeedIntents>();
+    speedTableMode(*speed, kReamerColumns, kReamerLarge, kReamerRows, kReamerLarge);
+    speed->loadSpeedPicture(1, true, false, kReamerPicture, kReamerPictureLeft, kReamerPictureTop);
+    showScrollBars(*speed, true);
+    speed->setSpeedVisible(SpeedControl::Picture1, true);
+    speed->openAt(3);
 }
 
 void PrepareTablesForm(ui::Stage& stage)
 {
-    auto* form8 = stage.offered<ui::TablesIntents>();
+    auto* tables = &stage.intent<ui::TablesIntents>();
     const int subject = state::session().subject;
     const int lesson = state::session().lesson;
     using C = ui::TablesControl;
     auto captions = [&] {
         const auto texts = tableButtonCaptions(lesson);
         for (std::size_t n = 0; n < texts.size(); ++n)
-            form8->setTablesCaption(int(n) + 1, texts[n]);
+            tables->setTablesCaption(int(n) + 1, texts[n]);
     };
     // The page's picture centred on a point, from its size after loading.
     auto centredPicture = [&](QStringView file, double x, double y) {
-        const QSizeF size = form8->loadTablesPicture(file);
-        form8->moveTablesPicture(x - size.width() / 2, y - size.height() / 2);
-        form8->setTablesVisible(C::Picture1, true);
+        const QSizeF size = tables->loadTablesPicture(file);
+        tables->moveTablesPicture(x - size.width() / 2, y - size.height() / 2);
+        tables->setTablesVisible(C::Picture1, true);
     };
     // The scroll bar that pages the tables: place and range under the guard.
     auto pager = [&](double left, int max, int large) {
-        form8->moveTablesScroll(left, 5040);
+        tables->moveTablesScroll(left, 5040);
         const ui::ScrollWrite range[] = {{ScrollField::Max, max}, {ScrollField::Min, 1},
             {ScrollField::LargeChange, large}, {ScrollField::SmallChange, 1}};
-        form8->setTablesScrollRange(range);
+        tables->setTablesScrollRange(range);
     };
     const bool threads = subject == 3 || subject == 4;
     if (threads && lesson == 8) {
-        if (!form8)
-            return;
         pager(4440, 7, 3);
         centredPicture(u"tap1e.bmp", 7350, 1000);
         captions();
     } else if (threads && lesson == 9) {
-        if (!form8)
-            return;
         pager(5940, 2, 1);
         centredPicture(u"schbeves.bmp", 7130, 1515);
         captions();
     } else if (subject == 5 && lesson == 11) {
-        if (form8) {
-            for (C c : {C::Command1, C::Command2, C::Command3, C::Command4, C::Picture1, C::VScroll1})
-                form8->setTablesVisible(c, false);
-            form8->loadTablesPicture(u"losspass.bmp");
-            form8->moveTablesPicture(500, 4960);
-            form8->setTablesVisible(C::Picture1, true);
-            form8->resetFitSetting();
-        }
+        for (C c : {C::Command1, C::Command2, C::Command3, C::Command4, C::Picture1, C::VScroll1})
+            tables->setTablesVisible(c, false);
+        tables->loadTablesPicture(u"losspass.bmp");
+        tables->moveTablesPicture(500, 4960);
+        tables->setTablesVisible(C::Picture1, true);
+        tables->resetFitSetting();
     } else if (subject == 5 && lesson == 12) {
-        if (!form8)
-            return;
         for (C c : {C::Command1, C::Command2, C::Command3, C::Command4})
-            form8->setTablesVisible(c, true);
+            tables->setTablesVisible(c, true);
         captions();
-        form8->setTablesVisible(C::Picture1, false);
-        form8->setTablesVisible(C::VScroll1, false);
+        tables->setTablesVisible(C::Picture1, false);
+        tables->setTablesVisible(C::VScroll1, false);
     }
 }
 
 void prepareCuttingSpeedChapter(ui::Stage& stage)
 {
     state::session().lesson = 1;
-    if (auto* form3 = stage.offered<ui::SpeedIntents>()) {
-        form3->setSpeedBackground(kWhite);
-        form3->setSpeedVisible(SpeedControl::Picture1, false);
-        form3->setSpeedVisible(SpeedControl::Picture2, false);
-        form3->loadSpeedPicture(1, true, false, u"mesbhard.bmp", 2500, 200);
-        form3->loadSpeedPicture(2, true, false, u"mesbsnel.bmp", 3500, 4000);
-        form3->setSpeedVisible(SpeedControl::Picture3, false);
-        form3->setSpeedVisible(SpeedControl::Picture4, false);
-        lessonButtons(*form3, true);
-        form3->setSpeedVisible(SpeedControl::Command5, false);
-        form3->setSpeedCaption(5, kRoughingCaption);
-        form3->setSpeedVisible(SpeedControl::Command6, false);
-        form3->setSpeedCaption(6, kFinishingCaption);
-        showScrollBars(*form3, false);
-        form3->setSpeedBackground(kWhite);
-        // The lesson's own table pages use these ranges; no guard, no values.
-        auto write = [&](bool horizontal, const std::array<ui::ScrollWrite, 4>& range) {
-            for (const ui::ScrollWrite& w : range)
-                form3->setSpeedScroll(horizontal, w.field, w.value);
-        };
-        write(true, speedRange(1, kSpeedColumns, 1, 0));
-        write(false, speedRange(kSpeedRowsLarge, kSpeedRows, 1, 0));
-        form3->openAt(0);
-    }
+    auto* speed = &stage.intent<ui::SpeedIntents>();
+    speed->setSpeedBackground(kWhite);
+    speed->setSpeedVisible(SpeedControl::Picture1, false);
+    speed->setSpeedVisible(SpeedControl::Picture2, false);
+    speed->loadSpeedPicture(1, true, false, u"mesbhard.bmp", 2500, 200);
+    speed->loadSpeedPicture(2, true, false, u"mesbsnel.bmp", 3500, 4000);
+    speed->setSpeedVisible(SpeedControl::Picture3, false);
+    speed->setSpeedVisible(SpeedControl::Picture4, false);
+    lessonButtons(*speed, true);
+    speed->setSpeedVisible(SpeedControl::Command5, false);
+    speed->setSpeedCaption(5, kRoughingCaption);
+    speed->setSpeedVisible(SpeedControl::Command6, false);
+    speed->setSpeedCaption(6, kFinishingCaption);
+    showScrollBars(*speed, false);
+    speed->setSpeedBackground(kWhite);
+    // The lesson's own table pages use these ranges; no guard, no values.
+    auto write = [&](bool horizontal, const std::array<ui::ScrollWrite, 4>& range) {
+        for (const ui::ScrollWrite& w : range)
+            speed->setSpeedScroll(horizontal, w.field, w.value);
+    };
+    write(true, speedRange(1, kSpeedColumns, 1, 0));
+    write(false, speedRange(kSpeedRowsLarge, kSpeedRows, 1, 0));
+    speed->openAt(0);
 }
 
 void prepareVdnChapter(ui::Stage& stage)
 {
     state::session().lesson = 3;
-    if (auto* form3 = stage.offered<ui::SpeedIntents>()) {
-        form3->setUpSpeedBox(1, speedLine(true));
-        form3->setSpeedVisible(SpeedControl::Picture1, false);
-        form3->setUpSpeedBox(2, kDiameterLine);
-        form3->setSpeedVisible(SpeedControl::Picture2, false);
-        form3->setUpSpeedBox(3, kDiagramBox);
-        form3->setSpeedVisible(SpeedControl::Picture3, false);
-        form3->setSpeedVisible(SpeedControl::Picture4, false);
-        lessonButtons(*form3, false);
-        form3->setSpeedVisible(SpeedControl::Command5, false);
-        form3->setSpeedVisible(SpeedControl::Command6, false);
-        showScrollBars(*form3, false);
-        form3->setSpeedBackground(kBlack);
-        form3->setSpeedForeground(11);
-        form3->openAt(0);
-    }
+    auto* speed = &stage.intent<ui::SpeedIntents>();
+    speed->setUpSpeedBox(1, speedLine(true));
+    speed->setSpeedVisible(SpeedControl::Picture1, false);
+    speed->setUpSpeedBox(2, kDiameterLine);
+    speed->setSpeedVisible(SpeedControl::Picture2, false);
+    speed->setUpSpeedBox(3, kDiagramBox);
+    speed->setSpeedVisible(SpeedControl::Picture3, false);
+    speed->setSpeedVisible(SpeedControl::Picture4, false);
+    lessonButtons(*speed, false);
+    speed->setSpeedVisible(SpeedControl::Command5, false);
+    speed->setSpeedVisible(SpeedControl::Command6, false);
+    showScrollBars(*speed, false);
+    speed->setSpeedBackground(kBlack);
+    speed->setSpeedForeground(11);
+    speed->openAt(0);
 }
 
 void prepareVdnDiagram(ui::Stage& stage)
 {
     state::session().lesson = 4;
-    auto* form3 = stage.offered<ui::SpeedIntents>();
-    if (!form3)
-        return;
-    form3->setUpSpeedBox(1, speedLine(false));
-    form3->setSpeedVisible(SpeedControl::Picture1, true);
-    form3->setUpSpeedBox(2, kDiameterLine);
-    form3->setSpeedVisible(SpeedControl::Picture2, true);
-    form3->setUpSpeedBox(3, kDiagramBox);
-    form3->setSpeedVisible(SpeedControl::Picture3, true);
-    form3->setSpeedVisible(SpeedControl::Picture4, false);
+    auto* speed = &stage.intent<ui::SpeedIntents>();
+    speed->setUpSpeedBox(1, speedLine(false));
+    speed->setSpeedVisible(SpeedControl::Picture1, true);
+    speed->setUpSpeedBox(2, kDiameterLine);
+    speed->setSpeedVisible(SpeedControl::Picture2, true);
+    speed->setUpSpeedBox(3, kDiagramBox);
+    speed->setSpeedVisible(SpeedControl::Picture3, true);
+    speed->setSpeedVisible(SpeedControl::Picture4, false);
     for (SpeedControl c :
         {SpeedControl::Command1, SpeedControl::Command2, SpeedControl::Command5, SpeedControl::Command6})
-        form3->setSpeedVisible(c, false);
+        speed->setSpeedVisible(c, false);
     // The two lines' positions, in the diagram's twips, as the change
     // handlers place them: written without the guard.
     for (bool horizontal : {true, false}) {
-        form3->setSpeedVisible(horizontal ? SpeedControl::HScroll1 : SpeedControl::VScroll1, true);
-        form3->setSpeedScroll(horizontal, ScrollField::LargeChange, 150);
-        form3->setSpeedScroll(horizontal, ScrollField::Min, 500);
-        form3->setSpeedScroll(horizontal, ScrollField::Max, 5900);
-        form3->setSpeedScroll(horizontal, ScrollField::SmallChange, 15);
+        speed->setSpeedVisible(horizontal ? SpeedControl::HScroll1 : SpeedControl::VScroll1, true);
+        speed->setSpeedScroll(horizontal, ScrollField::LargeChange, 150);
+        speed->setSpeedScroll(horizontal, ScrollField::Min, 500);
+        speed->setSpeedScroll(horizontal, ScrollField::Max, 5900);
+        speed->setSpeedScroll(horizontal, ScrollField::SmallChange, 15);
     }
-    form3->setSpeedScroll(false, ScrollField::Value, 1000);
-    form3->setSpeedScroll(true, ScrollField::Value, 1000);
-    form3->setSpeedBackground(kGrey);
+    speed->setSpeedScroll(false, ScrollField::Value, 1000);
+    speed->setSpeedScroll(true, ScrollField::Value, 1000);
+    speed->setSpeedBackground(kGrey);
 }
 
 void prepareTarget(SetUp setUp, ui::Stage& stage)
@@ -310,8 +285,7 @@ void prepareTarget(SetUp setUp, ui::Stage& stage)
         break;
     case SetUp::SpeedTablesWithoutScroll:
         PrepareSpeedTables(stage);
-        if (auto* form3 = stage.offered<ui::SpeedIntents>())
-            form3->setSpeedVisible(SpeedControl::HScroll1, false);
+        stage.intent<ui::SpeedIntents>().setSpeedVisible(SpeedControl::HScroll1, false);
         break;
     case SetUp::ReamingDrillTable:
         PrepareReamingDrillTable(stage);
@@ -345,16 +319,13 @@ void prepareTarget(SetUp setUp, ui::Stage& stage)
         break;
     case SetUp::FitTables:
         PrepareFitTextPages(stage);
-        if (auto* form2 = stage.offered<ui::LessonIntents>())
-            form2->setUpFitTables();
+        stage.intent<ui::LessonIntents>().setUpFitTables();
         break;
     case SetUp::PicturePage:
-        if (auto* form5 = stage.offered<ui::MachiningIntents>())
-            form5->preparePicturePage();
+        stage.intent<ui::MachiningIntents>().preparePicturePage();
         break;
     case SetUp::ClimbMilling:
-        if (auto* form5 = stage.offered<ui::MachiningIntents>())
-            form5->prepareClimbMilling();
+        stage.intent<ui::MachiningIntents>().prepareClimbMilling();
         break;
     default:
         // The other screens set themselves up.
@@ -396,8 +367,7 @@ const LessonEntry* openLesson(int subject, int button, ui::Stage& stage)
     if (!entry)
         return nullptr;
     if (button == 1)
-        if (auto* form2 = stage.offered<ui::LessonIntents>())
-            form2->openAt(0);
+        stage.intent<ui::LessonIntents>().openAt(0);
     if (!setUpSetsLessonCode(entry->setUp))
         state::session().lesson = entry->lessonCode;
     prepareTarget(entry->setUp, stage);

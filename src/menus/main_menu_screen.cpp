@@ -44,34 +44,34 @@ MainMenuScreen::MainMenuScreen()
         b->setTabIndex(row);
         rows_[row] = b;
         if (r.subject > 0)
-            b->onClick = [this, subject = r.subject] { SubjectButton_Click(subject); };
+            b->onClick = [this, subject = r.subject] { onSubjectClicked(subject); };
     }
-    Hoofddraaien = rows_[0];
-    hoofdfrezen = rows_[1];
-    hoofdboren = rows_[2];
-    hoofdschroefdraad = rows_[3];
-    hoofdpassingen = rows_[4];
-    hoorfdruwheid = rows_[5];
+    turningButton = rows_[0];
+    millingButton = rows_[1];
+    drillingButton = rows_[2];
+    threadsButton = rows_[3];
+    fitsButton = rows_[4];
+    resultsButton = rows_[5];
 
-    hoofdstoppen = addButton(QStringLiteral("hoofdstoppen"), 7920, 6500, 1455, 375, QStringLiteral("Stoppen"));
-    hoofdstoppen->setFont(QStringLiteral("Arial"), 8.25, true);
-    hoofdstoppen->setTabIndex(6);
-    hoofdhelp = addButton(QStringLiteral("hoofdhelp"), 6960, 6500, 975, 375, QStringLiteral("Help"));
-    hoofdhelp->setFont(QStringLiteral("Arial"), 8.25, true);
-    hoofdhelp->setTabIndex(7);
+    stopButton = addButton(QStringLiteral("hoofdstoppen"), 7920, 6500, 1455, 375, QStringLiteral("Stoppen"));
+    stopButton->setFont(QStringLiteral("Arial"), 8.25, true);
+    stopButton->setTabIndex(6);
+    helpButton = addButton(QStringLiteral("hoofdhelp"), 6960, 6500, 975, 375, QStringLiteral("Help"));
+    helpButton->setFont(QStringLiteral("Arial"), 8.25, true);
+    helpButton->setTabIndex(7);
 
-    Image1 = addImage(QStringLiteral("Image1"), 4920, 6300, 1350, 750);
-    Image1->setPicture(ui::emblemPicture(143, 91));
+    logoImage = addImage(QStringLiteral("Image1"), 4920, 6300, 1350, 750);
+    logoImage->setPicture(ui::emblemPicture(143, 91));
 
-    onPaint = [this] { Form_Paint(); };
-    hoorfdruwheid->onClick = [this] { hoorfdruwheid_Click(); };
-    hoofdstoppen->onClick = [this] { hoofdstoppen_Click(); };
-    hoofdhelp->onClick = [this] { hoofdhelp_Click(); };
-    Image1->onClick = [this] { Image1_Click(); };
+    onPaint = [this] { paint(); };
+    resultsButton->onClick = [this] { onResultsClicked(); };
+    stopButton->onClick = [this] { onStopClicked(); };
+    helpButton->onClick = [this] { onHelpClicked(); };
+    logoImage->onClick = [this] { onLogoClicked(); };
 }
 
 // The main menu draws on every paint.
-void MainMenuScreen::Form_Paint() { DrawMainMenu(); }
+void MainMenuScreen::paint() { DrawMainMenu(); }
 
 void MainMenuScreen::DrawMainMenu()
 {
@@ -92,7 +92,7 @@ void MainMenuScreen::DrawMainMenu()
     if (help_.panelShown())
         DrawMainMenuHelpPanel();
     else
-        hoofdhelp->setEnabled(true);
+        helpButton->setEnabled(true);
 
     setMousePointer(PointerNormal);
 }
@@ -107,8 +107,7 @@ void MainMenuScreen::InitMenuColours()
     }
     for (ScreenId id : kWhiteScreens)
         stage()->screen(id)->setBackColor(colour(Palette::white));
-    if (auto* lesson = stage()->offered<ui::LessonIntents>())
-        lesson->whitenToolPanels();
+    stage()->intent<ui::LessonIntents>().whitenToolPanels();
 }
 
 void MainMenuScreen::drawBandsAndTitle()
@@ -165,46 +164,41 @@ void MainMenuScreen::DrawMainMenuHelpPanel()
     }
 }
 
-void MainMenuScreen::hoofdhelp_Click()
+void MainMenuScreen::onHelpClicked()
 {
     const HelpStep step = MainMenuHelp(help_);
     if (step.drawPanel)
         DrawMainMenuHelpPanel();
     if (step.disableHelp)
-        hoofdhelp->setEnabled(false);
+        helpButton->setEnabled(false);
 }
 
-void MainMenuScreen::SubjectButton_Click(int subject)
+void MainMenuScreen::onSubjectClicked(int subject)
 {
     setMousePointer(PointerHourglass);
     // Help starts again when the pupil comes back from the sub-menu.
     help_.reset();
-    if (auto* subMenu = stage()->offered<ui::SubMenuIntents>())
-        subMenu->showSubject(subject);
+    stage()->intent<ui::SubMenuIntents>().showSubject(subject);
     setMousePointer(PointerNormal);
 }
 
-void MainMenuScreen::hoorfdruwheid_Click()
+void MainMenuScreen::onResultsClicked()
 {
     // The pupil's own record is read again first; a cancelled reading keeps
     // the main menu.
-    if (auto* machining = stage()->offered<ui::MachiningIntents>(); machining && !machining->prepareResultsTable())
+    if (!stage()->intent<ui::MachiningIntents>().prepareResultsTable())
         return;
     openResultsTable();
     stage()->screen(ScreenId::Machining)->show();
 }
 
-void MainMenuScreen::hoofdstoppen_Click()
+void MainMenuScreen::onStopClicked()
 {
     help_.reset();
     hide();
     stage()->screen(ScreenId::Login)->show();
 }
 
-void MainMenuScreen::Image1_Click()
-{
-    if (auto* login = stage()->offered<ui::LoginIntents>())
-        login->showAbout();
-}
+void MainMenuScreen::onLogoClicked() { stage()->intent<ui::LoginIntents>().showAbout(); }
 
 } // namespace menus

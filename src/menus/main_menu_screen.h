@@ -20,26 +20,26 @@ public:
     MainMenuScreen();
 
     // --- controls ---
-    // | control           | role                                   |
-    // |-------------------|----------------------------------------|
-    // | Hoofddraaien      | subject 1 "Draaien"                    |
-    // | hoofdfrezen       | subject 2 "Frezen"                     |
-    // | hoofdboren        | subject 3 "Boren en Ruimen"            |
-    // | hoofdschroefdraad | subject 4 "Schroefdraad"               |
-    // | hoofdpassingen    | subject 5 "Passingen"                  |
-    // | hoorfdruwheid     | the pupil's results table              |
-    // | hoofdstoppen      | back to the login screen               |
-    // | hoofdhelp         | Help: marks legend, then the help panel |
-    // | Image1            | the logo; a click shows the about box  |
-    ui::CommandButton* Hoofddraaien;
-    ui::CommandButton* hoofdfrezen;
-    ui::CommandButton* hoofdboren;
-    ui::CommandButton* hoofdschroefdraad;
-    ui::CommandButton* hoofdpassingen;
-    ui::CommandButton* hoorfdruwheid;
-    ui::CommandButton* hoofdstoppen;
-    ui::CommandButton* hoofdhelp;
-    ui::Image* Image1;
+    // | role           | objectName        | what it does                             |
+    // |----------------|-------------------|------------------------------------------|
+    // | turningButton  | Hoofddraaien      | subject 1 "Draaien"                      |
+    // | millingButton  | hoofdfrezen       | subject 2 "Frezen"                       |
+    // | drillingButton | hoofdboren        | subject 3 "Boren en Ruimen"              |
+    // | threadsButton  | hoofdschroefdraad | subject 4 "Schroefdraad"                 |
+    // | fitsButton     | hoofdpassingen    | subject 5 "Passingen"                    |
+    // | resultsButton  | hoorfdruwheid     | the pupil's results table                |
+    // | stopButton     | hoofdstoppen      | back to the login screen                 |
+    // | helpButton     | hoofdhelp         | Help: marks legend, then the help panel  |
+    // | logoImage      | Image1            | the logo; a click shows the about box    |
+    ui::CommandButton* turningButton;
+    ui::CommandButton* millingButton;
+    ui::CommandButton* drillingButton;
+    ui::CommandButton* threadsButton;
+    ui::CommandButton* fitsButton;
+    ui::CommandButton* resultsButton;
+    ui::CommandButton* stopButton;
+    ui::CommandButton* helpButton;
+    ui::Image* logoImage;
     // The button of menu row 0 to 5, top to bottom.
     ui::CommandButton* rowButton(int row) const { return rows_.at(row); }
 
@@ -54,13 +54,13 @@ public:
     int helpStep() const { return help_.step(); }
 
 private:
-    void Form_Paint();
+    void paint();
     // The five subject buttons: one operation with the subject as its data.
-    void SubjectButton_Click(int subject);
-    void hoorfdruwheid_Click();
-    void hoofdstoppen_Click();
-    void hoofdhelp_Click();
-    void Image1_Click();
+    void onSubjectClicked(int subject);
+    void onResultsClicked();
+    void onStopClicked();
+    void onHelpClicked();
+    void onLogoClicked();
 
     void drawBandsAndTitle();
     void drawFooter();

@@ -30,21 +30,14 @@ SubMenuScreen::SubMenuScreen()
         b->setTabIndex(f.tabIndex);
         buttons_[n] = b;
     }
-    Command1 = buttons_[1];
-    Command2 = buttons_[2];
-    Command3 = buttons_[3];
-    Command4 = buttons_[4];
-    Command5 = buttons_[5];
-    Command6 = buttons_[6];
-    Command7 = buttons_[7];
-    Command8 = buttons_[8];
-    Command9 = buttons_[9];
+    helpButton = buttons_[7];
+    mainMenuButton = buttons_[8];
     for (int n : {1, 2, 3, 4, 5, 6, 9})
-        buttons_[n]->onClick = [this, n] { lessonButtonClick(n); };
+        buttons_[n]->onClick = [this, n] { onLessonClicked(n); };
 
-    onPaint = [this] { Form_Paint(); };
-    Command7->onClick = [this] { Command7_Click(); };
-    Command8->onClick = [this] { Command8_Click(); };
+    onPaint = [this] { paint(); };
+    helpButton->onClick = [this] { onHelpClicked(); };
+    mainMenuButton->onClick = [this] { onMainMenuClicked(); };
 }
 
 void SubMenuScreen::resetHelp() { help_.reset(); }
@@ -71,7 +64,7 @@ void SubMenuScreen::applyLayout(const std::vector<ButtonSetting>& settings)
     }
 }
 
-void SubMenuScreen::lessonButtonClick(int button)
+void SubMenuScreen::onLessonClicked(int button)
 {
     const bool hourglass = showsHourglass(button);
     if (hourglass)
@@ -83,7 +76,7 @@ void SubMenuScreen::lessonButtonClick(int button)
         setMousePointer(PointerNormal);
 }
 
-void SubMenuScreen::Form_Paint() { DrawSubMenu(); }
+void SubMenuScreen::paint() { DrawSubMenu(); }
 
 void SubMenuScreen::DrawSubMenu()
 {
@@ -101,7 +94,7 @@ void SubMenuScreen::DrawSubMenu()
     if (help_.panelShown())
         DrawLessonDescriptions();
     else
-        Command7->setEnabled(true);
+        helpButton->setEnabled(true);
     setMousePointer(PointerNormal);
 }
 
@@ -186,18 +179,18 @@ void SubMenuScreen::DrawLessonDescriptions()
     }
 }
 
-void SubMenuScreen::Command7_Click()
+void SubMenuScreen::onHelpClicked()
 {
     setMousePointer(PointerHourglass);
     const HelpStep step = SubMenuHelp(help_);
     if (step.drawPanel)
         DrawLessonDescriptions();
     if (step.disableHelp)
-        Command7->setEnabled(false);
+        helpButton->setEnabled(false);
     setMousePointer(PointerNormal);
 }
 
-void SubMenuScreen::Command8_Click()
+void SubMenuScreen::onMainMenuClicked()
 {
     setMousePointer(PointerHourglass);
     hide();

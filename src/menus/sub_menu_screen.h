@@ -23,18 +23,15 @@ public:
     void showSubject(int subject) override;
     void resetHelp() override;
 
-    // --- controls: Command1 to Command6 and Command9 open lessons and
-    // tables, Command7 is Help and Command8 goes back to the main menu.
-    ui::CommandButton* Command1;
-    ui::CommandButton* Command2;
-    ui::CommandButton* Command3;
-    ui::CommandButton* Command4;
-    ui::CommandButton* Command5;
-    ui::CommandButton* Command6;
-    ui::CommandButton* Command7;
-    ui::CommandButton* Command8;
-    ui::CommandButton* Command9;
-    // CommandN by its number, 1 to 9.
+    // --- controls ---
+    // | role           | objectName          | what it does                                |
+    // |----------------|---------------------|---------------------------------------------|
+    // | button(n)      | Command1-6, Command9 | the lesson or table of catalogue button n   |
+    // | helpButton     | Command7            | Help: the lessons' descriptions             |
+    // | mainMenuButton | Command8            | "Hoofdmenu": back to the main menu          |
+    ui::CommandButton* helpButton;
+    ui::CommandButton* mainMenuButton;
+    // The button the catalogue numbers n, 1 to 9 (objectName "Command<n>").
     ui::CommandButton* button(int n) const { return buttons_.at(n); }
 
     // Caption, place, visibility and enabled state as a subject leaves them;
@@ -49,11 +46,11 @@ public:
     int helpStep() const { return help_.step(); }
 
 private:
-    void Form_Paint();
-    // Command1 to Command6 and Command9: the lesson or table of the row.
-    void lessonButtonClick(int button);
-    void Command7_Click();
-    void Command8_Click();
+    void paint();
+    // Buttons 1 to 6 and 9: the lesson or table of the row.
+    void onLessonClicked(int button);
+    void onHelpClicked();
+    void onMainMenuClicked();
     void drawHeader();
     void drawFooter();
     // The mark boxes and marks of the current subject, and the enabled state

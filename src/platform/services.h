@@ -65,14 +65,13 @@ public:
 };
 
 // The display: its size in pixels and the request for another mode.
-// changeMode returns 0 for success, 1 when a restart is needed, else refused.
 // zoom() is the factor by which the whole stage is enlarged; a display that
-// emulates a smaller mode reports it after a successful change, others 1.
+// emulates a smaller mode reports it after the request, others 1.
 class Display {
 public:
     virtual ~Display() = default;
     virtual QSize deviceSize() = 0;
-    virtual int changeMode(int width, int height) = 0;
+    virtual void requestMode(int width, int height) = 0;
     virtual double zoom() { return 1.0; }
 };
 

@@ -55,12 +55,11 @@ double ScreenDisplay::fitZoom(QSize device, QSize mode)
     return std::max(1.0, z);
 }
 
-int ScreenDisplay::changeMode(int width, int height)
+void ScreenDisplay::requestMode(int width, int height)
 {
     const QSize device = deviceSize();
     if (QSize(width, height) != device)
         zoom_ = fitZoom(device, QSize(width, height));
-    return 0;
 }
 
 void SystemClipboard::setText(const QString& text)

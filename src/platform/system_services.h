@@ -35,13 +35,13 @@ private:
 };
 
 // Never changes the system's mode. A request for a mode smaller than the
-// screen succeeds and turns into a zoom of the stage: the largest factor at
-// which that mode still fits. A request for the screen's own size (the
-// restore at the end) succeeds and changes nothing. Never asks for a restart.
+// screen turns into a zoom of the stage: the largest factor at which that
+// mode still fits. A request for the screen's own size (the restore at the
+// end) changes nothing.
 class ScreenDisplay : public Display {
 public:
     QSize deviceSize() override;
-    int changeMode(int width, int height) override;
+    void requestMode(int width, int height) override;
     double zoom() override { return zoom_; }
 
     // The zoom at which a mode of `mode` pixels fills `device`, never below 1.

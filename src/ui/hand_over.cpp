@@ -14,8 +14,7 @@ void toQuiz(Screen& from, int topic)
     Stage* stage = from.stage();
     if (!stage)
         return;
-    if (auto* quiz = stage->offered<QuizIntents>())
-        quiz->startQuiz(topic);
+    stage->intent<QuizIntents>().startQuiz(topic);
     stage->screen(ScreenId::Quiz)->show();
 }
 

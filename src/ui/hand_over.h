@@ -6,8 +6,7 @@ class Screen;
 
 // The quiz of `topic` (1 to 11) takes over from `from`: `from` hides itself,
 // pending window events run once, the quiz screen is readied for the topic
-// (ui::QuizIntents::startQuiz) and shown. A stage whose quiz screen does not
-// offer the intent shows that screen as it is.
+// (ui::QuizIntents::startQuiz) and shown.
 void toQuiz(Screen& from, int topic);
 
 } // namespace ui

@@ -1,9 +1,9 @@
 #pragma once
 // What one screen may ask of another. A screen never reaches into another
 // screen's controls: it asks the stage for the screen that offers an intent
-// (`stage()->offered<LoginIntents>()`) and calls it. Each interface names the
-// one screen that offers it; a screen that does not offer it yet (a part of
-// the program still to come) gives null, and the caller goes on without it.
+// (`stage()->intent<LoginIntents>()`) and calls it. Each interface names the
+// one screen that offers it, and every screen of the program offers its
+// own: a stage without it is a fault of the program's wiring.
 #include "ui/screen_id.h"
 
 #include <QSizeF>

@@ -49,7 +49,7 @@ public:
     // it: a stage whose screen does not offer it is a fault of the program.
     template <class Intents> Intents& intent() const
     {
-        Intents* offering = offered<Intents>();
+        auto* offering = dynamic_cast<Intents*>(screen(Intents::kScreen));
         Q_ASSERT_X(offering, "Stage::intent", "the screen does not offer the intent");
         return *offering;
     }

@@ -17,8 +17,8 @@
 // checkpoint prints the value it found ("found ..."); put that value in
 // kExpected below and say in the commit why it changed.
 #include "app/program.h"
-#include "platform/picture_store.h"
 #include "content/question_bank.h"
+#include "platform/picture_store.h"
 #include "records/records_fixture.h"
 #include "support/text_printer.h"
 #include "ui/canvas.h"
@@ -27,6 +27,7 @@
 #include "ui/stage.h"
 
 // The screens the walk drives, for their controls.
+#include "content/thread_table_geometry.h"
 #include "login/login_screen.h"
 #include "machining/machining_screen.h"
 #include "menus/main_menu_screen.h"
@@ -34,7 +35,6 @@
 #include "quiz/quiz_screen.h"
 #include "speed/speed_screen.h"
 #include "viewer/lesson_screen.h"
-#include "content/thread_table_geometry.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -98,15 +98,15 @@ protected:
     void startProgram()
     {
         program = std::make_unique<app::Program>();
-        form7 = static_cast<login::LoginScreen*>(screen(ScreenId::Login));
-        form1 = static_cast<menus::MainMenuScreen*>(screen(ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(screen(ScreenId::SubMenu));
-        form2 = static_cast<viewer::LessonScreen*>(screen(ScreenId::Lesson));
-        form3 = static_cast<speed::SpeedScreen*>(screen(ScreenId::Speed));
-        form5 = static_cast<machining::MachiningScreen*>(screen(ScreenId::Machining));
-        form6 = static_cast<quiz::QuizScreen*>(screen(ScreenId::Quiz));
+        login = static_cast<login::LoginScreen*>(screen(ScreenId::Login));
+        mainMenu = static_cast<menus::MainMenuScreen*>(screen(ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(screen(ScreenId::SubMenu));
+        lesson = static_cast<viewer::LessonScreen*>(screen(ScreenId::Lesson));
+        speed = static_cast<speed::SpeedScreen*>(screen(ScreenId::Speed));
+        machining = static_cast<machining::MachiningScreen*>(screen(ScreenId::Machining));
+        quiz = static_cast<quiz::QuizScreen*>(screen(ScreenId::Quiz));
         // The pupil releases the start picture with a key.
-        QCoreApplication::postEvent(form7, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+        QCoreApplication::postEvent(login, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
         // The demonstrations' pace: no pauses.
         ASSERT_TRUE(program->start(QStringLiteral("-1")));
         testing_support::settle();
@@ -138,17 +138,17 @@ protected:
     // The row of the login list that reads `text`, chosen with the mouse.
     void choose(const QString& text)
     {
-        ASSERT_TRUE(form7->pickList->visible());
-        for (int i = 0; i < form7->pickList->listCount(); ++i) {
-            if (form7->pickList->list(i).trimmed() == text) {
-                form7->pickList->rowPressed(i, 1, 0, 0, 0);
+        ASSERT_TRUE(login->pickList->visible());
+        for (int i = 0; i < login->pickList->listCount(); ++i) {
+            if (login->pickList->list(i).trimmed() == text) {
+                login->pickList->rowPressed(i, 1, 0, 0, 0);
                 testing_support::settle();
                 return;
             }
         }
         QStringList rows;
-        for (int i = 0; i < form7->pickList->listCount(); ++i)
-            rows << form7->pickList->list(i);
+        for (int i = 0; i < login->pickList->listCount(); ++i)
+            rows << login->pickList->list(i);
         FAIL() << "no row " << text.toStdString() << " in " << rows.join(u'|').toStdString();
     }
 
@@ -164,12 +164,12 @@ protected:
     // pages forward with `actions` where a page asks for one, to its quiz.
     void readChapter(int subject, int button, ui::CommandButton* next, const std::vector<PageAction>& actions = {})
     {
-        ASSERT_EQ(front(), form1);
-        click(form1->rowButton(subject - 1));
-        ASSERT_EQ(front(), form4);
-        click(form4->button(button));
+        ASSERT_EQ(front(), mainMenu);
+        click(mainMenu->rowButton(subject - 1));
+        ASSERT_EQ(front(), subMenu);
+        click(subMenu->button(button));
         ui::Screen* chapter = front();
-        ASSERT_TRUE(chapter == form2 || chapter == form3);
+        ASSERT_TRUE(chapter == lesson || chapter == speed);
         int page = 0;
         for (int steps = 0; chapter->shown() && steps < 80; ++steps) {
             bool turned = false;
@@ -185,7 +185,7 @@ protected:
             }
             ++page;
         }
-        ASSERT_EQ(front(), form6) << "subject " << subject << " button " << button;
+        ASSERT_EQ(front(), quiz) << "subject " << subject << " button " << button;
     }
 
     // The ten questions of `topic`: the bank letter chosen for question q is
@@ -193,7 +193,7 @@ protected:
     // letter. The grade is shown, the review walked, and the quiz hides.
     void takeQuiz(int topic, const std::vector<int>& wrong)
     {
-        ASSERT_EQ(front(), form6);
+        ASSERT_EQ(front(), quiz);
         const QStringView key = content::answerKey(topic);
         for (int q = 1; q <= 10; ++q) {
             QChar letter = key[q - 1];
@@ -202,68 +202,68 @@ protected:
             const content::QuizQuestion bank = content::fetchQuestion(topic, q);
             const QStringView answer = letter == u'A' ? bank.answerA : letter == u'B' ? bank.answerB : bank.answerC;
             ui::OptionButton* chosen = nullptr;
-            for (ui::OptionButton* o : {form6->Option1, form6->Option2, form6->Option3})
+            for (ui::OptionButton* o : {quiz->Option1, quiz->Option2, quiz->Option3})
                 if (o->visible() && o->caption() == answer)
                     chosen = o;
             ASSERT_NE(chosen, nullptr) << "topic " << topic << " question " << q;
             click(chosen);
-            click(form6->Command1);
+            click(quiz->Command1);
         }
-        for (int steps = 0; form6->shown() && steps < 12; ++steps)
-            click(form6->Command1);
-        ASSERT_FALSE(form6->shown()) << "topic " << topic;
+        for (int steps = 0; quiz->shown() && steps < 12; ++steps)
+            click(quiz->Command1);
+        ASSERT_FALSE(quiz->shown()) << "topic " << topic;
     }
 
     void backToMainMenu()
     {
-        ASSERT_EQ(front(), form4);
-        click(form4->Command8);
-        ASSERT_EQ(front(), form1);
+        ASSERT_EQ(front(), subMenu);
+        click(subMenu->mainMenuButton);
+        ASSERT_EQ(front(), mainMenu);
     }
 
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
     std::unique_ptr<app::Program> program;
-    login::LoginScreen* form7 = nullptr;
-    menus::MainMenuScreen* form1 = nullptr;
-    menus::SubMenuScreen* form4 = nullptr;
-    viewer::LessonScreen* form2 = nullptr;
-    speed::SpeedScreen* form3 = nullptr;
-    machining::MachiningScreen* form5 = nullptr;
-    quiz::QuizScreen* form6 = nullptr;
+    login::LoginScreen* login = nullptr;
+    menus::MainMenuScreen* mainMenu = nullptr;
+    menus::SubMenuScreen* subMenu = nullptr;
+    viewer::LessonScreen* lesson = nullptr;
+    speed::SpeedScreen* speed = nullptr;
+    machining::MachiningScreen* machining = nullptr;
+    quiz::QuizScreen* quiz = nullptr;
 };
 
 TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
 {
     writeStudentFile(classBlock(QStringLiteral("#3A"), {QStringLiteral("Ans"), QStringLiteral("Bob")}));
     startProgram();
-    ASSERT_EQ(front(), form7);
+    ASSERT_EQ(front(), login);
 
     // --- a pupil registers and logs in ---
     choose(QStringLiteral("3A"));
-    click(form7->addClassOrNameButton);
-    type(form7->classOrFirstNameBox, QStringLiteral("Piet"));
-    type(form7->infixBox, QStringLiteral("van"));
-    type(form7->lastNameBox, QStringLiteral("Dijk\r"));
+    click(login->addClassOrNameButton);
+    type(login->classOrFirstNameBox, QStringLiteral("Piet"));
+    type(login->infixBox, QStringLiteral("van"));
+    type(login->lastNameBox, QStringLiteral("Dijk\r"));
     checkpoint("registered", sha1(studentFileBytes()));
     choose(QStringLiteral("3A"));
     choose(QStringLiteral("Piet Dijk"));
-    type(form7->entryBox, QStringLiteral("geheim\r"));
-    ASSERT_EQ(front(), form1);
+    type(login->entryBox, QStringLiteral("geheim\r"));
+    ASSERT_EQ(front(), mainMenu);
 
     // --- every chapter to its quiz ---
-    ui::CommandButton* const lessonNext = form2->Command9;
-    ui::CommandButton* const speedNext = form3->Command1;
+    ui::CommandButton* const lessonNext = lesson->Command9;
+    ui::CommandButton* const speedNext = speed->Command1;
     const std::vector<PageAction> cuttingSpeedChoices
-        = {{4, [&] { click(form3->Picture1); }, true}, {6, [&] { click(form3->Command6); }, true}};
+        = {{4, [&] { click(speed->Picture1); }, true}, {6, [&] { click(speed->Command6); }, true}};
     const std::vector<PageAction> vdnExercises = {{3,
                                                       [&] {
-                                                          scrollTo(form3->HScroll1, 1);
-                                                          scrollTo(form3->VScroll1, 1);
+                                                          scrollTo(speed->HScroll1, 1);
+                                                          scrollTo(speed->VScroll1, 1);
                                                       }},
-        {7, [&] { scrollTo(form3->HScroll1, 1800); }}, {9, [&] { scrollTo(form3->VScroll1, 3960); }},
+        {7, [&] { scrollTo(speed->HScroll1, 1800); }}, {9, [&] { scrollTo(speed->VScroll1, 3960); }},
         {13, [&] {
-             scrollTo(form3->HScroll1, 1415);
-             scrollTo(form3->VScroll1, 2855);
+             scrollTo(speed->HScroll1, 1415);
+             scrollTo(speed->VScroll1, 2855);
          }}};
     // The threads chapter's pointing questions: the asked cell of the table.
     namespace tt = content::thread_table;
@@ -272,14 +272,14 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
              {21, 7, int(tt::Outer)}, {22, 2, int(tt::Pitch)}, {23, 10, int(tt::BoltCore)}}) {
         pointing.push_back({page,
             [this, row, column] {
-                testing_support::clickAt(form2, (tt::columnLeft(column) + tt::columnRight(column)) / 2,
+                testing_support::clickAt(lesson, (tt::columnLeft(column) + tt::columnRight(column)) / 2,
                     (tt::rowTop(row) + tt::rowBottom(row)) / 2);
                 testing_support::settle();
             },
             true});
     }
     // The ISO chapter's exercise on page 27 wants the other table.
-    const std::vector<PageAction> otherTable = {{27, [&] { click(form2->Command12); }}};
+    const std::vector<PageAction> otherTable = {{27, [&] { click(lesson->Command12); }}};
     struct Chapter {
         int subject, button;
         ui::CommandButton* next;
@@ -319,34 +319,34 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
 
     // --- the pupil's results table, then back to the login ---
     std::vector<ui::DrawRecord> drawn;
-    form5->canvas().setDrawLog(&drawn);
-    click(form1->hoorfdruwheid);
-    ASSERT_EQ(front(), form5);
-    form5->canvas().setDrawLog(nullptr);
+    machining->canvas().setDrawLog(&drawn);
+    click(mainMenu->resultsButton);
+    ASSERT_EQ(front(), machining);
+    machining->canvas().setDrawLog(nullptr);
     QStringList shown;
     for (const ui::DrawRecord& r : drawn)
         if (r.kind == ui::DrawRecord::Text)
             shown << r.text;
     checkpoint("results table", sha1(shown.join(u'\n').toUtf8()));
-    click(form5->Command1);
-    ASSERT_EQ(front(), form1);
-    click(form1->hoofdstoppen);
-    ASSERT_EQ(front(), form7);
+    click(machining->Command1);
+    ASSERT_EQ(front(), mainMenu);
+    click(mainMenu->stopButton);
+    ASSERT_EQ(front(), login);
 
     // --- the teacher: a new class with two pupils, a new code ---
-    click(form7->teacherModuleButton);
-    type(form7->entryBox, QStringLiteral("kopris\r"));
-    click(form7->addClassButton);
-    type(form7->entryBox, QStringLiteral("4B\r"));
+    click(login->teacherModuleButton);
+    type(login->entryBox, QStringLiteral("kopris\r"));
+    click(login->addClassButton);
+    type(login->entryBox, QStringLiteral("4B\r"));
     for (const auto& [first, infix, last] : {std::tuple {"Cas", "", "Eng"}, {"Dina", "de", "Vries"}}) {
-        type(form7->pupilFirstNameBox, QString::fromLatin1(first));
-        type(form7->pupilInfixBox, QString::fromLatin1(infix));
-        type(form7->pupilLastNameBox, QString::fromLatin1(last));
-        click(form7->addPupilButton);
+        type(login->pupilFirstNameBox, QString::fromLatin1(first));
+        type(login->pupilInfixBox, QString::fromLatin1(infix));
+        type(login->pupilLastNameBox, QString::fromLatin1(last));
+        click(login->addPupilButton);
     }
-    click(form7->leaveClassButton);
+    click(login->leaveClassButton);
     dialogs.answerInput(QStringLiteral("Tafel7"));
-    click(form7->changeCodeButton);
+    click(login->changeCodeButton);
     checkpoint("teacher", sha1(studentFileBytes()));
     EXPECT_EQ(settingsBytes(), QByteArray("Tafel7\r\n 1 \r\n"));
 
@@ -371,21 +371,21 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
         f.write(other);
     }
     qputenv("KORVANEX_MERGE", otherComputer.path().toLocal8Bit());
-    click(form7->mergeButton);
+    click(login->mergeButton);
     qunsetenv("KORVANEX_MERGE");
     checkpoint("merged", sha1(studentFileBytes()));
 
     // --- the results views, a redo and the printout ---
     std::vector<ui::DrawRecord> views;
-    form7->canvas().setDrawLog(&views);
-    click(form7->pupilResultsButton);
+    login->canvas().setDrawLog(&views);
+    click(login->pupilResultsButton);
     choose(QStringLiteral("3A"));
     for (int step = 0; step < 3; ++step)
-        click(form7->classResultsButton);
-    click(form7->stopButton);
-    click(form7->classResultsButton);
+        click(login->classResultsButton);
+    click(login->stopButton);
+    click(login->classResultsButton);
     choose(QStringLiteral("3A"));
-    form7->canvas().setDrawLog(nullptr);
+    login->canvas().setDrawLog(nullptr);
     QStringList viewTexts;
     for (const ui::DrawRecord& r : views)
         if (r.kind == ui::DrawRecord::Text)
@@ -393,26 +393,26 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
     checkpoint("results views", sha1(viewTexts.join(u'\n').toUtf8()));
     // Piet has the reaming chapter done again: its cell in the overview.
     dialogs.answer(platform::MsgBox::Yes);
-    testing_support::clickAt(form7, 3075 + 300.0 * 6 + 150, 405 + 210.0 * 3 + 105);
+    testing_support::clickAt(login, 3075 + 300.0 * 6 + 150, 405 + 210.0 * 3 + 105);
     testing_support::settle();
     checkpoint("redo", sha1(studentFileBytes()));
     testing_support::TextPrinter paper;
     platform::services().printer = &paper;
-    click(form7->changeCodeButton);
+    click(login->changeCodeButton);
     platform::services().printer = &printer;
     QStringList printed;
     for (const auto& t : paper.page.texts)
         printed << t.text;
     checkpoint("printout", sha1(printed.join(u'\n').toUtf8()));
-    click(form7->stopButton);
-    click(form7->stopButton);
+    click(login->stopButton);
+    click(login->stopButton);
 
     // --- Piet logs in again and takes the reaming quiz once more ---
     choose(QStringLiteral("3A"));
     choose(QStringLiteral("Piet Dijk"));
-    type(form7->entryBox, QStringLiteral("geheim\r"));
-    ASSERT_EQ(front(), form1);
-    readChapter(3, 3, form2->Command9);
+    type(login->entryBox, QStringLiteral("geheim\r"));
+    ASSERT_EQ(front(), mainMenu);
+    readChapter(3, 3, lesson->Command9);
     takeQuiz(6, {4});
     backToMainMenu();
     checkpoint("again", sha1(studentFileBytes()));

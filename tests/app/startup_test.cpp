@@ -40,13 +40,6 @@ protected:
     {
         return {dialogs.shown().begin() + from, dialogs.shown().end()};
     }
-    bool displayMessageShown() const
-    {
-        for (const auto& d : dialogs.shown())
-            if (d.title == "Fout" || d.title == "Scherm resolutie")
-                return true;
-        return false;
-    }
     std::unique_ptr<app::Program> program;
 };
 
@@ -122,8 +115,7 @@ TEST_F(StartupTest, DisplayModeAndPlacementPerDisplayAndCommandLine)
         }
         EXPECT_TRUE(p.stage().screen(ui::ScreenId::Login)->isFront());
         EXPECT_TRUE(p.stage().screen(ui::ScreenId::Backdrop)->shown());
-        EXPECT_EQ(p.form9().savedSize().width(), app::keepsDisplayMode(c.commandLine) ? 0 : c.display.width());
-        EXPECT_FALSE(displayMessageShown());
+        EXPECT_EQ(p.backdrop().savedSize().width(), app::keepsDisplayMode(c.commandLine) ? 0 : c.display.width());
         program.reset();
     }
 }
@@ -150,52 +142,27 @@ TEST_F(StartupTest, TheNumberAtTheStartOfTheCommandLinePacesTheDemonstrations)
         state::resetSession();
         records::resetClassTable();
         auto& p = start({640, 480}, QString::fromLatin1(c.commandLine));
-        auto* form5 = static_cast<machining::MachiningScreen*>(p.stage().screen(ui::ScreenId::Machining));
+        auto* machining = static_cast<machining::MachiningScreen*>(p.stage().screen(ui::ScreenId::Machining));
         const double before = clock.now();
-        const long steps = form5->stepCount();
-        form5->StepDelay();
+        const long steps = machining->stepCount();
+        machining->StepDelay();
         EXPECT_NEAR(clock.now() - before, c.seconds, 1e-9);
-        EXPECT_EQ(form5->lastPasses(), c.passes);
-        EXPECT_EQ(form5->stepCount(), steps + 1);
+        EXPECT_EQ(machining->lastPasses(), c.passes);
+        EXPECT_EQ(machining->stepCount(), steps + 1);
         program.reset();
     }
 }
 
-TEST_F(StartupTest, RefusedModeIsReportedAndTheScreensAreCentredOnTheDisplayAsItIs)
+TEST_F(StartupTest, TheModeIsAskedForAndTheScreensAreCentredOnTheDisplayAsItIs)
 {
-    display.results = {-2};
+    // A display that only emulates the mode keeps its size.
+    display.keepsSize = true;
     auto& p = start({1024, 768}, "");
-    ASSERT_GE(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, "De gewenste resolutie wordt nog niet ondersteund.");
-    EXPECT_EQ(dialogs.shown()[0].title, "Fout");
-    EXPECT_EQ(dialogs.shown()[0].style, 4096);
+    EXPECT_EQ(display.requests, (std::vector<QSize> {{640, 480}}));
     EXPECT_EQ(p.stage().screen(ui::ScreenId::Login)->left(), 2880);
     EXPECT_EQ(p.stage().screen(ui::ScreenId::Login)->top(), 2160);
     EXPECT_TRUE(p.stage().screen(ui::ScreenId::Login)->isFront());
-}
-
-TEST_F(StartupTest, ARestartIsAskedForButNeverLeavesTheProgram)
-{
-    for (int answer : {6, 7}) {
-        SCOPED_TRACE(answer);
-        state::resetSession();
-        records::resetClassTable();
-        display.results = {1};
-        display.requests.clear();
-        dialogs.answer(answer);
-        auto& p = start({1024, 768}, "");
-        const auto& shown = dialogs.shown().front();
-        EXPECT_EQ(shown.text,
-            "Voor het toepassen van deze instellinge moet de computer opnieuw gestart worden."
-            "\r\n\r\nWilt u nu opnieuw starten?");
-        EXPECT_EQ(shown.title, "Scherm resolutie");
-        EXPECT_EQ(shown.style, 4100);
-        EXPECT_EQ(display.requests.size(), 1u);
-        EXPECT_FALSE(p.stage().ended());
-        EXPECT_TRUE(p.stage().screen(ui::ScreenId::Login)->isFront());
-        EXPECT_EQ(p.stage().screen(ui::ScreenId::Login)->left(), 2880);
-        program.reset();
-    }
+    EXPECT_FALSE(p.stage().ended());
 }
 
 TEST_F(StartupTest, TheEndAsksForTheSavedModeUnlessRA)
@@ -277,14 +244,13 @@ TEST_F(StartupTest, WindowCloseWhileBusyIsIgnored)
     EXPECT_EQ(dialogs.shown().size(), before);
 }
 
-TEST_F(StartupTest, TheRealDisplayZoomsTheStageToFillTheScreenWithoutAnyMessage)
+TEST_F(StartupTest, TheRealDisplayZoomsTheStageToFillTheScreen)
 {
     platform::ScreenDisplay real;
     platform::services().display = &real;
     auto& p = start({}, "");
     const QSize screen = real.deviceSize();
     const double z = platform::ScreenDisplay::fitZoom(screen, {640, 480});
-    EXPECT_FALSE(displayMessageShown());
     EXPECT_DOUBLE_EQ(p.stage().zoom(), z);
     // The login screen, enlarged, is centred on the backdrop.
     const QRect g = p.stage().screen(ui::ScreenId::Login)->geometry();

@@ -36,7 +36,7 @@ TEST_F(EveryChapterTest, NoLineOfAnyPageRunsOffTheScreen)
         SCOPED_TRACE(chapter.name);
         openSubMenu(chapter.subject);
         drawn.clear();
-        click(form4->button(chapter.button));
+        click(subMenu->button(chapter.button));
         ASSERT_EQ(stage->front(), form2);
         int pages = 0;
         while (form2->shown() && pages < 60) {

@@ -33,12 +33,12 @@ protected:
             case ui::ScreenId::Quiz:
                 return std::make_unique<quiz::QuizScreen>();
             default:
-                return std::make_unique<app::LaterScreen>(QStringLiteral("Later"));
+                return app::makeScreen(id);
             }
         });
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
+        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
         form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
         platform::services().pictures = &folder;
         viewer::ChapterRegistry::instance().clear();
@@ -64,7 +64,7 @@ protected:
 TEST_F(FitLessonsMenuTest, ThePupilReadsTheFitConceptsChapterAndReachesItsQuiz)
 {
     openSubMenu(5);
-    click(form4->Command1);
+    click(subMenu->button(1));
     ASSERT_EQ(stage->front(), form2);
     while (form2->currentPage() < 45) {
         click(form2->Command9);
@@ -87,7 +87,7 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheFitConceptsChapterAndReachesItsQuiz)
 TEST_F(FitLessonsMenuTest, ThePupilReadsTheIsoChapterSwitchesTheTableAndReachesItsQuiz)
 {
     openSubMenu(5);
-    click(form4->Command3);
+    click(subMenu->button(3));
     ASSERT_EQ(stage->front(), form2);
     click(form2->Command9);
     EXPECT_EQ(form2->Picture2->top(), 1290); // the piston is back down

@@ -42,12 +42,12 @@ protected:
             case ui::ScreenId::Quiz:
                 return std::make_unique<quiz::QuizScreen>();
             default:
-                return std::make_unique<app::LaterScreen>(QStringLiteral("Later"));
+                return app::makeScreen(id);
             }
         });
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
+        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
         form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
         platform::services().pictures = &folder;
         viewer::ChapterRegistry::instance().clear();
@@ -108,7 +108,7 @@ protected:
 TEST_F(ThreadLessonsMenuTest, TheTitlePageShowsEveryLineWholeAtEveryZoom)
 {
     openSubMenu(4);
-    click(form4->Command1);
+    click(subMenu->button(1));
     ASSERT_EQ(stage->front(), form2);
     std::vector<ui::DrawRecord> drawn;
     form2->canvas().setDrawLog(&drawn);
@@ -132,15 +132,15 @@ TEST_F(ThreadLessonsMenuTest, TheTitlePageShowsEveryLineWholeAtEveryZoom)
 
 TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheThreadsChapterAnswersThePointingQuestionsAndReachesItsQuiz)
 {
-    readChapter(form4->Command1, 7);
+    readChapter(subMenu->button(1), 7);
 }
 
-TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheFastenersChapterAndReachesItsQuiz) { readChapter(form4->Command2, 8); }
+TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheFastenersChapterAndReachesItsQuiz) { readChapter(subMenu->button(2), 8); }
 
 TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheTappingChapterSeesTheWrenchSwingAndReachesItsQuiz)
 {
     const double start = clock.now();
-    readChapter(form4->Command3, 9);
+    readChapter(subMenu->button(3), 9);
     EXPECT_GE(clock.now() - start, 4.25);
     EXPECT_EQ(form2->Picture2->left(), 4780);
 }

@@ -32,12 +32,12 @@ protected:
             case ui::ScreenId::Quiz:
                 return std::make_unique<quiz::QuizScreen>();
             default:
-                return std::make_unique<app::LaterScreen>(QStringLiteral("Later"));
+                return app::makeScreen(id);
             }
         });
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
+        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
         form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
         platform::services().pictures = &folder;
         viewer::ChapterRegistry::instance().clear();
@@ -87,8 +87,11 @@ protected:
     viewer::LessonScreen* form2 = nullptr;
 };
 
-TEST_F(ToolLessonsMenuTest, ThePupilReadsTheDrillingChapterAndReachesItsQuiz) { readChapter(form4->Command1, 15, 5); }
+TEST_F(ToolLessonsMenuTest, ThePupilReadsTheDrillingChapterAndReachesItsQuiz)
+{
+    readChapter(subMenu->button(1), 15, 5);
+}
 
-TEST_F(ToolLessonsMenuTest, ThePupilReadsTheReamingChapterAndReachesItsQuiz) { readChapter(form4->Command3, 20, 6); }
+TEST_F(ToolLessonsMenuTest, ThePupilReadsTheReamingChapterAndReachesItsQuiz) { readChapter(subMenu->button(3), 20, 6); }
 
 } // namespace

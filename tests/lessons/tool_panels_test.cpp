@@ -233,7 +233,7 @@ TEST_F(TurningChapterTest, TheSubMenuBeepsOnlyWhenItChangesTheFirstMaterial)
 {
     openSubMenu(1);
     int before = sound.beeps;
-    click(form4->Command1);
+    click(subMenu->button(1));
     EXPECT_EQ(sound.beeps - before, 1); // the empty box gets "Snelstaal"
     struct Reopen {
         bool toCarbide;
@@ -246,7 +246,7 @@ TEST_F(TurningChapterTest, TheSubMenuBeepsOnlyWhenItChangesTheFirstMaterial)
         dialogs.answer(platform::MsgBox::Yes);
         click(form2->Command8);
         before = sound.beeps;
-        click(form4->Command1);
+        click(subMenu->button(1));
         ASSERT_EQ(stage->front(), form2);
         EXPECT_EQ(sound.beeps - before, r.beeps);
     }

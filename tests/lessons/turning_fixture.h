@@ -27,9 +27,9 @@ protected:
         viewer::ChapterRegistry::instance().clear();
         lessons::registerChapters();
         stage = std::make_unique<ui::Stage>(&app::makeScreen);
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
+        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
         form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
         form5 = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
         form6 = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
@@ -49,7 +49,7 @@ protected:
     void openChapter(int subject = 1)
     {
         openSubMenu(subject);
-        click(form4->Command1);
+        click(subMenu->button(1));
         ASSERT_EQ(stage->front(), form2);
         beepsAtStart = sound.beeps;
         drawn.clear();

@@ -248,7 +248,7 @@ TEST_F(TurningChapterTest, TheClipboardGetsTheFirstPageOnceWhenTheChapterOpens)
     // Opened again from the sub-menu: written again.
     dialogs.answer(platform::MsgBox::Yes);
     click(form2->Command8);
-    click(form4->Command1);
+    click(subMenu->button(1));
     EXPECT_TRUE(clipboard.text.startsWith(QStringLiteral("Hierboven")));
 }
 

@@ -26,12 +26,12 @@ protected:
             case ui::ScreenId::Machining:
                 return std::make_unique<machining::MachiningScreen>();
             default:
-                return nullptr;
+                return app::makeScreen(id);
             }
         });
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
+        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
         form5 = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
     }
     QImage picture(const char* name) { return folder.load(QString::fromLatin1(name)); }
@@ -46,7 +46,7 @@ TEST_F(MachiningFromMenusTest, ThePicturePagesShowTheirPictureAndLegendAndGoBack
     for (const auto& [subject, file] : pages) {
         SCOPED_TRACE(file);
         openSubMenu(subject);
-        click(form4->Command3);
+        click(subMenu->button(3));
         ASSERT_EQ(stage->front(), form5);
         EXPECT_EQ(form5->canvas().picture(), picture(file));
         // The first key box, light red, beside the legend's first label.
@@ -54,15 +54,15 @@ TEST_F(MachiningFromMenusTest, ThePicturePagesShowTheirPictureAndLegendAndGoBack
         EXPECT_FALSE(form5->Picture1->visible());
         EXPECT_FALSE(form5->Command2->visible());
         click(form5->Command1);
-        EXPECT_EQ(stage->front(), form4);
-        click(form4->Command8);
+        EXPECT_EQ(stage->front(), subMenu);
+        click(subMenu->mainMenuButton);
     }
 }
 
 TEST_F(MachiningFromMenusTest, ClimbAndConventionalMillingAlternateAndTheResultsAreUnchanged)
 {
     openSubMenu(2);
-    click(form4->Command4);
+    click(subMenu->button(4));
     ASSERT_EQ(stage->front(), form5);
     EXPECT_EQ(form5->Picture1->picture(), picture("meelofr.bmp"));
     EXPECT_EQ(form5->Picture1->left(), 500);
@@ -75,17 +75,17 @@ TEST_F(MachiningFromMenusTest, ClimbAndConventionalMillingAlternateAndTheResults
     EXPECT_EQ(form5->Picture1->picture(), picture("meelofr.bmp"));
     EXPECT_EQ(form5->Command2->caption(), QStringLiteral("Tegenlopend"));
     click(form5->Command1);
-    EXPECT_EQ(stage->front(), form4);
-    click(form4->Command8);
+    EXPECT_EQ(stage->front(), subMenu);
+    click(subMenu->mainMenuButton);
 
     const std::string marks = mainMenuMarksOnScreen();
-    click(form1->hoorfdruwheid);
+    click(mainMenu->resultsButton);
     ASSERT_EQ(stage->front(), form5);
     EXPECT_FALSE(form5->Picture1->visible());
     EXPECT_FALSE(form5->Command2->visible());
     testing_support::click(form5->Command1);
     testing_support::settle();
-    EXPECT_EQ(stage->front(), form1);
+    EXPECT_EQ(stage->front(), mainMenu);
     EXPECT_EQ(mainMenuMarksOnScreen(), marks);
 }
 
@@ -121,7 +121,7 @@ TEST_F(DemonstrationFromChapterTest, BewerkAfterAToggleOpensADrawnDemonstration)
         ASSERT_EQ(stage->front(), form2);
         dialogs.answer(platform::MsgBox::Yes);
         click(form2->Command8);
-        click(form4->Command8);
+        click(subMenu->mainMenuButton);
     }
 }
 

@@ -8,9 +8,10 @@
 #include "viewer/chapter_registry.h"
 #include "viewer/lesson_screen.h"
 
-#include "app/later_screen.h"
+#include "app/screen_id.h"
+#include "lessons/register.h"
 #include "machining/machining_screen.h"
-#include "ui/later_notice.h"
+#include "speed/speed_lessons.h"
 
 namespace menus_test {
 namespace {
@@ -41,6 +42,8 @@ protected:
     {
         MenuScreensTest::SetUp();
         viewer::ChapterRegistry::instance().clear();
+        lessons::registerChapters();
+        speed::registerSpeedLessons();
         platform::services().pictures = &pics;
         stage = std::make_unique<ui::Stage>([](ScreenId id) -> std::unique_ptr<ui::Screen> {
             switch (id) {
@@ -57,19 +60,24 @@ protected:
             case ScreenId::Backdrop:
                 return nullptr;
             default:
-                return std::make_unique<app::LaterScreen>(QStringLiteral("Form%1").arg(ui::formNumber(id)));
+                return app::makeScreen(id);
             }
         });
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ScreenId::SubMenu));
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ScreenId::Login));
-        form2 = static_cast<viewer::LessonScreen*>(stage->screen(ScreenId::Lesson));
-        form5 = static_cast<machining::MachiningScreen*>(stage->screen(ScreenId::Machining));
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ScreenId::SubMenu));
+        login = static_cast<login::LoginScreen*>(stage->screen(ScreenId::Login));
+        lesson = static_cast<viewer::LessonScreen*>(stage->screen(ScreenId::Lesson));
+        machining = static_cast<machining::MachiningScreen*>(stage->screen(ScreenId::Machining));
+    }
+    void TearDown() override
+    {
+        MenuScreensTest::TearDown();
+        viewer::ChapterRegistry::instance().clear();
     }
 
     TestPictures pics;
-    viewer::LessonScreen* form2 = nullptr;
-    machining::MachiningScreen* form5 = nullptr;
+    viewer::LessonScreen* lesson = nullptr;
+    machining::MachiningScreen* machining = nullptr;
 };
 
 TEST(LessonButtons, CodeTargetSetUpAndHourglassByButtonAndSubject)
@@ -132,25 +140,24 @@ TEST_F(LessonButtonsTest, EveryLessonButtonOpensItsScreenAndComesBackAtAClick)
         openSubMenu(subject);
         for (ui::CommandButton* b : lessonButtons()) {
             SCOPED_TRACE("subject " + std::to_string(subject) + " " + b->name().toStdString());
+            int button = 1;
+            while (subMenu->button(button) != b)
+                ++button;
+            const menus::LessonEntry* entry = menus::lessonEntry(subject, button);
+            ASSERT_TRUE(entry);
             click(b);
             ui::Screen* front = stage->front();
-            ASSERT_NE(front, form4);
-            EXPECT_EQ(form4->mousePointer(), 0);
-            if (front == form2) {
-                if (form2->Command9->visible())
-                    click(form2->Command9); // no chapter in this version: the notice again
-                if (state::session().lesson != viewer::kIsoTableViewerLesson)
-                    dialogs.answer(platform::MsgBox::Yes);
-                click(form2->Command8);
-            } else if (front == form5) {
-                click(form5->Command1);
-            } else {
-                testing_support::clickAt(front, 4800, 3600);
-                testing_support::settle();
-            }
-            EXPECT_EQ(stage->front(), form4);
+            ASSERT_NE(front, subMenu);
+            EXPECT_EQ(subMenu->mousePointer(), 0);
+            ui::CommandButton* back = previousMenuButton(front);
+            ASSERT_TRUE(back);
+            // A chapter asks before it lets the pupil go.
+            if (entry->kind == menus::RowKind::Chapter)
+                dialogs.answer(platform::MsgBox::Yes);
+            click(back);
+            EXPECT_EQ(stage->front(), subMenu);
         }
-        click(form4->Command8);
+        click(subMenu->mainMenuButton);
     }
 }
 
@@ -158,37 +165,37 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
 {
     pics.sizes.insert(u"mesbsnel.bmp"_s, QSize(100, 60)); // 1500 by 900 twips
     pics.sizes.insert(u"stebsnel.bmp"_s, QSize(100, 60));
-    *form2->toolPanelMaterial(1, 2) = 2;
-    form5->setDemoButtonCaption(u"Tegenlopend");
+    *lesson->toolPanelMaterial(1, 2) = 2;
+    machining->setDemoButtonCaption(u"Tegenlopend");
     openSubMenu(1);
-    click(form4->Command1);
-    EXPECT_TRUE(form2->shown());
-    EXPECT_EQ(form2->Picture1->left(), 1300);
-    EXPECT_EQ(form2->Picture1->top(), 2325);
-    EXPECT_EQ(form2->Picture3->left(), 7300);
-    EXPECT_EQ(form2->Text5->text(), u"Vlakbeitel"_s);
-    EXPECT_EQ(form2->Text2->text(), u"Snelstaal"_s);
-    EXPECT_EQ(form2->Command4->caption(), u"toon Hardmet."_s);
-    EXPECT_EQ(*form2->toolPanelMaterial(1, 2), 1);
+    // As the preparation leaves the screen, before the chapter draws its first page.
+    ASSERT_TRUE(menus::openLesson(1, 1, *stage));
+    EXPECT_EQ(lesson->Picture1->left(), 1300);
+    EXPECT_EQ(lesson->Picture1->top(), 2325);
+    EXPECT_EQ(lesson->Picture3->left(), 7300);
+    EXPECT_EQ(lesson->Text5->text(), u"Vlakbeitel"_s);
+    EXPECT_EQ(lesson->Text2->text(), u"Snelstaal"_s);
+    EXPECT_EQ(lesson->Command4->caption(), u"toon Hardmet."_s);
+    EXPECT_EQ(*lesson->toolPanelMaterial(1, 2), 1);
     EXPECT_EQ(state::session().lesson, 1);
-    EXPECT_EQ(form2->currentPage(), 0);
-    EXPECT_EQ(form2->Text4->foreColor(), colour(Palette::lightRed));
-    EXPECT_EQ(form2->Text1->foreColor(), colour(Palette::lightBlue));
-    EXPECT_EQ(form2->Text1->fontSize(), 20);
+    EXPECT_EQ(lesson->currentPage(), 0);
+    EXPECT_EQ(lesson->Text4->foreColor(), colour(Palette::lightRed));
+    EXPECT_EQ(lesson->Text1->foreColor(), colour(Palette::lightBlue));
+    EXPECT_EQ(lesson->Text1->fontSize(), 20);
     for (int n = 1; n <= 10; ++n)
-        EXPECT_TRUE(form2->command(n)->visible()) << n;
-    EXPECT_EQ(form5->Command2->caption(), u"Bewerk"_s);
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::white));
+        EXPECT_TRUE(lesson->command(n)->visible()) << n;
+    EXPECT_EQ(machining->Command2->caption(), u"Bewerk"_s);
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::white));
 }
 
 TEST_F(LessonButtonsTest, MillingLeavesTheDemoCaptionAndPanelThreeNamesTheShellEndMill)
 {
-    form5->setDemoButtonCaption(u"Tegenlopend");
+    machining->setDemoButtonCaption(u"Tegenlopend");
     openSubMenu(2);
-    click(form4->Command1);
-    EXPECT_EQ(form5->Command2->caption(), u"Tegenlopend"_s);
-    EXPECT_EQ(form2->Command6->caption(), u"toon Mantkop."_s);
-    EXPECT_TRUE(form2->Text3->text().isEmpty());
+    click(subMenu->button(1));
+    EXPECT_EQ(machining->Command2->caption(), u"Tegenlopend"_s);
+    EXPECT_EQ(lesson->Command6->caption(), u"toon Mantkop."_s);
+    EXPECT_TRUE(lesson->Text3->text().isEmpty());
     EXPECT_EQ(state::session().lesson, 3);
 }
 
@@ -197,54 +204,54 @@ TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextC
     pics.sizes.insert(u"doorblin.bmp"_s, QSize(40, 40));
     pics.sizes.insert(u"vingfrsn.bmp"_s, QSize(40, 40));
     openSubMenu(3);
-    click(form4->Command1);
-    EXPECT_TRUE(form2->Picture2->visible());
-    EXPECT_EQ(form2->Picture2->left(), 7000 - 300);
+    click(subMenu->button(1));
+    EXPECT_TRUE(lesson->Picture2->visible());
+    EXPECT_EQ(lesson->Picture2->left(), 7000 - 300);
     dialogs.answer(platform::MsgBox::Yes);
-    click(form2->Command8);
-    click(form4->Command3);
+    click(lesson->Command8);
+    click(subMenu->button(3));
     EXPECT_EQ(state::session().lesson, 2);
-    EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_FALSE(form2->Picture2->picture().isNull());
-    EXPECT_FALSE(form2->Text1->visible());
-    EXPECT_FALSE(form2->Command1->visible());
+    EXPECT_FALSE(lesson->Picture2->visible());
+    EXPECT_FALSE(lesson->Picture2->picture().isNull());
+    EXPECT_FALSE(lesson->Text1->visible());
+    EXPECT_FALSE(lesson->Command1->visible());
     dialogs.answer(platform::MsgBox::Yes);
-    click(form2->Command8);
-    click(form4->Command8);
+    click(lesson->Command8);
+    click(subMenu->mainMenuButton);
 
     openSubMenu(2);
-    click(form4->Command1);
+    click(subMenu->button(1));
     dialogs.answer(platform::MsgBox::Yes);
-    click(form2->Command8);
-    click(form4->Command8);
+    click(lesson->Command8);
+    click(subMenu->mainMenuButton);
     openSubMenu(4);
-    click(form4->Command2);
+    click(subMenu->button(2));
     EXPECT_EQ(state::session().lesson, 2);
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_FALSE(form2->Picture1->picture().isNull());
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
+    EXPECT_FALSE(lesson->Picture1->visible());
+    EXPECT_FALSE(lesson->Picture1->picture().isNull());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
 }
 
 TEST_F(LessonButtonsTest, FitTablesShowTheViewersControlsOnGrey)
 {
     openSubMenu(5);
-    click(form4->Command9);
+    click(subMenu->button(9));
     EXPECT_EQ(state::session().lesson, viewer::kIsoTableViewerLesson);
-    EXPECT_FALSE(form2->Command9->visible());
-    EXPECT_FALSE(form2->Command10->visible());
-    EXPECT_TRUE(form2->Command11->visible());
-    EXPECT_TRUE(form2->Command12->visible());
-    EXPECT_TRUE(form2->HScroll1->visible());
-    EXPECT_TRUE(form2->VScroll1->visible());
+    EXPECT_FALSE(lesson->Command9->visible());
+    EXPECT_FALSE(lesson->Command10->visible());
+    EXPECT_TRUE(lesson->Command11->visible());
+    EXPECT_TRUE(lesson->Command12->visible());
+    EXPECT_TRUE(lesson->HScroll1->visible());
+    EXPECT_TRUE(lesson->VScroll1->visible());
 }
 
 TEST_F(LessonButtonsTest, TheMainMenusSetUpWhitensTheToolPanels)
 {
     for (int n = 1; n <= 6; ++n)
-        form2->text(n)->setBackColor(colour(Palette::lightGrey));
+        lesson->text(n)->setBackColor(colour(Palette::lightGrey));
     openMainMenu();
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(form2->text(n)->backColor(), colour(Palette::white)) << n;
+        EXPECT_EQ(lesson->text(n)->backColor(), colour(Palette::white)) << n;
 }
 
 } // namespace

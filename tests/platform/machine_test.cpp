@@ -94,14 +94,14 @@ TEST(ScreenDisplay, ZoomIsTheLargestFactorAtWhichTheModeFits)
     EXPECT_DOUBLE_EQ(ScreenDisplay::fitZoom({600, 400}, {640, 480}), 1.0);
 }
 
-TEST(ScreenDisplay, NeverRefusesNorAsksForARestart)
+TEST(ScreenDisplay, AModeRequestZoomsAndLeavesTheSystemModeAlone)
 {
     platform::ScreenDisplay d;
     const QSize own = d.deviceSize();
-    EXPECT_EQ(d.changeMode(640, 480), 0);
+    d.requestMode(640, 480);
     EXPECT_DOUBLE_EQ(d.zoom(), platform::ScreenDisplay::fitZoom(own, {640, 480}));
     EXPECT_EQ(d.deviceSize(), own); // the system mode is untouched
-    EXPECT_EQ(d.changeMode(own.width(), own.height()), 0);
+    d.requestMode(own.width(), own.height());
     EXPECT_DOUBLE_EQ(d.zoom(), platform::ScreenDisplay::fitZoom(own, {640, 480}));
 }
 

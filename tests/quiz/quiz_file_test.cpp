@@ -18,7 +18,7 @@ const QString kNotSaved = QStringLiteral("Je resultaat is niet opgeslagen. Roep 
 TEST_F(QuizTest, OnlyTheTopicsFifteenBytesChangeAndTheChapterIsMarkedDone)
 {
     openSubMenu();
-    ASSERT_TRUE(form4->Command1->enabled());
+    ASSERT_TRUE(form4->button(1)->enabled());
     const QByteArray before = studentFileBytes();
     handOver();
     answerAll(kExample);
@@ -34,7 +34,7 @@ TEST_F(QuizTest, OnlyTheTopicsFifteenBytesChangeAndTheChapterIsMarkedDone)
     // The sub-menu, uncovered, shows the chapter done.
     EXPECT_FALSE(form6->shown());
     EXPECT_EQ(stage->front(), form4);
-    EXPECT_FALSE(form4->Command1->enabled());
+    EXPECT_FALSE(form4->button(1)->enabled());
 }
 
 TEST_F(QuizTest, ChangesMadeElsewhereSinceTheLoginSurviveTheQuiz)
@@ -112,7 +112,7 @@ TEST_F(QuizTest, CancelWhileAnotherCopyHoldsTheRecordStoresNothingAndSaysSo)
     EXPECT_TRUE(explained.empty());
     EXPECT_FALSE(form6->shown());
     EXPECT_EQ(stage->front(), form4);
-    EXPECT_TRUE(form4->Command1->enabled());
+    EXPECT_TRUE(form4->button(1)->enabled());
 }
 
 TEST_F(QuizTest, AFileThatCannotBeWrittenGivesTheMessage)

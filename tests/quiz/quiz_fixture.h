@@ -3,6 +3,7 @@
 // file of three classes with the pupil logged in, and a test topic: the
 // turning-tools bank and key drawn by a question page of the tests' own, with
 // a review panel that only notes which question it was asked to explain.
+#include "app/screen_id.h"
 #include "content/question_bank.h"
 #include "login/login_screen.h"
 #include "menus/main_menu_screen.h"
@@ -48,7 +49,7 @@ protected:
             case ui::ScreenId::Quiz:
                 return std::make_unique<quiz::QuizScreen>();
             default:
-                return nullptr;
+                return app::makeScreen(id);
             }
         });
         form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));

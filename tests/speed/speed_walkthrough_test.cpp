@@ -68,7 +68,7 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
 {
     const QColor dark(0x3f, 0x3f, 0x3f);
     subject(1);
-    click(form4->Command5); // "Snijsnelheid Bepalen"
+    click(form4->button(5)); // "Snijsnelheid Bepalen"
     settle();
     ASSERT_TRUE(f3->isFront());
     EXPECT_EQ(at(2000, 4000), dark); // the column bar under HSS roughing
@@ -86,7 +86,7 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
     for (int s = 1; s <= 4; ++s) {
         SCOPED_TRACE(s);
         subject(s);
-        click(form4->Command9);
+        click(form4->button(9));
         settle();
         ASSERT_TRUE(f3->isFront());
         EXPECT_EQ(state::session().lesson, 4);
@@ -98,7 +98,7 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
     }
 
     subject(3);
-    click(form4->Command5); // "BOORMAAT voor RUIMEN."
+    click(form4->button(5)); // "BOORMAAT voor RUIMEN."
     settle();
     ASSERT_EQ(state::session().lesson, 7);
     const QImage start = f3->canvas().display().copy();

@@ -51,17 +51,11 @@ double SequenceRandom::uniform()
     return v;
 }
 
-int FakeDisplay::changeMode(int width, int height)
+void FakeDisplay::requestMode(int width, int height)
 {
     requests.push_back({width, height});
-    int r = 0;
-    if (!results.empty()) {
-        r = results.front();
-        results.pop_front();
-    }
-    if (r == 0)
+    if (!keepsSize)
         size = {width, height};
-    return r;
 }
 
 void AppTest::SetUp()

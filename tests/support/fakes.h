@@ -71,10 +71,12 @@ private:
 class FakeDisplay : public platform::Display {
 public:
     QSize size {640, 480};
-    std::deque<int> results; // scripted changeMode answers; 0 when empty
+    // Off: the display takes the size asked for. On: it keeps its size, as
+    // a display that only emulates the mode does.
+    bool keepsSize = false;
     std::vector<QSize> requests;
     QSize deviceSize() override { return size; }
-    int changeMode(int width, int height) override;
+    void requestMode(int width, int height) override;
 };
 
 class FakeClipboard : public platform::Clipboard {

@@ -456,7 +456,7 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
     state::session().subject = 5;
     form4->showSubject(5);
     settle();
-    click(form4->Command5); // "Bepaling Grensmaten."
+    click(form4->button(5)); // "Bepaling Grensmaten."
     settle();
     ASSERT_TRUE(tablesScreen->isFront());
     log = walkLog;
@@ -474,7 +474,7 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
     settle();
     ASSERT_TRUE(form4->isFront());
 
-    click(form4->Command4); // "Voorkeuren Passingen."
+    click(form4->button(4)); // "Voorkeuren Passingen."
     settle();
     ASSERT_TRUE(tablesScreen->isFront());
     const auto& classes = tables::texts::precisionClasses();

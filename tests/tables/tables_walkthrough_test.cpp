@@ -75,7 +75,7 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
     for (const auto& [s, button] : {std::pair {3, 6}, std::pair {4, 5}}) {
         SCOPED_TRACE(s);
         subject(s);
-        click(button == 6 ? form4->Command6 : form4->Command5);
+        click(button == 6 ? form4->button(6) : form4->button(5));
         settle();
         ASSERT_TRUE(f8->isFront());
         EXPECT_EQ(state::session().lesson, 8);
@@ -96,7 +96,7 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
     }
 
     subject(4);
-    click(form4->Command6); // "TABELLEN schroefdraad"
+    click(form4->button(6)); // "TABELLEN schroefdraad"
     settle();
     ASSERT_TRUE(f8->isFront());
     EXPECT_EQ(state::session().lesson, 9);
@@ -118,7 +118,7 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
     leave();
 
     // A new visit starts with the metric table.
-    click(form4->Command6);
+    click(form4->button(6));
     settle();
     EXPECT_EQ(f8->chosenTable, 0);
     leave();

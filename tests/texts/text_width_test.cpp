@@ -30,7 +30,6 @@
 #include "tables/fit_pages_texts.h"
 #include "tables/tables_texts.h"
 #include "ui/canvas.h"
-#include "ui/later_notice.h"
 #include "ui/printed_text.h"
 #include "viewer/lesson_screen_texts.h"
 #include "viewer/page_help_texts.h"
@@ -88,9 +87,7 @@ std::vector<PrintedText> everyTable()
             records::mergeClassesLeftOutText({QStringLiteral("4MTB"), QStringLiteral("4MTC")}), records::retryText(),
             records::settingsUnreadableText(QStringLiteral("/home/school/Data/korvanex.ini"))})
         all.push_back({text, ui::kMessageBox});
-    for (QStringView text : {app::texts::kRestartNeeded, app::texts::kRestartQuestion, app::texts::kModeNotSupported,
-             app::texts::kStopQuestion})
-        all.push_back({text.toString(), ui::kMessageBox});
+    all.push_back({app::texts::kStopQuestion.toString(), ui::kMessageBox});
     // The fit calculator's input messages.
     for (auto which :
         {content::FitText::SizeNotWhole, content::FitText::SizeOutOfRange, content::FitText::UnknownClass})
@@ -170,8 +167,6 @@ std::vector<PrintedText> everyTable()
         all.push_back(std::move(t));
     for (auto& t : lessons::millingPrintedTexts())
         all.push_back(std::move(t));
-    all.push_back({ui::laterNotice(), {u"Arial", 12, true, 9600}});
-    all.push_back({ui::laterNoticeBack(), {u"Arial", 10, false, 9600}});
     for (int topic = 1; topic <= 11; ++topic) {
         for (int number = 1; number <= 10; ++number) {
             const content::QuizQuestion q = content::fetchQuestion(topic, number);
