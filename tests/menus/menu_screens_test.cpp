@@ -130,7 +130,7 @@ TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)
         EXPECT_LE(footerInk, ui::px(270) + 2);
         click(subMenu->mainMenuButton);
     }
-    // Frezen after Boren en Ruimen: Command2 and Command6 hidden, keeping
+    // Frezen after Boren en Ruimen: buttons 2 and 6 hidden, keeping
     // the captions Boren en Ruimen gave them.
     openSubMenu(3);
     click(subMenu->mainMenuButton);
@@ -143,8 +143,8 @@ TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)
 
 TEST_F(MenuScreensTest, ALessonButtonDisabledInOneSubjectIsEnabledInTheNext)
 {
-    // Topics 1 and 3 done: Soorten BEITELS. (Command1) is disabled in Draaien, but
-    // Command1 of Schroefdraad is open; its Vdn. Diagram. follows topic 3.
+    // Topics 1 and 3 done: Soorten BEITELS. (button 1) is disabled in Draaien, but
+    // button 1 of Schroefdraad is open; its Vdn. Diagram. follows topic 3.
     openSubMenu(1, {1, 3});
     EXPECT_FALSE(subMenu->button(1)->enabled());
     click(subMenu->mainMenuButton);
@@ -243,9 +243,7 @@ TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
     click(mainMenu->resultsButton);
     EXPECT_EQ(state::session().lesson, menus::kResultsTableLesson);
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::Machining));
-    testing_support::clickAt(
-        stage->screen(ui::ScreenId::Machining), 4800, 3600); // the results table comes later: any click goes back
-    testing_support::settle();
+    click(previousMenuButton(stage->screen(ui::ScreenId::Machining)));
     EXPECT_EQ(stage->front(), mainMenu);
     EXPECT_EQ(pixelAt(mainMenu, 9300, 1150), colour(Palette::lightGrey));
     EXPECT_FALSE(mainMenu->helpButton->enabled());
