@@ -2,6 +2,7 @@
 
 #include "lessons/fits/fit_concepts_pages.h"
 
+#include "lessons/figure_screen.h"
 #include "lessons/page_steps.h"
 
 #include "viewer/lesson_frames.h"
@@ -137,7 +138,7 @@ void printGeneralRule(ui::Canvas& c)
 
 // --- what a page restores or prepares on its arrival ---
 
-void leaveFiguresForTitle(viewer::PageContext& ctx)
+void hideFigureForTitle(viewer::PageContext& ctx)
 {
     ctx.screen().Picture1->setVisible(false);
     ctx.screen().setBackColor(colour(Palette::black));
@@ -145,12 +146,7 @@ void leaveFiguresForTitle(viewer::PageContext& ctx)
 
 void whiteFigureScreenWithWorkpiece(viewer::PageContext& ctx)
 {
-    ui::Canvas& c = ctx.canvas();
-    c.setForeColor(colour(Palette::black));
-    ctx.screen().setBackColor(colour(Palette::white));
-    c.cls();
-    viewer::drawButtonPanel(c);
-    viewer::drawBars(c);
+    whiteFigureScreen(ctx);
     showAt(ctx, 1, u"werkpass.bmp", 2000, 1000);
 }
 
@@ -244,7 +240,7 @@ void slideTransitionShaftIn(viewer::PageContext& ctx) { LessonFitConcepts::slide
 // The set-ups a page makes before its text, on the arrivals that can find
 // the screen without them.
 constexpr ArrivalStep kBeforeTextSteps[] = {
-    {0, from(1), leaveFiguresForTitle},
+    {0, from(1), hideFigureForTitle},
     {1, from(0), whiteFigureScreenWithWorkpiece},
     {2, comingBack, showWorkpiece},
     {3, onEntry, showMilledSurface},

@@ -2,6 +2,7 @@
 
 #include "lessons/fits/iso_fits_pages.h"
 
+#include "lessons/figure_screen.h"
 #include "lessons/page_steps.h"
 
 #include "viewer/lesson_frames.h"
@@ -281,19 +282,10 @@ int fitConceptsGrade() { return records::LessonResult::parse(state::session().re
 
 void designationBox(viewer::PageContext& ctx) { LessonIsoFits::IsoDesignationBox(ctx); }
 
-void leaveFiguresForTitle(viewer::PageContext& ctx)
-{
-    hidden(ctx, {1, 2});
-    ctx.screen().setBackColor(colour(Palette::black));
-}
-
 void whiteFigureScreenWithPiston(viewer::PageContext& ctx)
 {
-    ui::Canvas& c = ctx.canvas();
-    c.setForeColor(colour(Palette::black));
-    ctx.screen().setBackColor(colour(Palette::white));
-    c.cls();
-    fullFrame(c);
+    whiteFigureScreen(ctx);
+    viewer::drawIsoSketchBox(ctx.canvas());
     designationBox(ctx);
     cylinderAndPiston(ctx);
 }

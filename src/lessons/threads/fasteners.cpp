@@ -2,6 +2,7 @@
 
 #include "lessons/threads/fasteners_texts.h"
 
+#include "lessons/figure_screen.h"
 #include "lessons/page_steps.h"
 
 #include "viewer/lesson_frames.h"
@@ -73,22 +74,9 @@ void moveHighlight(viewer::PageContext& ctx)
 
 // --- what a page restores or prepares on its arrival ---
 
-void leaveFiguresForTitle(viewer::PageContext& ctx)
-{
-    viewer::LessonScreen& s = ctx.screen();
-    s.Picture1->setVisible(false);
-    s.Picture2->setVisible(false);
-    s.setBackColor(colour(Palette::black));
-}
-
 void whiteFigureScreenWithBolt(viewer::PageContext& ctx)
 {
-    ui::Canvas& c = ctx.canvas();
-    ctx.screen().setBackColor(colour(Palette::white));
-    c.setForeColor(colour(Palette::black));
-    c.cls();
-    viewer::drawButtonPanel(c);
-    viewer::drawBars(c);
+    whiteFigureScreen(ctx);
     put(ctx, 1, u"boutje.bmp", 1000, 1000);
 }
 

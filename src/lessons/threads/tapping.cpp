@@ -2,6 +2,7 @@
 
 #include "lessons/threads/tapping_texts.h"
 
+#include "lessons/figure_screen.h"
 #include "lessons/page_steps.h"
 
 #include "viewer/lesson_frames.h"
@@ -112,24 +113,6 @@ void printLabels(ui::Canvas& c, int page)
 }
 
 // --- what a page restores or prepares on its arrival ---
-
-void leaveFiguresForTitle(viewer::PageContext& ctx)
-{
-    viewer::LessonScreen& s = ctx.screen();
-    s.Picture1->setVisible(false);
-    s.Picture2->setVisible(false);
-    s.setBackColor(colour(Palette::black));
-}
-
-void whiteFigureScreen(viewer::PageContext& ctx)
-{
-    ui::Canvas& c = ctx.canvas();
-    ctx.screen().setBackColor(colour(Palette::white));
-    c.setForeColor(colour(Palette::black));
-    c.cls();
-    viewer::drawButtonPanel(c);
-    viewer::drawBars(c);
-}
 
 void removeTapAndDie(viewer::PageContext& ctx)
 {

@@ -2,6 +2,7 @@
 
 #include "lessons/threads/threads_texts.h"
 
+#include "lessons/figure_screen.h"
 #include "lessons/page_steps.h"
 
 #include "viewer/lesson_frames.h"
@@ -171,24 +172,6 @@ void printLegend(ui::Canvas& c, std::span<const LegendLine> lines, double top)
 }
 
 // --- what a page restores or prepares on its arrival ---
-
-void leaveFiguresForTitle(viewer::PageContext& ctx)
-{
-    viewer::LessonScreen& s = ctx.screen();
-    s.Picture1->setVisible(false);
-    s.Picture2->setVisible(false);
-    s.setBackColor(colour(Palette::black));
-}
-
-void whiteFigureScreen(viewer::PageContext& ctx)
-{
-    ui::Canvas& c = ctx.canvas();
-    c.setForeColor(colour(Palette::black));
-    ctx.screen().setBackColor(colour(Palette::white));
-    c.cls();
-    viewer::drawButtonPanel(c);
-    viewer::drawBars(c);
-}
 
 void clearFigureScreen(viewer::PageContext& ctx)
 {
