@@ -2,8 +2,8 @@
 // What a page restores or prepares on the screen, by the way the pupil came
 // to it, as a table of named steps: { page, arrival, step }. The steps of the
 // page on the screen run in the order of the table, each only on its
-// arrival, so a chapter reads as a list ("page 5, coming back from page 6:
-// bring the tap back") instead of branches on the page left.
+// arrival, so a chapter reads as a list ("page 3, coming back from page 4:
+// show the tap again") instead of branches on the page left.
 #include "viewer/chapter.h"
 
 #include <functional>
