@@ -2,6 +2,9 @@
 
 #include "lessons/fits/fit_concepts_pages.h"
 
+#include "lessons/figure_screen.h"
+#include "lessons/page_steps.h"
+
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
 
@@ -133,6 +136,138 @@ void printGeneralRule(ui::Canvas& c)
     c.setForeColor(colour(Palette::black));
 }
 
+// --- what a page restores or prepares on its arrival ---
+
+void hideFigureForTitle(viewer::PageContext& ctx)
+{
+    ctx.screen().Picture1->setVisible(false);
+    ctx.screen().setBackColor(colour(Palette::black));
+}
+
+void whiteFigureScreenWithWorkpiece(viewer::PageContext& ctx)
+{
+    whiteFigureScreen(ctx);
+    showAt(ctx, 1, u"werkpass.bmp", 2000, 1000);
+}
+
+void showWorkpiece(viewer::PageContext& ctx) { showAt(ctx, 1, u"werkpass.bmp", 2000, 1000); }
+void showMilledSurface(viewer::PageContext& ctx) { showAt(ctx, 1, u"ruwhbewe.bmp", 1000, 800); }
+
+void bringBackWorkpiece(viewer::PageContext& ctx)
+{
+    showAt(ctx, 1, u"werkpass.bmp", 2000, 1000);
+    eraseDesignationBox(ctx.canvas());
+}
+
+void showLimitsWithNote(viewer::PageContext& ctx)
+{
+    showAt(ctx, 1, u"grensmaa.bmp", 2000, 1000);
+    viewer::drawToleranceNote(ctx.canvas());
+}
+
+void bringBackLimits(viewer::PageContext& ctx)
+{
+    showAt(ctx, 1, u"grensmaa.bmp", 2000, 1000);
+    eraseDesignationBox(ctx.canvas());
+    viewer::drawToleranceNote(ctx.canvas());
+}
+
+void showToleratedWorkpiece(viewer::PageContext& ctx)
+{
+    showAt(ctx, 1, u"tolwerks.bmp", 50, 250);
+    viewer::drawGeneralToleranceNote(ctx.canvas());
+}
+
+// Page 32 brings its picture and box back after the text, coming back from
+// the kinds of fit.
+void bringBackToleratedWorkpiece(viewer::PageContext& ctx)
+{
+    showToleratedWorkpiece(ctx);
+    toBandTop(ctx.canvas());
+}
+
+void clearForKindsOfFit(viewer::PageContext& ctx)
+{
+    ui::NoRepaintScope quiet(ctx.screen());
+    ctx.screen().Picture1->setVisible(false);
+    eraseDesignationBox(ctx.canvas());
+}
+
+void hideHoleAndShaft(viewer::PageContext& ctx)
+{
+    ctx.screen().Picture1->setVisible(false);
+    ctx.screen().Picture2->setVisible(false);
+    ui::NoRepaintScope quiet(ctx.screen());
+}
+
+// Hole and shaft appear together, under one repaint suppressor.
+void showHoleAndLooseShaft(viewer::PageContext& ctx)
+{
+    ui::PictureBox* hole = ctx.screen().Picture1;
+    ui::PictureBox* shaft = ctx.screen().Picture2;
+    hole->setPicture(viewer::loadPicture(kHole));
+    hole->move(1000, 1250);
+    shaft->setPicture(viewer::loadPicture(kLooseShaft));
+    shaft->move(2650, 1950);
+    ui::NoRepaintScope quiet(ctx.screen());
+    hole->setVisible(true);
+    shaft->setVisible(true);
+}
+
+void slideLooseShaftOut(viewer::PageContext& ctx) { LessonFitConcepts::slideShaft(ctx, 1715, 2650, 15, 1950); }
+void slideLooseShaftIn(viewer::PageContext& ctx) { LessonFitConcepts::slideShaft(ctx, 2635, 1700, -15, 1950); }
+void bringBackLooseShaftInside(viewer::PageContext& ctx) { showAt(ctx, 2, kLooseShaft, 1700, 1950); }
+void showTightShaft(viewer::PageContext& ctx) { showAt(ctx, 2, kTightShaft, 3050, 1615); }
+void slideTightShaftOut(viewer::PageContext& ctx) { LessonFitConcepts::slideShaft(ctx, 2555, 3040, 15, 1615); }
+
+void pushTightShaftIn(viewer::PageContext& ctx)
+{
+    LessonFitConcepts::slideShaft(ctx, 3035, 2555, -15, 1615);
+    // The larger shaft bumps against the hole four times.
+    for (int bump = 0; bump < 4; ++bump) {
+        LessonFitConcepts::slideShaft(ctx, 2555, 2600, 15, 1615);
+        LessonFitConcepts::slideShaft(ctx, 2600, 2555, -15, 1615);
+    }
+}
+
+void bringBackTightShaftAtHole(viewer::PageContext& ctx) { showAt(ctx, 2, kTightShaft, 2555, 1615); }
+void showTransitionShaft(viewer::PageContext& ctx) { showAt(ctx, 2, kTransitionShaft, 2800, 1845); }
+
+void slideTransitionShaftOut(viewer::PageContext& ctx) { LessonFitConcepts::slideShaft(ctx, 2015, 2800, 15, 1845); }
+
+void slideTransitionShaftIn(viewer::PageContext& ctx) { LessonFitConcepts::slideShaft(ctx, 2785, 2000, -15, 1845); }
+
+// The set-ups a page makes before its text, on the arrivals that can find
+// the screen without them.
+constexpr ArrivalStep kBeforeTextSteps[] = {
+    {0, from(1), hideFigureForTitle},
+    {1, from(0), whiteFigureScreenWithWorkpiece},
+    {2, comingBack, showWorkpiece},
+    {3, onEntry, showMilledSurface},
+    {4, goingOn, showWorkpiece},
+    {8, comingBack, bringBackWorkpiece},
+    {9, goingOn, showLimitsWithNote},
+    {14, comingBack, bringBackLimits},
+    {15, goingOn, showToleratedWorkpiece},
+    {33, goingOn, clearForKindsOfFit},
+    {34, comingBack, hideHoleAndShaft},
+    {35, goingOn, showHoleAndLooseShaft},
+    {35, comingBack, slideLooseShaftOut},
+    {36, goingOn, slideLooseShaftIn},
+    {37, comingBack, bringBackLooseShaftInside},
+    {38, goingOn, showTightShaft},
+    {39, comingBack, slideTightShaftOut},
+    {40, goingOn, pushTightShaftIn},
+    {41, comingBack, bringBackTightShaftAtHole},
+    {42, goingOn, showTransitionShaft},
+    {44, comingBack, slideTransitionShaftOut},
+    {45, goingOn, slideTransitionShaftIn},
+};
+
+constexpr ArrivalStep kAfterTextSteps[] = {
+    {32, comingBack, bringBackToleratedWorkpiece},
+};
+
 } // namespace
 
 void LessonFitConcepts::drawPage(viewer::PageContext& ctx)
@@ -149,10 +284,7 @@ void LessonFitConcepts::drawPage(viewer::PageContext& ctx)
 void LessonFitConcepts::titlePage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    if (ctx.cameFrom(1)) {
-        ctx.screen().Picture1->setVisible(false);
-        ctx.screen().setBackColor(colour(Palette::black));
-    }
+    runPageSteps(kBeforeTextSteps, ctx);
     c.cls();
     c.setForeColor(colour(Palette::white));
     viewer::drawButtonPanel(c);
@@ -165,7 +297,7 @@ void LessonFitConcepts::contentPage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     const int page = ctx.page();
-    setUpBefore(ctx);
+    runPageSteps(kBeforeTextSteps, ctx);
     toBandTop(c);
     c.setFontSize(12);
 
@@ -213,152 +345,7 @@ void LessonFitConcepts::contentPage(viewer::PageContext& ctx)
     printPage(c, pageTextAfter(page));
     if (page == 15)
         c.setForeColor(colour(Palette::lightRed)); // the page ends in the colour of the designation it names
-    setUpAfter(ctx);
-}
-
-// The set-ups a page makes before its text, on the arrivals that can find
-// the screen without them.
-void LessonFitConcepts::setUpBefore(viewer::PageContext& ctx)
-{
-    ui::Canvas& c = ctx.canvas();
-    viewer::LessonScreen& screen = ctx.screen();
-    const int page = ctx.page();
-    const bool back = ctx.previous() > page;
-    const bool forward = ctx.previous() < page;
-    switch (page) {
-    case 1:
-        if (ctx.cameFrom(0)) {
-            c.setForeColor(colour(Palette::black));
-            screen.setBackColor(colour(Palette::white));
-            c.cls();
-            viewer::drawButtonPanel(c);
-            viewer::drawBars(c);
-            showAt(ctx, 1, u"werkpass.bmp", 2000, 1000);
-        }
-        break;
-    case 2:
-        if (back)
-            showAt(ctx, 1, u"werkpass.bmp", 2000, 1000);
-        break;
-    case 3:
-        if (!ctx.repaint())
-            showAt(ctx, 1, u"ruwhbewe.bmp", 1000, 800);
-        break;
-    case 4:
-        if (forward)
-            showAt(ctx, 1, u"werkpass.bmp", 2000, 1000);
-        break;
-    case 8:
-        if (back) {
-            showAt(ctx, 1, u"werkpass.bmp", 2000, 1000);
-            eraseDesignationBox(c);
-        }
-        break;
-    case 9:
-        if (forward) {
-            showAt(ctx, 1, u"grensmaa.bmp", 2000, 1000);
-            viewer::drawToleranceNote(c);
-        }
-        break;
-    case 14:
-        if (back) {
-            showAt(ctx, 1, u"grensmaa.bmp", 2000, 1000);
-            eraseDesignationBox(c);
-            viewer::drawToleranceNote(c);
-        }
-        break;
-    case 15:
-        if (forward) {
-            showAt(ctx, 1, u"tolwerks.bmp", 50, 250);
-            viewer::drawGeneralToleranceNote(c);
-        }
-        break;
-    case 33:
-        if (forward) {
-            ui::NoRepaintScope quiet(ctx.screen());
-            screen.Picture1->setVisible(false);
-            eraseDesignationBox(c);
-        }
-        break;
-    case 34:
-        if (back) {
-            screen.Picture1->setVisible(false);
-            screen.Picture2->setVisible(false);
-            ui::NoRepaintScope quiet(ctx.screen());
-        }
-        break;
-    case 35:
-        if (forward) {
-            // Hole and shaft appear together, under one repaint suppressor.
-            ui::PictureBox* hole = screen.Picture1;
-            ui::PictureBox* shaft = screen.Picture2;
-            hole->setPicture(viewer::loadPicture(kHole));
-            hole->move(1000, 1250);
-            shaft->setPicture(viewer::loadPicture(kLooseShaft));
-            shaft->move(2650, 1950);
-            ui::NoRepaintScope quiet(ctx.screen());
-            hole->setVisible(true);
-            shaft->setVisible(true);
-        } else if (back) {
-            slideShaft(ctx, 1715, 2650, 15, 1950);
-        }
-        break;
-    case 36:
-        if (forward)
-            slideShaft(ctx, 2635, 1700, -15, 1950);
-        break;
-    case 37:
-        if (back)
-            showAt(ctx, 2, kLooseShaft, 1700, 1950);
-        break;
-    case 38:
-        if (forward)
-            showAt(ctx, 2, kTightShaft, 3050, 1615);
-        break;
-    case 39:
-        if (back)
-            slideShaft(ctx, 2555, 3040, 15, 1615);
-        break;
-    case 40:
-        if (forward) {
-            slideShaft(ctx, 3035, 2555, -15, 1615);
-            // The larger shaft bumps against the hole four times.
-            for (int bump = 0; bump < 4; ++bump) {
-                slideShaft(ctx, 2555, 2600, 15, 1615);
-                slideShaft(ctx, 2600, 2555, -15, 1615);
-            }
-        }
-        break;
-    case 41:
-        if (back)
-            showAt(ctx, 2, kTightShaft, 2555, 1615);
-        break;
-    case 42:
-        if (forward)
-            showAt(ctx, 2, kTransitionShaft, 2800, 1845);
-        break;
-    case 44:
-        if (back)
-            slideShaft(ctx, 2015, 2800, 15, 1845);
-        break;
-    case 45:
-        if (forward)
-            slideShaft(ctx, 2785, 2000, -15, 1845);
-        break;
-    default:
-        break;
-    }
-}
-
-// Page 32 brings its picture and box back after the text, coming back from
-// the kinds of fit.
-void LessonFitConcepts::setUpAfter(viewer::PageContext& ctx)
-{
-    if (ctx.page() != 32 || ctx.previous() <= 32)
-        return;
-    showAt(ctx, 1, u"tolwerks.bmp", 50, 250);
-    viewer::drawGeneralToleranceNote(ctx.canvas());
-    toBandTop(ctx.canvas());
+    runPageSteps(kAfterTextSteps, ctx);
 }
 
 int LessonFitConcepts::slideShaft(viewer::PageContext& ctx, double start, double end, double step, double top)

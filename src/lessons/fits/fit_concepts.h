@@ -21,8 +21,6 @@ public:
 private:
     static void titlePage(viewer::PageContext& ctx);
     static void contentPage(viewer::PageContext& ctx);
-    static void setUpBefore(viewer::PageContext& ctx);
-    static void setUpAfter(viewer::PageContext& ctx);
     static void summaryPage(viewer::PageContext& ctx);
 };
 

@@ -2,6 +2,9 @@
 
 #include "lessons/fits/iso_fits_pages.h"
 
+#include "lessons/figure_screen.h"
+#include "lessons/page_steps.h"
+
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
 #include "viewer/page_redraw.h"
@@ -171,6 +174,70 @@ void fullFrame(ui::Canvas& c)
     viewer::drawIsoSketchBox(c);
 }
 
+// --- the designation panel ---
+
+void printExerciseDesignation(ui::Canvas& c, int page)
+{
+    c.setFontSize(18);
+    c.setForeColor(colour(Palette::blue));
+    c.setCurrentX(5600);
+    c.setCurrentY(180);
+    c.print(exerciseDesignation(page).toString());
+}
+
+void printPanelHeading(ui::Canvas& c, const PanelLines& p)
+{
+    c.setForeColor(colour(Palette(p.headingInk)));
+    c.setFontSize(18);
+    c.setCurrentX(600);
+    c.setCurrentY(p.headingY);
+    c.print(kPanelHeading.toString());
+    c.setFontSize(12);
+}
+
+void printPanelDesignation(ui::Canvas& c, const PanelLines& p)
+{
+    c.setCurrentX(600);
+    c.setFontSize(12);
+    c.printOn(kPanelLead.toString());
+    printDiameterThen(c, p.designation.toString());
+}
+
+// The colour key: a hole zone and the three kinds of shaft zone, or the
+// other way round, each label a little above its box.
+void printColourKey(ui::Canvas& c, const PanelLines& p)
+{
+    constexpr Palette kInks[] = {Palette::lightRed, Palette::lightMagenta, Palette::darkGrey, Palette::lightBlue};
+    for (int i = 0; i < 4; ++i) {
+        const double top = 3400 + 400 * i;
+        c.line(600, top, 900, top + 100, colour(kInks[i]), ui::BoxKind::BoxFilled);
+        c.setCurrentX(1200);
+        c.setCurrentY(top - 100);
+        c.print(p.lines[size_t(i)].toString());
+    }
+}
+
+// The panel of a text page, by its kind.
+void printPanel(ui::Canvas& c, const PanelLines& p)
+{
+    if (p.kind == 4) {
+        printColourKey(c, p);
+        return;
+    }
+    printPanelHeading(c, p);
+    if (p.kind == 2 || p.kind == 3)
+        printPanelDesignation(c, p);
+    if (p.kind == 3) {
+        for (QStringView line : p.lines) {
+            c.setCurrentX(600);
+            c.print(line.toString());
+        }
+    } else if (p.kind == 5) {
+        c.setCurrentX(600);
+        c.print(kPanelGrade.toString());
+    }
+}
+
 // --- the table's marks ---
 
 viewer::MarkBox markBox(double x1, double y1, double x2, double y2)
@@ -203,17 +270,200 @@ std::vector<viewer::MarkBox> markBoxes(int marks)
 void headerDesignation(ui::Canvas& c, int page)
 {
     c.line(5300, 200, 9400, 600, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
-    c.setFontSize(18);
-    c.setForeColor(colour(Palette::blue));
-    c.setCurrentX(5600);
-    c.setCurrentY(180);
-    c.print(exerciseDesignation(page).toString());
+    printExerciseDesignation(c, page);
     c.setFontSize(12);
     c.setForeColor(colour(Palette::black));
 }
 
 // The grade of the fit concepts chapter; 0 while it is not done.
 int fitConceptsGrade() { return records::LessonResult::parse(state::session().record.lessonResult[10]).grade(); }
+
+// --- what a text page restores or prepares on its arrival ---
+
+void designationBox(viewer::PageContext& ctx) { LessonIsoFits::IsoDesignationBox(ctx); }
+
+void whiteFigureScreenWithPiston(viewer::PageContext& ctx)
+{
+    whiteFigureScreen(ctx);
+    viewer::drawIsoSketchBox(ctx.canvas());
+    designationBox(ctx);
+    cylinderAndPiston(ctx);
+}
+
+void bringBackPiston(viewer::PageContext& ctx)
+{
+    cylinderAndPiston(ctx);
+    designationBox(ctx);
+}
+
+void showShaftDesignation(viewer::PageContext& ctx)
+{
+    hidden(ctx, {1, 2});
+    placeAt(ctx, 1, u"aspassin.bmp", 2000, 500);
+    shown(ctx, {1});
+}
+
+void bringBackShaftDesignation(viewer::PageContext& ctx)
+{
+    placeAt(ctx, 1, u"aspassin.bmp", 2000, 500);
+    shown(ctx, {1});
+    designationBox(ctx);
+}
+
+void showShafts(viewer::PageContext& ctx)
+{
+    placeAt(ctx, 1, u"assen.bmp", 2000, 1000);
+    shown(ctx, {1});
+    designationBox(ctx);
+}
+
+void showUpperPictureAgain(viewer::PageContext& ctx) { shown(ctx, {1}); }
+
+void bringBackShafts(viewer::PageContext& ctx)
+{
+    hidden(ctx, {1, 2});
+    placeAt(ctx, 1, u"assen.bmp", 2000, 1000);
+    shown(ctx, {1});
+    designationBox(ctx);
+}
+
+void showRollerWithHole(viewer::PageContext& ctx)
+{
+    hidden(ctx, {1, 2});
+    placeAt(ctx, 1, u"rol.bmp", 2000, 400);
+    placeAt(ctx, 2, u"rolas.bmp", 5300, 3150);
+    shown(ctx, {1, 2});
+    designationBox(ctx);
+}
+
+void showHolesAndShaft(viewer::PageContext& ctx)
+{
+    hidden(ctx, {1, 2});
+    placeAt(ctx, 1, u"gaten.bmp", 2850, 800);
+    placeAt(ctx, 2, u"aspass.bmp", 1700, 1230);
+    shown(ctx, {1, 2});
+    designationBox(ctx);
+}
+
+// The shaft of pages 12 to 15 slides from hole to hole.
+void slideShaftBackToStart(viewer::PageContext& ctx)
+{
+    hidden(ctx, {3});
+    slide(ctx, 2, Edge::Left, 4450, 1700, -45);
+    ui::NoRepaintScope quiet(ctx.screen());
+}
+
+void slideShaftToLooseFit(viewer::PageContext& ctx) { slide(ctx, 2, Edge::Left, 1700, 4450, 15); }
+
+void slideShaftBackToLooseFit(viewer::PageContext& ctx)
+{
+    hidden(ctx, {3});
+    slide(ctx, 2, Edge::Left, 5700, 4450, -45);
+    ui::NoRepaintScope quiet(ctx.screen());
+}
+
+void showFitPicture(viewer::PageContext& ctx, QStringView file)
+{
+    placeAt(ctx, 3, file, 5400, 3100);
+    shown(ctx, {3});
+}
+
+void showLooseFit(viewer::PageContext& ctx) { showFitPicture(ctx, u"losspass.bmp"); }
+void hideFitPicture(viewer::PageContext& ctx) { hidden(ctx, {3}); }
+void slideShaftToTransitionFit(viewer::PageContext& ctx) { slide(ctx, 2, Edge::Left, 4450, 5700, 15); }
+void slideShaftBackToTransitionFit(viewer::PageContext& ctx) { slide(ctx, 2, Edge::Left, 6250, 5700, -45); }
+void showTransitionFit(viewer::PageContext& ctx) { showFitPicture(ctx, u"overpass.bmp"); }
+
+void pushShaftToInterferenceFit(viewer::PageContext& ctx)
+{
+    hidden(ctx, {3});
+    slide(ctx, 2, Edge::Left, 5700, 6235, 15);
+    // The larger shaft runs into the hole twice.
+    for (int bump = 0; bump < 2; ++bump) {
+        slide(ctx, 2, Edge::Left, 6235, 6150, -15);
+        slide(ctx, 2, Edge::Left, 6150, 6235, 15);
+    }
+    ui::NoRepaintScope quiet(ctx.screen());
+}
+
+void bringBackHolesAndShaft(viewer::PageContext& ctx)
+{
+    hidden(ctx, {1, 2});
+    placeAt(ctx, 1, u"gaten.bmp", 2850, 800);
+    placeAt(ctx, 2, u"aspass.bmp", 6225, 1230);
+    shown(ctx, {1, 2});
+}
+
+void showInterferenceFit(viewer::PageContext& ctx)
+{
+    showFitPicture(ctx, u"vasspass.bmp");
+    designationBox(ctx);
+}
+
+void showShaftDesignationAlone(viewer::PageContext& ctx)
+{
+    hidden(ctx, {1, 2, 3});
+    placeAt(ctx, 1, u"aspassin.bmp", 2000, 500);
+    shown(ctx, {1});
+    designationBox(ctx);
+}
+
+void showGrades(viewer::PageContext& ctx)
+{
+    placeAt(ctx, 1, u"kwalcijf.bmp", 1600, 500);
+    shown(ctx, {1});
+    designationBox(ctx);
+}
+
+void leaveTableForGrades(viewer::PageContext& ctx)
+{
+    ui::Canvas& c = ctx.canvas();
+    ctx.screen().Command11->setVisible(false);
+    ctx.screen().Command12->setVisible(false);
+    c.cls();
+    fullFrame(c);
+    designationBox(ctx);
+    placeAt(ctx, 1, u"kwalcijf.bmp", 1600, 500);
+    shown(ctx, {1});
+}
+
+// The pictures, slides and designation box of pages 0 to 18, before the
+// text, on the arrivals that can miss them.
+constexpr ArrivalStep kPictureSteps[] = {
+    {0, from(1), leaveFiguresForTitle},
+    {1, from(0), whiteFigureScreenWithPiston},
+    {3, comingBack, bringBackPiston},
+    {4, goingOn, showShaftDesignation},
+    {4, onEntry, designationBox},
+    {5, goingOn, designationBox},
+    {8, comingBack, bringBackShaftDesignation},
+    {9, goingOn, showShafts},
+    {9, comingBack, showUpperPictureAgain},
+    {10, comingBack, bringBackShafts},
+    {11, onEntry, showRollerWithHole},
+    {12, goingOn, showHolesAndShaft},
+    {12, comingBack, slideShaftBackToStart},
+    {13, goingOn, slideShaftToLooseFit},
+    {13, comingBack, slideShaftBackToLooseFit},
+    {13, onEntry, showLooseFit},
+    {14, onEntry, hideFitPicture},
+    {14, goingOn, slideShaftToTransitionFit},
+    {14, comingBack, slideShaftBackToTransitionFit},
+    {14, onEntry, showTransitionFit},
+    {15, goingOn, pushShaftToInterferenceFit},
+    {15, comingBack, bringBackHolesAndShaft},
+    {15, onEntry, showInterferenceFit},
+    {16, onEntry, showShaftDesignationAlone},
+    {17, goingOn, showGrades},
+    {18, from(19), leaveTableForGrades},
+};
+
+// Leaving a page whose help marked the table takes that mark away.
+void removeLookupMarkOfPageLeft(viewer::PageContext& ctx)
+{
+    if (!ctx.repaint() && (ctx.previous() == 34 || ctx.previous() == 36))
+        ctx.screen().removeLookupMark(ctx.previous());
+}
 
 } // namespace
 
@@ -241,10 +491,7 @@ void LessonIsoFits::textPage(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     const int page = ctx.page();
     if (page == 0) {
-        if (ctx.cameFrom(1)) {
-            hidden(ctx, {1, 2});
-            ctx.screen().setBackColor(colour(Palette::black));
-        }
+        runPageSteps(kPictureSteps, ctx);
         c.cls();
         c.setForeColor(colour(Palette::white));
         viewer::drawButtonPanel(c);
@@ -253,7 +500,7 @@ void LessonIsoFits::textPage(viewer::PageContext& ctx)
         printPage(c, pageText(0));
         return;
     }
-    pictureSetUp(ctx);
+    runPageSteps(kPictureSteps, ctx);
     c.setCurrentX(100);
     c.setCurrentY(page == 2 || page == 3 ? 5100 : 5200);
     c.setFontSize(12);
@@ -291,180 +538,112 @@ void LessonIsoFits::textPage(viewer::PageContext& ctx)
     }
 }
 
-// The set-ups of pages 1 to 18, on the arrivals that can miss them.
-void LessonIsoFits::pictureSetUp(viewer::PageContext& ctx)
-{
-    ui::Canvas& c = ctx.canvas();
-    viewer::LessonScreen& screen = ctx.screen();
-    const int page = ctx.page();
-    const bool back = ctx.previous() > page;
-    const bool forward = ctx.previous() < page;
-    const bool changed = !ctx.repaint();
-    switch (page) {
-    case 1:
-        if (ctx.cameFrom(0)) {
-            c.setForeColor(colour(Palette::black));
-            screen.setBackColor(colour(Palette::white));
-            c.cls();
-            fullFrame(c);
-            IsoDesignationBox(ctx);
-            cylinderAndPiston(ctx);
-        }
-        break;
-    case 3:
-        if (back) {
-            cylinderAndPiston(ctx);
-            IsoDesignationBox(ctx);
-        }
-        break;
-    case 4:
-        if (forward) {
-            hidden(ctx, {1, 2});
-            placeAt(ctx, 1, u"aspassin.bmp", 2000, 500);
-            shown(ctx, {1});
-        }
-        if (changed)
-            IsoDesignationBox(ctx);
-        break;
-    case 5:
-        if (forward)
-            IsoDesignationBox(ctx);
-        break;
-    case 8:
-        if (back) {
-            placeAt(ctx, 1, u"aspassin.bmp", 2000, 500);
-            shown(ctx, {1});
-            IsoDesignationBox(ctx);
-        }
-        break;
-    case 9:
-        if (forward) {
-            placeAt(ctx, 1, u"assen.bmp", 2000, 1000);
-            shown(ctx, {1});
-            IsoDesignationBox(ctx);
-        } else if (back) {
-            shown(ctx, {1});
-        }
-        break;
-    case 10:
-        if (back) {
-            hidden(ctx, {1, 2});
-            placeAt(ctx, 1, u"assen.bmp", 2000, 1000);
-            shown(ctx, {1});
-            IsoDesignationBox(ctx);
-        }
-        break;
-    case 11:
-        if (changed) {
-            hidden(ctx, {1, 2});
-            placeAt(ctx, 1, u"rol.bmp", 2000, 400);
-            placeAt(ctx, 2, u"rolas.bmp", 5300, 3150);
-            shown(ctx, {1, 2});
-            IsoDesignationBox(ctx);
-        }
-        break;
-    case 12:
-        if (forward) {
-            hidden(ctx, {1, 2});
-            placeAt(ctx, 1, u"gaten.bmp", 2850, 800);
-            placeAt(ctx, 2, u"aspass.bmp", 1700, 1230);
-            shown(ctx, {1, 2});
-            IsoDesignationBox(ctx);
-        } else if (back) {
-            hidden(ctx, {3});
-            slide(ctx, 2, Edge::Left, 4450, 1700, -45);
-            ui::NoRepaintScope quiet(ctx.screen());
-        }
-        break;
-    case 13:
-        if (forward) {
-            slide(ctx, 2, Edge::Left, 1700, 4450, 15);
-        } else if (back) {
-            hidden(ctx, {3});
-            slide(ctx, 2, Edge::Left, 5700, 4450, -45);
-            ui::NoRepaintScope quiet(ctx.screen());
-        }
-        if (changed) {
-            placeAt(ctx, 3, u"losspass.bmp", 5400, 3100);
-            shown(ctx, {3});
-        }
-        break;
-    case 14:
-        if (forward || back) {
-            hidden(ctx, {3});
-            if (forward)
-                slide(ctx, 2, Edge::Left, 4450, 5700, 15);
-            else
-                slide(ctx, 2, Edge::Left, 6250, 5700, -45);
-            placeAt(ctx, 3, u"overpass.bmp", 5400, 3100);
-            shown(ctx, {3});
-        }
-        break;
-    case 15:
-        if (forward) {
-            hidden(ctx, {3});
-            slide(ctx, 2, Edge::Left, 5700, 6235, 15);
-            // The larger shaft runs into the hole twice.
-            for (int bump = 0; bump < 2; ++bump) {
-                slide(ctx, 2, Edge::Left, 6235, 6150, -15);
-                slide(ctx, 2, Edge::Left, 6150, 6235, 15);
-            }
-            ui::NoRepaintScope quiet(ctx.screen());
-        } else if (back) {
-            hidden(ctx, {1, 2});
-            placeAt(ctx, 1, u"gaten.bmp", 2850, 800);
-            placeAt(ctx, 2, u"aspass.bmp", 6225, 1230);
-            shown(ctx, {1, 2});
-        }
-        if (changed) {
-            placeAt(ctx, 3, u"vasspass.bmp", 5400, 3100);
-            shown(ctx, {3});
-            IsoDesignationBox(ctx);
-        }
-        break;
-    case 16:
-        if (changed) {
-            hidden(ctx, {1, 2, 3});
-            placeAt(ctx, 1, u"aspassin.bmp", 2000, 500);
-            shown(ctx, {1});
-            IsoDesignationBox(ctx);
-        }
-        break;
-    case 17:
-        if (forward) {
-            placeAt(ctx, 1, u"kwalcijf.bmp", 1600, 500);
-            shown(ctx, {1});
-            IsoDesignationBox(ctx);
-        }
-        break;
-    case 18:
-        if (ctx.cameFrom(19)) {
-            screen.Command11->setVisible(false);
-            screen.Command12->setVisible(false);
-            c.cls();
-            fullFrame(c);
-            IsoDesignationBox(ctx);
-            placeAt(ctx, 1, u"kwalcijf.bmp", 1600, 500);
-            shown(ctx, {1});
-        }
-        break;
-    default:
-        break;
+// The set-ups of the table pages, on the arrivals that can miss them, and
+// the table buttons ("assen" Command11, "GATEN" Command12) each page allows.
+struct LessonIsoFits::TableSteps {
+    using Step = void (*)(LessonIsoFits&, viewer::PageContext&);
+
+    // A fresh table: no marks on it yet.
+    static void freshTable(LessonIsoFits& self, viewer::PageContext& ctx, int selector)
+    {
+        ctx.screen().itemSelector = selector;
+        ctx.screen().PageIsoFitsTable();
+        self.marksOnTable_ = 0;
     }
-}
+
+    static void openTableFromTextPages(LessonIsoFits& self, viewer::PageContext& ctx)
+    {
+        ui::Canvas& c = ctx.canvas();
+        viewer::LessonScreen& screen = ctx.screen();
+        c.cls();
+        hidden(ctx, {1});
+        ui::NoRepaintScope quiet(ctx.screen());
+        screen.Command11->setVisible(true);
+        screen.Command12->setVisible(true);
+        viewer::drawIsoRightPanel(c);
+        viewer::drawIsoBars(c);
+        freshTable(self, ctx, 1);
+    }
+
+    static void releaseNext(LessonIsoFits&, viewer::PageContext& ctx)
+    {
+        if (!ctx.screen().Command9->enabled())
+            ctx.screen().Command9->setEnabled(true);
+    }
+
+    static void allowHoleTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().Command12->setEnabled(true); }
+    static void holdHoleTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().Command12->setEnabled(false); }
+    static void allowShaftTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().Command11->setEnabled(true); }
+    static void holdShaftTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().Command11->setEnabled(false); }
+
+    static void releaseHoleTable(LessonIsoFits&, viewer::PageContext& ctx)
+    {
+        if (!ctx.screen().Command12->enabled())
+            ctx.screen().Command12->setEnabled(true);
+    }
+
+    static void frameExercise(LessonIsoFits&, viewer::PageContext& ctx)
+    {
+        viewer::drawIsoHeaderFrame(ctx.canvas());
+        IsoDesignationBox(ctx);
+    }
+
+    static void showExerciseDesignation(LessonIsoFits&, viewer::PageContext& ctx)
+    {
+        headerDesignation(ctx.canvas(), ctx.page());
+    }
+
+    // Back into the 15g6 exercise: the shaft table, "Verder" free.
+    static void returnToShaftExercise(LessonIsoFits& self, viewer::PageContext& ctx)
+    {
+        viewer::LessonScreen& screen = ctx.screen();
+        headerDesignation(ctx.canvas(), ctx.page());
+        if (screen.itemSelector == 2)
+            freshTable(self, ctx, 1);
+        screen.Command12->setEnabled(false);
+        screen.Command9->setEnabled(true);
+    }
+
+    // Back into the 50D9 exercise: the hole table.
+    static void returnToHoleExercise(LessonIsoFits& self, viewer::PageContext& ctx)
+    {
+        viewer::LessonScreen& screen = ctx.screen();
+        screen.Command11->setEnabled(false);
+        if (screen.itemSelector != 2) {
+            // The pupil may have looked at the shaft table on page 31.
+            self.showMarks(ctx, 0);
+            freshTable(self, ctx, 2);
+        }
+    }
+
+    static constexpr PageStep<Step> kSteps[] = {
+        {19, from(18), openTableFromTextPages},
+        {19, onEveryDrawing, releaseNext},
+        {20, comingBack, allowHoleTable},
+        {20, goingOn, frameExercise},
+        {21, onEveryDrawing, holdHoleTable},
+        {26, comingBack, returnToShaftExercise},
+        {27, goingOn, showExerciseDesignation},
+        {27, comingBack, allowShaftTable},
+        {27, onEveryDrawing, releaseHoleTable},
+        {28, goingOn, holdShaftTable},
+        {30, comingBack, returnToHoleExercise},
+        {31, goingOn, allowShaftTable},
+        {31, comingBack, showExerciseDesignation},
+        {32, goingOn, showExerciseDesignation},
+    };
+};
 
 void LessonIsoFits::tablePage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     viewer::LessonScreen& screen = ctx.screen();
     const int page = ctx.page();
-    // Leaving a page whose help marked the table takes that mark away.
-    if (!ctx.repaint() && (ctx.previous() == 34 || ctx.previous() == 36))
-        screen.removeLookupMark(ctx.previous());
+    removeLookupMarkOfPageLeft(ctx);
     // A repaint, an activation or a table button draws a fresh table.
     if (ctx.repaint() || std::abs(page - ctx.previous()) != 1)
         marksOnTable_ = 0;
-    tableSetUp(ctx);
+    runPageSteps(TableSteps::kSteps, ctx, *this);
     showMarks(ctx, marksShown(page));
 
     c.setCurrentX(kBoxText);
@@ -490,92 +669,6 @@ void LessonIsoFits::tablePage(viewer::PageContext& ctx)
         screen.Command9->setEnabled(shafts);
     if (page == 27)
         screen.Command9->setEnabled(!shafts);
-}
-
-// The set-ups of the table pages, on the arrivals that can miss them, and
-// the table buttons each page allows.
-void LessonIsoFits::tableSetUp(viewer::PageContext& ctx)
-{
-    ui::Canvas& c = ctx.canvas();
-    viewer::LessonScreen& screen = ctx.screen();
-    const int page = ctx.page();
-    const bool back = ctx.previous() > page;
-    const bool forward = ctx.previous() < page;
-    auto tableFor = [&](int selector) {
-        screen.itemSelector = selector;
-        screen.PageIsoFitsTable();
-        marksOnTable_ = 0;
-    };
-    switch (page) {
-    case 19:
-        if (ctx.cameFrom(18)) {
-            c.cls();
-            hidden(ctx, {1});
-            ui::NoRepaintScope quiet(ctx.screen());
-            screen.Command11->setVisible(true);
-            screen.Command12->setVisible(true);
-            viewer::drawIsoRightPanel(c);
-            viewer::drawIsoBars(c);
-            tableFor(1);
-        }
-        if (!screen.Command9->enabled())
-            screen.Command9->setEnabled(true);
-        break;
-    case 20:
-        if (back)
-            screen.Command12->setEnabled(true);
-        if (forward) {
-            viewer::drawIsoHeaderFrame(c);
-            IsoDesignationBox(ctx);
-        }
-        break;
-    case 21:
-        screen.Command12->setEnabled(false);
-        break;
-    case 26:
-        if (back) {
-            headerDesignation(c, page);
-            if (screen.itemSelector == 2)
-                tableFor(1);
-            screen.Command12->setEnabled(false);
-            screen.Command9->setEnabled(true);
-        }
-        break;
-    case 27:
-        if (forward)
-            headerDesignation(c, page);
-        if (back)
-            screen.Command11->setEnabled(true);
-        if (!screen.Command12->enabled())
-            screen.Command12->setEnabled(true);
-        break;
-    case 28:
-        if (forward)
-            screen.Command11->setEnabled(false);
-        break;
-    case 30:
-        if (back) {
-            screen.Command11->setEnabled(false);
-            if (screen.itemSelector != 2) {
-                // The pupil may have looked at the shaft table on page 31.
-                showMarks(ctx, 0);
-                tableFor(2);
-            }
-        }
-        break;
-    case 31:
-        if (forward)
-            screen.Command11->setEnabled(true);
-        if (back)
-            headerDesignation(c, page);
-        break;
-    case 32:
-        if (forward)
-            headerDesignation(c, page);
-        break;
-    default:
-        break;
-    }
 }
 
 int LessonIsoFits::marksShown(int page)
@@ -648,64 +741,10 @@ void LessonIsoFits::IsoDesignationBox(viewer::PageContext& ctx)
         c.line(5300, 200, 9400, 600, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
 
     const PanelLines p = panel(page);
-    auto headingAt = [&](double y, int ink) {
-        c.setForeColor(colour(Palette(ink)));
-        c.setFontSize(18);
-        c.setCurrentX(600);
-        c.setCurrentY(y);
-        c.print(kPanelHeading.toString());
-        c.setFontSize(12);
-    };
-    auto designationLine = [&](QStringView designation) {
-        c.setCurrentX(600);
-        c.setFontSize(12);
-        c.printOn(kPanelLead.toString());
-        printDiameterThen(c, designation.toString());
-    };
-    switch (p.kind) {
-    case 1:
-        headingAt(p.headingY, p.headingInk);
-        break;
-    case 2:
-        headingAt(p.headingY, p.headingInk);
-        designationLine(p.designation);
-        break;
-    case 3:
-        headingAt(p.headingY, p.headingInk);
-        designationLine(p.designation);
-        for (QStringView line : p.lines) {
-            c.setCurrentX(600);
-            c.print(line.toString());
-        }
-        break;
-    case 4: {
-        // The colour key: a hole zone and the three kinds of shaft zone, or
-        // the other way round, each label a little above its box.
-        constexpr Palette kInks[] = {Palette::lightRed, Palette::lightMagenta, Palette::darkGrey, Palette::lightBlue};
-        for (int i = 0; i < 4; ++i) {
-            const double top = 3400 + 400 * i;
-            c.line(600, top, 900, top + 100, colour(kInks[i]), ui::BoxKind::BoxFilled);
-            c.setCurrentX(1200);
-            c.setCurrentY(top - 100);
-            c.print(p.lines[size_t(i)].toString());
-        }
-        break;
-    }
-    case 5:
-        headingAt(p.headingY, p.headingInk);
-        c.setCurrentX(600);
-        c.print(kPanelGrade.toString());
-        break;
-    default:
-        if (exercisePage) {
-            c.setFontSize(18);
-            c.setForeColor(colour(Palette::blue));
-            c.setCurrentX(5600);
-            c.setCurrentY(180);
-            c.print(exerciseDesignation(page).toString());
-        }
-        break;
-    }
+    if (p.kind >= 1 && p.kind <= 5)
+        printPanel(c, p);
+    else if (exercisePage)
+        printExerciseDesignation(c, page);
     if (panelPage) {
         c.setCurrentX(100);
         c.setCurrentY(5200);

@@ -34,9 +34,9 @@ private:
     void textPage(viewer::PageContext& ctx);
     void tablePage(viewer::PageContext& ctx);
     static void summaryPage(viewer::PageContext& ctx);
-    static void pictureSetUp(viewer::PageContext& ctx);
-    void tableSetUp(viewer::PageContext& ctx);
     void showMarks(viewer::PageContext& ctx, int wanted);
+
+    struct TableSteps; // what a table page restores or prepares on its arrival
 
     int marksOnTable_ = 0; // the marks drawn on the table now on the screen
 };

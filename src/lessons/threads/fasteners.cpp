@@ -2,6 +2,9 @@
 
 #include "lessons/threads/fasteners_texts.h"
 
+#include "lessons/figure_screen.h"
+#include "lessons/page_steps.h"
+
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
 
@@ -69,6 +72,113 @@ void moveHighlight(viewer::PageContext& ctx)
         viewer::drawMarks(ctx.canvas(), toggled);
 }
 
+// --- what a page restores or prepares on its arrival ---
+
+void whiteFigureScreenWithBolt(viewer::PageContext& ctx)
+{
+    whiteFigureScreen(ctx);
+    put(ctx, 1, u"boutje.bmp", 1000, 1000);
+}
+
+void hideUpperPicture(viewer::PageContext& ctx) { hide(ctx, 1); }
+void hideLowerPicture(viewer::PageContext& ctx) { hide(ctx, 2); }
+void showSimplifiedThread(viewer::PageContext& ctx) { put(ctx, 2, u"zeskeenv.bmp", 1000, 3000); }
+
+void returnToBoltDrawings(viewer::PageContext& ctx)
+{
+    ui::Canvas& c = ctx.canvas();
+    ui::filledBox(c, 0, 3000, 6300, 3030, 15);
+    ui::filledBox(c, 6300, 0, 9700, 3030, 15);
+    hide(ctx, 1);
+    hide(ctx, 2);
+    put(ctx, 1, u"boutje.bmp", 1000, 1000);
+    put(ctx, 2, u"zeskeenv.bmp", 1000, 3000);
+}
+
+void showHexBoltWithLegend(viewer::PageContext& ctx)
+{
+    hide(ctx, 1);
+    hide(ctx, 2);
+    put(ctx, 1, u"zeskbout.bmp", 150, 250);
+    ui::filledBox(ctx.canvas(), 0, 3000, 9700, 3030, 0);
+    LessonFasteners::BoltLegendBox(ctx);
+}
+
+void clearTable(viewer::PageContext& ctx) { clearTableArea(ctx.canvas()); }
+void clearWideTable(viewer::PageContext& ctx) { clearTableArea(ctx.canvas(), 6350); }
+void showHexBoltTable(viewer::PageContext& ctx) { ctx.screen().PageHexBoltTable(); }
+void showSpanner(viewer::PageContext& ctx) { put(ctx, 2, u"steeksl.bmp", 6400, 3300); }
+
+void returnToHexBoltTable(viewer::PageContext& ctx)
+{
+    put(ctx, 1, u"zeskbout.bmp", 150, 250);
+    ctx.screen().PageHexBoltTable();
+}
+
+void showCapScrewsInBlock(viewer::PageContext& ctx) { put(ctx, 1, u"cilkblok.bmp", 700, 800); }
+
+void showSocketScrew(viewer::PageContext& ctx)
+{
+    clearTableArea(ctx.canvas(), 6350);
+    put(ctx, 1, u"inbus.bmp", 150, 700);
+}
+
+void showHexKey(viewer::PageContext& ctx) { put(ctx, 2, u"inbussl.bmp", 6400, ctx.screen().Picture2->top()); }
+
+void showSocketScrewTable(viewer::PageContext& ctx)
+{
+    hide(ctx, 2);
+    hide(ctx, 3);
+    ctx.screen().PageSocketScrewTable();
+}
+
+void returnToSocketScrewTable(viewer::PageContext& ctx)
+{
+    put(ctx, 1, u"inbus.bmp", 150, 700);
+    ctx.screen().PageSocketScrewTable();
+}
+
+void showCountersunkScrew(viewer::PageContext& ctx)
+{
+    clearTableArea(ctx.canvas());
+    put(ctx, 1, u"verzschr.bmp", 1200, 400);
+}
+
+void showBlockBelow(viewer::PageContext& ctx) { put(ctx, 2, u"cilkblok.bmp", 500, 3200); }
+void bringBackCountersunkScrew(viewer::PageContext& ctx) { put(ctx, 1, u"verzschr.bmp", 1200, 400); }
+void showCheeseHeadScrew(viewer::PageContext& ctx) { put(ctx, 1, u"cilschro.bmp", 1200, 400); }
+
+// The pictures, the legend and the tables of a page, before its text; a
+// repaint runs none of them.
+constexpr ArrivalStep kArrivalSteps[] = {
+    {0, from(1), leaveFiguresForTitle},
+    {1, from(0), whiteFigureScreenWithBolt},
+    {1, comingBack, hideLowerPicture},
+    {2, goingOn, showSimplifiedThread},
+    {3, comingBack, returnToBoltDrawings},
+    {4, goingOn, showHexBoltWithLegend},
+    {4, comingBack, clearTable},
+    {5, goingOn, showHexBoltTable},
+    {8, goingOn, showSpanner},
+    {9, comingBack, showSpanner},
+    {10, goingOn, hideLowerPicture},
+    {17, comingBack, returnToHexBoltTable},
+    {18, onEntry, showCapScrewsInBlock},
+    {18, goingOn, clearWideTable},
+    {19, goingOn, showSocketScrew},
+    {19, comingBack, hideLowerPicture},
+    {20, onEntry, showHexKey},
+    {20, comingBack, clearTable},
+    {21, goingOn, showSocketScrewTable},
+    {22, comingBack, returnToSocketScrewTable},
+    {23, goingOn, showCountersunkScrew},
+    {23, comingBack, hideLowerPicture},
+    {24, goingOn, showBlockBelow},
+    {24, comingBack, bringBackCountersunkScrew},
+    {25, onEntry, showCheeseHeadScrew},
+    {26, goingOn, hideUpperPicture},
+};
+
 } // namespace
 
 void LessonFasteners::drawPage(viewer::PageContext& ctx)
@@ -116,12 +226,7 @@ void LessonFasteners::BoltLegendBox(viewer::PageContext& ctx)
 void LessonFasteners::titlePage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    viewer::LessonScreen& s = ctx.screen();
-    if (ctx.cameFrom(1)) {
-        s.Picture1->setVisible(false);
-        s.Picture2->setVisible(false);
-        s.setBackColor(colour(Palette::black));
-    }
+    runPageSteps(kArrivalSteps, ctx);
     c.cls();
     c.setForeColor(colour(Palette::white));
     viewer::drawButtonPanel(c);
@@ -143,7 +248,7 @@ void LessonFasteners::contentPage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     const int page = ctx.page();
-    figure(ctx);
+    runPageSteps(kArrivalSteps, ctx);
     if (!ctx.repaint() && in(page, 5, 15))
         moveHighlight(ctx);
     toTextBandTop(c);
@@ -157,131 +262,6 @@ void LessonFasteners::contentPage(viewer::PageContext& ctx)
             c.setCurrentX(kKeyNamesX);
             c.print(name.toString());
         }
-    }
-}
-
-void LessonFasteners::figure(viewer::PageContext& ctx)
-{
-    ui::Canvas& c = ctx.canvas();
-    viewer::LessonScreen& s = ctx.screen();
-    if (ctx.repaint())
-        return;
-    const bool forward = ctx.forward();
-    const bool back = !forward;
-    switch (ctx.page()) {
-    case 1:
-        if (ctx.cameFrom(0)) {
-            s.setBackColor(colour(Palette::white));
-            c.setForeColor(colour(Palette::black));
-            c.cls();
-            viewer::drawButtonPanel(c);
-            viewer::drawBars(c);
-            put(ctx, 1, u"boutje.bmp", 1000, 1000);
-        } else if (back) {
-            hide(ctx, 2);
-        }
-        break;
-    case 2:
-        if (forward)
-            put(ctx, 2, u"zeskeenv.bmp", 1000, 3000);
-        break;
-    case 3:
-        if (back) {
-            ui::filledBox(c, 0, 3000, 6300, 3030, 15);
-            ui::filledBox(c, 6300, 0, 9700, 3030, 15);
-            hide(ctx, 1);
-            hide(ctx, 2);
-            put(ctx, 1, u"boutje.bmp", 1000, 1000);
-            put(ctx, 2, u"zeskeenv.bmp", 1000, 3000);
-        }
-        break;
-    case 4:
-        if (forward) {
-            hide(ctx, 1);
-            hide(ctx, 2);
-            put(ctx, 1, u"zeskbout.bmp", 150, 250);
-            ui::filledBox(c, 0, 3000, 9700, 3030, 0);
-            BoltLegendBox(ctx);
-        } else {
-            clearTableArea(c);
-        }
-        break;
-    case 5:
-        if (forward)
-            s.PageHexBoltTable();
-        break;
-    case 8:
-        if (forward)
-            put(ctx, 2, u"steeksl.bmp", 6400, 3300);
-        break;
-    case 9:
-        if (back)
-            put(ctx, 2, u"steeksl.bmp", 6400, 3300);
-        break;
-    case 10:
-        if (forward)
-            hide(ctx, 2);
-        break;
-    case 17:
-        if (back) {
-            put(ctx, 1, u"zeskbout.bmp", 150, 250);
-            s.PageHexBoltTable();
-        }
-        break;
-    case 18:
-        put(ctx, 1, u"cilkblok.bmp", 700, 800);
-        if (forward)
-            clearTableArea(c, 6350);
-        break;
-    case 19:
-        if (forward) {
-            clearTableArea(c, 6350);
-            put(ctx, 1, u"inbus.bmp", 150, 700);
-        } else {
-            hide(ctx, 2);
-        }
-        break;
-    case 20:
-        put(ctx, 2, u"inbussl.bmp", 6400, s.Picture2->top());
-        if (back)
-            clearTableArea(c);
-        break;
-    case 21:
-        if (forward) {
-            hide(ctx, 2);
-            hide(ctx, 3);
-            s.PageSocketScrewTable();
-        }
-        break;
-    case 22:
-        if (back) {
-            put(ctx, 1, u"inbus.bmp", 150, 700);
-            s.PageSocketScrewTable();
-        }
-        break;
-    case 23:
-        if (forward) {
-            clearTableArea(c);
-            put(ctx, 1, u"verzschr.bmp", 1200, 400);
-        } else {
-            hide(ctx, 2);
-        }
-        break;
-    case 24:
-        if (forward)
-            put(ctx, 2, u"cilkblok.bmp", 500, 3200);
-        else
-            put(ctx, 1, u"verzschr.bmp", 1200, 400);
-        break;
-    case 25:
-        put(ctx, 1, u"cilschro.bmp", 1200, 400);
-        break;
-    case 26:
-        if (forward)
-            hide(ctx, 1);
-        break;
-    default:
-        break;
     }
 }
 

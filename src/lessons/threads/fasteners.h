@@ -22,7 +22,6 @@ public:
 private:
     static void titlePage(viewer::PageContext& ctx);
     static void contentPage(viewer::PageContext& ctx);
-    static void figure(viewer::PageContext& ctx);
     static void summaryPage(viewer::PageContext& ctx);
 };
 

@@ -2,6 +2,9 @@
 
 #include "lessons/threads/tapping_texts.h"
 
+#include "lessons/figure_screen.h"
+#include "lessons/page_steps.h"
+
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
 
@@ -65,8 +68,9 @@ void threeTaps(viewer::PageContext& ctx)
 }
 
 // The arrows of page 13 gone and the three rows of the tap set framed again.
-void restoreTapRows(ui::Canvas& c)
+void restoreTapRows(viewer::PageContext& ctx)
 {
+    ui::Canvas& c = ctx.canvas();
     ui::filledBox(c, 4250, 1470, 4800, 5020, 15);
     c.setDrawWidth(2);
     for (double top : {400.0, 1900.0, 3400.0})
@@ -108,6 +112,143 @@ void printLabels(ui::Canvas& c, int page)
     c.setForeColor(colour(Palette::black));
 }
 
+// --- what a page restores or prepares on its arrival ---
+
+void removeTapAndDie(viewer::PageContext& ctx)
+{
+    ui::Canvas& c = ctx.canvas();
+    viewer::LessonScreen& s = ctx.screen();
+    ui::NoRepaintScope quiet(ctx.screen());
+    s.Picture1->setVisible(false);
+    s.Picture2->setVisible(false);
+    ui::filledBox(c, 1500, 2500, 2500, 3000, 15);
+    ui::filledBox(c, 6500, 3500, 8600, 4000, 15);
+}
+
+void showTap(viewer::PageContext& ctx) { put(ctx, 1, u"tap3e.bmp", 500, 1500); }
+void showDie(viewer::PageContext& ctx) { put(ctx, 2, u"snijplaa.bmp", 6000, 500); }
+
+void removeDie(viewer::PageContext& ctx)
+{
+    ui::NoRepaintScope quiet(ctx.screen());
+    ctx.screen().Picture2->setVisible(false);
+    ui::filledBox(ctx.canvas(), 6500, 3500, 8600, 4000, 15);
+}
+
+void showTappedWorkpiece(viewer::PageContext& ctx) { put(ctx, 1, u"werkstap.bmp", 1500, ctx.screen().Picture1->top()); }
+
+void clearTapDrillTable(viewer::PageContext& ctx) { ui::filledBox(ctx.canvas(), 5950, 0, 9600, 5040, 15); }
+void showTapDrillTable(viewer::PageContext& ctx) { ctx.screen().PageTapDrillTable(); }
+
+void bringBackWorkpieceAndTable(viewer::PageContext& ctx)
+{
+    hideAll(ctx);
+    put(ctx, 1, u"werkstap.bmp", 1500, 1500);
+    ctx.screen().PageTapDrillTable();
+}
+
+void clearTapSetFrames(viewer::PageContext& ctx) { ui::filledBox(ctx.canvas(), 285, 385, 9000, 4570, 15); }
+
+void replaceTableByTapSet(viewer::PageContext& ctx)
+{
+    ui::filledBox(ctx.canvas(), 5950, 0, 9600, 5040, 15);
+    threeTaps(ctx);
+}
+
+void frameTapSet(viewer::PageContext& ctx) { viewer::TapSetBoxes(ctx.canvas()); }
+
+void bringBackTapSet(viewer::PageContext& ctx)
+{
+    threeTaps(ctx);
+    viewer::TapSetBoxes(ctx.canvas());
+}
+
+void showMachineTapAlone(viewer::PageContext& ctx)
+{
+    ui::Canvas& c = ctx.canvas();
+    ui::filledBox(c, 0, 0, 9000, 5000, 15);
+    hideAll(ctx);
+    putCentred(ctx, 1, u"tapmachi.bmp", 4800, 1500);
+    toTextBandTop(c);
+}
+
+void hideSecondPicture(viewer::PageContext& ctx)
+{
+    if (ctx.screen().Picture2->visible())
+        ctx.screen().Picture2->setVisible(false);
+}
+
+void bringBackMachineTap(viewer::PageContext& ctx)
+{
+    putCentred(ctx, 1, u"tapmachi.bmp", 4800, ctx.screen().Picture1->top());
+}
+
+void showTapWrench(viewer::PageContext& ctx) { putCentred(ctx, 1, u"wringij.bmp", 4800, ctx.screen().Picture1->top()); }
+void bringBackTapWrench(viewer::PageContext& ctx) { putCentred(ctx, 1, u"wringij.bmp", 4800, 1500); }
+void showDieLarge(viewer::PageContext& ctx) { putCentred(ctx, 1, u"snijplaa.bmp", 2000, 1000); }
+void showCutWorkpiece(viewer::PageContext& ctx) { putCentred(ctx, 1, u"werksnij.bmp", 2400, 500); }
+
+void clearFormulaAndTable(viewer::PageContext& ctx)
+{
+    ui::Canvas& c = ctx.canvas();
+    ui::filledBox(c, 5000, 0, 9600, 5040, 15);
+    ui::filledBox(c, 0, 3000, 5000, 5045, 15);
+    toTextBandTop(c);
+}
+
+void bringBackExercise(viewer::PageContext& ctx)
+{
+    putCentred(ctx, 1, u"werksnij.bmp", 2400, 500);
+    formulaBoxAndTable(ctx);
+}
+
+void showDieStockAlone(viewer::PageContext& ctx)
+{
+    ui::Canvas& c = ctx.canvas();
+    ui::filledBox(c, 0, 0, 9700, 5045, 15);
+    putCentred(ctx, 1, u"snijraam.bmp", 4500, 1500);
+    toTextBandTop(c);
+}
+
+void bringBackDieStock(viewer::PageContext& ctx) { putCentred(ctx, 1, u"snijraam.bmp", 4500, 1500); }
+void showDieNut(viewer::PageContext& ctx) { putCentred(ctx, 1, u"snijmoer.bmp", 4500, 1500); }
+
+// The pictures and tables of a page, before its text; a repaint runs none
+// of them.
+constexpr ArrivalStep kArrivalSteps[] = {
+    {0, from(1), leaveFiguresForTitle},
+    {1, from(0), whiteFigureScreen},
+    {1, from(2), removeTapAndDie},
+    {2, goingOn, showTap},
+    {2, onEntry, showDie},
+    {3, goingOn, removeDie},
+    {3, from(4), showTap},
+    {4, goingOn, showTappedWorkpiece},
+    {4, from(5), clearTapDrillTable},
+    {5, goingOn, showTapDrillTable},
+    {9, from(10), bringBackWorkpieceAndTable},
+    {10, from(11), clearTapSetFrames},
+    {10, goingOn, replaceTableByTapSet},
+    {11, goingOn, frameTapSet},
+    {12, from(13), restoreTapRows},
+    {14, goingOn, restoreTapRows},
+    {15, from(16), bringBackTapSet},
+    {16, goingOn, showMachineTapAlone},
+    {17, goingOn, hideSecondPicture},
+    {18, from(19), bringBackMachineTap},
+    {19, goingOn, showTapWrench},
+    {20, from(21), bringBackTapWrench},
+    {20, goingOn, LessonTappingDieCutting::swingTapWrench},
+    {21, onEntry, showDieLarge},
+    {22, goingOn, showCutWorkpiece},
+    {23, from(24), clearFormulaAndTable},
+    {24, goingOn, formulaBoxAndTable},
+    {29, from(30), bringBackExercise},
+    {30, goingOn, showDieStockAlone},
+    {31, from(32), bringBackDieStock},
+    {32, goingOn, showDieNut},
+};
+
 } // namespace
 
 void LessonTappingDieCutting::drawPage(viewer::PageContext& ctx)
@@ -124,12 +265,7 @@ void LessonTappingDieCutting::drawPage(viewer::PageContext& ctx)
 void LessonTappingDieCutting::titlePage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    viewer::LessonScreen& s = ctx.screen();
-    if (ctx.cameFrom(1)) {
-        s.Picture1->setVisible(false);
-        s.Picture2->setVisible(false);
-        s.setBackColor(colour(Palette::black));
-    }
+    runPageSteps(kArrivalSteps, ctx);
     c.cls();
     viewer::SetInkWhite(c);
     viewer::drawButtonPanel(c);
@@ -151,9 +287,7 @@ void LessonTappingDieCutting::contentPage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     const int page = ctx.page();
-    arrival(ctx);
-    if (page == 20 && ctx.forward())
-        swingTapWrench(ctx);
+    runPageSteps(kArrivalSteps, ctx);
 
     const PageText text = pageText(page);
     if (!text.heading.text.isEmpty()) {
@@ -184,155 +318,6 @@ void LessonTappingDieCutting::contentPage(viewer::PageContext& ctx)
         leadArrows(c);
     if (page == 28)
         exerciseShown_ = platform::clock().now();
-}
-
-void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
-{
-    ui::Canvas& c = ctx.canvas();
-    viewer::LessonScreen& s = ctx.screen();
-    const int page = ctx.page();
-    if (ctx.repaint())
-        return;
-    const bool forward = ctx.forward();
-    switch (page) {
-    case 1:
-        if (ctx.cameFrom(0)) {
-            s.setBackColor(colour(Palette::white));
-            c.setForeColor(colour(Palette::black));
-            c.cls();
-            viewer::drawButtonPanel(c);
-            viewer::drawBars(c);
-        } else if (ctx.cameFrom(2)) {
-            ui::NoRepaintScope quiet(ctx.screen());
-            s.Picture1->setVisible(false);
-            s.Picture2->setVisible(false);
-            ui::filledBox(c, 1500, 2500, 2500, 3000, 15);
-            ui::filledBox(c, 6500, 3500, 8600, 4000, 15);
-        }
-        break;
-    case 2:
-        if (forward)
-            put(ctx, 1, u"tap3e.bmp", 500, 1500);
-        put(ctx, 2, u"snijplaa.bmp", 6000, 500);
-        break;
-    case 3:
-        if (forward) {
-            ui::NoRepaintScope quiet(ctx.screen());
-            s.Picture2->setVisible(false);
-            ui::filledBox(c, 6500, 3500, 8600, 4000, 15);
-        } else if (ctx.cameFrom(4)) {
-            put(ctx, 1, u"tap3e.bmp", 500, 1500);
-        }
-        break;
-    case 4:
-        if (forward)
-            put(ctx, 1, u"werkstap.bmp", 1500, s.Picture1->top());
-        else if (ctx.cameFrom(5))
-            ui::filledBox(c, 5950, 0, 9600, 5040, 15);
-        break;
-    case 5:
-        if (forward)
-            s.PageTapDrillTable();
-        break;
-    case 9:
-        if (ctx.cameFrom(10)) {
-            hideAll(ctx);
-            put(ctx, 1, u"werkstap.bmp", 1500, 1500);
-            s.PageTapDrillTable();
-        }
-        break;
-    case 10:
-        if (ctx.cameFrom(11))
-            ui::filledBox(c, 285, 385, 9000, 4570, 15);
-        if (forward) {
-            ui::filledBox(c, 5950, 0, 9600, 5040, 15);
-            threeTaps(ctx);
-        }
-        break;
-    case 11:
-        if (forward)
-            viewer::TapSetBoxes(c);
-        break;
-    case 12:
-        if (ctx.cameFrom(13))
-            restoreTapRows(c);
-        break;
-    case 14:
-        if (forward)
-            restoreTapRows(c);
-        break;
-    case 15:
-        if (ctx.cameFrom(16)) {
-            threeTaps(ctx);
-            viewer::TapSetBoxes(c);
-        }
-        break;
-    case 16:
-        if (forward) {
-            ui::filledBox(c, 0, 0, 9000, 5000, 15);
-            hideAll(ctx);
-            putCentred(ctx, 1, u"tapmachi.bmp", 4800, 1500);
-            toTextBandTop(c);
-        }
-        break;
-    case 17:
-        if (forward && s.Picture2->visible())
-            s.Picture2->setVisible(false);
-        break;
-    case 18:
-        if (ctx.cameFrom(19))
-            putCentred(ctx, 1, u"tapmachi.bmp", 4800, s.Picture1->top());
-        break;
-    case 19:
-        if (forward)
-            putCentred(ctx, 1, u"wringij.bmp", 4800, s.Picture1->top());
-        break;
-    case 20:
-        if (ctx.cameFrom(21))
-            putCentred(ctx, 1, u"wringij.bmp", 4800, 1500);
-        break;
-    case 21:
-        putCentred(ctx, 1, u"snijplaa.bmp", 2000, 1000);
-        break;
-    case 22:
-        if (forward)
-            putCentred(ctx, 1, u"werksnij.bmp", 2400, 500);
-        break;
-    case 23:
-        if (ctx.cameFrom(24)) {
-            ui::filledBox(c, 5000, 0, 9600, 5040, 15);
-            ui::filledBox(c, 0, 3000, 5000, 5045, 15);
-            toTextBandTop(c);
-        }
-        break;
-    case 24:
-        if (forward)
-            formulaBoxAndTable(ctx);
-        break;
-    case 29:
-        if (ctx.cameFrom(30)) {
-            putCentred(ctx, 1, u"werksnij.bmp", 2400, 500);
-            formulaBoxAndTable(ctx);
-        }
-        break;
-    case 30:
-        if (forward) {
-            ui::filledBox(c, 0, 0, 9700, 5045, 15);
-            putCentred(ctx, 1, u"snijraam.bmp", 4500, 1500);
-            toTextBandTop(c);
-        }
-        break;
-    case 31:
-        if (ctx.cameFrom(32))
-            putCentred(ctx, 1, u"snijraam.bmp", 4500, 1500);
-        break;
-    case 32:
-        if (forward)
-            putCentred(ctx, 1, u"snijmoer.bmp", 4500, 1500);
-        break;
-    default:
-        break;
-    }
 }
 
 void LessonTappingDieCutting::swingTapWrench(viewer::PageContext& ctx)

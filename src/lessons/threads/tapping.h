@@ -22,7 +22,6 @@ public:
 private:
     void contentPage(viewer::PageContext& ctx);
     static void titlePage(viewer::PageContext& ctx);
-    static void arrival(viewer::PageContext& ctx);
     static void summaryPage(viewer::PageContext& ctx);
 
     // When page 28 was last drawn, on the monotonic clock; only page 29

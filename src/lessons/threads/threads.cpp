@@ -2,6 +2,9 @@
 
 #include "lessons/threads/threads_texts.h"
 
+#include "lessons/figure_screen.h"
+#include "lessons/page_steps.h"
+
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
 #include "viewer/print_lines.h"
@@ -168,6 +171,180 @@ void printLegend(ui::Canvas& c, std::span<const LegendLine> lines, double top)
     }
 }
 
+// --- what a page restores or prepares on its arrival ---
+
+void clearFigureScreen(viewer::PageContext& ctx)
+{
+    ui::Canvas& c = ctx.canvas();
+    c.cls();
+    viewer::drawButtonPanel(c);
+    viewer::drawBars(c);
+}
+
+void showBolt(viewer::PageContext& ctx) { put(ctx, 1, u"boutje.bmp", 1000, 1000); }
+void showVice(viewer::PageContext& ctx) { put(ctx, 1, u"bankschr.bmp", 1000, 200); }
+void showFasteningThread(viewer::PageContext& ctx) { put(ctx, 1, u"schbevor.bmp", 500, 700); }
+void drawSketchFrame(viewer::PageContext& ctx) { viewer::drawSketchBox(ctx.canvas(), viewer::SketchBox::A); }
+
+void showMotionThreadAlone(viewer::PageContext& ctx)
+{
+    viewer::LessonScreen& s = ctx.screen();
+    s.Picture1->setVisible(false);
+    s.Picture2->setVisible(false);
+    put(ctx, 1, u"schbewor.bmp", 500, 700);
+}
+
+void bringBackFasteningThreadWithPitch(viewer::PageContext& ctx)
+{
+    putKept(ctx, 1, u"schbevor.bmp");
+    put(ctx, 2, u"schrveba.bmp", 6000, 3400);
+}
+
+void showMetricDimensions(viewer::PageContext& ctx) { put(ctx, 1, u"schbeves.bmp", 200, 400); }
+
+void returnFromMetricTable(viewer::PageContext& ctx)
+{
+    put(ctx, 2, u"schrveba.bmp", 6000, 3400);
+    tableToLegend(ctx.canvas());
+}
+
+void openMetricTable(viewer::PageContext& ctx)
+{
+    showBox(ctx, 2, false);
+    legendToTable(ctx.canvas());
+    LessonThreads::ThreadLegendBox(ctx);
+    ctx.screen().PageMetricThreadTable();
+}
+
+// Page 15 shows the pitch large where the dimensions stood.
+void hidePitchShowDimensions(viewer::PageContext& ctx)
+{
+    showBox(ctx, 2, false);
+    ctx.screen().Picture1->setVisible(true);
+}
+
+void showPitchLarge(viewer::PageContext& ctx)
+{
+    viewer::LessonScreen& s = ctx.screen();
+    s.Picture2->setVisible(false);
+    load(ctx, 2, u"schrveba.bmp");
+    s.Picture2->move(1000, 800);
+    s.Picture1->setVisible(false);
+    s.Picture2->setVisible(true);
+}
+
+void showDimensionsHidePitch(viewer::PageContext& ctx)
+{
+    showBox(ctx, 1, true);
+    ctx.screen().Picture2->setVisible(false);
+}
+
+// The exercise of pages 19 to 23 holds "Verder" until the pupil has pointed.
+void endPointingBeforeExercise(viewer::PageContext& ctx)
+{
+    ctx.screen().Command9->setEnabled(true);
+    ctx.screen().setPointing(false);
+}
+
+void holdNextForPointing(viewer::PageContext& ctx) { ctx.screen().Command9->setEnabled(false); }
+
+void returnToMetricTable(viewer::PageContext& ctx)
+{
+    load(ctx, 1, u"Schbeves.bmp");
+    legendToTable(ctx.canvas());
+    LessonThreads::ThreadLegendBox(ctx);
+    ctx.screen().PageMetricThreadTable();
+}
+
+void endPointingAfterExercise(viewer::PageContext& ctx)
+{
+    ctx.screen().setPointing(false);
+    ctx.screen().Command9->setEnabled(true);
+}
+
+void closeMetricTableForMotionThread(viewer::PageContext& ctx)
+{
+    load(ctx, 1, u"Schbewor.bmp");
+    tableToLegend(ctx.canvas());
+    LessonThreads::ThreadLegendBox(ctx);
+}
+
+void hideTrapezoidPitch(viewer::PageContext& ctx) { showBox(ctx, 2, false); }
+void showTrapezoidPitch(viewer::PageContext& ctx) { put(ctx, 2, u"schrbeba.bmp", 6000, 3400); }
+
+void bringBackMotionThread(viewer::PageContext& ctx)
+{
+    putKept(ctx, 1, u"schbewor.bmp");
+    LessonThreads::ThreadLegendBox(ctx);
+}
+
+void showTrapezoidDimensions(viewer::PageContext& ctx)
+{
+    putKept(ctx, 1, u"schbeweg.bmp");
+    LessonThreads::ThreadLegendBox(ctx);
+}
+
+void closeTrapezoidTable(viewer::PageContext& ctx) { tableToLegend(ctx.canvas()); }
+
+void openTrapezoidTable(viewer::PageContext& ctx)
+{
+    showBox(ctx, 2, false);
+    legendToTable(ctx.canvas());
+    ctx.screen().PageTrapezoidalThreadTable();
+}
+
+void bringBackTrapezoidDimensions(viewer::PageContext& ctx)
+{
+    viewer::LessonScreen& s = ctx.screen();
+    load(ctx, 1, u"schbeweg.bmp");
+    s.Picture1->move(195, s.Picture1->top());
+    s.Picture1->setVisible(true);
+}
+
+void showPitchAndCore(viewer::PageContext& ctx)
+{
+    viewer::LessonScreen& s = ctx.screen();
+    load(ctx, 1, u"schrspoe.bmp");
+    s.Picture1->move(1500, s.Picture1->top());
+    s.Picture1->setVisible(true);
+}
+
+// The pictures, frames and tables of the figure area, before the page's text.
+constexpr ArrivalStep kFigureSteps[] = {
+    {0, from(1), leaveFiguresForTitle},
+    {1, from(0), whiteFigureScreen},
+    {1, onEntry, showBolt},
+    {2, from(3), clearFigureScreen},
+    {2, onEntry, showVice},
+    {3, onEntry, showFasteningThread},
+    {3, goingOn, drawSketchFrame},
+    {3, onEntry, LessonThreads::ThreadLegendBox},
+    {4, onEntry, showMotionThreadAlone},
+    {4, onEntry, LessonThreads::ThreadLegendBox},
+    {5, from(4), bringBackFasteningThreadWithPitch},
+    {6, from(7), showFasteningThread},
+    {7, from(6), showMetricDimensions},
+    {12, comingBack, returnFromMetricTable},
+    {12, comingBack, LessonThreads::ThreadLegendBox},
+    {13, goingOn, openMetricTable},
+    {14, comingBack, hidePitchShowDimensions},
+    {15, onEntry, showPitchLarge},
+    {16, goingOn, showDimensionsHidePitch},
+    {18, comingBack, endPointingBeforeExercise},
+    {19, onEveryDrawing, holdNextForPointing},
+    {23, comingBack, returnToMetricTable},
+    {24, onEveryDrawing, endPointingAfterExercise},
+    {24, goingOn, closeMetricTableForMotionThread},
+    {24, comingBack, hideTrapezoidPitch},
+    {25, onEntry, showTrapezoidPitch},
+    {25, comingBack, bringBackMotionThread},
+    {26, goingOn, showTrapezoidDimensions},
+    {26, comingBack, closeTrapezoidTable},
+    {27, goingOn, openTrapezoidTable},
+    {29, comingBack, bringBackTrapezoidDimensions},
+    {30, goingOn, showPitchAndCore},
+};
+
 } // namespace
 
 void LessonThreads::drawPage(viewer::PageContext& ctx)
@@ -206,12 +383,7 @@ void LessonThreads::ThreadLegendBox(viewer::PageContext& ctx)
 void LessonThreads::titlePage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    viewer::LessonScreen& s = ctx.screen();
-    if (ctx.cameFrom(1)) {
-        s.Picture1->setVisible(false);
-        s.Picture2->setVisible(false);
-        s.setBackColor(colour(Palette::black));
-    }
+    runPageSteps(kFigureSteps, ctx);
     c.cls();
     c.setForeColor(colour(Palette::white));
     viewer::drawButtonPanel(c);
@@ -249,169 +421,7 @@ void LessonThreads::contentPage(viewer::PageContext& ctx)
     figureAfter(ctx);
 }
 
-void LessonThreads::figureBefore(viewer::PageContext& ctx)
-{
-    ui::Canvas& c = ctx.canvas();
-    viewer::LessonScreen& s = ctx.screen();
-    const bool isNew = arrived(ctx);
-    const bool isBack = back(ctx);
-    const bool isForward = ctx.forward();
-    switch (ctx.page()) {
-    case 1:
-        if (ctx.cameFrom(0)) {
-            c.setForeColor(colour(Palette::black));
-            s.setBackColor(colour(Palette::white));
-            c.cls();
-            viewer::drawButtonPanel(c);
-            viewer::drawBars(c);
-        }
-        if (isNew)
-            put(ctx, 1, u"boutje.bmp", 1000, 1000);
-        break;
-    case 2:
-        if (ctx.cameFrom(3)) {
-            c.cls();
-            viewer::drawButtonPanel(c);
-            viewer::drawBars(c);
-        }
-        if (isNew)
-            put(ctx, 1, u"bankschr.bmp", 1000, 200);
-        break;
-    case 3:
-        if (isNew)
-            put(ctx, 1, u"schbevor.bmp", 500, 700);
-        if (isForward)
-            viewer::drawSketchBox(c, viewer::SketchBox::A);
-        if (isNew)
-            ThreadLegendBox(ctx);
-        break;
-    case 4:
-        if (isNew) {
-            s.Picture1->setVisible(false);
-            s.Picture2->setVisible(false);
-            put(ctx, 1, u"schbewor.bmp", 500, 700);
-            ThreadLegendBox(ctx);
-        }
-        break;
-    case 5:
-        if (ctx.cameFrom(4)) {
-            putKept(ctx, 1, u"schbevor.bmp");
-            put(ctx, 2, u"schrveba.bmp", 6000, 3400);
-        }
-        break;
-    case 6:
-        if (ctx.cameFrom(7))
-            put(ctx, 1, u"schbevor.bmp", 500, 700);
-        break;
-    case 7:
-        if (ctx.cameFrom(6))
-            put(ctx, 1, u"schbeves.bmp", 200, 400);
-        break;
-    case 12:
-        if (isBack) {
-            put(ctx, 2, u"schrveba.bmp", 6000, 3400);
-            tableToLegend(c);
-            ThreadLegendBox(ctx);
-        }
-        break;
-    case 13:
-        if (isForward) {
-            showBox(ctx, 2, false);
-            legendToTable(c);
-            ThreadLegendBox(ctx);
-            s.PageMetricThreadTable();
-        }
-        break;
-    case 14:
-        if (isBack) {
-            showBox(ctx, 2, false);
-            s.Picture1->setVisible(true);
-        }
-        break;
-    case 15:
-        if (isNew) {
-            s.Picture2->setVisible(false);
-            load(ctx, 2, u"schrveba.bmp");
-            s.Picture2->move(1000, 800);
-            s.Picture1->setVisible(false);
-            s.Picture2->setVisible(true);
-        }
-        break;
-    case 16:
-        if (isForward) {
-            showBox(ctx, 1, true);
-            s.Picture2->setVisible(false);
-        }
-        break;
-    case 18:
-        if (isBack) {
-            s.Command9->setEnabled(true);
-            s.setPointing(false);
-        }
-        break;
-    case 19:
-        s.Command9->setEnabled(false);
-        break;
-    case 23:
-        if (isBack) {
-            load(ctx, 1, u"Schbeves.bmp");
-            legendToTable(c);
-            ThreadLegendBox(ctx);
-            s.PageMetricThreadTable();
-        }
-        break;
-    case 24:
-        s.setPointing(false);
-        s.Command9->setEnabled(true);
-        if (isForward) {
-            load(ctx, 1, u"Schbewor.bmp");
-            tableToLegend(c);
-            ThreadLegendBox(ctx);
-        } else if (isBack) {
-            showBox(ctx, 2, false);
-        }
-        break;
-    case 25:
-        if (isNew)
-            put(ctx, 2, u"schrbeba.bmp", 6000, 3400);
-        if (isBack) {
-            putKept(ctx, 1, u"schbewor.bmp");
-            ThreadLegendBox(ctx);
-        }
-        break;
-    case 26:
-        if (isForward) {
-            putKept(ctx, 1, u"schbeweg.bmp");
-            ThreadLegendBox(ctx);
-        } else if (isBack) {
-            tableToLegend(c);
-        }
-        break;
-    case 27:
-        if (isForward) {
-            showBox(ctx, 2, false);
-            legendToTable(c);
-            s.PageTrapezoidalThreadTable();
-        }
-        break;
-    case 29:
-        if (isBack) {
-            load(ctx, 1, u"schbeweg.bmp");
-            s.Picture1->move(195, s.Picture1->top());
-            s.Picture1->setVisible(true);
-        }
-        break;
-    case 30:
-        if (isForward) {
-            load(ctx, 1, u"schrspoe.bmp");
-            s.Picture1->move(1500, s.Picture1->top());
-            s.Picture1->setVisible(true);
-        }
-        break;
-    default:
-        break;
-    }
-}
+void LessonThreads::figureBefore(viewer::PageContext& ctx) { runPageSteps(kFigureSteps, ctx); }
 
 void LessonThreads::figureAfter(viewer::PageContext& ctx)
 {

@@ -2,6 +2,8 @@
 
 #include "lessons/tools/drilling_pages.h"
 
+#include "lessons/page_steps.h"
+
 #include "viewer/lesson_screen.h"
 
 #include "ui/canvas.h"
@@ -37,6 +39,47 @@ void loadPictures(viewer::PageContext& ctx)
             ctx.showPicture(load.box, load.file, load.x, load.y);
 }
 
+// --- what a page restores or prepares on its arrival ---
+
+// The special drills stand in the top picture; the area on the right stays
+// empty until the first of them is shown.
+void emptyRightPicture(viewer::PageContext& ctx)
+{
+    ui::NoRepaintScope quiet(ctx.screen());
+    ui::PictureBox* right = ctx.screen().Picture2;
+    right->setVisible(false);
+    right->setPicture({});
+}
+
+void bringBackDrillInfo(viewer::PageContext& ctx)
+{
+    LessonDrilling::DrillInfoBox(ctx);
+    toTextBandTop(ctx.canvas());
+}
+
+void emptyInfoBox(viewer::PageContext& ctx) { fillInfoBox(ctx.canvas()); }
+void describeDrill(viewer::PageContext& ctx) { LessonDrilling::DrillInfoBox(ctx); }
+
+constexpr ArrivalStep kBeforePictureSteps[] = {
+    {10, from(9), emptyRightPicture},
+    {10, from(11), emptyRightPicture},
+};
+
+constexpr ArrivalStep kBeforeTextSteps[] = {
+    {9, from(10), bringBackDrillInfo},
+};
+
+// The info box under the text: empty on the page that introduces the
+// special drills, then each drill's own.
+constexpr ArrivalStep kAfterTextSteps[] = {
+    {10, onEveryDrawing, emptyInfoBox},
+    {11, from(10), describeDrill},
+    {12, from(13), describeDrill},
+    {13, onEveryDrawing, describeDrill},
+    {14, onEveryDrawing, describeDrill},
+    {15, onEveryDrawing, describeDrill},
+};
+
 } // namespace
 
 void LessonDrilling::drawPage(viewer::PageContext& ctx)
@@ -49,29 +92,11 @@ void LessonDrilling::drawPage(viewer::PageContext& ctx)
 
 void LessonDrilling::contentPage(viewer::PageContext& ctx)
 {
-    ui::Canvas& c = ctx.canvas();
-    const int page = ctx.page();
-    if (page == 10 && (ctx.cameFrom(9) || ctx.cameFrom(11))) {
-        // The special drills stand in the top picture; the area on the right
-        // stays empty until the first of them is shown.
-        ui::NoRepaintScope quiet(ctx.screen());
-        ui::PictureBox* right = ctx.screen().Picture2;
-        right->setVisible(false);
-        right->setPicture({});
-    }
+    runPageSteps(kBeforePictureSteps, ctx);
     loadPictures(ctx);
-    if (page == 9 && ctx.cameFrom(10)) {
-        DrillInfoBox(ctx);
-        toTextBandTop(c);
-    }
-
-    printPage(c, pageText(page));
-
-    if (page == 10)
-        fillInfoBox(c);
-    const bool newDrill = (page == 11 && ctx.cameFrom(10)) || (page == 12 && ctx.cameFrom(13)) || page >= 13;
-    if (newDrill)
-        DrillInfoBox(ctx);
+    runPageSteps(kBeforeTextSteps, ctx);
+    printPage(ctx.canvas(), pageText(ctx.page()));
+    runPageSteps(kAfterTextSteps, ctx);
 }
 
 void LessonDrilling::summaryPage(viewer::PageContext& ctx)

@@ -1,5 +1,7 @@
 #include "lessons/tools/milling.h"
 
+#include "lessons/page_steps.h"
+
 #include "lessons/tools/tool_panels.h"
 #include "lessons/tools/tool_panels_texts.h"
 
@@ -75,6 +77,26 @@ void setPanelControlsVisible(viewer::LessonScreen& form2, bool visible)
         form2.picture(n)->setVisible(visible);
 }
 
+// The version of its cutter a page of the first part shows: panel `panel`
+// goes into `state` when it stands in `from` (kAnyOther: in any other).
+struct CutterVersion {
+    int page;
+    int panel;
+    int state;
+    int from;
+};
+constexpr int kAnyOther = -1;
+constexpr CutterVersion kCutterVersions[] = {
+    {1, 1, 1, 2},
+    {2, 1, 1, 2},
+    {3, 1, 2, kAnyOther},
+    {4, 2, 1, 2},
+    {5, 2, 1, 2},
+    {6, 2, 2, 1},
+    {7, 3, 1, 2},
+    {8, 3, 2, 1},
+};
+
 } // namespace
 
 // --- pages 0 to 10 ---
@@ -84,48 +106,15 @@ void LessonMillingOne::drawPage(viewer::PageContext& ctx)
     const int page = ctx.page();
     if (page < 0 || page > 10)
         return;
-    viewer::LessonScreen& form2 = ctx.screen();
-    auto material = [&form2](int panel) { return *form2.toolPanelMaterial(kSubject, panel); };
-    // Each page puts its cutter back into the version its text talks about,
-    // on a repaint too: a panel the pupil switched on the page switches back.
-    switch (page) {
-    case 1:
-    case 2:
-        if (material(1) == 2)
-            setPanel(form2, 1, 1);
-        break;
-    case 3:
-        if (material(1) != 2)
-            setPanel(form2, 1, 2);
-        break;
-    case 4:
-    case 5:
-        if (material(2) == 2)
-            setPanel(form2, 2, 1);
-        break;
-    case 6:
-        if (material(2) == 1)
-            setPanel(form2, 2, 2);
-        break;
-    case 7:
-        if (material(3) == 2)
-            setPanel(form2, 3, 1);
-        break;
-    case 8:
-        if (material(3) == 1)
-            setPanel(form2, 3, 2);
-        break;
-    case 9:
-        if (ctx.cameFrom(10))
-            restorePanels(ctx);
-        break;
-    case 10:
-        if (ctx.cameFrom(9))
-            clearPanels(ctx);
+    putCutterInPageVersion(ctx);
+    using Step = void (LessonMillingOne::*)(viewer::PageContext&);
+    static constexpr PageStep<Step> kSteps[] = {
+        {9, from(10), &LessonMillingOne::restorePanels},
+        {10, from(9), &LessonMillingOne::clearPanels},
+    };
+    runPageSteps(kSteps, ctx, *this);
+    if (page == 10)
         return;
-    default:
-        break;
-    }
 
     ui::Canvas& c = ctx.canvas();
     const MillingBandPage& text = millingBandPage(page);
@@ -142,7 +131,21 @@ void LessonMillingOne::drawPage(viewer::PageContext& ctx)
     }
     ctx.print(text.lines);
     if (blinkingPanel(kSubject, page) != 0)
-        form2.Timer1->setEnabled(true);
+        ctx.screen().Timer1->setEnabled(true);
+}
+
+// Each page puts its cutter back into the version its text talks about, on
+// a repaint too: a panel the pupil switched on the page switches back.
+void LessonMillingOne::putCutterInPageVersion(viewer::PageContext& ctx)
+{
+    viewer::LessonScreen& form2 = ctx.screen();
+    for (const CutterVersion& v : kCutterVersions) {
+        if (v.page != ctx.page())
+            continue;
+        const int material = *form2.toolPanelMaterial(kSubject, v.panel);
+        if (v.from == kAnyOther ? material != v.state : material == v.from)
+            setPanel(form2, v.panel, v.state);
+    }
 }
 
 void LessonMillingOne::restorePanels(viewer::PageContext& ctx)
@@ -221,7 +224,7 @@ void LessonMillingTwo::drawPage(viewer::PageContext& ctx)
     }
     if (page < kFirstColumnPage || page > kLastColumnPage)
         return;
-    arrive(ctx, page);
+    arrive(ctx);
     printColumnPage(ctx, page);
     if (page == 12)
         spannerPicture(ctx);
@@ -238,66 +241,83 @@ void LessonMillingTwo::textArea(ui::Canvas& c)
     ui::filledBox(c, 4015, 115, 9485, 535, 7);
 }
 
-void LessonMillingTwo::arrive(viewer::PageContext& ctx, int page)
-{
-    viewer::LessonScreen& form2 = ctx.screen();
-    ui::Canvas& c = ctx.canvas();
-    switch (page) {
-    case 10:
-        viewer::MillingHolderLegend(c, page);
-        break;
-    case 11:
-        if (ctx.cameFrom(12)) {
-            ui::NoRepaintScope quiet(form2);
-            form2.Picture2->setVisible(false);
-            greyUpperColumn(c);
-        }
-        break;
-    case 12:
-        if (ctx.cameFrom(13)) {
-            viewer::MillingHolderLegend(c, page);
-            showAt(form2, 1, u"autolock.bmp", kHolderLeft, kPictureTop);
-            eraseVerdict(c);
-        }
-        break;
-    case 13:
-        if (ctx.cameFrom(12)) {
-            ui::NoRepaintScope quiet(form2);
-            form2.Picture2->setVisible(false);
-            form2.Picture1->setVisible(false);
-            form2.Picture1->setLeft(kPictureLeft);
-            showAt(form2, 1, kConventional.result, kPictureLeft, form2.Picture1->top());
-            greyUpperColumn(c);
-            viewer::MillingHolderLegend(c, page);
-        }
-        break;
-    case 14:
-        if (ctx.cameFrom(15)) {
-            showAt(form2, 1, kConventional.result, form2.Picture1->left(), form2.Picture1->top());
-            viewer::MillingHolderLegend(c, page);
-            eraseVerdict(c);
-        }
-        if (ctx.forward())
-            animate(ctx, false);
-        break;
-    case 15:
-        if (ctx.cameFrom(14)) {
-            showAt(form2, 1, kClimb.result, form2.Picture1->left(), form2.Picture1->top());
-            viewer::MillingHolderLegend(c, page);
-            eraseVerdict(c);
-        }
-        if (ctx.cameFrom(16))
-            form2.Picture1->setLeft(kPictureLeft);
-        break;
-    case 16:
-        if (ctx.forward())
-            animate(ctx, true);
-        break;
-    default:
-        break;
+// What a page of the second part restores or prepares on its arrival.
+struct LessonMillingTwo::ArrivalSteps {
+    using Step = void (*)(LessonMillingTwo&, viewer::PageContext&);
+
+    static void drawHolderLegend(LessonMillingTwo&, viewer::PageContext& ctx)
+    {
+        viewer::MillingHolderLegend(ctx.canvas(), ctx.page());
     }
-    c.setForeColor(colour(Palette::black));
-    c.setFontSize(12);
+
+    static void removeSpanner(LessonMillingTwo&, viewer::PageContext& ctx)
+    {
+        ui::NoRepaintScope quiet(ctx.screen());
+        ctx.screen().Picture2->setVisible(false);
+        greyUpperColumn(ctx.canvas());
+    }
+
+    static void bringBackHolder(LessonMillingTwo&, viewer::PageContext& ctx)
+    {
+        viewer::MillingHolderLegend(ctx.canvas(), ctx.page());
+        showAt(ctx.screen(), 1, u"autolock.bmp", kHolderLeft, kPictureTop);
+        eraseVerdict(ctx.canvas());
+    }
+
+    static void showConventionalResult(LessonMillingTwo&, viewer::PageContext& ctx)
+    {
+        viewer::LessonScreen& form2 = ctx.screen();
+        ui::Canvas& c = ctx.canvas();
+        ui::NoRepaintScope quiet(form2);
+        form2.Picture2->setVisible(false);
+        form2.Picture1->setVisible(false);
+        form2.Picture1->setLeft(kPictureLeft);
+        showAt(form2, 1, kConventional.result, kPictureLeft, form2.Picture1->top());
+        greyUpperColumn(c);
+        viewer::MillingHolderLegend(c, ctx.page());
+    }
+
+    // The result of a run where the picture stands, its legend, no verdict.
+    static void bringBackResult(viewer::PageContext& ctx, const MillingRun& run)
+    {
+        viewer::LessonScreen& form2 = ctx.screen();
+        showAt(form2, 1, run.result, form2.Picture1->left(), form2.Picture1->top());
+        viewer::MillingHolderLegend(ctx.canvas(), ctx.page());
+        eraseVerdict(ctx.canvas());
+    }
+
+    static void bringBackConventionalResult(LessonMillingTwo&, viewer::PageContext& ctx)
+    {
+        bringBackResult(ctx, kConventional);
+    }
+
+    static void showClimbResult(LessonMillingTwo&, viewer::PageContext& ctx) { bringBackResult(ctx, kClimb); }
+    static void runConventionalMilling(LessonMillingTwo& self, viewer::PageContext& ctx) { self.animate(ctx, false); }
+    static void runClimbMilling(LessonMillingTwo& self, viewer::PageContext& ctx) { self.animate(ctx, true); }
+
+    static void putResultBackLeft(LessonMillingTwo&, viewer::PageContext& ctx)
+    {
+        ctx.screen().Picture1->setLeft(kPictureLeft);
+    }
+
+    static constexpr PageStep<Step> kSteps[] = {
+        {10, onEveryDrawing, drawHolderLegend},
+        {11, from(12), removeSpanner},
+        {12, from(13), bringBackHolder},
+        {13, from(12), showConventionalResult},
+        {14, from(15), bringBackConventionalResult},
+        {14, goingOn, runConventionalMilling},
+        {15, from(14), showClimbResult},
+        {15, from(16), putResultBackLeft},
+        {16, goingOn, runClimbMilling},
+    };
+};
+
+void LessonMillingTwo::arrive(viewer::PageContext& ctx)
+{
+    runPageSteps(ArrivalSteps::kSteps, ctx, *this);
+    ctx.canvas().setForeColor(colour(Palette::black));
+    ctx.canvas().setFontSize(12);
 }
 
 void LessonMillingTwo::printColumnPage(viewer::PageContext& ctx, int page)

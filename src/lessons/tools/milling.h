@@ -36,6 +36,7 @@ public:
     void drawPage(viewer::PageContext& ctx) override;
 
 private:
+    void putCutterInPageVersion(viewer::PageContext& ctx);
     void restorePanels(viewer::PageContext& ctx);
     void clearPanels(viewer::PageContext& ctx);
 };
@@ -88,7 +89,8 @@ public:
 private:
     void textArea(ui::Canvas& c);
     void printColumnPage(viewer::PageContext& ctx, int page);
-    void arrive(viewer::PageContext& ctx, int page);
+    struct ArrivalSteps; // what a page restores or prepares on its arrival
+    void arrive(viewer::PageContext& ctx);
     void spannerPicture(viewer::PageContext& ctx);
     void animate(viewer::PageContext& ctx, bool climb);
     void verdict(viewer::PageContext& ctx, int page);

@@ -2,6 +2,8 @@
 
 #include "lessons/tools/reaming_pages.h"
 
+#include "lessons/page_steps.h"
+
 #include "viewer/lesson_screen.h"
 
 #include "ui/canvas.h"
@@ -55,13 +57,116 @@ void hide(viewer::PageContext& ctx, int box) { ctx.screen().picture(box)->setVis
 // The paint the page's picture changes ask for does not draw the page again.
 void suppressRepaint(viewer::PageContext& ctx) { ui::NoRepaintScope quiet(ctx.screen()); }
 
+// --- what a page restores or prepares on its arrival ---
+
+void removeBothReamers(viewer::PageContext& ctx)
+{
+    hide(ctx, 2);
+    hide(ctx, 3);
+    suppressRepaint(ctx);
+    whiteEraseBox(ctx.canvas());
+}
+
+void eraseBesidePictures(viewer::PageContext& ctx) { whiteEraseBox(ctx.canvas()); }
+
+void showReamerPoint(viewer::PageContext& ctx)
+{
+    hide(ctx, 3);
+    ctx.showPicture(2, u"ruimpunt.bmp", 7200, 3600);
+}
+
+void showDrilledAndReamed(viewer::PageContext& ctx) { ctx.showPicture(2, u"boorruim.bmp", 7200, 3600); }
+void showSurfaceProfiles(viewer::PageContext& ctx) { ctx.showPicture(2, u"ruwhboru.bmp", 7200, 3600); }
+
+void removeSurfaceProfiles(viewer::PageContext& ctx)
+{
+    suppressRepaint(ctx);
+    hide(ctx, 2);
+    whiteEraseBox(ctx.canvas());
+}
+
+void hideLowerPicture(viewer::PageContext& ctx)
+{
+    suppressRepaint(ctx);
+    hide(ctx, 2);
+}
+
+void showUndersizeTable(viewer::PageContext& ctx) { ctx.showPicture(2, kUndersizeTable, 7200, 3600); }
+void showStraightFlutes(viewer::PageContext& ctx) { ctx.showPicture(2, u"ruirecht.bmp", 7200, 3600); }
+void showKeywayHole(viewer::PageContext& ctx) { ctx.showPicture(2, u"gatspgle.bmp", 7200, 3600); }
+
+void bringBackReamer(viewer::PageContext& ctx)
+{
+    ctx.showPicture(1, kReamer, 4800, 1100);
+    toTextBandTop(ctx.canvas());
+    LessonReaming::ReamerInfoBox(ctx);
+}
+
+void showAdjustableReamer(viewer::PageContext& ctx)
+{
+    hide(ctx, 2);
+    ctx.showPicture(1, kAdjustableReamer, 4800, 1100);
+    LessonReaming::ReamerInfoBox(ctx);
+}
+
+void showAdjustableParts(viewer::PageContext& ctx) { ctx.showPicture(2, kAdjustableParts, 7200, 3600); }
+
+void bringBackAdjustableReamer(viewer::PageContext& ctx)
+{
+    hide(ctx, 1);
+    hide(ctx, 2);
+    placePicture(ctx, 1, kAdjustableReamer, 4800, 1100);
+    placePicture(ctx, 2, kAdjustableParts, 7200, 3600);
+    suppressRepaint(ctx);
+    ctx.screen().Picture2->setVisible(true);
+    ctx.screen().Picture1->setVisible(true);
+    LessonReaming::ReamerInfoBox(ctx);
+}
+
+void showConicalReamer(viewer::PageContext& ctx)
+{
+    hide(ctx, 2);
+    hide(ctx, 1);
+    placePicture(ctx, 1, u"ruimconi.bmp", 4800, 1100);
+    placePicture(ctx, 2, u"cranqspi.bmp", 7200, 3600);
+    suppressRepaint(ctx);
+    ctx.screen().Picture1->setVisible(true);
+    ctx.screen().Picture2->setVisible(true);
+    LessonReaming::ReamerInfoBox(ctx);
+}
+
+// The picture work of a page: only on arrival, before the text.
+constexpr ArrivalStep kArrivalSteps[] = {
+    {1, from(2), removeBothReamers},
+    {2, from(1), bothReamers},
+    {4, from(5), bothReamers},
+    {5, from(4), eraseBesidePictures},
+    {5, onEntry, showReamerPoint},
+    {6, onEntry, showDrilledAndReamed},
+    {6, from(7), eraseBesidePictures},
+    {7, onEntry, showSurfaceProfiles},
+    {8, from(7), removeSurfaceProfiles},
+    {9, from(10), hideLowerPicture},
+    {10, from(9), showUndersizeTable},
+    {13, from(14), showUndersizeTable},
+    {14, onEntry, hideLowerPicture},
+    {15, onEntry, showStraightFlutes},
+    {16, onEntry, showKeywayHole},
+    {16, comingBack, bringBackReamer},
+    {17, goingOn, showAdjustableReamer},
+    {17, comingBack, hideLowerPicture},
+    {18, goingOn, showAdjustableParts},
+    {19, comingBack, bringBackAdjustableReamer},
+    {20, goingOn, showConicalReamer},
+};
+
 } // namespace
 
 void LessonReaming::drawPage(viewer::PageContext& ctx)
 {
     const int page = ctx.page();
     if (page >= 0 && page <= kLastContentPage) {
-        arrive(ctx);
+        runPageSteps(kArrivalSteps, ctx);
         printPage(ctx.canvas(), pageText(page));
         if (page == 7) {
             // Under the two surface profiles, on every call.
@@ -72,133 +177,6 @@ void LessonReaming::drawPage(viewer::PageContext& ctx)
         }
     } else if (page == kSummaryPage) {
         printPage(ctx.canvas(), summaryLines());
-    }
-}
-
-// The picture work of a page: only on arrival, before the text.
-void LessonReaming::arrive(viewer::PageContext& ctx)
-{
-    ui::Canvas& c = ctx.canvas();
-    const bool changed = !ctx.repaint();
-    const bool forward = ctx.forward();
-    const bool back = ctx.previous() > ctx.page();
-    switch (ctx.page()) {
-    case 1:
-        if (ctx.cameFrom(2)) {
-            hide(ctx, 2);
-            hide(ctx, 3);
-            suppressRepaint(ctx);
-            whiteEraseBox(c);
-        }
-        break;
-    case 2:
-        if (ctx.cameFrom(1))
-            bothReamers(ctx);
-        break;
-    case 4:
-        if (ctx.cameFrom(5))
-            bothReamers(ctx);
-        break;
-    case 5:
-        if (ctx.cameFrom(4))
-            whiteEraseBox(c);
-        if (changed) {
-            hide(ctx, 3);
-            ctx.showPicture(2, u"ruimpunt.bmp", 7200, 3600);
-        }
-        break;
-    case 6:
-        if (changed) {
-            ctx.showPicture(2, u"boorruim.bmp", 7200, 3600);
-            if (ctx.cameFrom(7))
-                whiteEraseBox(c);
-        }
-        break;
-    case 7:
-        if (changed)
-            ctx.showPicture(2, u"ruwhboru.bmp", 7200, 3600);
-        break;
-    case 8:
-        if (ctx.cameFrom(7)) {
-            suppressRepaint(ctx);
-            hide(ctx, 2);
-            whiteEraseBox(c);
-        }
-        break;
-    case 9:
-        if (ctx.cameFrom(10)) {
-            suppressRepaint(ctx);
-            hide(ctx, 2);
-        }
-        break;
-    case 10:
-        if (ctx.cameFrom(9))
-            ctx.showPicture(2, kUndersizeTable, 7200, 3600);
-        break;
-    case 13:
-        if (ctx.cameFrom(14))
-            ctx.showPicture(2, kUndersizeTable, 7200, 3600);
-        break;
-    case 14:
-        if (changed) {
-            suppressRepaint(ctx);
-            hide(ctx, 2);
-        }
-        break;
-    case 15:
-        if (changed)
-            ctx.showPicture(2, u"ruirecht.bmp", 7200, 3600);
-        break;
-    case 16:
-        if (changed)
-            ctx.showPicture(2, u"gatspgle.bmp", 7200, 3600);
-        if (back) {
-            ctx.showPicture(1, kReamer, 4800, 1100);
-            toTextBandTop(c);
-            ReamerInfoBox(ctx);
-        }
-        break;
-    case 17:
-        if (forward) {
-            hide(ctx, 2);
-            ctx.showPicture(1, kAdjustableReamer, 4800, 1100);
-            ReamerInfoBox(ctx);
-        }
-        if (back) {
-            suppressRepaint(ctx);
-            hide(ctx, 2);
-        }
-        break;
-    case 18:
-        if (forward)
-            ctx.showPicture(2, kAdjustableParts, 7200, 3600);
-        break;
-    case 19:
-        if (back) {
-            hide(ctx, 1);
-            hide(ctx, 2);
-            placePicture(ctx, 1, kAdjustableReamer, 4800, 1100);
-            placePicture(ctx, 2, kAdjustableParts, 7200, 3600);
-            suppressRepaint(ctx);
-            ctx.screen().Picture2->setVisible(true);
-            ctx.screen().Picture1->setVisible(true);
-            ReamerInfoBox(ctx);
-        }
-        break;
-    case 20:
-        if (forward) {
-            hide(ctx, 2);
-            hide(ctx, 1);
-            placePicture(ctx, 1, u"ruimconi.bmp", 4800, 1100);
-            placePicture(ctx, 2, u"cranqspi.bmp", 7200, 3600);
-            suppressRepaint(ctx);
-            ctx.screen().Picture1->setVisible(true);
-            ctx.screen().Picture2->setVisible(true);
-            ReamerInfoBox(ctx);
-        }
-        break;
-    default:
-        break;
     }
 }
 

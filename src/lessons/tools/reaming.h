@@ -14,9 +14,6 @@ public:
     void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
     static void ReamerInfoBox(viewer::PageContext& ctx);
-
-private:
-    static void arrive(viewer::PageContext& ctx);
 };
 
 } // namespace lessons

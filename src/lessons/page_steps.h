@@ -1,0 +1,68 @@
+#pragma once
+// What a page restores or prepares on the screen, by the way the pupil came
+// to it, as a table of named steps: { page, arrival, step }. The steps of the
+// page on the screen run in the order of the table, each only on its
+// arrival, so a chapter reads as a list ("page 3, coming back from page 4:
+// show the tap again") instead of branches on the page left.
+#include "viewer/chapter.h"
+
+#include <functional>
+
+namespace lessons {
+
+// The ways a page can be reached.
+struct Arrival {
+    enum Kind { Always, Entered, Forward, Back, From };
+    Kind kind;
+    int from = -1; // the page left, for From
+
+    bool holds(const viewer::PageContext& ctx) const
+    {
+        switch (kind) {
+        case Always:
+            return true;
+        case Entered:
+            return !ctx.repaint();
+        case Forward:
+            return ctx.forward();
+        case Back:
+            return ctx.previous() > ctx.page();
+        case From:
+            return ctx.cameFrom(from);
+        }
+        return false;
+    }
+};
+
+// On every drawing of the page, a repaint too.
+inline constexpr Arrival onEveryDrawing {Arrival::Always};
+// On every way in but a repaint.
+inline constexpr Arrival onEntry {Arrival::Entered};
+// From an earlier page, by Verder or a jump.
+inline constexpr Arrival goingOn {Arrival::Forward};
+// From a later page, by Terug or a jump.
+inline constexpr Arrival comingBack {Arrival::Back};
+// From that one page.
+constexpr Arrival from(int page) { return {Arrival::From, page}; }
+
+template <typename Step> struct PageStep {
+    int page;
+    Arrival when;
+    Step step;
+};
+
+// Runs the steps of the page on the screen whose arrival holds, in table
+// order; `self` (the chapter, for member steps) comes before the context.
+template <typename Steps, typename... Self>
+void runPageSteps(const Steps& steps, viewer::PageContext& ctx, Self&... self)
+{
+    for (const auto& s : steps)
+        if (s.page == ctx.page() && s.when.holds(ctx))
+            std::invoke(s.step, self..., ctx);
+}
+
+// The common kind: a free function of the context.
+using Step = void (*)(viewer::PageContext&);
+using ArrivalStep = PageStep<Step>;
+
+} // namespace lessons
