@@ -204,7 +204,7 @@ TopicTable withExplanations(TopicTable table)
 {
     for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
         table[topic].explanation = [topic](QuizScreen& screen) {
-            PictureBoxSlot slot(*screen.Picture1);
+            PictureBoxSlot slot(*screen.questionPicture);
             drawExplanation(screen, topic, slot);
         };
     }

@@ -44,11 +44,11 @@ void QuizIsoFitsTable(QuizScreen& f)
     content::drawIsoFitsTable(f.canvas(), options);
 }
 
-void QuizVdnDiagram(QuizScreen& f) { content::VdnDiagram(f.Picture3->canvas()); }
+void QuizVdnDiagram(QuizScreen& f) { content::VdnDiagram(f.diagramBox->canvas()); }
 
 void QuizWorkpieceSketch(QuizScreen& f)
 {
-    ui::PictureBox* box = f.Picture4;
+    ui::PictureBox* box = f.sketchBox;
     box->canvas().setBackColor(colour(Palette::white));
     box->cls();
     box->move(500, 3500, 4000, 2100);
@@ -141,7 +141,7 @@ void blankPanel(ui::Canvas& c, double left)
 
 void placeOptions(QuizScreen& f, double left)
 {
-    ui::OptionButton* options[3] = {f.Option1, f.Option2, f.Option3};
+    ui::OptionButton* options[3] = {f.firstAnswerOption, f.secondAnswerOption, f.thirdAnswerOption};
     for (int i = 0; i < 3; ++i)
         options[i]->move(left, kOptionTops[i]);
 }
@@ -169,12 +169,12 @@ void tableQuestion(QuizScreen& f, TableTopic topic)
     blankPanel(c, 5160);
     const int first = topic == TableTopic::Speed ? 6 : 7;
     if (f.questionNumber() == first && f.drawnQuestion() != first) {
-        f.HScroll1->setVisible(true);
-        f.VScroll1->setVisible(true);
+        f.columnBar->setVisible(true);
+        f.rowBar->setVisible(true);
         placeOptions(f, 5500);
-        f.Command1->setTop(kFigureButtonTop);
-        f.Command2->setTop(kFigureButtonTop);
-        f.Command2->setVisible(topic == TableTopic::Speed);
+        f.nextButton->setTop(kFigureButtonTop);
+        f.helpButton->setTop(kFigureButtonTop);
+        f.helpButton->setVisible(topic == TableTopic::Speed);
         // The table comes with the repaint that these moves cause; a quiz
         // that ended without its review left them in place, and then the
         // repaint is asked for here.
@@ -215,16 +215,16 @@ void vdnQuestion(QuizScreen& f)
     if (f.questionNumber() == 7 && f.drawnQuestion() != 7) {
         c.cls();
         placeOptions(f, 6800);
-        f.Picture4->setVisible(false);
-        for (ui::PictureBox* p : {f.Picture1, f.Picture2, f.Picture3})
+        f.sketchBox->setVisible(false);
+        for (ui::PictureBox* p : {f.questionPicture, f.diameterLine, f.diagramBox})
             p->setVisible(true);
-        f.VScroll1->setVisible(true);
-        f.HScroll1->setVisible(true);
-        f.Command1->setTop(kFigureButtonTop);
-        f.Command2->setVisible(false);
+        f.rowBar->setVisible(true);
+        f.columnBar->setVisible(true);
+        f.nextButton->setTop(kFigureButtonTop);
+        f.helpButton->setVisible(false);
         QuizVdnDiagram(f);
-        f.Picture1->cls();
-        f.Picture2->cls();
+        f.questionPicture->cls();
+        f.diameterLine->cls();
         const QColor black = colour(Palette::black);
         c.setDrawWidth(3);
         c.line(6400, 0, 6400, 7500, black);
@@ -255,21 +255,21 @@ void vdnBeside(QuizScreen& f)
 {
     const int number = f.questionNumber();
     if (number == content::kQuestionsPerQuiz + 1) {
-        for (ui::PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4})
+        for (ui::PictureBox* p : {f.questionPicture, f.diameterLine, f.diagramBox, f.sketchBox})
             p->setVisible(false);
         return;
     }
     if (number == 3) {
-        if (!f.Picture4->visible()) {
+        if (!f.sketchBox->visible()) {
             ui::NoRepaintScope quiet(f);
         }
         QuizWorkpieceSketch(f);
-        f.Picture4->setVisible(true);
+        f.sketchBox->setVisible(true);
         return;
     }
-    if (f.Picture4->visible()) {
+    if (f.sketchBox->visible()) {
         ui::NoRepaintScope quiet(f);
-        f.Picture4->setVisible(false);
+        f.sketchBox->setVisible(false);
     }
 }
 

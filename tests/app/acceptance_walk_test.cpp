@@ -202,15 +202,15 @@ protected:
             const content::QuizQuestion bank = content::fetchQuestion(topic, q);
             const QStringView answer = letter == u'A' ? bank.answerA : letter == u'B' ? bank.answerB : bank.answerC;
             ui::OptionButton* chosen = nullptr;
-            for (ui::OptionButton* o : {form6->Option1, form6->Option2, form6->Option3})
+            for (ui::OptionButton* o : {form6->firstAnswerOption, form6->secondAnswerOption, form6->thirdAnswerOption})
                 if (o->visible() && o->caption() == answer)
                     chosen = o;
             ASSERT_NE(chosen, nullptr) << "topic " << topic << " question " << q;
             click(chosen);
-            click(form6->Command1);
+            click(form6->nextButton);
         }
         for (int steps = 0; form6->shown() && steps < 12; ++steps)
-            click(form6->Command1);
+            click(form6->nextButton);
         ASSERT_FALSE(form6->shown()) << "topic " << topic;
     }
 
