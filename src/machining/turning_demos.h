@@ -24,10 +24,10 @@ namespace machining {
 // What the scripts move, draw on and wait with.
 struct DemoParts {
     ui::Canvas& canvas;
-    ui::PictureBox& tool; // Picture1: the tool, or the milled workpiece
-    ui::PictureBox& display; // Picture2: the chuck or the cutter
-    std::array<ui::PictureBox*, 3> frames; // Picture3 to Picture5: the frame stores
-    ui::PictureBox& partingShank; // Picture6: the parting tool's lower part
+    ui::PictureBox& tool; // the tool, or the milled workpiece
+    ui::PictureBox& display; // the chuck or the cutter
+    std::array<ui::PictureBox*, 3> frames; // the frame stores
+    ui::PictureBox& partingShank; // the parting tool's lower part
     double& animX;
     double& animY;
     std::function<void()> stepDelay;

@@ -328,7 +328,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
         if (r.kind == ui::DrawRecord::Text)
             shown << r.text;
     checkpoint("results table", sha1(shown.join(u'\n').toUtf8()));
-    click(form5->Command1);
+    click(form5->previousMenuButton);
     ASSERT_EQ(front(), form1);
     click(form1->hoofdstoppen);
     ASSERT_EQ(front(), form7);

@@ -143,7 +143,7 @@ TEST_F(LessonButtonsTest, EveryLessonButtonOpensItsScreenAndComesBackAtAClick)
                     dialogs.answer(platform::MsgBox::Yes);
                 click(form2->Command8);
             } else if (front == form5) {
-                click(form5->Command1);
+                click(form5->previousMenuButton);
             } else {
                 testing_support::clickAt(front, 4800, 3600);
                 testing_support::settle();
@@ -177,7 +177,7 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
     EXPECT_EQ(form2->Text1->fontSize(), 20);
     for (int n = 1; n <= 10; ++n)
         EXPECT_TRUE(form2->command(n)->visible()) << n;
-    EXPECT_EQ(form5->Command2->caption(), u"Bewerk"_s);
+    EXPECT_EQ(form5->demoButton->caption(), u"Bewerk"_s);
     EXPECT_EQ(form2->canvas().backColor(), colour(Palette::white));
 }
 
@@ -186,7 +186,7 @@ TEST_F(LessonButtonsTest, MillingLeavesTheDemoCaptionAndPanelThreeNamesTheShellE
     form5->setDemoButtonCaption(u"Tegenlopend");
     openSubMenu(2);
     click(form4->Command1);
-    EXPECT_EQ(form5->Command2->caption(), u"Tegenlopend"_s);
+    EXPECT_EQ(form5->demoButton->caption(), u"Tegenlopend"_s);
     EXPECT_EQ(form2->Command6->caption(), u"toon Mantkop."_s);
     EXPECT_TRUE(form2->Text3->text().isEmpty());
     EXPECT_EQ(state::session().lesson, 3);
