@@ -196,7 +196,7 @@ ui::Screen* fitCalculatorAfterAStep(Session& s)
 
 void leaveTables(Session& s)
 {
-    click(s.screen<tables::TablesScreen>(ScreenId::Tables)->Command11);
+    click(s.screen<tables::TablesScreen>(ScreenId::Tables)->previousMenuButton);
     backToMainMenu(s);
 }
 

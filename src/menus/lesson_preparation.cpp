@@ -180,7 +180,7 @@ void PrepareTablesForm(ui::Stage& stage)
     auto centredPicture = [&](QStringView file, double x, double y) {
         const QSizeF size = form8->loadTablesPicture(file);
         form8->moveTablesPicture(x - size.width() / 2, y - size.height() / 2);
-        form8->setTablesVisible(C::Picture1, true);
+        form8->setTablesVisible(C::pagePicture, true);
     };
     // The scroll bar that pages the tables: place and range under the guard.
     auto pager = [&](double left, int max, int large) {
@@ -204,21 +204,21 @@ void PrepareTablesForm(ui::Stage& stage)
         captions();
     } else if (subject == 5 && lesson == 11) {
         if (form8) {
-            for (C c : {C::Command1, C::Command2, C::Command3, C::Command4, C::Picture1, C::VScroll1})
+            for (C c : {C::tableButton1, C::tableButton2, C::tableButton3, C::tableButton4, C::pagePicture, C::pageBar})
                 form8->setTablesVisible(c, false);
             form8->loadTablesPicture(u"losspass.bmp");
             form8->moveTablesPicture(500, 4960);
-            form8->setTablesVisible(C::Picture1, true);
+            form8->setTablesVisible(C::pagePicture, true);
             form8->resetFitSetting();
         }
     } else if (subject == 5 && lesson == 12) {
         if (!form8)
             return;
-        for (C c : {C::Command1, C::Command2, C::Command3, C::Command4})
+        for (C c : {C::tableButton1, C::tableButton2, C::tableButton3, C::tableButton4})
             form8->setTablesVisible(c, true);
         captions();
-        form8->setTablesVisible(C::Picture1, false);
-        form8->setTablesVisible(C::VScroll1, false);
+        form8->setTablesVisible(C::pagePicture, false);
+        form8->setTablesVisible(C::pageBar, false);
     }
 }
 
