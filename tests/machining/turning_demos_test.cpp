@@ -120,9 +120,9 @@ TEST_F(TurningTest, LongitudinalTurningCutsOneStepAboveEachPassDepth)
     ASSERT_FALSE(blueCutTops().empty());
     EXPECT_EQ(*blueCutTops().rbegin(), 4030 - 2620);
     // The chuck turns from its first frame on.
-    const QImage klauw2 = picture("klauw2.bmp");
+    const QImage secondChuckFrame = picture("klauw2.bmp");
     const auto firstTurn
-        = std::find_if(steps.begin(), steps.end(), [&](const TurningStep& s) { return s.chuck != klauw2; });
+        = std::find_if(steps.begin(), steps.end(), [&](const TurningStep& s) { return s.chuck != secondChuckFrame; });
     ASSERT_NE(firstTurn, steps.end());
     EXPECT_EQ(firstTurn->chuck, picture("klauw1.bmp"));
     click(machining->previousMenuButton);

@@ -61,34 +61,36 @@ struct TopicWalk {
     std::set<int> loading;
 };
 
-const Shown kMesb {"mesbhard.bmp"};
-const Shown kMant {"mantfrsn.bmp"};
-const Shown kSpie {"spiefrsn.bmp"};
-const Shown kVerztoet {"verztoet.bmp"};
-const Shown kTaberuim {"taberuim.bmp"};
-const Shown kPastoets {"pastoets.bmp"};
+const Shown kCarbideKnifeTool {"mesbhard.bmp"};
+const Shown kShellMill {"mantfrsn.bmp"};
+const Shown kKeywayCutter {"spiefrsn.bmp"};
+const Shown kCountersinkPicture {"verztoet.bmp"};
+const Shown kReamerTablePicture {"taberuim.bmp"};
+const Shown kFitsPicture {"pastoets.bmp"};
 
 const TopicWalk kWalks[] = {
-    {1, {{9, kMesb}, {10, kMesb}}, {9}},
+    {1, {{9, kCarbideKnifeTool}, {10, kCarbideKnifeTool}}, {9}},
     {2, {}, {}},
     {3, {}, {}},
-    {4, {{4, kMant}, {5, kMant}, {6, kMant}, {7, kSpie}, {8, kSpie}, {9, {"teglofrh.bmp"}}, {10, {"aulocksl.bmp"}}},
+    {4,
+        {{4, kShellMill}, {5, kShellMill}, {6, kShellMill}, {7, kKeywayCutter}, {8, kKeywayCutter},
+            {9, {"teglofrh.bmp"}}, {10, {"aulocksl.bmp"}}},
         {4, 7, 9, 10}},
     {5,
         {{5, {"centgat.bmp"}}, {6, {"penboor.bmp"}}, {7, {"cilboor.bmp", 1000, 3500, false}}, {8, {"centboor.bmp"}},
             {9, {"verzboor.bmp"}}, {10, {"trapboor.bmp"}}},
         {5, 6, 7, 8, 9, 10}},
     {6,
-        {{6, {"ruimklha.bmp"}}, {7, kTaberuim}, {8, kTaberuim}, {9, {"ruimklma.bmp"}},
+        {{6, {"ruimklha.bmp"}}, {7, kReamerTablePicture}, {8, kReamerTablePicture}, {9, {"ruimklma.bmp"}},
             {10, {"ruiverst.bmp", 100, 4000}}},
         {6, 7, 9, 10}},
     {7, {}, {}},
-    {8, {{6, kVerztoet}, {7, kVerztoet}, {10, {"cilkblok.bmp"}}}, {6, 10}},
+    {8, {{6, kCountersinkPicture}, {7, kCountersinkPicture}, {10, {"cilkblok.bmp"}}}, {6, 10}},
     {9, {{1, {"snijplaa.bmp"}}, {2, {"tap2e.bmp"}}, {5, {"wringij.bmp", 100, 4000}}, {8, {"snijraam.bmp", 100, 4000}}},
         {1, 2, 5, 8}},
     {10,
-        {{3, kPastoets}, {4, kPastoets}, {5, kPastoets}, {6, kPastoets}, {7, kPastoets}, {8, kPastoets}, {9, kPastoets},
-            {10, kPastoets}},
+        {{3, kFitsPicture}, {4, kFitsPicture}, {5, kFitsPicture}, {6, kFitsPicture}, {7, kFitsPicture},
+            {8, kFitsPicture}, {9, kFitsPicture}, {10, kFitsPicture}},
         {3}},
     {11, {}, {}},
 };
