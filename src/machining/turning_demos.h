@@ -66,8 +66,11 @@ public:
     void AdvanceChuckFrame();
 
 private:
+    void longitudinalPass(const LongitudinalPass& pass, bool carbide);
     void facing(bool carbide);
+    void facingPass(const FacingPass& pass, bool carbide);
     void parting(bool carbide);
+    void cutGroove(const Groove& groove, bool carbide);
     // The tool to (x, y) in one move.
     void toolAt(double x, double y);
     void whiteLine(double x1, double y1, double x2, double y2);

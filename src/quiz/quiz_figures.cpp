@@ -46,16 +46,44 @@ void QuizIsoFitsTable(QuizScreen& f)
 
 void QuizVdnDiagram(QuizScreen& f) { content::VdnDiagram(f.diagramBox->canvas()); }
 
-void QuizWorkpieceSketch(QuizScreen& f)
-{
-    ui::PictureBox* box = f.sketchBox;
-    box->canvas().setBackColor(colour(Palette::white));
-    box->cls();
-    box->move(500, 3500, 4000, 2100);
-    auto& c = box->canvas();
-    c.setAutoRedraw(true);
+namespace {
 
-    // Three steps at 30 twips to the millimetre: 40, 30 and 10 across.
+// Each dimension of the workpiece sketch: two extension lines, the
+// dimension line and four arrow-head strokes.
+struct Stroke {
+    double x1, y1, x2, y2;
+};
+constexpr Stroke kSketchDimensions[] = {
+    // diameter 40
+    {270, 300, 600, 300},
+    {270, 1500, 600, 1500},
+    {300, 300, 300, 1500},
+    {300, 300, 255, 500},
+    {300, 300, 345, 500},
+    {300, 1500, 255, 1300},
+    {300, 1500, 345, 1300},
+    // diameter 10
+    {2550, 750, 2880, 750},
+    {2550, 1050, 2880, 1050},
+    {2850, 500, 2850, 1300},
+    {2850, 800, 2805, 600},
+    {2850, 800, 2895, 600},
+    {2850, 1050, 2805, 1250},
+    {2850, 1050, 2895, 1250},
+    // diameter 30
+    {1950, 450, 3225, 450},
+    {1950, 1350, 3225, 1350},
+    {3180, 450, 3180, 1350},
+    {3180, 450, 3135, 650},
+    {3180, 450, 3225, 650},
+    {3180, 1350, 3135, 1150},
+    {3180, 1350, 3225, 1150},
+};
+
+// Three steps at 30 twips to the millimetre: 40, 30 and 10 across, and the
+// centre line.
+void drawSketchSteps(ui::Canvas& c)
+{
     const QColor black = colour(Palette::black);
     c.setDrawWidth(3);
     c.line(600, 300, 1350, 1500, black, ui::BoxKind::Box);
@@ -65,40 +93,13 @@ void QuizWorkpieceSketch(QuizScreen& f)
     c.setDrawStyle(3); // dash-dot
     c.line(540, 900, 2610, 900, black);
     c.setDrawStyle(0);
+}
 
-    // Each dimension: two extension lines, the dimension line and four
-    // arrow-head strokes.
-    struct Stroke {
-        double x1, y1, x2, y2;
-    };
-    constexpr Stroke kDimensions[] = {
-        // diameter 40
-        {270, 300, 600, 300},
-        {270, 1500, 600, 1500},
-        {300, 300, 300, 1500},
-        {300, 300, 255, 500},
-        {300, 300, 345, 500},
-        {300, 1500, 255, 1300},
-        {300, 1500, 345, 1300},
-        // diameter 10
-        {2550, 750, 2880, 750},
-        {2550, 1050, 2880, 1050},
-        {2850, 500, 2850, 1300},
-        {2850, 800, 2805, 600},
-        {2850, 800, 2895, 600},
-        {2850, 1050, 2805, 1250},
-        {2850, 1050, 2895, 1250},
-        // diameter 30
-        {1950, 450, 3225, 450},
-        {1950, 1350, 3225, 1350},
-        {3180, 450, 3180, 1350},
-        {3180, 450, 3135, 650},
-        {3180, 450, 3225, 650},
-        {3180, 1350, 3135, 1150},
-        {3180, 1350, 3225, 1150},
-    };
+// The dimensions in light red and their figures.
+void drawSketchDimensions(ui::Canvas& c)
+{
     const QColor red = colour(Palette::lightRed);
-    for (const Stroke& s : kDimensions)
+    for (const Stroke& s : kSketchDimensions)
         c.line(s.x1, s.y1, s.x2, s.y2, red);
 
     c.setForeColor(red);
@@ -116,6 +117,20 @@ void QuizWorkpieceSketch(QuizScreen& f)
         c.setCurrentY(figure.y);
         c.print(figure.text.toString());
     }
+}
+
+} // namespace
+
+void QuizWorkpieceSketch(QuizScreen& f)
+{
+    ui::PictureBox* box = f.sketchBox;
+    box->canvas().setBackColor(colour(Palette::white));
+    box->cls();
+    box->move(500, 3500, 4000, 2100);
+    auto& c = box->canvas();
+    c.setAutoRedraw(true);
+    drawSketchSteps(c);
+    drawSketchDimensions(c);
 }
 
 QRectF speedColumnBox(int n) { return content::columnBar(n); }

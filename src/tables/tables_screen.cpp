@@ -125,90 +125,107 @@ void TablesScreen::SetInkBlack() { canvas().setForeColor(colour(Palette::black))
 
 void TablesScreen::DrawThreadTableFrame()
 {
-    ui::Canvas& c = canvas();
     const int lesson = state::session().lesson;
+    if (lesson == 8)
+        drawTapDrillFrame();
+    else if (lesson == 9)
+        drawDimensionFrame();
+    canvas().setForeColor(colour(Palette::black));
+}
+
+// The tap-drill page: the table's panel with four row blocks, the subtitle
+// box and the picture area, heading and column header.
+void TablesScreen::drawTapDrillFrame()
+{
+    ui::Canvas& c = canvas();
     const QColor black = colour(Palette::black);
     const QColor white = colour(Palette::white);
     const QColor darkGrey = colour(Palette::darkGrey);
     const QColor red = colour(Palette::red);
-    if (lesson == 8) {
-        c.cls();
-        ui::Draw3DSunken(c, 200, 200, 5000, 6800);
-        ui::Draw3DRaised(c, 230, 230, 4970, 6770);
-        ui::Draw3DRaised(c, 450, 1200, 4000, 6400);
-        ui::Draw3DRaised(c, 450, 450, 4800, 900);
-        ui::Draw3DSunken(c, 4300, 4700, 4800, 6400);
-        c.line(215, 215, 4985, 6785, darkGrey, ui::BoxKind::Box);
-        for (double top : {1680.0, 2880.0, 4080.0, 5280.0})
-            ui::Draw3DSunken(c, 500, top, 3950, top + 970);
-        ui::Draw3DSunken(c, 5300, 2200, 9400, 2730);
-        c.line(5315, 230, 9370, 1970, white, ui::BoxKind::BoxFilled);
-        c.setDrawWidth(2);
-        ui::Draw3DSunken(c, 6700, 3500, 9400, 6200);
-        ui::Draw3DSunken(c, 6700, 6500, 9400, 7100);
-        c.line(5300, 215, 9400, 2000, black, ui::BoxKind::Box);
-        c.setDrawWidth(1);
+    c.cls();
+    ui::Draw3DSunken(c, 200, 200, 5000, 6800);
+    ui::Draw3DRaised(c, 230, 230, 4970, 6770);
+    ui::Draw3DRaised(c, 450, 1200, 4000, 6400);
+    ui::Draw3DRaised(c, 450, 450, 4800, 900);
+    ui::Draw3DSunken(c, 4300, 4700, 4800, 6400);
+    c.line(215, 215, 4985, 6785, darkGrey, ui::BoxKind::Box);
+    for (double top : {1680.0, 2880.0, 4080.0, 5280.0})
+        ui::Draw3DSunken(c, 500, top, 3950, top + 970);
+    ui::Draw3DSunken(c, 5300, 2200, 9400, 2730);
+    c.line(5315, 230, 9370, 1970, white, ui::BoxKind::BoxFilled);
+    c.setDrawWidth(2);
+    ui::Draw3DSunken(c, 6700, 3500, 9400, 6200);
+    ui::Draw3DSunken(c, 6700, 6500, 9400, 7100);
+    c.line(5300, 215, 9400, 2000, black, ui::BoxKind::Box);
+    c.setDrawWidth(1);
+    c.setFontSize(14);
+    c.setForeColor(black);
+    c.setCurrentX(1000);
+    c.setCurrentY(500);
+    c.print(texts::kTapDrillHeading.toString());
+    c.setFontSize(10);
+    c.setForeColor(red);
+    c.setCurrentX(kTapDrillHeaderX);
+    c.setCurrentY(1300);
+    c.print(texts::kTapDrillHeader.toString());
+}
+
+// The dimension page: an L-shaped panel around the picture area, three row
+// blocks, the chosen table's title, legend and column header.
+void TablesScreen::drawDimensionFrame()
+{
+    ui::Canvas& c = canvas();
+    const QColor black = colour(Palette::black);
+    const QColor white = colour(Palette::white);
+    const QColor darkGrey = colour(Palette::darkGrey);
+    c.cls();
+    // An L-shaped panel that leaves the picture area at the upper right free.
+    c.line(200, 200, 4700, 200, black);
+    c.lineTo(4700, 2950, white);
+    c.lineTo(6500, 2950, black);
+    c.lineTo(6500, 7100, white);
+    c.lineTo(200, 7100, white);
+    c.lineTo(200, 200, black);
+    c.line(4670, 2980, 6470, 2980, white);
+    c.lineTo(6470, 7070, black);
+    c.lineTo(230, 7070, black);
+    c.lineTo(230, 230, white);
+    c.lineTo(4670, 230, white);
+    c.lineTo(4670, 2995, black);
+    c.line(215, 215, 4685, 215, darkGrey);
+    c.lineTo(4685, 2965, darkGrey);
+    c.lineTo(6485, 2965, darkGrey);
+    c.lineTo(6485, 7085, darkGrey);
+    c.lineTo(215, 7085, darkGrey);
+    c.lineTo(215, 215, darkGrey);
+    ui::Draw3DRaised(c, 450, 3080, 5500, 6970);
+    ui::Draw3DRaised(c, 450, 450, 4300, 900);
+    ui::Draw3DSunken(c, 450, 1100, 4300, 2800);
+    ui::Draw3DSunken(c, 5800, 4700, 6300, 6400);
+    for (double top : {3480.0, 4680.0, 5880.0})
+        ui::Draw3DSunken(c, 500, top, 5450, top + 970);
+    c.line(4875, 230, 9370, 2800, white, ui::BoxKind::BoxFilled);
+    c.setDrawWidth(2);
+    ui::Draw3DSunken(c, 6700, 3500, 9400, 6200);
+    ui::Draw3DSunken(c, 6700, 6500, 9400, 7100);
+    c.line(4845, 215, 9400, 2830, black, ui::BoxKind::Box);
+    c.setDrawWidth(1);
+    const QStringView title = texts::dimensionTitle(chosenTable);
+    if (!title.isEmpty()) {
         c.setFontSize(14);
         c.setForeColor(black);
-        c.setCurrentX(1000);
+        c.setCurrentX(800);
         c.setCurrentY(500);
-        c.print(texts::kTapDrillHeading.toString());
-        c.setFontSize(10);
-        c.setForeColor(red);
-        c.setCurrentX(kTapDrillHeaderX);
-        c.setCurrentY(1300);
-        c.print(texts::kTapDrillHeader.toString());
-    } else if (lesson == 9) {
-        c.cls();
-        // An L-shaped panel that leaves the picture area at the upper right free.
-        c.line(200, 200, 4700, 200, black);
-        c.lineTo(4700, 2950, white);
-        c.lineTo(6500, 2950, black);
-        c.lineTo(6500, 7100, white);
-        c.lineTo(200, 7100, white);
-        c.lineTo(200, 200, black);
-        c.line(4670, 2980, 6470, 2980, white);
-        c.lineTo(6470, 7070, black);
-        c.lineTo(230, 7070, black);
-        c.lineTo(230, 230, white);
-        c.lineTo(4670, 230, white);
-        c.lineTo(4670, 2995, black);
-        c.line(215, 215, 4685, 215, darkGrey);
-        c.lineTo(4685, 2965, darkGrey);
-        c.lineTo(6485, 2965, darkGrey);
-        c.lineTo(6485, 7085, darkGrey);
-        c.lineTo(215, 7085, darkGrey);
-        c.lineTo(215, 215, darkGrey);
-        ui::Draw3DRaised(c, 450, 3080, 5500, 6970);
-        ui::Draw3DRaised(c, 450, 450, 4300, 900);
-        ui::Draw3DSunken(c, 450, 1100, 4300, 2800);
-        ui::Draw3DSunken(c, 5800, 4700, 6300, 6400);
-        for (double top : {3480.0, 4680.0, 5880.0})
-            ui::Draw3DSunken(c, 500, top, 5450, top + 970);
-        c.line(4875, 230, 9370, 2800, white, ui::BoxKind::BoxFilled);
-        c.setDrawWidth(2);
-        ui::Draw3DSunken(c, 6700, 3500, 9400, 6200);
-        ui::Draw3DSunken(c, 6700, 6500, 9400, 7100);
-        c.line(4845, 215, 9400, 2830, black, ui::BoxKind::Box);
-        c.setDrawWidth(1);
-        const QStringView title = texts::dimensionTitle(chosenTable);
-        if (!title.isEmpty()) {
-            c.setFontSize(14);
-            c.setForeColor(black);
-            c.setCurrentX(800);
-            c.setCurrentY(500);
-            c.print(title.toString());
-        }
-        c.setFontSize(12);
-        c.setForeColor(colour(Palette::blue));
-        c.setCurrentY(1400);
-        for (QStringView line : texts::dimensionLegend()) {
-            c.setCurrentX(800);
-            c.print(line.toString());
-        }
-        printDimensionHeader();
+        c.print(title.toString());
     }
-    c.setForeColor(black);
+    c.setFontSize(12);
+    c.setForeColor(colour(Palette::blue));
+    c.setCurrentY(1400);
+    for (QStringView line : texts::dimensionLegend()) {
+        c.setCurrentX(800);
+        c.print(line.toString());
+    }
+    printDimensionHeader();
 }
 
 void TablesScreen::printDimensionHeader()

@@ -70,6 +70,8 @@ public:
     FitCalculatorPage& fitPage() { return *fitPage_; }
 
     void DrawTablesPage();
+    // The frame of the thread page of the session's lesson (8 tap drills,
+    // 9 dimensions), ending in black ink.
     void DrawThreadTableFrame();
     void SetInkBlue();
     void SetInkBlack();
@@ -100,6 +102,8 @@ private:
     void onPreviousMenuClicked();
     bool onFitCalculator() const;
     bool onPreferredFits() const;
+    void drawTapDrillFrame();
+    void drawDimensionFrame();
     void leave();
     ui::CommandButton* tableButton(int n) const;
 
