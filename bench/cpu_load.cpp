@@ -124,7 +124,7 @@ int turningDemo(int argc, char** argv)
             std::_Exit(0);
         }
     };
-    click(machining->Command2);
+    click(machining->demoButton);
     return 1; // the demonstration ended before 80 steps
 }
 

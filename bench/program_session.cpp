@@ -156,8 +156,8 @@ ui::Screen* isoFigureQuestion(Session& s)
     ui::toQuiz(*s.screen<ui::Screen>(ScreenId::MainMenu), 11);
     settle();
     while (quiz->questionNumber() < 7 && quiz->quizMode() == 0) {
-        click(quiz->Option1);
-        click(quiz->Command1);
+        click(quiz->firstAnswerOption);
+        click(quiz->nextButton);
     }
     return quiz;
 }
@@ -196,7 +196,7 @@ ui::Screen* fitCalculatorAfterAStep(Session& s)
 
 void leaveTables(Session& s)
 {
-    click(s.screen<tables::TablesScreen>(ScreenId::Tables)->Command11);
+    click(s.screen<tables::TablesScreen>(ScreenId::Tables)->previousMenuButton);
     backToMainMenu(s);
 }
 

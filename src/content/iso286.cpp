@@ -287,31 +287,27 @@ QString formatMillimetres(int hundredths, const QLocale& locale)
     return platform::formatNumber(rounded / 1000.0, QStringLiteral("0.000"), locale);
 }
 
-FitResult ComputeFit(
-    const IsoTables& tables, const FitSetting& setting, int sizeRange, int gradeSizeRange, const QLocale& locale)
+namespace {
+
+// The clearances of two defined classes and the kind of fit they make.
+void classifyFit(FitResult& result)
 {
-    FitResult result;
-    result.sizeRange = FindFineSizeRange(setting.nominalSize, sizeRange);
-    result.gradeSizeRange = FindCoarseSizeRange(setting.nominalSize, gradeSizeRange);
-    const TableReader reader(tables, result.sizeRange, result.gradeSizeRange);
-    const int n = setting.nominalSize * kPerMillimetre;
+    result.largestClearance = result.hole->upper - result.shaft->lower;
+    result.smallestClearance = result.hole->lower - result.shaft->upper;
+    if (*result.smallestClearance >= 0)
+        result.kind = FitKind::Clearance;
+    else if (*result.largestClearance > 0)
+        result.kind = FitKind::Transition;
+    else
+        result.kind = FitKind::Interference;
+}
 
-    result.hole = holeLimits(reader, n, setting.holeLetter, setting.holeGrade);
-    result.shaft = shaftLimits(reader, n, setting.shaftLetter, setting.shaftGrade);
-    if (result.hole && result.shaft) {
-        result.largestClearance = result.hole->upper - result.shaft->lower;
-        result.smallestClearance = result.hole->lower - result.shaft->upper;
-        if (*result.smallestClearance >= 0)
-            result.kind = FitKind::Clearance;
-        else if (*result.largestClearance > 0)
-            result.kind = FitKind::Transition;
-        else
-            result.kind = FitKind::Interference;
-    }
-
+// The eight values of the result blocks, in millimetres.
+std::array<QString, 8> fitValueTexts(const FitResult& result, const QLocale& locale)
+{
     const auto& hole = result.hole;
     const auto& shaft = result.shaft;
-    result.valueTexts = {
+    return {
         valueText(hole ? std::optional<int>(hole->upper) : std::nullopt, locale),
         valueText(hole ? std::optional<int>(hole->lower) : std::nullopt, locale),
         valueText(hole ? std::optional<int>(hole->tolerance()) : std::nullopt, locale),
@@ -321,7 +317,11 @@ FitResult ComputeFit(
         valueText(result.largestClearance, locale),
         valueText(result.smallestClearance, locale),
     };
+}
 
+// The name of the kind of fit and the picture that shows it.
+void describeKind(FitResult& result)
+{
     switch (result.kind) {
     case FitKind::Clearance:
         result.kindText = fitText(FitText::KindClearance);
@@ -339,16 +339,40 @@ FitResult ComputeFit(
         result.kindText = fitText(FitText::NoValue).leftJustified(kKindWidth);
         break;
     }
+}
 
-    if (!hole || !shaft) {
-        const QString holeClass = classText(setting.holeLetter, setting.holeGrade, true);
-        const QString shaftClass = classText(setting.shaftLetter, setting.shaftGrade, false);
-        const QString size = QString::number(setting.nominalSize);
-        const QString first = !hole && !shaft
-            ? fitText(FitText::TwoClassesAtSize).arg(holeClass, shaftClass, size)
-            : fitText(FitText::OneClassAtSize).arg(hole ? shaftClass : holeClass, size);
-        result.undefinedNote = {first, fitText(FitText::NotDefined)};
-    }
+// The note that names the class or classes ISO 286 does not define at the
+// size.
+QStringList undefinedClassNote(const FitSetting& setting, bool holeDefined, bool shaftDefined)
+{
+    const QString holeClass = classText(setting.holeLetter, setting.holeGrade, true);
+    const QString shaftClass = classText(setting.shaftLetter, setting.shaftGrade, false);
+    const QString size = QString::number(setting.nominalSize);
+    const QString first = !holeDefined && !shaftDefined
+        ? fitText(FitText::TwoClassesAtSize).arg(holeClass, shaftClass, size)
+        : fitText(FitText::OneClassAtSize).arg(holeDefined ? shaftClass : holeClass, size);
+    return {first, fitText(FitText::NotDefined)};
+}
+
+} // namespace
+
+FitResult ComputeFit(
+    const IsoTables& tables, const FitSetting& setting, int sizeRange, int gradeSizeRange, const QLocale& locale)
+{
+    FitResult result;
+    result.sizeRange = FindFineSizeRange(setting.nominalSize, sizeRange);
+    result.gradeSizeRange = FindCoarseSizeRange(setting.nominalSize, gradeSizeRange);
+    const TableReader reader(tables, result.sizeRange, result.gradeSizeRange);
+    const int n = setting.nominalSize * kPerMillimetre;
+
+    result.hole = holeLimits(reader, n, setting.holeLetter, setting.holeGrade);
+    result.shaft = shaftLimits(reader, n, setting.shaftLetter, setting.shaftGrade);
+    if (result.hole && result.shaft)
+        classifyFit(result);
+    result.valueTexts = fitValueTexts(result, locale);
+    describeKind(result);
+    if (!result.hole || !result.shaft)
+        result.undefinedNote = undefinedClassNote(setting, result.hole.has_value(), result.shaft.has_value());
     return result;
 }
 

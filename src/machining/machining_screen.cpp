@@ -13,7 +13,6 @@
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/fonts.h"
-#include "ui/later_notice.h"
 #include "ui/palette.h"
 
 #include <algorithm>
@@ -41,8 +40,8 @@ constexpr std::array<QStringView, 6> kCutters {
 // The pictures of a climb or conventional run.
 struct MillingMode {
     int nextMode; // the mode the page shows after the run
-    double cutterLeft; // Picture2
-    double workpieceLeft; // Picture1 during the run
+    double cutterLeft; // movingPicture
+    double workpieceLeft; // toolPicture during the run
     QStringView workpiece;
     std::array<QStringView, 3> frames;
     QStringView closing;
@@ -66,41 +65,33 @@ MachiningScreen::MachiningScreen()
     // The pages that leave their drawing to the toolkit expect it kept.
     c.setAutoRedraw(true);
 
-    Picture1 = addPictureBox(QStringLiteral("Picture1"), 120, 1320, 1455, 615);
-    Picture2 = addPictureBox(QStringLiteral("Picture2"), 0, 360, 1455, 615);
-    Picture3 = addPictureBox(QStringLiteral("Picture3"), 2040, 960, 1335, 495);
-    Picture4 = addPictureBox(QStringLiteral("Picture4"), 2040, 1680, 1335, 495);
-    Picture5 = addPictureBox(QStringLiteral("Picture5"), 2040, 2400, 1335, 495);
-    Picture6 = addPictureBox(QStringLiteral("Picture6"), 120, 2400, 855, 615);
-    for (ui::PictureBox* p : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6})
+    toolPicture = addPictureBox(QStringLiteral("Picture1"), 120, 1320, 1455, 615);
+    movingPicture = addPictureBox(QStringLiteral("Picture2"), 0, 360, 1455, 615);
+    firstFrameStore = addPictureBox(QStringLiteral("Picture3"), 2040, 960, 1335, 495);
+    secondFrameStore = addPictureBox(QStringLiteral("Picture4"), 2040, 1680, 1335, 495);
+    thirdFrameStore = addPictureBox(QStringLiteral("Picture5"), 2040, 2400, 1335, 495);
+    partingShankPicture = addPictureBox(QStringLiteral("Picture6"), 120, 2400, 855, 615);
+    for (ui::PictureBox* p :
+        {toolPicture, movingPicture, firstFrameStore, secondFrameStore, thirdFrameStore, partingShankPicture})
         p->setVisible(false);
-    Command1 = addButton(QStringLiteral("Command1"), 8160, 6720, 1335, 375, ui::captions::kPreviousMenu.toString());
-    Command2 = addButton(QStringLiteral("Command2"), 6840, 6720, 1335, 375, ui::captions::kDemonstrate.toString());
-    for (ui::CommandButton* b : {Command1, Command2})
+    previousMenuButton
+        = addButton(QStringLiteral("Command1"), 8160, 6720, 1335, 375, ui::captions::kPreviousMenu.toString());
+    demoButton = addButton(QStringLiteral("Command2"), 6840, 6720, 1335, 375, ui::captions::kDemonstrate.toString());
+    for (ui::CommandButton* b : {previousMenuButton, demoButton})
         b->setFont(QStringLiteral("Arial"), 8.25, true);
-    Command2->setVisible(false);
+    demoButton->setVisible(false);
 
-    onActivate = [this] { Form_Activate(); };
-    onPaint = [this] { Form_Paint(); };
-    Command1->onClick = [this] { Command1_Click(); };
-    Command2->onClick = [this] { Command2_Click(); };
-    onMouseDown = [this](int, int, double, double) {
-        if (showsResultsNotice())
-            Command1_Click();
-    };
-    onKeyPress = [this](int& keyAscii) {
-        if (!showsResultsNotice())
-            return;
-        keyAscii = 0;
-        Command1_Click();
-    };
+    onActivate = [this] { activate(); };
+    onPaint = [this] { paint(); };
+    previousMenuButton->onClick = [this] { onPreviousMenuClicked(); };
+    demoButton->onClick = [this] { onDemoClicked(); };
 }
 
 // --- redraw ---
 
-void MachiningScreen::Form_Activate() { DrawMachiningPage(); }
+void MachiningScreen::activate() { DrawMachiningPage(); }
 
-void MachiningScreen::Form_Paint()
+void MachiningScreen::paint()
 {
     // While automatic redraw is on, the page is kept in the canvas and a
     // paint (a control moved or shown over it) has nothing to draw again: a
@@ -227,27 +218,7 @@ void MachiningScreen::DrawTurningToolPanel()
     c.print(texts::turningOperation(demo).toString());
 }
 
-bool MachiningScreen::showsResultsNotice() const { return state::session().lesson == 16 && !DrawResultsTable; }
-
-void MachiningScreen::DrawResultsPage()
-{
-    if (DrawResultsTable) {
-        DrawResultsTable(*this);
-        return;
-    }
-    // The notice brings its own font and ink; the next page finds the
-    // screen's as they were.
-    ui::Canvas& c = canvas();
-    const QString font = c.fontName();
-    const double size = c.fontSize();
-    const bool bold = c.fontBold();
-    const QColor ink = c.foreColor();
-    ui::drawLaterNotice(c);
-    c.setFontName(font);
-    c.setFontSize(size);
-    c.setFontBold(bold);
-    c.setForeColor(ink);
-}
+void MachiningScreen::DrawResultsPage() { DrawResultsTable(*this); }
 
 // --- flood fill and pace ---
 
@@ -282,19 +253,19 @@ void MachiningScreen::StepDelay()
 
 // --- buttons ---
 
-void MachiningScreen::Command1_Click()
+void MachiningScreen::onPreviousMenuClicked()
 {
-    Command2->setVisible(false);
-    Picture2->setVisible(false);
-    Picture6->setVisible(false);
-    Picture1->setPicture({});
+    demoButton->setVisible(false);
+    movingPicture->setVisible(false);
+    partingShankPicture->setVisible(false);
+    toolPicture->setPicture({});
     canvas().setPicture({});
-    Picture2->setLeft(0);
+    movingPicture->setLeft(0);
     setBackColor(colour(Palette::white));
     hide();
 }
 
-void MachiningScreen::Command2_Click()
+void MachiningScreen::onDemoClicked()
 {
     switch (state::session().subject) {
     case 1:
@@ -311,14 +282,14 @@ void MachiningScreen::Command2_Click()
 void MachiningScreen::runTurning()
 {
     ui::BusyScope busy(*this);
-    Command2->setEnabled(false);
-    Command1->setEnabled(false);
-    DemoParts parts {canvas(), *Picture1, *Picture2, {Picture3, Picture4, Picture5}, *Picture6, animX, animY,
-        [this] { StepDelay(); }, [this] { refresh(); }, [] { ui::doEvents(); }};
+    demoButton->setEnabled(false);
+    previousMenuButton->setEnabled(false);
+    DemoParts parts {canvas(), *toolPicture, *movingPicture, {firstFrameStore, secondFrameStore, thirdFrameStore},
+        *partingShankPicture, animX, animY, [this] { StepDelay(); }, [this] { refresh(); }, [] { ui::doEvents(); }};
     TurningRun(parts).run(demo_);
     // The demonstration runs once per opening: only the chapter's "Bewerk"
     // enables the button again.
-    Command1->setEnabled(true);
+    previousMenuButton->setEnabled(true);
 }
 
 void MachiningScreen::runMilling()
@@ -326,8 +297,8 @@ void MachiningScreen::runMilling()
     ui::Canvas& c = canvas();
     ui::BusyScope busy(*this);
     // Neither button may start a second run or leave in the middle of one.
-    Command2->setEnabled(false);
-    Command1->setEnabled(false);
+    demoButton->setEnabled(false);
+    previousMenuButton->setEnabled(false);
     c.line(600, 6100, 5400, 6700, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     c.setForeColor(colour(Palette::blue));
     c.setCurrentX(700);
@@ -337,39 +308,39 @@ void MachiningScreen::runMilling()
     if (mode == 0 || mode == 1) {
         const MillingMode& m = mode == 0 ? kConventional : kClimb;
         climbMode_ = m.nextMode;
-        Picture1->setVisible(false);
-        Picture2->setVisible(false);
+        toolPicture->setVisible(false);
+        movingPicture->setVisible(false);
         if (mode == 0)
-            Picture1->setLeft(m.workpieceLeft);
-        Picture2->move(m.cutterLeft, 1350);
-        Picture1->loadPicture(m.workpiece.toString());
-        Picture3->loadPicture(m.frames[0].toString());
-        Picture4->loadPicture(m.frames[1].toString());
-        Picture5->loadPicture(m.frames[2].toString());
-        Picture2->setPictureFrom(*Picture3);
+            toolPicture->setLeft(m.workpieceLeft);
+        movingPicture->move(m.cutterLeft, 1350);
+        toolPicture->loadPicture(m.workpiece.toString());
+        firstFrameStore->loadPicture(m.frames[0].toString());
+        secondFrameStore->loadPicture(m.frames[1].toString());
+        thirdFrameStore->loadPicture(m.frames[2].toString());
+        movingPicture->setPictureFrom(*firstFrameStore);
         if (mode == 1)
-            Picture1->setLeft(m.workpieceLeft);
-        Picture1->setVisible(true);
-        Picture2->setVisible(true);
-        DemoParts parts {c, *Picture1, *Picture2, {Picture3, Picture4, Picture5}, *Picture6, animX, animY,
-            [this] { StepDelay(); }, [this] { refresh(); }, [] { ui::doEvents(); }};
+            toolPicture->setLeft(m.workpieceLeft);
+        toolPicture->setVisible(true);
+        movingPicture->setVisible(true);
+        DemoParts parts {c, *toolPicture, *movingPicture, {firstFrameStore, secondFrameStore, thirdFrameStore},
+            *partingShankPicture, animX, animY, [this] { StepDelay(); }, [this] { refresh(); }, [] { ui::doEvents(); }};
         RunMillingAnimation(parts);
         // The closing picture is put up over the finished run without
         // drawing the page again.
         ui::NoRepaintScope quiet(*this);
-        Picture2->setVisible(false);
-        Picture1->setVisible(false);
-        Picture1->setTop(300);
-        Picture1->setLeft(390);
-        Picture1->loadPicture(m.closing.toString());
-        Picture1->setVisible(true);
-        Command2->setCaption(m.nextCaption.toString());
+        movingPicture->setVisible(false);
+        toolPicture->setVisible(false);
+        toolPicture->setTop(300);
+        toolPicture->setLeft(390);
+        toolPicture->loadPicture(m.closing.toString());
+        toolPicture->setVisible(true);
+        demoButton->setCaption(m.nextCaption.toString());
         c.setCurrentX(700);
         c.setCurrentY(6100);
         c.print(texts::millingLabel(m.nextMode).toString());
     }
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
+    previousMenuButton->setEnabled(true);
+    demoButton->setEnabled(true);
 }
 
 // --- what the openers set ---
@@ -378,32 +349,32 @@ bool MachiningScreen::prepareResultsTable()
 {
     if (!records::PupilSession().refreshOwnRecord())
         return false;
-    for (ui::Control* control :
-        std::initializer_list<ui::Control*> {Command2, Picture1, Picture2, Picture3, Picture4, Picture5, Picture6})
+    for (ui::Control* control : std::initializer_list<ui::Control*> {demoButton, toolPicture, movingPicture,
+             firstFrameStore, secondFrameStore, thirdFrameStore, partingShankPicture})
         control->setVisible(false);
     return true;
 }
 
-void MachiningScreen::setDemoButtonCaption(QStringView caption) { Command2->setCaption(caption.toString()); }
+void MachiningScreen::setDemoButtonCaption(QStringView caption) { demoButton->setCaption(caption.toString()); }
 
 void MachiningScreen::preparePicturePage()
 {
-    Picture1->setVisible(false);
-    Command2->setVisible(false);
+    toolPicture->setVisible(false);
+    demoButton->setVisible(false);
     canvas().setFontSize(12);
     canvas().setForeColor(colour(Palette::black));
 }
 
 void MachiningScreen::prepareClimbMilling()
 {
-    Picture1->setAutoSize(true);
-    Picture1->loadPicture(QStringLiteral("meelofr.bmp"));
-    Picture1->setTop(300);
-    Picture1->setLeft(500);
-    Picture1->setVisible(true);
-    Command2->setCaption(texts::kConventionalCaption.toString());
-    Command2->setEnabled(true);
-    Command2->setVisible(true);
+    toolPicture->setAutoSize(true);
+    toolPicture->loadPicture(QStringLiteral("meelofr.bmp"));
+    toolPicture->setTop(300);
+    toolPicture->setLeft(500);
+    toolPicture->setVisible(true);
+    demoButton->setCaption(texts::kConventionalCaption.toString());
+    demoButton->setEnabled(true);
+    demoButton->setVisible(true);
     // The page shows climb milling first; the button offers the other.
     climbMode_ = 0;
 }
@@ -411,39 +382,39 @@ void MachiningScreen::prepareClimbMilling()
 void MachiningScreen::prepareTurningDemo(int demo)
 {
     demo_ = demo;
-    Picture3->loadPicture(QStringLiteral("klauw1.bmp"));
-    Picture4->loadPicture(QStringLiteral("klauw2.bmp"));
-    Picture5->loadPicture(QStringLiteral("klauw3.bmp"));
-    Picture2->setPictureFrom(*Picture4);
-    Picture2->setTop(200);
-    Picture2->setVisible(true);
+    firstFrameStore->loadPicture(QStringLiteral("klauw1.bmp"));
+    secondFrameStore->loadPicture(QStringLiteral("klauw2.bmp"));
+    thirdFrameStore->loadPicture(QStringLiteral("klauw3.bmp"));
+    movingPicture->setPictureFrom(*secondFrameStore);
+    movingPicture->setTop(200);
+    movingPicture->setVisible(true);
     if (demo >= 1 && demo <= 6)
-        Picture1->loadPicture(kTurningTools[demo - 1].toString());
+        toolPicture->loadPicture(kTurningTools[demo - 1].toString());
     if (demo == 5 || demo == 6)
-        Picture6->setPicture({});
+        partingShankPicture->setPicture({});
     if (demo == 6)
-        Picture6->setVisible(false);
+        partingShankPicture->setVisible(false);
     canvas().setPicture({});
-    Picture1->setTop(3500);
-    Picture1->setBorderStyle(0);
-    Picture1->setLeft(6000);
-    Picture1->setAutoSize(true);
-    Picture1->setVisible(true);
-    Command2->setVisible(true);
-    Command2->setEnabled(true);
+    toolPicture->setTop(3500);
+    toolPicture->setBorderStyle(0);
+    toolPicture->setLeft(6000);
+    toolPicture->setAutoSize(true);
+    toolPicture->setVisible(true);
+    demoButton->setVisible(true);
+    demoButton->setEnabled(true);
 }
 
 void MachiningScreen::prepareCutterPage(int demo)
 {
     demo_ = demo;
     if (demo >= 1 && demo <= 6)
-        Picture1->loadPicture(kCutters[demo - 1].toString());
+        toolPicture->loadPicture(kCutters[demo - 1].toString());
     canvas().setPicture({});
-    Picture1->setAutoSize(true);
-    Picture1->setBorderStyle(0);
-    Picture1->move(7800 - Picture1->width() / 2, 3150 - Picture1->height() / 2);
-    Picture1->setVisible(true);
-    Command2->setVisible(false);
+    toolPicture->setAutoSize(true);
+    toolPicture->setBorderStyle(0);
+    toolPicture->move(7800 - toolPicture->width() / 2, 3150 - toolPicture->height() / 2);
+    toolPicture->setVisible(true);
+    demoButton->setVisible(false);
 }
 
 } // namespace machining

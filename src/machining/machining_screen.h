@@ -7,14 +7,19 @@
 // pupil's own results. Its openers set it up through MachiningIntents and
 // show it over their own screen; "Vorige Menu" hides it again.
 //
-// | control             | role                                                          |
-// |---------------------|---------------------------------------------------------------|
-// | Picture1            | the tool, the cutter, or the milled workpiece                 |
-// | Picture2            | the chuck while turning, the cutter while milling             |
-// | Picture3 - Picture5 | hidden stores of the three animation frames                   |
-// | Picture6            | the parting tool's lower part during a groove; hidden else    |
-// | Command1            | "Vorige Menu": back to the screen underneath                  |
-// | Command2            | "Bewerk" / "Meelopend" / "Tegenlopend": runs the demonstration |
+// | role                | objectName | what it does                                       |
+// |---------------------|------------|----------------------------------------------------|
+// | toolPicture         | Picture1   | the tool, the cutter, or the milled workpiece      |
+// | movingPicture       | Picture2   | the chuck while turning, the cutter while milling  |
+// | firstFrameStore     | Picture3   | hidden store of the first animation frame          |
+// | secondFrameStore    | Picture4   | hidden store of the second animation frame         |
+// | thirdFrameStore     | Picture5   | hidden store of the third animation frame          |
+// | partingShankPicture | Picture6   | the parting tool's lower part during a groove      |
+// | previousMenuButton  | Command1   | "Vorige Menu": back to the screen underneath       |
+// | demoButton          | Command2   | "Bewerk" / "Meelopend" / "Tegenlopend": the run    |
+//
+// Handlers: activate (the screen shown), paint (its repaint),
+// onPreviousMenuClicked, onDemoClicked.
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 
@@ -31,18 +36,17 @@ class MachiningScreen : public ui::Screen, public ui::MachiningIntents {
 public:
     MachiningScreen();
 
-    ui::PictureBox* Picture1;
-    ui::PictureBox* Picture2;
-    ui::PictureBox* Picture3;
-    ui::PictureBox* Picture4;
-    ui::PictureBox* Picture5;
-    ui::PictureBox* Picture6;
-    ui::CommandButton* Command1;
-    ui::CommandButton* Command2;
+    ui::PictureBox* toolPicture;
+    ui::PictureBox* movingPicture;
+    ui::PictureBox* firstFrameStore;
+    ui::PictureBox* secondFrameStore;
+    ui::PictureBox* thirdFrameStore;
+    ui::PictureBox* partingShankPicture;
+    ui::CommandButton* previousMenuButton;
+    ui::CommandButton* demoButton;
 
     // The pupil's own results table, page 16, drawn on every activation and
-    // paint. While it is not set, the page says that this version does not
-    // have it, and a click or a key anywhere on the screen goes back.
+    // paint.
     std::function<void(ui::Screen& screen)> DrawResultsTable;
 
     // The loop counters of the demonstrations; they keep the value that
@@ -85,10 +89,10 @@ private:
     int climbMode_ = 0;
     double pace_ = 0; // the program gives it from its command line
 
-    void Form_Activate();
-    void Form_Paint();
-    void Command1_Click();
-    void Command2_Click();
+    void activate();
+    void paint();
+    void onPreviousMenuClicked();
+    void onDemoClicked();
     void DrawMachiningPage();
     void DrawTurningToolPanel();
     void DrawPictureLegend(int page);
@@ -96,7 +100,6 @@ private:
     void DrawResultsPage();
     void runTurning();
     void runMilling();
-    bool showsResultsNotice() const;
 
     long stepCount_ = 0;
     long lastPasses_ = 0;

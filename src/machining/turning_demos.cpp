@@ -122,55 +122,60 @@ void TurningRun::AnimateLongitudinalTurning(int demo)
         p_.stepDelay();
     });
     const int passes = carbide ? int(kLongitudinalCarbide.size()) : int(kLongitudinalHss.size());
+    for (passNumber_ = 0; passNumber_ != passes; ++passNumber_)
+        longitudinalPass(carbide ? kLongitudinalCarbide[passNumber_] : kLongitudinalHss[passNumber_], carbide);
+}
+
+// One pass: in to the depth, along the workpiece, out and back to its start.
+void TurningRun::longitudinalPass(const LongitudinalPass& pass, bool carbide)
+{
+    double& x = p_.animX;
+    double& y = p_.animY;
+    const double d = pass.depth;
+    countedLoop(y, p_.tool.top(), d, -30, [&] {
+        toolAt(pass.start, y);
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
+    // The cut runs at the height where the approach stopped: one step
+    // above the pass depth.
+    countedLoop(x, pass.start, pass.cutStart, -30, [&] {
+        toolAt(x, y);
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
     // The upper end of the blue cut the pass leaves behind the tool.
-    double upperEnd = 0;
-    for (passNumber_ = 0; passNumber_ != passes; ++passNumber_) {
-        const LongitudinalPass& pass = carbide ? kLongitudinalCarbide[passNumber_] : kLongitudinalHss[passNumber_];
-        const double d = pass.depth;
-        countedLoop(y, p_.tool.top(), d, -30, [&] {
-            toolAt(pass.start, y);
-            AdvanceChuckFrame();
-            p_.stepDelay();
-        });
-        // The cut runs at the height where the approach stopped: one step
-        // above the pass depth.
-        countedLoop(x, pass.start, pass.cutStart, -30, [&] {
+    const double upperEnd = (carbide ? 4035 : 4030) - d;
+    if (!carbide) {
+        countedLoop(x, pass.cutStart, pass.end, -15, [&] {
             toolAt(x, y);
+            whiteLine(x, 1015, x, d + 240);
+            if (x + 15 <= 4995)
+                p_.canvas.line(x + 15, upperEnd, x + 15, d - 30, colour(Palette::blue));
             AdvanceChuckFrame();
             p_.stepDelay();
         });
-        upperEnd = (carbide ? 4035 : 4030) - d;
-        if (!carbide) {
-            countedLoop(x, pass.cutStart, pass.end, -15, [&] {
-                toolAt(x, y);
-                whiteLine(x, 1015, x, d + 240);
-                if (x + 15 <= 4995)
-                    p_.canvas.line(x + 15, upperEnd, x + 15, d - 30, colour(Palette::blue));
-                AdvanceChuckFrame();
-                p_.stepDelay();
-            });
-        } else {
-            countedLoop(x, pass.cutStart, pass.end, -30, [&] {
-                toolAt(x, y);
-                whiteLine(x, 1015, x, d + 240);
-                whiteLine(x + 15, 1015, x + 15, d + 240);
-                if (x + 30 <= 5000)
-                    p_.canvas.line(x + 15, upperEnd, x + 45, d - 45, colour(Palette::blue), ui::BoxKind::BoxFilled);
-                AdvanceChuckFrame();
-                p_.stepDelay();
-            });
-        }
-        countedLoop(y, d, pass.returnTop, 15, [&] {
-            toolAt(pass.end, y);
-            AdvanceChuckFrame();
-            p_.stepDelay();
-        });
-        countedLoop(x, pass.end, pass.start, 45, [&] {
-            toolAt(x, pass.returnTop);
+    } else {
+        countedLoop(x, pass.cutStart, pass.end, -30, [&] {
+            toolAt(x, y);
+            whiteLine(x, 1015, x, d + 240);
+            whiteLine(x + 15, 1015, x + 15, d + 240);
+            if (x + 30 <= 5000)
+                p_.canvas.line(x + 15, upperEnd, x + 45, d - 45, colour(Palette::blue), ui::BoxKind::BoxFilled);
             AdvanceChuckFrame();
             p_.stepDelay();
         });
     }
+    countedLoop(y, d, pass.returnTop, 15, [&] {
+        toolAt(pass.end, y);
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
+    countedLoop(x, pass.end, pass.start, 45, [&] {
+        toolAt(x, pass.returnTop);
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
 }
 
 void TurningRun::AnimateFacingHss() { facing(false); }
@@ -191,50 +196,57 @@ void TurningRun::facing(bool carbide)
         p_.stepDelay();
     });
     const int passes = carbide ? int(kFacingCarbide.size()) : int(kFacingHss.size());
-    for (passNumber_ = 0; passNumber_ < passes; ++passNumber_) {
-        const FacingPass& pass = carbide ? kFacingCarbide[passNumber_] : kFacingHss[passNumber_];
-        const double face = pass.face;
-        countedLoop(x, p_.tool.left(), face, -30, [&] {
-            toolAt(x, 3100);
-            AdvanceChuckFrame();
-            p_.stepDelay();
-        });
-        countedLoop(y, 3100, 3000, -30, [&] {
+    for (passNumber_ = 0; passNumber_ < passes; ++passNumber_)
+        facingPass(carbide ? kFacingCarbide[passNumber_] : kFacingHss[passNumber_], carbide);
+}
+
+// One pass: to the face, across it (the high-speed steel tool mirrored about
+// the axis), and back out.
+void TurningRun::facingPass(const FacingPass& pass, bool carbide)
+{
+    double& x = p_.animX;
+    double& y = p_.animY;
+    const double face = pass.face;
+    countedLoop(x, p_.tool.left(), face, -30, [&] {
+        toolAt(x, 3100);
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
+    countedLoop(y, 3100, 3000, -30, [&] {
+        toolAt(face, y);
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
+    whiteLine(face, 1000, face, 3000);
+    if (!carbide) {
+        // Each cut is repeated mirrored about the axis at y 2000.
+        countedLoop(y, 3000, pass.endTop, -15, [&] {
             toolAt(face, y);
+            whiteLine(face, 4000 - y, face + 115, 4000 - y);
+            whiteLine(face, y, face + 115, y);
             AdvanceChuckFrame();
             p_.stepDelay();
         });
-        whiteLine(face, 1000, face, 3000);
-        if (!carbide) {
-            // Each cut is repeated mirrored about the axis at y 2000.
-            countedLoop(y, 3000, pass.endTop, -15, [&] {
-                toolAt(face, y);
-                whiteLine(face, 4000 - y, face + 115, 4000 - y);
-                whiteLine(face, y, face + 115, y);
-                AdvanceChuckFrame();
-                p_.stepDelay();
-            });
-        } else {
-            countedLoop(y, 3000, pass.endTop, -30, [&] {
-                toolAt(face, y);
-                p_.processEvents();
-                p_.canvas.line(face, 4000 - y, face + 215, 3985 - y, colour(Palette::white), ui::BoxKind::BoxFilled);
-                p_.canvas.line(face, y, face + 215, y + 215, colour(Palette::white), ui::BoxKind::BoxFilled);
-                AdvanceChuckFrame();
-                p_.stepDelay();
-            });
-        }
-        countedLoop(x, face, pass.returnLeft, 45, [&] {
-            toolAt(x, pass.endTop);
-            AdvanceChuckFrame();
-            p_.stepDelay();
-        });
-        countedLoop(y, pass.endTop, 3100, 45, [&] {
-            toolAt(pass.returnLeft, y);
+    } else {
+        countedLoop(y, 3000, pass.endTop, -30, [&] {
+            toolAt(face, y);
+            p_.processEvents();
+            p_.canvas.line(face, 4000 - y, face + 215, 3985 - y, colour(Palette::white), ui::BoxKind::BoxFilled);
+            p_.canvas.line(face, y, face + 215, y + 215, colour(Palette::white), ui::BoxKind::BoxFilled);
             AdvanceChuckFrame();
             p_.stepDelay();
         });
     }
+    countedLoop(x, face, pass.returnLeft, 45, [&] {
+        toolAt(x, pass.endTop);
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
+    countedLoop(y, pass.endTop, 3100, 45, [&] {
+        toolAt(pass.returnLeft, y);
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
 }
 
 void TurningRun::AnimatePartingHss() { parting(false); }
@@ -245,9 +257,6 @@ void TurningRun::parting(bool carbide)
     double& x = p_.animX;
     double& y = p_.animY;
     ui::PictureBox& tool = p_.tool;
-    ui::PictureBox& shank = p_.partingShank;
-    const double shankOffset = carbide ? 1450 : 1115;
-    const double width = carbide ? 375 : 245;
     countedLoop(x, 6000, 5100, -60, [&] {
         tool.setLeft(x);
         p_.stepDelay();
@@ -258,50 +267,61 @@ void TurningRun::parting(bool carbide)
         p_.stepDelay();
     });
     const auto& grooves = carbide ? kGroovesCarbide : kGroovesHss;
-    for (passNumber_ = 0; passNumber_ < int(grooves.size()); ++passNumber_) {
-        const Groove& groove = grooves[passNumber_];
-        countedLoop(x, tool.left(), groove.left, -30, [&] {
-            tool.setLeft(x);
-            AdvanceChuckFrame();
-            p_.stepDelay();
-        });
-        // The high-speed steel tool cuts where its steps of 30 stopped; the
-        // carbide one is set on the groove's own position.
+    for (passNumber_ = 0; passNumber_ < int(grooves.size()); ++passNumber_)
+        cutGroove(grooves[passNumber_], carbide);
+}
+
+// One groove: the tool to its place, the shank shown below it, in to the
+// groove's bottom, and back out with the whole tool again.
+void TurningRun::cutGroove(const Groove& groove, bool carbide)
+{
+    double& x = p_.animX;
+    double& y = p_.animY;
+    ui::PictureBox& tool = p_.tool;
+    ui::PictureBox& shank = p_.partingShank;
+    const double shankOffset = carbide ? 1450 : 1115;
+    const double width = carbide ? 375 : 245;
+    countedLoop(x, tool.left(), groove.left, -30, [&] {
+        tool.setLeft(x);
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
+    // The high-speed steel tool cuts where its steps of 30 stopped; the
+    // carbide one is set on the groove's own position.
+    if (carbide)
+        tool.setLeft(groove.left);
+    shank.move(tool.left() + (carbide ? 60 : 0), tool.top() + shankOffset);
+    shank.loadPicture(carbide ? QStringLiteral("schastha.bmp") : QStringLiteral("schastsn.bmp"));
+    shank.setVisible(true);
+    tool.loadPicture(carbide ? QStringLiteral("puntstha.bmp") : QStringLiteral("puntstsn.bmp"));
+    auto feed = [&] {
+        tool.setTop(y);
+        shank.setTop(y + shankOffset);
+    };
+    countedLoop(y, tool.top(), 3000, carbide ? -15 : -30, [&] {
+        feed();
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
+    const double l = carbide ? groove.left : tool.left();
+    whiteLine(l, 1000, l, 3000);
+    whiteLine(l + width, 1000, l + width, 3000);
+    countedLoop(y, tool.top(), groove.bottom, carbide ? -15 : -7.5, [&] {
+        feed();
+        whiteLine(l, 4000 - y, l + width, 4000 - y);
+        whiteLine(l, y, l + width, y);
+        AdvanceChuckFrame();
         if (carbide)
-            tool.setLeft(groove.left);
-        shank.move(tool.left() + (carbide ? 60 : 0), tool.top() + shankOffset);
-        shank.loadPicture(carbide ? QStringLiteral("schastha.bmp") : QStringLiteral("schastsn.bmp"));
-        shank.setVisible(true);
-        tool.loadPicture(carbide ? QStringLiteral("puntstha.bmp") : QStringLiteral("puntstsn.bmp"));
-        auto feed = [&] {
-            tool.setTop(y);
-            shank.setTop(y + shankOffset);
-        };
-        countedLoop(y, tool.top(), 3000, carbide ? -15 : -30, [&] {
-            feed();
-            AdvanceChuckFrame();
-            p_.stepDelay();
-        });
-        const double l = carbide ? groove.left : tool.left();
-        whiteLine(l, 1000, l, 3000);
-        whiteLine(l + width, 1000, l + width, 3000);
-        countedLoop(y, tool.top(), groove.bottom, carbide ? -15 : -7.5, [&] {
-            feed();
-            whiteLine(l, 4000 - y, l + width, 4000 - y);
-            whiteLine(l, y, l + width, y);
-            AdvanceChuckFrame();
-            if (carbide)
-                p_.processEvents();
-            p_.stepDelay();
-        });
-        countedLoop(y, tool.top(), 3100, 30, [&] {
-            feed();
-            AdvanceChuckFrame();
-            p_.stepDelay();
-        });
-        tool.loadPicture(carbide ? QStringLiteral("stebhard.bmp") : QStringLiteral("stebsnel.bmp"));
-        shank.setVisible(false);
-    }
+            p_.processEvents();
+        p_.stepDelay();
+    });
+    countedLoop(y, tool.top(), 3100, 30, [&] {
+        feed();
+        AdvanceChuckFrame();
+        p_.stepDelay();
+    });
+    tool.loadPicture(carbide ? QStringLiteral("stebhard.bmp") : QStringLiteral("stebsnel.bmp"));
+    shank.setVisible(false);
 }
 
 void RunMillingAnimation(DemoParts& parts)

@@ -24,10 +24,10 @@ namespace machining {
 // What the scripts move, draw on and wait with.
 struct DemoParts {
     ui::Canvas& canvas;
-    ui::PictureBox& tool; // Picture1: the tool, or the milled workpiece
-    ui::PictureBox& display; // Picture2: the chuck or the cutter
-    std::array<ui::PictureBox*, 3> frames; // Picture3 to Picture5: the frame stores
-    ui::PictureBox& partingShank; // Picture6: the parting tool's lower part
+    ui::PictureBox& tool; // the tool, or the milled workpiece
+    ui::PictureBox& display; // the chuck or the cutter
+    std::array<ui::PictureBox*, 3> frames; // the frame stores
+    ui::PictureBox& partingShank; // the parting tool's lower part
     double& animX;
     double& animY;
     std::function<void()> stepDelay;
@@ -66,8 +66,11 @@ public:
     void AdvanceChuckFrame();
 
 private:
+    void longitudinalPass(const LongitudinalPass& pass, bool carbide);
     void facing(bool carbide);
+    void facingPass(const FacingPass& pass, bool carbide);
     void parting(bool carbide);
+    void cutGroove(const Groove& groove, bool carbide);
     // The tool to (x, y) in one move.
     void toolAt(double x, double y);
     void whiteLine(double x1, double y1, double x2, double y2);

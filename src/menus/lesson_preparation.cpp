@@ -167,7 +167,7 @@ void PrepareTablesForm(ui::Stage& stage)
     auto centredPicture = [&](QStringView file, double x, double y) {
         const QSizeF size = tables->loadTablesPicture(file);
         tables->moveTablesPicture(x - size.width() / 2, y - size.height() / 2);
-        tables->setTablesVisible(C::Picture1, true);
+        tables->setTablesVisible(C::pagePicture, true);
     };
     // The scroll bar that pages the tables: place and range under the guard.
     auto pager = [&](double left, int max, int large) {
@@ -186,18 +186,18 @@ void PrepareTablesForm(ui::Stage& stage)
         centredPicture(u"schbeves.bmp", 7130, 1515);
         captions();
     } else if (subject == 5 && lesson == 11) {
-        for (C c : {C::Command1, C::Command2, C::Command3, C::Command4, C::Picture1, C::VScroll1})
+        for (C c : {C::tableButton1, C::tableButton2, C::tableButton3, C::tableButton4, C::pagePicture, C::pageBar})
             tables->setTablesVisible(c, false);
         tables->loadTablesPicture(u"losspass.bmp");
         tables->moveTablesPicture(500, 4960);
-        tables->setTablesVisible(C::Picture1, true);
+        tables->setTablesVisible(C::pagePicture, true);
         tables->resetFitSetting();
     } else if (subject == 5 && lesson == 12) {
-        for (C c : {C::Command1, C::Command2, C::Command3, C::Command4})
+        for (C c : {C::tableButton1, C::tableButton2, C::tableButton3, C::tableButton4})
             tables->setTablesVisible(c, true);
         captions();
-        tables->setTablesVisible(C::Picture1, false);
-        tables->setTablesVisible(C::VScroll1, false);
+        tables->setTablesVisible(C::pagePicture, false);
+        tables->setTablesVisible(C::pageBar, false);
     }
 }
 

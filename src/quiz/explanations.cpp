@@ -132,6 +132,60 @@ void PictureBoxSlot::place(double left, double top) { box_.move(left, top); }
 void PictureBoxSlot::setWidth(double width) { box_.setWidth(width); }
 void PictureBoxSlot::show() { box_.setVisible(true); }
 
+namespace {
+
+// "Gegeven antwoord:" and the letter given for the question.
+void printGivenAnswer(ui::Canvas& c, const QString& given, int number)
+{
+    c.setFontSize(12);
+    c.setForeColor(colour(Palette::black));
+    c.setCurrentX(kTextX);
+    c.setCurrentY(4000);
+    c.printOn(texts::kGivenAnswer.toString());
+    c.print(number >= 1 && number <= given.size() ? QString(given[number - 1]) : QString());
+    c.setFontSize(kTextSize);
+}
+
+// The question's explanation picture, loaded and placed, then shown
+// without a repaint of the screen.
+void showPicture(ui::Screen& screen, PictureSlot& picture, const content::ExplanationPicture& shown)
+{
+    picture.load(shown.file);
+    picture.place(shown.left, kPictureTop);
+    if (shown.width > 0)
+        picture.setWidth(shown.width);
+    ui::NoRepaintScope quiet(screen);
+    picture.show();
+}
+
+// Per answer the verdict, blue when right and light red when wrong, and its
+// explanation lines in black.
+void printAnswerBlocks(ui::Canvas& c, const content::QuestionExplanation& e)
+{
+    double raised = 0;
+    for (int answer = 0; answer < 3; ++answer) {
+        const content::AnswerBlock& b = e.blocks[answer];
+        c.setCurrentY(c.currentY() + raised + kBlockGap);
+        raised = 0;
+        c.setCurrentX(kTextX);
+        c.setForeColor(colour(b.right ? Palette::blue : Palette::lightRed));
+        c.print((b.verdict.isNull() ? verdictText(answer, b.right) : b.verdict).toString());
+        c.setForeColor(colour(Palette::black));
+        for (const content::ExplanationLine& line : b.lines) {
+            if (!line.used())
+                continue;
+            if (raised > 0) {
+                c.setCurrentY(c.currentY() + raised);
+                raised = 0;
+            }
+            c.setCurrentX(kTextX);
+            raised = printLine(c, line);
+        }
+    }
+}
+
+} // namespace
+
 void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 {
     const int number = screen.questionNumber();
@@ -155,47 +209,14 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
     }
     drawPanel(c);
 
-    c.setFontSize(12);
-    c.setForeColor(colour(Palette::black));
-    c.setCurrentX(kTextX);
-    c.setCurrentY(4000);
-    c.printOn(texts::kGivenAnswer.toString());
-    const QString& given = screen.givenAnswers();
-    c.print(number >= 1 && number <= given.size() ? QString(given[number - 1]) : QString());
-    c.setFontSize(kTextSize);
+    printGivenAnswer(c, screen.givenAnswers(), number);
     if (!t || !inRange)
         return;
 
     const content::QuestionExplanation& e = t->questions[number - 1];
-    if (!e.picture.file.isNull() && newQuestion) {
-        picture.load(e.picture.file);
-        picture.place(e.picture.left, kPictureTop);
-        if (e.picture.width > 0)
-            picture.setWidth(e.picture.width);
-        ui::NoRepaintScope quiet(screen);
-        picture.show();
-    }
-
-    double raised = 0;
-    for (int answer = 0; answer < 3; ++answer) {
-        const content::AnswerBlock& b = e.blocks[answer];
-        c.setCurrentY(c.currentY() + raised + kBlockGap);
-        raised = 0;
-        c.setCurrentX(kTextX);
-        c.setForeColor(colour(b.right ? Palette::blue : Palette::lightRed));
-        c.print((b.verdict.isNull() ? verdictText(answer, b.right) : b.verdict).toString());
-        c.setForeColor(colour(Palette::black));
-        for (const content::ExplanationLine& line : b.lines) {
-            if (!line.used())
-                continue;
-            if (raised > 0) {
-                c.setCurrentY(c.currentY() + raised);
-                raised = 0;
-            }
-            c.setCurrentX(kTextX);
-            raised = printLine(c, line);
-        }
-    }
+    if (!e.picture.file.isNull() && newQuestion)
+        showPicture(screen, picture, e.picture);
+    printAnswerBlocks(c, e);
     if (reprinted)
         reprintQuestion(screen, *t, e, number);
 }
@@ -204,7 +225,7 @@ TopicTable withExplanations(TopicTable table)
 {
     for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
         table[topic].explanation = [topic](QuizScreen& screen) {
-            PictureBoxSlot slot(*screen.Picture1);
+            PictureBoxSlot slot(*screen.questionPicture);
             drawExplanation(screen, topic, slot);
         };
     }

@@ -22,7 +22,7 @@ class PictureBox;
 
 namespace quiz {
 
-// What the review does with Picture1. The renderer drops the screen's next
+// What the review does with questionPicture. The renderer drops the screen's next
 // repaint before every hide and show; a test can watch the order of the
 // changes.
 class PictureSlot {
@@ -38,7 +38,7 @@ protected:
     ~PictureSlot() = default;
 };
 
-// Picture1 itself.
+// questionPicture itself.
 class PictureBoxSlot final : public PictureSlot {
 public:
     explicit PictureBoxSlot(ui::PictureBox& box)

@@ -17,7 +17,7 @@ namespace quiz {
 
 namespace {
 
-// What a picture row does to Picture1, besides loading its file.
+// What a picture row does to questionPicture, besides loading its file.
 enum RowStep : unsigned {
     HideFirst = 1, // hide the box before the new picture goes in
     SkipRepaint = 2, // the repaint that the hiding or showing causes is skipped
@@ -156,7 +156,7 @@ void printQuestion(QuizScreen& f, const PageLayout& page)
 
 void applyPictureRow(QuizScreen& f, const PictureRow& row)
 {
-    ui::PictureBox* box = f.Picture1;
+    ui::PictureBox* box = f.questionPicture;
     if (row.steps & WipeBoltTable) {
         auto& c = f.canvas();
         c.line(30, 3055, 6270, 5030, colour(Palette::white), ui::BoxKind::BoxFilled);

@@ -1,7 +1,7 @@
 #pragma once
 // The question pages of the eleven quizzes: one routine, driven per topic by
 // a row of layout (lines printed, review heading, blanking, figure questions)
-// and the picture rows of Picture1 per question.
+// and the picture rows of questionPicture per question.
 //
 // Every drawing of a page: line width 1 and light blue ink; when the question
 // differs from drawnQuestion, the question from the topic's bank and a new

@@ -7,7 +7,7 @@
 namespace quiz {
 
 namespace {
-// Per order, the bank answers on Option1, Option2 and Option3.
+// Per order, the bank answers on the first, second and third answer option.
 constexpr std::array<const char16_t*, kOrderCount + 1> kOrders {
     u"",
     u"ABC",

@@ -18,8 +18,9 @@ inline constexpr int kOrderCount = 6;
 // a null character for an order or option out of range.
 QChar bankLetterAt(int order, int option);
 
-// The bank letter a given letter ('A' for Option1, 'B' for Option2, 'C' for
-// Option3) stands for in an order; a null character when either is invalid.
+// The bank letter a given letter ('A' for the first answer option, 'B' for
+// the second, 'C' for the third) stands for in an order; a null character
+// when either is invalid.
 QChar bankLetter(QChar given, int order);
 
 // The order that a uniform number r, 0 <= r < 1, draws: 1 to 6.

@@ -44,18 +44,46 @@ void QuizIsoFitsTable(QuizScreen& f)
     content::drawIsoFitsTable(f.canvas(), options);
 }
 
-void QuizVdnDiagram(QuizScreen& f) { content::VdnDiagram(f.Picture3->canvas()); }
+void QuizVdnDiagram(QuizScreen& f) { content::VdnDiagram(f.diagramBox->canvas()); }
 
-void QuizWorkpieceSketch(QuizScreen& f)
+namespace {
+
+// Each dimension of the workpiece sketch: two extension lines, the
+// dimension line and four arrow-head strokes.
+struct Stroke {
+    double x1, y1, x2, y2;
+};
+constexpr Stroke kSketchDimensions[] = {
+    // diameter 40
+    {270, 300, 600, 300},
+    {270, 1500, 600, 1500},
+    {300, 300, 300, 1500},
+    {300, 300, 255, 500},
+    {300, 300, 345, 500},
+    {300, 1500, 255, 1300},
+    {300, 1500, 345, 1300},
+    // diameter 10
+    {2550, 750, 2880, 750},
+    {2550, 1050, 2880, 1050},
+    {2850, 500, 2850, 1300},
+    {2850, 800, 2805, 600},
+    {2850, 800, 2895, 600},
+    {2850, 1050, 2805, 1250},
+    {2850, 1050, 2895, 1250},
+    // diameter 30
+    {1950, 450, 3225, 450},
+    {1950, 1350, 3225, 1350},
+    {3180, 450, 3180, 1350},
+    {3180, 450, 3135, 650},
+    {3180, 450, 3225, 650},
+    {3180, 1350, 3135, 1150},
+    {3180, 1350, 3225, 1150},
+};
+
+// Three steps at 30 twips to the millimetre: 40, 30 and 10 across, and the
+// centre line.
+void drawSketchSteps(ui::Canvas& c)
 {
-    ui::PictureBox* box = f.Picture4;
-    box->canvas().setBackColor(colour(Palette::white));
-    box->cls();
-    box->move(500, 3500, 4000, 2100);
-    auto& c = box->canvas();
-    c.setAutoRedraw(true);
-
-    // Three steps at 30 twips to the millimetre: 40, 30 and 10 across.
     const QColor black = colour(Palette::black);
     c.setDrawWidth(3);
     c.line(600, 300, 1350, 1500, black, ui::BoxKind::Box);
@@ -65,40 +93,13 @@ void QuizWorkpieceSketch(QuizScreen& f)
     c.setDrawStyle(3); // dash-dot
     c.line(540, 900, 2610, 900, black);
     c.setDrawStyle(0);
+}
 
-    // Each dimension: two extension lines, the dimension line and four
-    // arrow-head strokes.
-    struct Stroke {
-        double x1, y1, x2, y2;
-    };
-    constexpr Stroke kDimensions[] = {
-        // diameter 40
-        {270, 300, 600, 300},
-        {270, 1500, 600, 1500},
-        {300, 300, 300, 1500},
-        {300, 300, 255, 500},
-        {300, 300, 345, 500},
-        {300, 1500, 255, 1300},
-        {300, 1500, 345, 1300},
-        // diameter 10
-        {2550, 750, 2880, 750},
-        {2550, 1050, 2880, 1050},
-        {2850, 500, 2850, 1300},
-        {2850, 800, 2805, 600},
-        {2850, 800, 2895, 600},
-        {2850, 1050, 2805, 1250},
-        {2850, 1050, 2895, 1250},
-        // diameter 30
-        {1950, 450, 3225, 450},
-        {1950, 1350, 3225, 1350},
-        {3180, 450, 3180, 1350},
-        {3180, 450, 3135, 650},
-        {3180, 450, 3225, 650},
-        {3180, 1350, 3135, 1150},
-        {3180, 1350, 3225, 1150},
-    };
+// The dimensions in light red and their figures.
+void drawSketchDimensions(ui::Canvas& c)
+{
     const QColor red = colour(Palette::lightRed);
-    for (const Stroke& s : kDimensions)
+    for (const Stroke& s : kSketchDimensions)
         c.line(s.x1, s.y1, s.x2, s.y2, red);
 
     c.setForeColor(red);
@@ -116,6 +117,20 @@ void QuizWorkpieceSketch(QuizScreen& f)
         c.setCurrentY(figure.y);
         c.print(figure.text.toString());
     }
+}
+
+} // namespace
+
+void QuizWorkpieceSketch(QuizScreen& f)
+{
+    ui::PictureBox* box = f.sketchBox;
+    box->canvas().setBackColor(colour(Palette::white));
+    box->cls();
+    box->move(500, 3500, 4000, 2100);
+    auto& c = box->canvas();
+    c.setAutoRedraw(true);
+    drawSketchSteps(c);
+    drawSketchDimensions(c);
 }
 
 QRectF speedColumnBox(int n) { return content::columnBar(n); }
@@ -141,7 +156,7 @@ void blankPanel(ui::Canvas& c, double left)
 
 void placeOptions(QuizScreen& f, double left)
 {
-    ui::OptionButton* options[3] = {f.Option1, f.Option2, f.Option3};
+    ui::OptionButton* options[3] = {f.firstAnswerOption, f.secondAnswerOption, f.thirdAnswerOption};
     for (int i = 0; i < 3; ++i)
         options[i]->move(left, kOptionTops[i]);
 }
@@ -169,12 +184,12 @@ void tableQuestion(QuizScreen& f, TableTopic topic)
     blankPanel(c, 5160);
     const int first = topic == TableTopic::Speed ? 6 : 7;
     if (f.questionNumber() == first && f.drawnQuestion() != first) {
-        f.HScroll1->setVisible(true);
-        f.VScroll1->setVisible(true);
+        f.columnBar->setVisible(true);
+        f.rowBar->setVisible(true);
         placeOptions(f, 5500);
-        f.Command1->setTop(kFigureButtonTop);
-        f.Command2->setTop(kFigureButtonTop);
-        f.Command2->setVisible(topic == TableTopic::Speed);
+        f.nextButton->setTop(kFigureButtonTop);
+        f.helpButton->setTop(kFigureButtonTop);
+        f.helpButton->setVisible(topic == TableTopic::Speed);
         // The table comes with the repaint that these moves cause; a quiz
         // that ended without its review left them in place, and then the
         // repaint is asked for here.
@@ -215,16 +230,16 @@ void vdnQuestion(QuizScreen& f)
     if (f.questionNumber() == 7 && f.drawnQuestion() != 7) {
         c.cls();
         placeOptions(f, 6800);
-        f.Picture4->setVisible(false);
-        for (ui::PictureBox* p : {f.Picture1, f.Picture2, f.Picture3})
+        f.sketchBox->setVisible(false);
+        for (ui::PictureBox* p : {f.questionPicture, f.diameterLine, f.diagramBox})
             p->setVisible(true);
-        f.VScroll1->setVisible(true);
-        f.HScroll1->setVisible(true);
-        f.Command1->setTop(kFigureButtonTop);
-        f.Command2->setVisible(false);
+        f.rowBar->setVisible(true);
+        f.columnBar->setVisible(true);
+        f.nextButton->setTop(kFigureButtonTop);
+        f.helpButton->setVisible(false);
         QuizVdnDiagram(f);
-        f.Picture1->cls();
-        f.Picture2->cls();
+        f.questionPicture->cls();
+        f.diameterLine->cls();
         const QColor black = colour(Palette::black);
         c.setDrawWidth(3);
         c.line(6400, 0, 6400, 7500, black);
@@ -255,21 +270,21 @@ void vdnBeside(QuizScreen& f)
 {
     const int number = f.questionNumber();
     if (number == content::kQuestionsPerQuiz + 1) {
-        for (ui::PictureBox* p : {f.Picture1, f.Picture2, f.Picture3, f.Picture4})
+        for (ui::PictureBox* p : {f.questionPicture, f.diameterLine, f.diagramBox, f.sketchBox})
             p->setVisible(false);
         return;
     }
     if (number == 3) {
-        if (!f.Picture4->visible()) {
+        if (!f.sketchBox->visible()) {
             ui::NoRepaintScope quiet(f);
         }
         QuizWorkpieceSketch(f);
-        f.Picture4->setVisible(true);
+        f.sketchBox->setVisible(true);
         return;
     }
-    if (f.Picture4->visible()) {
+    if (f.sketchBox->visible()) {
         ui::NoRepaintScope quiet(f);
-        f.Picture4->setVisible(false);
+        f.sketchBox->setVisible(false);
     }
 }
 

@@ -24,9 +24,9 @@ void QuizSpeedTable(QuizScreen& f);
 // page's switch buttons and without highlights; it ends at (5300, 200), 12
 // points, black ink, line width 1.
 void QuizIsoFitsTable(QuizScreen& f);
-// The Vdn diagram in Picture3; it ends at 8.25 points with AutoRedraw on.
+// The Vdn diagram in diagramBox; it ends at 8.25 points with AutoRedraw on.
 void QuizVdnDiagram(QuizScreen& f);
-// The stepped workpiece of Vdn question 3 in Picture4, white, placed at
+// The stepped workpiece of Vdn question 3 in sketchBox, white, placed at
 // (500, 3500), 4000 by 2100; the box is not shown here.
 void QuizWorkpieceSketch(QuizScreen& f);
 

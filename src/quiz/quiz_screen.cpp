@@ -40,41 +40,41 @@ QuizScreen::QuizScreen()
     // The Vdn lines stand over the diagram, so the diagram and the sketch
     // come first. Pictures 2 to 4 are placed and shown only by the Vdn
     // questions.
-    Picture3 = addPictureBox(QStringLiteral("Picture3"), 3600, 0, 255, 2055);
-    Picture4 = addPictureBox(QStringLiteral("Picture4"), 4080, 0, 255, 2055);
-    Picture1 = addPictureBox(QStringLiteral("Picture1"), 0, 120, 2055, 735);
-    Picture2 = addPictureBox(QStringLiteral("Picture2"), 0, 1080, 2055, 735);
-    for (ui::PictureBox* p : {Picture2, Picture3, Picture4})
+    diagramBox = addPictureBox(QStringLiteral("Picture3"), 3600, 0, 255, 2055);
+    sketchBox = addPictureBox(QStringLiteral("Picture4"), 4080, 0, 255, 2055);
+    questionPicture = addPictureBox(QStringLiteral("Picture1"), 0, 120, 2055, 735);
+    diameterLine = addPictureBox(QStringLiteral("Picture2"), 0, 1080, 2055, 735);
+    for (ui::PictureBox* p : {diameterLine, diagramBox, sketchBox})
         p->setVisible(false);
 
-    ui::OptionButton** options[3] = {&Option1, &Option2, &Option3};
+    ui::OptionButton** options[3] = {&firstAnswerOption, &secondAnswerOption, &thirdAnswerOption};
     for (int i = 0; i < 3; ++i) {
         auto* o = addOption(QStringLiteral("Option%1").arg(i + 1), kOptionLeft, kOptionTops[i], 4575, 375);
         o->setFont(QStringLiteral("Arial"), 12, true);
         o->setForeColor(colour(Palette::blue));
         o->setTabIndex(i);
-        o->onClick = [this] { Option_Click(); };
+        o->onClick = [this] { onAnswerClicked(); };
         *options[i] = o;
     }
-    Command1 = addButton(QStringLiteral("Command1"), 6480, kButtonTop, 2655, 615, texts::kNextQuestion.toString());
-    Command1->setFont(QStringLiteral("Arial"), 12, true);
-    Command1->setTabIndex(3);
-    Command2 = addButton(QStringLiteral("Command2"), 5280, kButtonTop, 1215, 615, ui::captions::kHelp.toString());
-    Command2->setFont(QStringLiteral("Arial"), 12, true);
-    Command2->setTabIndex(4);
-    HScroll1 = addHScrollBar(QStringLiteral("HScroll1"), 7920, 6840, 1335, 255);
-    HScroll1->setMin(0);
-    HScroll1->setMax(3);
-    VScroll1 = addVScrollBar(QStringLiteral("VScroll1"), 9240, 5880, 255, 1215);
-    VScroll1->setMin(0);
-    VScroll1->setMax(13);
-    VScroll1->setLargeChange(5);
+    nextButton = addButton(QStringLiteral("Command1"), 6480, kButtonTop, 2655, 615, texts::kNextQuestion.toString());
+    nextButton->setFont(QStringLiteral("Arial"), 12, true);
+    nextButton->setTabIndex(3);
+    helpButton = addButton(QStringLiteral("Command2"), 5280, kButtonTop, 1215, 615, ui::captions::kHelp.toString());
+    helpButton->setFont(QStringLiteral("Arial"), 12, true);
+    helpButton->setTabIndex(4);
+    columnBar = addHScrollBar(QStringLiteral("HScroll1"), 7920, 6840, 1335, 255);
+    columnBar->setMin(0);
+    columnBar->setMax(3);
+    rowBar = addVScrollBar(QStringLiteral("VScroll1"), 9240, 5880, 255, 1215);
+    rowBar->setMin(0);
+    rowBar->setMax(13);
+    rowBar->setLargeChange(5);
 
-    HScroll1->onChange = [this] { HScroll1_Change(); };
-    VScroll1->onChange = [this] { VScroll1_Change(); };
-    onPaint = [this] { Form_Paint(); };
-    Command1->onClick = [this] { Command1_Click(); };
-    Command2->onClick = [this] { Command2_Click(); };
+    columnBar->onChange = [this] { onColumnBarChanged(); };
+    rowBar->onChange = [this] { onRowBarChanged(); };
+    onPaint = [this] { paint(); };
+    nextButton->onClick = [this] { onNextClicked(); };
+    helpButton->onClick = [this] { onHelpClicked(); };
 }
 
 void QuizScreen::setTopicProcedures(int topic, TopicProcedures procedures)
@@ -88,7 +88,7 @@ void QuizScreen::startQuiz(int topic)
     {
         // The ranges may move a value an earlier quiz left; its change
         // handler must not draw on the fresh screen.
-        ui::ScrollBar::QuietScope quiet {HScroll1, VScroll1};
+        ui::ScrollBar::QuietScope quiet {columnBar, rowBar};
         clearForQuiz(topic == kIsoFitsTopic);
         if (topic == kCuttingSpeedTopic)
             setUpSpeedTableBars();
@@ -102,24 +102,24 @@ void QuizScreen::startQuiz(int topic)
 void QuizScreen::clearForQuiz(bool keepBars)
 {
     canvas().cls();
-    Picture1->setVisible(false);
+    questionPicture->setVisible(false);
     if (!keepBars) {
-        HScroll1->setVisible(false);
-        VScroll1->setVisible(false);
+        columnBar->setVisible(false);
+        rowBar->setVisible(false);
     } else {
-        HScroll1->setMin(0);
-        HScroll1->setMax(6);
-        HScroll1->setLargeChange(2);
-        VScroll1->setMin(0);
-        VScroll1->setMax(9);
-        VScroll1->setLargeChange(3);
+        columnBar->setMin(0);
+        columnBar->setMax(6);
+        columnBar->setLargeChange(2);
+        rowBar->setMin(0);
+        rowBar->setMax(9);
+        rowBar->setLargeChange(3);
     }
-    for (ui::OptionButton* o : {Option1, Option2, Option3}) {
+    for (ui::OptionButton* o : {firstAnswerOption, secondAnswerOption, thirdAnswerOption}) {
         o->setVisible(true);
         o->setValue(false);
     }
-    Command1->setVisible(true);
-    Command2->setVisible(false);
+    nextButton->setVisible(true);
+    helpButton->setVisible(false);
     // Nothing of an earlier quiz may reach this one's grading: its answers,
     // its orders, and a question that was drawn and would not load again.
     givenAnswers_.clear();
@@ -130,21 +130,21 @@ void QuizScreen::clearForQuiz(bool keepBars)
 
 void QuizScreen::setUpSpeedTableBars()
 {
-    HScroll1->setMin(0);
-    HScroll1->setMax(3);
-    HScroll1->setSmallChange(1);
-    HScroll1->setLargeChange(1);
-    VScroll1->setMin(0);
-    VScroll1->setMax(13);
-    VScroll1->setSmallChange(1);
-    VScroll1->setLargeChange(5);
+    columnBar->setMin(0);
+    columnBar->setMax(3);
+    columnBar->setSmallChange(1);
+    columnBar->setLargeChange(1);
+    rowBar->setMin(0);
+    rowBar->setMax(13);
+    rowBar->setSmallChange(1);
+    rowBar->setLargeChange(5);
 }
 
 void QuizScreen::setUpVdnFigure()
 {
     // A bar's value is the left edge of the diameter line and the top edge
     // of the speed line, over the diagram frame from 500 to 5900.
-    for (ui::ScrollBar* bar : {VScroll1, HScroll1}) {
+    for (ui::ScrollBar* bar : {rowBar, columnBar}) {
         bar->setLargeChange(150);
         bar->setMin(500);
         bar->setMax(5900);
@@ -157,8 +157,8 @@ void QuizScreen::setUpVdnFigure()
         int back;
     };
     const Box boxes[] = {
-        {Picture1, 500, 1000, 5400, 30, 10}, // the speed line, light green
-        {Picture2, 1000, 500, 30, 5400, 14}, // the diameter line, yellow
+        {questionPicture, 500, 1000, 5400, 30, 10}, // the speed line, light green
+        {diameterLine, 1000, 500, 30, 5400, 14}, // the diameter line, yellow
     };
     for (const Box& b : boxes) {
         b.box->loadPicture(QString());
@@ -167,10 +167,10 @@ void QuizScreen::setUpVdnFigure()
         b.box->canvas().setBackColor(colour(Palette(b.back)));
         b.box->setVisible(false);
     }
-    Picture3->move(0, 0, 6350, 6400);
-    Picture3->canvas().setBackColor(colour(Palette::lightGrey));
-    Picture3->setVisible(false);
-    Picture3->canvas().setAutoRedraw(true);
+    diagramBox->move(0, 0, 6350, 6400);
+    diagramBox->canvas().setBackColor(colour(Palette::lightGrey));
+    diagramBox->setVisible(false);
+    diagramBox->canvas().setAutoRedraw(true);
 }
 
 // --- the scroll bars ---
@@ -179,44 +179,44 @@ void QuizScreen::setUpVdnFigure()
 // and draws again even at the same value, which leaves the screen as it
 // was; topic 3 moves the Vdn lines, which are boxes of their own over the
 // diagram, and stores nothing.
-void QuizScreen::HScroll1_Change()
+void QuizScreen::onColumnBarChanged()
 {
     const int topic = quizTopic();
-    const int value = HScroll1->value();
+    const int value = columnBar->value();
     switch (topic) {
     case 2:
     case 11:
-        if (topic == 11 || value != lastHScrollValue_) {
-            toggleColumn(lastHScrollValue_);
+        if (topic == 11 || value != lastColumnValue_) {
+            toggleColumn(lastColumnValue_);
             toggleColumn(value);
         }
-        lastHScrollValue_ = value;
+        lastColumnValue_ = value;
         break;
     case 3:
-        Picture2->move(value, 500);
+        diameterLine->move(value, 500);
         break;
     default:
         break;
     }
 }
 
-void QuizScreen::VScroll1_Change()
+void QuizScreen::onRowBarChanged()
 {
     const int topic = quizTopic();
-    const int value = VScroll1->value();
+    const int value = rowBar->value();
     switch (topic) {
     case 2:
     case 11:
-        if (topic == 11 || value != lastVScrollValue_) {
-            toggleRow(lastVScrollValue_);
+        if (topic == 11 || value != lastRowValue_) {
+            toggleRow(lastRowValue_);
             toggleRow(value);
         }
-        lastVScrollValue_ = value;
+        lastRowValue_ = value;
         if (topic == 2)
             canvas().setDrawWidth(1);
         break;
     case 3:
-        Picture1->move(500, value);
+        questionPicture->move(500, value);
         break;
     default:
         break;
@@ -240,10 +240,10 @@ void QuizScreen::toggleRow(int value)
 // another quiz (a speed row up to 13) would put a band below the table.
 void QuizScreen::DrawInitialHighlight()
 {
-    toggleColumn(HScroll1->value());
-    toggleRow(VScroll1->value());
-    lastHScrollValue_ = HScroll1->value();
-    lastVScrollValue_ = VScroll1->value();
+    toggleColumn(columnBar->value());
+    toggleRow(rowBar->value());
+    lastColumnValue_ = columnBar->value();
+    lastRowValue_ = rowBar->value();
 }
 
 // The topic and the question number stay where the grading reads them.
@@ -253,7 +253,7 @@ void QuizScreen::setQuestionNumber(int number) { progress_.questionNumber = numb
 
 // --- paint and buttons ---
 
-void QuizScreen::Form_Paint()
+void QuizScreen::paint()
 {
     // While the grade message is open the screen only shows what it has.
     if (gradeMessageOpen_)
@@ -262,17 +262,17 @@ void QuizScreen::Form_Paint()
     ShowQuizPage();
 }
 
-void QuizScreen::Command1_Click()
+void QuizScreen::onNextClicked()
 {
     if (quizMode_ == 0) {
-        if (!Option1->value() && !Option2->value() && !Option3->value()) {
+        if (!firstAnswerOption->value() && !secondAnswerOption->value() && !thirdAnswerOption->value()) {
             platform::dialogs().msgBox(
                 noAnswerMessage(state::kLineBreak), MsgBox::Exclamation, texts::kNoAnswerTitle.toString());
             return;
         }
         RecordAnswer();
         ++progress_.questionNumber;
-        for (ui::OptionButton* o : {Option1, Option2, Option3})
+        for (ui::OptionButton* o : {firstAnswerOption, secondAnswerOption, thirdAnswerOption})
             o->setValue(false);
         ShowQuizPage();
         return;
@@ -281,7 +281,7 @@ void QuizScreen::Command1_Click()
     ShowQuizPage();
 }
 
-void QuizScreen::Command2_Click()
+void QuizScreen::onHelpClicked()
 {
     if (progress_.quizTopic != 2)
         return;
@@ -289,7 +289,7 @@ void QuizScreen::Command2_Click()
         platform::dialogs().msgBox(help->text, MsgBox::Information, help->title);
 }
 
-void QuizScreen::Option_Click()
+void QuizScreen::onAnswerClicked()
 {
     if (quizMode_ != 1)
         return; // the click only chose the option
@@ -298,11 +298,11 @@ void QuizScreen::Option_Click()
 
 void QuizScreen::RecordAnswer()
 {
-    if (Option1->value())
+    if (firstAnswerOption->value())
         givenAnswers_ += u'A';
-    if (Option2->value())
+    if (secondAnswerOption->value())
         givenAnswers_ += u'B';
-    if (Option3->value())
+    if (thirdAnswerOption->value())
         givenAnswers_ += u'C';
 }
 
@@ -354,17 +354,17 @@ void QuizScreen::ShowQuizPage()
 
 void QuizScreen::layOutReview()
 {
-    Picture1->loadPicture(QString());
-    ui::OptionButton* options[3] = {Option1, Option2, Option3};
+    questionPicture->loadPicture(QString());
+    ui::OptionButton* options[3] = {firstAnswerOption, secondAnswerOption, thirdAnswerOption};
     for (int i = 0; i < 3; ++i)
         options[i]->move(kOptionLeft, kOptionTops[i]);
-    Command1->setTop(kButtonTop);
-    Command2->setTop(kButtonTop);
-    Command1->setCaption(texts::kOnward.toString());
-    Command1->setVisible(true);
-    Command2->setVisible(false);
-    VScroll1->setVisible(false);
-    HScroll1->setVisible(false);
+    nextButton->setTop(kButtonTop);
+    helpButton->setTop(kButtonTop);
+    nextButton->setCaption(texts::kOnward.toString());
+    nextButton->setVisible(true);
+    helpButton->setVisible(false);
+    rowBar->setVisible(false);
+    columnBar->setVisible(false);
 }
 
 void QuizScreen::SkipCorrectAnswers()
@@ -384,7 +384,7 @@ void QuizScreen::markKeyAnswer()
     const int keyOption = answerKey_[n - 1].unicode() - u'A';
     if (keyOption < 0 || keyOption > 2)
         return;
-    ui::OptionButton* options[3] = {Option1, Option2, Option3};
+    ui::OptionButton* options[3] = {firstAnswerOption, secondAnswerOption, thirdAnswerOption};
     for (int i = 0; i < 3; ++i)
         options[i]->setForeColor(colour(i == keyOption ? Palette::lightRed : Palette::blue));
 }
@@ -392,7 +392,7 @@ void QuizScreen::markKeyAnswer()
 void QuizScreen::endQuiz()
 {
     canvas().cls();
-    for (ui::OptionButton* o : {Option1, Option2, Option3}) {
+    for (ui::OptionButton* o : {firstAnswerOption, secondAnswerOption, thirdAnswerOption}) {
         o->setForeColor(colour(Palette::blue));
         o->setVisible(false);
     }
@@ -401,10 +401,10 @@ void QuizScreen::endQuiz()
     progress_.questionNumber = 0;
     drawnQuestion_ = -1;
     progress_.quizTopic = 0;
-    Command1->setCaption(texts::kNextQuestion.toString());
-    Command1->setVisible(false);
+    nextButton->setCaption(texts::kNextQuestion.toString());
+    nextButton->setVisible(false);
     // The Vdn sketch never outlives its question.
-    Picture4->setVisible(false);
+    sketchBox->setVisible(false);
     hide();
 }
 
@@ -412,8 +412,8 @@ void QuizScreen::endQuiz()
 
 bool QuizScreen::GradeQuiz()
 {
-    Picture1->loadPicture(QString());
-    Picture1->setVisible(false);
+    questionPicture->loadPicture(QString());
+    questionPicture->setVisible(false);
 
     const int topic = progress_.quizTopic;
     const QStringView key = content::answerKey(topic);
@@ -453,15 +453,15 @@ void QuizScreen::DrawQuizFrame(bool withTable)
 {
     auto& c = canvas();
     setMousePointer(PointerHourglass);
-    for (ui::OptionButton* o : {Option1, Option2, Option3})
+    for (ui::OptionButton* o : {firstAnswerOption, secondAnswerOption, thirdAnswerOption})
         o->setValue(false);
     const int topic = progress_.quizTopic;
     const int question = progress_.questionNumber;
     const QuizFrame frame = frameFor(topic, question, quizMode_);
     if (topic == 3 && question == 7 && quizMode_ == 0) {
         // The speed and diameter lines start afresh on the diagram question.
-        Picture1->cls();
-        Picture2->cls();
+        questionPicture->cls();
+        diameterLine->cls();
     }
     c.setDrawWidth(3);
     drawFrameLines(frame);
@@ -528,7 +528,7 @@ void QuizScreen::ShuffleAnswers()
         return;
     }
     const QStringView answers[3] = {question_.answerA, question_.answerB, question_.answerC};
-    ui::OptionButton* options[3] = {Option1, Option2, Option3};
+    ui::OptionButton* options[3] = {firstAnswerOption, secondAnswerOption, thirdAnswerOption};
     for (int i = 0; i < 3; ++i)
         options[i]->setCaption(answers[bankLetterAt(answerOrder_, i + 1).unicode() - u'A'].toString());
 }

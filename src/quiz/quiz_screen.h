@@ -5,24 +5,27 @@
 // screen resets itself and hides. A chapter hands over to it through
 // ui::toQuiz, which readies it with ui::QuizIntents::startQuiz and shows it.
 //
-// Every step goes through ShowQuizPage: after each click on Command1 and on
+// Every step goes through ShowQuizPage: after each click on nextButton and on
 // each repaint (after DrawQuizFrame). Per topic a dispatch table names the
 // question page, the review panel and the table a table question's frame
 // carries; an empty entry draws nothing.
 //
-// | control  | role                                                         |
-// |----------|--------------------------------------------------------------|
-// | Command1 | "Volgende Vraag" while asking, "Verder" in the review        |
-// | Command2 | "Help" of the cutting-speed table questions                  |
-// | Option1  | the answer shown first (bank answer A in the review)         |
-// | Option2  | the answer shown second (B in the review)                    |
-// | Option3  | the answer shown third (C in the review)                     |
-// | Picture1 | question and explanation pictures; the Vdn speed line        |
-// | Picture2 | the Vdn diameter line                                        |
-// | Picture3 | the Vdn diagram                                              |
-// | Picture4 | the workpiece sketch of Vdn question 3                       |
-// | HScroll1 | the column highlight of the tables, the Vdn diameter line    |
-// | VScroll1 | the row highlight of the tables, the Vdn speed line          |
+// | role               | objectName | what it does                                        |
+// |--------------------|------------|-----------------------------------------------------|
+// | nextButton         | Command1   | "Volgende Vraag" while asking, "Verder" in review   |
+// | helpButton         | Command2   | "Help" of the cutting-speed table questions         |
+// | firstAnswerOption  | Option1    | the answer shown first (bank answer A in review)    |
+// | secondAnswerOption | Option2    | the answer shown second (B in the review)           |
+// | thirdAnswerOption  | Option3    | the answer shown third (C in the review)            |
+// | questionPicture    | Picture1   | question and explanation pictures; Vdn speed line   |
+// | diameterLine       | Picture2   | the Vdn diameter line                               |
+// | diagramBox         | Picture3   | the Vdn diagram                                     |
+// | sketchBox          | Picture4   | the workpiece sketch of Vdn question 3              |
+// | columnBar          | HScroll1   | the tables' column highlight, the Vdn diameter line |
+// | rowBar             | VScroll1   | the tables' row highlight, the Vdn speed line       |
+//
+// Handlers: paint (the screen's repaint), onNextClicked, onHelpClicked,
+// onAnswerClicked (any answer option), onColumnBarChanged, onRowBarChanged.
 #include "content/question_bank.h"
 #include "quiz/quiz_engine.h"
 #include "ui/screen.h"
@@ -77,17 +80,17 @@ public:
     void startQuiz(int topic) override;
 
     // --- controls ---
-    ui::PictureBox* Picture3;
-    ui::PictureBox* Picture4;
-    ui::PictureBox* Picture1;
-    ui::PictureBox* Picture2;
-    ui::OptionButton* Option1;
-    ui::OptionButton* Option2;
-    ui::OptionButton* Option3;
-    ui::CommandButton* Command1;
-    ui::CommandButton* Command2;
-    ui::ScrollBar* HScroll1;
-    ui::ScrollBar* VScroll1;
+    ui::PictureBox* diagramBox;
+    ui::PictureBox* sketchBox;
+    ui::PictureBox* questionPicture;
+    ui::PictureBox* diameterLine;
+    ui::OptionButton* firstAnswerOption;
+    ui::OptionButton* secondAnswerOption;
+    ui::OptionButton* thirdAnswerOption;
+    ui::CommandButton* nextButton;
+    ui::CommandButton* helpButton;
+    ui::ScrollBar* columnBar;
+    ui::ScrollBar* rowBar;
 
     // --- for the question pages and explanations ---
     // The topic handed over (1 to 11); 0 between quizzes.
@@ -112,7 +115,7 @@ public:
     int quizMode() const { return quizMode_; }
     void setQuizMode(int mode) { quizMode_ = mode; }
     // One letter per answered question: while asking the option chosen
-    // ("A" Option1 ...), after grading the bank's letters.
+    // ("A" firstAnswerOption ...), after grading the bank's letters.
     const QString& givenAnswers() const { return givenAnswers_; }
     // The graded topic's key, for the review.
     const QString& answerKey() const { return answerKey_; }
@@ -132,8 +135,8 @@ public:
     void DrawInitialHighlight();
     // The bar values whose highlights are on the table; 0 at the start of a
     // run, carried over from one quiz to the next.
-    int lastHScrollValue() const { return lastHScrollValue_; }
-    int lastVScrollValue() const { return lastVScrollValue_; }
+    int lastColumnValue() const { return lastColumnValue_; }
+    int lastRowValue() const { return lastRowValue_; }
 
     // The topic's procedures; the program's own come from topicTable().
     void setTopicProcedures(int topic, TopicProcedures procedures);
@@ -145,12 +148,12 @@ private:
     void clearForQuiz(bool keepBars);
     void setUpSpeedTableBars();
     void setUpVdnFigure();
-    void Form_Paint();
-    void Command1_Click();
-    void Command2_Click();
-    void Option_Click();
-    void HScroll1_Change();
-    void VScroll1_Change();
+    void paint();
+    void onNextClicked();
+    void onHelpClicked();
+    void onAnswerClicked();
+    void onColumnBarChanged();
+    void onRowBarChanged();
     // One highlight of the table of quizTopic, in exclusive-or.
     void toggleColumn(int value);
     void toggleRow(int value);
@@ -176,8 +179,8 @@ private:
     QString givenAnswers_;
     QString answerKey_;
     bool gradeMessageOpen_ = false;
-    int lastHScrollValue_ = 0;
-    int lastVScrollValue_ = 0;
+    int lastColumnValue_ = 0;
+    int lastRowValue_ = 0;
 };
 
 } // namespace quiz

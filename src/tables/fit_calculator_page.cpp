@@ -190,6 +190,21 @@ void FitCalculatorPage::DrawFitCalculatorPage()
     c.cls();
     c.setFontTransparent(false);
 
+    drawPanels();
+    drawHeadings();
+    drawStepMarks();
+    c.setForeColor(colour(Palette::blue));
+    for (FitColumn col :
+        {FitColumn::Size, FitColumn::HoleLetter, FitColumn::HoleGrade, FitColumn::ShaftLetter, FitColumn::ShaftGrade})
+        printCell(col);
+    drawSettingBoxes();
+    drawResultBlocks();
+}
+
+// The raised and sunken panels of the page and the frame round its picture.
+void FitCalculatorPage::drawPanels()
+{
+    ui::Canvas& c = canvas_;
     c.setDrawWidth(2);
     ui::Draw3DRaised(c, 300, 300, 4600, 1000);
     ui::Draw3DRaised(c, 300, 1500, 4600, 4600);
@@ -201,7 +216,12 @@ void FitCalculatorPage::DrawFitCalculatorPage()
     c.line(pl - 15, pt - 15, pl + picture_.width() + 15, pt + picture_.height() + 15, colour(Palette::black),
         ui::BoxKind::Box);
     c.setDrawWidth(1);
+}
 
+// The title and the headings over the size, hole and shaft columns.
+void FitCalculatorPage::drawHeadings()
+{
+    ui::Canvas& c = canvas_;
     c.setFontSize(24);
     c.setForeColor(colour(Palette::magenta));
     c.setCurrentX(600);
@@ -222,7 +242,12 @@ void FitCalculatorPage::DrawFitCalculatorPage()
     c.printOn(texts::kHoleColumn.toString());
     c.setCurrentX(3500);
     c.print(texts::kShaftColumn.toString());
+}
 
+// The marks above and below each setting that step it up or down.
+void FitCalculatorPage::drawStepMarks()
+{
+    ui::Canvas& c = canvas_;
     c.setForeColor(colour(Palette::darkGrey));
     for (int row = 0; row < 2; ++row)
         for (int k = 0; k < 5; ++k) {
@@ -231,12 +256,12 @@ void FitCalculatorPage::DrawFitCalculatorPage()
             c.setCurrentY(row == 0 ? kUpperMarksY : kLowerMarksY);
             c.printOn((more ? texts::kMarkMore : texts::kMarkLess).toString());
         }
+}
 
-    c.setForeColor(colour(Palette::blue));
-    for (FitColumn col :
-        {FitColumn::Size, FitColumn::HoleLetter, FitColumn::HoleGrade, FitColumn::ShaftLetter, FitColumn::ShaftGrade})
-        printCell(col);
-
+// The sunken and raised boxes round the size, hole and shaft settings.
+void FitCalculatorPage::drawSettingBoxes()
+{
+    ui::Canvas& c = canvas_;
     for (const Rect& r : {Rect {400, 1600, 1700, 4500}, Rect {1800, 1600, 3100, 4500}, Rect {3200, 1600, 4500, 4500}})
         ui::Draw3DSunken(c, r.left, r.top, r.right, r.bottom);
     for (double left : {500.0, 1900.0, 3300.0})
@@ -248,7 +273,12 @@ void FitCalculatorPage::DrawFitCalculatorPage()
             ui::Draw3DSunken(c, left, top, left + 300, top + 400);
             ui::Draw3DSunken(c, left + 400, top, left + 900, top + 400);
         }
+}
 
+// The result blocks on the right: heading, labels and frame of each.
+void FitCalculatorPage::drawResultBlocks()
+{
+    ui::Canvas& c = canvas_;
     for (std::size_t b = 0; b < texts::kResultBlocks.size(); ++b) {
         const texts::ResultBlock& block = texts::kResultBlocks[b];
         c.setFontSize(14);

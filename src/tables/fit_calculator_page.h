@@ -71,6 +71,11 @@ public:
 
 private:
     void takeStep();
+    void drawPanels();
+    void drawHeadings();
+    void drawStepMarks();
+    void drawSettingBoxes();
+    void drawResultBlocks();
     void printCell(FitColumn column);
     void showNote(const QStringList& lines);
 

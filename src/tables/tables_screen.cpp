@@ -13,7 +13,6 @@
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/fonts.h"
-#include "ui/later_notice.h"
 #include "ui/palette.h"
 
 #include <QEvent>
@@ -43,27 +42,29 @@ TablesScreen::TablesScreen()
     setBackColor(colour(Palette::lightGrey));
     c.setTabStops(tapDrillTabStops());
 
-    Picture1 = addPictureBox(QStringLiteral("Picture1"), 7320, 480, 1695, 975);
-    Picture1->canvas().setBackColor(colour(Palette::white)); // the system window colour
-    VScroll1 = addVScrollBar(QStringLiteral("VScroll1"), 4440, 5040, 255, 1095);
+    pagePicture = addPictureBox(QStringLiteral("Picture1"), 7320, 480, 1695, 975);
+    pagePicture->canvas().setBackColor(colour(Palette::white)); // the system window colour
+    pageBar = addVScrollBar(QStringLiteral("VScroll1"), 4440, 5040, 255, 1095);
     const QStringView captions[] = {texts::kMetric, texts::kMetricFine, texts::kUncCoarse, texts::kUnfFine};
-    ui::CommandButton** buttons[] = {&Command1, &Command2, &Command3, &Command4};
+    ui::CommandButton** buttons[] = {&tableButton1, &tableButton2, &tableButton3, &tableButton4};
     for (int n = 0; n < 4; ++n) {
         *buttons[n] = addButton(
             QStringLiteral("Command%1").arg(n + 1), 6840, 3720 + 600.0 * n, 2415, 495, captions[n].toString());
-        (*buttons[n])->onClick = [this, n] { tableButton(n); };
+        (*buttons[n])->onClick = [this, n] { onTableClicked(n); };
     }
-    Command10 = addButton(QStringLiteral("Command10"), 6840, 6600, 975, 375, ui::captions::kHelp.toString());
-    Command11 = addButton(QStringLiteral("Command11"), 7800, 6600, 1455, 375, ui::captions::kPreviousMenu.toString());
-    for (ui::CommandButton* b : {Command1, Command2, Command3, Command4, Command10, Command11})
+    helpButton = addButton(QStringLiteral("Command10"), 6840, 6600, 975, 375, ui::captions::kHelp.toString());
+    previousMenuButton
+        = addButton(QStringLiteral("Command11"), 7800, 6600, 1455, 375, ui::captions::kPreviousMenu.toString());
+    for (ui::CommandButton* b :
+        {tableButton1, tableButton2, tableButton3, tableButton4, helpButton, previousMenuButton})
         b->setFont(QStringLiteral("Arial"), 8.25, true);
-    Command10->onClick = [this] { Command10_Click(); };
-    Command11->onClick = [this] { Command11_Click(); };
-    VScroll1->onChange = [this] { VScroll1_Change(); };
-    StepTimer = addTimer(QStringLiteral("StepTimer"), 0, false);
-    fitPage_ = std::make_unique<FitCalculatorPage>(canvas(), *Picture1, *StepTimer);
+    helpButton->onClick = [this] { onHelpClicked(); };
+    previousMenuButton->onClick = [this] { onPreviousMenuClicked(); };
+    pageBar->onChange = [this] { onPageBarChanged(); };
+    stepTimer = addTimer(QStringLiteral("StepTimer"), 0, false);
+    fitPage_ = std::make_unique<FitCalculatorPage>(canvas(), *pagePicture, *stepTimer);
     // A step repeats only while this screen is the one in front.
-    StepTimer->onTimer = [this] {
+    stepTimer->onTimer = [this] {
         if (shown() && isFront())
             fitPage_->repeatStep();
         else
@@ -72,9 +73,9 @@ TablesScreen::TablesScreen()
 
     // Every show starts from an empty screen, so nothing of an earlier page stays.
     onActivate = [this] { canvas().cls(); };
-    onPaint = [this] { Form_Paint(); };
-    onMouseDown = [this](int button, int, double x, double y) { Form_MouseDown(button, x, y); };
-    onMouseUp = [this](int, int, double, double) { Form_MouseUp(); };
+    onPaint = [this] { paint(); };
+    onMouseDown = [this](int button, int, double x, double y) { mouseDown(button, x, y); };
+    onMouseUp = [this](int, int, double, double) { mouseUp(); };
 }
 
 std::vector<double> TablesScreen::tapDrillTabStops()
@@ -97,7 +98,7 @@ bool TablesScreen::onPreferredFits() const { return state::session().subject == 
 
 // --- paint and page dispatch ---
 
-void TablesScreen::Form_Paint() { DrawTablesPage(); }
+void TablesScreen::paint() { DrawTablesPage(); }
 
 void TablesScreen::DrawTablesPage()
 {
@@ -124,90 +125,107 @@ void TablesScreen::SetInkBlack() { canvas().setForeColor(colour(Palette::black))
 
 void TablesScreen::DrawThreadTableFrame()
 {
-    ui::Canvas& c = canvas();
     const int lesson = state::session().lesson;
+    if (lesson == 8)
+        drawTapDrillFrame();
+    else if (lesson == 9)
+        drawDimensionFrame();
+    canvas().setForeColor(colour(Palette::black));
+}
+
+// The tap-drill page: the table's panel with four row blocks, the subtitle
+// box and the picture area, heading and column header.
+void TablesScreen::drawTapDrillFrame()
+{
+    ui::Canvas& c = canvas();
     const QColor black = colour(Palette::black);
     const QColor white = colour(Palette::white);
     const QColor darkGrey = colour(Palette::darkGrey);
     const QColor red = colour(Palette::red);
-    if (lesson == 8) {
-        c.cls();
-        ui::Draw3DSunken(c, 200, 200, 5000, 6800);
-        ui::Draw3DRaised(c, 230, 230, 4970, 6770);
-        ui::Draw3DRaised(c, 450, 1200, 4000, 6400);
-        ui::Draw3DRaised(c, 450, 450, 4800, 900);
-        ui::Draw3DSunken(c, 4300, 4700, 4800, 6400);
-        c.line(215, 215, 4985, 6785, darkGrey, ui::BoxKind::Box);
-        for (double top : {1680.0, 2880.0, 4080.0, 5280.0})
-            ui::Draw3DSunken(c, 500, top, 3950, top + 970);
-        ui::Draw3DSunken(c, 5300, 2200, 9400, 2730);
-        c.line(5315, 230, 9370, 1970, white, ui::BoxKind::BoxFilled);
-        c.setDrawWidth(2);
-        ui::Draw3DSunken(c, 6700, 3500, 9400, 6200);
-        ui::Draw3DSunken(c, 6700, 6500, 9400, 7100);
-        c.line(5300, 215, 9400, 2000, black, ui::BoxKind::Box);
-        c.setDrawWidth(1);
+    c.cls();
+    ui::Draw3DSunken(c, 200, 200, 5000, 6800);
+    ui::Draw3DRaised(c, 230, 230, 4970, 6770);
+    ui::Draw3DRaised(c, 450, 1200, 4000, 6400);
+    ui::Draw3DRaised(c, 450, 450, 4800, 900);
+    ui::Draw3DSunken(c, 4300, 4700, 4800, 6400);
+    c.line(215, 215, 4985, 6785, darkGrey, ui::BoxKind::Box);
+    for (double top : {1680.0, 2880.0, 4080.0, 5280.0})
+        ui::Draw3DSunken(c, 500, top, 3950, top + 970);
+    ui::Draw3DSunken(c, 5300, 2200, 9400, 2730);
+    c.line(5315, 230, 9370, 1970, white, ui::BoxKind::BoxFilled);
+    c.setDrawWidth(2);
+    ui::Draw3DSunken(c, 6700, 3500, 9400, 6200);
+    ui::Draw3DSunken(c, 6700, 6500, 9400, 7100);
+    c.line(5300, 215, 9400, 2000, black, ui::BoxKind::Box);
+    c.setDrawWidth(1);
+    c.setFontSize(14);
+    c.setForeColor(black);
+    c.setCurrentX(1000);
+    c.setCurrentY(500);
+    c.print(texts::kTapDrillHeading.toString());
+    c.setFontSize(10);
+    c.setForeColor(red);
+    c.setCurrentX(kTapDrillHeaderX);
+    c.setCurrentY(1300);
+    c.print(texts::kTapDrillHeader.toString());
+}
+
+// The dimension page: an L-shaped panel around the picture area, three row
+// blocks, the chosen table's title, legend and column header.
+void TablesScreen::drawDimensionFrame()
+{
+    ui::Canvas& c = canvas();
+    const QColor black = colour(Palette::black);
+    const QColor white = colour(Palette::white);
+    const QColor darkGrey = colour(Palette::darkGrey);
+    c.cls();
+    // An L-shaped panel that leaves the picture area at the upper right free.
+    c.line(200, 200, 4700, 200, black);
+    c.lineTo(4700, 2950, white);
+    c.lineTo(6500, 2950, black);
+    c.lineTo(6500, 7100, white);
+    c.lineTo(200, 7100, white);
+    c.lineTo(200, 200, black);
+    c.line(4670, 2980, 6470, 2980, white);
+    c.lineTo(6470, 7070, black);
+    c.lineTo(230, 7070, black);
+    c.lineTo(230, 230, white);
+    c.lineTo(4670, 230, white);
+    c.lineTo(4670, 2995, black);
+    c.line(215, 215, 4685, 215, darkGrey);
+    c.lineTo(4685, 2965, darkGrey);
+    c.lineTo(6485, 2965, darkGrey);
+    c.lineTo(6485, 7085, darkGrey);
+    c.lineTo(215, 7085, darkGrey);
+    c.lineTo(215, 215, darkGrey);
+    ui::Draw3DRaised(c, 450, 3080, 5500, 6970);
+    ui::Draw3DRaised(c, 450, 450, 4300, 900);
+    ui::Draw3DSunken(c, 450, 1100, 4300, 2800);
+    ui::Draw3DSunken(c, 5800, 4700, 6300, 6400);
+    for (double top : {3480.0, 4680.0, 5880.0})
+        ui::Draw3DSunken(c, 500, top, 5450, top + 970);
+    c.line(4875, 230, 9370, 2800, white, ui::BoxKind::BoxFilled);
+    c.setDrawWidth(2);
+    ui::Draw3DSunken(c, 6700, 3500, 9400, 6200);
+    ui::Draw3DSunken(c, 6700, 6500, 9400, 7100);
+    c.line(4845, 215, 9400, 2830, black, ui::BoxKind::Box);
+    c.setDrawWidth(1);
+    const QStringView title = texts::dimensionTitle(chosenTable);
+    if (!title.isEmpty()) {
         c.setFontSize(14);
         c.setForeColor(black);
-        c.setCurrentX(1000);
+        c.setCurrentX(800);
         c.setCurrentY(500);
-        c.print(texts::kTapDrillHeading.toString());
-        c.setFontSize(10);
-        c.setForeColor(red);
-        c.setCurrentX(kTapDrillHeaderX);
-        c.setCurrentY(1300);
-        c.print(texts::kTapDrillHeader.toString());
-    } else if (lesson == 9) {
-        c.cls();
-        // An L-shaped panel that leaves the picture area at the upper right free.
-        c.line(200, 200, 4700, 200, black);
-        c.lineTo(4700, 2950, white);
-        c.lineTo(6500, 2950, black);
-        c.lineTo(6500, 7100, white);
-        c.lineTo(200, 7100, white);
-        c.lineTo(200, 200, black);
-        c.line(4670, 2980, 6470, 2980, white);
-        c.lineTo(6470, 7070, black);
-        c.lineTo(230, 7070, black);
-        c.lineTo(230, 230, white);
-        c.lineTo(4670, 230, white);
-        c.lineTo(4670, 2995, black);
-        c.line(215, 215, 4685, 215, darkGrey);
-        c.lineTo(4685, 2965, darkGrey);
-        c.lineTo(6485, 2965, darkGrey);
-        c.lineTo(6485, 7085, darkGrey);
-        c.lineTo(215, 7085, darkGrey);
-        c.lineTo(215, 215, darkGrey);
-        ui::Draw3DRaised(c, 450, 3080, 5500, 6970);
-        ui::Draw3DRaised(c, 450, 450, 4300, 900);
-        ui::Draw3DSunken(c, 450, 1100, 4300, 2800);
-        ui::Draw3DSunken(c, 5800, 4700, 6300, 6400);
-        for (double top : {3480.0, 4680.0, 5880.0})
-            ui::Draw3DSunken(c, 500, top, 5450, top + 970);
-        c.line(4875, 230, 9370, 2800, white, ui::BoxKind::BoxFilled);
-        c.setDrawWidth(2);
-        ui::Draw3DSunken(c, 6700, 3500, 9400, 6200);
-        ui::Draw3DSunken(c, 6700, 6500, 9400, 7100);
-        c.line(4845, 215, 9400, 2830, black, ui::BoxKind::Box);
-        c.setDrawWidth(1);
-        const QStringView title = texts::dimensionTitle(chosenTable);
-        if (!title.isEmpty()) {
-            c.setFontSize(14);
-            c.setForeColor(black);
-            c.setCurrentX(800);
-            c.setCurrentY(500);
-            c.print(title.toString());
-        }
-        c.setFontSize(12);
-        c.setForeColor(colour(Palette::blue));
-        c.setCurrentY(1400);
-        for (QStringView line : texts::dimensionLegend()) {
-            c.setCurrentX(800);
-            c.print(line.toString());
-        }
-        printDimensionHeader();
+        c.print(title.toString());
     }
-    c.setForeColor(black);
+    c.setFontSize(12);
+    c.setForeColor(colour(Palette::blue));
+    c.setCurrentY(1400);
+    for (QStringView line : texts::dimensionLegend()) {
+        c.setCurrentX(800);
+        c.print(line.toString());
+    }
+    printDimensionHeader();
 }
 
 void TablesScreen::printDimensionHeader()
@@ -241,8 +259,8 @@ void TablesScreen::DrawTapDrillTable()
     c.setCurrentY(1700);
     const QChar tab = QLatin1Char('\t');
     const int rows = int(table.rows.size());
-    for (int b : content::shownBlocks(
-             VScroll1->value(), content::kTapDrillBlocksShown, content::blockCount(table.rows.size()))) {
+    for (int b :
+        content::shownBlocks(pageBar->value(), content::kTapDrillBlocksShown, content::blockCount(table.rows.size()))) {
         b % 2 == 1 ? SetInkBlue() : SetInkBlack();
         const int first = (b - 1) * content::kRowsPerBlock;
         for (int r = first; r < first + content::kRowsPerBlock; ++r) {
@@ -269,7 +287,7 @@ void TablesScreen::DrawDimensionTable()
     c.setCurrentY(3500);
     const int rows = int(table.rows.size());
     for (int b : content::shownBlocks(
-             VScroll1->value(), content::kDimensionBlocksShown, content::blockCount(table.rows.size()))) {
+             pageBar->value(), content::kDimensionBlocksShown, content::blockCount(table.rows.size()))) {
         b % 2 == 1 ? SetInkBlue() : SetInkBlack();
         const int first = (b - 1) * content::kRowsPerBlock;
         for (int r = first; r < first + content::kRowsPerBlock; ++r) {
@@ -290,13 +308,13 @@ void TablesScreen::DrawDimensionTable()
     }
 }
 
-void TablesScreen::Form_MouseDown(int button, double x, double y)
+void TablesScreen::mouseDown(int button, double x, double y)
 {
     if (onFitCalculator())
         fitPage_->StepFitSetting(x, y, button);
 }
 
-void TablesScreen::Form_MouseUp()
+void TablesScreen::mouseUp()
 {
     if (onFitCalculator())
         fitPage_->release();
@@ -304,15 +322,15 @@ void TablesScreen::Form_MouseUp()
 
 // --- the table buttons ---
 
-void TablesScreen::tableButton(int chosen)
+void TablesScreen::onTableClicked(int chosen)
 {
-    ui::ScrollBar::QuietScope quiet {VScroll1};
+    ui::ScrollBar::QuietScope quiet {pageBar};
     const int lesson = state::session().lesson;
     auto range = [this](int max, int large) {
-        VScroll1->setMax(max);
-        VScroll1->setMin(1);
-        VScroll1->setLargeChange(large);
-        VScroll1->setSmallChange(1);
+        pageBar->setMax(max);
+        pageBar->setMin(1);
+        pageBar->setLargeChange(large);
+        pageBar->setSmallChange(1);
     };
     if (lesson == 8) {
         range(content::scrollMaximum(
@@ -354,12 +372,12 @@ void TablesScreen::tableButton(int chosen)
 void TablesScreen::changeDimensionPicture(int chosen)
 {
     auto swap = [this](QStringView file) {
-        Picture1->setVisible(false);
-        Picture1->loadPicture(file.toString());
+        pagePicture->setVisible(false);
+        pagePicture->loadPicture(file.toString());
         // The repaint that hiding the box raises draws nothing: this
         // handler draws the whole page itself.
         ui::NoRepaintScope quiet(*this);
-        Picture1->setVisible(true);
+        pagePicture->setVisible(true);
     };
     const bool fixing = chosen <= 1 ? chosenTable > 1 : chosenTable != chosen;
     if (!fixing)
@@ -369,11 +387,11 @@ void TablesScreen::changeDimensionPicture(int chosen)
     else if (chosen == 2)
         swap(u"schbeweg.bmp");
     else
-        Picture1->setPicture(QImage());
+        pagePicture->setPicture(QImage());
     canvas().line(4875, 230, 9370, 2800, colour(Palette::white), ui::BoxKind::BoxFilled);
 }
 
-void TablesScreen::VScroll1_Change()
+void TablesScreen::onPageBarChanged()
 {
     if (state::session().subject != 3 && state::session().subject != 4)
         return;
@@ -385,7 +403,7 @@ void TablesScreen::VScroll1_Change()
 
 // --- help and leaving ---
 
-void TablesScreen::Command10_Click()
+void TablesScreen::onHelpClicked()
 {
     if (texts::helpLines(state::session().lesson).empty())
         return;
@@ -393,10 +411,11 @@ void TablesScreen::Command10_Click()
         texts::helpMessage(state::session().lesson, state::kLineBreak, state::kTab), platform::MsgBox::OkOnly);
 }
 
-void TablesScreen::Command11_Click()
+void TablesScreen::onPreviousMenuClicked()
 {
     chosenTable = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*> {VScroll1, Command1, Command2, Command3, Command4})
+    for (ui::Control* c :
+        std::initializer_list<ui::Control*> {pageBar, tableButton1, tableButton2, tableButton3, tableButton4})
         c->setVisible(true);
     hide();
 }
@@ -422,17 +441,17 @@ void TablesScreen::focusOutEvent(QFocusEvent* e)
 
 void TablesScreen::leave() { hide(); }
 
-ui::CommandButton* TablesScreen::button(int n) const
+ui::CommandButton* TablesScreen::tableButton(int n) const
 {
     switch (n) {
     case 1:
-        return Command1;
+        return tableButton1;
     case 2:
-        return Command2;
+        return tableButton2;
     case 3:
-        return Command3;
+        return tableButton3;
     default:
-        return Command4;
+        return tableButton4;
     }
 }
 
@@ -440,32 +459,32 @@ void TablesScreen::setTablesVisible(ui::TablesControl control, bool visible)
 {
     using C = ui::TablesControl;
     switch (control) {
-    case C::Command1:
-        Command1->setVisible(visible);
+    case C::tableButton1:
+        tableButton1->setVisible(visible);
         break;
-    case C::Command2:
-        Command2->setVisible(visible);
+    case C::tableButton2:
+        tableButton2->setVisible(visible);
         break;
-    case C::Command3:
-        Command3->setVisible(visible);
+    case C::tableButton3:
+        tableButton3->setVisible(visible);
         break;
-    case C::Command4:
-        Command4->setVisible(visible);
+    case C::tableButton4:
+        tableButton4->setVisible(visible);
         break;
-    case C::Picture1:
-        Picture1->setVisible(visible);
+    case C::pagePicture:
+        pagePicture->setVisible(visible);
         break;
-    case C::VScroll1:
-        VScroll1->setVisible(visible);
+    case C::pageBar:
+        pageBar->setVisible(visible);
         break;
     }
 }
 
-void TablesScreen::setTablesCaption(int n, QStringView caption) { button(n)->setCaption(caption.toString()); }
+void TablesScreen::setTablesCaption(int n, QStringView caption) { tableButton(n)->setCaption(caption.toString()); }
 
 void TablesScreen::setTablesScrollRange(std::span<const ui::ScrollWrite> writes)
 {
-    ui::ScrollBar::QuietScope quiet {VScroll1};
+    ui::ScrollBar::QuietScope quiet {pageBar};
     for (const ui::ScrollWrite& w : writes)
         setTablesScroll(w.field, w.value);
 }
@@ -474,33 +493,33 @@ void TablesScreen::setTablesScroll(ui::ScrollField field, int value)
 {
     switch (field) {
     case ui::ScrollField::Min:
-        VScroll1->setMin(value);
+        pageBar->setMin(value);
         break;
     case ui::ScrollField::Max:
-        VScroll1->setMax(value);
+        pageBar->setMax(value);
         break;
     case ui::ScrollField::SmallChange:
-        VScroll1->setSmallChange(value);
+        pageBar->setSmallChange(value);
         break;
     case ui::ScrollField::LargeChange:
-        VScroll1->setLargeChange(value);
+        pageBar->setLargeChange(value);
         break;
     case ui::ScrollField::Value:
-        VScroll1->setValue(value);
+        pageBar->setValue(value);
         break;
     }
 }
 
-void TablesScreen::moveTablesScroll(double left, double top) { VScroll1->move(left, top); }
+void TablesScreen::moveTablesScroll(double left, double top) { pageBar->move(left, top); }
 
 QSizeF TablesScreen::loadTablesPicture(QStringView file)
 {
-    Picture1->setAutoSize(true);
-    Picture1->loadPicture(file.toString());
-    return {Picture1->width(), Picture1->height()};
+    pagePicture->setAutoSize(true);
+    pagePicture->loadPicture(file.toString());
+    return {pagePicture->width(), pagePicture->height()};
 }
 
-void TablesScreen::moveTablesPicture(double left, double top) { Picture1->move(left, top); }
+void TablesScreen::moveTablesPicture(double left, double top) { pagePicture->move(left, top); }
 
 void TablesScreen::resetFitSetting() { fitPage_->setSetting(content::FitSetting {}); }
 

@@ -7,14 +7,21 @@
 // the old ones, which the screen's opaque text replaces. The fit calculator
 // steps its settings while a mark is held.
 //
-// | control             | role                                      |
-// |---------------------|-------------------------------------------|
-// | Picture1            | the page's picture                        |
-// | VScroll1            | pages the tables                          |
-// | Command1 - Command4 | the four tables or precision classes      |
-// | Command10 "Help"    | help                                      |
-// | Command11           | "Vorige Menu"                             |
-// | StepTimer           | repeats a held step of the fit calculator |
+// | role                | objectName | what it does                              |
+// |---------------------|------------|-------------------------------------------|
+// | pagePicture         | Picture1   | the page's picture                        |
+// | pageBar             | VScroll1   | pages the tables                          |
+// | tableButton1        | Command1   | the first table or precision class        |
+// | tableButton2        | Command2   | the second                                |
+// | tableButton3        | Command3   | the third                                 |
+// | tableButton4        | Command4   | the fourth                                |
+// | helpButton          | Command10  | "Help"                                    |
+// | previousMenuButton  | Command11  | "Vorige Menu"                             |
+// | stepTimer           | StepTimer  | repeats a held step of the fit calculator |
+//
+// Handlers: paint (the screen's repaint), mouseDown and mouseUp (the fit
+// calculator's marks), onTableClicked (any table button), onPageBarChanged,
+// onHelpClicked, onPreviousMenuClicked.
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 
@@ -37,15 +44,15 @@ public:
     TablesScreen();
     ~TablesScreen() override;
 
-    ui::PictureBox* Picture1;
-    ui::ScrollBar* VScroll1;
-    ui::CommandButton* Command1;
-    ui::CommandButton* Command2;
-    ui::CommandButton* Command3;
-    ui::CommandButton* Command4;
-    ui::CommandButton* Command10;
-    ui::CommandButton* Command11;
-    ui::Timer* StepTimer;
+    ui::PictureBox* pagePicture;
+    ui::ScrollBar* pageBar;
+    ui::CommandButton* tableButton1;
+    ui::CommandButton* tableButton2;
+    ui::CommandButton* tableButton3;
+    ui::CommandButton* tableButton4;
+    ui::CommandButton* helpButton;
+    ui::CommandButton* previousMenuButton;
+    ui::Timer* stepTimer;
 
     // Which of the four tables (or precision classes) the page shows.
     int chosenTable = 0;
@@ -63,6 +70,8 @@ public:
     FitCalculatorPage& fitPage() { return *fitPage_; }
 
     void DrawTablesPage();
+    // The frame of the thread page of the session's lesson (8 tap drills,
+    // 9 dimensions), ending in black ink.
     void DrawThreadTableFrame();
     void SetInkBlue();
     void SetInkBlack();
@@ -83,18 +92,20 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    void Form_Paint();
-    void Form_MouseDown(int button, double x, double y);
-    void Form_MouseUp();
-    void tableButton(int chosen);
+    void paint();
+    void mouseDown(int button, double x, double y);
+    void mouseUp();
+    void onTableClicked(int chosen);
     void changeDimensionPicture(int chosen);
-    void VScroll1_Change();
-    void Command10_Click();
-    void Command11_Click();
+    void onPageBarChanged();
+    void onHelpClicked();
+    void onPreviousMenuClicked();
     bool onFitCalculator() const;
     bool onPreferredFits() const;
+    void drawTapDrillFrame();
+    void drawDimensionFrame();
     void leave();
-    ui::CommandButton* button(int n) const;
+    ui::CommandButton* tableButton(int n) const;
 
     std::unique_ptr<FitCalculatorPage> fitPage_;
 };

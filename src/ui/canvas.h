@@ -234,6 +234,11 @@ private:
     void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw, bool honourDrawMode = true,
         bool mirrorToDevice = true);
     QPen pen(const QColor& colour) const;
+    // The pieces of line(): a line, a box (outlined or filled), and a filled
+    // box straight onto the device images.
+    void strokeLine(QPoint a, QPoint b, const QColor& c);
+    void drawBox(QPoint a, QPoint b, const QColor& c, bool filled);
+    void fillBoxOnDevice(const QRect& outer, const QColor& c);
     void drawRuns(const std::vector<TextRun>& runs);
     void ensureImages() const;
     bool deviceActive() const { return deviceScale_ > 1.0; }

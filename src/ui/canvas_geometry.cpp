@@ -116,19 +116,27 @@ void Canvas::line(double x1, double y1, double x2, double y2, std::optional<QCol
     const QPoint b(px(toTwips(x2)), px(toTwips(y2)));
     x_ = toTwips(x2);
     y_ = toTwips(y2);
+    if (kind == BoxKind::Line)
+        strokeLine(a, b, c);
+    else
+        drawBox(a, b, c, kind == BoxKind::BoxFilled);
+}
+
+void Canvas::strokeLine(QPoint a, QPoint b, const QColor& c)
+{
+    if (drawStyle_ == kInvisible)
+        return;
+    const int w = drawWidth_;
+    paint(inclusive(a, b).adjusted(-w, -w, w, w), [&](QPainter& p) {
+        p.setPen(pen(c));
+        p.drawLine(a, b);
+    });
+}
+
+void Canvas::drawBox(QPoint a, QPoint b, const QColor& c, bool filled)
+{
     const int w = drawWidth_;
     const QRect bounds = inclusive(a, b).adjusted(-w, -w, w, w);
-
-    if (kind == BoxKind::Line) {
-        if (drawStyle_ == kInvisible)
-            return;
-        paint(bounds, [&](QPainter& p) {
-            p.setPen(pen(c));
-            p.drawLine(a, b);
-        });
-        return;
-    }
-
     const QRect r = inclusive(a, b);
     const PenSpan s(w);
     const QRect outer(QPoint(r.left() + s.lo, r.top() + s.lo), QPoint(r.right() + s.hi, r.bottom() + s.hi));
@@ -136,24 +144,14 @@ void Canvas::line(double x1, double y1, double x2, double y2, std::optional<QCol
         QPoint(r.left() + s.hi + 1, r.top() + s.hi + 1), QPoint(r.right() + s.lo - 1, r.bottom() + s.lo - 1));
     const bool dashed = w == 1 && drawStyle_ >= 1 && drawStyle_ <= 4;
 
-    // A filled box in copy mode covers whole blocks of the device images: it
-    // is filled there directly, which also covers the finer device pixels of
-    // text over logical pixels that already had the box's colour.
-    if (kind == BoxKind::BoxFilled && drawMode_ == CopyPen && drawStyle_ != kInvisible && deviceActive()) {
-        const QRect area = outer.intersected(QRect(QPoint(0, 0), size_));
-        paint(
-            area, [&](QPainter& p) { p.fillRect(outer, c); }, true, false);
-        ensureDevice();
-        for (QImage* img : targets()) {
-            QPainter p(deviceFor(img));
-            p.fillRect(toDevice(area), c);
-        }
+    if (filled && drawMode_ == CopyPen && drawStyle_ != kInvisible && deviceActive()) {
+        fillBoxOnDevice(outer, c);
         return;
     }
 
     // Every pixel is painted once, so exclusive-or boxes toggle cleanly.
     paint(bounds, [&](QPainter& p) {
-        if (kind == BoxKind::BoxFilled) {
+        if (filled) {
             if (drawStyle_ != kInvisible)
                 p.fillRect(outer, c);
             return;
@@ -174,6 +172,21 @@ void Canvas::line(double x1, double y1, double x2, double y2, std::optional<QCol
         for (const QRect& part : QRegion(outer) - QRegion(inner))
             p.fillRect(part, c);
     });
+}
+
+// A filled box in copy mode covers whole blocks of the device images: it is
+// filled there directly, which also covers the finer device pixels of text
+// over logical pixels that already had the box's colour.
+void Canvas::fillBoxOnDevice(const QRect& outer, const QColor& c)
+{
+    const QRect area = outer.intersected(QRect(QPoint(0, 0), size_));
+    paint(
+        area, [&](QPainter& p) { p.fillRect(outer, c); }, true, false);
+    ensureDevice();
+    for (QImage* img : targets()) {
+        QPainter p(deviceFor(img));
+        p.fillRect(toDevice(area), c);
+    }
 }
 
 void Canvas::lineTo(double x2, double y2, std::optional<QColor> colour, BoxKind kind)

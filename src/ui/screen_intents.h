@@ -189,8 +189,10 @@ protected:
     ~SpeedIntents() = default;
 };
 
-// The controls of the reference tables screen that the sub-menu sets.
-enum class TablesControl { Command1, Command2, Command3, Command4, Picture1, VScroll1 };
+// The controls of the reference tables screen that the sub-menu sets: the
+// four table buttons, the page's picture and the scroll bar that pages the
+// tables.
+enum class TablesControl { tableButton1, tableButton2, tableButton3, tableButton4, pagePicture, pageBar };
 
 class TablesIntents {
 public:
@@ -201,7 +203,8 @@ public:
     // The writes in their order with the bar's change handler quiet.
     virtual void setTablesScrollRange(std::span<const ScrollWrite> writes) = 0;
     virtual void moveTablesScroll(double left, double top) = 0;
-    // Picture1 with AutoSize on and the picture loaded; its size after.
+    // The page's picture box with AutoSize on and the picture loaded; its
+    // size after.
     virtual QSizeF loadTablesPicture(QStringView file) = 0;
     virtual void moveTablesPicture(double left, double top) = 0;
     // The fit calculator opens on 25 H7/g6.

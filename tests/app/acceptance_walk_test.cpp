@@ -202,15 +202,15 @@ protected:
             const content::QuizQuestion bank = content::fetchQuestion(topic, q);
             const QStringView answer = letter == u'A' ? bank.answerA : letter == u'B' ? bank.answerB : bank.answerC;
             ui::OptionButton* chosen = nullptr;
-            for (ui::OptionButton* o : {quiz->Option1, quiz->Option2, quiz->Option3})
+            for (ui::OptionButton* o : {quiz->firstAnswerOption, quiz->secondAnswerOption, quiz->thirdAnswerOption})
                 if (o->visible() && o->caption() == answer)
                     chosen = o;
             ASSERT_NE(chosen, nullptr) << "topic " << topic << " question " << q;
             click(chosen);
-            click(quiz->Command1);
+            click(quiz->nextButton);
         }
         for (int steps = 0; quiz->shown() && steps < 12; ++steps)
-            click(quiz->Command1);
+            click(quiz->nextButton);
         ASSERT_FALSE(quiz->shown()) << "topic " << topic;
     }
 
@@ -328,7 +328,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
         if (r.kind == ui::DrawRecord::Text)
             shown << r.text;
     checkpoint("results table", sha1(shown.join(u'\n').toUtf8()));
-    click(machining->Command1);
+    click(machining->previousMenuButton);
     ASSERT_EQ(front(), mainMenu);
     click(mainMenu->stopButton);
     ASSERT_EQ(front(), login);

@@ -125,26 +125,26 @@ TEST_F(TurningChapterTest, BewerkHandsTheToolShownToTheDemonstrationScreen)
         click(form2->command(2 * r.panel - 1));
         ASSERT_EQ(stage->front(), form5);
         EXPECT_EQ(form5->demo(), r.code);
-        EXPECT_EQ(form5->Picture1->picture(), picture(r.picture));
-        EXPECT_TRUE(form5->Picture1->visible());
+        EXPECT_EQ(form5->toolPicture->picture(), picture(r.picture));
+        EXPECT_TRUE(form5->toolPicture->visible());
         if (r.subject == 1) {
-            EXPECT_EQ(form5->Picture1->left(), 6000);
-            EXPECT_EQ(form5->Picture1->top(), 3500);
-            EXPECT_TRUE(form5->Picture2->visible());
-            EXPECT_EQ(form5->Picture2->top(), 200);
-            EXPECT_EQ(form5->Picture2->picture(), picture(u"klauw2.bmp"));
-            EXPECT_TRUE(form5->Command2->visible());
-            EXPECT_TRUE(form5->Command2->enabled());
+            EXPECT_EQ(form5->toolPicture->left(), 6000);
+            EXPECT_EQ(form5->toolPicture->top(), 3500);
+            EXPECT_TRUE(form5->movingPicture->visible());
+            EXPECT_EQ(form5->movingPicture->top(), 200);
+            EXPECT_EQ(form5->movingPicture->picture(), picture(u"klauw2.bmp"));
+            EXPECT_TRUE(form5->demoButton->visible());
+            EXPECT_TRUE(form5->demoButton->enabled());
             if (r.code == 6)
-                EXPECT_FALSE(form5->Picture6->visible());
+                EXPECT_FALSE(form5->partingShankPicture->visible());
         } else {
-            EXPECT_DOUBLE_EQ(form5->Picture1->left() + form5->Picture1->width() / 2, 7800);
-            EXPECT_DOUBLE_EQ(form5->Picture1->top() + form5->Picture1->height() / 2, 3150);
-            EXPECT_FALSE(form5->Command2->visible());
+            EXPECT_DOUBLE_EQ(form5->toolPicture->left() + form5->toolPicture->width() / 2, 7800);
+            EXPECT_DOUBLE_EQ(form5->toolPicture->top() + form5->toolPicture->height() / 2, 3150);
+            EXPECT_FALSE(form5->demoButton->visible());
         }
         // The lesson screen stays as it was underneath.
         EXPECT_TRUE(form2->shown());
-        click(form5->Command1);
+        click(form5->previousMenuButton);
         EXPECT_EQ(stage->front(), form2);
     }
 }
@@ -156,7 +156,7 @@ TEST_F(TurningChapterTest, LeavingTheDemonstrationDrawsThePageAgainWithAForwardW
     click(form2->Command1);
     ASSERT_EQ(stage->front(), form5);
     drawn.clear();
-    click(form5->Command1);
+    click(form5->previousMenuButton);
     ASSERT_EQ(stage->front(), form2);
     const auto wipes = records(ui::DrawRecord::Wipe);
     ASSERT_EQ(wipes.size(), 1u);
@@ -225,7 +225,7 @@ TEST_F(TurningChapterTest, AMissingPictureLeavesTheBoxEmptyAtItsSizeAndTheChapte
     click(form2->Command3);
     ASSERT_EQ(stage->front(), form5);
     EXPECT_EQ(form5->demo(), 4);
-    click(form5->Command1);
+    click(form5->previousMenuButton);
     EXPECT_EQ(stage->front(), form2);
 }
 

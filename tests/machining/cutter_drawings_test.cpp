@@ -32,7 +32,7 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("machiningDemo " + std::to_string(c.demo));
-        form5->prepareCutterPage(c.demo);
+        machining->prepareCutterPage(c.demo);
         log.clear();
         open(3);
         const QStringList expected = QStringList {QStringLiteral("Verspaande deel")} + c.panel + c.captions;
@@ -40,20 +40,20 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
         const QStringList printed = textStrings();
         ASSERT_EQ(printed.size() % expected.size(), 0);
         EXPECT_EQ(printed.mid(0, expected.size()), expected);
-        EXPECT_FALSE(form5->canvas().autoRedraw());
-        EXPECT_EQ(form5->canvas().scaleMode(), ui::Canvas::Twips);
-        EXPECT_EQ(form5->canvas().fillStyle(), 1);
-        EXPECT_EQ(form5->canvas().drawWidth(), 1);
+        EXPECT_FALSE(machining->canvas().autoRedraw());
+        EXPECT_EQ(machining->canvas().scaleMode(), ui::Canvas::Twips);
+        EXPECT_EQ(machining->canvas().fillStyle(), 1);
+        EXPECT_EQ(machining->canvas().drawWidth(), 1);
         // The cutter's picture stands in the white field.
         if (c.demo >= 1 && c.demo <= 6) {
-            EXPECT_EQ(form5->Picture1->left() + form5->Picture1->width() / 2, 7800);
-            EXPECT_GE(form5->Picture1->top(), 1430);
-            EXPECT_LE(form5->Picture1->top() + form5->Picture1->height(), 4800);
+            EXPECT_EQ(machining->toolPicture->left() + machining->toolPicture->width() / 2, 7800);
+            EXPECT_GE(machining->toolPicture->top(), 1430);
+            EXPECT_LE(machining->toolPicture->top() + machining->toolPicture->height(), 4800);
         }
-        EXPECT_FALSE(form5->Command2->visible());
+        EXPECT_FALSE(machining->demoButton->visible());
         EXPECT_EQ(pixelAt(7000, 5700), colour(Palette::cyan)); // the key
         EXPECT_EQ(pixelAt(6100, 6500), colour(Palette::lightGrey)); // the panel
-        click(form5->Command1);
+        click(machining->previousMenuButton);
     }
 }
 

@@ -31,15 +31,15 @@ protected:
                 return std::make_unique<machining::MachiningScreen>();
             return nullptr;
         });
-        form5 = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
+        machining = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
         stage->screen(ui::ScreenId::MainMenu)->show();
         testing_support::settle();
-        form5->canvas().setDrawLog(&log);
+        machining->canvas().setDrawLog(&log);
     }
     void TearDown() override
     {
         testing_support::settle();
-        form5->canvas().setDrawLog(nullptr);
+        machining->canvas().setDrawLog(nullptr);
         stage.reset();
         AppTest::TearDown();
     }
@@ -48,7 +48,7 @@ protected:
     void open(int lesson)
     {
         state::session().lesson = lesson;
-        form5->show();
+        machining->show();
         testing_support::settle();
     }
     void click(ui::Control* c)
@@ -89,11 +89,14 @@ protected:
     {
         return platform::FolderPictures(QStringLiteral(KX_PICTURES_DIR)).load(QString::fromLatin1(name));
     }
-    QColor pixelAt(double xTwips, double yTwips) const { return form5->canvas().pixel(ui::px(xTwips), ui::px(yTwips)); }
+    QColor pixelAt(double xTwips, double yTwips) const
+    {
+        return machining->canvas().pixel(ui::px(xTwips), ui::px(yTwips));
+    }
 
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
     std::unique_ptr<ui::Stage> stage;
-    machining::MachiningScreen* form5 = nullptr;
+    machining::MachiningScreen* machining = nullptr;
     std::vector<ui::DrawRecord> log;
 };
 

@@ -5,7 +5,6 @@
 
 #include "machining/machining_screen.h"
 #include "platform/picture_store.h"
-#include "ui/later_notice.h"
 
 namespace {
 
@@ -32,12 +31,12 @@ protected:
         mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
         subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
         login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
-        form5 = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
+        machining = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
     }
     QImage picture(const char* name) { return folder.load(QString::fromLatin1(name)); }
 
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
-    machining::MachiningScreen* form5 = nullptr;
+    machining::MachiningScreen* machining = nullptr;
 };
 
 TEST_F(MachiningFromMenusTest, ThePicturePagesShowTheirPictureAndLegendAndGoBack)
@@ -47,13 +46,13 @@ TEST_F(MachiningFromMenusTest, ThePicturePagesShowTheirPictureAndLegendAndGoBack
         SCOPED_TRACE(file);
         openSubMenu(subject);
         click(subMenu->button(3));
-        ASSERT_EQ(stage->front(), form5);
-        EXPECT_EQ(form5->canvas().picture(), picture(file));
+        ASSERT_EQ(stage->front(), machining);
+        EXPECT_EQ(machining->canvas().picture(), picture(file));
         // The first key box, light red, beside the legend's first label.
-        EXPECT_EQ(pixelAt(form5, 7590, 430), ui::colour(ui::Palette::lightRed));
-        EXPECT_FALSE(form5->Picture1->visible());
-        EXPECT_FALSE(form5->Command2->visible());
-        click(form5->Command1);
+        EXPECT_EQ(pixelAt(machining, 7590, 430), ui::colour(ui::Palette::lightRed));
+        EXPECT_FALSE(machining->toolPicture->visible());
+        EXPECT_FALSE(machining->demoButton->visible());
+        click(machining->previousMenuButton);
         EXPECT_EQ(stage->front(), subMenu);
         click(subMenu->mainMenuButton);
     }
@@ -63,27 +62,27 @@ TEST_F(MachiningFromMenusTest, ClimbAndConventionalMillingAlternateAndTheResults
 {
     openSubMenu(2);
     click(subMenu->button(4));
-    ASSERT_EQ(stage->front(), form5);
-    EXPECT_EQ(form5->Picture1->picture(), picture("meelofr.bmp"));
-    EXPECT_EQ(form5->Picture1->left(), 500);
-    EXPECT_EQ(form5->Command2->caption(), QStringLiteral("Tegenlopend"));
-    EXPECT_EQ(pixelAt(form5, 7000, 250), ui::colour(ui::Palette::lightGrey));
-    click(form5->Command2);
-    EXPECT_EQ(form5->Picture1->picture(), picture("tegelofr.bmp"));
-    EXPECT_EQ(form5->Command2->caption(), QStringLiteral("Meelopend"));
-    click(form5->Command2);
-    EXPECT_EQ(form5->Picture1->picture(), picture("meelofr.bmp"));
-    EXPECT_EQ(form5->Command2->caption(), QStringLiteral("Tegenlopend"));
-    click(form5->Command1);
+    ASSERT_EQ(stage->front(), machining);
+    EXPECT_EQ(machining->toolPicture->picture(), picture("meelofr.bmp"));
+    EXPECT_EQ(machining->toolPicture->left(), 500);
+    EXPECT_EQ(machining->demoButton->caption(), QStringLiteral("Tegenlopend"));
+    EXPECT_EQ(pixelAt(machining, 7000, 250), ui::colour(ui::Palette::lightGrey));
+    click(machining->demoButton);
+    EXPECT_EQ(machining->toolPicture->picture(), picture("tegelofr.bmp"));
+    EXPECT_EQ(machining->demoButton->caption(), QStringLiteral("Meelopend"));
+    click(machining->demoButton);
+    EXPECT_EQ(machining->toolPicture->picture(), picture("meelofr.bmp"));
+    EXPECT_EQ(machining->demoButton->caption(), QStringLiteral("Tegenlopend"));
+    click(machining->previousMenuButton);
     EXPECT_EQ(stage->front(), subMenu);
     click(subMenu->mainMenuButton);
 
     const std::string marks = mainMenuMarksOnScreen();
     click(mainMenu->resultsButton);
-    ASSERT_EQ(stage->front(), form5);
-    EXPECT_FALSE(form5->Picture1->visible());
-    EXPECT_FALSE(form5->Command2->visible());
-    testing_support::click(form5->Command1);
+    ASSERT_EQ(stage->front(), machining);
+    EXPECT_FALSE(machining->toolPicture->visible());
+    EXPECT_FALSE(machining->demoButton->visible());
+    testing_support::click(machining->previousMenuButton);
     testing_support::settle();
     EXPECT_EQ(stage->front(), mainMenu);
     EXPECT_EQ(mainMenuMarksOnScreen(), marks);
@@ -117,7 +116,7 @@ TEST_F(DemonstrationFromChapterTest, BewerkAfterAToggleOpensADrawnDemonstration)
             shown.begin(), shown.end(), [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text; });
         ASSERT_NE(first, shown.end());
         EXPECT_EQ(first->text, QString::fromUtf8(k.firstText));
-        click(form5->Command1);
+        click(form5->previousMenuButton);
         ASSERT_EQ(stage->front(), form2);
         dialogs.answer(platform::MsgBox::Yes);
         click(form2->Command8);

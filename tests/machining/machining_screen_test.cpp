@@ -6,7 +6,6 @@
 #include "ui/canvas_test_util.h"
 
 #include "machining/machining_texts.h"
-#include "ui/later_notice.h"
 
 #include <algorithm>
 #include <string>
@@ -40,7 +39,7 @@ TEST_F(MachiningTest, EachLessonCodeDrawsItsPage)
         {6, "", false},
         {0, "", false},
     };
-    form5->prepareTurningDemo(1);
+    machining->prepareTurningDemo(1);
     for (const Case& c : cases) {
         SCOPED_TRACE("currentLesson " + std::to_string(c.lesson));
         log.clear();
@@ -52,47 +51,47 @@ TEST_F(MachiningTest, EachLessonCodeDrawsItsPage)
         } else {
             EXPECT_TRUE(log.empty());
         }
-        EXPECT_EQ(!form5->canvas().picture().isNull(), c.backgroundPicture);
-        EXPECT_EQ(form5->mousePointer(), 0);
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form5));
-        click(form5->Command1);
+        EXPECT_EQ(!machining->canvas().picture().isNull(), c.backgroundPicture);
+        EXPECT_EQ(machining->mousePointer(), 0);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(machining));
+        click(machining->previousMenuButton);
     }
 }
 
 TEST_F(MachiningTest, EveryActivationDrawsThePageWhateverWasMarkedBefore)
 {
-    form5->prepareClimbMilling();
+    machining->prepareClimbMilling();
     open(5);
     {
-        ui::NoRepaintScope quiet(*form5);
+        ui::NoRepaintScope quiet(*machining);
     }
     stage->screen(ui::ScreenId::MainMenu)->show();
     testing_support::settle();
     log.clear();
-    form5->show();
+    machining->show();
     testing_support::settle();
     EXPECT_TRUE(hasText(log, QStringLiteral("Meelopend frezen.")));
 }
 
-TEST_F(MachiningTest, VorigeMenuLeavesAnEmptyVisiblePicture1AndAWhiteHiddenScreen)
+TEST_F(MachiningTest, VorigeMenuLeavesAnEmptyVisibleToolPictureAndAWhiteHiddenScreen)
 {
-    form5->prepareClimbMilling();
+    machining->prepareClimbMilling();
     open(5);
-    form5->Picture2->setLeft(1560);
-    form5->Picture2->setVisible(true);
-    click(form5->Command1);
-    EXPECT_FALSE(form5->shown());
+    machining->movingPicture->setLeft(1560);
+    machining->movingPicture->setVisible(true);
+    click(machining->previousMenuButton);
+    EXPECT_FALSE(machining->shown());
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
-    EXPECT_TRUE(form5->Picture1->visible());
-    EXPECT_TRUE(form5->Picture1->picture().isNull());
-    EXPECT_FALSE(form5->Command2->visible());
-    EXPECT_FALSE(form5->Picture2->visible());
-    EXPECT_FALSE(form5->Picture6->visible());
-    EXPECT_EQ(form5->Picture2->left(), 0);
-    EXPECT_TRUE(form5->canvas().picture().isNull());
-    EXPECT_EQ(form5->canvas().backColor(), colour(Palette::white));
+    EXPECT_TRUE(machining->toolPicture->visible());
+    EXPECT_TRUE(machining->toolPicture->picture().isNull());
+    EXPECT_FALSE(machining->demoButton->visible());
+    EXPECT_FALSE(machining->movingPicture->visible());
+    EXPECT_FALSE(machining->partingShankPicture->visible());
+    EXPECT_EQ(machining->movingPicture->left(), 0);
+    EXPECT_TRUE(machining->canvas().picture().isNull());
+    EXPECT_EQ(machining->canvas().backColor(), colour(Palette::white));
     EXPECT_EQ(pixelAt(7000, 2000), colour(Palette::white)); // the grey text panel is gone
-    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form5));
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(machining));
     EXPECT_EQ(state::session().lesson, 5);
 }
 
@@ -101,8 +100,8 @@ TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
     // The page opens on climb milling (0); a run turns it to conventional
     // milling (1).
     state::session().subject = 2;
-    form5->setPace(-1);
-    form5->prepareClimbMilling();
+    machining->setPace(-1);
+    machining->prepareClimbMilling();
     for (const int mode : {0, 1}) {
         SCOPED_TRACE(mode);
         log.clear();
@@ -133,11 +132,11 @@ TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
         const auto frames = std::count_if(log.begin(), log.end(),
             [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Line && r.width == 2; });
         EXPECT_EQ(frames, 8);
-        EXPECT_EQ(form5->canvas().fontSize(), 24);
-        EXPECT_EQ(form5->canvas().foreColor(), colour(Palette::blue));
+        EXPECT_EQ(machining->canvas().fontSize(), 24);
+        EXPECT_EQ(machining->canvas().foreColor(), colour(Palette::blue));
         if (mode == 0)
-            click(form5->Command2);
-        click(form5->Command1);
+            click(machining->demoButton);
+        click(machining->previousMenuButton);
     }
     // Any other mode has no label.
     EXPECT_TRUE(machining::texts::millingLabel(2).isEmpty());
@@ -153,7 +152,7 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
         for (int demo : {1, 3, 5}) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", demo " << demo);
             state::session().subject = 1;
-            form5->prepareTurningDemo(demo);
+            machining->prepareTurningDemo(demo);
             log.clear();
             open(1);
             const std::vector<ui::DrawRecord> printed = texts();
@@ -165,7 +164,7 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
             const auto operation = at(machining::texts::turningOperation(demo));
             ASSERT_NE(heading, printed.end());
             ASSERT_NE(operation, printed.end());
-            const ui::Canvas& c = form5->canvas();
+            const ui::Canvas& c = machining->canvas();
             EXPECT_GE(operation->y1, canvas_test::inkBottom(c, *heading) - 15);
             EXPECT_LE(canvas_test::inkBottom(c, *operation), 1770);
             EXPECT_TRUE(canvas_test::shownWhole(c, *operation, zoom));
@@ -173,7 +172,7 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
             const QImage& shown = zoom > 1 ? c.deviceDisplay() : c.display();
             const QRect edge = c.toDevice(QRect(ui::px(6430), ui::px(1770), ui::px(9270) - ui::px(6430), 2));
             EXPECT_EQ(canvas_test::inkOf(shown.copy(edge), colour(Palette::lightRed)).count, 0);
-            click(form5->Command1);
+            click(machining->previousMenuButton);
         }
     }
 }
@@ -181,11 +180,11 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
 TEST_F(MachiningTest, PicturePagesPrintTheirLegendInTheOpenersFontAndOnlyPage4ClearsFirst)
 {
     open(5); // leaves 24 point blue
-    click(form5->Command1);
+    click(machining->previousMenuButton);
     for (const int page : {2, 4}) {
         SCOPED_TRACE(page);
         log.clear();
-        form5->preparePicturePage();
+        machining->preparePicturePage();
         open(page);
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.front().kind == ui::DrawRecord::Clear, page == 4);
@@ -204,29 +203,29 @@ TEST_F(MachiningTest, PicturePagesPrintTheirLegendInTheOpenersFontAndOnlyPage4Cl
                 EXPECT_EQ(r.y1, y);
                 EXPECT_EQ(r.fontSize, 12);
                 EXPECT_EQ(r.colour, colour(Palette::black));
-                y += form5->canvas().textHeight(r.text);
+                y += machining->canvas().textHeight(r.text);
             }
             // The key box after its label, in the key colour.
             EXPECT_EQ(pixelAt(7590, label.keyTop + 30), colour(Palette(label.keyColour)));
         }
         EXPECT_EQ(line, printed.size());
-        EXPECT_FALSE(form5->Picture1->visible());
-        EXPECT_FALSE(form5->Command2->visible());
-        click(form5->Command1);
+        EXPECT_FALSE(machining->toolPicture->visible());
+        EXPECT_FALSE(machining->demoButton->visible());
+        click(machining->previousMenuButton);
     }
 }
 
 TEST_F(MachiningTest, PaintFillsFromTheSeedsPixelAndKeepsTheFillSettings)
 {
     open(0);
-    ui::Canvas& c = form5->canvas();
+    ui::Canvas& c = machining->canvas();
     c.setScaleMode(ui::Canvas::Pixels);
     c.line(100, 150, 120, 170, colour(Palette::black), ui::BoxKind::Box);
     c.line(200, 150, 220, 170, colour(Palette::black), ui::BoxKind::Box);
     c.setScaleMode(ui::Canvas::Twips);
     c.setFillColor(colour(Palette::lightRed));
     c.setFillStyle(1);
-    form5->Paint(c, 1650, 2400, colour(Palette::cyan), 0, colour(Palette::black), 0);
+    machining->Paint(c, 1650, 2400, colour(Palette::cyan), 0, colour(Palette::black), 0);
     EXPECT_EQ(c.pixel(110, 160), colour(Palette::cyan));
     EXPECT_EQ(c.pixel(101, 151), colour(Palette::cyan));
     EXPECT_EQ(c.pixel(100, 150), colour(Palette::black));
@@ -236,8 +235,8 @@ TEST_F(MachiningTest, PaintFillsFromTheSeedsPixelAndKeepsTheFillSettings)
     EXPECT_EQ(c.fillStyle(), 1);
     // The same pixel in pixel units, and a seed on the border fills nothing.
     c.setScaleMode(ui::Canvas::Pixels);
-    form5->Paint(c, 210, 160, colour(Palette::lightGreen), 0, colour(Palette::black), 0);
-    form5->Paint(c, 100, 160, colour(Palette::lightGreen), 0, colour(Palette::black), 0);
+    machining->Paint(c, 210, 160, colour(Palette::lightGreen), 0, colour(Palette::black), 0);
+    machining->Paint(c, 100, 160, colour(Palette::lightGreen), 0, colour(Palette::black), 0);
     c.setScaleMode(ui::Canvas::Twips);
     EXPECT_EQ(c.pixel(210, 160), colour(Palette::lightGreen));
     EXPECT_EQ(c.pixel(110, 160), colour(Palette::cyan));
@@ -254,11 +253,11 @@ TEST_F(MachiningTest, StepDelayFollowsTheGivenPace)
     const Case cases[] = {{0, 0.05, 0}, {-1, 0, 0}, {7, 0, 7}, {5000000, 0, 1000000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pace);
-        form5->setPace(c.pace);
+        machining->setPace(c.pace);
         const double before = clock.now();
-        form5->StepDelay();
+        machining->StepDelay();
         EXPECT_NEAR(clock.now() - before, c.seconds, 1e-9);
-        EXPECT_EQ(form5->lastPasses(), c.passes);
+        EXPECT_EQ(machining->lastPasses(), c.passes);
     }
 }
 
@@ -273,13 +272,14 @@ struct MillingStep {
 TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
 {
     state::session().subject = 2;
-    form5->prepareClimbMilling();
+    machining->prepareClimbMilling();
     open(5);
-    EXPECT_EQ(form5->Picture1->left(), 500);
+    EXPECT_EQ(machining->toolPicture->left(), 500);
     std::vector<MillingStep> steps;
-    form5->onStep = [&] {
-        steps.push_back({form5->Picture1->top(), form5->Picture1->left(), form5->Picture2->left(),
-            form5->Command1->enabled() || form5->Command2->enabled()});
+    machining->onStep = [&] {
+        steps.push_back(
+            {machining->toolPicture->top(), machining->toolPicture->left(), machining->movingPicture->left(),
+                machining->previousMenuButton->enabled() || machining->demoButton->enabled()});
     };
     struct Run {
         const char* workpiece;
@@ -301,7 +301,7 @@ TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
         steps.clear();
         log.clear();
         const double start = clock.now();
-        click(form5->Command2);
+        click(machining->demoButton);
         ASSERT_EQ(steps.size(), 72u);
         EXPECT_NEAR(clock.now() - start, 3.6, 1e-9);
         EXPECT_EQ(steps.front().workpieceTop, 300);
@@ -311,82 +311,82 @@ TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
             EXPECT_EQ(s.cutterLeft, r.cutterLeft);
             EXPECT_FALSE(s.buttonsEnabled);
         }
-        EXPECT_TRUE(form5->Command1->enabled());
-        EXPECT_TRUE(form5->Command2->enabled());
-        EXPECT_EQ(form5->Picture1->picture(), picture(r.closing));
-        EXPECT_EQ(form5->Picture1->left(), 390);
-        EXPECT_EQ(form5->Picture1->top(), 300);
-        EXPECT_FALSE(form5->Picture2->visible());
-        EXPECT_EQ(form5->Command2->caption(), r.caption);
-        EXPECT_EQ(form5->climbMode(), r.mode);
+        EXPECT_TRUE(machining->previousMenuButton->enabled());
+        EXPECT_TRUE(machining->demoButton->enabled());
+        EXPECT_EQ(machining->toolPicture->picture(), picture(r.closing));
+        EXPECT_EQ(machining->toolPicture->left(), 390);
+        EXPECT_EQ(machining->toolPicture->top(), 300);
+        EXPECT_FALSE(machining->movingPicture->visible());
+        EXPECT_EQ(machining->demoButton->caption(), r.caption);
+        EXPECT_EQ(machining->climbMode(), r.mode);
         ASSERT_FALSE(texts().empty());
         EXPECT_EQ(texts().back().text, r.label);
         EXPECT_EQ(texts().back().x1, 700);
         // The paint the run's moves asked for only cleared the flag.
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form5));
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(machining));
         EXPECT_EQ(texts().size(), 1u);
     }
-    EXPECT_EQ(form5->animX, 13);
+    EXPECT_EQ(machining->animX, 13);
 }
 
 TEST_F(MachiningTest, APressDuringAMillingRunIsDroppedAndTheNextPageIsDrawn)
 {
     state::session().subject = 2;
-    form5->prepareClimbMilling();
+    machining->prepareClimbMilling();
     open(5);
     bool pressed = false;
-    form5->onStep = [&] {
+    machining->onStep = [&] {
         if (pressed)
             return;
         pressed = true;
-        press(form5->Command2);
-        press(form5->Command1);
-        testing_support::clickAt(form5, 4800, 3600);
+        press(machining->demoButton);
+        press(machining->previousMenuButton);
+        testing_support::clickAt(machining, 4800, 3600);
     };
-    click(form5->Command2);
-    EXPECT_EQ(form5->stepCount(), 72);
-    EXPECT_TRUE(form5->shown());
-    EXPECT_EQ(form5->Command2->caption(), u"Meelopend");
-    EXPECT_EQ(form5->climbMode(), 1);
+    click(machining->demoButton);
+    EXPECT_EQ(machining->stepCount(), 72);
+    EXPECT_TRUE(machining->shown());
+    EXPECT_EQ(machining->demoButton->caption(), u"Meelopend");
+    EXPECT_EQ(machining->climbMode(), 1);
 
     // Back, and the results page opened next is drawn.
-    click(form5->Command1);
+    click(machining->previousMenuButton);
     log.clear();
-    form5->prepareResultsTable();
+    machining->prepareResultsTable();
     open(16);
     EXPECT_TRUE(hasText(log, QStringLiteral("Beitels")));
 }
 
 TEST_F(MachiningTest, TheResultsPageShowsThePupilsTableUntilVorigeMenu)
 {
-    form5->prepareResultsTable();
+    machining->prepareResultsTable();
     open(16);
-    ASSERT_EQ(stage->front(), form5);
+    ASSERT_EQ(stage->front(), machining);
     EXPECT_TRUE(hasText(log, QStringLiteral("Beitels")));
     // A click or a key leaves the table standing; "Vorige Menu" goes back.
-    testing_support::clickAt(form5, 4800, 6000);
+    testing_support::clickAt(machining, 4800, 6000);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(form5, &key);
+    QCoreApplication::sendEvent(machining, &key);
     testing_support::settle();
-    EXPECT_TRUE(form5->shown());
-    testing_support::click(form5->Command1);
+    EXPECT_TRUE(machining->shown());
+    testing_support::click(machining->previousMenuButton);
     testing_support::settle();
-    EXPECT_FALSE(form5->shown());
+    EXPECT_FALSE(machining->shown());
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
 }
 
 TEST_F(MachiningTest, AResultsTableOnceWiredInIsDrawnAndAClickStays)
 {
     int drawn = 0;
-    form5->DrawResultsTable = [&](ui::Screen& s) {
-        EXPECT_EQ(&s, form5);
+    machining->DrawResultsTable = [&](ui::Screen& s) {
+        EXPECT_EQ(&s, machining);
         ++drawn;
     };
     open(16);
     EXPECT_EQ(drawn, 1);
-    testing_support::clickAt(form5, 4800, 6000);
+    testing_support::clickAt(machining, 4800, 6000);
     testing_support::settle();
-    EXPECT_TRUE(form5->shown());
+    EXPECT_TRUE(machining->shown());
 }
 
 } // namespace
@@ -396,27 +396,27 @@ namespace {
 TEST_F(MachiningTest, WithoutItsPicturesEveryPageAndRunStillGoesToItsEnd)
 {
     platform::services().pictures = &pictures; // finds nothing
-    form5->setPace(-1);
-    form5->preparePicturePage();
+    machining->setPace(-1);
+    machining->preparePicturePage();
     open(4);
-    EXPECT_TRUE(form5->canvas().picture().isNull());
+    EXPECT_TRUE(machining->canvas().picture().isNull());
     EXPECT_TRUE(hasText(log, QStringLiteral("Verspaande")));
-    click(form5->Command1);
+    click(machining->previousMenuButton);
 
     state::session().subject = 1;
-    form5->prepareTurningDemo(5);
+    machining->prepareTurningDemo(5);
     open(1);
-    click(form5->Command2);
-    EXPECT_EQ(form5->stepCount(), 429);
-    EXPECT_TRUE(form5->Picture1->picture().isNull());
-    click(form5->Command1);
+    click(machining->demoButton);
+    EXPECT_EQ(machining->stepCount(), 429);
+    EXPECT_TRUE(machining->toolPicture->picture().isNull());
+    click(machining->previousMenuButton);
 
     state::session().subject = 2;
-    form5->prepareClimbMilling();
+    machining->prepareClimbMilling();
     open(5);
-    click(form5->Command2);
-    EXPECT_EQ(form5->stepCount(), 429 + 72);
-    EXPECT_EQ(form5->Command2->caption(), u"Meelopend");
+    click(machining->demoButton);
+    EXPECT_EQ(machining->stepCount(), 429 + 72);
+    EXPECT_EQ(machining->demoButton->caption(), u"Meelopend");
 }
 
 } // namespace

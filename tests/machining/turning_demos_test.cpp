@@ -36,18 +36,19 @@ protected:
     {
         openDemo(demo);
         steps.clear();
-        form5->onStep = [this] {
-            steps.push_back({form5->Picture1->left(), form5->Picture1->top(), log.size(), form5->Picture6->visible(),
-                form5->Picture6->left(), form5->Picture6->top(), form5->Picture2->picture()});
+        machining->onStep = [this] {
+            steps.push_back({machining->toolPicture->left(), machining->toolPicture->top(), log.size(),
+                machining->partingShankPicture->visible(), machining->partingShankPicture->left(),
+                machining->partingShankPicture->top(), machining->movingPicture->picture()});
         };
-        click(form5->Command2);
-        form5->onStep = nullptr;
+        click(machining->demoButton);
+        machining->onStep = nullptr;
     }
     // The turning page for `demo` as the chapter's "Bewerk" leaves it.
     void openDemo(int demo)
     {
         state::session().subject = 1;
-        form5->prepareTurningDemo(demo);
+        machining->prepareTurningDemo(demo);
         open(1);
         log.clear();
     }
@@ -91,15 +92,15 @@ protected:
 
 TEST_F(TurningTest, EachScriptTakesItsNumberOfStepsAndRunsOncePerOpening)
 {
-    form5->setPace(-1);
+    machining->setPace(-1);
     const std::pair<int, size_t> cases[] = {{1, 912}, {2, 354}, {3, 742}, {4, 341}, {5, 429}, {6, 333}, {7, 0}};
     for (const auto& [demo, count] : cases) {
         SCOPED_TRACE("machiningDemo " + std::to_string(demo));
         runDemo(demo);
         EXPECT_EQ(steps.size(), count);
-        EXPECT_FALSE(form5->Command2->enabled());
-        EXPECT_TRUE(form5->Command1->enabled());
-        click(form5->Command1);
+        EXPECT_FALSE(machining->demoButton->enabled());
+        EXPECT_TRUE(machining->previousMenuButton->enabled());
+        click(machining->previousMenuButton);
     }
 }
 
@@ -112,19 +113,19 @@ TEST_F(TurningTest, AtTheDefaultPaceEveryStepWaitsOneTwentiethOfASecond)
 
 TEST_F(TurningTest, LongitudinalTurningCutsOneStepAboveEachPassDepth)
 {
-    form5->setPace(-1);
+    machining->setPace(-1);
     runDemo(1);
     EXPECT_EQ(topsWhereWhiteLinesStart(1015), (std::set<double> {2865, 2775, 2655, 2590}));
     // Behind the tool the last pass leaves blue from 4030 less its depth.
     ASSERT_FALSE(blueCutTops().empty());
     EXPECT_EQ(*blueCutTops().rbegin(), 4030 - 2620);
     // The chuck turns from its first frame on.
-    const QImage klauw2 = picture("klauw2.bmp");
+    const QImage secondChuckFrame = picture("klauw2.bmp");
     const auto firstTurn
-        = std::find_if(steps.begin(), steps.end(), [&](const TurningStep& s) { return s.chuck != klauw2; });
+        = std::find_if(steps.begin(), steps.end(), [&](const TurningStep& s) { return s.chuck != secondChuckFrame; });
     ASSERT_NE(firstTurn, steps.end());
     EXPECT_EQ(firstTurn->chuck, picture("klauw1.bmp"));
-    click(form5->Command1);
+    click(machining->previousMenuButton);
 
     runDemo(2);
     const std::set<double> carbideTops = topsWhereWhiteLinesStart(1015);
@@ -136,23 +137,23 @@ TEST_F(TurningTest, LongitudinalTurningCutsOneStepAboveEachPassDepth)
 
 TEST_F(TurningTest, TheCarbideRunsRefreshLeavesTheUncutWorkpieceBlue)
 {
-    form5->setPace(-1);
+    machining->setPace(-1);
     runDemo(2);
     // Left of the cuts (x 1700 to 1995) the workpiece was never cut.
-    for (const QImage* image : {&form5->canvas().display(), &form5->canvas().persistent()})
+    for (const QImage* image : {&machining->canvas().display(), &machining->canvas().persistent()})
         EXPECT_EQ(image->pixelColor(ui::px(1800), ui::px(2000)), colour(Palette::blue));
     // Turned down: white above the new surface, blue below it.
     EXPECT_EQ(pixelAt(3000, 1100), colour(Palette::white));
     EXPECT_EQ(pixelAt(3000, 2000), colour(Palette::blue));
     // A paint after the run does not put the uncut workpiece back.
-    form5->refresh();
+    machining->refresh();
     testing_support::settle();
     EXPECT_EQ(pixelAt(3000, 1100), colour(Palette::white));
 }
 
 TEST_F(TurningTest, GroovesLieWhereTheApproachStopped)
 {
-    form5->setPace(-1);
+    machining->setPace(-1);
     runDemo(5);
     std::vector<double> sides = grooveSides();
     ASSERT_EQ(sides.size(), 10u);
@@ -170,9 +171,9 @@ TEST_F(TurningTest, GroovesLieWhereTheApproachStopped)
             EXPECT_EQ(s.shankTop, s.toolTop + 1115);
     }
     EXPECT_EQ(firstBottom, 2802.5);
-    EXPECT_FALSE(form5->Picture6->visible());
-    EXPECT_EQ(form5->Picture1->picture(), picture("stebsnel.bmp"));
-    click(form5->Command1);
+    EXPECT_FALSE(machining->partingShankPicture->visible());
+    EXPECT_EQ(machining->toolPicture->picture(), picture("stebsnel.bmp"));
+    click(machining->previousMenuButton);
 
     runDemo(6);
     sides = grooveSides();
@@ -191,7 +192,7 @@ TEST_F(TurningTest, GroovesLieWhereTheApproachStopped)
 
 TEST_F(TurningTest, FacingCutsAreMirroredAboutTheAxis)
 {
-    form5->setPace(-1);
+    machining->setPace(-1);
     runDemo(3);
     size_t pairs = 0;
     for (size_t i = 0; i + 1 < log.size(); ++i) {
@@ -216,8 +217,8 @@ TEST_F(TurningTest, FacingCutsAreMirroredAboutTheAxis)
 // is never drawn again, also not by a refresh.
 TEST_F(TurningTest, EveryStepRedrawsOnlyWhatItChanges)
 {
-    form5->setPace(-1);
-    ui::Canvas& canvas = form5->canvas();
+    machining->setPace(-1);
+    ui::Canvas& canvas = machining->canvas();
     const auto screenUpdate = canvas.onDisplayChanged;
     std::vector<QRect> changed;
     canvas.onDisplayChanged = [&](const QRect& r) {
@@ -230,12 +231,14 @@ TEST_F(TurningTest, EveryStepRedrawsOnlyWhatItChanges)
         changed.clear();
         // A box that moves or takes another picture changes the rectangle
         // from where it stood to where it stands.
-        auto boxes = [&] { return std::pair(form5->Picture1->pixelRect(), form5->Picture6->pixelRect()); };
+        auto boxes = [&] {
+            return std::pair(machining->toolPicture->pixelRect(), machining->partingShankPicture->pixelRect());
+        };
         auto before = boxes();
         size_t logged = 0;
         size_t steps = 0;
         size_t outside = 0;
-        form5->onStep = [&] {
+        machining->onStep = [&] {
             const auto now = boxes();
             QRegion allowed(before.first.united(now.first));
             allowed += before.second.united(now.second);
@@ -253,11 +256,11 @@ TEST_F(TurningTest, EveryStepRedrawsOnlyWhatItChanges)
             before = now;
             ++steps;
         };
-        click(form5->Command2);
-        form5->onStep = nullptr;
+        click(machining->demoButton);
+        machining->onStep = nullptr;
         EXPECT_GT(steps, 300u);
         EXPECT_EQ(outside, 0u);
-        click(form5->Command1);
+        click(machining->previousMenuButton);
     }
     canvas.onDisplayChanged = screenUpdate;
 }

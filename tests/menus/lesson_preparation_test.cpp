@@ -184,7 +184,7 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
     EXPECT_EQ(lesson->Text1->fontSize(), 20);
     for (int n = 1; n <= 10; ++n)
         EXPECT_TRUE(lesson->command(n)->visible()) << n;
-    EXPECT_EQ(machining->Command2->caption(), u"Bewerk"_s);
+    EXPECT_EQ(machining->demoButton->caption(), u"Bewerk"_s);
     EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::white));
 }
 
@@ -193,7 +193,7 @@ TEST_F(LessonButtonsTest, MillingLeavesTheDemoCaptionAndPanelThreeNamesTheShellE
     machining->setDemoButtonCaption(u"Tegenlopend");
     openSubMenu(2);
     click(subMenu->button(1));
-    EXPECT_EQ(machining->Command2->caption(), u"Tegenlopend"_s);
+    EXPECT_EQ(machining->demoButton->caption(), u"Tegenlopend"_s);
     EXPECT_EQ(lesson->Command6->caption(), u"toon Mantkop."_s);
     EXPECT_TRUE(lesson->Text3->text().isEmpty());
     EXPECT_EQ(state::session().lesson, 3);

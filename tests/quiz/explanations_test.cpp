@@ -152,7 +152,7 @@ struct Printed {
     double size;
 };
 
-// The Picture1 changes of the review, each with whether the screen's next
+// The questionPicture changes of the review, each with whether the screen's next
 // repaint was dropped for it; the mark is taken back, so the next change
 // must set it again.
 class RecordingSlot final : public quiz::PictureSlot {
@@ -208,8 +208,8 @@ protected:
     // panel, drawn through the recording slot into the draw log.
     void useTopic(int topic)
     {
-        slot = std::make_unique<RecordingSlot>(*form6, *form6->Picture1);
-        form6->setTopicProcedures(topic,
+        slot = std::make_unique<RecordingSlot>(*quiz, *quiz->questionPicture);
+        quiz->setTopicProcedures(topic,
             {[this](quiz::QuizScreen& f) { questionPage(f); },
                 [this, topic](quiz::QuizScreen& f) {
                     log.clear();
@@ -226,15 +226,15 @@ protected:
         useTopic(topic);
         handOver(topic);
         answerAll(letters);
-        ASSERT_EQ(form6->quizMode(), 1);
+        ASSERT_EQ(quiz->quizMode(), 1);
     }
     // The rest of the review clicked through: the screen is ready for the
     // next quiz.
     void finishReview()
     {
-        for (int i = 0; i < 12 && form6->quizMode() == 1; ++i)
-            click(form6->Command1);
-        ASSERT_EQ(form6->quizMode(), 0);
+        for (int i = 0; i < 12 && quiz->quizMode() == 1; ++i)
+            click(quiz->nextButton);
+        ASSERT_EQ(quiz->quizMode(), 0);
     }
     std::vector<Printed> texts() const
     {
@@ -413,7 +413,7 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.what);
         takeQuiz(c.topic, keyWith(c.topic, c.question, c.given));
-        ASSERT_EQ(quiz().questionNumber, c.question);
+        ASSERT_EQ(progress().questionNumber, c.question);
         expectPrinted(texts(), c.expected);
         // The panel comes first: grey box, the two bars, the frame as one path.
         const bool reprinted = (c.topic == 2 && c.question >= 6) || (c.topic == 3 && c.question >= 7)
@@ -447,11 +447,11 @@ TEST_F(ExplanationTest, AQuestionNumberOutsideOneToTenDrawsThePanelAndTheHeading
 {
     takeQuiz(4, keyWith(4, 2, u'A'));
     slot->log.clear();
-    quiz().questionNumber = 11;
-    form6->canvas().setDrawLog(&log);
+    progress().questionNumber = 11;
+    quiz->canvas().setDrawLog(&log);
     log.clear();
-    quiz::drawExplanation(*form6, 4, *slot);
-    form6->canvas().setDrawLog(nullptr);
+    quiz::drawExplanation(*quiz, 4, *slot);
+    quiz->canvas().setDrawLog(nullptr);
     expectPrinted(texts(), {{QStringLiteral("Het gegeven antwoord is : "), kTextX, 4000, 0, 12}});
     EXPECT_EQ(log.size(), 8u); // box, two bars, four frame lines, the heading
     // The picture of question 2 was hidden (a new question), none loaded.
@@ -492,22 +492,22 @@ TEST_F(ExplanationTest, PictureChangesFromQuestionToQuestion)
         for (int n : {c.from, c.to})
             letters[n - 1] = nextLetter(content::answerKey(c.topic)[n - 1]);
         takeQuiz(c.topic, letters);
-        ASSERT_EQ(quiz().questionNumber, c.from);
-        const double left = form6->Picture1->left();
-        const double width = form6->Picture1->width();
-        const bool shown = form6->Picture1->visible();
+        ASSERT_EQ(progress().questionNumber, c.from);
+        const double left = quiz->questionPicture->left();
+        const double width = quiz->questionPicture->width();
+        const bool shown = quiz->questionPicture->visible();
         slot->log.clear();
         if (c.to == c.from) {
-            form6->refresh();
+            quiz->refresh();
             testing_support::settle();
             // Neither hidden, reloaded, moved nor resized.
-            EXPECT_EQ(form6->Picture1->visible(), shown);
-            EXPECT_EQ(form6->Picture1->left(), left);
-            EXPECT_EQ(form6->Picture1->width(), width);
+            EXPECT_EQ(quiz->questionPicture->visible(), shown);
+            EXPECT_EQ(quiz->questionPicture->left(), left);
+            EXPECT_EQ(quiz->questionPicture->width(), width);
             EXPECT_FALSE(log.empty()) << "the repaint drew the panel again";
         } else {
-            click(form6->Command1);
-            ASSERT_EQ(quiz().questionNumber, c.to);
+            click(quiz->nextButton);
+            ASSERT_EQ(progress().questionNumber, c.to);
         }
         EXPECT_EQ(slot->log, c.changes);
         finishReview();
@@ -518,11 +518,11 @@ TEST_F(ExplanationTest, PictureChangesFromQuestionToQuestion)
 TEST_F(ExplanationTest, TappingPicturesHeldToTheirWidth)
 {
     takeQuiz(9, keyWith(9, 5, u'A'));
-    EXPECT_TRUE(form6->Picture1->visible());
-    EXPECT_EQ(form6->Picture1->left(), 50);
-    EXPECT_EQ(form6->Picture1->top(), 3500);
-    EXPECT_EQ(form6->Picture1->width(), 4500);
-    EXPECT_LE(form6->Picture1->left() + form6->Picture1->width(), 4585);
+    EXPECT_TRUE(quiz->questionPicture->visible());
+    EXPECT_EQ(quiz->questionPicture->left(), 50);
+    EXPECT_EQ(quiz->questionPicture->top(), 3500);
+    EXPECT_EQ(quiz->questionPicture->width(), 4500);
+    EXPECT_LE(quiz->questionPicture->left() + quiz->questionPicture->width(), 4585);
 }
 
 } // namespace

@@ -31,22 +31,22 @@ protected:
     {
         QuizTest::SetUp();
         state::session().subject = 1; // the cutting-speed chapter is a turning chapter
-        form6->canvas().setDrawLog(&drawn);
+        quiz->canvas().setDrawLog(&drawn);
     }
 
     // Answers up to and including question `last` right, the others from
     // `answers` (bank letters, one per question from the current one).
     void answerUpTo(int last, const QString& answers = {})
     {
-        const QStringView key = content::answerKey(quiz().quizTopic);
-        while (form6->quizMode() == 0 && quiz().questionNumber <= last && quiz().questionNumber >= 1) {
-            const int n = quiz().questionNumber;
+        const QStringView key = content::answerKey(progress().quizTopic);
+        while (quiz->quizMode() == 0 && progress().questionNumber <= last && progress().questionNumber >= 1) {
+            const int n = progress().questionNumber;
             answerBank(n - 1 < answers.size() ? answers[n - 1] : key[n - 1]);
         }
     }
     void repaint()
     {
-        form6->refresh();
+        quiz->refresh();
         testing_support::settle();
     }
 
@@ -55,7 +55,7 @@ protected:
     // screen below it.
     ::testing::AssertionResult tableShows(Table table, int column, int row) const
     {
-        ui::Canvas expected(form6->canvas().widthPx(), form6->canvas().heightPx());
+        ui::Canvas expected(quiz->canvas().widthPx(), quiz->canvas().heightPx());
         if (table == Table::Speed) {
             content::TurnMillSpeedTable(expected, {1, false});
             quiz::toggleBox(expected, quiz::speedColumnBox(column));
@@ -69,7 +69,7 @@ protected:
             quiz::toggleBox(expected, quiz::isoRowBox(row));
         }
         const QImage& want = expected.display();
-        const QImage& got = form6->canvas().display();
+        const QImage& got = quiz->canvas().display();
         const int right = ui::px(5060);
         const int bottom = std::min(got.height(), ui::px(7500));
         for (int y = 0; y < bottom; ++y)
@@ -123,33 +123,33 @@ TEST_F(FigureQuestionsTest, CuttingSpeedQuestionSixLaysOutTheTableAndItsTexts)
 {
     handOver(2);
     answerUpTo(5);
-    ASSERT_EQ(quiz().questionNumber, 6);
+    ASSERT_EQ(progress().questionNumber, 6);
     expectPlaces({
-        {"Option1", form6->Option1, 5500, 3700, true},
-        {"Option2", form6->Option2, 5500, 4300, true},
-        {"Option3", form6->Option3, 5500, 4900, true},
-        {"Command1", form6->Command1, kAny, 5880, true},
-        {"Command2", form6->Command2, kAny, 5880, true},
-        {"HScroll1", form6->HScroll1, kAny, kAny, true},
-        {"VScroll1", form6->VScroll1, kAny, kAny, true},
+        {"firstAnswerOption", quiz->firstAnswerOption, 5500, 3700, true},
+        {"secondAnswerOption", quiz->secondAnswerOption, 5500, 4300, true},
+        {"thirdAnswerOption", quiz->thirdAnswerOption, 5500, 4900, true},
+        {"nextButton", quiz->nextButton, kAny, 5880, true},
+        {"helpButton", quiz->helpButton, kAny, 5880, true},
+        {"columnBar", quiz->columnBar, kAny, kAny, true},
+        {"rowBar", quiz->rowBar, kAny, kAny, true},
     });
-    EXPECT_TRUE(tableShows(Table::Speed, form6->HScroll1->value(), form6->VScroll1->value()));
+    EXPECT_TRUE(tableShows(Table::Speed, quiz->columnBar->value(), quiz->rowBar->value()));
 
     const auto heading = printed(quiz::questionHeading(6));
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->x, 5200);
     EXPECT_EQ(heading->y, 200);
     const auto label = printed(quiz::figure_texts::kSpeedDataLabel.toString());
-    const auto brons = printed(QStringLiteral("Brons."));
+    const auto bronze = printed(QStringLiteral("Brons."));
     const auto tool = printed(QStringLiteral("Hardmetalen beitel."));
-    ASSERT_TRUE(label && brons && tool);
+    ASSERT_TRUE(label && bronze && tool);
     EXPECT_EQ(label->x, 5200);
     EXPECT_EQ(label->colour, colour(Palette::lightRed));
-    EXPECT_EQ(brons->x, 6700);
-    EXPECT_EQ(brons->y, label->y);
-    EXPECT_EQ(brons->colour, colour(Palette::black));
+    EXPECT_EQ(bronze->x, 6700);
+    EXPECT_EQ(bronze->y, label->y);
+    EXPECT_EQ(bronze->colour, colour(Palette::black));
     EXPECT_EQ(tool->x, 6700);
-    EXPECT_GT(tool->y, brons->y);
+    EXPECT_GT(tool->y, bronze->y);
     const auto first = printed(quiz::figure_texts::kSpeedLines[0].toString());
     ASSERT_TRUE(first);
     EXPECT_EQ(first->x, 5200);
@@ -157,24 +157,24 @@ TEST_F(FigureQuestionsTest, CuttingSpeedQuestionSixLaysOutTheTableAndItsTexts)
     EXPECT_EQ(first->colour, colour(Palette::lightRed));
 
     // Question 7 keeps the layout and the table; only the panel is new.
-    click(form6->Option1);
+    click(quiz->firstAnswerOption);
     const size_t before = drawn.size();
-    click(form6->Command1);
-    ASSERT_EQ(quiz().questionNumber, 7);
-    EXPECT_EQ(form6->Option1->left(), 5500);
-    EXPECT_EQ(form6->Command1->top(), 5880);
+    click(quiz->nextButton);
+    ASSERT_EQ(progress().questionNumber, 7);
+    EXPECT_EQ(quiz->firstAnswerOption->left(), 5500);
+    EXPECT_EQ(quiz->nextButton->top(), 5880);
     EXPECT_TRUE(printed(QStringLiteral("Fe 680."), before));
     const auto again = printed(quiz::figure_texts::kSpeedLines[0].toString(), before);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->x, 5200);
-    EXPECT_TRUE(tableShows(Table::Speed, form6->HScroll1->value(), form6->VScroll1->value()));
+    EXPECT_TRUE(tableShows(Table::Speed, quiz->columnBar->value(), quiz->rowBar->value()));
 }
 
 TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
 {
     handOver(2);
     answerUpTo(5);
-    ASSERT_EQ(quiz().questionNumber, 6);
+    ASSERT_EQ(progress().questionNumber, 6);
     ASSERT_TRUE(tableShows(Table::Speed, 0, 0));
 
     struct Move {
@@ -197,9 +197,9 @@ TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
     int column = 0;
     int row = 0;
     for (const Move& m : moves) {
-        SCOPED_TRACE(testing::Message() << (m.vertical ? "VScroll1 " : "HScroll1 ") << m.value
+        SCOPED_TRACE(testing::Message() << (m.vertical ? "rowBar " : "columnBar ") << m.value
                                         << (m.suppressed ? " suppressed" : ""));
-        ui::ScrollBar* bar = m.vertical ? form6->VScroll1 : form6->HScroll1;
+        ui::ScrollBar* bar = m.vertical ? quiz->rowBar : quiz->columnBar;
         const bool same = bar->value() == m.value;
         const size_t before = drawn.size();
         if (m.suppressed) {
@@ -213,21 +213,21 @@ TEST_F(FigureQuestionsTest, CuttingSpeedHighlightsFollowTheBarsOnly)
             (m.vertical ? row : column) = m.value;
         if (same || m.suppressed)
             EXPECT_EQ(drawn.size(), before);
-        EXPECT_EQ(form6->lastHScrollValue(), column);
-        EXPECT_EQ(form6->lastVScrollValue(), row);
+        EXPECT_EQ(quiz->lastColumnValue(), column);
+        EXPECT_EQ(quiz->lastRowValue(), row);
         EXPECT_TRUE(tableShows(Table::Speed, column, row));
     }
     // After the suppressed moves the bars stand elsewhere: a repaint starts
     // the highlights again from the bars.
-    form6->VScroll1->setValue(9);
+    quiz->rowBar->setValue(9);
     {
-        ui::ScrollBar::QuietScope quiet {form6->HScroll1};
-        form6->HScroll1->setValue(2);
+        ui::ScrollBar::QuietScope quiet {quiz->columnBar};
+        quiz->columnBar->setValue(2);
     }
     repaint();
     EXPECT_TRUE(tableShows(Table::Speed, 2, 9));
-    EXPECT_EQ(form6->lastHScrollValue(), 2);
-    EXPECT_EQ(form6->lastVScrollValue(), 9);
+    EXPECT_EQ(quiz->lastColumnValue(), 2);
+    EXPECT_EQ(quiz->lastRowValue(), 9);
 }
 
 TEST_F(FigureQuestionsTest, TheHighlightBoxesCoverTheirLinesAndColumns)
@@ -267,27 +267,27 @@ TEST_F(FigureQuestionsTest, IsoQuestionSevenAfterACuttingSpeedQuizShowsOneRowAtT
     // A cutting-speed quiz left the row bar at 13.
     handOver(2);
     answerUpTo(5);
-    form6->VScroll1->movedByUser(13);
-    form6->HScroll1->movedByUser(2);
+    quiz->rowBar->movedByUser(13);
+    quiz->columnBar->movedByUser(2);
     testing_support::settle();
-    ASSERT_EQ(form6->lastVScrollValue(), 13);
-    quiz().quizTopic = 0;
-    form6->hide();
+    ASSERT_EQ(quiz->lastRowValue(), 13);
+    progress().quizTopic = 0;
+    quiz->hide();
     testing_support::settle();
 
     handOver(11);
-    EXPECT_EQ(form6->VScroll1->value(), 9);
+    EXPECT_EQ(quiz->rowBar->value(), 9);
     answerUpTo(6);
-    ASSERT_EQ(quiz().questionNumber, 7);
+    ASSERT_EQ(progress().questionNumber, 7);
     expectPlaces({
-        {"Option1", form6->Option1, 5500, 3700, true},
-        {"Command1", form6->Command1, kAny, 5880, true},
-        {"Command2", form6->Command2, kAny, 5880, false},
-        {"HScroll1", form6->HScroll1, kAny, kAny, true},
-        {"VScroll1", form6->VScroll1, kAny, kAny, true},
+        {"firstAnswerOption", quiz->firstAnswerOption, 5500, 3700, true},
+        {"nextButton", quiz->nextButton, kAny, 5880, true},
+        {"helpButton", quiz->helpButton, kAny, 5880, false},
+        {"columnBar", quiz->columnBar, kAny, kAny, true},
+        {"rowBar", quiz->rowBar, kAny, kAny, true},
     });
     EXPECT_TRUE(tableShows(Table::Iso, 2, 9)); // nothing below the table either
-    EXPECT_EQ(form6->lastVScrollValue(), 9);
+    EXPECT_EQ(quiz->lastRowValue(), 9);
     const auto line1 = printed(QStringLiteral("Bepaal de grootste en kleinste"));
     const auto line2 = printed(QStringLiteral("grensmaat van 25N6."));
     ASSERT_TRUE(line1 && line2);
@@ -298,9 +298,9 @@ TEST_F(FigureQuestionsTest, IsoQuestionSevenAfterACuttingSpeedQuizShowsOneRowAtT
     // Every change moves its band, the same value too leaves one band.
     for (auto [vertical, value] : {std::pair {false, 6}, {true, 0}, {false, 0}, {true, 9}}) {
         SCOPED_TRACE(value);
-        (vertical ? form6->VScroll1 : form6->HScroll1)->movedByUser(value);
+        (vertical ? quiz->rowBar : quiz->columnBar)->movedByUser(value);
         testing_support::settle();
-        EXPECT_TRUE(tableShows(Table::Iso, form6->HScroll1->value(), form6->VScroll1->value()));
+        EXPECT_TRUE(tableShows(Table::Iso, quiz->columnBar->value(), quiz->rowBar->value()));
     }
     repaint();
     EXPECT_TRUE(tableShows(Table::Iso, 0, 9));
@@ -309,13 +309,13 @@ TEST_F(FigureQuestionsTest, IsoQuestionSevenAfterACuttingSpeedQuizShowsOneRowAtT
 TEST_F(FigureQuestionsTest, VdnSketchStandsWithQuestionThreeOnly)
 {
     std::vector<ui::DrawRecord> sketch;
-    form6->Picture4->canvas().setDrawLog(&sketch);
+    quiz->sketchBox->canvas().setDrawLog(&sketch);
     handOver(3);
     answerUpTo(2);
-    ASSERT_EQ(quiz().questionNumber, 3);
-    expectPlaces({{"Picture4", form6->Picture4, 500, 3500, true}});
-    EXPECT_EQ(form6->Picture4->width(), 4000);
-    EXPECT_EQ(form6->Picture4->height(), 2100);
+    ASSERT_EQ(progress().questionNumber, 3);
+    expectPlaces({{"sketchBox", quiz->sketchBox, 500, 3500, true}});
+    EXPECT_EQ(quiz->sketchBox->width(), 4000);
+    EXPECT_EQ(quiz->sketchBox->height(), 2100);
 
     // The sketch as drawn, against its dimensions: the outlines at width 3,
     // the centre line dash-dot, 21 dimension strokes and the three figures.
@@ -353,32 +353,32 @@ TEST_F(FigureQuestionsTest, VdnSketchStandsWithQuestionThreeOnly)
     EXPECT_EQ(figures, (std::vector<QString> {QStringLiteral("40"), QStringLiteral("10"), QStringLiteral("30")}));
 
     answerUpTo(3);
-    EXPECT_FALSE(form6->Picture4->visible());
+    EXPECT_FALSE(quiz->sketchBox->visible());
 }
 
 TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheBars)
 {
     handOver(3);
     answerUpTo(6);
-    ASSERT_EQ(quiz().questionNumber, 7);
+    ASSERT_EQ(progress().questionNumber, 7);
     expectPlaces({
-        {"Picture1", form6->Picture1, 500, 1000, true},
-        {"Picture2", form6->Picture2, 1000, 500, true},
-        {"Picture3", form6->Picture3, 0, 0, true},
-        {"Picture4", form6->Picture4, kAny, kAny, false},
-        {"Option1", form6->Option1, 6800, 3700, true},
-        {"Option3", form6->Option3, 6800, 4900, true},
-        {"Command1", form6->Command1, kAny, 5880, true},
-        {"Command2", form6->Command2, kAny, kAny, false},
-        {"HScroll1", form6->HScroll1, kAny, kAny, true},
-        {"VScroll1", form6->VScroll1, kAny, kAny, true},
+        {"questionPicture", quiz->questionPicture, 500, 1000, true},
+        {"diameterLine", quiz->diameterLine, 1000, 500, true},
+        {"diagramBox", quiz->diagramBox, 0, 0, true},
+        {"sketchBox", quiz->sketchBox, kAny, kAny, false},
+        {"firstAnswerOption", quiz->firstAnswerOption, 6800, 3700, true},
+        {"thirdAnswerOption", quiz->thirdAnswerOption, 6800, 4900, true},
+        {"nextButton", quiz->nextButton, kAny, 5880, true},
+        {"helpButton", quiz->helpButton, kAny, kAny, false},
+        {"columnBar", quiz->columnBar, kAny, kAny, true},
+        {"rowBar", quiz->rowBar, kAny, kAny, true},
     });
-    EXPECT_EQ(form6->Picture1->width(), 5400);
-    EXPECT_EQ(form6->Picture2->height(), 5400);
-    EXPECT_EQ(form6->Picture1->canvas().pixel(2, 0), colour(Palette::lightGreen));
-    EXPECT_EQ(form6->Picture2->canvas().pixel(0, 2), colour(Palette::yellow));
-    EXPECT_EQ(form6->Picture3->canvas().fontSize(), 8.25);
-    EXPECT_TRUE(form6->Picture3->canvas().autoRedraw());
+    EXPECT_EQ(quiz->questionPicture->width(), 5400);
+    EXPECT_EQ(quiz->diameterLine->height(), 5400);
+    EXPECT_EQ(quiz->questionPicture->canvas().pixel(2, 0), colour(Palette::lightGreen));
+    EXPECT_EQ(quiz->diameterLine->canvas().pixel(0, 2), colour(Palette::yellow));
+    EXPECT_EQ(quiz->diagramBox->canvas().fontSize(), 8.25);
+    EXPECT_TRUE(quiz->diagramBox->canvas().autoRedraw());
     const auto heading = printed(quiz::questionHeading(7));
     const auto data = printed(QStringLiteral("Snijsnelheid = 20"));
     ASSERT_TRUE(heading && data);
@@ -388,43 +388,43 @@ TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheB
     EXPECT_EQ(data->colour, colour(Palette::black));
 
     // The bars at their ends put the lines on the frame's edges.
-    form6->HScroll1->movedByUser(form6->HScroll1->min());
-    form6->VScroll1->movedByUser(form6->VScroll1->max());
+    quiz->columnBar->movedByUser(quiz->columnBar->min());
+    quiz->rowBar->movedByUser(quiz->rowBar->max());
     testing_support::settle();
-    EXPECT_EQ(form6->Picture2->left(), content::kFrameMin);
-    EXPECT_EQ(form6->Picture1->top(), content::kFrameMax);
-    form6->HScroll1->movedByUser(form6->HScroll1->max());
-    form6->VScroll1->movedByUser(form6->VScroll1->min());
+    EXPECT_EQ(quiz->diameterLine->left(), content::kFrameMin);
+    EXPECT_EQ(quiz->questionPicture->top(), content::kFrameMax);
+    quiz->columnBar->movedByUser(quiz->columnBar->max());
+    quiz->rowBar->movedByUser(quiz->rowBar->min());
     testing_support::settle();
-    EXPECT_EQ(form6->Picture2->left(), content::kFrameMax);
-    EXPECT_EQ(form6->Picture1->top(), content::kFrameMin);
-    EXPECT_EQ(form6->Picture2->top(), 500);
-    EXPECT_EQ(form6->Picture1->left(), 500);
+    EXPECT_EQ(quiz->diameterLine->left(), content::kFrameMax);
+    EXPECT_EQ(quiz->questionPicture->top(), content::kFrameMin);
+    EXPECT_EQ(quiz->diameterLine->top(), 500);
+    EXPECT_EQ(quiz->questionPicture->left(), 500);
 
     // An arrow moves a line 15 twips, a click in the track 150.
-    auto* hbar = form6->HScroll1->widget()->findChild<QScrollBar*>();
+    auto* hbar = quiz->columnBar->widget()->findChild<QScrollBar*>();
     if (!hbar)
-        hbar = qobject_cast<QScrollBar*>(form6->HScroll1->widget());
+        hbar = qobject_cast<QScrollBar*>(quiz->columnBar->widget());
     ASSERT_NE(hbar, nullptr);
-    form6->HScroll1->movedByUser(1000);
+    quiz->columnBar->movedByUser(1000);
     hbar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     testing_support::settle();
-    EXPECT_EQ(form6->Picture2->left(), 1015);
+    EXPECT_EQ(quiz->diameterLine->left(), 1015);
     hbar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     testing_support::settle();
-    EXPECT_EQ(form6->Picture2->left(), 1165);
+    EXPECT_EQ(quiz->diameterLine->left(), 1165);
 
     // The next question keeps the lines where the pupil left them.
-    click(form6->Option1);
-    click(form6->Command1);
-    ASSERT_EQ(quiz().questionNumber, 8);
-    EXPECT_EQ(form6->Picture2->left(), 1165);
-    EXPECT_EQ(form6->Picture1->top(), content::kFrameMin);
-    EXPECT_TRUE(form6->Picture3->visible());
+    click(quiz->firstAnswerOption);
+    click(quiz->nextButton);
+    ASSERT_EQ(progress().questionNumber, 8);
+    EXPECT_EQ(quiz->diameterLine->left(), 1165);
+    EXPECT_EQ(quiz->questionPicture->top(), content::kFrameMin);
+    EXPECT_TRUE(quiz->diagramBox->visible());
 
     // Past the tenth the figure is put away.
     answerUpTo(10);
-    for (ui::PictureBox* p : {form6->Picture1, form6->Picture2, form6->Picture3, form6->Picture4})
+    for (ui::PictureBox* p : {quiz->questionPicture, quiz->diameterLine, quiz->diagramBox, quiz->sketchBox})
         EXPECT_FALSE(p->visible());
 }
 
@@ -437,18 +437,18 @@ TEST_F(FigureQuestionsTest, TheReviewShowsTheSketchOnlyWithQuestionThree)
     dialogs.answer(platform::MsgBox::Ok); // the grade
     answerUpTo(10, answers);
     testing_support::settle();
-    ASSERT_EQ(form6->quizMode(), 1);
-    ASSERT_EQ(quiz().questionNumber, 3);
-    EXPECT_TRUE(form6->Picture4->visible());
-    click(form6->Command1);
-    ASSERT_EQ(quiz().questionNumber, 5);
-    EXPECT_FALSE(form6->Picture4->visible());
-    click(form6->Command1); // the end of the review
-    EXPECT_FALSE(form6->shown());
+    ASSERT_EQ(quiz->quizMode(), 1);
+    ASSERT_EQ(progress().questionNumber, 3);
+    EXPECT_TRUE(quiz->sketchBox->visible());
+    click(quiz->nextButton);
+    ASSERT_EQ(progress().questionNumber, 5);
+    EXPECT_FALSE(quiz->sketchBox->visible());
+    click(quiz->nextButton); // the end of the review
+    EXPECT_FALSE(quiz->shown());
 
     // The next quiz, of another topic, shows no sketch.
     handOver(6);
-    EXPECT_FALSE(form6->Picture4->visible());
+    EXPECT_FALSE(quiz->sketchBox->visible());
 }
 
 // In the review a table question's page prints nothing: its explanation
@@ -461,16 +461,16 @@ TEST_F(FigureQuestionsTest, TheReviewOfATableQuestionLeavesItToTheExplanation)
     dialogs.answer(platform::MsgBox::Ok); // the grade
     answerUpTo(10, answers);
     testing_support::settle();
-    ASSERT_EQ(form6->quizMode(), 1);
-    ASSERT_EQ(quiz().questionNumber, 6);
+    ASSERT_EQ(quiz->quizMode(), 1);
+    ASSERT_EQ(progress().questionNumber, 6);
     const size_t from = drawn.size();
     repaint();
     EXPECT_FALSE(printed(quiz::figure_texts::kSpeedLines[2].toString(), from));
     EXPECT_FALSE(printed(quiz::figure_texts::kSpeedDataLabel.toString(), from));
-    EXPECT_FALSE(form6->HScroll1->visible());
-    EXPECT_FALSE(form6->Command2->visible());
-    EXPECT_EQ(form6->Option1->left(), 4920);
-    EXPECT_EQ(form6->Command1->top(), 2880);
+    EXPECT_FALSE(quiz->columnBar->visible());
+    EXPECT_FALSE(quiz->helpButton->visible());
+    EXPECT_EQ(quiz->firstAnswerOption->left(), 4920);
+    EXPECT_EQ(quiz->nextButton->top(), 2880);
 }
 
 // The table questions draw their table with the frame while asked; their
@@ -487,18 +487,18 @@ TEST_F(FigureQuestionsTest, TheReviewOfAWrongTableQuestionHasItsFrameWithoutTheT
         SCOPED_TRACE(c.topic);
         std::vector<int> tables;
         const quiz::TopicProcedures own = quiz::QuizScreen::topicTable()[c.topic];
-        form6->setTopicProcedures(c.topic, {own.questionPage, own.explanation, [&tables, own](quiz::QuizScreen& f) {
-                                                tables.push_back(f.questionNumber());
-                                                own.frameTable(f);
-                                            }});
+        quiz->setTopicProcedures(c.topic, {own.questionPage, own.explanation, [&tables, own](quiz::QuizScreen& f) {
+                                               tables.push_back(f.questionNumber());
+                                               own.frameTable(f);
+                                           }});
         handOver(c.topic);
         QString answers = content::answerKey(c.topic).toString();
         answers[c.wrong - 1] = answers[c.wrong - 1] == u'A' ? u'B' : u'A';
         dialogs.answer(platform::MsgBox::Ok); // the grade
         answerUpTo(10, answers);
         testing_support::settle();
-        ASSERT_EQ(form6->quizMode(), 1);
-        ASSERT_EQ(quiz().questionNumber, c.wrong);
+        ASSERT_EQ(quiz->quizMode(), 1);
+        ASSERT_EQ(progress().questionNumber, c.wrong);
         EXPECT_EQ(tables, c.askedTables);
         tables.clear();
         const size_t from = drawn.size();
@@ -508,8 +508,8 @@ TEST_F(FigureQuestionsTest, TheReviewOfAWrongTableQuestionHasItsFrameWithoutTheT
             return r.kind == ui::DrawRecord::Line && r.y1 == 850 && r.y2 == 850 && r.x2 == 9600 && r.width == 3;
         });
         EXPECT_TRUE(standardFrame);
-        click(form6->Command1); // past the only wrong answer: the end
-        EXPECT_FALSE(form6->shown());
+        click(quiz->nextButton); // past the only wrong answer: the end
+        EXPECT_FALSE(quiz->shown());
         EXPECT_TRUE(tables.empty());
     }
 }
@@ -518,13 +518,13 @@ TEST_F(FigureQuestionsTest, TheReviewOfAWrongTableQuestionHasItsFrameWithoutTheT
 TEST_F(FigureQuestionsTest, BarsOfOtherTopicsDoNothing)
 {
     handOver(6);
-    const QImage before = form6->canvas().display();
-    const int h = form6->lastHScrollValue();
-    form6->HScroll1->movedByUser(2);
-    form6->VScroll1->movedByUser(4);
+    const QImage before = quiz->canvas().display();
+    const int h = quiz->lastColumnValue();
+    quiz->columnBar->movedByUser(2);
+    quiz->rowBar->movedByUser(4);
     testing_support::settle();
-    EXPECT_EQ(form6->canvas().display(), before);
-    EXPECT_EQ(form6->lastHScrollValue(), h);
+    EXPECT_EQ(quiz->canvas().display(), before);
+    EXPECT_EQ(quiz->lastColumnValue(), h);
 }
 
 // Each figure question's right answer, read from the figure's own data.

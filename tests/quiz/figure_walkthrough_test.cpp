@@ -23,9 +23,9 @@ class FigureWalkthroughTest : public QuizTest {
 protected:
     void answerRightUpTo(int last)
     {
-        const QStringView key = content::answerKey(quiz().quizTopic);
-        while (form6->quizMode() == 0 && quiz().questionNumber >= 1 && quiz().questionNumber <= last)
-            answerBank(key[quiz().questionNumber - 1]);
+        const QStringView key = content::answerKey(progress().quizTopic);
+        while (quiz->quizMode() == 0 && progress().questionNumber >= 1 && progress().questionNumber <= last)
+            answerBank(key[progress().questionNumber - 1]);
     }
 
     // A press and release of the left button on a part of the bar, where
@@ -66,22 +66,22 @@ TEST_F(FigureWalkthroughTest, ThePupilFindsTheSpeedWhereTheHighlightsCross)
     state::session().subject = 1;
     handOver(2);
     answerRightUpTo(5);
-    ASSERT_EQ(quiz().questionNumber, 6); // bronze, carbide, roughing
-    ASSERT_TRUE(form6->HScroll1->visible() && form6->VScroll1->visible());
-    ASSERT_EQ(form6->HScroll1->value(), 0);
-    ASSERT_EQ(form6->VScroll1->value(), 0);
+    ASSERT_EQ(progress().questionNumber, 6); // bronze, carbide, roughing
+    ASSERT_TRUE(quiz->columnBar->visible() && quiz->rowBar->visible());
+    ASSERT_EQ(quiz->columnBar->value(), 0);
+    ASSERT_EQ(quiz->rowBar->value(), 0);
 
     // Two arrow clicks to the carbide roughing column; two track clicks and
     // an arrow down to the bronze line.
-    press(form6->HScroll1, Part::Add);
-    press(form6->HScroll1, Part::Add);
-    press(form6->VScroll1, Part::PageAdd);
-    press(form6->VScroll1, Part::PageAdd);
-    press(form6->VScroll1, Part::Add);
-    EXPECT_EQ(form6->HScroll1->value(), 2);
-    EXPECT_EQ(form6->VScroll1->value(), 11);
-    EXPECT_EQ(form6->lastHScrollValue(), 2);
-    EXPECT_EQ(form6->lastVScrollValue(), 11);
+    press(quiz->columnBar, Part::Add);
+    press(quiz->columnBar, Part::Add);
+    press(quiz->rowBar, Part::PageAdd);
+    press(quiz->rowBar, Part::PageAdd);
+    press(quiz->rowBar, Part::Add);
+    EXPECT_EQ(quiz->columnBar->value(), 2);
+    EXPECT_EQ(quiz->rowBar->value(), 11);
+    EXPECT_EQ(quiz->lastColumnValue(), 2);
+    EXPECT_EQ(quiz->lastRowValue(), 11);
 
     // Where they cross stands the bronze line's carbide roughing speed.
     const QRectF crossing = quiz::speedColumnBox(2).intersected(quiz::speedRowBox(11));
@@ -92,7 +92,7 @@ TEST_F(FigureWalkthroughTest, ThePupilFindsTheSpeedWhereTheHighlightsCross)
 
     // Outside the crossing each highlight shows inverted against the grey
     // table; in the crossing the two inversions cancel.
-    const auto& c = form6->canvas();
+    const auto& c = quiz->canvas();
     const QColor grey = ui::colour(ui::Palette::lightGrey);
     const QColor inverted = QColor(255 - grey.red(), 255 - grey.green(), 255 - grey.blue());
     EXPECT_EQ(c.pixel(ui::px(300), ui::px(content::lineY(12) + 50)), inverted); // row, left of the columns
@@ -108,24 +108,24 @@ TEST_F(FigureWalkthroughTest, TheVdnLinesFollowTheBars)
 {
     handOver(3);
     answerRightUpTo(6);
-    ASSERT_EQ(quiz().questionNumber, 7);
-    ASSERT_TRUE(form6->Picture1->visible() && form6->Picture2->visible());
+    ASSERT_EQ(progress().questionNumber, 7);
+    ASSERT_TRUE(quiz->questionPicture->visible() && quiz->diameterLine->visible());
 
-    press(form6->HScroll1, Part::Add);
-    EXPECT_EQ(form6->Picture2->left(), 1015);
-    press(form6->HScroll1, Part::PageAdd);
-    EXPECT_EQ(form6->Picture2->left(), 1165);
-    press(form6->VScroll1, Part::PageAdd);
-    EXPECT_EQ(form6->Picture1->top(), 1150);
-    press(form6->VScroll1, Part::Sub);
-    EXPECT_EQ(form6->Picture1->top(), 1135);
-    EXPECT_EQ(form6->Picture1->left(), 500);
-    EXPECT_EQ(form6->Picture2->top(), 500);
+    press(quiz->columnBar, Part::Add);
+    EXPECT_EQ(quiz->diameterLine->left(), 1015);
+    press(quiz->columnBar, Part::PageAdd);
+    EXPECT_EQ(quiz->diameterLine->left(), 1165);
+    press(quiz->rowBar, Part::PageAdd);
+    EXPECT_EQ(quiz->questionPicture->top(), 1150);
+    press(quiz->rowBar, Part::Sub);
+    EXPECT_EQ(quiz->questionPicture->top(), 1135);
+    EXPECT_EQ(quiz->questionPicture->left(), 500);
+    EXPECT_EQ(quiz->diameterLine->top(), 500);
     // The lines stand over the diagram.
-    const QWidget* diagram = form6->Picture3->widget();
+    const QWidget* diagram = quiz->diagramBox->widget();
     const QObjectList& siblings = diagram->parentWidget()->children();
-    EXPECT_GT(siblings.indexOf(form6->Picture1->widget()), siblings.indexOf(diagram));
-    EXPECT_GT(siblings.indexOf(form6->Picture2->widget()), siblings.indexOf(diagram));
+    EXPECT_GT(siblings.indexOf(quiz->questionPicture->widget()), siblings.indexOf(diagram));
+    EXPECT_GT(siblings.indexOf(quiz->diameterLine->widget()), siblings.indexOf(diagram));
 }
 
 } // namespace

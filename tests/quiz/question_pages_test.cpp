@@ -45,7 +45,7 @@ public:
     double uniform() override { return kDraws[1 + draws++ % 6]; }
 };
 
-// What Picture1 shows during a question: a file at (left, top), or nothing.
+// What questionPicture shows during a question: a file at (left, top), or nothing.
 struct Shown {
     const char* file = nullptr; // nullptr: hidden
     double left = 1000;
@@ -53,7 +53,7 @@ struct Shown {
     bool autoSize = true;
 };
 
-// Per topic what stands in Picture1 during questions 1 to 10, and the
+// Per topic what stands in questionPicture during questions 1 to 10, and the
 // questions whose drawing loads a picture (a repaint loads it again).
 struct TopicWalk {
     int topic;
@@ -61,34 +61,36 @@ struct TopicWalk {
     std::set<int> loading;
 };
 
-const Shown kMesb {"mesbhard.bmp"};
-const Shown kMant {"mantfrsn.bmp"};
-const Shown kSpie {"spiefrsn.bmp"};
-const Shown kVerztoet {"verztoet.bmp"};
-const Shown kTaberuim {"taberuim.bmp"};
-const Shown kPastoets {"pastoets.bmp"};
+const Shown kCarbideKnifeTool {"mesbhard.bmp"};
+const Shown kShellMill {"mantfrsn.bmp"};
+const Shown kKeywayCutter {"spiefrsn.bmp"};
+const Shown kCountersinkPicture {"verztoet.bmp"};
+const Shown kReamerTablePicture {"taberuim.bmp"};
+const Shown kFitsPicture {"pastoets.bmp"};
 
 const TopicWalk kWalks[] = {
-    {1, {{9, kMesb}, {10, kMesb}}, {9}},
+    {1, {{9, kCarbideKnifeTool}, {10, kCarbideKnifeTool}}, {9}},
     {2, {}, {}},
     {3, {}, {}},
-    {4, {{4, kMant}, {5, kMant}, {6, kMant}, {7, kSpie}, {8, kSpie}, {9, {"teglofrh.bmp"}}, {10, {"aulocksl.bmp"}}},
+    {4,
+        {{4, kShellMill}, {5, kShellMill}, {6, kShellMill}, {7, kKeywayCutter}, {8, kKeywayCutter},
+            {9, {"teglofrh.bmp"}}, {10, {"aulocksl.bmp"}}},
         {4, 7, 9, 10}},
     {5,
         {{5, {"centgat.bmp"}}, {6, {"penboor.bmp"}}, {7, {"cilboor.bmp", 1000, 3500, false}}, {8, {"centboor.bmp"}},
             {9, {"verzboor.bmp"}}, {10, {"trapboor.bmp"}}},
         {5, 6, 7, 8, 9, 10}},
     {6,
-        {{6, {"ruimklha.bmp"}}, {7, kTaberuim}, {8, kTaberuim}, {9, {"ruimklma.bmp"}},
+        {{6, {"ruimklha.bmp"}}, {7, kReamerTablePicture}, {8, kReamerTablePicture}, {9, {"ruimklma.bmp"}},
             {10, {"ruiverst.bmp", 100, 4000}}},
         {6, 7, 9, 10}},
     {7, {}, {}},
-    {8, {{6, kVerztoet}, {7, kVerztoet}, {10, {"cilkblok.bmp"}}}, {6, 10}},
+    {8, {{6, kCountersinkPicture}, {7, kCountersinkPicture}, {10, {"cilkblok.bmp"}}}, {6, 10}},
     {9, {{1, {"snijplaa.bmp"}}, {2, {"tap2e.bmp"}}, {5, {"wringij.bmp", 100, 4000}}, {8, {"snijraam.bmp", 100, 4000}}},
         {1, 2, 5, 8}},
     {10,
-        {{3, kPastoets}, {4, kPastoets}, {5, kPastoets}, {6, kPastoets}, {7, kPastoets}, {8, kPastoets}, {9, kPastoets},
-            {10, kPastoets}},
+        {{3, kFitsPicture}, {4, kFitsPicture}, {5, kFitsPicture}, {6, kFitsPicture}, {7, kFitsPicture},
+            {8, kFitsPicture}, {9, kFitsPicture}, {10, kFitsPicture}},
         {3}},
     {11, {}, {}},
 };
@@ -103,8 +105,8 @@ protected:
         QuizTest::SetUp();
         platform::install({&dialogs, &clock, &counting, &display, &clipboard, &sound, &pictures, &printer});
         // The fixture's own page stands in for topic 1: back to the program's.
-        form6->setTopicProcedures(kTopic, quiz::QuizScreen::topicTable()[kTopic]);
-        form6->canvas().setDrawLog(&drawn);
+        quiz->setTopicProcedures(kTopic, quiz::QuizScreen::topicTable()[kTopic]);
+        quiz->canvas().setDrawLog(&drawn);
     }
 
     // The texts printed since `from` in the draw log.
@@ -125,10 +127,10 @@ protected:
     }
     void repaint()
     {
-        form6->refresh();
+        quiz->refresh();
         testing_support::settle();
     }
-    QString shownFile() const { return form6->Picture1->picture().text(QStringLiteral("name")); }
+    QString shownFile() const { return quiz->questionPicture->picture().text(QStringLiteral("name")); }
 
     TestPictures pictures;
     CountingRandom counting;
@@ -141,17 +143,17 @@ TEST_F(QuestionPagesTest, EachTopicWalksItsPicturesRepaintsAndHandOver)
         SCOPED_TRACE(testing::Message() << "topic " << walk.topic);
         // The box as a fresh quiz screen has it: a later quiz inherits the
         // place and the sizing, never the picture's visibility.
-        form6->Picture1->setAutoSize(true);
+        quiz->questionPicture->setAutoSize(true);
         drawn.clear();
         handOver(walk.topic);
-        ASSERT_TRUE(form6->shown());
+        ASSERT_TRUE(quiz->shown());
         const QStringView key = content::answerKey(walk.topic);
         for (int n = 1; n <= 10; ++n) {
             SCOPED_TRACE(testing::Message() << "question " << n);
-            ASSERT_EQ(quiz().questionNumber, n);
+            ASSERT_EQ(progress().questionNumber, n);
             const auto it = walk.shown.find(n);
-            ui::PictureBox* box = form6->Picture1;
-            // On the Vdn diagram questions Picture1 is the speed line.
+            ui::PictureBox* box = quiz->questionPicture;
+            // On the Vdn diagram questions questionPicture is the speed line.
             const bool speedLine = walk.topic == 3 && n >= 7;
             if (speedLine) {
                 EXPECT_TRUE(box->visible());
@@ -193,11 +195,11 @@ TEST_F(QuestionPagesTest, EachTopicWalksItsPicturesRepaintsAndHandOver)
         // Question 11 only hands over: the plain pages print its heading with
         // empty lines and answers, those with figure questions print nothing.
         EXPECT_EQ(timesPrinted(QStringLiteral("Vraag  11 ")), silentAtEleven(walk.topic) ? 0 : 1);
-        EXPECT_EQ(quiz().answerOrders[11] != 0, true);
+        EXPECT_EQ(progress().answerOrders[11] != 0, true);
         // All ten right: graded, no review, the quiz over.
         EXPECT_EQ(fieldInFile(walk.topic).trimmed(), key.toString() + QStringLiteral(" 10"));
-        EXPECT_FALSE(form6->shown());
-        EXPECT_FALSE(form6->Picture1->visible());
+        EXPECT_FALSE(quiz->shown());
+        EXPECT_FALSE(quiz->questionPicture->visible());
     }
 }
 
@@ -217,13 +219,13 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
     QStringList captionsSeen;
     quiz::FigureHooks hooks;
     hooks.figureQuestion = [&](quiz::QuizScreen& f) {
-        figureCalls.push_back({quiz().questionNumber, f.drawnQuestion(), f.quizMode()});
+        figureCalls.push_back({progress().questionNumber, f.drawnQuestion(), f.quizMode()});
         captionsSeen << captions();
     };
     hooks.withQuestion = [&](quiz::QuizScreen& f) {
-        besideCalls.push_back({quiz().questionNumber, f.drawnQuestion(), f.quizMode()});
+        besideCalls.push_back({progress().questionNumber, f.drawnQuestion(), f.quizMode()});
     };
-    form6->setTopicProcedures(11, {quiz::questionPage(11, hooks), {}, {}});
+    quiz->setTopicProcedures(11, {quiz::questionPage(11, hooks), {}, {}});
     handOver(11);
     const QString key = content::answerKey(11).toString();
     QString given = key;
@@ -249,13 +251,13 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
     // Past the tenth the beside hook sees question 11 before the hand-over.
     EXPECT_TRUE(std::find(besideCalls.begin(), besideCalls.end(), Call {11, 10, 0}) != besideCalls.end());
     // In the review question 8 is the hook's again, in review mode.
-    ASSERT_EQ(form6->quizMode(), 1);
-    ASSERT_EQ(quiz().questionNumber, 8);
+    ASSERT_EQ(quiz->quizMode(), 1);
+    ASSERT_EQ(progress().questionNumber, 8);
     EXPECT_EQ(figureCalls.back().question, 8);
     EXPECT_EQ(figureCalls.back().mode, 1);
     EXPECT_EQ(timesPrinted(quiz::questionHeading(8)), 0);
-    click(form6->Command1);
-    ASSERT_FALSE(form6->shown());
+    click(quiz->nextButton);
+    ASSERT_FALSE(quiz->shown());
 }
 
 TEST_F(QuestionPagesTest, AFirstDrawingPrintsHeadingAndLinesInTheirPlacesAndColours)
@@ -347,7 +349,7 @@ TEST_F(QuestionPagesTest, PagesPrintTheirLinesAndWipeAsTheirTopicDoes)
         // Leave the quiz for the next case.
         for (int n = c.question; n <= 10; ++n)
             answerBank(key[n - 1]);
-        ASSERT_FALSE(form6->shown());
+        ASSERT_FALSE(quiz->shown());
     }
 }
 
@@ -378,10 +380,10 @@ TEST_F(QuestionPagesTest, TheRepaintAfterAPictureChangeIsSkippedWhereTheRowSaysS
         const size_t from = drawn.size();
         answerBank(key[c.question - 2]);
         EXPECT_EQ(timesPrinted(quiz::questionHeading(c.question), from), c.drawings);
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form6));
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(quiz));
         for (int n = c.question; n <= 10; ++n)
             answerBank(key[n - 1]);
-        ASSERT_FALSE(form6->shown());
+        ASSERT_FALSE(quiz->shown());
     }
 }
 
@@ -392,8 +394,8 @@ TEST_F(QuestionPagesTest, AMissingPictureLeavesTheBoxEmptyAndTheQuizGoesOn)
     const QStringView key = content::answerKey(5);
     for (int n = 1; n <= 4; ++n)
         answerBank(key[n - 1]);
-    EXPECT_TRUE(form6->Picture1->visible());
-    EXPECT_TRUE(form6->Picture1->picture().isNull());
+    EXPECT_TRUE(quiz->questionPicture->visible());
+    EXPECT_TRUE(quiz->questionPicture->picture().isNull());
     answerBank(key[4]);
     EXPECT_EQ(shownFile(), QStringLiteral("penboor.bmp"));
     for (int n = 6; n <= 10; ++n)
@@ -403,21 +405,21 @@ TEST_F(QuestionPagesTest, AMissingPictureLeavesTheBoxEmptyAndTheQuizGoesOn)
 
 // The review draws each wrongly answered question again: under the review
 // heading except on the threads and fasteners pages, and without touching
-// Picture1, which is the review panel's.
+// questionPicture, which is the review panel's.
 TEST_F(QuestionPagesTest, TheReviewRedrawsTheQuestionWithItsHeadingAndNoPicture)
 {
     const QString heading = quiz::page_texts::kReviewHeading.toString();
     for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
         SCOPED_TRACE(testing::Message() << "topic " << topic);
         // The page alone: the review panels place pictures of their own.
-        form6->setTopicProcedures(topic, {quiz::QuizScreen::topicTable()[topic].questionPage, {}, {}});
+        quiz->setTopicProcedures(topic, {quiz::QuizScreen::topicTable()[topic].questionPage, {}, {}});
         handOver(topic);
         const QString key = content::answerKey(topic).toString();
         QString given = key;
         given[1] = QChar(u'A' + (key[1].unicode() - u'A' + 1) % 3); // question 2 wrong
         answerAll(given);
-        ASSERT_EQ(form6->quizMode(), 1);
-        ASSERT_EQ(quiz().questionNumber, 2);
+        ASSERT_EQ(quiz->quizMode(), 1);
+        ASSERT_EQ(progress().questionNumber, 2);
         const size_t loads = pictures.loads.size();
         const size_t from = drawn.size();
         repaint();
@@ -428,10 +430,10 @@ TEST_F(QuestionPagesTest, TheReviewRedrawsTheQuestionWithItsHeadingAndNoPicture)
         // The review shows the bank's order.
         const content::QuizQuestion q = content::fetchQuestion(topic, 2);
         EXPECT_EQ(captions(), q.answerA.toString() + u'|' + q.answerB.toString() + u'|' + q.answerC.toString());
-        EXPECT_FALSE(form6->Picture1->visible());
-        click(form6->Command1);
+        EXPECT_FALSE(quiz->questionPicture->visible());
+        click(quiz->nextButton);
         EXPECT_EQ(pictures.loads.size(), loads);
-        ASSERT_FALSE(form6->shown());
+        ASSERT_FALSE(quiz->shown());
     }
 }
 

@@ -104,7 +104,7 @@ TEST(QuizGrading, FieldsScoresAndRefusals)
         {"the worked example", QStringLiteral("BBCABABAAA"), orders(1), QStringLiteral("BBCABABAAa 9   "), 9},
         {"all right", QStringLiteral("BBCABABAAC"), orders(1), QStringLiteral("BBCABABAAC 10  "), 10},
         {"all wrong counts as 1", QStringLiteral("CCACCCCCCA"), orders(1), QStringLiteral("ccacccccca 1   "), 1},
-        // In order 3 Option1 shows B, Option2 C and Option3 A.
+        // In order 3 firstAnswerOption shows B, secondAnswerOption C and thirdAnswerOption A.
         {"the example given by option in order 3", QStringLiteral("AABCACACCC"), orders(3),
             QStringLiteral("BBCABABAAa 9   "), 9},
         {"nine answers", QStringLiteral("BBCABABAA"), orders(1), std::nullopt, 0},

@@ -18,11 +18,11 @@ const QString kNotSaved = QStringLiteral("Je resultaat is niet opgeslagen. Roep 
 TEST_F(QuizTest, OnlyTheTopicsFifteenBytesChangeAndTheChapterIsMarkedDone)
 {
     openSubMenu();
-    ASSERT_TRUE(form4->button(1)->enabled());
+    ASSERT_TRUE(subMenu->button(1)->enabled());
     const QByteArray before = studentFileBytes();
     handOver();
     answerAll(kExample);
-    click(form6->Command1); // past question 10, the only wrong one
+    click(quiz->nextButton); // past question 10, the only wrong one
 
     const QByteArray after = studentFileBytes();
     ASSERT_EQ(after.size(), before.size());
@@ -32,9 +32,9 @@ TEST_F(QuizTest, OnlyTheTopicsFifteenBytesChangeAndTheChapterIsMarkedDone)
     EXPECT_EQ(after.mid(field + 15), before.mid(field + 15));
     EXPECT_EQ(state::session().record, recordAt(kRecord));
     // The sub-menu, uncovered, shows the chapter done.
-    EXPECT_FALSE(form6->shown());
-    EXPECT_EQ(stage->front(), form4);
-    EXPECT_FALSE(form4->button(1)->enabled());
+    EXPECT_FALSE(quiz->shown());
+    EXPECT_EQ(stage->front(), subMenu);
+    EXPECT_FALSE(subMenu->button(1)->enabled());
 }
 
 TEST_F(QuizTest, ChangesMadeElsewhereSinceTheLoginSurviveTheQuiz)
@@ -87,8 +87,8 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         EXPECT_EQ(dialogs.shown()[0].style, 48);
         EXPECT_EQ(state::session().record, pupil);
         EXPECT_TRUE(explained.empty());
-        EXPECT_FALSE(form6->shown());
-        EXPECT_EQ(quiz().quizTopic, 0);
+        EXPECT_FALSE(quiz->shown());
+        EXPECT_EQ(progress().quizTopic, 0);
     }
 }
 
@@ -110,25 +110,25 @@ TEST_F(QuizTest, CancelWhileAnotherCopyHoldsTheRecordStoresNothingAndSaysSo)
     // that the result was not kept.
     EXPECT_EQ(dialogs.shown()[1].text, kNotSaved);
     EXPECT_TRUE(explained.empty());
-    EXPECT_FALSE(form6->shown());
-    EXPECT_EQ(stage->front(), form4);
-    EXPECT_TRUE(form4->button(1)->enabled());
+    EXPECT_FALSE(quiz->shown());
+    EXPECT_EQ(stage->front(), subMenu);
+    EXPECT_TRUE(subMenu->button(1)->enabled());
 }
 
 TEST_F(QuizTest, AFileThatCannotBeWrittenGivesTheMessage)
 {
     handOver();
     answerAll(kExample.left(9));
-    click(form6->Option1); // answer A to question 10
+    click(quiz->firstAnswerOption); // answer A to question 10
     const QByteArray bytes = studentFileBytes();
     ASSERT_EQ(::chmod(studentFile().toLocal8Bit().constData(), 0444), 0);
     ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0755), 0);
     ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0755), 0);
 
     EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
-        testing_support::click(form6->Command1);
+        testing_support::click(quiz->nextButton);
         return dialogs.shown().size() == 1 && dialogs.shown()[0].text == kNotSaved && dialogs.shown()[0].style == 48
-            && !form6->shown() && explained.empty();
+            && !quiz->shown() && explained.empty();
     }));
     EXPECT_EQ(studentFileBytes(), bytes);
 }
@@ -137,16 +137,16 @@ TEST_F(QuizTest, AFailedWriteGivesTheMessage)
 {
     handOver();
     answerAll(kExample.left(9));
-    click(form6->Option1);
+    click(quiz->firstAnswerOption);
     const QByteArray bytes = studentFileBytes();
     {
         platform::RecordFileFaultScope faults({.shortWrite = true});
-        click(form6->Command1);
+        click(quiz->nextButton);
     }
     EXPECT_EQ(studentFileBytes(), bytes);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, kNotSaved);
-    EXPECT_FALSE(form6->shown());
+    EXPECT_FALSE(quiz->shown());
 }
 
 // Message boxes as the fixture's, and a repaint of the quiz screen while the
@@ -169,8 +169,8 @@ TEST_F(QuizTest, ARepaintDuringTheGradeMessageGradesNothingAgain)
     int paints = 0;
     painting.duringGrade = [&] {
         ++paints;
-        form6->onPaint();
-        form6->refresh();
+        quiz->onPaint();
+        quiz->refresh();
     };
     // Every question in order 3, so grading the bank's letters a second
     // time would store other letters.
@@ -183,7 +183,7 @@ TEST_F(QuizTest, ARepaintDuringTheGradeMessageGradesNothingAgain)
     // The review page of question 10, and once more for the repaint, which
     // runs after the message has closed.
     EXPECT_EQ(explained, (std::vector<int> {10, 10}));
-    EXPECT_EQ(quiz().questionNumber, 10);
+    EXPECT_EQ(progress().questionNumber, 10);
     platform::services().dialogs = &dialogs;
 }
 
@@ -191,7 +191,7 @@ TEST_F(QuizTest, ASecondHandOverGradesOnlyItsOwnTenAnswers)
 {
     handOver();
     answerAll(QStringLiteral("CCAB"));
-    form6->hide();
+    quiz->hide();
     handOver();
     answerAll(kExample);
     EXPECT_EQ(fieldInFile(), kExampleField);

@@ -52,12 +52,12 @@ protected:
                 return app::makeScreen(id);
             }
         });
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        form6 = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
-        form6->setTopicProcedures(kTopic,
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
+        quiz = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
+        quiz->setTopicProcedures(kTopic,
             {[this](quiz::QuizScreen& f) { questionPage(f); },
-                [this](quiz::QuizScreen&) { explained.push_back(quiz().questionNumber); }, {}});
+                [this](quiz::QuizScreen&) { explained.push_back(progress().questionNumber); }, {}});
         random.values = {kDraws[1]};
         writeStudentFile(threeClasses());
         logIn();
@@ -69,7 +69,7 @@ protected:
         RecordsTest::TearDown();
     }
 
-    quiz::QuizProgress& quiz() { return form6->progress(); }
+    quiz::QuizProgress& progress() { return quiz->progress(); }
 
     // Three classes; the pupil Piet van Dijk in slot 3 of the second, with
     // a password and an earlier result of topic 4.
@@ -103,20 +103,18 @@ protected:
     // The main menu and the sub-menu of turning, as the pupil opens them.
     void openSubMenu()
     {
-        form1->show();
+        mainMenu->show();
         testing_support::settle();
-        click(form1->rowButton(0));
-        ASSERT_EQ(stage->front(), form4);
+        click(mainMenu->rowButton(0));
+        ASSERT_EQ(stage->front(), subMenu);
     }
 
     // A chapter's hand-over: the quiz readied for the topic through its
     // intent and the screen shown.
     void handOver(int topic = kTopic)
     {
-        auto* intents = stage->offered<ui::QuizIntents>();
-        ASSERT_NE(intents, nullptr);
-        intents->startQuiz(topic);
-        form6->show();
+        stage->intent<ui::QuizIntents>().startQuiz(topic);
+        quiz->show();
         testing_support::settle();
     }
 
@@ -125,15 +123,18 @@ protected:
         testing_support::click(c);
         testing_support::settle();
     }
-    ui::OptionButton* option(int n) const { return n == 1 ? form6->Option1 : n == 2 ? form6->Option2 : form6->Option3; }
+    ui::OptionButton* option(int n) const
+    {
+        return n == 1 ? quiz->firstAnswerOption : n == 2 ? quiz->secondAnswerOption : quiz->thirdAnswerOption;
+    }
 
     // Answers the question on screen with the option that shows `bank`.
     void answerBank(QChar bank)
     {
         for (int n = 1; n <= 3; ++n) {
-            if (quiz::bankLetterAt(form6->answerOrder(), n) == bank) {
+            if (quiz::bankLetterAt(quiz->answerOrder(), n) == bank) {
                 click(option(n));
-                click(form6->Command1);
+                click(quiz->nextButton);
                 return;
             }
         }
@@ -150,7 +151,7 @@ protected:
     // turns the quiz into the review.
     void questionPage(quiz::QuizScreen& f)
     {
-        auto& q = quiz();
+        auto& q = progress();
         auto& c = f.canvas();
         c.setDrawWidth(1);
         c.setForeColor(ui::colour(ui::Palette::lightBlue));
@@ -176,7 +177,8 @@ protected:
 
     QString captions() const
     {
-        return form6->Option1->caption() + u'|' + form6->Option2->caption() + u'|' + form6->Option3->caption();
+        return quiz->firstAnswerOption->caption() + u'|' + quiz->secondAnswerOption->caption() + u'|'
+            + quiz->thirdAnswerOption->caption();
     }
     QString bankCaptions(int question, const char* order) const
     {
@@ -196,9 +198,9 @@ protected:
     QString fieldInFile(int topic = kTopic) const { return recordAt(kRecord).lessonResult[topic]; }
 
     std::unique_ptr<ui::Stage> stage;
-    menus::MainMenuScreen* form1 = nullptr;
-    menus::SubMenuScreen* form4 = nullptr;
-    quiz::QuizScreen* form6 = nullptr;
+    menus::MainMenuScreen* mainMenu = nullptr;
+    menus::SubMenuScreen* subMenu = nullptr;
+    quiz::QuizScreen* quiz = nullptr;
     std::vector<int> explained; // the questions the review panel was drawn for
     int shuffles = 0;
 };

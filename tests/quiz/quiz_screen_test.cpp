@@ -35,11 +35,11 @@ TEST_F(QuizTest, EachDrawPutsTheAnswersInItsOrderARepaintKeepsThemAndTheReviewSh
     for (int question = 1; question <= 6; ++question) {
         SCOPED_TRACE(question);
         const int order = question; // the draws give orders 1 to 6 in turn
-        EXPECT_EQ(quiz().answerOrders[question], order);
+        EXPECT_EQ(progress().answerOrders[question], order);
         EXPECT_EQ(captions(), bankCaptions(question, shown[order]));
         // A repaint draws the page again without a new shuffle.
         const int before = shuffles;
-        form6->refresh();
+        quiz->refresh();
         testing_support::settle();
         EXPECT_EQ(shuffles, before);
         EXPECT_EQ(captions(), bankCaptions(question, shown[order]));
@@ -54,18 +54,19 @@ TEST_F(QuizTest, EachDrawPutsTheAnswersInItsOrderARepaintKeepsThemAndTheReviewSh
 TEST_F(QuizTest, ARepaintUnchoosesTheChosenAnswer)
 {
     handOver();
-    click(form6->Option2);
-    ASSERT_TRUE(form6->Option2->value());
-    form6->refresh();
+    click(quiz->secondAnswerOption);
+    ASSERT_TRUE(quiz->secondAnswerOption->value());
+    quiz->refresh();
     testing_support::settle();
-    EXPECT_FALSE(form6->Option1->value() || form6->Option2->value() || form6->Option3->value());
+    EXPECT_FALSE(
+        quiz->firstAnswerOption->value() || quiz->secondAnswerOption->value() || quiz->thirdAnswerOption->value());
 }
 
 TEST_F(QuizTest, VolgendeVraagWithoutAnAnswerOnlyShowsTheMessage)
 {
     handOver();
     const QString before = captions();
-    click(form6->Command1);
+    click(quiz->nextButton);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     const auto& box = dialogs.shown()[0];
     EXPECT_EQ(box.text,
@@ -73,8 +74,8 @@ TEST_F(QuizTest, VolgendeVraagWithoutAnAnswerOnlyShowsTheMessage)
                        "Daarna in  'volgende vraag'  klikken."));
     EXPECT_EQ(box.style, 48);
     EXPECT_EQ(box.title, QStringLiteral("Foutje bedankt."));
-    EXPECT_EQ(quiz().questionNumber, 1);
-    EXPECT_TRUE(form6->givenAnswers().isEmpty());
+    EXPECT_EQ(progress().questionNumber, 1);
+    EXPECT_TRUE(quiz->givenAnswers().isEmpty());
     EXPECT_EQ(captions(), before);
 }
 
@@ -116,27 +117,27 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
 
         // "Verder" walks the wrong answers, marking the key's answer light red.
         std::vector<int> walked;
-        while (form6->shown()) {
-            const int n = quiz().questionNumber;
+        while (quiz->shown()) {
+            const int n = progress().questionNumber;
             walked.push_back(n);
-            EXPECT_EQ(form6->Command1->caption(), QStringLiteral("Verder"));
+            EXPECT_EQ(quiz->nextButton->caption(), QStringLiteral("Verder"));
             EXPECT_EQ(captions(), bankCaptions(n, "ABC"));
             const int keyOption = kKey[n - 1].unicode() - u'A' + 1;
             for (int o = 1; o <= 3; ++o)
                 EXPECT_EQ(option(o)->foreColor(), colour(o == keyOption ? Palette::lightRed : Palette::blue))
                     << "question " << n << " option " << o;
-            click(form6->Command1);
+            click(quiz->nextButton);
         }
         EXPECT_EQ(walked, c.reviewed);
         EXPECT_EQ(explained, c.reviewed);
         EXPECT_EQ(dialogs.shown().size(), 1u); // "Verder" never asks for an answer
         // The end: reset and hidden, ready for the next quiz.
-        EXPECT_EQ(quiz().quizTopic, 0);
-        EXPECT_EQ(form6->drawnQuestion(), -1);
-        EXPECT_EQ(form6->quizMode(), 0);
-        EXPECT_TRUE(form6->givenAnswers().isEmpty());
-        EXPECT_EQ(form6->Command1->caption(), QStringLiteral("Volgende Vraag"));
-        EXPECT_FALSE(form6->Command1->visible());
+        EXPECT_EQ(progress().quizTopic, 0);
+        EXPECT_EQ(quiz->drawnQuestion(), -1);
+        EXPECT_EQ(quiz->quizMode(), 0);
+        EXPECT_TRUE(quiz->givenAnswers().isEmpty());
+        EXPECT_EQ(quiz->nextButton->caption(), QStringLiteral("Volgende Vraag"));
+        EXPECT_FALSE(quiz->nextButton->visible());
         for (int o = 1; o <= 3; ++o) {
             EXPECT_FALSE(option(o)->visible());
             EXPECT_EQ(option(o)->foreColor(), colour(Palette::blue));
@@ -146,14 +147,14 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
 
 TEST_F(QuizTest, TheChosenOptionIsGradedThroughItsOrder)
 {
-    // Question 1 in order 2 (C A B): Option1 is answer C. Question 2 in
-    // order 6 (C B A): Option3 is answer A. The rest are answered right.
+    // Question 1 in order 2 (C A B): firstAnswerOption is answer C. Question 2 in
+    // order 6 (C B A): thirdAnswerOption is answer A. The rest are answered right.
     random.values = {kDraws[2], kDraws[6], kDraws[1]};
     handOver();
-    click(form6->Option1);
-    click(form6->Command1);
-    click(form6->Option3);
-    click(form6->Command1);
+    click(quiz->firstAnswerOption);
+    click(quiz->nextButton);
+    click(quiz->thirdAnswerOption);
+    click(quiz->nextButton);
     answerAll(kKey.mid(2));
     EXPECT_EQ(fieldInFile(), QStringLiteral("caCABABAAC 8   "));
 }
@@ -163,21 +164,21 @@ TEST_F(QuizTest, AnAnswerClickedInTheReviewOnlyShowsTheNotice)
     handOver();
     answerAll(wrongAt({2, 7}));
     const QByteArray bytes = studentFileBytes();
-    const QString given = form6->givenAnswers();
+    const QString given = quiz->givenAnswers();
     dialogs = {};
-    click(form6->Option1);
+    click(quiz->firstAnswerOption);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text,
         QStringLiteral("Je hoeft geen antwoord meer te geven.\r\n\r\n"
                        "We bekijken alleen de antwoorden die\r\nje in de toets gegeven hebt."));
     EXPECT_EQ(dialogs.shown()[0].style, 0);
     EXPECT_EQ(dialogs.shown()[0].title, QString());
-    EXPECT_EQ(form6->givenAnswers(), given);
-    EXPECT_EQ(quiz().questionNumber, 2);
+    EXPECT_EQ(quiz->givenAnswers(), given);
+    EXPECT_EQ(progress().questionNumber, 2);
     // A repaint of the review draws the same page again: no grading, no move.
-    form6->refresh();
+    quiz->refresh();
     testing_support::settle();
-    EXPECT_EQ(quiz().questionNumber, 2);
+    EXPECT_EQ(progress().questionNumber, 2);
     EXPECT_EQ(explained, (std::vector<int> {2, 2}));
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(studentFileBytes(), bytes);
@@ -187,52 +188,52 @@ TEST_F(QuizTest, TheNextQuizStartsAfreshAtQuestionOne)
 {
     handOver();
     answerAll(kKey);
-    ASSERT_FALSE(form6->shown());
+    ASSERT_FALSE(quiz->shown());
     const int shufflesBefore = shuffles;
     handOver();
-    EXPECT_EQ(quiz().questionNumber, 1);
+    EXPECT_EQ(progress().questionNumber, 1);
     EXPECT_EQ(shuffles, shufflesBefore + 1);
     EXPECT_EQ(captions(), bankCaptions(1, "ABC"));
-    EXPECT_TRUE(form6->Command1->visible());
-    EXPECT_EQ(form6->Command1->caption(), QStringLiteral("Volgende Vraag"));
+    EXPECT_TRUE(quiz->nextButton->visible());
+    EXPECT_EQ(quiz->nextButton->caption(), QStringLiteral("Volgende Vraag"));
 }
 
 TEST_F(QuizTest, TheEndOfAQuizHidesTheVdnSketch)
 {
     handOver();
     // The sketch is shown the way the pages show a picture box.
-    ui::NoRepaintScope quiet(*form6);
-    form6->Picture4->setVisible(true);
+    ui::NoRepaintScope quiet(*quiz);
+    quiz->sketchBox->setVisible(true);
     testing_support::settle();
     answerAll(kKey);
-    EXPECT_FALSE(form6->shown());
-    EXPECT_FALSE(form6->Picture4->visible());
-    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form6));
+    EXPECT_FALSE(quiz->shown());
+    EXPECT_FALSE(quiz->sketchBox->visible());
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(quiz));
 }
 
 TEST_F(QuizTest, TheHandOverKeepsTheBarsOnlyForTheIsoTableAndForgetsTheLastQuiz)
 {
     for (auto [topic, keepBars] : {std::pair {kTopic, false}, {11, true}}) {
         SCOPED_TRACE(topic);
-        form6->HScroll1->setVisible(true);
-        form6->VScroll1->setVisible(true);
-        form6->Picture1->setVisible(true);
-        form6->Command2->setVisible(true);
-        form6->Option2->setValue(true);
-        quiz().answerOrders.fill(3);
-        stage->offered<ui::QuizIntents>()->startQuiz(topic);
-        EXPECT_EQ(quiz().quizTopic, topic);
-        EXPECT_EQ(quiz().questionNumber, 1);
-        EXPECT_EQ(form6->HScroll1->visible(), keepBars);
-        EXPECT_EQ(form6->VScroll1->visible(), keepBars);
-        EXPECT_FALSE(form6->Picture1->visible());
-        EXPECT_FALSE(form6->Command2->visible());
-        EXPECT_TRUE(form6->Command1->visible());
+        quiz->columnBar->setVisible(true);
+        quiz->rowBar->setVisible(true);
+        quiz->questionPicture->setVisible(true);
+        quiz->helpButton->setVisible(true);
+        quiz->secondAnswerOption->setValue(true);
+        progress().answerOrders.fill(3);
+        stage->intent<ui::QuizIntents>().startQuiz(topic);
+        EXPECT_EQ(progress().quizTopic, topic);
+        EXPECT_EQ(progress().questionNumber, 1);
+        EXPECT_EQ(quiz->columnBar->visible(), keepBars);
+        EXPECT_EQ(quiz->rowBar->visible(), keepBars);
+        EXPECT_FALSE(quiz->questionPicture->visible());
+        EXPECT_FALSE(quiz->helpButton->visible());
+        EXPECT_TRUE(quiz->nextButton->visible());
         for (int o = 1; o <= 3; ++o) {
             EXPECT_TRUE(option(o)->visible());
             EXPECT_FALSE(option(o)->value());
         }
-        EXPECT_EQ(quiz().answerOrders, (std::array<int, 12> {}));
+        EXPECT_EQ(progress().answerOrders, (std::array<int, 12> {}));
         testing_support::settle();
     }
 }
@@ -242,23 +243,23 @@ TEST_F(QuizTest, TheReviewPutsTheControlsBackWhereTheTableQuestionsMovedThem)
     handOver();
     answerAll(kKey.left(9));
     // As a table question leaves the screen.
-    form6->Option1->move(6000, 3700);
-    form6->Command1->setTop(5880);
-    form6->Command2->setTop(5880);
-    form6->Command2->setVisible(true);
-    form6->HScroll1->setVisible(true);
-    form6->VScroll1->setVisible(true);
+    quiz->firstAnswerOption->move(6000, 3700);
+    quiz->nextButton->setTop(5880);
+    quiz->helpButton->setTop(5880);
+    quiz->helpButton->setVisible(true);
+    quiz->columnBar->setVisible(true);
+    quiz->rowBar->setVisible(true);
     testing_support::settle();
     answerBank(u'A'); // question 10 wrong
-    EXPECT_EQ(form6->Option1->left(), 4920);
-    EXPECT_EQ(form6->Option1->top(), 960);
-    EXPECT_EQ(form6->Command1->top(), 2880);
-    EXPECT_EQ(form6->Command2->top(), 2880);
-    EXPECT_FALSE(form6->Command2->visible());
-    EXPECT_FALSE(form6->HScroll1->visible());
-    EXPECT_FALSE(form6->VScroll1->visible());
-    EXPECT_FALSE(form6->Picture1->visible());
-    EXPECT_EQ(form6->Command1->caption(), QStringLiteral("Verder"));
+    EXPECT_EQ(quiz->firstAnswerOption->left(), 4920);
+    EXPECT_EQ(quiz->firstAnswerOption->top(), 960);
+    EXPECT_EQ(quiz->nextButton->top(), 2880);
+    EXPECT_EQ(quiz->helpButton->top(), 2880);
+    EXPECT_FALSE(quiz->helpButton->visible());
+    EXPECT_FALSE(quiz->columnBar->visible());
+    EXPECT_FALSE(quiz->rowBar->visible());
+    EXPECT_FALSE(quiz->questionPicture->visible());
+    EXPECT_EQ(quiz->nextButton->caption(), QStringLiteral("Verder"));
 }
 
 TEST_F(QuizTest, AnOrderOutsideTheSixShowsTheMessageAndSetsNoCaption)
@@ -276,40 +277,40 @@ TEST_F(QuizTest, AQuizWithoutTenAnswersIsNotGraded)
     handOver();
     answerAll(QStringLiteral("BBCA"));
     const QByteArray bytes = studentFileBytes();
-    quiz().questionNumber = 10; // a page that skipped questions
+    progress().questionNumber = 10; // a page that skipped questions
     answerBank(u'C');
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Er is iets fout gegaan. Stop het programma."));
     EXPECT_EQ(studentFileBytes(), bytes);
     EXPECT_TRUE(explained.empty());
-    EXPECT_FALSE(form6->shown());
-    EXPECT_EQ(quiz().quizTopic, 0);
+    EXPECT_FALSE(quiz->shown());
+    EXPECT_EQ(progress().quizTopic, 0);
 }
 
 TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionClearsItsLines)
 {
     std::vector<int> tables;
     for (int topic : {2, 3, 11})
-        form6->setTopicProcedures(topic,
+        quiz->setTopicProcedures(topic,
             {{}, {}, [&tables](quiz::QuizScreen& f) { tables.push_back(f.quizTopic() * 100 + f.questionNumber()); }});
     const std::tuple<int, int, int> pages[]
         = {{2, 5, 0}, {2, 6, 0}, {2, 6, 1}, {3, 7, 0}, {11, 6, 0}, {11, 7, 0}, {11, 10, 1}};
     for (const auto& [topic, question, mode] : pages) {
-        quiz().quizTopic = topic;
-        quiz().questionNumber = question;
-        form6->setQuizMode(mode);
-        form6->DrawQuizFrame(true);
+        progress().quizTopic = topic;
+        progress().questionNumber = question;
+        quiz->setQuizMode(mode);
+        quiz->DrawQuizFrame(true);
     }
     EXPECT_EQ(tables, (std::vector<int> {206, 1107}));
 
     // The speed and diameter lines are cleared on the diagram question only.
     for (const auto& [question, cleared] : {std::pair {7, true}, std::pair {8, false}}) {
-        form6->Picture1->canvas().line(0, 0, 600, 0, colour(Palette::lightRed));
-        quiz().quizTopic = 3;
-        quiz().questionNumber = question;
-        form6->setQuizMode(0);
-        form6->DrawQuizFrame(true);
-        EXPECT_EQ(form6->Picture1->canvas().pixel(10, 0) != colour(Palette::lightRed), cleared) << question;
+        quiz->questionPicture->canvas().line(0, 0, 600, 0, colour(Palette::lightRed));
+        progress().quizTopic = 3;
+        progress().questionNumber = question;
+        quiz->setQuizMode(0);
+        quiz->DrawQuizFrame(true);
+        EXPECT_EQ(quiz->questionPicture->canvas().pixel(10, 0) != colour(Palette::lightRed), cleared) << question;
     }
 }
 
@@ -350,10 +351,10 @@ TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "topic " << row.topic << " question " << row.question);
         dialogs = {};
-        quiz().quizTopic = row.topic;
-        quiz().questionNumber = row.question;
-        form6->Command2->setVisible(true);
-        click(form6->Command2);
+        progress().quizTopic = row.topic;
+        progress().questionNumber = row.question;
+        quiz->helpButton->setVisible(true);
+        click(quiz->helpButton);
         if (row.text.isEmpty()) {
             EXPECT_TRUE(dialogs.shown().empty());
             continue;
@@ -393,26 +394,26 @@ TEST_F(QuizTest, TheFrameOfEachPageIsDrawnInBlackAtLineWidthThree)
     for (const Row& row : rows) {
         SCOPED_TRACE(
             testing::Message() << "topic " << row.topic << " question " << row.question << " mode " << row.mode);
-        form6->canvas().cls();
-        quiz().quizTopic = row.topic;
-        quiz().questionNumber = row.question;
-        form6->setQuizMode(row.mode);
-        form6->DrawQuizFrame(true);
+        quiz->canvas().cls();
+        progress().quizTopic = row.topic;
+        progress().questionNumber = row.question;
+        quiz->setQuizMode(row.mode);
+        quiz->DrawQuizFrame(true);
         for (size_t i = 0; i < row.count; ++i) {
             const Probe p = row.black[i];
-            EXPECT_EQ(form6->canvas().pixel(ui::px(p.x), ui::px(p.y)), colour(Palette::black)) << p.x << ", " << p.y;
+            EXPECT_EQ(quiz->canvas().pixel(ui::px(p.x), ui::px(p.y)), colour(Palette::black)) << p.x << ", " << p.y;
         }
-        EXPECT_NE(form6->canvas().pixel(ui::px(row.white.x), ui::px(row.white.y)), colour(Palette::black));
+        EXPECT_NE(quiz->canvas().pixel(ui::px(row.white.x), ui::px(row.white.y)), colour(Palette::black));
         if (row.black == standard) {
             // Three pixels wide: the pixels beside the line's own are black too.
             const int y = ui::px(850);
-            EXPECT_EQ(form6->canvas().pixel(ui::px(3000), y - 1), colour(Palette::black));
-            EXPECT_EQ(form6->canvas().pixel(ui::px(3000), y + 1), colour(Palette::black));
+            EXPECT_EQ(quiz->canvas().pixel(ui::px(3000), y - 1), colour(Palette::black));
+            EXPECT_EQ(quiz->canvas().pixel(ui::px(3000), y + 1), colour(Palette::black));
         }
-        EXPECT_EQ(form6->canvas().drawWidth(), 1);
-        EXPECT_EQ(form6->mousePointer(), ui::Screen::PointerNormal);
+        EXPECT_EQ(quiz->canvas().drawWidth(), 1);
+        EXPECT_EQ(quiz->mousePointer(), ui::Screen::PointerNormal);
     }
-    form6->setQuizMode(0);
+    quiz->setQuizMode(0);
 }
 
 } // namespace

@@ -650,12 +650,12 @@ TEST_F(SpeedLessonTest, BackStepsHideTheLinesAgain)
 TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandler)
 {
     // An earlier quiz left the bars on the turning table's far corner.
-    form6->VScroll1->setValue(13);
-    form6->HScroll1->setValue(3);
+    form6->rowBar->setValue(13);
+    form6->columnBar->setValue(3);
     // The hand-over moves both values; no change handler may run for it.
     int handlerCalls = 0;
-    form6->VScroll1->onChange = [&] { ++handlerCalls; };
-    form6->HScroll1->onChange = [&] { ++handlerCalls; };
+    form6->rowBar->onChange = [&] { ++handlerCalls; };
+    form6->columnBar->onChange = [&] { ++handlerCalls; };
     open(1, 6);
     to(3);
     scrollTo(form3->HScroll1, 1);
@@ -669,7 +669,7 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
     EXPECT_FALSE(form3->shown());
     EXPECT_TRUE(form6->shown());
     EXPECT_EQ(handlerCalls, 0);
-    for (ui::ScrollBar* b : {form6->HScroll1, form6->VScroll1}) {
+    for (ui::ScrollBar* b : {form6->columnBar, form6->rowBar}) {
         EXPECT_FALSE(b->visible());
         EXPECT_EQ(b->min(), 500);
         EXPECT_EQ(b->max(), 5900);
@@ -677,20 +677,20 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
         EXPECT_EQ(b->largeChange(), 150);
         EXPECT_EQ(b->value(), 1000);
     }
-    EXPECT_EQ(form6->Picture1->left(), 500);
-    EXPECT_EQ(form6->Picture1->top(), 1000);
-    EXPECT_EQ(form6->Picture1->width(), 5400);
-    EXPECT_EQ(form6->Picture2->left(), 1000);
-    EXPECT_EQ(form6->Picture2->height(), 5400);
-    EXPECT_EQ(form6->Picture3->width(), 6350);
-    for (ui::PictureBox* p : {form6->Picture1, form6->Picture2, form6->Picture3})
+    EXPECT_EQ(form6->questionPicture->left(), 500);
+    EXPECT_EQ(form6->questionPicture->top(), 1000);
+    EXPECT_EQ(form6->questionPicture->width(), 5400);
+    EXPECT_EQ(form6->diameterLine->left(), 1000);
+    EXPECT_EQ(form6->diameterLine->height(), 5400);
+    EXPECT_EQ(form6->diagramBox->width(), 6350);
+    for (ui::PictureBox* p : {form6->questionPicture, form6->diameterLine, form6->diagramBox})
         EXPECT_FALSE(p->visible());
-    for (ui::OptionButton* o : {form6->Option1, form6->Option2, form6->Option3}) {
+    for (ui::OptionButton* o : {form6->firstAnswerOption, form6->secondAnswerOption, form6->thirdAnswerOption}) {
         EXPECT_TRUE(o->visible());
         EXPECT_FALSE(o->value());
     }
-    EXPECT_TRUE(form6->Command1->visible());
-    EXPECT_FALSE(form6->Command2->visible());
+    EXPECT_TRUE(form6->nextButton->visible());
+    EXPECT_FALSE(form6->helpButton->visible());
     EXPECT_EQ(form6->quizTopic(), 3);
     EXPECT_EQ(form6->questionNumber(), 1);
     EXPECT_EQ(page(), 5);
@@ -699,22 +699,22 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
 
 TEST_F(SpeedLessonTest, TheCuttingSpeedHandOverGivesTheQuizTheTurningTableRanges)
 {
-    form6->VScroll1->setMax(5900);
-    form6->VScroll1->setValue(3000);
+    form6->rowBar->setMax(5900);
+    form6->rowBar->setValue(3000);
     // The new range moves the value; no change handler may run for it.
     int handlerCalls = 0;
-    form6->VScroll1->onChange = [&] { ++handlerCalls; };
+    form6->rowBar->onChange = [&] { ++handlerCalls; };
     cuttingSpeedTo7(0, 0);
     to(16);
     EXPECT_TRUE(form6->shown());
     EXPECT_EQ(handlerCalls, 0);
-    EXPECT_EQ(form6->VScroll1->value(), 13);
-    EXPECT_EQ(form6->HScroll1->largeChange(), 1);
-    EXPECT_EQ(form6->HScroll1->max(), 3);
-    EXPECT_EQ(form6->VScroll1->largeChange(), 5);
-    EXPECT_EQ(form6->VScroll1->max(), 13);
-    EXPECT_FALSE(form6->VScroll1->visible());
-    EXPECT_FALSE(form6->HScroll1->visible());
+    EXPECT_EQ(form6->rowBar->value(), 13);
+    EXPECT_EQ(form6->columnBar->largeChange(), 1);
+    EXPECT_EQ(form6->columnBar->max(), 3);
+    EXPECT_EQ(form6->rowBar->largeChange(), 5);
+    EXPECT_EQ(form6->rowBar->max(), 13);
+    EXPECT_FALSE(form6->rowBar->visible());
+    EXPECT_FALSE(form6->columnBar->visible());
 }
 
 TEST_F(SpeedLessonTest, EveryVdnPageKeepsItsTextInsideItsColumn)

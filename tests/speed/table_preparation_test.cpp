@@ -84,24 +84,24 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
             }},
         {"tap-drill tables after the preferred fits", {{5, 4}}, {}, {3, 6},
             [f8](SpeedTest&) {
-                EXPECT_EQ(f8->Command1->caption(), QStringLiteral("Metrisch"));
-                EXPECT_EQ(f8->Command2->caption(), QStringLiteral("Metrisch Fijn"));
-                EXPECT_EQ(f8->Command3->caption(), QStringLiteral("Unieschroefdraad Grof"));
-                EXPECT_TRUE(f8->Picture1->visible());
-                EXPECT_EQ(f8->Picture1->left(), 7350 - 50 * 15);
-                EXPECT_EQ(f8->Picture1->top(), 1000 - 20 * 15);
-                EXPECT_EQ(f8->VScroll1->left(), 4440);
-                EXPECT_EQ(f8->VScroll1->max(), 7);
-                EXPECT_EQ(f8->VScroll1->largeChange(), 3);
+                EXPECT_EQ(f8->tableButton1->caption(), QStringLiteral("Metrisch"));
+                EXPECT_EQ(f8->tableButton2->caption(), QStringLiteral("Metrisch Fijn"));
+                EXPECT_EQ(f8->tableButton3->caption(), QStringLiteral("Unieschroefdraad Grof"));
+                EXPECT_TRUE(f8->pagePicture->visible());
+                EXPECT_EQ(f8->pagePicture->left(), 7350 - 50 * 15);
+                EXPECT_EQ(f8->pagePicture->top(), 1000 - 20 * 15);
+                EXPECT_EQ(f8->pageBar->left(), 4440);
+                EXPECT_EQ(f8->pageBar->max(), 7);
+                EXPECT_EQ(f8->pageBar->largeChange(), 3);
             }},
         {"thread tables after the tap-drill tables left at block 5", {{4, 5}},
-            [f8](SpeedTest&) { f8->VScroll1->setValue(5); }, {4, 6},
+            [f8](SpeedTest&) { f8->pageBar->setValue(5); }, {4, 6},
             [f8](SpeedTest&) {
-                EXPECT_EQ(f8->VScroll1->value(), 2);
-                EXPECT_EQ(f8->VScroll1->left(), 5940);
-                EXPECT_EQ(f8->Command3->caption(), QStringLiteral("Trapezium"));
-                EXPECT_EQ(f8->Command4->caption(), QStringLiteral("Bevestigings-Pijp"));
-                EXPECT_FALSE(f8->VScroll1->quiet());
+                EXPECT_EQ(f8->pageBar->value(), 2);
+                EXPECT_EQ(f8->pageBar->left(), 5940);
+                EXPECT_EQ(f8->tableButton3->caption(), QStringLiteral("Trapezium"));
+                EXPECT_EQ(f8->tableButton4->caption(), QStringLiteral("Bevestigings-Pijp"));
+                EXPECT_FALSE(f8->pageBar->quiet());
             }},
         {"fit calculator after another fit was set", {},
             [f8](SpeedTest&) {
@@ -115,19 +115,19 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_EQ(fit.holeGrade, 7);
                 EXPECT_EQ(QChar(96 + fit.shaftLetter), u'g');
                 EXPECT_EQ(fit.shaftGrade, 6);
-                EXPECT_FALSE(f8->Command1->visible());
-                EXPECT_FALSE(f8->VScroll1->visible());
-                EXPECT_TRUE(f8->Picture1->visible());
-                EXPECT_EQ(f8->Picture1->left(), 500);
-                EXPECT_EQ(f8->Picture1->top(), 4960);
+                EXPECT_FALSE(f8->tableButton1->visible());
+                EXPECT_FALSE(f8->pageBar->visible());
+                EXPECT_TRUE(f8->pagePicture->visible());
+                EXPECT_EQ(f8->pagePicture->left(), 500);
+                EXPECT_EQ(f8->pagePicture->top(), 4960);
             }},
         {"preferred fits", {{5, 5}}, {}, {5, 4},
             [f8](SpeedTest&) {
-                EXPECT_TRUE(f8->Command1->visible());
-                EXPECT_EQ(f8->Command1->caption(), QStringLiteral("ZEER nauwkeurig werk"));
-                EXPECT_EQ(f8->Command4->caption(), QStringLiteral("RUW werk"));
-                EXPECT_FALSE(f8->Picture1->visible());
-                EXPECT_FALSE(f8->VScroll1->visible());
+                EXPECT_TRUE(f8->tableButton1->visible());
+                EXPECT_EQ(f8->tableButton1->caption(), QStringLiteral("ZEER nauwkeurig werk"));
+                EXPECT_EQ(f8->tableButton4->caption(), QStringLiteral("RUW werk"));
+                EXPECT_FALSE(f8->pagePicture->visible());
+                EXPECT_FALSE(f8->pageBar->visible());
             }},
     };
     for (const Case& c : cases) {
@@ -157,13 +157,13 @@ TEST_F(TablePreparationTest, TheTablesFormPreparationLeavesOtherChaptersAlone)
         state::session().subject = subject;
         state::session().lesson = lesson;
         form8->fitPage().setSetting({40, 6, 8, 8, 7});
-        const QString caption = form8->Command1->caption();
-        const double top = form8->VScroll1->top();
-        const bool shown = form8->Picture1->visible();
+        const QString caption = form8->tableButton1->caption();
+        const double top = form8->pageBar->top();
+        const bool shown = form8->pagePicture->visible();
         menus::PrepareTablesForm(*stage);
-        EXPECT_EQ(form8->Command1->caption(), caption);
-        EXPECT_EQ(form8->VScroll1->top(), top);
-        EXPECT_EQ(form8->Picture1->visible(), shown);
+        EXPECT_EQ(form8->tableButton1->caption(), caption);
+        EXPECT_EQ(form8->pageBar->top(), top);
+        EXPECT_EQ(form8->pagePicture->visible(), shown);
         EXPECT_EQ(form8->fitPage().setting().nominalSize, 40);
     }
 }
@@ -181,7 +181,7 @@ TEST_F(TablePreparationTest, VorigeMenuLeavesTheTablesScreen)
 {
     open(3, 6);
     EXPECT_TRUE(form8->shown());
-    click(form8->Command11);
+    click(form8->previousMenuButton);
     settle();
     EXPECT_FALSE(form8->shown());
 }

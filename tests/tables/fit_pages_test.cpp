@@ -67,7 +67,7 @@ protected:
     {
         press(x, y, b);
         for (int i = 0; i < ticks; ++i)
-            form8->StepTimer->tick();
+            form8->stepTimer->tick();
         release(x, y, b);
     }
     // The text last printed with its start at (x, y).
@@ -109,8 +109,8 @@ TEST_F(FitPagesTest, TheCalculatorOpensOn25H7g6WithItsResultsAndPicture)
     EXPECT_EQ(
         values(), (QStringList {"25,021", "25,000", "0,021", "24,993", "24,980", "0,013", "0,041", "0,007", "Los"}));
     EXPECT_EQ(textAt(600, 400), QStringLiteral("ISO-Passingen"));
-    EXPECT_TRUE(form8->Picture1->visible());
-    EXPECT_EQ(form8->Picture1->picture().size(), QSize(260, 120));
+    EXPECT_TRUE(form8->pagePicture->visible());
+    EXPECT_EQ(form8->pagePicture->picture().size(), QSize(260, 120));
     EXPECT_EQ(form8->canvas().pixel(ui::px(7000), ui::px(3200)), colour(Palette::lightGrey)); // no notice on the page
     // The cells, blue at y 3200: the size between two blanks each side.
     bool sizeCell = false;
@@ -124,19 +124,19 @@ TEST_F(FitPagesTest, HoldingTheSizeMarkStepsOnTheTimerAndTheReleaseCalculates)
 {
     openCalculator();
     press(kSizeX, kUpper);
-    EXPECT_EQ(form8->StepTimer->interval(), 150);
-    EXPECT_TRUE(form8->StepTimer->enabled());
+    EXPECT_EQ(form8->stepTimer->interval(), 150);
+    EXPECT_TRUE(form8->stepTimer->enabled());
     for (int i = 0; i < 6; ++i) // one second held: six pauses of 0,15 s
-        form8->StepTimer->tick();
+        form8->stepTimer->tick();
     EXPECT_EQ(setting().nominalSize, 31);
     EXPECT_EQ(values()[0], QStringLiteral("25,021")); // the results wait for the release
     release(kSizeX, kUpper);
-    EXPECT_FALSE(form8->StepTimer->enabled());
+    EXPECT_FALSE(form8->stepTimer->enabled());
     EXPECT_EQ(setting().nominalSize, 31);
     EXPECT_EQ(values()[0], QStringLiteral("31,025"));
     // The right button repeats every 0,005 s; a short left click still steps once.
     press(kSizeX, kLower, Qt::RightButton);
-    EXPECT_EQ(form8->StepTimer->interval(), 5);
+    EXPECT_EQ(form8->stepTimer->interval(), 5);
     release(kSizeX, kLower, Qt::RightButton);
     EXPECT_EQ(setting().nominalSize, 30);
     hold(kSizeX, kLower, 0);
@@ -147,19 +147,19 @@ TEST_F(FitPagesTest, HidingOrLosingTheFocusWhileHeldStopsTheSteps)
 {
     openCalculator();
     press(kSizeX, kUpper, Qt::RightButton);
-    form8->StepTimer->tick();
+    form8->stepTimer->tick();
     form8->hide();
     settle();
-    form8->StepTimer->tick();
-    form8->StepTimer->tick();
-    EXPECT_FALSE(form8->StepTimer->enabled());
+    form8->stepTimer->tick();
+    form8->stepTimer->tick();
+    EXPECT_FALSE(form8->stepTimer->enabled());
     EXPECT_EQ(setting().nominalSize, 26);
 
     openCalculator();
     press(kSizeX, kUpper, Qt::RightButton);
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(form8, &out);
-    EXPECT_FALSE(form8->StepTimer->enabled());
+    EXPECT_FALSE(form8->stepTimer->enabled());
 }
 
 TEST_F(FitPagesTest, EachButtonStepsEachColumnAtItsOwnPace)
@@ -192,9 +192,9 @@ TEST_F(FitPagesTest, EachButtonStepsEachColumnAtItsOwnPace)
                       && atPress.holeGrade == before.holeGrade && atPress.shaftLetter == before.shaftLetter
                       && atPress.shaftGrade == before.shaftGrade),
             c.stepAtPress);
-        EXPECT_EQ(form8->StepTimer->enabled(), c.repeatMs > 0);
+        EXPECT_EQ(form8->stepTimer->enabled(), c.repeatMs > 0);
         if (c.repeatMs > 0)
-            EXPECT_EQ(form8->StepTimer->interval(), c.repeatMs);
+            EXPECT_EQ(form8->stepTimer->interval(), c.repeatMs);
         // A second button while one repeats changes nothing.
         const content::FitSetting held = setting();
         press(kHoleGradeX, kUpper, Qt::LeftButton);
@@ -279,16 +279,16 @@ TEST_F(FitPagesTest, AClassISODoesNotDefineShowsNoValueAndTheNoteInsteadOfThePic
         setSetting(c.setting);
         hold(200, 200, 0); // a press outside the marks: the release calculates
         EXPECT_EQ(values(), c.values);
-        EXPECT_EQ(form8->Picture1->visible(), c.note.isEmpty());
+        EXPECT_EQ(form8->pagePicture->visible(), c.note.isEmpty());
         EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
-        const QRectF box(
-            form8->Picture1->left(), form8->Picture1->top(), form8->Picture1->width(), form8->Picture1->height());
+        const QRectF box(form8->pagePicture->left(), form8->pagePicture->top(), form8->pagePicture->width(),
+            form8->pagePicture->height());
         QStringList note;
         for (const ui::DrawRecord& r : log)
             if (r.kind == ui::DrawRecord::Text && box.contains(r.x1, r.y1) && r.fontSize == 12)
                 note << r.text;
         if (c.note.isEmpty()) {
-            EXPECT_EQ(form8->Picture1->picture().size(), QSize(260, 120));
+            EXPECT_EQ(form8->pagePicture->picture().size(), QSize(260, 120));
         } else {
             ASSERT_GE(note.size(), 2);
             EXPECT_EQ(note[note.size() - 2], c.note);
@@ -318,7 +318,7 @@ TEST_F(FitPagesTest, ANumberReplacingGeenLeavesNothingOfItAtEveryZoom)
         form8->refresh();
         settle();
         EXPECT_EQ(stepped, c.deviceDisplay().copy(column));
-        click(form8->Command11);
+        click(form8->previousMenuButton);
         settle();
     }
 }
@@ -328,24 +328,24 @@ TEST_F(FitPagesTest, APupilStepsTo40J7h6AndReadsOver)
     openCalculator();
     press(kSizeX, kUpper, Qt::RightButton);
     for (int i = 0; i < 15; ++i)
-        form8->StepTimer->tick();
+        form8->stepTimer->tick();
     release(kSizeX, kUpper, Qt::RightButton);
     hold(kHoleLetterX, kLower, 0); // H -> Js
     hold(kHoleLetterX, kLower, 0); // Js -> J
     hold(kShaftLetterX, kLower, 0); // g -> h
     EXPECT_EQ(
         values(), (QStringList {"40,014", "39,989", "0,025", "40,000", "39,984", "0,016", "0,030", "-0,011", "Over"}));
-    EXPECT_EQ(form8->Picture1->picture().size(), QSize(260, 120));
+    EXPECT_EQ(form8->pagePicture->picture().size(), QSize(260, 120));
     // The repaint of a covered page draws the same page again.
     log.clear();
     form8->refresh();
     settle();
     EXPECT_EQ(values()[8], QStringLiteral("Over"));
-    click(form8->Command11);
+    click(form8->previousMenuButton);
     settle();
     EXPECT_FALSE(form8->shown());
-    EXPECT_TRUE(form8->Command1->visible());
-    EXPECT_TRUE(form8->VScroll1->visible());
+    EXPECT_TRUE(form8->tableButton1->visible());
+    EXPECT_TRUE(form8->pageBar->visible());
 }
 
 TEST_F(FitPagesTest, TheCellsFollowTheWidthRuleAndCentre)
@@ -384,7 +384,7 @@ TEST_F(FitPagesTest, PreferredFitsShowEachClassInItsFramesAndTheButtonsRedrawThe
         SCOPED_TRACE(k);
         if (k != 0) {
             log.clear();
-            click(k == 3 ? form8->Command4 : k == 1 ? form8->Command2 : form8->Command3);
+            click(k == 3 ? form8->tableButton4 : k == 1 ? form8->tableButton2 : form8->tableButton3);
             settle();
         }
         ASSERT_FALSE(log.empty());
@@ -428,7 +428,7 @@ TEST_F(FitPagesTest, PreferredFitsShowEachClassInItsFramesAndTheButtonsRedrawThe
     testing_support::clickAt(form8, 3000, 3000);
     settle();
     EXPECT_TRUE(form8->shown());
-    click(form8->Command11);
+    click(form8->previousMenuButton);
     settle();
     EXPECT_EQ(form8->chosenTable, 0);
 }
@@ -447,50 +447,50 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
             return nullptr;
         }
     });
-    auto* form4 = static_cast<menus::SubMenuScreen*>(walk.screen(ui::ScreenId::SubMenu));
+    auto* subMenu = static_cast<menus::SubMenuScreen*>(walk.screen(ui::ScreenId::SubMenu));
     auto* tablesScreen = static_cast<tables::TablesScreen*>(walk.screen(ui::ScreenId::Tables));
     std::vector<ui::DrawRecord> walkLog;
     tablesScreen->canvas().setDrawLog(&walkLog);
     tables::TablesScreen* const fixtureScreen = form8;
     form8 = tablesScreen; // the helpers press on this screen
     state::session().subject = 5;
-    form4->showSubject(5);
+    subMenu->showSubject(5);
     settle();
-    click(form4->button(5)); // "Bepaling Grensmaten."
+    click(subMenu->button(5)); // "Bepaling Grensmaten."
     settle();
     ASSERT_TRUE(tablesScreen->isFront());
     log = walkLog;
     EXPECT_EQ(values()[8], QStringLiteral("Los"));
     press(kSizeX, kUpper, Qt::RightButton);
     for (int i = 0; i < 15; ++i)
-        tablesScreen->StepTimer->tick();
+        tablesScreen->stepTimer->tick();
     release(kSizeX, kUpper, Qt::RightButton);
     hold(kHoleLetterX, kLower, 0);
     hold(kHoleLetterX, kLower, 0);
     hold(kShaftLetterX, kLower, 0);
     log = walkLog;
     EXPECT_EQ(values()[8], QStringLiteral("Over"));
-    click(tablesScreen->Command11);
+    click(tablesScreen->previousMenuButton);
     settle();
-    ASSERT_TRUE(form4->isFront());
+    ASSERT_TRUE(subMenu->isFront());
 
-    click(form4->button(4)); // "Voorkeuren Passingen."
+    click(subMenu->button(4)); // "Voorkeuren Passingen."
     settle();
     ASSERT_TRUE(tablesScreen->isFront());
     const auto& classes = tables::texts::precisionClasses();
     log = walkLog;
     EXPECT_EQ(textAt(500, 120), classes[0].name.toString());
-    for (auto [button, k] : {std::pair {tablesScreen->Command2, 1}, {tablesScreen->Command3, 2},
-             {tablesScreen->Command4, 3}, {tablesScreen->Command1, 0}}) {
+    for (auto [button, k] : {std::pair {tablesScreen->tableButton2, 1}, {tablesScreen->tableButton3, 2},
+             {tablesScreen->tableButton4, 3}, {tablesScreen->tableButton1, 0}}) {
         click(button);
         settle();
         log = walkLog;
         EXPECT_EQ(textAt(500, 120), classes[k].name.toString());
         EXPECT_EQ(textAt(400, 630), classes[k].fits[0].designation.toString());
     }
-    click(tablesScreen->Command11);
+    click(tablesScreen->previousMenuButton);
     settle();
-    EXPECT_TRUE(form4->isFront());
+    EXPECT_TRUE(subMenu->isFront());
     tablesScreen->canvas().setDrawLog(nullptr);
     form8 = fixtureScreen;
 }

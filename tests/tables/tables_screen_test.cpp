@@ -41,7 +41,8 @@ protected:
 
     ui::CommandButton* tableButton(int chosen) const
     {
-        ui::CommandButton* buttons[] = {form8->Command1, form8->Command2, form8->Command3, form8->Command4};
+        ui::CommandButton* buttons[]
+            = {form8->tableButton1, form8->tableButton2, form8->tableButton3, form8->tableButton4};
         return buttons[chosen];
     }
 
@@ -93,7 +94,7 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
         const int lesson = state::session().lesson;
         click(tableButton(c.table));
         settle();
-        scrollTo(form8->VScroll1, c.value);
+        scrollTo(form8->pageBar, c.value);
         const auto log = printed([&] { form8->DrawTablesPage(); });
         std::vector<ui::DrawRecord> rows;
         for (const auto& r : log)
@@ -106,7 +107,7 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
         // Blocks change colour every four rows.
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i].colour, colour(Palette((i / 4) % 2 == 0 ? c.firstInk : 1 - c.firstInk))) << i;
-        click(form8->Command11);
+        click(form8->previousMenuButton);
         settle();
     }
 }
@@ -132,7 +133,7 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
         for (const Step& s : c.steps) {
             click(tableButton(s.table));
             settle();
-            scrollTo(form8->VScroll1, s.value);
+            scrollTo(form8->pageBar, s.value);
             settle();
         }
         const QImage afterPaging = tableArea(8);
@@ -143,7 +144,7 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
         EXPECT_EQ(subtitle,
             form8->canvas().display().copy(
                 QRect(QPoint(ui::px(5315), ui::px(2215)), QPoint(ui::px(9385), ui::px(2713)))));
-        click(form8->Command11);
+        click(form8->previousMenuButton);
         settle();
     }
     // The dimension page: the metric fine table's short block over full rows,
@@ -154,13 +155,13 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
         for (const Step& s : steps) {
             click(tableButton(s.table));
             settle();
-            scrollTo(form8->VScroll1, s.value);
+            scrollTo(form8->pageBar, s.value);
             settle();
         }
         const QImage afterPaging = tableArea(9);
         form8->DrawTablesPage();
         EXPECT_EQ(afterPaging, tableArea(9));
-        click(form8->Command11);
+        click(form8->previousMenuButton);
         settle();
     }
 }
@@ -168,25 +169,25 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
 TEST_F(TablesScreenTest, ARangeChangeThatClampsTheValueDrawsNothing)
 {
     open(3, 6);
-    click(form8->Command2);
+    click(form8->tableButton2);
     settle();
-    scrollTo(form8->VScroll1, 19);
-    const auto log = printed([&] { click(form8->Command4); });
-    EXPECT_EQ(form8->VScroll1->value(), 3);
+    scrollTo(form8->pageBar, 19);
+    const auto log = printed([&] { click(form8->tableButton4); });
+    EXPECT_EQ(form8->pageBar->value(), 3);
     for (const auto& r : log)
         EXPECT_FALSE(r.text.startsWith(QStringLiteral("MF"))) << r.text.toStdString();
-    click(form8->Command11);
+    click(form8->previousMenuButton);
     settle();
 
     open(4, 6);
-    click(form8->Command3);
+    click(form8->tableButton3);
     settle();
-    scrollTo(form8->VScroll1, 6);
-    const auto again = printed([&] { click(form8->Command1); });
-    EXPECT_EQ(form8->VScroll1->value(), 2);
+    scrollTo(form8->pageBar, 6);
+    const auto again = printed([&] { click(form8->tableButton1); });
+    EXPECT_EQ(form8->pageBar->value(), 2);
     for (const auto& r : again)
         EXPECT_FALSE(r.text.startsWith(QStringLiteral("Tr"))) << r.text.toStdString();
-    EXPECT_FALSE(form8->VScroll1->quiet());
+    EXPECT_FALSE(form8->pageBar->quiet());
 }
 
 TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory)
@@ -208,20 +209,20 @@ TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory
     for (const Case& c : cases) {
         SCOPED_TRACE(c.presses.size());
         open(4, 6);
-        const double left = form8->Picture1->left();
-        const double top = form8->Picture1->top();
+        const double left = form8->pagePicture->left();
+        const double top = form8->pagePicture->top();
         for (int n : c.presses) {
             click(tableButton(n));
             settle();
         }
-        EXPECT_TRUE(form8->Picture1->visible());
-        EXPECT_EQ(form8->Picture1->picture().size(), c.picture);
-        EXPECT_EQ(form8->Picture1->left(), left);
-        EXPECT_EQ(form8->Picture1->top(), top);
+        EXPECT_TRUE(form8->pagePicture->visible());
+        EXPECT_EQ(form8->pagePicture->picture().size(), c.picture);
+        EXPECT_EQ(form8->pagePicture->left(), left);
+        EXPECT_EQ(form8->pagePicture->top(), top);
         EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
         if (!c.presses.empty())
             EXPECT_EQ(form8->chosenTable, c.presses.back());
-        click(form8->Command11);
+        click(form8->previousMenuButton);
         settle();
     }
 }
@@ -229,7 +230,7 @@ TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory
 TEST_F(TablesScreenTest, APictureChangeSwallowsOneRepaintOnly)
 {
     open(4, 6);
-    click(form8->Command3);
+    click(form8->tableButton3);
     settle();
     EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
     const auto log = printed([&] { form8->refresh(); });
@@ -239,7 +240,7 @@ TEST_F(TablesScreenTest, APictureChangeSwallowsOneRepaintOnly)
 TEST_F(TablesScreenTest, ThePipeButtonPrintsItsOwnTitle)
 {
     open(4, 6);
-    const auto log = printed([&] { click(form8->Command4); });
+    const auto log = printed([&] { click(form8->tableButton4); });
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().text, QStringLiteral("Bevestigings-Pijp"));
     const auto redraw = printed([&] { form8->DrawTablesPage(); });
@@ -265,7 +266,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
         SCOPED_TRACE(testing::Message() << c.subject << "/" << c.button);
         open(c.subject, c.button);
         const std::size_t before = dialogs.shown().size();
-        click(form8->Command10);
+        click(form8->helpButton);
         settle();
         ASSERT_EQ(dialogs.shown().size(), before + 1);
         const auto& box = dialogs.shown().back();
@@ -278,7 +279,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(c.tabbed)));
         if (state::session().lesson == 8)
             EXPECT_TRUE(lines.contains(QStringLiteral("De spoed kun je in 'TABELLEN schroefdraad' vinden.")));
-        click(form8->Command11);
+        click(form8->previousMenuButton);
         settle();
     }
     EXPECT_TRUE(tables::texts::helpMessage(10, QStringLiteral("\r\n"), QStringLiteral("\t")).isEmpty());
@@ -291,21 +292,21 @@ TEST_F(TablesScreenTest, VorigeMenuAfterEachPage)
         open(subject, button);
         const bool threads = subject != 5;
         if (threads) {
-            click(form8->Command3);
+            click(form8->tableButton3);
             settle();
-            scrollTo(form8->VScroll1, 2);
+            scrollTo(form8->pageBar, 2);
         }
-        const QString caption = form8->Command1->caption();
-        const int value = form8->VScroll1->value();
-        click(form8->Command11);
+        const QString caption = form8->tableButton1->caption();
+        const int value = form8->pageBar->value();
+        click(form8->previousMenuButton);
         settle();
         EXPECT_FALSE(form8->shown());
         EXPECT_EQ(form8->chosenTable, 0);
         for (ui::Control* c : std::initializer_list<ui::Control*> {
-                 form8->VScroll1, form8->Command1, form8->Command2, form8->Command3, form8->Command4})
+                 form8->pageBar, form8->tableButton1, form8->tableButton2, form8->tableButton3, form8->tableButton4})
             EXPECT_TRUE(c->visible());
-        EXPECT_EQ(form8->Command1->caption(), caption);
-        EXPECT_EQ(form8->VScroll1->value(), value);
+        EXPECT_EQ(form8->tableButton1->caption(), caption);
+        EXPECT_EQ(form8->pageBar->value(), value);
     }
 }
 
@@ -345,10 +346,10 @@ TEST_F(TablesScreenTest, AMissingPictureLeavesTheBoxEmptyAndThePageDrawn)
 {
     pics.sizes.remove(QStringLiteral("schbeweg.bmp"));
     open(4, 6);
-    click(form8->Command3);
+    click(form8->tableButton3);
     settle();
-    EXPECT_TRUE(form8->Picture1->visible());
-    EXPECT_TRUE(form8->Picture1->picture().isNull());
+    EXPECT_TRUE(form8->pagePicture->visible());
+    EXPECT_TRUE(form8->pagePicture->picture().isNull());
     const auto log = printed([&] { form8->DrawTablesPage(); });
     EXPECT_EQ(log.front().text, QStringLiteral("Trapezium"));
 }

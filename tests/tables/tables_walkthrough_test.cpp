@@ -32,7 +32,7 @@ protected:
                 return nullptr;
             }
         });
-        form4 = static_cast<menus::SubMenuScreen*>(walkStage->screen(ui::ScreenId::SubMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(walkStage->screen(ui::ScreenId::SubMenu));
         f8 = static_cast<tables::TablesScreen*>(walkStage->screen(ui::ScreenId::Tables));
     }
     void TearDown() override
@@ -44,15 +44,15 @@ protected:
     void subject(int n)
     {
         state::session().subject = n;
-        form4->showSubject(n);
+        subMenu->showSubject(n);
         settle();
     }
     void leave()
     {
-        click(f8->Command11);
+        click(f8->previousMenuButton);
         settle();
         ASSERT_FALSE(f8->shown());
-        ASSERT_TRUE(form4->isFront());
+        ASSERT_TRUE(subMenu->isFront());
     }
     QColor at(double x, double y) const { return f8->canvas().pixel(ui::px(x), ui::px(y)); }
     // Whether the row line at y shows any ink between x 700 and 2000.
@@ -66,7 +66,7 @@ protected:
     }
 
     std::unique_ptr<ui::Stage> walkStage;
-    menus::SubMenuScreen* form4 = nullptr;
+    menus::SubMenuScreen* subMenu = nullptr;
     tables::TablesScreen* f8 = nullptr;
 };
 
@@ -75,50 +75,50 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
     for (const auto& [s, button] : {std::pair {3, 6}, std::pair {4, 5}}) {
         SCOPED_TRACE(s);
         subject(s);
-        click(button == 6 ? form4->button(6) : form4->button(5));
+        click(button == 6 ? subMenu->button(6) : subMenu->button(5));
         settle();
         ASSERT_TRUE(f8->isFront());
         EXPECT_EQ(state::session().lesson, 8);
         EXPECT_TRUE(inkOnRow(1700));
-        for (ui::CommandButton* b : {f8->Command1, f8->Command2, f8->Command3, f8->Command4}) {
+        for (ui::CommandButton* b : {f8->tableButton1, f8->tableButton2, f8->tableButton3, f8->tableButton4}) {
             click(b);
             settle();
-            scrollTo(f8->VScroll1, f8->VScroll1->max());
+            scrollTo(f8->pageBar, f8->pageBar->max());
             settle();
             EXPECT_TRUE(inkOnRow(1700));
         }
         // Unified fine at its last value: its last block at the bottom.
-        EXPECT_EQ(f8->VScroll1->value(), 3);
-        click(f8->Command10);
+        EXPECT_EQ(f8->pageBar->value(), 3);
+        click(f8->helpButton);
         settle();
         EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("Voor TAPPEN\tBoormaat is D - spoed")));
         leave();
     }
 
     subject(4);
-    click(form4->button(6)); // "TABELLEN schroefdraad"
+    click(subMenu->button(6)); // "TABELLEN schroefdraad"
     settle();
     ASSERT_TRUE(f8->isFront());
     EXPECT_EQ(state::session().lesson, 9);
-    EXPECT_EQ(f8->Picture1->picture().size(), QSize(120, 60));
+    EXPECT_EQ(f8->pagePicture->picture().size(), QSize(120, 60));
     EXPECT_TRUE(inkOnRow(3500));
-    click(f8->Command3);
+    click(f8->tableButton3);
     settle();
-    EXPECT_EQ(f8->Picture1->picture().size(), QSize(140, 80));
-    scrollTo(f8->VScroll1, 6);
+    EXPECT_EQ(f8->pagePicture->picture().size(), QSize(140, 80));
+    scrollTo(f8->pageBar, 6);
     settle();
-    click(f8->Command4);
+    click(f8->tableButton4);
     settle();
-    EXPECT_TRUE(f8->Picture1->picture().isNull());
-    EXPECT_EQ(f8->VScroll1->value(), 2);
+    EXPECT_TRUE(f8->pagePicture->picture().isNull());
+    EXPECT_EQ(f8->pageBar->value(), 2);
     EXPECT_TRUE(inkOnRow(3500));
-    click(f8->Command10);
+    click(f8->helpButton);
     settle();
     EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Selecteer eerst")));
     leave();
 
     // A new visit starts with the metric table.
-    click(form4->button(6));
+    click(subMenu->button(6));
     settle();
     EXPECT_EQ(f8->chosenTable, 0);
     leave();
