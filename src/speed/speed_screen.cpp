@@ -2,7 +2,6 @@
 
 #include "speed/help_panels.h"
 #include "speed/speed_help.h"
-#include "speed/speed_lesson.h"
 #include "speed/speed_texts.h"
 
 #include "content/speed_tables.h"
@@ -16,6 +15,9 @@
 #include "ui/later_notice.h"
 #include "ui/palette.h"
 #include "ui/stage.h"
+#include "viewer/chapter.h"
+#include "viewer/chapter_registry.h"
+#include "viewer/chapter_runner.h"
 
 namespace speed {
 
@@ -233,16 +235,19 @@ void SpeedScreen::RedrawPage()
 
 void SpeedScreen::drawLessonPage(int lesson, int page)
 {
-    SpeedLesson* l = speedLesson(lesson);
-    if (!l) {
+    const viewer::ChapterRow* row = viewer::speedChapterRow(lesson);
+    viewer::Chapter* chapter = viewer::ChapterRegistry::instance().find(row->procedure);
+    if (!chapter) {
         showNotice();
         return;
     }
+    viewer::PageContext ctx(*this, *row);
+    using E = viewer::Element;
     if (lesson == 3) {
-        l->showPage(*this);
+        runChapter();
         drawButtonBar();
         if (inRange(page, 1, 2))
-            l->drawFigure(SpeedFigure::WorkpieceDrawing, *this);
+            chapter->drawElement(E::WorkpieceDrawing, ctx);
         else if (inRange(page, 3, 4)) {
             TurnMillSpeedTable();
             DrawTableBars();
@@ -253,12 +258,12 @@ void SpeedScreen::drawLessonPage(int lesson, int page)
         return;
     }
     if (inRange(page, 0, 3))
-        l->drawFigure(SpeedFigure::WorkpieceDrawing, *this);
+        chapter->drawElement(E::WorkpieceDrawing, ctx);
     else if (inRange(page, 5, 6))
-        l->drawFigure(SpeedFigure::RoughFinishSketch, *this);
+        chapter->drawElement(E::RoughFinishSketch, ctx);
     else if (inRange(page, 7, 11)) {
         TurnMillSpeedTable();
-        l->drawFigure(SpeedFigure::SpeedSettingsPanel, *this);
+        chapter->drawElement(E::SpeedSettingsPanel, ctx);
         if (page == 11)
             chosenCellMarks();
     } else if (inRange(page, 12, 14)) {
@@ -312,14 +317,20 @@ void SpeedScreen::VdnDiagram() { content::VdnDiagram(Picture3->canvas()); }
 void SpeedScreen::ShowPageContent()
 {
     const int lesson = state::session().lesson;
-    if (lesson == 1 || lesson == 3) {
-        if (SpeedLesson* l = speedLesson(lesson))
-            l->showPage(*this);
-        else
-            showNotice();
-    } else if (lesson == 4) {
+    if (lesson == 1 || lesson == 3)
+        runChapter();
+    else if (lesson == 4)
         VdnDiagram();
-    }
+}
+
+void SpeedScreen::runChapter()
+{
+    const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().lesson);
+    Q_ASSERT(row);
+    if (viewer::Chapter* chapter = viewer::ChapterRegistry::instance().find(row->procedure))
+        viewer::ChapterRunner(*this).call(*row, *chapter);
+    else
+        showNotice();
 }
 
 void SpeedScreen::showNotice()
@@ -346,17 +357,27 @@ void SpeedScreen::runWipe(WipeKind kind)
         drawButtonBar();
 }
 
-void SpeedScreen::Verder() { runWipe(WipeKind::Verder); }
-
-void SpeedScreen::Terug()
+void SpeedScreen::wipe(viewer::WipeStyle style, viewer::WipeKind kind)
 {
-    canvas().setFontSize(12);
-    canvas().setForeColor(colour(Palette::black));
-    runWipe(WipeKind::Terug);
+    const bool back = kind == viewer::WipeKind::Back;
+    if (style == viewer::WipeStyle::VdnPanel) {
+        runWipe(back ? WipeKind::TerugVdn : WipeKind::VerderVdn);
+        return;
+    }
+    if (back) {
+        canvas().setFontSize(12);
+        canvas().setForeColor(colour(Palette::black));
+    }
+    runWipe(back ? WipeKind::Terug : WipeKind::Verder);
 }
 
-void SpeedScreen::VerderVdn() { runWipe(WipeKind::VerderVdn); }
-void SpeedScreen::TerugVdn() { runWipe(WipeKind::TerugVdn); }
+void SpeedScreen::setBackEnabled(bool enabled) { Command2->setEnabled(enabled); }
+
+void SpeedScreen::resumeAt(int page)
+{
+    openAt(page);
+    releasePaints();
+}
 
 // --- buttons ---
 
@@ -366,7 +387,6 @@ void SpeedScreen::Command1_Click()
         return;
     ui::BusyScope guard(*this);
     step(1);
-    ShowPageContent();
 }
 
 void SpeedScreen::Command2_Click()
@@ -376,7 +396,6 @@ void SpeedScreen::Command2_Click()
     ui::BusyScope guard(*this);
     if (currentPage_ > 0) {
         step(-1);
-        ShowPageContent();
         return;
     }
     platform::dialogs().msgBox(
@@ -454,7 +473,6 @@ void SpeedScreen::choose(bool tool, int value)
     ui::BusyScope guard(*this);
     (tool ? toolMaterialChoice : roughFinishChoice) = value;
     step(1);
-    ShowPageContent();
 }
 
 void SpeedScreen::Command5_Click() { choose(false, 0); }
@@ -464,8 +482,13 @@ void SpeedScreen::Picture2_Click() { choose(true, 0); }
 
 void SpeedScreen::Timer1_Timer()
 {
-    if (SpeedLesson* l = speedLesson(state::session().lesson))
-        l->tick(*this);
+    const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().lesson);
+    if (!row)
+        return;
+    if (viewer::Chapter* chapter = viewer::ChapterRegistry::instance().find(row->procedure)) {
+        viewer::PageContext ctx(*this, *row);
+        chapter->tick(ctx);
+    }
 }
 
 // --- the selection on the tables ---
@@ -668,6 +691,7 @@ void SpeedScreen::step(int by)
 {
     previousPage_ = currentPage_;
     currentPage_ += by;
+    ShowPageContent();
 }
 
 void SpeedScreen::setSpeedCaption(int button, QStringView caption)

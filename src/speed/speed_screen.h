@@ -22,6 +22,7 @@
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 #include "ui/wipe.h"
+#include "viewer/page_host.h"
 
 #include <QColor>
 
@@ -50,7 +51,7 @@ struct PanelWipe {
 // The wipe of `kind` on `page`; none where the page is not wiped.
 std::optional<PanelWipe> panelWipe(WipeKind kind, int page);
 
-class SpeedScreen : public ui::Screen, public ui::SpeedIntents {
+class SpeedScreen : public ui::Screen, public ui::SpeedIntents, public viewer::PageHost {
 public:
     SpeedScreen();
 
@@ -75,13 +76,20 @@ public:
     int lastHScrollValue = 0; // the values the selection on the screen was drawn at
     int lastVScrollValue = 0;
 
-    // --- the page cursor of the open chapter ---
+    // --- the page cursor of the open chapter (PageHost) ---
     // The page on the screen or about to be drawn, from 0.
-    int currentPage() const { return currentPage_; }
+    int currentPage() const override { return currentPage_; }
     // The page the lesson drew last; 0 when the chapter was opened.
-    int previousPage() const { return previousPage_; }
+    int previousPage() const override { return previousPage_; }
     // The lesson has drawn the current page.
-    void pageDrawn() { previousPage_ = currentPage_; }
+    void pageDrawn() override { previousPage_ = currentPage_; }
+
+    // --- the rest of PageHost ---
+    ui::Screen& pageScreen() override { return *this; }
+    void wipe(viewer::WipeStyle style, viewer::WipeKind kind) override;
+    ui::PictureBox* picture(int n) const override { return box(n); }
+    void setBackEnabled(bool enabled) override;
+    void resumeAt(int page) override;
 
     // --- the paint hold ---
     // A lesson step that shows or hides controls keeps the page it drew:
@@ -96,10 +104,6 @@ public:
     // --- the page engine ---
     void RedrawPage();
     void ShowPageContent();
-    void Verder();
-    void Terug();
-    void VerderVdn();
-    void TerugVdn();
     void DrawTableBars();
     // The filled box of the button bar under the page buttons.
     void drawButtonBar();
@@ -134,8 +138,10 @@ public:
     void openAt(int page) override;
 
 private:
-    // The chapter steps `by` pages from the current one.
+    // The chapter steps `by` pages from the current one and draws the page.
     void step(int by);
+    // The open lesson's chapter through the chapter runner.
+    void runChapter();
     void Form_Activate();
     void Form_Paint();
     void drawLessonPage(int lesson, int page);

@@ -10,6 +10,7 @@
 #include "quiz/quiz_screen.h"
 #include "speed/speed_help.h"
 #include "speed/speed_lessons.h"
+#include "viewer/chapter_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,8 @@ protected:
     void TearDown() override
     {
         form3->canvas().setDrawLog(nullptr);
-        speed::registerSpeedLesson(1, nullptr);
-        speed::registerSpeedLesson(3, nullptr);
+        viewer::ChapterRegistry::instance().remove(u"LessonCuttingSpeed");
+        viewer::ChapterRegistry::instance().remove(u"LessonVdnDiagram");
         SpeedTest::TearDown();
     }
     int page() const { return form3->currentPage(); }

@@ -5,7 +5,8 @@
 #include "state/session.h"
 
 #include "speed/speed_help.h"
-#include "speed/speed_lesson.h"
+#include "viewer/chapter.h"
+#include "viewer/chapter_registry.h"
 
 #include <QTimer>
 
@@ -69,28 +70,23 @@ TEST(SpeedWipes, RangesDirectionsColoursAndButtonBarByWipeAndPage)
     }
 }
 
-// A lesson of the screen for the engine's tests: forward steps wipe with
-// Verder, backward with Terug, and the page number is printed.
-class TestLesson : public speed::SpeedLesson {
+// A lesson of the screen for the engine's tests: the runner wipes as the
+// chapter's row says, and the page number is printed.
+class TestLesson : public viewer::Chapter {
 public:
-    void showPage(speed::SpeedScreen& screen) override
+    void drawPage(viewer::PageContext& ctx) override
     {
-        const int page = screen.currentPage();
-        if (screen.previousPage() > page)
-            screen.Terug();
-        else if (page != screen.previousPage())
-            screen.Verder();
+        const int page = ctx.page();
         if (onWipeDone)
             onWipeDone();
-        screen.canvas().setCurrentX(5400);
-        screen.canvas().setCurrentY(600);
-        screen.canvas().print(QStringLiteral("Pagina %1").arg(page));
+        ctx.canvas().setCurrentX(5400);
+        ctx.canvas().setCurrentY(600);
+        ctx.canvas().print(QStringLiteral("Pagina %1").arg(page));
         pages.push_back(page);
-        screen.pageDrawn();
     }
-    void drawFigure(speed::SpeedFigure f, speed::SpeedScreen&) override { figures.push_back(f); }
+    void drawElement(viewer::Element e, viewer::PageContext&) override { figures.push_back(e); }
     std::vector<int> pages;
-    std::vector<speed::SpeedFigure> figures;
+    std::vector<viewer::Element> figures;
     std::function<void()> onWipeDone;
 };
 
@@ -99,23 +95,26 @@ protected:
     void SetUp() override
     {
         SpeedTest::SetUp();
-        speed::registerSpeedLesson(1, &lesson);
-        speed::registerSpeedLesson(3, &lesson);
+        auto& registry = viewer::ChapterRegistry::instance();
+        auto cuttingSpeed = std::make_unique<TestLesson>();
+        lesson = cuttingSpeed.get();
+        registry.add(u"LessonCuttingSpeed", std::move(cuttingSpeed));
+        registry.add(u"LessonVdnDiagram", std::make_unique<TestLesson>());
     }
     void TearDown() override
     {
         SpeedTest::TearDown();
-        speed::registerSpeedLesson(1, nullptr);
-        speed::registerSpeedLesson(3, nullptr);
+        viewer::ChapterRegistry::instance().remove(u"LessonCuttingSpeed");
+        viewer::ChapterRegistry::instance().remove(u"LessonVdnDiagram");
     }
-    TestLesson lesson;
+    TestLesson* lesson = nullptr;
 };
 
 TEST_F(SpeedEngineTest, VerderWipesForItsFixedTimeAndASecondClickDuringTheWipeDoesNothing)
 {
     open(1, 4); // "Snijsnelheid Theorie"
     ASSERT_EQ(state::session().lesson, 1);
-    EXPECT_EQ(lesson.pages, (std::vector<int> {0}));
+    EXPECT_EQ(lesson->pages, (std::vector<int> {0}));
     // A second "Verder" arrives while the wipe runs.
     bool clickedDuringWipe = false;
     QTimer::singleShot(0, [&] {
@@ -128,7 +127,7 @@ TEST_F(SpeedEngineTest, VerderWipesForItsFixedTimeAndASecondClickDuringTheWipeDo
     EXPECT_TRUE(clickedDuringWipe);
     EXPECT_NEAR(clock.now() - start, 2 * ui::kWipePassSeconds, 0.05);
     EXPECT_EQ(form3->currentPage(), 1);
-    EXPECT_EQ(lesson.pages, (std::vector<int> {0, 1}));
+    EXPECT_EQ(lesson->pages, (std::vector<int> {0, 1}));
     // The panel ends grey with the dark-grey button bar under the buttons.
     EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(3000)), colour(Palette::lightGrey));
     EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
@@ -157,7 +156,7 @@ TEST_F(SpeedEngineTest, TerugStepsBackWithTwelvePointBlackInk)
     form3->canvas().setFontSize(8);
     click(form3->Command2);
     settle();
-    EXPECT_EQ(lesson.pages, (std::vector<int> {0, 1, 2, 1}));
+    EXPECT_EQ(lesson->pages, (std::vector<int> {0, 1, 2, 1}));
     EXPECT_EQ(form3->canvas().fontSize(), 12);
 }
 
@@ -229,13 +228,13 @@ TEST_F(SpeedEngineTest, ALessonPageOpenedAgainGetsItsPanelAndFigures)
     // Covered and uncovered: the activation draws the whole page again.
     under->show();
     settle();
-    lesson.figures.clear();
+    lesson->figures.clear();
     form3->show();
     settle();
-    EXPECT_EQ(lesson.figures, (std::vector<speed::SpeedFigure> {speed::SpeedFigure::WorkpieceDrawing}));
+    EXPECT_EQ(lesson->figures, (std::vector<viewer::Element> {viewer::Element::WorkpieceDrawing}));
     EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(5000)), colour(Palette::lightGrey));
     EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
-    EXPECT_EQ(lesson.pages.back(), 3);
+    EXPECT_EQ(lesson->pages.back(), 3);
 }
 
 TEST_F(SpeedEngineTest, ChosenCellMarksOnPagesElevenAndTwelve)
