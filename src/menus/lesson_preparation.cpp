@@ -51,22 +51,22 @@ void speedTableMode(ui::SpeedIntents& form3, int columns, int columnsLarge, int 
     form3.setSpeedScrollRange(false, speedRange(rowsLarge, rows, 1, 0));
     form3.setSpeedScroll(true, ScrollField::Value, 0);
     form3.setSpeedScroll(false, ScrollField::Value, 0);
-    for (SpeedControl c :
-        {SpeedControl::Command1, SpeedControl::Command2, SpeedControl::Command5, SpeedControl::Command6,
-            SpeedControl::Picture1, SpeedControl::Picture2, SpeedControl::Picture3, SpeedControl::Picture4})
+    for (SpeedControl c : {SpeedControl::NextButton, SpeedControl::BackButton, SpeedControl::RoughingButton,
+             SpeedControl::FinishingButton, SpeedControl::SpeedLineBox, SpeedControl::DiameterLineBox,
+             SpeedControl::DiagramBox, SpeedControl::SpareBox})
         form3.setSpeedVisible(c, false);
 }
 
 void showScrollBars(ui::SpeedIntents& form3, bool shown)
 {
-    form3.setSpeedVisible(SpeedControl::VScroll1, shown);
-    form3.setSpeedVisible(SpeedControl::HScroll1, shown);
+    form3.setSpeedVisible(SpeedControl::RowBar, shown);
+    form3.setSpeedVisible(SpeedControl::ColumnBar, shown);
 }
 
 void lessonButtons(ui::SpeedIntents& form3, bool enabledFirst)
 {
-    const SpeedControl buttons[]
-        = {SpeedControl::Command1, SpeedControl::Command2, SpeedControl::Command3, SpeedControl::Command4};
+    const SpeedControl buttons[] = {
+        SpeedControl::NextButton, SpeedControl::BackButton, SpeedControl::HelpButton, SpeedControl::PreviousMenuButton};
     if (enabledFirst)
         for (SpeedControl c : buttons)
             form3.setSpeedEnabled(c, true);
@@ -161,7 +161,7 @@ void PrepareReamingDrillTable(ui::Stage& stage)
     speedTableMode(*form3, kReamerColumns, kReamerLarge, kReamerRows, kReamerLarge);
     form3->loadSpeedPicture(1, true, false, kReamerPicture, kReamerPictureLeft, kReamerPictureTop);
     showScrollBars(*form3, true);
-    form3->setSpeedVisible(SpeedControl::Picture1, true);
+    form3->setSpeedVisible(SpeedControl::SpeedLineBox, true);
     form3->openAt(3);
 }
 
@@ -227,16 +227,16 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
     state::session().lesson = 1;
     if (auto* form3 = stage.offered<ui::SpeedIntents>()) {
         form3->setSpeedBackground(kWhite);
-        form3->setSpeedVisible(SpeedControl::Picture1, false);
-        form3->setSpeedVisible(SpeedControl::Picture2, false);
+        form3->setSpeedVisible(SpeedControl::SpeedLineBox, false);
+        form3->setSpeedVisible(SpeedControl::DiameterLineBox, false);
         form3->loadSpeedPicture(1, true, false, u"mesbhard.bmp", 2500, 200);
         form3->loadSpeedPicture(2, true, false, u"mesbsnel.bmp", 3500, 4000);
-        form3->setSpeedVisible(SpeedControl::Picture3, false);
-        form3->setSpeedVisible(SpeedControl::Picture4, false);
+        form3->setSpeedVisible(SpeedControl::DiagramBox, false);
+        form3->setSpeedVisible(SpeedControl::SpareBox, false);
         lessonButtons(*form3, true);
-        form3->setSpeedVisible(SpeedControl::Command5, false);
+        form3->setSpeedVisible(SpeedControl::RoughingButton, false);
         form3->setSpeedCaption(5, kRoughingCaption);
-        form3->setSpeedVisible(SpeedControl::Command6, false);
+        form3->setSpeedVisible(SpeedControl::FinishingButton, false);
         form3->setSpeedCaption(6, kFinishingCaption);
         showScrollBars(*form3, false);
         form3->setSpeedBackground(kWhite);
@@ -256,15 +256,15 @@ void prepareVdnChapter(ui::Stage& stage)
     state::session().lesson = 3;
     if (auto* form3 = stage.offered<ui::SpeedIntents>()) {
         form3->setUpSpeedBox(1, speedLine(true));
-        form3->setSpeedVisible(SpeedControl::Picture1, false);
+        form3->setSpeedVisible(SpeedControl::SpeedLineBox, false);
         form3->setUpSpeedBox(2, kDiameterLine);
-        form3->setSpeedVisible(SpeedControl::Picture2, false);
+        form3->setSpeedVisible(SpeedControl::DiameterLineBox, false);
         form3->setUpSpeedBox(3, kDiagramBox);
-        form3->setSpeedVisible(SpeedControl::Picture3, false);
-        form3->setSpeedVisible(SpeedControl::Picture4, false);
+        form3->setSpeedVisible(SpeedControl::DiagramBox, false);
+        form3->setSpeedVisible(SpeedControl::SpareBox, false);
         lessonButtons(*form3, false);
-        form3->setSpeedVisible(SpeedControl::Command5, false);
-        form3->setSpeedVisible(SpeedControl::Command6, false);
+        form3->setSpeedVisible(SpeedControl::RoughingButton, false);
+        form3->setSpeedVisible(SpeedControl::FinishingButton, false);
         showScrollBars(*form3, false);
         form3->setSpeedBackground(kBlack);
         form3->setSpeedForeground(11);
@@ -279,19 +279,19 @@ void prepareVdnDiagram(ui::Stage& stage)
     if (!form3)
         return;
     form3->setUpSpeedBox(1, speedLine(false));
-    form3->setSpeedVisible(SpeedControl::Picture1, true);
+    form3->setSpeedVisible(SpeedControl::SpeedLineBox, true);
     form3->setUpSpeedBox(2, kDiameterLine);
-    form3->setSpeedVisible(SpeedControl::Picture2, true);
+    form3->setSpeedVisible(SpeedControl::DiameterLineBox, true);
     form3->setUpSpeedBox(3, kDiagramBox);
-    form3->setSpeedVisible(SpeedControl::Picture3, true);
-    form3->setSpeedVisible(SpeedControl::Picture4, false);
-    for (SpeedControl c :
-        {SpeedControl::Command1, SpeedControl::Command2, SpeedControl::Command5, SpeedControl::Command6})
+    form3->setSpeedVisible(SpeedControl::DiagramBox, true);
+    form3->setSpeedVisible(SpeedControl::SpareBox, false);
+    for (SpeedControl c : {SpeedControl::NextButton, SpeedControl::BackButton, SpeedControl::RoughingButton,
+             SpeedControl::FinishingButton})
         form3->setSpeedVisible(c, false);
     // The two lines' positions, in the diagram's twips, as the change
     // handlers place them: written without the guard.
     for (bool horizontal : {true, false}) {
-        form3->setSpeedVisible(horizontal ? SpeedControl::HScroll1 : SpeedControl::VScroll1, true);
+        form3->setSpeedVisible(horizontal ? SpeedControl::ColumnBar : SpeedControl::RowBar, true);
         form3->setSpeedScroll(horizontal, ScrollField::LargeChange, 150);
         form3->setSpeedScroll(horizontal, ScrollField::Min, 500);
         form3->setSpeedScroll(horizontal, ScrollField::Max, 5900);
@@ -311,7 +311,7 @@ void prepareTarget(SetUp setUp, ui::Stage& stage)
     case SetUp::SpeedTablesWithoutScroll:
         PrepareSpeedTables(stage);
         if (auto* form3 = stage.offered<ui::SpeedIntents>())
-            form3->setSpeedVisible(SpeedControl::HScroll1, false);
+            form3->setSpeedVisible(SpeedControl::ColumnBar, false);
         break;
     case SetUp::ReamingDrillTable:
         PrepareReamingDrillTable(stage);

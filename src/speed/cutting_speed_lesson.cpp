@@ -135,25 +135,25 @@ void ShowToolPictures(SpeedScreen& s)
 {
     if (s.currentPage() != 4)
         return;
-    for (ui::PictureBox* p : {s.Picture1, s.Picture2}) {
+    for (ui::PictureBox* p : {s.speedLineBox, s.diameterLineBox}) {
         p->setAutoSize(true);
         p->setBorderStyle(0);
         p->setVisible(false);
     }
-    s.Picture1->setLeft(2500);
-    s.Picture1->setTop(200);
-    s.Picture2->setLeft(3500);
-    s.Picture2->setTop(4000);
+    s.speedLineBox->setLeft(2500);
+    s.speedLineBox->setTop(200);
+    s.diameterLineBox->setLeft(3500);
+    s.diameterLineBox->setTop(4000);
     // A missing picture leaves its box empty at its size; the click on the
     // box area still chooses.
-    s.Picture1->loadPicture(T::kCarbideToolPicture.toString());
-    s.Picture2->loadPicture(T::kHighSpeedSteelToolPicture.toString());
-    s.Picture3->setVisible(false);
-    s.Picture4->setVisible(false);
-    s.Command5->setVisible(false);
-    s.Command5->setCaption(T::kRoughTurning.toString());
-    s.Command6->setVisible(false);
-    s.Command6->setCaption(T::kFinishTurning.toString());
+    s.speedLineBox->loadPicture(T::kCarbideToolPicture.toString());
+    s.diameterLineBox->loadPicture(T::kHighSpeedSteelToolPicture.toString());
+    s.diagramBox->setVisible(false);
+    s.spareBox->setVisible(false);
+    s.roughingButton->setVisible(false);
+    s.roughingButton->setCaption(T::kRoughTurning.toString());
+    s.finishingButton->setVisible(false);
+    s.finishingButton->setCaption(T::kFinishTurning.toString());
 }
 
 } // namespace
@@ -319,18 +319,18 @@ struct Page {
 void drawingBackFromToolChoice(Page& p)
 {
     p.s.holdPaints();
-    p.s.Picture1->setVisible(false);
-    p.s.Picture2->setVisible(false);
+    p.s.speedLineBox->setVisible(false);
+    p.s.diameterLineBox->setVisible(false);
     box(p.c, 0, 0, 5100, 7500, Palette::white);
-    p.s.Command1->setEnabled(true);
+    p.s.nextButton->setEnabled(true);
     WorkpieceDrawing(p.c, state::session().lesson);
 }
 
 // On from the tool choice: the pictures go and the sketch comes.
 void sketchAfterToolChoice(Page& p)
 {
-    p.s.Picture1->setVisible(false);
-    p.s.Picture2->setVisible(false);
+    p.s.speedLineBox->setVisible(false);
+    p.s.diameterLineBox->setVisible(false);
     p.s.holdPaints();
     box(p.c, 0, 0, 5055, 7500, Palette::white);
     RoughFinishSketch(p.c);
@@ -339,8 +339,8 @@ void sketchAfterToolChoice(Page& p)
 // Back from the rough-or-finish choice: its buttons go.
 void hideRoughFinishButtons(Page& p)
 {
-    p.s.Command5->setVisible(false);
-    p.s.Command6->setVisible(false);
+    p.s.roughingButton->setVisible(false);
+    p.s.finishingButton->setVisible(false);
     p.s.holdPaints();
 }
 
@@ -355,9 +355,9 @@ void sketchBackFromTable(Page& p)
 void tableAfterRoughFinishChoice(Page& p)
 {
     p.s.holdPaints();
-    p.s.Command5->setVisible(false);
-    p.s.Command6->setVisible(false);
-    p.s.Command1->setEnabled(true);
+    p.s.roughingButton->setVisible(false);
+    p.s.finishingButton->setVisible(false);
+    p.s.nextButton->setEnabled(true);
     ui::doEvents();
     p.s.TurnMillSpeedTable();
     SpeedSettingsPanel(p.c, p.t, p.r);
@@ -429,11 +429,11 @@ void toolChoicePage(Page& p)
     box(c, 0, 0, 5055, 7500, Palette::white);
     headingFrame(c);
     separatorBar(c);
-    if (s.Picture1->picture().isNull())
+    if (s.speedLineBox->picture().isNull())
         ShowToolPictures(s);
     s.holdPaints();
-    s.Picture1->setVisible(true);
-    s.Picture2->setVisible(true);
+    s.speedLineBox->setVisible(true);
+    s.diameterLineBox->setVisible(true);
     numberedHeading(c, 200, T::kHeading3, 43, T::kHeading3a, T::kHeading3b);
     say(c, u"", Palette::black);
     say(c, u"", Palette::black);
@@ -452,7 +452,7 @@ void toolChoicePage(Page& p)
         c.setFontSize(12);
         sayLines(c, i == 0 ? T::cutPage4Carbide() : T::cutPage4Hss(), 50);
     }
-    s.Command1->setEnabled(false);
+    s.nextButton->setEnabled(false);
 }
 
 void roughFinishPage(Page& p)
@@ -463,7 +463,7 @@ void roughFinishPage(Page& p)
         hideRoughFinishButtons(p);
     headingFrame(p.c);
     separatorBar(p.c);
-    p.s.Command1->setEnabled(true);
+    p.s.nextButton->setEnabled(true);
     numberedHeading(p.c, 350, T::kHeading4, 43, T::kHeading4a);
     say(p.c, u"", Palette::black);
     say(p.c, u"", Palette::black);
@@ -473,17 +473,17 @@ void roughFinishPage(Page& p)
 void roughFinishChoicePage(Page& p)
 {
     SpeedScreen& s = p.s;
-    if (s.Timer1->enabled())
-        s.Timer1->setEnabled(false);
+    if (s.blinkTimer->enabled())
+        s.blinkTimer->setEnabled(false);
     headingFrame(p.c);
     separatorBar(p.c);
     numberedHeading(p.c, 350, T::kHeading4, 43, T::kHeading4a);
     say(p.c, u"", Palette::black);
     say(p.c, u"", Palette::black);
     sayLines(p.c, T::cutPage6Body());
-    s.Command5->setVisible(true);
-    s.Command6->setVisible(true);
-    s.Command1->setEnabled(false);
+    s.roughingButton->setVisible(true);
+    s.finishingButton->setVisible(true);
+    s.nextButton->setEnabled(false);
     s.holdPaints();
     if (p.ctx.cameFrom(7))
         sketchBackFromTable(p);
@@ -499,7 +499,7 @@ void operationInTablePage(Page& p)
         tableAfterRoughFinishChoice(p);
     p.c.setCurrentY(2040);
     sayLines(p.c, T::cutPage7());
-    p.s.Timer1->setEnabled(true);
+    p.s.blinkTimer->setEnabled(true);
 }
 
 void materialInTablePage(Page& p)
@@ -520,7 +520,7 @@ void materialInTablePage(Page& p)
     c.setFontSize(8);
     c.printOn(T::kSquared.toString());
     c.setFontSize(12);
-    p.s.Timer1->setEnabled(true);
+    p.s.blinkTimer->setEnabled(true);
 }
 
 void toolMaterialInTablePage(Page& p)
@@ -548,7 +548,7 @@ void toolMaterialInTablePage(Page& p)
     sayOn(c, T::kBelow, Palette::black);
     sayOn(c, carbide ? T::kCarbideSp : T::kHighSpeedSteelSp, Palette::blue);
     say(c, T::kLook, Palette::black, c.currentX());
-    p.s.Timer1->setEnabled(true);
+    p.s.blinkTimer->setEnabled(true);
 }
 
 void roughFinishInTablePage(Page& p)
@@ -577,7 +577,7 @@ void roughFinishInTablePage(Page& p)
     sayOn(c, T::kAlsoAt, Palette::black);
     say(c, finishing ? T::kFinishTurningSp : T::kRoughTurningSp, Palette::blue, c.currentX());
     say(c, T::kLook, Palette::black);
-    p.s.Timer1->setEnabled(true);
+    p.s.blinkTimer->setEnabled(true);
 }
 
 void speedFoundPage(Page& p)
@@ -586,7 +586,7 @@ void speedFoundPage(Page& p)
     if (p.ctx.cameFrom(12))
         SpeedSettingsPanel(c, p.t, p.r);
     takeBlinkingMarkAway(p, Mark::RoughFinish);
-    p.s.Timer1->setEnabled(false);
+    p.s.blinkTimer->setEnabled(false);
     if (p.ctx.forward())
         toggleChosenCellMarks(p);
     c.setCurrentY(2040);
@@ -693,7 +693,7 @@ void strengthLine(ui::Canvas& c, QStringView lead, QStringView name, QStringView
 void summaryPage(Page& p)
 {
     ui::Canvas& c = p.c;
-    p.s.Command2->setEnabled(false);
+    p.s.backButton->setEnabled(false);
     p.s.setBackColor(colour(Palette::black));
     c.cls();
     p.s.drawButtonBar();

@@ -45,9 +45,9 @@ bool isTableChapter(int lesson)
 std::optional<PanelWipe> panelWipe(WipeKind kind, int page)
 {
     switch (kind) {
-    case WipeKind::Verder:
-    case WipeKind::Terug: {
-        const bool forward = kind == WipeKind::Verder;
+    case WipeKind::Forward:
+    case WipeKind::Back: {
+        const bool forward = kind == WipeKind::Forward;
         double top;
         bool bar;
         if (inRange(page, 0, 6) || inRange(page, 12, 14)) {
@@ -63,11 +63,12 @@ std::optional<PanelWipe> panelWipe(WipeKind kind, int page)
                                           : ui::WipeBand {kPanelLeft, kPanelRight, top, 6570, 15};
         return PanelWipe {band, colour(Palette::darkGrey), colour(Palette::lightGrey), bar};
     }
-    case WipeKind::VerderVdn:
-    case WipeKind::TerugVdn:
+    case WipeKind::ForwardVdn:
+    case WipeKind::BackVdn:
         if (inRange(page, 1, 5)) {
-            const ui::WipeBand band = kind == WipeKind::VerderVdn ? ui::WipeBand {kPanelLeft, kPanelRight, 6570, 0, 15}
-                                                                  : ui::WipeBand {kPanelLeft, kPanelRight, 0, 6570, 15};
+            const ui::WipeBand band = kind == WipeKind::ForwardVdn
+                ? ui::WipeBand {kPanelLeft, kPanelRight, 6570, 0, 15}
+                : ui::WipeBand {kPanelLeft, kPanelRight, 0, 6570, 15};
             return PanelWipe {band, kWindowFrame, colour(Palette::black), false};
         }
         if (inRange(page, 6, 20))
@@ -94,62 +95,62 @@ SpeedScreen::SpeedScreen()
         int tab;
     };
     const ButtonLayout buttons[] = {
-        {&Command1, "Command1", ui::captions::kNext, 5160, 6720, 975, 375, 0},
-        {&Command2, "Command2", ui::captions::kBack, 6120, 6720, 975, 375, 4},
-        {&Command3, "Command3", ui::captions::kHelp, 7080, 6720, 975, 375, 5},
-        {&Command4, "Command4", ui::captions::kPreviousMenu, 8040, 6720, 1455, 375, 6},
-        {&Command5, "Command5", texts::kCommand5, 2520, 2640, 2175, 495, 7},
-        {&Command6, "Command6", texts::kCommand6, 2520, 5640, 2175, 495, 8},
+        {&nextButton, "Command1", ui::captions::kNext, 5160, 6720, 975, 375, 0},
+        {&backButton, "Command2", ui::captions::kBack, 6120, 6720, 975, 375, 4},
+        {&helpButton, "Command3", ui::captions::kHelp, 7080, 6720, 975, 375, 5},
+        {&previousMenuButton, "Command4", ui::captions::kPreviousMenu, 8040, 6720, 1455, 375, 6},
+        {&roughingButton, "Command5", texts::kRoughingButtonCaption, 2520, 2640, 2175, 495, 7},
+        {&finishingButton, "Command6", texts::kFinishingButtonCaption, 2520, 5640, 2175, 495, 8},
     };
     for (const ButtonLayout& b : buttons) {
         *b.field = addButton(QString::fromLatin1(b.name), b.left, b.top, b.width, b.height, b.caption.toString());
         (*b.field)->setFont(QStringLiteral("Arial"), 8.25, true);
         (*b.field)->setTabIndex(b.tab);
     }
-    Command5->setVisible(false);
-    Command6->setVisible(false);
+    roughingButton->setVisible(false);
+    finishingButton->setVisible(false);
 
     // The diagram box lies under the two line boxes.
-    Picture3 = addPictureBox(QStringLiteral("Picture3"), 4080, 480, 255, 2055);
-    Picture3->setTabIndex(1);
-    Picture1 = addPictureBox(QStringLiteral("Picture1"), 480, 600, 2055, 735);
-    Picture1->setTabIndex(2);
-    Picture2 = addPictureBox(QStringLiteral("Picture2"), 480, 1560, 2055, 735);
-    Picture2->setTabIndex(3);
-    Picture4 = addPictureBox(QStringLiteral("Picture4"), 4560, 480, 255, 2055);
-    Picture4->setTabIndex(9);
-    for (ui::PictureBox* p : {Picture1, Picture2, Picture3, Picture4})
+    diagramBox = addPictureBox(QStringLiteral("Picture3"), 4080, 480, 255, 2055);
+    diagramBox->setTabIndex(1);
+    speedLineBox = addPictureBox(QStringLiteral("Picture1"), 480, 600, 2055, 735);
+    speedLineBox->setTabIndex(2);
+    diameterLineBox = addPictureBox(QStringLiteral("Picture2"), 480, 1560, 2055, 735);
+    diameterLineBox->setTabIndex(3);
+    spareBox = addPictureBox(QStringLiteral("Picture4"), 4560, 480, 255, 2055);
+    spareBox->setTabIndex(9);
+    for (ui::PictureBox* p : {speedLineBox, diameterLineBox, diagramBox, spareBox})
         p->setVisible(false);
 
-    HScroll1 = addHScrollBar(QStringLiteral("HScroll1"), 7920, 6120, 1215, 255);
-    HScroll1->setMax(3);
-    HScroll1->setTabIndex(10);
-    HScroll1->setVisible(false);
-    VScroll1 = addVScrollBar(QStringLiteral("VScroll1"), 9120, 5160, 255, 1215);
-    VScroll1->setMax(13);
-    VScroll1->setLargeChange(5);
-    VScroll1->setTabIndex(11);
-    VScroll1->setVisible(false);
-    Timer1 = addTimer(QStringLiteral("Timer1"), 1000, false);
+    columnBar = addHScrollBar(QStringLiteral("HScroll1"), 7920, 6120, 1215, 255);
+    columnBar->setMax(3);
+    columnBar->setTabIndex(10);
+    columnBar->setVisible(false);
+    rowBar = addVScrollBar(QStringLiteral("VScroll1"), 9120, 5160, 255, 1215);
+    rowBar->setMax(13);
+    rowBar->setLargeChange(5);
+    rowBar->setTabIndex(11);
+    rowBar->setVisible(false);
+    blinkTimer = addTimer(QStringLiteral("Timer1"), 1000, false);
 
-    onActivate = [this] { Form_Activate(); };
-    onPaint = [this] { Form_Paint(); };
-    Command1->onClick = [this] { Command1_Click(); };
-    Command2->onClick = [this] { Command2_Click(); };
-    Command3->onClick = [this] { Command3_Click(); };
-    Command4->onClick = [this] { Command4_Click(); };
-    Command5->onClick = [this] { Command5_Click(); };
-    Command6->onClick = [this] { Command6_Click(); };
-    Picture1->onClick = [this] { Picture1_Click(); };
-    Picture2->onClick = [this] { Picture2_Click(); };
-    HScroll1->onChange = [this] { HScroll1_Change(); };
-    VScroll1->onChange = [this] { VScroll1_Change(); };
-    Timer1->onTimer = [this] { Timer1_Timer(); };
+    onActivate = [this] { activate(); };
+    onPaint = [this] { paint(); };
+    nextButton->onClick = [this] { onNextClicked(); };
+    backButton->onClick = [this] { onBackClicked(); };
+    helpButton->onClick = [this] { onHelpClicked(); };
+    previousMenuButton->onClick = [this] { onPreviousMenuClicked(); };
+    roughingButton->onClick = [this] { onRoughingClicked(); };
+    finishingButton->onClick = [this] { onFinishingClicked(); };
+    speedLineBox->onClick = [this] { onSpeedLineBoxClicked(); };
+    diameterLineBox->onClick = [this] { onDiameterLineBoxClicked(); };
+    columnBar->onChange = [this] { onColumnBarChanged(); };
+    rowBar->onChange = [this] { onRowBarChanged(); };
+    blinkTimer->onTimer = [this] { onBlinkTimer(); };
 }
 
 // --- activation, paint and redraw ---
 
-void SpeedScreen::Form_Activate()
+void SpeedScreen::activate()
 {
     ui::BusyScope busy(*this);
     // Every activation draws the whole page, so a chapter opened again is
@@ -162,7 +163,7 @@ void SpeedScreen::Form_Activate()
     holdPaints();
 }
 
-void SpeedScreen::Form_Paint()
+void SpeedScreen::paint()
 {
     if (!paintsHeld_)
         RedrawPage();
@@ -174,7 +175,7 @@ void SpeedScreen::panelAsEntered()
     const int lesson = state::session().lesson;
     if (lesson != 1 && lesson != 3)
         return;
-    const auto wipe = panelWipe(lesson == 1 ? WipeKind::Verder : WipeKind::VerderVdn, currentPage_);
+    const auto wipe = panelWipe(lesson == 1 ? WipeKind::Forward : WipeKind::ForwardVdn, currentPage_);
     if (!wipe)
         return;
     const ui::WipeBand& b = wipe->band;
@@ -203,8 +204,8 @@ void SpeedScreen::RedrawPage()
             break;
         case 4:
             VdnDiagram();
-            Picture1->cls();
-            Picture2->cls();
+            speedLineBox->cls();
+            diameterLineBox->cls();
             VdnDiagramHelpPanel(c);
             break;
         case 5:
@@ -312,7 +313,7 @@ void SpeedScreen::TurnMillSpeedTable()
     blinkPhase = 0;
 }
 
-void SpeedScreen::VdnDiagram() { content::VdnDiagram(Picture3->canvas()); }
+void SpeedScreen::VdnDiagram() { content::VdnDiagram(diagramBox->canvas()); }
 
 void SpeedScreen::ShowPageContent()
 {
@@ -361,17 +362,17 @@ void SpeedScreen::wipe(viewer::WipeStyle style, viewer::WipeKind kind)
 {
     const bool back = kind == viewer::WipeKind::Back;
     if (style == viewer::WipeStyle::VdnPanel) {
-        runWipe(back ? WipeKind::TerugVdn : WipeKind::VerderVdn);
+        runWipe(back ? WipeKind::BackVdn : WipeKind::ForwardVdn);
         return;
     }
     if (back) {
         canvas().setFontSize(12);
         canvas().setForeColor(colour(Palette::black));
     }
-    runWipe(back ? WipeKind::Terug : WipeKind::Verder);
+    runWipe(back ? WipeKind::Back : WipeKind::Forward);
 }
 
-void SpeedScreen::setBackEnabled(bool enabled) { Command2->setEnabled(enabled); }
+void SpeedScreen::setBackEnabled(bool enabled) { backButton->setEnabled(enabled); }
 
 void SpeedScreen::resumeAt(int page)
 {
@@ -381,7 +382,7 @@ void SpeedScreen::resumeAt(int page)
 
 // --- buttons ---
 
-void SpeedScreen::Command1_Click()
+void SpeedScreen::onNextClicked()
 {
     if (busy())
         return;
@@ -389,7 +390,7 @@ void SpeedScreen::Command1_Click()
     step(1);
 }
 
-void SpeedScreen::Command2_Click()
+void SpeedScreen::onBackClicked()
 {
     if (busy())
         return;
@@ -402,12 +403,12 @@ void SpeedScreen::Command2_Click()
         texts::kBeginOfChapter.toString(), platform::MsgBox::Critical, texts::kCannotGoBack.toString());
 }
 
-void SpeedScreen::Command3_Click()
+void SpeedScreen::onHelpClicked()
 {
     if (busy())
         return;
     ui::BusyScope guard(*this);
-    const HelpChoices choices {roughFinishChoice, toolMaterialChoice, HScroll1->value(), VScroll1->value()};
+    const HelpChoices choices {roughFinishChoice, toolMaterialChoice, columnBar->value(), rowBar->value()};
     const HelpMessage m = speedHelp(state::session().lesson, currentPage_, choices);
     platform::dialogs().msgBox(m.text(), m.style, m.title);
     switch (m.drawing) {
@@ -423,7 +424,7 @@ void SpeedScreen::Command3_Click()
         break;
     }
     case HelpDrawing::BluePath: {
-        ui::Canvas& c = Picture3->canvas();
+        ui::Canvas& c = diagramBox->canvas();
         c.setDrawWidth(2);
         c.setAutoRedraw(false);
         c.line(1430, 2860, 1670, 3060, colour(Palette::lightBlue));
@@ -435,7 +436,7 @@ void SpeedScreen::Command3_Click()
     }
 }
 
-void SpeedScreen::Command4_Click()
+void SpeedScreen::onPreviousMenuClicked()
 {
     if (busy())
         return;
@@ -449,12 +450,12 @@ void SpeedScreen::Command4_Click()
             texts::kLeaveTitle.toString());
         if (answer != platform::MsgBox::Yes)
             return;
-        Command1->setEnabled(true);
+        nextButton->setEnabled(true);
         if (auto* subMenu = stage() ? stage()->offered<ui::SubMenuIntents>() : nullptr)
             subMenu->resetHelp();
         openAt(0);
         releasePaints();
-        Timer1->setEnabled(false);
+        blinkTimer->setEnabled(false);
         hide();
         return;
     }
@@ -475,12 +476,12 @@ void SpeedScreen::choose(bool tool, int value)
     step(1);
 }
 
-void SpeedScreen::Command5_Click() { choose(false, 0); }
-void SpeedScreen::Command6_Click() { choose(false, 1); }
-void SpeedScreen::Picture1_Click() { choose(true, 1); }
-void SpeedScreen::Picture2_Click() { choose(true, 0); }
+void SpeedScreen::onRoughingClicked() { choose(false, 0); }
+void SpeedScreen::onFinishingClicked() { choose(false, 1); }
+void SpeedScreen::onSpeedLineBoxClicked() { choose(true, 1); }
+void SpeedScreen::onDiameterLineBoxClicked() { choose(true, 0); }
 
-void SpeedScreen::Timer1_Timer()
+void SpeedScreen::onBlinkTimer()
 {
     const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().lesson);
     if (!row)
@@ -496,84 +497,84 @@ void SpeedScreen::Timer1_Timer()
 void SpeedScreen::DrawTableBars()
 {
     const int lesson = state::session().lesson;
-    const int h = HScroll1->value();
-    const int v = VScroll1->value();
+    const int h = columnBar->value();
+    const int v = rowBar->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
         content::xorBar(c, content::rowBar(v));
         const int subject = state::session().subject;
         if (subject != 3 && subject != 4)
             content::xorBar(c, content::columnBar(h));
-        lastHScrollValue = h;
-        lastVScrollValue = v;
+        lastColumnValue = h;
+        lastRowValue = v;
     } else if (lesson == 7) {
         c.setDrawWidth(2);
         content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
         content::drawRaisedFrame(c, content::reamerMaterialFrame(v));
         content::drawRaisedFrame(c, content::reamerHeadingFrame(h));
         c.setDrawWidth(1);
-        lastVScrollValue = v;
-        lastHScrollValue = h;
+        lastRowValue = v;
+        lastColumnValue = h;
     }
 }
 
-void SpeedScreen::HScroll1_Change()
+void SpeedScreen::onColumnBarChanged()
 {
     const int lesson = state::session().lesson;
     const int page = currentPage_;
-    const int h = HScroll1->value();
+    const int h = columnBar->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3) {
         if (page == 0 || page == 3 || page == 4) {
-            if (h != lastHScrollValue) {
-                content::xorBar(c, content::columnBar(lastHScrollValue));
+            if (h != lastColumnValue) {
+                content::xorBar(c, content::columnBar(lastColumnValue));
                 content::xorBar(c, content::columnBar(h));
             }
-            lastHScrollValue = h;
+            lastColumnValue = h;
         } else if (page == 7 || page == 13) {
-            Picture2->move(h, 500);
+            diameterLineBox->move(h, 500);
         }
     } else if (lesson == 4) {
-        Picture2->move(h, 500);
+        diameterLineBox->move(h, 500);
     } else if (lesson == 7) {
-        const int v = VScroll1->value();
+        const int v = rowBar->value();
         c.setDrawWidth(2);
-        content::removeFrame(c, content::reamerCellFrame(lastHScrollValue, v));
-        content::removeFrame(c, content::reamerHeadingFrame(lastHScrollValue));
+        content::removeFrame(c, content::reamerCellFrame(lastColumnValue, v));
+        content::removeFrame(c, content::reamerHeadingFrame(lastColumnValue));
         content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
         content::drawRaisedFrame(c, content::reamerHeadingFrame(h));
         c.setDrawWidth(1);
-        lastHScrollValue = h;
+        lastColumnValue = h;
     }
 }
 
-void SpeedScreen::VScroll1_Change()
+void SpeedScreen::onRowBarChanged()
 {
     const int lesson = state::session().lesson;
     const int page = currentPage_;
-    const int v = VScroll1->value();
+    const int v = rowBar->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
         if (page == 0 || page == 3 || page == 4) {
-            if (v != lastVScrollValue) {
-                content::xorBar(c, content::rowBar(lastVScrollValue));
+            if (v != lastRowValue) {
+                content::xorBar(c, content::rowBar(lastRowValue));
                 content::xorBar(c, content::rowBar(v));
             }
-            lastVScrollValue = v;
+            lastRowValue = v;
         } else if (page == 7 || page == 9 || page == 13) {
-            Picture1->move(500, v);
+            speedLineBox->move(500, v);
         }
     } else if (lesson == 4) {
-        Picture1->move(500, v);
+        speedLineBox->move(500, v);
     } else if (lesson == 7) {
-        const int h = HScroll1->value();
+        const int h = columnBar->value();
         c.setDrawWidth(2);
-        content::removeFrame(c, content::reamerCellFrame(h, lastVScrollValue));
-        content::removeFrame(c, content::reamerMaterialFrame(lastVScrollValue));
+        content::removeFrame(c, content::reamerCellFrame(h, lastRowValue));
+        content::removeFrame(c, content::reamerMaterialFrame(lastRowValue));
         content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
         content::drawRaisedFrame(c, content::reamerMaterialFrame(v));
         c.setDrawWidth(1);
-        lastVScrollValue = v;
+        lastRowValue = v;
     }
 }
 
@@ -583,30 +584,30 @@ ui::Control* SpeedScreen::control(ui::SpeedControl which) const
 {
     using C = ui::SpeedControl;
     switch (which) {
-    case C::Command1:
-        return Command1;
-    case C::Command2:
-        return Command2;
-    case C::Command3:
-        return Command3;
-    case C::Command4:
-        return Command4;
-    case C::Command5:
-        return Command5;
-    case C::Command6:
-        return Command6;
-    case C::Picture1:
-        return Picture1;
-    case C::Picture2:
-        return Picture2;
-    case C::Picture3:
-        return Picture3;
-    case C::Picture4:
-        return Picture4;
-    case C::HScroll1:
-        return HScroll1;
-    case C::VScroll1:
-        return VScroll1;
+    case C::NextButton:
+        return nextButton;
+    case C::BackButton:
+        return backButton;
+    case C::HelpButton:
+        return helpButton;
+    case C::PreviousMenuButton:
+        return previousMenuButton;
+    case C::RoughingButton:
+        return roughingButton;
+    case C::FinishingButton:
+        return finishingButton;
+    case C::SpeedLineBox:
+        return speedLineBox;
+    case C::DiameterLineBox:
+        return diameterLineBox;
+    case C::DiagramBox:
+        return diagramBox;
+    case C::SpareBox:
+        return spareBox;
+    case C::ColumnBar:
+        return columnBar;
+    case C::RowBar:
+        return rowBar;
     }
     return nullptr;
 }
@@ -615,13 +616,13 @@ ui::PictureBox* SpeedScreen::box(int n) const
 {
     switch (n) {
     case 1:
-        return Picture1;
+        return speedLineBox;
     case 2:
-        return Picture2;
+        return diameterLineBox;
     case 3:
-        return Picture3;
+        return diagramBox;
     default:
-        return Picture4;
+        return spareBox;
     }
 }
 
@@ -632,14 +633,14 @@ void SpeedScreen::setSpeedEnabled(ui::SpeedControl which, bool enabled) { contro
 
 void SpeedScreen::setSpeedScrollRange(bool horizontal, std::span<const ui::ScrollWrite> writes)
 {
-    ui::ScrollBar::QuietScope quiet {horizontal ? HScroll1 : VScroll1};
+    ui::ScrollBar::QuietScope quiet {horizontal ? columnBar : rowBar};
     for (const ui::ScrollWrite& w : writes)
         setSpeedScroll(horizontal, w.field, w.value);
 }
 
 void SpeedScreen::setSpeedScroll(bool horizontal, ui::ScrollField field, int value)
 {
-    ui::ScrollBar* bar = horizontal ? HScroll1 : VScroll1;
+    ui::ScrollBar* bar = horizontal ? columnBar : rowBar;
     switch (field) {
     case ui::ScrollField::Min:
         bar->setMin(value);
@@ -696,7 +697,7 @@ void SpeedScreen::step(int by)
 
 void SpeedScreen::setSpeedCaption(int button, QStringView caption)
 {
-    ui::CommandButton* b = button == 5 ? Command5 : button == 6 ? Command6 : nullptr;
+    ui::CommandButton* b = button == 5 ? roughingButton : button == 6 ? finishingButton : nullptr;
     if (b)
         b->setCaption(caption.toString());
 }

@@ -92,15 +92,15 @@ void givenPanel(ui::Canvas& c, bool second)
 // line positions; the change handlers stay quiet while they are written.
 void tableMode(SpeedScreen& s)
 {
-    ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
-    s.HScroll1->setLargeChange(1);
-    s.HScroll1->setMax(3);
-    s.HScroll1->setSmallChange(1);
-    s.HScroll1->setMin(0);
-    s.VScroll1->setLargeChange(5);
-    s.VScroll1->setMax(13);
-    s.VScroll1->setSmallChange(1);
-    s.VScroll1->setMin(0);
+    ui::ScrollBar::QuietScope quiet {s.columnBar, s.rowBar};
+    s.columnBar->setLargeChange(1);
+    s.columnBar->setMax(3);
+    s.columnBar->setSmallChange(1);
+    s.columnBar->setMin(0);
+    s.rowBar->setLargeChange(5);
+    s.rowBar->setMax(13);
+    s.rowBar->setSmallChange(1);
+    s.rowBar->setMin(0);
 }
 
 // The black line from the crossing down to the red line of 400; with the
@@ -108,7 +108,7 @@ void tableMode(SpeedScreen& s)
 // refresh of the box takes them away.
 void readingLines(SpeedScreen& s, bool blue)
 {
-    ui::Canvas& c = s.Picture3->canvas();
+    ui::Canvas& c = s.diagramBox->canvas();
     c.setDrawWidth(2);
     c.setAutoRedraw(false);
     c.line(1830, 3990, 1935, 4095, colour(Palette::black));
@@ -120,26 +120,26 @@ void readingLines(SpeedScreen& s, bool blue)
 
 void refreshLines(SpeedScreen& s)
 {
-    s.Picture3->refresh();
-    s.Picture1->setVisible(false);
-    s.Picture1->setVisible(true);
-    s.Picture2->setVisible(false);
-    s.Picture2->setVisible(true);
+    s.diagramBox->refresh();
+    s.speedLineBox->setVisible(false);
+    s.speedLineBox->setVisible(true);
+    s.diameterLineBox->setVisible(false);
+    s.diameterLineBox->setVisible(true);
 }
 
 // Back from the speed line: its bar and line go.
 void hideSpeedLine(SpeedScreen& s)
 {
-    s.VScroll1->setVisible(false);
-    s.Picture1->setVisible(false);
+    s.rowBar->setVisible(false);
+    s.speedLineBox->setVisible(false);
 }
 
 void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
 {
     if (from == 9)
         hideSpeedLine(s);
-    s.HScroll1->setVisible(false);
-    const int v = s.HScroll1->value();
+    s.columnBar->setVisible(false);
+    const int v = s.columnBar->value();
     textFrom(c, kDiagramColumn, 1400);
     switch (judgeVdnExercise1(v)) {
     case Verdict::Right:
@@ -155,22 +155,22 @@ void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
         printWrongHeading(c);
         sayLines(c, T::vdnEx1Wrong(), kDiagramColumn);
         // The line is put right; the bar's handler must not move it too.
-        ui::ScrollBar::QuietScope quiet {s.HScroll1};
-        s.HScroll1->setValue(1800);
+        ui::ScrollBar::QuietScope quiet {s.columnBar};
+        s.columnBar->setValue(1800);
         break;
     }
     }
     sayLines(c, T::vdnEx1Always(), kDiagramColumn);
     s.holdPaints();
-    s.Picture2->move(s.HScroll1->value(), 500);
+    s.diameterLineBox->move(s.columnBar->value(), 500);
 }
 
 void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
 {
     if (from == 11)
         refreshLines(s);
-    s.VScroll1->setVisible(false);
-    const int v = s.VScroll1->value();
+    s.rowBar->setVisible(false);
+    const int v = s.rowBar->value();
     textFrom(c, kDiagramColumn, 1400);
     if (judgeVdnExercise2(v) == Verdict::Right) {
         say(c, T::kRightFirst, Palette::lightCyan, kDiagramColumn);
@@ -179,11 +179,11 @@ void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
     } else {
         printWrongHeading(c);
         sayLines(c, T::vdnEx2Wrong(), kDiagramColumn);
-        s.VScroll1->setValue(3960);
+        s.rowBar->setValue(3960);
     }
     sayLines(c, T::vdnEx2Always(), kDiagramColumn);
     s.holdPaints();
-    s.Picture1->move(500, s.VScroll1->value());
+    s.speedLineBox->move(500, s.rowBar->value());
 }
 
 void exercise3(SpeedScreen& s, ui::Canvas& c, int from)
@@ -191,10 +191,10 @@ void exercise3(SpeedScreen& s, ui::Canvas& c, int from)
     if (from == 15)
         refreshLines(s);
     s.holdPaints();
-    s.VScroll1->setVisible(false);
-    s.HScroll1->setVisible(false);
-    const int h = s.HScroll1->value();
-    const int v = s.VScroll1->value();
+    s.rowBar->setVisible(false);
+    s.columnBar->setVisible(false);
+    const int h = s.columnBar->value();
+    const int v = s.rowBar->value();
     const int errors = judgeVdnExercise3(h, v) ? 0 : vdnExercise3Errors(h, v);
     textFrom(c, kDiagramColumn, 1400);
     switch (errors) {
@@ -213,7 +213,7 @@ void exercise3(SpeedScreen& s, ui::Canvas& c, int from)
         break;
     }
     if (errors != 0)
-        s.Command1->setEnabled(false);
+        s.nextButton->setEnabled(false);
 }
 
 } // namespace
@@ -241,17 +241,17 @@ void drawingOnWhite(ui::Canvas& c)
 void drawingBackFromTable(Page& p)
 {
     drawingOnWhite(p.c);
-    p.s.Command1->setEnabled(true);
-    p.s.VScroll1->setVisible(false);
-    p.s.HScroll1->setVisible(false);
+    p.s.nextButton->setEnabled(true);
+    p.s.rowBar->setVisible(false);
+    p.s.columnBar->setVisible(false);
     p.s.holdPaints();
 }
 
 // On from the drawing: the bars and the table with its selection come.
 void tableAfterDrawing(Page& p)
 {
-    p.s.VScroll1->setVisible(true);
-    p.s.HScroll1->setVisible(true);
+    p.s.rowBar->setVisible(true);
+    p.s.columnBar->setVisible(true);
     p.s.TurnMillSpeedTable();
     p.s.DrawTableBars();
     p.s.holdPaints();
@@ -260,8 +260,8 @@ void tableAfterDrawing(Page& p)
 // Back from the table's answer: the bars show again.
 void showTableBars(Page& p)
 {
-    p.s.VScroll1->setVisible(true);
-    p.s.HScroll1->setVisible(true);
+    p.s.rowBar->setVisible(true);
+    p.s.columnBar->setVisible(true);
     p.s.holdPaints();
 }
 
@@ -269,13 +269,13 @@ void showTableBars(Page& p)
 void tableBackFromDiagram(Page& p)
 {
     SpeedScreen& s = p.s;
-    s.Picture3->setVisible(false);
+    s.diagramBox->setVisible(false);
     s.holdPaints();
     s.TurnMillSpeedTable();
     {
-        ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
-        s.HScroll1->setValue(1);
-        s.VScroll1->setValue(1);
+        ui::ScrollBar::QuietScope quiet {s.columnBar, s.rowBar};
+        s.columnBar->setValue(1);
+        s.rowBar->setValue(1);
     }
     s.DrawTableBars();
 }
@@ -284,15 +284,15 @@ void tableBackFromDiagram(Page& p)
 void hideTableBars(Page& p)
 {
     p.s.holdPaints();
-    p.s.VScroll1->setVisible(false);
-    p.s.HScroll1->setVisible(false);
+    p.s.rowBar->setVisible(false);
+    p.s.columnBar->setVisible(false);
 }
 
 // On from the table: the diagram comes.
 void diagramAfterTable(Page& p)
 {
     p.c.cls();
-    p.s.Picture3->setVisible(true);
+    p.s.diagramBox->setVisible(true);
     p.s.holdPaints();
     p.s.VdnDiagram();
 }
@@ -300,33 +300,33 @@ void diagramAfterTable(Page& p)
 // Back from the diameter line: its bar and line go.
 void hideDiameterLine(Page& p)
 {
-    p.s.HScroll1->setVisible(false);
+    p.s.columnBar->setVisible(false);
     p.s.holdPaints();
-    p.s.Picture2->setVisible(false);
+    p.s.diameterLineBox->setVisible(false);
 }
 
 // The bars' ranges to the diagram's line positions.
 void diagramMode(SpeedScreen& s)
 {
-    ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
-    s.HScroll1->setVisible(true);
-    s.HScroll1->setLargeChange(150);
-    s.HScroll1->setMin(500);
-    s.HScroll1->setMax(5900);
-    s.HScroll1->setSmallChange(15);
-    s.VScroll1->setVisible(false);
-    s.VScroll1->setLargeChange(150);
-    s.VScroll1->setMin(500);
-    s.VScroll1->setMax(5900);
-    s.VScroll1->setSmallChange(15);
-    s.VScroll1->setValue(900);
+    ui::ScrollBar::QuietScope quiet {s.columnBar, s.rowBar};
+    s.columnBar->setVisible(true);
+    s.columnBar->setLargeChange(150);
+    s.columnBar->setMin(500);
+    s.columnBar->setMax(5900);
+    s.columnBar->setSmallChange(15);
+    s.rowBar->setVisible(false);
+    s.rowBar->setLargeChange(150);
+    s.rowBar->setMin(500);
+    s.rowBar->setMax(5900);
+    s.rowBar->setSmallChange(15);
+    s.rowBar->setValue(900);
 }
 
 // Back from the first exercise's answer: the speed line starts again.
 void restartSpeedLine(Page& p)
 {
     p.s.holdPaints();
-    p.s.VScroll1->setValue(900);
+    p.s.rowBar->setValue(900);
 }
 
 // On from the first exercise: the speed line shows where its bar stands,
@@ -334,8 +334,8 @@ void restartSpeedLine(Page& p)
 void showSpeedLine(Page& p)
 {
     p.s.holdPaints();
-    p.s.Picture1->move(500, p.s.VScroll1->value());
-    p.s.Picture1->setVisible(true);
+    p.s.speedLineBox->move(500, p.s.rowBar->value());
+    p.s.speedLineBox->setVisible(true);
 }
 
 // Back from the second example: the first one's data and lines return.
@@ -344,12 +344,12 @@ void firstExampleBack(Page& p)
     SpeedScreen& s = p.s;
     givenPanel(p.c, false);
     p.c.setForeColor(colour(Palette::lightCyan));
-    s.HScroll1->setVisible(false);
-    s.HScroll1->setValue(1800);
-    s.Picture2->move(s.HScroll1->value(), 500);
-    s.VScroll1->setVisible(false);
-    s.VScroll1->setValue(3960);
-    s.Picture1->move(500, s.VScroll1->value());
+    s.columnBar->setVisible(false);
+    s.columnBar->setValue(1800);
+    s.diameterLineBox->move(s.columnBar->value(), 500);
+    s.rowBar->setVisible(false);
+    s.rowBar->setValue(3960);
+    s.speedLineBox->move(500, s.rowBar->value());
     s.holdPaints();
 }
 
@@ -397,7 +397,7 @@ void speedAndDiameterPage(Page& p)
 void tableQuestionPage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (p.s.HScroll1->largeChange() != 1)
+    if (p.s.columnBar->largeChange() != 1)
         tableMode(p.s);
     if (p.ctx.forward())
         tableAfterDrawing(p);
@@ -420,17 +420,17 @@ void tableQuestionPage(Page& p)
 void tableAnswerPage(Page& p)
 {
     SpeedScreen& s = p.s;
-    if (s.HScroll1->largeChange() != 1)
+    if (s.columnBar->largeChange() != 1)
         tableMode(s);
     if (p.ctx.back())
         tableBackFromDiagram(p);
     else if (p.ctx.forward())
         hideTableBars(p);
     textFrom(p.c, 5300, 300);
-    if (s.VScroll1->value() != 1 || s.HScroll1->value() != 1) {
+    if (s.rowBar->value() != 1 || s.columnBar->value() != 1) {
         sayLines(p.c, T::vdnPage4Wrong(), 5300);
-        s.HScroll1->setValue(1);
-        s.VScroll1->setValue(1);
+        s.columnBar->setValue(1);
+        s.rowBar->setValue(1);
     } else {
         sayLines(p.c, T::vdnPage4Right(), 5300);
     }
@@ -463,12 +463,12 @@ void firstExamplePage(Page& p)
 void diameterLinePage(Page& p)
 {
     SpeedScreen& s = p.s;
-    if (s.HScroll1->largeChange() != 150)
+    if (s.columnBar->largeChange() != 150)
         diagramMode(s);
     s.holdPaints();
-    s.HScroll1->setValue(900);
-    s.Picture2->setVisible(true);
-    s.HScroll1->setVisible(true);
+    s.columnBar->setValue(900);
+    s.diameterLineBox->setVisible(true);
+    s.columnBar->setVisible(true);
     textFrom(p.c, kDiagramColumn, 1400);
     sayLines(p.c, T::vdnPage7(), kDiagramColumn);
 }
@@ -481,7 +481,7 @@ void speedLinePage(Page& p)
         restartSpeedLine(p);
     else if (p.ctx.cameFrom(8))
         showSpeedLine(p);
-    p.s.VScroll1->setVisible(true);
+    p.s.rowBar->setVisible(true);
     textFrom(p.c, kDiagramColumn, 1400);
     sayLines(p.c, T::vdnPage9(), kDiagramColumn);
 }
@@ -523,10 +523,10 @@ void secondExamplePage(Page& p)
     if (p.ctx.cameFrom(12))
         secondExample(p);
     s.holdPaints();
-    s.HScroll1->setVisible(true);
-    s.VScroll1->setVisible(true);
-    if (!s.Command1->enabled())
-        s.Command1->setEnabled(true);
+    s.columnBar->setVisible(true);
+    s.rowBar->setVisible(true);
+    if (!s.nextButton->enabled())
+        s.nextButton->setEnabled(true);
     p.c.setForeColor(colour(Palette::lightCyan));
     textFrom(p.c, kDiagramColumn, 1400);
     sayLines(p.c, T::vdnPage13(), kDiagramColumn);
@@ -544,10 +544,10 @@ void summaryPage(Page& p)
 {
     ui::Canvas& c = p.c;
     SpeedScreen& s = p.s;
-    s.Command2->setEnabled(false);
-    s.Picture1->setVisible(false);
-    s.Picture2->setVisible(false);
-    s.Picture3->setVisible(false);
+    s.backButton->setEnabled(false);
+    s.speedLineBox->setVisible(false);
+    s.diameterLineBox->setVisible(false);
+    s.diagramBox->setVisible(false);
     s.setBackColor(colour(Palette::black));
     c.cls();
     textFrom(c, 1000, 100);

@@ -252,18 +252,18 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
 
     // --- every chapter to its quiz ---
     ui::CommandButton* const lessonNext = form2->Command9;
-    ui::CommandButton* const speedNext = form3->Command1;
+    ui::CommandButton* const speedNext = form3->nextButton;
     const std::vector<PageAction> cuttingSpeedChoices
-        = {{4, [&] { click(form3->Picture1); }, true}, {6, [&] { click(form3->Command6); }, true}};
+        = {{4, [&] { click(form3->speedLineBox); }, true}, {6, [&] { click(form3->finishingButton); }, true}};
     const std::vector<PageAction> vdnExercises = {{3,
                                                       [&] {
-                                                          scrollTo(form3->HScroll1, 1);
-                                                          scrollTo(form3->VScroll1, 1);
+                                                          scrollTo(form3->columnBar, 1);
+                                                          scrollTo(form3->rowBar, 1);
                                                       }},
-        {7, [&] { scrollTo(form3->HScroll1, 1800); }}, {9, [&] { scrollTo(form3->VScroll1, 3960); }},
+        {7, [&] { scrollTo(form3->columnBar, 1800); }}, {9, [&] { scrollTo(form3->rowBar, 3960); }},
         {13, [&] {
-             scrollTo(form3->HScroll1, 1415);
-             scrollTo(form3->VScroll1, 2855);
+             scrollTo(form3->columnBar, 1415);
+             scrollTo(form3->rowBar, 2855);
          }}};
     // The threads chapter's pointing questions: the asked cell of the table.
     namespace tt = content::thread_table;

@@ -31,17 +31,17 @@ protected:
     std::vector<ui::DrawRecord> printed(const std::function<void()>& fn)
     {
         std::vector<ui::DrawRecord> log;
-        form8->canvas().setDrawLog(&log);
+        tables->canvas().setDrawLog(&log);
         fn();
         settle();
-        form8->canvas().setDrawLog(nullptr);
+        tables->canvas().setDrawLog(nullptr);
         std::erase_if(log, [](const ui::DrawRecord& r) { return r.kind != ui::DrawRecord::Text; });
         return log;
     }
 
     ui::CommandButton* tableButton(int chosen) const
     {
-        ui::CommandButton* buttons[] = {form8->Command1, form8->Command2, form8->Command3, form8->Command4};
+        ui::CommandButton* buttons[] = {tables->Command1, tables->Command2, tables->Command3, tables->Command4};
         return buttons[chosen];
     }
 
@@ -50,7 +50,7 @@ protected:
     {
         const QRect r = lesson == 8 ? QRect(QPoint(ui::px(500), ui::px(1680)), QPoint(ui::px(3950), ui::px(6250)))
                                     : QRect(QPoint(ui::px(500), ui::px(3480)), QPoint(ui::px(5450), ui::px(6850)));
-        return form8->canvas().display().copy(r);
+        return tables->canvas().display().copy(r);
     }
 };
 
@@ -93,8 +93,8 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
         const int lesson = state::session().lesson;
         click(tableButton(c.table));
         settle();
-        scrollTo(form8->VScroll1, c.value);
-        const auto log = printed([&] { form8->DrawTablesPage(); });
+        scrollTo(tables->VScroll1, c.value);
+        const auto log = printed([&] { tables->DrawTablesPage(); });
         std::vector<ui::DrawRecord> rows;
         for (const auto& r : log)
             if (isRowStart(r, lesson))
@@ -106,7 +106,7 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
         // Blocks change colour every four rows.
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i].colour, colour(Palette((i / 4) % 2 == 0 ? c.firstInk : 1 - c.firstInk))) << i;
-        click(form8->Command11);
+        click(tables->Command11);
         settle();
     }
 }
@@ -132,18 +132,18 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
         for (const Step& s : c.steps) {
             click(tableButton(s.table));
             settle();
-            scrollTo(form8->VScroll1, s.value);
+            scrollTo(tables->VScroll1, s.value);
             settle();
         }
         const QImage afterPaging = tableArea(8);
-        const QImage subtitle = form8->canvas().display().copy(
+        const QImage subtitle = tables->canvas().display().copy(
             QRect(QPoint(ui::px(5315), ui::px(2215)), QPoint(ui::px(9385), ui::px(2713))));
-        form8->DrawTablesPage();
+        tables->DrawTablesPage();
         EXPECT_EQ(afterPaging, tableArea(8));
         EXPECT_EQ(subtitle,
-            form8->canvas().display().copy(
+            tables->canvas().display().copy(
                 QRect(QPoint(ui::px(5315), ui::px(2215)), QPoint(ui::px(9385), ui::px(2713)))));
-        click(form8->Command11);
+        click(tables->Command11);
         settle();
     }
     // The dimension page: the metric fine table's short block over full rows,
@@ -154,13 +154,13 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
         for (const Step& s : steps) {
             click(tableButton(s.table));
             settle();
-            scrollTo(form8->VScroll1, s.value);
+            scrollTo(tables->VScroll1, s.value);
             settle();
         }
         const QImage afterPaging = tableArea(9);
-        form8->DrawTablesPage();
+        tables->DrawTablesPage();
         EXPECT_EQ(afterPaging, tableArea(9));
-        click(form8->Command11);
+        click(tables->Command11);
         settle();
     }
 }
@@ -168,25 +168,25 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
 TEST_F(TablesScreenTest, ARangeChangeThatClampsTheValueDrawsNothing)
 {
     open(3, 6);
-    click(form8->Command2);
+    click(tables->Command2);
     settle();
-    scrollTo(form8->VScroll1, 19);
-    const auto log = printed([&] { click(form8->Command4); });
-    EXPECT_EQ(form8->VScroll1->value(), 3);
+    scrollTo(tables->VScroll1, 19);
+    const auto log = printed([&] { click(tables->Command4); });
+    EXPECT_EQ(tables->VScroll1->value(), 3);
     for (const auto& r : log)
         EXPECT_FALSE(r.text.startsWith(QStringLiteral("MF"))) << r.text.toStdString();
-    click(form8->Command11);
+    click(tables->Command11);
     settle();
 
     open(4, 6);
-    click(form8->Command3);
+    click(tables->Command3);
     settle();
-    scrollTo(form8->VScroll1, 6);
-    const auto again = printed([&] { click(form8->Command1); });
-    EXPECT_EQ(form8->VScroll1->value(), 2);
+    scrollTo(tables->VScroll1, 6);
+    const auto again = printed([&] { click(tables->Command1); });
+    EXPECT_EQ(tables->VScroll1->value(), 2);
     for (const auto& r : again)
         EXPECT_FALSE(r.text.startsWith(QStringLiteral("Tr"))) << r.text.toStdString();
-    EXPECT_FALSE(form8->VScroll1->quiet());
+    EXPECT_FALSE(tables->VScroll1->quiet());
 }
 
 TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory)
@@ -208,20 +208,20 @@ TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory
     for (const Case& c : cases) {
         SCOPED_TRACE(c.presses.size());
         open(4, 6);
-        const double left = form8->Picture1->left();
-        const double top = form8->Picture1->top();
+        const double left = tables->Picture1->left();
+        const double top = tables->Picture1->top();
         for (int n : c.presses) {
             click(tableButton(n));
             settle();
         }
-        EXPECT_TRUE(form8->Picture1->visible());
-        EXPECT_EQ(form8->Picture1->picture().size(), c.picture);
-        EXPECT_EQ(form8->Picture1->left(), left);
-        EXPECT_EQ(form8->Picture1->top(), top);
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
+        EXPECT_TRUE(tables->Picture1->visible());
+        EXPECT_EQ(tables->Picture1->picture().size(), c.picture);
+        EXPECT_EQ(tables->Picture1->left(), left);
+        EXPECT_EQ(tables->Picture1->top(), top);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(tables));
         if (!c.presses.empty())
-            EXPECT_EQ(form8->chosenTable, c.presses.back());
-        click(form8->Command11);
+            EXPECT_EQ(tables->chosenTable, c.presses.back());
+        click(tables->Command11);
         settle();
     }
 }
@@ -229,20 +229,20 @@ TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory
 TEST_F(TablesScreenTest, APictureChangeSwallowsOneRepaintOnly)
 {
     open(4, 6);
-    click(form8->Command3);
+    click(tables->Command3);
     settle();
-    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
-    const auto log = printed([&] { form8->refresh(); });
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(tables));
+    const auto log = printed([&] { tables->refresh(); });
     EXPECT_FALSE(log.empty()); // the next repaint draws the page again
 }
 
 TEST_F(TablesScreenTest, ThePipeButtonPrintsItsOwnTitle)
 {
     open(4, 6);
-    const auto log = printed([&] { click(form8->Command4); });
+    const auto log = printed([&] { click(tables->Command4); });
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().text, QStringLiteral("Bevestigings-Pijp"));
-    const auto redraw = printed([&] { form8->DrawTablesPage(); });
+    const auto redraw = printed([&] { tables->DrawTablesPage(); });
     EXPECT_EQ(redraw.front().text, QStringLiteral("Bevestigings-pijp"));
 }
 
@@ -265,7 +265,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
         SCOPED_TRACE(testing::Message() << c.subject << "/" << c.button);
         open(c.subject, c.button);
         const std::size_t before = dialogs.shown().size();
-        click(form8->Command10);
+        click(tables->Command10);
         settle();
         ASSERT_EQ(dialogs.shown().size(), before + 1);
         const auto& box = dialogs.shown().back();
@@ -278,7 +278,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(c.tabbed)));
         if (state::session().lesson == 8)
             EXPECT_TRUE(lines.contains(QStringLiteral("De spoed kun je in 'TABELLEN schroefdraad' vinden.")));
-        click(form8->Command11);
+        click(tables->Command11);
         settle();
     }
     EXPECT_TRUE(tables::texts::helpMessage(10, QStringLiteral("\r\n"), QStringLiteral("\t")).isEmpty());
@@ -291,21 +291,21 @@ TEST_F(TablesScreenTest, VorigeMenuAfterEachPage)
         open(subject, button);
         const bool threads = subject != 5;
         if (threads) {
-            click(form8->Command3);
+            click(tables->Command3);
             settle();
-            scrollTo(form8->VScroll1, 2);
+            scrollTo(tables->VScroll1, 2);
         }
-        const QString caption = form8->Command1->caption();
-        const int value = form8->VScroll1->value();
-        click(form8->Command11);
+        const QString caption = tables->Command1->caption();
+        const int value = tables->VScroll1->value();
+        click(tables->Command11);
         settle();
-        EXPECT_FALSE(form8->shown());
-        EXPECT_EQ(form8->chosenTable, 0);
+        EXPECT_FALSE(tables->shown());
+        EXPECT_EQ(tables->chosenTable, 0);
         for (ui::Control* c : std::initializer_list<ui::Control*> {
-                 form8->VScroll1, form8->Command1, form8->Command2, form8->Command3, form8->Command4})
+                 tables->VScroll1, tables->Command1, tables->Command2, tables->Command3, tables->Command4})
             EXPECT_TRUE(c->visible());
-        EXPECT_EQ(form8->Command1->caption(), caption);
-        EXPECT_EQ(form8->VScroll1->value(), value);
+        EXPECT_EQ(tables->Command1->caption(), caption);
+        EXPECT_EQ(tables->VScroll1->value(), value);
     }
 }
 
@@ -328,7 +328,7 @@ TEST_F(TablesScreenTest, EveryCellLiesInsideItsColumn)
         }
     }
     open(3, 6);
-    const std::vector<double> stops = form8->tapDrillTabStops();
+    const std::vector<double> stops = tables->tapDrillTabStops();
     ASSERT_EQ(stops.size(), 3u);
     EXPECT_EQ(stops[2], at(32));
     for (int t = 0; t < 4; ++t) {
@@ -345,11 +345,11 @@ TEST_F(TablesScreenTest, AMissingPictureLeavesTheBoxEmptyAndThePageDrawn)
 {
     pics.sizes.remove(QStringLiteral("schbeweg.bmp"));
     open(4, 6);
-    click(form8->Command3);
+    click(tables->Command3);
     settle();
-    EXPECT_TRUE(form8->Picture1->visible());
-    EXPECT_TRUE(form8->Picture1->picture().isNull());
-    const auto log = printed([&] { form8->DrawTablesPage(); });
+    EXPECT_TRUE(tables->Picture1->visible());
+    EXPECT_TRUE(tables->Picture1->picture().isNull());
+    const auto log = printed([&] { tables->DrawTablesPage(); });
     EXPECT_EQ(log.front().text, QStringLiteral("Trapezium"));
 }
 
