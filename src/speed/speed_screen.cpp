@@ -12,7 +12,6 @@
 #include "state/shared_texts.h"
 #include "ui/button_captions.h"
 #include "ui/controls.h"
-#include "ui/later_notice.h"
 #include "ui/palette.h"
 #include "ui/stage.h"
 #include "viewer/chapter.h"
@@ -236,19 +235,15 @@ void SpeedScreen::RedrawPage()
 
 void SpeedScreen::drawLessonPage(int lesson, int page)
 {
-    const viewer::ChapterRow* row = viewer::speedChapterRow(lesson);
-    viewer::Chapter* chapter = viewer::ChapterRegistry::instance().find(row->procedure);
-    if (!chapter) {
-        showNotice();
-        return;
-    }
-    viewer::PageContext ctx(*this, *row);
+    const viewer::ChapterRow& row = *viewer::speedChapterRow(lesson);
+    viewer::Chapter& chapter = registeredChapter(row);
+    viewer::PageContext ctx(*this, row);
     using E = viewer::Element;
     if (lesson == 3) {
         runChapter();
         drawButtonBar();
         if (inRange(page, 1, 2))
-            chapter->drawElement(E::WorkpieceDrawing, ctx);
+            chapter.drawElement(E::WorkpieceDrawing, ctx);
         else if (inRange(page, 3, 4)) {
             TurnMillSpeedTable();
             DrawTableBars();
@@ -259,12 +254,12 @@ void SpeedScreen::drawLessonPage(int lesson, int page)
         return;
     }
     if (inRange(page, 0, 3))
-        chapter->drawElement(E::WorkpieceDrawing, ctx);
+        chapter.drawElement(E::WorkpieceDrawing, ctx);
     else if (inRange(page, 5, 6))
-        chapter->drawElement(E::RoughFinishSketch, ctx);
+        chapter.drawElement(E::RoughFinishSketch, ctx);
     else if (inRange(page, 7, 11)) {
         TurnMillSpeedTable();
-        chapter->drawElement(E::SpeedSettingsPanel, ctx);
+        chapter.drawElement(E::SpeedSettingsPanel, ctx);
         if (page == 11)
             chosenCellMarks();
     } else if (inRange(page, 12, 14)) {
@@ -324,25 +319,19 @@ void SpeedScreen::ShowPageContent()
         VdnDiagram();
 }
 
+viewer::Chapter& SpeedScreen::registeredChapter(const viewer::ChapterRow& row)
+{
+    // The program registers both lessons before any screen exists.
+    viewer::Chapter* chapter = viewer::ChapterRegistry::instance().find(row.procedure);
+    Q_ASSERT_X(chapter, "SpeedScreen", "the lesson's chapter is not registered");
+    return *chapter;
+}
+
 void SpeedScreen::runChapter()
 {
     const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().lesson);
     Q_ASSERT(row);
-    if (viewer::Chapter* chapter = viewer::ChapterRegistry::instance().find(row->procedure))
-        viewer::ChapterRunner(*this).call(*row, *chapter);
-    else
-        showNotice();
-}
-
-void SpeedScreen::showNotice()
-{
-    ui::Canvas& c = canvas();
-    const double size = c.fontSize();
-    ui::drawLaterNotice(c, false);
-    c.setFontName(QStringLiteral("MS Sans Serif"));
-    c.setFontBold(true);
-    c.setFontSize(size);
-    c.setForeColor(colour(Palette::black));
+    viewer::ChapterRunner(*this).call(*row, registeredChapter(*row));
 }
 
 // --- wipes ---
@@ -451,8 +440,7 @@ void SpeedScreen::onPreviousMenuClicked()
         if (answer != platform::MsgBox::Yes)
             return;
         nextButton->setEnabled(true);
-        if (auto* subMenu = stage() ? stage()->offered<ui::SubMenuIntents>() : nullptr)
-            subMenu->resetHelp();
+        stage()->intent<ui::SubMenuIntents>().resetHelp();
         openAt(0);
         releasePaints();
         blinkTimer->setEnabled(false);
@@ -486,10 +474,8 @@ void SpeedScreen::onBlinkTimer()
     const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().lesson);
     if (!row)
         return;
-    if (viewer::Chapter* chapter = viewer::ChapterRegistry::instance().find(row->procedure)) {
-        viewer::PageContext ctx(*this, *row);
-        chapter->tick(ctx);
-    }
+    viewer::PageContext ctx(*this, *row);
+    registeredChapter(*row).tick(ctx);
 }
 
 // --- the selection on the tables ---

@@ -39,6 +39,10 @@ class ScrollBar;
 class Timer;
 } // namespace ui
 
+namespace viewer {
+class Chapter;
+}
+
 namespace speed {
 
 // The panel wipes of the two lessons: forward and back, the cutting-speed
@@ -147,6 +151,7 @@ private:
     void step(int by);
     // The open lesson's chapter through the chapter runner.
     void runChapter();
+    viewer::Chapter& registeredChapter(const viewer::ChapterRow& row);
     void activate();
     void paint();
     void drawLessonPage(int lesson, int page);
@@ -154,7 +159,6 @@ private:
     void dataBox(QStringView diameter, QStringView speed);
     void panelAsEntered();
     void runWipe(WipeKind kind);
-    void showNotice();
     void onBlinkTimer();
     void choose(bool tool, int value);
     ui::Control* control(ui::SpeedControl c) const;

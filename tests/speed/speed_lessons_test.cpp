@@ -39,6 +39,8 @@ protected:
                 return std::make_unique<speed::SpeedScreen>();
             case ui::ScreenId::Quiz:
                 return std::make_unique<quiz::QuizScreen>();
+            case ui::ScreenId::SubMenu:
+                return std::make_unique<testing_support::SubMenuStandIn>();
             default:
                 return nullptr;
             }

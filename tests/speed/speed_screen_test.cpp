@@ -267,19 +267,6 @@ TEST_F(SpeedEngineTest, VdnLessonPagesGetTheButtonBarAndTheDataBox)
     EXPECT_EQ(speed->canvas().pixel(ui::px(6450), ui::px(50)), colour(Palette::lightGrey)); // its grey frame
 }
 
-TEST_F(SpeedTest, ALessonNotInThisVersionShowsTheNoticeAndLetsThePupilLeave)
-{
-    open(1, 4);
-    ASSERT_TRUE(speed->shown());
-    click(speed->nextButton);
-    settle();
-    EXPECT_EQ(speed->currentPage(), 1);
-    dialogs.answer(platform::MsgBox::Yes);
-    click(speed->previousMenuButton);
-    settle();
-    EXPECT_FALSE(speed->shown());
-}
-
 TEST(SpeedHelp, MessagesByChapterPageAndChoices)
 {
     struct Case {
