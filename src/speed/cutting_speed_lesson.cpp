@@ -73,6 +73,14 @@ void squared(ui::Canvas& c, QStringView text, Palette ink)
     c.setFontSize(12);
 }
 
+// The answer a page comes to, large and light cyan.
+void bigAnswer(ui::Canvas& c, QStringView text)
+{
+    c.setFontSize(18);
+    say(c, text, Palette::lightCyan);
+    c.setFontSize(12);
+}
+
 void headingFrame(ui::Canvas& c)
 {
     c.line(5200, 900, 5200, 100, colour(Palette::white));
@@ -401,9 +409,7 @@ void workpieceMaterialPage(Page& p)
     squared(c, T::kStrength360, Palette::black);
     say(c, u"", Palette::black);
     say(c, T::kMaterialIsThus, Palette::black);
-    c.setFontSize(18);
-    say(c, T::kS235JR, Palette::lightCyan);
-    c.setFontSize(12);
+    bigAnswer(c, T::kS235JR);
 }
 
 void operationPage(Page& p)
@@ -417,9 +423,7 @@ void operationPage(Page& p)
     say(c, u"", Palette::black);
     sayLines(c, T::cutPage3Body());
     say(c, T::kTurningIs, Palette::black);
-    c.setFontSize(18);
-    say(c, T::kTurning, Palette::lightCyan);
-    c.setFontSize(12);
+    bigAnswer(c, T::kTurning);
 }
 
 void toolChoicePage(Page& p)

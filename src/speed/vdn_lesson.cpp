@@ -67,6 +67,13 @@ void textFrom(ui::Canvas& c, double x, double y)
     c.setCurrentY(y);
 }
 
+// Lines of a diagram page in the text column under the data box.
+void columnText(ui::Canvas& c, T::Lines lines)
+{
+    textFrom(c, kDiagramColumn, 1400);
+    sayLines(c, lines, kDiagramColumn);
+}
+
 // The big yellow heading of a wrong answer.
 void printWrongHeading(ui::Canvas& c)
 {
@@ -454,8 +461,7 @@ void firstExamplePage(Page& p)
         hideDiameterLine(p);
     c.line(6400, 1315, 9600, 6570, colour(Palette::black), ui::BoxKind::BoxFilled);
     c.setForeColor(colour(Palette::lightCyan));
-    textFrom(c, kDiagramColumn, 1400);
-    sayLines(c, T::vdnPage6Head(), kDiagramColumn);
+    columnText(c, T::vdnPage6Head());
     say(c, T::kVdnNumbers, Palette::lightBlue, kDiagramColumn);
     sayLines(c, T::vdnPage6Tail(), kDiagramColumn);
 }
@@ -469,8 +475,7 @@ void diameterLinePage(Page& p)
     s.columnBar->setValue(900);
     s.diameterLineBox->setVisible(true);
     s.columnBar->setVisible(true);
-    textFrom(p.c, kDiagramColumn, 1400);
-    sayLines(p.c, T::vdnPage7(), kDiagramColumn);
+    columnText(p.c, T::vdnPage7());
 }
 
 void firstExercisePage(Page& p) { exercise1(p.s, p.c, p.ctx.previous()); }
@@ -482,16 +487,14 @@ void speedLinePage(Page& p)
     else if (p.ctx.cameFrom(8))
         showSpeedLine(p);
     p.s.rowBar->setVisible(true);
-    textFrom(p.c, kDiagramColumn, 1400);
-    sayLines(p.c, T::vdnPage9(), kDiagramColumn);
+    columnText(p.c, T::vdnPage9());
 }
 
 void secondExercisePage(Page& p) { exercise2(p.s, p.c, p.ctx.previous()); }
 
 void crossingPage(Page& p)
 {
-    textFrom(p.c, kDiagramColumn, 1400);
-    sayLines(p.c, T::vdnPage11(), kDiagramColumn);
+    columnText(p.c, T::vdnPage11());
     readingLines(p.s, false);
 }
 
@@ -501,8 +504,7 @@ void readingPage(Page& p)
     if (p.ctx.cameFrom(13))
         firstExampleBack(p);
     c.setForeColor(colour(Palette::lightCyan));
-    textFrom(c, kDiagramColumn, 1400);
-    sayLines(c, T::vdnPage12Head(), kDiagramColumn);
+    columnText(c, T::vdnPage12Head());
     gap(c, 300);
     c.setCurrentX(kDiagramColumn);
     c.printOn(T::kInThisExample.toString());
@@ -528,17 +530,12 @@ void secondExamplePage(Page& p)
     if (!s.nextButton->enabled())
         s.nextButton->setEnabled(true);
     p.c.setForeColor(colour(Palette::lightCyan));
-    textFrom(p.c, kDiagramColumn, 1400);
-    sayLines(p.c, T::vdnPage13(), kDiagramColumn);
+    columnText(p.c, T::vdnPage13());
 }
 
 void thirdExercisePage(Page& p) { exercise3(p.s, p.c, p.ctx.previous()); }
 
-void afterExercisesPage(Page& p)
-{
-    textFrom(p.c, kDiagramColumn, 1400);
-    sayLines(p.c, T::vdnPage15(), kDiagramColumn);
-}
+void afterExercisesPage(Page& p) { columnText(p.c, T::vdnPage15()); }
 
 void summaryPage(Page& p)
 {
