@@ -85,7 +85,13 @@ SpeedScreen::SpeedScreen()
     c.setFontName(QStringLiteral("MS Sans Serif"));
     c.setFontBold(true);
     c.setFontSize(8.25);
+    addButtons();
+    addBoxesAndBars();
+    connectHandlers();
+}
 
+void SpeedScreen::addButtons()
+{
     struct ButtonLayout {
         ui::CommandButton** field;
         const char* name;
@@ -108,7 +114,10 @@ SpeedScreen::SpeedScreen()
     }
     roughingButton->setVisible(false);
     finishingButton->setVisible(false);
+}
 
+void SpeedScreen::addBoxesAndBars()
+{
     // The diagram box lies under the two line boxes.
     diagramBox = addPictureBox(QStringLiteral("Picture3"), 4080, 480, 255, 2055);
     diagramBox->setTabIndex(1);
@@ -131,7 +140,10 @@ SpeedScreen::SpeedScreen()
     rowBar->setTabIndex(11);
     rowBar->setVisible(false);
     blinkTimer = addTimer(QStringLiteral("Timer1"), 1000, false);
+}
 
+void SpeedScreen::connectHandlers()
+{
     onActivate = [this] { activate(); };
     onPaint = [this] { paint(); };
     nextButton->onClick = [this] { onNextClicked(); };

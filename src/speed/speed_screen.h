@@ -147,6 +147,10 @@ public:
     void openAt(int page) override;
 
 private:
+    // The controls in the order they stack, and their handlers.
+    void addButtons();
+    void addBoxesAndBars();
+    void connectHandlers();
     // The chapter steps `by` pages from the current one and draws the page.
     void step(int by);
     // The open lesson's chapter through the chapter runner.
