@@ -134,7 +134,7 @@ ui::Screen* speedPage(Session& s, int subject, int button)
 {
     s.openLesson(subject, button);
     auto* speed = s.screen<speed::SpeedScreen>(ScreenId::Speed);
-    barsHalfWay(speed->HScroll1, speed->VScroll1);
+    barsHalfWay(speed->columnBar, speed->rowBar);
     // The activation holds the screen's paints (the page is on its canvas);
     // the redraws measured here are the page drawn again.
     speed->releasePaints();
@@ -143,7 +143,7 @@ ui::Screen* speedPage(Session& s, int subject, int button)
 
 void leaveSpeed(Session& s)
 {
-    click(s.screen<speed::SpeedScreen>(ScreenId::Speed)->Command4);
+    click(s.screen<speed::SpeedScreen>(ScreenId::Speed)->previousMenuButton);
     backToMainMenu(s);
 }
 

@@ -51,22 +51,22 @@ void speedTableMode(ui::SpeedIntents& speed, int columns, int columnsLarge, int 
     speed.setSpeedScrollRange(false, speedRange(rowsLarge, rows, 1, 0));
     speed.setSpeedScroll(true, ScrollField::Value, 0);
     speed.setSpeedScroll(false, ScrollField::Value, 0);
-    for (SpeedControl c :
-        {SpeedControl::Command1, SpeedControl::Command2, SpeedControl::Command5, SpeedControl::Command6,
-            SpeedControl::Picture1, SpeedControl::Picture2, SpeedControl::Picture3, SpeedControl::Picture4})
+    for (SpeedControl c : {SpeedControl::NextButton, SpeedControl::BackButton, SpeedControl::RoughingButton,
+             SpeedControl::FinishingButton, SpeedControl::SpeedLineBox, SpeedControl::DiameterLineBox,
+             SpeedControl::DiagramBox, SpeedControl::SpareBox})
         speed.setSpeedVisible(c, false);
 }
 
 void showScrollBars(ui::SpeedIntents& speed, bool shown)
 {
-    speed.setSpeedVisible(SpeedControl::VScroll1, shown);
-    speed.setSpeedVisible(SpeedControl::HScroll1, shown);
+    speed.setSpeedVisible(SpeedControl::RowBar, shown);
+    speed.setSpeedVisible(SpeedControl::ColumnBar, shown);
 }
 
 void lessonButtons(ui::SpeedIntents& speed, bool enabledFirst)
 {
-    const SpeedControl buttons[]
-        = {SpeedControl::Command1, SpeedControl::Command2, SpeedControl::Command3, SpeedControl::Command4};
+    const SpeedControl buttons[] = {
+        SpeedControl::NextButton, SpeedControl::BackButton, SpeedControl::HelpButton, SpeedControl::PreviousMenuButton};
     if (enabledFirst)
         for (SpeedControl c : buttons)
             speed.setSpeedEnabled(c, true);
@@ -148,7 +148,7 @@ void PrepareReamingDrillTable(ui::Stage& stage)
     speedTableMode(*speed, kReamerColumns, kReamerLarge, kReamerRows, kReamerLarge);
     speed->loadSpeedPicture(1, true, false, kReamerPicture, kReamerPictureLeft, kReamerPictureTop);
     showScrollBars(*speed, true);
-    speed->setSpeedVisible(SpeedControl::Picture1, true);
+    speed->setSpeedVisible(SpeedControl::SpeedLineBox, true);
     speed->openAt(3);
 }
 
@@ -206,16 +206,16 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
     state::session().lesson = 1;
     auto* speed = &stage.intent<ui::SpeedIntents>();
     speed->setSpeedBackground(kWhite);
-    speed->setSpeedVisible(SpeedControl::Picture1, false);
-    speed->setSpeedVisible(SpeedControl::Picture2, false);
+    speed->setSpeedVisible(SpeedControl::SpeedLineBox, false);
+    speed->setSpeedVisible(SpeedControl::DiameterLineBox, false);
     speed->loadSpeedPicture(1, true, false, u"mesbhard.bmp", 2500, 200);
     speed->loadSpeedPicture(2, true, false, u"mesbsnel.bmp", 3500, 4000);
-    speed->setSpeedVisible(SpeedControl::Picture3, false);
-    speed->setSpeedVisible(SpeedControl::Picture4, false);
+    speed->setSpeedVisible(SpeedControl::DiagramBox, false);
+    speed->setSpeedVisible(SpeedControl::SpareBox, false);
     lessonButtons(*speed, true);
-    speed->setSpeedVisible(SpeedControl::Command5, false);
+    speed->setSpeedVisible(SpeedControl::RoughingButton, false);
     speed->setSpeedCaption(5, kRoughingCaption);
-    speed->setSpeedVisible(SpeedControl::Command6, false);
+    speed->setSpeedVisible(SpeedControl::FinishingButton, false);
     speed->setSpeedCaption(6, kFinishingCaption);
     showScrollBars(*speed, false);
     speed->setSpeedBackground(kWhite);
@@ -234,15 +234,15 @@ void prepareVdnChapter(ui::Stage& stage)
     state::session().lesson = 3;
     auto* speed = &stage.intent<ui::SpeedIntents>();
     speed->setUpSpeedBox(1, speedLine(true));
-    speed->setSpeedVisible(SpeedControl::Picture1, false);
+    speed->setSpeedVisible(SpeedControl::SpeedLineBox, false);
     speed->setUpSpeedBox(2, kDiameterLine);
-    speed->setSpeedVisible(SpeedControl::Picture2, false);
+    speed->setSpeedVisible(SpeedControl::DiameterLineBox, false);
     speed->setUpSpeedBox(3, kDiagramBox);
-    speed->setSpeedVisible(SpeedControl::Picture3, false);
-    speed->setSpeedVisible(SpeedControl::Picture4, false);
+    speed->setSpeedVisible(SpeedControl::DiagramBox, false);
+    speed->setSpeedVisible(SpeedControl::SpareBox, false);
     lessonButtons(*speed, false);
-    speed->setSpeedVisible(SpeedControl::Command5, false);
-    speed->setSpeedVisible(SpeedControl::Command6, false);
+    speed->setSpeedVisible(SpeedControl::RoughingButton, false);
+    speed->setSpeedVisible(SpeedControl::FinishingButton, false);
     showScrollBars(*speed, false);
     speed->setSpeedBackground(kBlack);
     speed->setSpeedForeground(11);
@@ -254,19 +254,19 @@ void prepareVdnDiagram(ui::Stage& stage)
     state::session().lesson = 4;
     auto* speed = &stage.intent<ui::SpeedIntents>();
     speed->setUpSpeedBox(1, speedLine(false));
-    speed->setSpeedVisible(SpeedControl::Picture1, true);
+    speed->setSpeedVisible(SpeedControl::SpeedLineBox, true);
     speed->setUpSpeedBox(2, kDiameterLine);
-    speed->setSpeedVisible(SpeedControl::Picture2, true);
+    speed->setSpeedVisible(SpeedControl::DiameterLineBox, true);
     speed->setUpSpeedBox(3, kDiagramBox);
-    speed->setSpeedVisible(SpeedControl::Picture3, true);
-    speed->setSpeedVisible(SpeedControl::Picture4, false);
-    for (SpeedControl c :
-        {SpeedControl::Command1, SpeedControl::Command2, SpeedControl::Command5, SpeedControl::Command6})
+    speed->setSpeedVisible(SpeedControl::DiagramBox, true);
+    speed->setSpeedVisible(SpeedControl::SpareBox, false);
+    for (SpeedControl c : {SpeedControl::NextButton, SpeedControl::BackButton, SpeedControl::RoughingButton,
+             SpeedControl::FinishingButton})
         speed->setSpeedVisible(c, false);
     // The two lines' positions, in the diagram's twips, as the change
     // handlers place them: written without the guard.
     for (bool horizontal : {true, false}) {
-        speed->setSpeedVisible(horizontal ? SpeedControl::HScroll1 : SpeedControl::VScroll1, true);
+        speed->setSpeedVisible(horizontal ? SpeedControl::ColumnBar : SpeedControl::RowBar, true);
         speed->setSpeedScroll(horizontal, ScrollField::LargeChange, 150);
         speed->setSpeedScroll(horizontal, ScrollField::Min, 500);
         speed->setSpeedScroll(horizontal, ScrollField::Max, 5900);
@@ -285,7 +285,7 @@ void prepareTarget(SetUp setUp, ui::Stage& stage)
         break;
     case SetUp::SpeedTablesWithoutScroll:
         PrepareSpeedTables(stage);
-        stage.intent<ui::SpeedIntents>().setSpeedVisible(SpeedControl::HScroll1, false);
+        stage.intent<ui::SpeedIntents>().setSpeedVisible(SpeedControl::ColumnBar, false);
         break;
     case SetUp::ReamingDrillTable:
         PrepareReamingDrillTable(stage);

@@ -7,8 +7,8 @@
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
-#include "ui/hand_over.h"
 #include "ui/palette.h"
+#include "viewer/chapter_registry.h"
 
 namespace speed {
 
@@ -73,6 +73,14 @@ void squared(ui::Canvas& c, QStringView text, Palette ink)
     c.setFontSize(12);
 }
 
+// The answer a page comes to, large and light cyan.
+void bigAnswer(ui::Canvas& c, QStringView text)
+{
+    c.setFontSize(18);
+    say(c, text, Palette::lightCyan);
+    c.setFontSize(12);
+}
+
 void headingFrame(ui::Canvas& c)
 {
     c.line(5200, 900, 5200, 100, colour(Palette::white));
@@ -131,36 +139,29 @@ void diameterText(ui::Canvas& c, QStringView text, double x, double y)
     c.print(T::kSlash.toString());
 }
 
-void handOver(SpeedScreen& s)
-{
-    s.openAt(0);
-    s.releasePaints();
-    ui::toQuiz(s, 2);
-}
-
 void ShowToolPictures(SpeedScreen& s)
 {
     if (s.currentPage() != 4)
         return;
-    for (ui::PictureBox* p : {s.Picture1, s.Picture2}) {
+    for (ui::PictureBox* p : {s.speedLineBox, s.diameterLineBox}) {
         p->setAutoSize(true);
         p->setBorderStyle(0);
         p->setVisible(false);
     }
-    s.Picture1->setLeft(2500);
-    s.Picture1->setTop(200);
-    s.Picture2->setLeft(3500);
-    s.Picture2->setTop(4000);
+    s.speedLineBox->setLeft(2500);
+    s.speedLineBox->setTop(200);
+    s.diameterLineBox->setLeft(3500);
+    s.diameterLineBox->setTop(4000);
     // A missing picture leaves its box empty at its size; the click on the
     // box area still chooses.
-    s.Picture1->loadPicture(T::kMesbhard.toString());
-    s.Picture2->loadPicture(T::kMesbsnel.toString());
-    s.Picture3->setVisible(false);
-    s.Picture4->setVisible(false);
-    s.Command5->setVisible(false);
-    s.Command5->setCaption(T::kVoordraaien.toString());
-    s.Command6->setVisible(false);
-    s.Command6->setCaption(T::kNadraaien.toString());
+    s.speedLineBox->loadPicture(T::kCarbideToolPicture.toString());
+    s.diameterLineBox->loadPicture(T::kHighSpeedSteelToolPicture.toString());
+    s.diagramBox->setVisible(false);
+    s.spareBox->setVisible(false);
+    s.roughingButton->setVisible(false);
+    s.roughingButton->setCaption(T::kRoughTurning.toString());
+    s.finishingButton->setVisible(false);
+    s.finishingButton->setCaption(T::kFinishTurning.toString());
 }
 
 } // namespace
@@ -273,8 +274,8 @@ void SpeedSettingsPanel(ui::Canvas& c, int t, int r)
     c.setFontSize(14);
     c.setCurrentX(5400);
     c.setCurrentY(200);
-    const QStringView values[4] = {T::kPanelDraaien, T::kPanelS235, t == 1 ? T::kPanelHardmetaal : T::kPanelSnelstaal,
-        r == 1 ? T::kNadraaien : T::kVoordraaien};
+    const QStringView values[4] = {T::kPanelTurning, T::kPanelS235, t == 1 ? T::kPanelCarbide : T::kPanelHighSpeedSteel,
+        r == 1 ? T::kFinishTurning : T::kRoughTurning};
     for (int i = 0; i < 4; ++i) {
         c.setCurrentX(5400);
         sayOn(c, T::kPanelLabels[i], Palette::black);
@@ -309,25 +310,464 @@ QRectF markBox(Mark m, int t, int r)
 
 // --- the lesson ---
 
-void LessonCuttingSpeed::drawFigure(SpeedFigure f, SpeedScreen& s)
+namespace {
+
+// What a page function of the lesson works with.
+struct Page {
+    viewer::PageContext& ctx;
+    SpeedScreen& s;
+    ui::Canvas& c;
+    int t; // the tool material chosen: 1 carbide
+    int r; // roughing (0) or finishing (1)
+};
+
+// --- named steps of arriving from a neighbour ---
+
+// Back from the tool choice: the pictures go and the drawing returns.
+void drawingBackFromToolChoice(Page& p)
 {
+    p.s.holdPaints();
+    p.s.speedLineBox->setVisible(false);
+    p.s.diameterLineBox->setVisible(false);
+    box(p.c, 0, 0, 5100, 7500, Palette::white);
+    p.s.nextButton->setEnabled(true);
+    WorkpieceDrawing(p.c, state::session().lesson);
+}
+
+// On from the tool choice: the pictures go and the sketch comes.
+void sketchAfterToolChoice(Page& p)
+{
+    p.s.speedLineBox->setVisible(false);
+    p.s.diameterLineBox->setVisible(false);
+    p.s.holdPaints();
+    box(p.c, 0, 0, 5055, 7500, Palette::white);
+    RoughFinishSketch(p.c);
+}
+
+// Back from the rough-or-finish choice: its buttons go.
+void hideRoughFinishButtons(Page& p)
+{
+    p.s.roughingButton->setVisible(false);
+    p.s.finishingButton->setVisible(false);
+    p.s.holdPaints();
+}
+
+// Back from the table: the sketch returns.
+void sketchBackFromTable(Page& p)
+{
+    box(p.c, 0, 0, 5085, 7500, Palette::white);
+    RoughFinishSketch(p.c);
+}
+
+// On from the rough-or-finish choice: the table and the data panel come.
+void tableAfterRoughFinishChoice(Page& p)
+{
+    p.s.holdPaints();
+    p.s.roughingButton->setVisible(false);
+    p.s.finishingButton->setVisible(false);
+    p.s.nextButton->setEnabled(true);
+    ui::doEvents();
+    p.s.TurnMillSpeedTable();
+    SpeedSettingsPanel(p.c, p.t, p.r);
+    p.c.setFontSize(12);
+}
+
+// The mark the page before left blinking on, taken away.
+void takeBlinkingMarkAway(Page& p, Mark m)
+{
+    if (p.s.blinkPhase != 1)
+        return;
+    xorMark(p.c, markBox(m, p.t, p.r));
+    p.s.blinkPhase = 0;
+}
+
+// The chosen cell's row and column, inverted (drawn once more: taken away).
+void toggleChosenCellMarks(Page& p) { chosenCellMarks(p.c, p.t, p.r); }
+
+// --- the pages ---
+
+void introPage(Page& p)
+{
+    p.c.setCurrentY(300);
+    sayLines(p.c, T::cutPage0());
+}
+
+void drawingPage(Page& p)
+{
+    p.c.setCurrentY(300);
+    sayLines(p.c, T::cutPage1());
+}
+
+void workpieceMaterialPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    headingFrame(c);
+    numberedHeading(c, 200, T::kHeading1, 42, T::kHeading1a, T::kHeading1b);
+    say(c, u"", Palette::black);
+    sayLines(c, T::cutPage2Body());
+    c.setCurrentX(kColumn);
+    squared(c, T::kStrength360, Palette::black);
+    say(c, u"", Palette::black);
+    say(c, T::kMaterialIsThus, Palette::black);
+    bigAnswer(c, T::kS235JR);
+}
+
+void operationPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    if (p.ctx.cameFrom(4))
+        drawingBackFromToolChoice(p);
+    headingFrame(c);
+    numberedHeading(c, 350, T::kHeading2, 43, T::kHeading2a);
+    say(c, u"", Palette::black);
+    say(c, u"", Palette::black);
+    sayLines(c, T::cutPage3Body());
+    say(c, T::kTurningIs, Palette::black);
+    bigAnswer(c, T::kTurning);
+}
+
+void toolChoicePage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    SpeedScreen& s = p.s;
+    box(c, 0, 0, 5055, 7500, Palette::white);
+    headingFrame(c);
+    separatorBar(c);
+    if (s.speedLineBox->picture().isNull())
+        ShowToolPictures(s);
+    s.holdPaints();
+    s.speedLineBox->setVisible(true);
+    s.diameterLineBox->setVisible(true);
+    numberedHeading(c, 200, T::kHeading3, 43, T::kHeading3a, T::kHeading3b);
+    say(c, u"", Palette::black);
+    say(c, u"", Palette::black);
+    sayLines(c, T::cutPage4Body());
+    say(c, T::kHighSpeedSteelOr, Palette::lightCyan);
+    say(c, T::kOr, Palette::black);
+    say(c, T::kCarbideCaps, Palette::lightCyan);
+    say(c, u"", Palette::black);
+    say(c, T::kClickTheRightTool1, Palette::black);
+    say(c, T::kClickTheRightTool2, Palette::black);
+    for (int i = 0; i < 2; ++i) {
+        c.setCurrentY(i == 0 ? 300 : 4000);
+        c.setFontSize(16);
+        say(c, T::kKnifeTool, Palette::blue, 50);
+        say(c, i == 0 ? T::kCarbideCaps : T::kHighSpeedSteelCaps, Palette::blue, 50);
+        c.setFontSize(12);
+        sayLines(c, i == 0 ? T::cutPage4Carbide() : T::cutPage4Hss(), 50);
+    }
+    s.nextButton->setEnabled(false);
+}
+
+void roughFinishPage(Page& p)
+{
+    if (p.ctx.cameFrom(4))
+        sketchAfterToolChoice(p);
+    else if (p.ctx.cameFrom(6))
+        hideRoughFinishButtons(p);
+    headingFrame(p.c);
+    separatorBar(p.c);
+    p.s.nextButton->setEnabled(true);
+    numberedHeading(p.c, 350, T::kHeading4, 43, T::kHeading4a);
+    say(p.c, u"", Palette::black);
+    say(p.c, u"", Palette::black);
+    sayLines(p.c, T::cutPage5Body());
+}
+
+void roughFinishChoicePage(Page& p)
+{
+    SpeedScreen& s = p.s;
+    if (s.blinkTimer->enabled())
+        s.blinkTimer->setEnabled(false);
+    headingFrame(p.c);
+    separatorBar(p.c);
+    numberedHeading(p.c, 350, T::kHeading4, 43, T::kHeading4a);
+    say(p.c, u"", Palette::black);
+    say(p.c, u"", Palette::black);
+    sayLines(p.c, T::cutPage6Body());
+    s.roughingButton->setVisible(true);
+    s.finishingButton->setVisible(true);
+    s.nextButton->setEnabled(false);
+    s.holdPaints();
+    if (p.ctx.cameFrom(7))
+        sketchBackFromTable(p);
+}
+
+void operationInTablePage(Page& p)
+{
+    if (p.ctx.cameFrom(8))
+        takeBlinkingMarkAway(p, Mark::Material);
+    else
+        p.s.blinkPhase = 0;
+    if (p.ctx.cameFrom(6))
+        tableAfterRoughFinishChoice(p);
+    p.c.setCurrentY(2040);
+    sayLines(p.c, T::cutPage7());
+    p.s.blinkTimer->setEnabled(true);
+}
+
+void materialInTablePage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    if (p.ctx.forward())
+        takeBlinkingMarkAway(p, Mark::Operation);
+    else if (p.ctx.back())
+        takeBlinkingMarkAway(p, Mark::ToolMaterial);
+    c.setCurrentY(2040);
+    sayLines(c, T::cutPage8Before());
+    c.setCurrentX(kColumn);
+    squared(c, T::kS235Strength, Palette::black);
+    sayLines(c, T::cutPage8After());
+    c.setCurrentX(kColumn);
+    sayOn(c, T::kUpTo600, Palette::black);
+    c.setCurrentY(c.currentY() - 45);
+    c.setFontSize(8);
+    c.printOn(T::kSquared.toString());
+    c.setFontSize(12);
+    p.s.blinkTimer->setEnabled(true);
+}
+
+void toolMaterialInTablePage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    const bool carbide = p.t == 1;
+    if (p.ctx.forward())
+        takeBlinkingMarkAway(p, Mark::Material);
+    else if (p.ctx.back())
+        takeBlinkingMarkAway(p, Mark::RoughFinish);
+    c.setCurrentY(2040);
+    c.setCurrentX(kColumn);
+    sayOn(c, T::kData3, Palette::blue);
+    say(c, carbide ? T::kCarbideDot : T::kHighSpeedSteelDot, Palette::blue, c.currentX());
+    gap(c, 150);
+    say(c, T::kChooseTool1, Palette::black);
+    say(c, T::kChooseTool2, Palette::black);
+    gap(c, 150);
+    say(c, T::kYouChose, Palette::black);
+    c.setCurrentX(kColumn);
+    sayOn(c, carbide ? T::kCarbideAdjective : T::kHighSpeedSteelAdjective, Palette::blue);
+    say(c, T::kToolTurns, Palette::black, c.currentX());
+    say(c, T::kThenTable, Palette::black);
+    c.setCurrentX(kColumn);
+    sayOn(c, T::kBelow, Palette::black);
+    sayOn(c, carbide ? T::kCarbideSp : T::kHighSpeedSteelSp, Palette::blue);
+    say(c, T::kLook, Palette::black, c.currentX());
+    p.s.blinkTimer->setEnabled(true);
+}
+
+void roughFinishInTablePage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    const bool carbide = p.t == 1;
+    const bool finishing = p.r == 1;
+    if (p.ctx.forward())
+        takeBlinkingMarkAway(p, Mark::ToolMaterial);
+    if (p.ctx.cameFrom(11))
+        toggleChosenCellMarks(p);
+    c.setCurrentY(2040);
+    c.setCurrentX(kColumn);
+    sayOn(c, T::kData4, Palette::blue);
+    say(c, finishing ? T::kFinishTurningDot : T::kRoughTurningDot, Palette::blue, c.currentX());
+    gap(c, 150);
+    say(c, T::kChooseRf1, Palette::black);
+    say(c, T::kChooseRf2, Palette::black);
+    gap(c, 150);
+    say(c, T::kYouWant, Palette::black);
+    say(c, finishing ? T::kFinishTurningSp : T::kRoughTurningSp, Palette::blue);
+    gap(c, 150);
+    say(c, T::kThenTableUnder, Palette::black);
+    c.setCurrentX(kColumn);
+    sayOn(c, carbide ? T::kCarbideSp : T::kHighSpeedSteelSp, Palette::blue);
+    sayOn(c, T::kAlsoAt, Palette::black);
+    say(c, finishing ? T::kFinishTurningSp : T::kRoughTurningSp, Palette::blue, c.currentX());
+    say(c, T::kLook, Palette::black);
+    p.s.blinkTimer->setEnabled(true);
+}
+
+void speedFoundPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    if (p.ctx.cameFrom(12))
+        SpeedSettingsPanel(c, p.t, p.r);
+    takeBlinkingMarkAway(p, Mark::RoughFinish);
+    p.s.blinkTimer->setEnabled(false);
+    if (p.ctx.forward())
+        toggleChosenCellMarks(p);
+    c.setCurrentY(2040);
+    say(c, T::kLookUnder, Palette::black);
+    c.setCurrentX(kColumn);
+    sayOn(c, p.t == 1 ? T::kCarbideAnd : T::kHighSpeedSteelAnd, Palette::blue);
+    say(c, p.r == 1 ? T::kFinishTurningDot : T::kRoughTurningDot, Palette::blue, c.currentX());
+    sayLines(c, T::cutPage11Tail());
+    gap(c, 300);
+    c.setCurrentX(kColumn);
+    sayOn(c, T::kYouFind, Palette::black);
+    c.setFontSize(15);
+    c.setCurrentY(c.currentY() - 45);
+    sayOn(c, T::speedFound(p.t, p.r), Palette::blue);
+    c.print(T::kMMin.toString());
+    c.setForeColor(colour(Palette::black));
+    c.setFontSize(12);
+}
+
+void speedForUsPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    if (p.ctx.back())
+        toggleChosenCellMarks(p);
+    c.setCurrentY(300);
+    sayLines(c, T::cutPage12Head());
+    gap(c, 300);
+    c.setCurrentX(kColumn);
+    sayOn(c, T::kForUs, Palette::black);
+    sayOn(c, T::speedFound(p.t, p.r), Palette::black);
+    c.print(T::kMeterPerMinute.toString());
+    sayLines(c, T::cutPage12Tail());
+}
+
+void exampleQuestionPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    if (p.ctx.cameFrom(12))
+        toggleChosenCellMarks(p);
+    else if (p.ctx.cameFrom(14))
+        p.s.TurnMillSpeedTable(); // the guide lines of the answer go
+    c.line(5245, 4560, 5245, 2570, colour(Palette::black));
+    c.lineTo(9500, 2570, colour(Palette::black));
+    c.line(5260, 4560, 9500, 4560, colour(Palette::white));
+    c.lineTo(9500, 2585, colour(Palette::white));
+    c.setCurrentY(100);
+    sayLines(c, T::cutPage13Head());
+    gap(c, 300);
+    exampleData(c, 5500);
+    gap(c, 300);
+    say(c, T::kLookUp, Palette::black);
+    gap(c, 150);
+    say(c, T::kClickNext, Palette::black);
+}
+
+// The yellow guide lines from each datum of the example to the speed.
+void exampleGuideLines(ui::Canvas& c)
+{
+    c.setDrawWidth(2);
+    c.line(3900, 300, 7650, 300, colour(Palette::yellow));
+    c.lineTo(7650, 480, colour(Palette::yellow));
+    c.line(9200, 1150, 9420, 1150, colour(Palette::yellow));
+    c.lineTo(9420, 5835, colour(Palette::yellow));
+    c.lineTo(1515, 5835, colour(Palette::yellow));
+    c.lineTo(1515, 5700, colour(Palette::yellow));
+    c.lineTo(660, 5700, colour(Palette::yellow));
+    c.line(7320, 2010, 7320, 1900, colour(Palette::yellow));
+    c.lineTo(3075, 1900, colour(Palette::yellow));
+    c.lineTo(3075, 1350, colour(Palette::yellow));
+    c.line(8190, 1500, 8190, 1400, colour(Palette::yellow));
+    c.lineTo(3800, 1400, colour(Palette::yellow));
+    c.lineTo(3225, 855, colour(Palette::yellow));
+    c.setDrawWidth(1);
+}
+
+void exampleAnswerPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    c.setCurrentY(500);
+    exampleData(c, kColumn);
+    gap(c, 300);
+    say(c, T::kIfRight, Palette::black);
+    gap(c, 200);
+    c.setFontSize(18);
+    say(c, T::k100, Palette::black);
+    c.setFontSize(12);
+    gap(c, 200);
+    say(c, T::kFound, Palette::black);
+    exampleGuideLines(c);
+    c.setForeColor(colour(Palette::black));
+}
+
+// A summary line: the coloured name at the left edge, then its text with
+// the raised "2" of N/mm.
+void strengthLine(ui::Canvas& c, QStringView lead, QStringView name, QStringView text)
+{
+    c.setCurrentX(100);
+    if (!lead.isEmpty())
+        sayOn(c, lead, Palette::white);
+    sayOn(c, name, Palette::lightCyan);
+    squared(c, text, Palette::white);
+}
+
+void summaryPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    p.s.backButton->setEnabled(false);
+    p.s.setBackColor(colour(Palette::black));
+    c.cls();
+    p.s.drawButtonBar();
+    c.setCurrentX(1000);
+    c.setCurrentY(100);
+    c.setFontSize(16);
+    say(c, T::kSumTitle, Palette::white, 1000);
+    c.setFontSize(12);
+    gap(c, 450);
+    say(c, T::kSumIntro, Palette::lightGrey, 100);
+    gap(c, 450);
+    c.setCurrentX(100);
+    sayOn(c, T::kSumThe, Palette::white);
+    sayOn(c, T::kSumCuttingSpeed, Palette::lightCyan);
+    say(c, T::kSumIs, Palette::white, c.currentX());
+    gap(c, 200);
+    c.setCurrentX(100);
+    sayOn(c, T::kSumBy, Palette::white);
+    // The first factor stays on the line of the text before it.
+    for (const T::Line& l : T::sumFactors())
+        say(c, l.text, Palette(l.ink), 5200);
+    gap(c, 200);
+    strengthLine(c, {}, T::kSumS235, T::kSumS235Text);
+    gap(c, 195);
+    strengthLine(c, {}, T::kSumFe420, T::kSumFe420Text);
+    gap(c, 195);
+    strengthLine(c, T::kSumAnd, T::kSumFe690, T::kSumFe690Text);
+    gap(c, 345);
+    c.setCurrentX(100);
+    sayOn(c, T::kSumRough, Palette::lightCyan);
+    say(c, T::kSumRough1, Palette::white, 2000);
+    say(c, T::kSumRough2, Palette::white, 2000);
+    gap(c, 200);
+    c.setCurrentX(100);
+    sayOn(c, T::kSumFinish, Palette::lightCyan);
+    say(c, T::kSumFinish1, Palette::white, 2000);
+    say(c, T::kSumFinish2, Palette::white, 2000);
+}
+
+using PageFunction = void (*)(Page&);
+// Page 16 hands over to the quiz (the chapter row's hand-over).
+constexpr PageFunction kPages[] = {introPage, drawingPage, workpieceMaterialPage, operationPage, toolChoicePage,
+    roughFinishPage, roughFinishChoicePage, operationInTablePage, materialInTablePage, toolMaterialInTablePage,
+    roughFinishInTablePage, speedFoundPage, speedForUsPage, exampleQuestionPage, exampleAnswerPage, summaryPage};
+
+} // namespace
+
+void LessonCuttingSpeed::drawElement(viewer::Element e, viewer::PageContext& ctx)
+{
+    SpeedScreen& s = ctx.host<SpeedScreen>();
     ui::Canvas& c = s.canvas();
-    switch (f) {
-    case SpeedFigure::WorkpieceDrawing:
+    switch (e) {
+    case viewer::Element::WorkpieceDrawing:
         WorkpieceDrawing(c, state::session().lesson);
         break;
-    case SpeedFigure::RoughFinishSketch:
+    case viewer::Element::RoughFinishSketch:
         RoughFinishSketch(c);
         break;
-    case SpeedFigure::SpeedSettingsPanel:
+    case viewer::Element::SpeedSettingsPanel:
         SpeedSettingsPanel(c, s.toolMaterialChoice, s.roughFinishChoice);
+        break;
+    default:
         break;
     }
 }
 
-void LessonCuttingSpeed::tick(SpeedScreen& s)
+void LessonCuttingSpeed::tick(viewer::PageContext& ctx)
 {
-    const int page = s.currentPage();
+    SpeedScreen& s = ctx.host<SpeedScreen>();
+    const int page = ctx.page();
     if (page < 7 || page > 10)
         return;
     const Mark marks[] = {Mark::Operation, Mark::Material, Mark::ToolMaterial, Mark::RoughFinish};
@@ -337,368 +777,27 @@ void LessonCuttingSpeed::tick(SpeedScreen& s)
     s.blinkPhase = 1 - s.blinkPhase;
 }
 
-void LessonCuttingSpeed::showPage(SpeedScreen& s)
+// A step draws the page it ends on from scratch: nothing the last page held
+// stays held.
+void LessonCuttingSpeed::beforeWipe(viewer::PageContext& ctx) { ctx.host<SpeedScreen>().releasePaints(); }
+
+// The title page's panel is grey on every call; the button bar under the
+// page buttons on every page.
+void LessonCuttingSpeed::afterWipe(viewer::PageContext& ctx)
 {
-    ui::Canvas& c = s.canvas();
-    const int page = s.currentPage();
-    const int from = s.previousPage();
-    const bool back = from > page;
-    const bool forward = from < page;
-    const int t = s.toolMaterialChoice;
-    const int r = s.roughFinishChoice;
-
-    s.releasePaints();
-    if (back)
-        s.Terug();
-    else if (forward)
-        s.Verder();
-    if (page == 0)
-        box(c, 5115, 0, 9600, 6570, Palette::lightGrey);
+    SpeedScreen& s = ctx.host<SpeedScreen>();
+    if (ctx.page() == 0)
+        box(s.canvas(), 5115, 0, 9600, 6570, Palette::lightGrey);
     s.drawButtonBar();
-    c.setFontSize(12);
-    c.setForeColor(colour(Palette::black));
+}
 
-    switch (page) {
-    case 0:
-        c.setCurrentY(300);
-        sayLines(c, T::cutPage0());
-        break;
-    case 1:
-        c.setCurrentY(300);
-        sayLines(c, T::cutPage1());
-        break;
-    case 2:
-        headingFrame(c);
-        numberedHeading(c, 200, T::kHeading1, 42, T::kHeading1a, T::kHeading1b);
-        say(c, u"", Palette::black);
-        sayLines(c, T::cutPage2Body());
-        c.setCurrentX(kColumn);
-        squared(c, T::kStrength360, Palette::black);
-        say(c, u"", Palette::black);
-        say(c, T::kMaterialIsThus, Palette::black);
-        c.setFontSize(18);
-        say(c, T::kS235JR, Palette::lightCyan);
-        c.setFontSize(12);
-        break;
-    case 3:
-        if (from == 4) {
-            s.holdPaints();
-            s.Picture1->setVisible(false);
-            s.Picture2->setVisible(false);
-            box(c, 0, 0, 5100, 7500, Palette::white);
-            s.Command1->setEnabled(true);
-            WorkpieceDrawing(c, state::session().lesson);
-        }
-        headingFrame(c);
-        numberedHeading(c, 350, T::kHeading2, 43, T::kHeading2a);
-        say(c, u"", Palette::black);
-        say(c, u"", Palette::black);
-        sayLines(c, T::cutPage3Body());
-        say(c, T::kTurningIs, Palette::black);
-        c.setFontSize(18);
-        say(c, T::kDraaien, Palette::lightCyan);
-        c.setFontSize(12);
-        break;
-    case 4:
-        box(c, 0, 0, 5055, 7500, Palette::white);
-        headingFrame(c);
-        separatorBar(c);
-        if (s.Picture1->picture().isNull())
-            ShowToolPictures(s);
-        s.holdPaints();
-        s.Picture1->setVisible(true);
-        s.Picture2->setVisible(true);
-        numberedHeading(c, 200, T::kHeading3, 43, T::kHeading3a, T::kHeading3b);
-        say(c, u"", Palette::black);
-        say(c, u"", Palette::black);
-        sayLines(c, T::cutPage4Body());
-        say(c, T::kSnelstaalOf, Palette::lightCyan);
-        say(c, T::kOf, Palette::black);
-        say(c, T::kHardmetaalCaps, Palette::lightCyan);
-        say(c, u"", Palette::black);
-        say(c, u"Klik hiernaast op de juiste", Palette::black);
-        say(c, u"Beitel.", Palette::black);
-        for (int i = 0; i < 2; ++i) {
-            c.setCurrentY(i == 0 ? 300 : 4000);
-            c.setFontSize(16);
-            say(c, T::kMesbeitel, Palette::blue, 50);
-            say(c, i == 0 ? T::kHardmetaalCaps : T::kSnelstaalCaps, Palette::blue, 50);
-            c.setFontSize(12);
-            sayLines(c, i == 0 ? T::cutPage4Carbide() : T::cutPage4Hss(), 50);
-        }
-        s.Command1->setEnabled(false);
-        break;
-    case 5:
-        if (from == 4) {
-            s.Picture1->setVisible(false);
-            s.Picture2->setVisible(false);
-            s.holdPaints();
-            box(c, 0, 0, 5055, 7500, Palette::white);
-            RoughFinishSketch(c);
-        } else if (from == 6) {
-            s.Command5->setVisible(false);
-            s.Command6->setVisible(false);
-            s.holdPaints();
-        }
-        headingFrame(c);
-        separatorBar(c);
-        s.Command1->setEnabled(true);
-        numberedHeading(c, 350, T::kHeading4, 43, T::kHeading4a);
-        say(c, u"", Palette::black);
-        say(c, u"", Palette::black);
-        sayLines(c, T::cutPage5Body());
-        break;
-    case 6:
-        if (s.Timer1->enabled())
-            s.Timer1->setEnabled(false);
-        headingFrame(c);
-        separatorBar(c);
-        numberedHeading(c, 350, T::kHeading4, 43, T::kHeading4a);
-        say(c, u"", Palette::black);
-        say(c, u"", Palette::black);
-        sayLines(c, T::cutPage6Body());
-        s.Command5->setVisible(true);
-        s.Command6->setVisible(true);
-        s.Command1->setEnabled(false);
-        s.holdPaints();
-        if (from == 7) {
-            box(c, 0, 0, 5085, 7500, Palette::white);
-            RoughFinishSketch(c);
-        }
-        break;
-    case 7:
-        if (s.blinkPhase == 1) {
-            if (from == 8)
-                xorMark(c, markBox(Mark::Material, t, r));
-            s.blinkPhase = 0;
-        }
-        if (from == 6) {
-            s.holdPaints();
-            s.Command5->setVisible(false);
-            s.Command6->setVisible(false);
-            s.Command1->setEnabled(true);
-            ui::doEvents();
-            s.TurnMillSpeedTable();
-            SpeedSettingsPanel(c, t, r);
-            c.setFontSize(12);
-        }
-        c.setCurrentY(2040);
-        sayLines(c, T::cutPage7());
-        s.Timer1->setEnabled(true);
-        break;
-    case 8:
-        if (s.blinkPhase == 1 && forward) {
-            xorMark(c, markBox(Mark::Operation, t, r));
-            s.blinkPhase = 0;
-        } else if (s.blinkPhase == 1 && back) {
-            xorMark(c, markBox(Mark::ToolMaterial, t, r));
-            s.blinkPhase = 0;
-        }
-        c.setCurrentY(2040);
-        sayLines(c, T::cutPage8Before());
-        c.setCurrentX(kColumn);
-        squared(c, T::kS235Strength, Palette::black);
-        sayLines(c, T::cutPage8After());
-        c.setCurrentX(kColumn);
-        sayOn(c, T::kUpTo600, Palette::black);
-        c.setCurrentY(c.currentY() - 45);
-        c.setFontSize(8);
-        c.printOn(T::kSquared.toString());
-        c.setFontSize(12);
-        s.Timer1->setEnabled(true);
-        break;
-    case 9:
-        if (s.blinkPhase == 1 && forward) {
-            xorMark(c, markBox(Mark::Material, t, r));
-            s.blinkPhase = 0;
-        } else if (s.blinkPhase == 1 && back) {
-            xorMark(c, markBox(Mark::RoughFinish, t, r));
-            s.blinkPhase = 0;
-        }
-        c.setCurrentY(2040);
-        c.setCurrentX(kColumn);
-        sayOn(c, T::kData3, Palette::blue);
-        say(c, t == 1 ? T::kHardmetaalDot : T::kSnelstaalDot, Palette::blue, c.currentX());
-        gap(c, 150);
-        say(c, T::kChooseTool1, Palette::black);
-        say(c, T::kChooseTool2, Palette::black);
-        gap(c, 150);
-        say(c, T::kYouChose, Palette::black);
-        c.setCurrentX(kColumn);
-        sayOn(c, t == 1 ? T::kHardmetalen : T::kSnelstalen, Palette::blue);
-        say(c, T::kBeitelDraait, Palette::black, c.currentX());
-        say(c, T::kThenTable, Palette::black);
-        c.setCurrentX(kColumn);
-        sayOn(c, T::kOnder, Palette::black);
-        sayOn(c, t == 1 ? T::kHardmetaalSp : T::kSnelstaalSp, Palette::blue);
-        say(c, T::kKijken, Palette::black, c.currentX());
-        s.Timer1->setEnabled(true);
-        break;
-    case 10:
-        if (s.blinkPhase == 1 && forward) {
-            xorMark(c, markBox(Mark::ToolMaterial, t, r));
-            s.blinkPhase = 0;
-        }
-        if (from == 11)
-            chosenCellMarks(c, t, r);
-        c.setCurrentY(2040);
-        c.setCurrentX(kColumn);
-        sayOn(c, T::kData4, Palette::blue);
-        say(c, r == 1 ? T::kNadraaienDot : T::kVoordraaienDot, Palette::blue, c.currentX());
-        gap(c, 150);
-        say(c, T::kChooseRf1, Palette::black);
-        say(c, T::kChooseRf2, Palette::black);
-        gap(c, 150);
-        say(c, T::kYouWant, Palette::black);
-        say(c, r == 1 ? T::kNadraaienSp : T::kVoordraaienSp, Palette::blue);
-        gap(c, 150);
-        say(c, T::kThenTableUnder, Palette::black);
-        c.setCurrentX(kColumn);
-        sayOn(c, t == 1 ? T::kHardmetaalSp : T::kSnelstaalSp, Palette::blue);
-        sayOn(c, T::kOokBij, Palette::black);
-        say(c, r == 1 ? T::kNadraaienSp : T::kVoordraaienSp, Palette::blue, c.currentX());
-        say(c, T::kKijken, Palette::black);
-        s.Timer1->setEnabled(true);
-        break;
-    case 11:
-        if (from == 12)
-            SpeedSettingsPanel(c, t, r);
-        if (s.blinkPhase == 1) {
-            xorMark(c, markBox(Mark::RoughFinish, t, r));
-            s.blinkPhase = 0;
-        }
-        s.Timer1->setEnabled(false);
-        if (forward)
-            chosenCellMarks(c, t, r);
-        c.setCurrentY(2040);
-        say(c, T::kLookUnder, Palette::black);
-        c.setCurrentX(kColumn);
-        sayOn(c, t == 1 ? T::kHardmetaalEn : T::kSnelstaalEn, Palette::blue);
-        say(c, r == 1 ? T::kNadraaienDot : T::kVoordraaienDot, Palette::blue, c.currentX());
-        sayLines(c, T::cutPage11Tail());
-        gap(c, 300);
-        c.setCurrentX(kColumn);
-        sayOn(c, T::kYouFind, Palette::black);
-        c.setFontSize(15);
-        c.setCurrentY(c.currentY() - 45);
-        sayOn(c, T::speedFound(t, r), Palette::blue);
-        c.print(T::kMMin.toString());
-        c.setForeColor(colour(Palette::black));
-        c.setFontSize(12);
-        break;
-    case 12:
-        if (back)
-            chosenCellMarks(c, t, r);
-        c.setCurrentY(300);
-        sayLines(c, T::cutPage12Head());
-        gap(c, 300);
-        c.setCurrentX(kColumn);
-        sayOn(c, T::kForUs, Palette::black);
-        sayOn(c, T::speedFound(t, r), Palette::black);
-        c.print(T::kMeterPerMinute.toString());
-        sayLines(c, T::cutPage12Tail());
-        break;
-    case 13:
-        if (from == 12)
-            chosenCellMarks(c, t, r);
-        else if (from == 14)
-            s.TurnMillSpeedTable();
-        c.line(5245, 4560, 5245, 2570, colour(Palette::black));
-        c.lineTo(9500, 2570, colour(Palette::black));
-        c.line(5260, 4560, 9500, 4560, colour(Palette::white));
-        c.lineTo(9500, 2585, colour(Palette::white));
-        c.setCurrentY(100);
-        sayLines(c, T::cutPage13Head());
-        gap(c, 300);
-        exampleData(c, 5500);
-        gap(c, 300);
-        say(c, T::kLookUp, Palette::black);
-        gap(c, 150);
-        say(c, T::kClickVerder, Palette::black);
-        break;
-    case 14:
-        c.setCurrentY(500);
-        exampleData(c, kColumn);
-        gap(c, 300);
-        say(c, T::kIfRight, Palette::black);
-        gap(c, 200);
-        c.setFontSize(18);
-        say(c, T::k100, Palette::black);
-        c.setFontSize(12);
-        gap(c, 200);
-        say(c, T::kFound, Palette::black);
-        c.setDrawWidth(2);
-        c.line(3900, 300, 7650, 300, colour(Palette::yellow));
-        c.lineTo(7650, 480, colour(Palette::yellow));
-        c.line(9200, 1150, 9420, 1150, colour(Palette::yellow));
-        c.lineTo(9420, 5835, colour(Palette::yellow));
-        c.lineTo(1515, 5835, colour(Palette::yellow));
-        c.lineTo(1515, 5700, colour(Palette::yellow));
-        c.lineTo(660, 5700, colour(Palette::yellow));
-        c.line(7320, 2010, 7320, 1900, colour(Palette::yellow));
-        c.lineTo(3075, 1900, colour(Palette::yellow));
-        c.lineTo(3075, 1350, colour(Palette::yellow));
-        c.line(8190, 1500, 8190, 1400, colour(Palette::yellow));
-        c.lineTo(3800, 1400, colour(Palette::yellow));
-        c.lineTo(3225, 855, colour(Palette::yellow));
-        c.setDrawWidth(1);
-        c.setForeColor(colour(Palette::black));
-        break;
-    case 15: {
-        s.Command2->setEnabled(false);
-        s.setBackColor(colour(Palette::black));
-        c.cls();
-        s.drawButtonBar();
-        c.setCurrentX(1000);
-        c.setCurrentY(100);
-        c.setFontSize(16);
-        say(c, T::kSumTitle, Palette::white, 1000);
-        c.setFontSize(12);
-        gap(c, 450);
-        say(c, T::kSumIntro, Palette::lightGrey, 100);
-        gap(c, 450);
-        c.setCurrentX(100);
-        sayOn(c, T::kSumDe, Palette::white);
-        sayOn(c, T::kSumSnij, Palette::lightCyan);
-        say(c, T::kSumIs, Palette::white, c.currentX());
-        gap(c, 200);
-        c.setCurrentX(100);
-        sayOn(c, T::kSumBy, Palette::white);
-        // The first factor stays on the line of the text before it.
-        for (const T::Line& l : T::sumFactors())
-            say(c, l.text, Palette(l.ink), 5200);
-        gap(c, 200);
-        c.setCurrentX(100);
-        sayOn(c, T::kSumS235, Palette::lightCyan);
-        squared(c, T::kSumS235Text, Palette::white);
-        gap(c, 195);
-        c.setCurrentX(100);
-        sayOn(c, T::kSumFe420, Palette::lightCyan);
-        squared(c, T::kSumFe420Text, Palette::white);
-        gap(c, 195);
-        c.setCurrentX(100);
-        sayOn(c, T::kSumEn, Palette::white);
-        sayOn(c, T::kSumFe690, Palette::lightCyan);
-        squared(c, T::kSumFe690Text, Palette::white);
-        gap(c, 345);
-        c.setCurrentX(100);
-        sayOn(c, T::kSumRough, Palette::lightCyan);
-        say(c, T::kSumRough1, Palette::white, 2000);
-        say(c, T::kSumRough2, Palette::white, 2000);
-        gap(c, 200);
-        c.setCurrentX(100);
-        sayOn(c, T::kSumFinish, Palette::lightCyan);
-        say(c, T::kSumFinish1, Palette::white, 2000);
-        say(c, T::kSumFinish2, Palette::white, 2000);
-        break;
-    }
-    case 16:
-        handOver(s);
-        break;
-    default:
-        break;
-    }
-    s.pageDrawn();
+void LessonCuttingSpeed::drawPage(viewer::PageContext& ctx)
+{
+    SpeedScreen& s = ctx.host<SpeedScreen>();
+    Page p {ctx, s, s.canvas(), s.toolMaterialChoice, s.roughFinishChoice};
+    const int page = ctx.page();
+    if (page >= 0 && page < int(std::size(kPages)))
+        kPages[page](p);
 }
 
 } // namespace speed

@@ -1,7 +1,7 @@
 #pragma once
 // The two lessons of the cutting-speed screen: the cutting-speed lesson
 // (code 1) and the Vdn lesson (code 3), with the drawings they share.
-#include "speed/speed_lesson.h"
+#include "viewer/chapter.h"
 
 #include <QRectF>
 
@@ -11,7 +11,8 @@ class Canvas;
 
 namespace speed {
 
-// Registers both lessons with the screen for the run.
+// Registers both lessons in the chapter registry, as LessonCuttingSpeed and
+// LessonVdnDiagram.
 void registerSpeedLessons();
 
 // --- the drawings ---
@@ -36,17 +37,25 @@ Verdict judgeVdnExercise2(int v);
 // 2 the speed line, 3 both. Right is what judgeVdnExercise3 calls right.
 int vdnExercise3Errors(int h, int v);
 
-class LessonCuttingSpeed : public SpeedLesson {
+// The cutting-speed lesson (code 1): one function per page; the choices
+// of pages 4 and 6 step it from the screen's other controls.
+class LessonCuttingSpeed : public viewer::Chapter {
 public:
-    void showPage(SpeedScreen& screen) override;
-    void drawFigure(SpeedFigure f, SpeedScreen& screen) override;
-    void tick(SpeedScreen& screen) override;
+    void drawPage(viewer::PageContext& ctx) override;
+    void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
+    void beforeWipe(viewer::PageContext& ctx) override;
+    void afterWipe(viewer::PageContext& ctx) override;
+    // The blinking mark of the table pages 7 to 10.
+    void tick(viewer::PageContext& ctx) override;
 };
 
-class LessonVdnDiagram : public SpeedLesson {
+// The Vdn lesson (code 3): one function per page; the exercises read the
+// screen's scroll bars.
+class LessonVdnDiagram : public viewer::Chapter {
 public:
-    void showPage(SpeedScreen& screen) override;
-    void drawFigure(SpeedFigure f, SpeedScreen& screen) override;
+    void drawPage(viewer::PageContext& ctx) override;
+    void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
+    void afterWipe(viewer::PageContext& ctx) override;
 };
 
 } // namespace speed

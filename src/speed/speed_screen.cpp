@@ -2,7 +2,6 @@
 
 #include "speed/help_panels.h"
 #include "speed/speed_help.h"
-#include "speed/speed_lesson.h"
 #include "speed/speed_texts.h"
 
 #include "content/speed_tables.h"
@@ -13,9 +12,11 @@
 #include "state/shared_texts.h"
 #include "ui/button_captions.h"
 #include "ui/controls.h"
-#include "ui/later_notice.h"
 #include "ui/palette.h"
 #include "ui/stage.h"
+#include "viewer/chapter.h"
+#include "viewer/chapter_registry.h"
+#include "viewer/chapter_runner.h"
 
 namespace speed {
 
@@ -43,9 +44,9 @@ bool isTableChapter(int lesson)
 std::optional<PanelWipe> panelWipe(WipeKind kind, int page)
 {
     switch (kind) {
-    case WipeKind::Verder:
-    case WipeKind::Terug: {
-        const bool forward = kind == WipeKind::Verder;
+    case WipeKind::Forward:
+    case WipeKind::Back: {
+        const bool forward = kind == WipeKind::Forward;
         double top;
         bool bar;
         if (inRange(page, 0, 6) || inRange(page, 12, 14)) {
@@ -61,11 +62,12 @@ std::optional<PanelWipe> panelWipe(WipeKind kind, int page)
                                           : ui::WipeBand {kPanelLeft, kPanelRight, top, 6570, 15};
         return PanelWipe {band, colour(Palette::darkGrey), colour(Palette::lightGrey), bar};
     }
-    case WipeKind::VerderVdn:
-    case WipeKind::TerugVdn:
+    case WipeKind::ForwardVdn:
+    case WipeKind::BackVdn:
         if (inRange(page, 1, 5)) {
-            const ui::WipeBand band = kind == WipeKind::VerderVdn ? ui::WipeBand {kPanelLeft, kPanelRight, 6570, 0, 15}
-                                                                  : ui::WipeBand {kPanelLeft, kPanelRight, 0, 6570, 15};
+            const ui::WipeBand band = kind == WipeKind::ForwardVdn
+                ? ui::WipeBand {kPanelLeft, kPanelRight, 6570, 0, 15}
+                : ui::WipeBand {kPanelLeft, kPanelRight, 0, 6570, 15};
             return PanelWipe {band, kWindowFrame, colour(Palette::black), false};
         }
         if (inRange(page, 6, 20))
@@ -83,7 +85,13 @@ SpeedScreen::SpeedScreen()
     c.setFontName(QStringLiteral("MS Sans Serif"));
     c.setFontBold(true);
     c.setFontSize(8.25);
+    addButtons();
+    addBoxesAndBars();
+    connectHandlers();
+}
 
+void SpeedScreen::addButtons()
+{
     struct ButtonLayout {
         ui::CommandButton** field;
         const char* name;
@@ -92,62 +100,68 @@ SpeedScreen::SpeedScreen()
         int tab;
     };
     const ButtonLayout buttons[] = {
-        {&Command1, "Command1", ui::captions::kNext, 5160, 6720, 975, 375, 0},
-        {&Command2, "Command2", ui::captions::kBack, 6120, 6720, 975, 375, 4},
-        {&Command3, "Command3", ui::captions::kHelp, 7080, 6720, 975, 375, 5},
-        {&Command4, "Command4", ui::captions::kPreviousMenu, 8040, 6720, 1455, 375, 6},
-        {&Command5, "Command5", texts::kCommand5, 2520, 2640, 2175, 495, 7},
-        {&Command6, "Command6", texts::kCommand6, 2520, 5640, 2175, 495, 8},
+        {&nextButton, "Command1", ui::captions::kNext, 5160, 6720, 975, 375, 0},
+        {&backButton, "Command2", ui::captions::kBack, 6120, 6720, 975, 375, 4},
+        {&helpButton, "Command3", ui::captions::kHelp, 7080, 6720, 975, 375, 5},
+        {&previousMenuButton, "Command4", ui::captions::kPreviousMenu, 8040, 6720, 1455, 375, 6},
+        {&roughingButton, "Command5", texts::kRoughingButtonCaption, 2520, 2640, 2175, 495, 7},
+        {&finishingButton, "Command6", texts::kFinishingButtonCaption, 2520, 5640, 2175, 495, 8},
     };
     for (const ButtonLayout& b : buttons) {
         *b.field = addButton(QString::fromLatin1(b.name), b.left, b.top, b.width, b.height, b.caption.toString());
         (*b.field)->setFont(QStringLiteral("Arial"), 8.25, true);
         (*b.field)->setTabIndex(b.tab);
     }
-    Command5->setVisible(false);
-    Command6->setVisible(false);
+    roughingButton->setVisible(false);
+    finishingButton->setVisible(false);
+}
 
+void SpeedScreen::addBoxesAndBars()
+{
     // The diagram box lies under the two line boxes.
-    Picture3 = addPictureBox(QStringLiteral("Picture3"), 4080, 480, 255, 2055);
-    Picture3->setTabIndex(1);
-    Picture1 = addPictureBox(QStringLiteral("Picture1"), 480, 600, 2055, 735);
-    Picture1->setTabIndex(2);
-    Picture2 = addPictureBox(QStringLiteral("Picture2"), 480, 1560, 2055, 735);
-    Picture2->setTabIndex(3);
-    Picture4 = addPictureBox(QStringLiteral("Picture4"), 4560, 480, 255, 2055);
-    Picture4->setTabIndex(9);
-    for (ui::PictureBox* p : {Picture1, Picture2, Picture3, Picture4})
+    diagramBox = addPictureBox(QStringLiteral("Picture3"), 4080, 480, 255, 2055);
+    diagramBox->setTabIndex(1);
+    speedLineBox = addPictureBox(QStringLiteral("Picture1"), 480, 600, 2055, 735);
+    speedLineBox->setTabIndex(2);
+    diameterLineBox = addPictureBox(QStringLiteral("Picture2"), 480, 1560, 2055, 735);
+    diameterLineBox->setTabIndex(3);
+    spareBox = addPictureBox(QStringLiteral("Picture4"), 4560, 480, 255, 2055);
+    spareBox->setTabIndex(9);
+    for (ui::PictureBox* p : {speedLineBox, diameterLineBox, diagramBox, spareBox})
         p->setVisible(false);
 
-    HScroll1 = addHScrollBar(QStringLiteral("HScroll1"), 7920, 6120, 1215, 255);
-    HScroll1->setMax(3);
-    HScroll1->setTabIndex(10);
-    HScroll1->setVisible(false);
-    VScroll1 = addVScrollBar(QStringLiteral("VScroll1"), 9120, 5160, 255, 1215);
-    VScroll1->setMax(13);
-    VScroll1->setLargeChange(5);
-    VScroll1->setTabIndex(11);
-    VScroll1->setVisible(false);
-    Timer1 = addTimer(QStringLiteral("Timer1"), 1000, false);
+    columnBar = addHScrollBar(QStringLiteral("HScroll1"), 7920, 6120, 1215, 255);
+    columnBar->setMax(3);
+    columnBar->setTabIndex(10);
+    columnBar->setVisible(false);
+    rowBar = addVScrollBar(QStringLiteral("VScroll1"), 9120, 5160, 255, 1215);
+    rowBar->setMax(13);
+    rowBar->setLargeChange(5);
+    rowBar->setTabIndex(11);
+    rowBar->setVisible(false);
+    blinkTimer = addTimer(QStringLiteral("Timer1"), 1000, false);
+}
 
-    onActivate = [this] { Form_Activate(); };
-    onPaint = [this] { Form_Paint(); };
-    Command1->onClick = [this] { Command1_Click(); };
-    Command2->onClick = [this] { Command2_Click(); };
-    Command3->onClick = [this] { Command3_Click(); };
-    Command4->onClick = [this] { Command4_Click(); };
-    Command5->onClick = [this] { Command5_Click(); };
-    Command6->onClick = [this] { Command6_Click(); };
-    Picture1->onClick = [this] { Picture1_Click(); };
-    Picture2->onClick = [this] { Picture2_Click(); };
-    HScroll1->onChange = [this] { HScroll1_Change(); };
-    VScroll1->onChange = [this] { VScroll1_Change(); };
-    Timer1->onTimer = [this] { Timer1_Timer(); };
+void SpeedScreen::connectHandlers()
+{
+    onActivate = [this] { activate(); };
+    onPaint = [this] { paint(); };
+    nextButton->onClick = [this] { onNextClicked(); };
+    backButton->onClick = [this] { onBackClicked(); };
+    helpButton->onClick = [this] { onHelpClicked(); };
+    previousMenuButton->onClick = [this] { onPreviousMenuClicked(); };
+    roughingButton->onClick = [this] { onRoughingClicked(); };
+    finishingButton->onClick = [this] { onFinishingClicked(); };
+    speedLineBox->onClick = [this] { onSpeedLineBoxClicked(); };
+    diameterLineBox->onClick = [this] { onDiameterLineBoxClicked(); };
+    columnBar->onChange = [this] { onColumnBarChanged(); };
+    rowBar->onChange = [this] { onRowBarChanged(); };
+    blinkTimer->onTimer = [this] { onBlinkTimer(); };
 }
 
 // --- activation, paint and redraw ---
 
-void SpeedScreen::Form_Activate()
+void SpeedScreen::activate()
 {
     ui::BusyScope busy(*this);
     // Every activation draws the whole page, so a chapter opened again is
@@ -160,7 +174,7 @@ void SpeedScreen::Form_Activate()
     holdPaints();
 }
 
-void SpeedScreen::Form_Paint()
+void SpeedScreen::paint()
 {
     if (!paintsHeld_)
         RedrawPage();
@@ -172,7 +186,7 @@ void SpeedScreen::panelAsEntered()
     const int lesson = state::session().lesson;
     if (lesson != 1 && lesson != 3)
         return;
-    const auto wipe = panelWipe(lesson == 1 ? WipeKind::Verder : WipeKind::VerderVdn, currentPage_);
+    const auto wipe = panelWipe(lesson == 1 ? WipeKind::Forward : WipeKind::ForwardVdn, currentPage_);
     if (!wipe)
         return;
     const ui::WipeBand& b = wipe->band;
@@ -201,8 +215,8 @@ void SpeedScreen::RedrawPage()
             break;
         case 4:
             VdnDiagram();
-            Picture1->cls();
-            Picture2->cls();
+            speedLineBox->cls();
+            diameterLineBox->cls();
             VdnDiagramHelpPanel(c);
             break;
         case 5:
@@ -233,16 +247,15 @@ void SpeedScreen::RedrawPage()
 
 void SpeedScreen::drawLessonPage(int lesson, int page)
 {
-    SpeedLesson* l = speedLesson(lesson);
-    if (!l) {
-        showNotice();
-        return;
-    }
+    const viewer::ChapterRow& row = *viewer::speedChapterRow(lesson);
+    viewer::Chapter& chapter = registeredChapter(row);
+    viewer::PageContext ctx(*this, row);
+    using E = viewer::Element;
     if (lesson == 3) {
-        l->showPage(*this);
+        runChapter();
         drawButtonBar();
         if (inRange(page, 1, 2))
-            l->drawFigure(SpeedFigure::WorkpieceDrawing, *this);
+            chapter.drawElement(E::WorkpieceDrawing, ctx);
         else if (inRange(page, 3, 4)) {
             TurnMillSpeedTable();
             DrawTableBars();
@@ -253,12 +266,12 @@ void SpeedScreen::drawLessonPage(int lesson, int page)
         return;
     }
     if (inRange(page, 0, 3))
-        l->drawFigure(SpeedFigure::WorkpieceDrawing, *this);
+        chapter.drawElement(E::WorkpieceDrawing, ctx);
     else if (inRange(page, 5, 6))
-        l->drawFigure(SpeedFigure::RoughFinishSketch, *this);
+        chapter.drawElement(E::RoughFinishSketch, ctx);
     else if (inRange(page, 7, 11)) {
         TurnMillSpeedTable();
-        l->drawFigure(SpeedFigure::SpeedSettingsPanel, *this);
+        chapter.drawElement(E::SpeedSettingsPanel, ctx);
         if (page == 11)
             chosenCellMarks();
     } else if (inRange(page, 12, 14)) {
@@ -307,30 +320,30 @@ void SpeedScreen::TurnMillSpeedTable()
     blinkPhase = 0;
 }
 
-void SpeedScreen::VdnDiagram() { content::VdnDiagram(Picture3->canvas()); }
+void SpeedScreen::VdnDiagram() { content::VdnDiagram(diagramBox->canvas()); }
 
 void SpeedScreen::ShowPageContent()
 {
     const int lesson = state::session().lesson;
-    if (lesson == 1 || lesson == 3) {
-        if (SpeedLesson* l = speedLesson(lesson))
-            l->showPage(*this);
-        else
-            showNotice();
-    } else if (lesson == 4) {
+    if (lesson == 1 || lesson == 3)
+        runChapter();
+    else if (lesson == 4)
         VdnDiagram();
-    }
 }
 
-void SpeedScreen::showNotice()
+viewer::Chapter& SpeedScreen::registeredChapter(const viewer::ChapterRow& row)
 {
-    ui::Canvas& c = canvas();
-    const double size = c.fontSize();
-    ui::drawLaterNotice(c, false);
-    c.setFontName(QStringLiteral("MS Sans Serif"));
-    c.setFontBold(true);
-    c.setFontSize(size);
-    c.setForeColor(colour(Palette::black));
+    // The program registers both lessons before any screen exists.
+    viewer::Chapter* chapter = viewer::ChapterRegistry::instance().find(row.procedure);
+    Q_ASSERT_X(chapter, "SpeedScreen", "the lesson's chapter is not registered");
+    return *chapter;
+}
+
+void SpeedScreen::runChapter()
+{
+    const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().lesson);
+    Q_ASSERT(row);
+    viewer::ChapterRunner(*this).call(*row, registeredChapter(*row));
 }
 
 // --- wipes ---
@@ -346,49 +359,57 @@ void SpeedScreen::runWipe(WipeKind kind)
         drawButtonBar();
 }
 
-void SpeedScreen::Verder() { runWipe(WipeKind::Verder); }
-
-void SpeedScreen::Terug()
+void SpeedScreen::wipe(viewer::WipeStyle style, viewer::WipeKind kind)
 {
-    canvas().setFontSize(12);
-    canvas().setForeColor(colour(Palette::black));
-    runWipe(WipeKind::Terug);
+    const bool back = kind == viewer::WipeKind::Back;
+    if (style == viewer::WipeStyle::VdnPanel) {
+        runWipe(back ? WipeKind::BackVdn : WipeKind::ForwardVdn);
+        return;
+    }
+    if (back) {
+        canvas().setFontSize(12);
+        canvas().setForeColor(colour(Palette::black));
+    }
+    runWipe(back ? WipeKind::Back : WipeKind::Forward);
 }
 
-void SpeedScreen::VerderVdn() { runWipe(WipeKind::VerderVdn); }
-void SpeedScreen::TerugVdn() { runWipe(WipeKind::TerugVdn); }
+void SpeedScreen::setBackEnabled(bool enabled) { backButton->setEnabled(enabled); }
+
+void SpeedScreen::resumeAt(int page)
+{
+    openAt(page);
+    releasePaints();
+}
 
 // --- buttons ---
 
-void SpeedScreen::Command1_Click()
+void SpeedScreen::onNextClicked()
 {
     if (busy())
         return;
     ui::BusyScope guard(*this);
     step(1);
-    ShowPageContent();
 }
 
-void SpeedScreen::Command2_Click()
+void SpeedScreen::onBackClicked()
 {
     if (busy())
         return;
     ui::BusyScope guard(*this);
     if (currentPage_ > 0) {
         step(-1);
-        ShowPageContent();
         return;
     }
     platform::dialogs().msgBox(
         texts::kBeginOfChapter.toString(), platform::MsgBox::Critical, texts::kCannotGoBack.toString());
 }
 
-void SpeedScreen::Command3_Click()
+void SpeedScreen::onHelpClicked()
 {
     if (busy())
         return;
     ui::BusyScope guard(*this);
-    const HelpChoices choices {roughFinishChoice, toolMaterialChoice, HScroll1->value(), VScroll1->value()};
+    const HelpChoices choices {roughFinishChoice, toolMaterialChoice, columnBar->value(), rowBar->value()};
     const HelpMessage m = speedHelp(state::session().lesson, currentPage_, choices);
     platform::dialogs().msgBox(m.text(), m.style, m.title);
     switch (m.drawing) {
@@ -404,7 +425,7 @@ void SpeedScreen::Command3_Click()
         break;
     }
     case HelpDrawing::BluePath: {
-        ui::Canvas& c = Picture3->canvas();
+        ui::Canvas& c = diagramBox->canvas();
         c.setDrawWidth(2);
         c.setAutoRedraw(false);
         c.line(1430, 2860, 1670, 3060, colour(Palette::lightBlue));
@@ -416,7 +437,7 @@ void SpeedScreen::Command3_Click()
     }
 }
 
-void SpeedScreen::Command4_Click()
+void SpeedScreen::onPreviousMenuClicked()
 {
     if (busy())
         return;
@@ -430,12 +451,11 @@ void SpeedScreen::Command4_Click()
             texts::kLeaveTitle.toString());
         if (answer != platform::MsgBox::Yes)
             return;
-        Command1->setEnabled(true);
-        if (auto* subMenu = stage() ? stage()->offered<ui::SubMenuIntents>() : nullptr)
-            subMenu->resetHelp();
+        nextButton->setEnabled(true);
+        stage()->intent<ui::SubMenuIntents>().resetHelp();
         openAt(0);
         releasePaints();
-        Timer1->setEnabled(false);
+        blinkTimer->setEnabled(false);
         hide();
         return;
     }
@@ -454,18 +474,20 @@ void SpeedScreen::choose(bool tool, int value)
     ui::BusyScope guard(*this);
     (tool ? toolMaterialChoice : roughFinishChoice) = value;
     step(1);
-    ShowPageContent();
 }
 
-void SpeedScreen::Command5_Click() { choose(false, 0); }
-void SpeedScreen::Command6_Click() { choose(false, 1); }
-void SpeedScreen::Picture1_Click() { choose(true, 1); }
-void SpeedScreen::Picture2_Click() { choose(true, 0); }
+void SpeedScreen::onRoughingClicked() { choose(false, 0); }
+void SpeedScreen::onFinishingClicked() { choose(false, 1); }
+void SpeedScreen::onSpeedLineBoxClicked() { choose(true, 1); }
+void SpeedScreen::onDiameterLineBoxClicked() { choose(true, 0); }
 
-void SpeedScreen::Timer1_Timer()
+void SpeedScreen::onBlinkTimer()
 {
-    if (SpeedLesson* l = speedLesson(state::session().lesson))
-        l->tick(*this);
+    const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().lesson);
+    if (!row)
+        return;
+    viewer::PageContext ctx(*this, *row);
+    registeredChapter(*row).tick(ctx);
 }
 
 // --- the selection on the tables ---
@@ -473,84 +495,84 @@ void SpeedScreen::Timer1_Timer()
 void SpeedScreen::DrawTableBars()
 {
     const int lesson = state::session().lesson;
-    const int h = HScroll1->value();
-    const int v = VScroll1->value();
+    const int h = columnBar->value();
+    const int v = rowBar->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
         content::xorBar(c, content::rowBar(v));
         const int subject = state::session().subject;
         if (subject != 3 && subject != 4)
             content::xorBar(c, content::columnBar(h));
-        lastHScrollValue = h;
-        lastVScrollValue = v;
+        lastColumnValue = h;
+        lastRowValue = v;
     } else if (lesson == 7) {
         c.setDrawWidth(2);
         content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
         content::drawRaisedFrame(c, content::reamerMaterialFrame(v));
         content::drawRaisedFrame(c, content::reamerHeadingFrame(h));
         c.setDrawWidth(1);
-        lastVScrollValue = v;
-        lastHScrollValue = h;
+        lastRowValue = v;
+        lastColumnValue = h;
     }
 }
 
-void SpeedScreen::HScroll1_Change()
+void SpeedScreen::onColumnBarChanged()
 {
     const int lesson = state::session().lesson;
     const int page = currentPage_;
-    const int h = HScroll1->value();
+    const int h = columnBar->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3) {
         if (page == 0 || page == 3 || page == 4) {
-            if (h != lastHScrollValue) {
-                content::xorBar(c, content::columnBar(lastHScrollValue));
+            if (h != lastColumnValue) {
+                content::xorBar(c, content::columnBar(lastColumnValue));
                 content::xorBar(c, content::columnBar(h));
             }
-            lastHScrollValue = h;
+            lastColumnValue = h;
         } else if (page == 7 || page == 13) {
-            Picture2->move(h, 500);
+            diameterLineBox->move(h, 500);
         }
     } else if (lesson == 4) {
-        Picture2->move(h, 500);
+        diameterLineBox->move(h, 500);
     } else if (lesson == 7) {
-        const int v = VScroll1->value();
+        const int v = rowBar->value();
         c.setDrawWidth(2);
-        content::removeFrame(c, content::reamerCellFrame(lastHScrollValue, v));
-        content::removeFrame(c, content::reamerHeadingFrame(lastHScrollValue));
+        content::removeFrame(c, content::reamerCellFrame(lastColumnValue, v));
+        content::removeFrame(c, content::reamerHeadingFrame(lastColumnValue));
         content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
         content::drawRaisedFrame(c, content::reamerHeadingFrame(h));
         c.setDrawWidth(1);
-        lastHScrollValue = h;
+        lastColumnValue = h;
     }
 }
 
-void SpeedScreen::VScroll1_Change()
+void SpeedScreen::onRowBarChanged()
 {
     const int lesson = state::session().lesson;
     const int page = currentPage_;
-    const int v = VScroll1->value();
+    const int v = rowBar->value();
     ui::Canvas& c = canvas();
     if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
         if (page == 0 || page == 3 || page == 4) {
-            if (v != lastVScrollValue) {
-                content::xorBar(c, content::rowBar(lastVScrollValue));
+            if (v != lastRowValue) {
+                content::xorBar(c, content::rowBar(lastRowValue));
                 content::xorBar(c, content::rowBar(v));
             }
-            lastVScrollValue = v;
+            lastRowValue = v;
         } else if (page == 7 || page == 9 || page == 13) {
-            Picture1->move(500, v);
+            speedLineBox->move(500, v);
         }
     } else if (lesson == 4) {
-        Picture1->move(500, v);
+        speedLineBox->move(500, v);
     } else if (lesson == 7) {
-        const int h = HScroll1->value();
+        const int h = columnBar->value();
         c.setDrawWidth(2);
-        content::removeFrame(c, content::reamerCellFrame(h, lastVScrollValue));
-        content::removeFrame(c, content::reamerMaterialFrame(lastVScrollValue));
+        content::removeFrame(c, content::reamerCellFrame(h, lastRowValue));
+        content::removeFrame(c, content::reamerMaterialFrame(lastRowValue));
         content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
         content::drawRaisedFrame(c, content::reamerMaterialFrame(v));
         c.setDrawWidth(1);
-        lastVScrollValue = v;
+        lastRowValue = v;
     }
 }
 
@@ -560,30 +582,30 @@ ui::Control* SpeedScreen::control(ui::SpeedControl which) const
 {
     using C = ui::SpeedControl;
     switch (which) {
-    case C::Command1:
-        return Command1;
-    case C::Command2:
-        return Command2;
-    case C::Command3:
-        return Command3;
-    case C::Command4:
-        return Command4;
-    case C::Command5:
-        return Command5;
-    case C::Command6:
-        return Command6;
-    case C::Picture1:
-        return Picture1;
-    case C::Picture2:
-        return Picture2;
-    case C::Picture3:
-        return Picture3;
-    case C::Picture4:
-        return Picture4;
-    case C::HScroll1:
-        return HScroll1;
-    case C::VScroll1:
-        return VScroll1;
+    case C::NextButton:
+        return nextButton;
+    case C::BackButton:
+        return backButton;
+    case C::HelpButton:
+        return helpButton;
+    case C::PreviousMenuButton:
+        return previousMenuButton;
+    case C::RoughingButton:
+        return roughingButton;
+    case C::FinishingButton:
+        return finishingButton;
+    case C::SpeedLineBox:
+        return speedLineBox;
+    case C::DiameterLineBox:
+        return diameterLineBox;
+    case C::DiagramBox:
+        return diagramBox;
+    case C::SpareBox:
+        return spareBox;
+    case C::ColumnBar:
+        return columnBar;
+    case C::RowBar:
+        return rowBar;
     }
     return nullptr;
 }
@@ -592,13 +614,13 @@ ui::PictureBox* SpeedScreen::box(int n) const
 {
     switch (n) {
     case 1:
-        return Picture1;
+        return speedLineBox;
     case 2:
-        return Picture2;
+        return diameterLineBox;
     case 3:
-        return Picture3;
+        return diagramBox;
     default:
-        return Picture4;
+        return spareBox;
     }
 }
 
@@ -609,14 +631,14 @@ void SpeedScreen::setSpeedEnabled(ui::SpeedControl which, bool enabled) { contro
 
 void SpeedScreen::setSpeedScrollRange(bool horizontal, std::span<const ui::ScrollWrite> writes)
 {
-    ui::ScrollBar::QuietScope quiet {horizontal ? HScroll1 : VScroll1};
+    ui::ScrollBar::QuietScope quiet {horizontal ? columnBar : rowBar};
     for (const ui::ScrollWrite& w : writes)
         setSpeedScroll(horizontal, w.field, w.value);
 }
 
 void SpeedScreen::setSpeedScroll(bool horizontal, ui::ScrollField field, int value)
 {
-    ui::ScrollBar* bar = horizontal ? HScroll1 : VScroll1;
+    ui::ScrollBar* bar = horizontal ? columnBar : rowBar;
     switch (field) {
     case ui::ScrollField::Min:
         bar->setMin(value);
@@ -668,11 +690,12 @@ void SpeedScreen::step(int by)
 {
     previousPage_ = currentPage_;
     currentPage_ += by;
+    ShowPageContent();
 }
 
 void SpeedScreen::setSpeedCaption(int button, QStringView caption)
 {
-    ui::CommandButton* b = button == 5 ? Command5 : button == 6 ? Command6 : nullptr;
+    ui::CommandButton* b = button == 5 ? roughingButton : button == 6 ? finishingButton : nullptr;
     if (b)
         b->setCaption(caption.toString());
 }

@@ -5,23 +5,27 @@
 // (the session's lesson) and the controls and shows the screen; activation draws
 // the page; the page buttons step the lessons; "Vorige Menu" leaves.
 //
-// | control           | role                                                     |
-// |-------------------|----------------------------------------------------------|
-// | Command1 "Verder" | next page                                                |
-// | Command2 "Terug"  | previous page                                            |
-// | Command3 "Help"   | help message of the chapter or page                      |
-// | Command4          | "Vorige Menu": back to the sub-menu                      |
-// | Command5, 6       | the lesson's choice buttons                              |
-// | HScroll1          | table column, or the diameter line of the Vdn diagram    |
-// | VScroll1          | table row, or the speed line of the Vdn diagram          |
-// | Picture1          | lesson picture; the green speed line of the diagram      |
-// | Picture2          | lesson picture; the yellow diameter line of the diagram  |
-// | Picture3          | the Vdn diagram's box                                    |
-// | Picture4          | kept hidden                                              |
-// | Timer1            | the lesson's blinking, 1000 ms, off at start             |
+// | role               | objectName | what it does                                          |
+// |--------------------|------------|-------------------------------------------------------|
+// | nextButton         | Command1   | "Verder": next page                                   |
+// | backButton         | Command2   | "Terug": previous page                                |
+// | helpButton         | Command3   | "Help": help message of the chapter or page           |
+// | previousMenuButton | Command4   | "Vorige Menu": back to the sub-menu                   |
+// | roughingButton     | Command5   | the cutting-speed lesson's choice "Voordraaien"       |
+// | finishingButton    | Command6   | the cutting-speed lesson's choice "Nadraaien"         |
+// | columnBar          | HScroll1   | table column, or the diameter line of the Vdn diagram |
+// | rowBar             | VScroll1   | table row, or the speed line of the Vdn diagram       |
+// | speedLineBox       | Picture1   | the green speed line of the diagram; the carbide tool |
+// |                    |            | of the lesson; the reamer table's picture             |
+// | diameterLineBox    | Picture2   | the yellow diameter line of the diagram; the          |
+// |                    |            | high-speed-steel tool of the lesson                   |
+// | diagramBox         | Picture3   | the Vdn diagram's box                                 |
+// | spareBox           | Picture4   | kept hidden                                           |
+// | blinkTimer         | Timer1     | the lesson's blinking, 1000 ms, off at start          |
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 #include "ui/wipe.h"
+#include "viewer/page_host.h"
 
 #include <QColor>
 
@@ -35,9 +39,15 @@ class ScrollBar;
 class Timer;
 } // namespace ui
 
+namespace viewer {
+class Chapter;
+}
+
 namespace speed {
 
-enum class WipeKind { Verder, Terug, VerderVdn, TerugVdn };
+// The panel wipes of the two lessons: forward and back, the cutting-speed
+// lesson's and the Vdn lesson's.
+enum class WipeKind { Forward, Back, ForwardVdn, BackVdn };
 
 // One wipe of the text panel: its band, its two pass colours and whether
 // the button bar is drawn after it.
@@ -50,38 +60,45 @@ struct PanelWipe {
 // The wipe of `kind` on `page`; none where the page is not wiped.
 std::optional<PanelWipe> panelWipe(WipeKind kind, int page);
 
-class SpeedScreen : public ui::Screen, public ui::SpeedIntents {
+class SpeedScreen : public ui::Screen, public ui::SpeedIntents, public viewer::PageHost {
 public:
     SpeedScreen();
 
-    ui::CommandButton* Command1;
-    ui::CommandButton* Command2;
-    ui::CommandButton* Command3;
-    ui::CommandButton* Command4;
-    ui::CommandButton* Command5;
-    ui::CommandButton* Command6;
-    ui::ScrollBar* HScroll1;
-    ui::ScrollBar* VScroll1;
-    ui::PictureBox* Picture1;
-    ui::PictureBox* Picture2;
-    ui::PictureBox* Picture3;
-    ui::PictureBox* Picture4;
-    ui::Timer* Timer1;
+    ui::CommandButton* nextButton;
+    ui::CommandButton* backButton;
+    ui::CommandButton* helpButton;
+    ui::CommandButton* previousMenuButton;
+    ui::CommandButton* roughingButton;
+    ui::CommandButton* finishingButton;
+    ui::ScrollBar* columnBar;
+    ui::ScrollBar* rowBar;
+    ui::PictureBox* speedLineBox;
+    ui::PictureBox* diameterLineBox;
+    ui::PictureBox* diagramBox;
+    ui::PictureBox* spareBox;
+    ui::Timer* blinkTimer;
 
     // Screen-level fields, kept for the whole run.
     int roughFinishChoice = 0; // the lesson's choice: 0 roughing, 1 finishing
     int toolMaterialChoice = 0; // 0 high-speed steel, 1 carbide
     int blinkPhase = 0; // the lesson timer's blink toggle
-    int lastHScrollValue = 0; // the values the selection on the screen was drawn at
-    int lastVScrollValue = 0;
+    int lastColumnValue = 0; // the values the selection on the screen was drawn at
+    int lastRowValue = 0;
 
-    // --- the page cursor of the open chapter ---
+    // --- the page cursor of the open chapter (PageHost) ---
     // The page on the screen or about to be drawn, from 0.
-    int currentPage() const { return currentPage_; }
+    int currentPage() const override { return currentPage_; }
     // The page the lesson drew last; 0 when the chapter was opened.
-    int previousPage() const { return previousPage_; }
+    int previousPage() const override { return previousPage_; }
     // The lesson has drawn the current page.
-    void pageDrawn() { previousPage_ = currentPage_; }
+    void pageDrawn() override { previousPage_ = currentPage_; }
+
+    // --- the rest of PageHost ---
+    ui::Screen& pageScreen() override { return *this; }
+    void wipe(viewer::WipeStyle style, viewer::WipeKind kind) override;
+    ui::PictureBox* picture(int n) const override { return box(n); }
+    void setBackEnabled(bool enabled) override;
+    void resumeAt(int page) override;
 
     // --- the paint hold ---
     // A lesson step that shows or hides controls keeps the page it drew:
@@ -96,10 +113,6 @@ public:
     // --- the page engine ---
     void RedrawPage();
     void ShowPageContent();
-    void Verder();
-    void Terug();
-    void VerderVdn();
-    void TerugVdn();
     void DrawTableBars();
     // The filled box of the button bar under the page buttons.
     void drawButtonBar();
@@ -108,18 +121,18 @@ public:
     void VdnDiagram();
 
     // --- handlers, public so the lessons and tests reach them as the user does ---
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    // The cutting-speed lesson's choices: roughing (5) or finishing (6), and
-    // on page 4 the carbide (Picture1) or high-speed-steel (Picture2) tool.
-    void Command5_Click();
-    void Command6_Click();
-    void Picture1_Click();
-    void Picture2_Click();
-    void HScroll1_Change();
-    void VScroll1_Change();
+    void onNextClicked();
+    void onBackClicked();
+    void onHelpClicked();
+    void onPreviousMenuClicked();
+    // The cutting-speed lesson's choices: roughing or finishing, and on page
+    // 4 the carbide (speedLineBox) or high-speed-steel (diameterLineBox) tool.
+    void onRoughingClicked();
+    void onFinishingClicked();
+    void onSpeedLineBoxClicked();
+    void onDiameterLineBoxClicked();
+    void onColumnBarChanged();
+    void onRowBarChanged();
 
     // --- SpeedIntents ---
     void setSpeedBackground(int colour) override;
@@ -134,17 +147,23 @@ public:
     void openAt(int page) override;
 
 private:
-    // The chapter steps `by` pages from the current one.
+    // The controls in the order they stack, and their handlers.
+    void addButtons();
+    void addBoxesAndBars();
+    void connectHandlers();
+    // The chapter steps `by` pages from the current one and draws the page.
     void step(int by);
-    void Form_Activate();
-    void Form_Paint();
+    // The open lesson's chapter through the chapter runner.
+    void runChapter();
+    viewer::Chapter& registeredChapter(const viewer::ChapterRow& row);
+    void activate();
+    void paint();
     void drawLessonPage(int lesson, int page);
     void chosenCellMarks();
     void dataBox(QStringView diameter, QStringView speed);
     void panelAsEntered();
     void runWipe(WipeKind kind);
-    void showNotice();
-    void Timer1_Timer();
+    void onBlinkTimer();
     void choose(bool tool, int value);
     ui::Control* control(ui::SpeedControl c) const;
     ui::PictureBox* box(int n) const;

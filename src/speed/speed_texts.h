@@ -13,8 +13,10 @@
 namespace speed::texts {
 
 inline constexpr QStringView kCaption = u"V.d.n. Diagram.";
-inline constexpr QStringView kCommand5 = u"Command5";
-inline constexpr QStringView kCommand6 = u"Command6";
+// The choice buttons show their own control names until the cutting-speed
+// lesson gives them "Voordraaien" and "Nadraaien".
+inline constexpr QStringView kRoughingButtonCaption = u"Command5";
+inline constexpr QStringView kFinishingButtonCaption = u"Command6";
 
 // --- help panels ---
 std::span<const QStringView> tableHelpPanelLines(); // 9 lines, the first the title

@@ -6,8 +6,8 @@
 
 #include "ui/canvas.h"
 #include "ui/controls.h"
-#include "ui/hand_over.h"
 #include "ui/palette.h"
+#include "viewer/chapter_registry.h"
 
 namespace speed {
 
@@ -67,10 +67,18 @@ void textFrom(ui::Canvas& c, double x, double y)
     c.setCurrentY(y);
 }
 
-void fout(ui::Canvas& c)
+// Lines of a diagram page in the text column under the data box.
+void columnText(ui::Canvas& c, T::Lines lines)
+{
+    textFrom(c, kDiagramColumn, 1400);
+    sayLines(c, lines, kDiagramColumn);
+}
+
+// The big yellow heading of a wrong answer.
+void printWrongHeading(ui::Canvas& c)
 {
     c.setFontSize(18);
-    say(c, T::kFout, Palette::yellow, kDiagramColumn);
+    say(c, T::kWrong, Palette::yellow, kDiagramColumn);
     c.setFontSize(12);
     c.setForeColor(colour(Palette::lightCyan));
 }
@@ -91,15 +99,15 @@ void givenPanel(ui::Canvas& c, bool second)
 // line positions; the change handlers stay quiet while they are written.
 void tableMode(SpeedScreen& s)
 {
-    ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
-    s.HScroll1->setLargeChange(1);
-    s.HScroll1->setMax(3);
-    s.HScroll1->setSmallChange(1);
-    s.HScroll1->setMin(0);
-    s.VScroll1->setLargeChange(5);
-    s.VScroll1->setMax(13);
-    s.VScroll1->setSmallChange(1);
-    s.VScroll1->setMin(0);
+    ui::ScrollBar::QuietScope quiet {s.columnBar, s.rowBar};
+    s.columnBar->setLargeChange(1);
+    s.columnBar->setMax(3);
+    s.columnBar->setSmallChange(1);
+    s.columnBar->setMin(0);
+    s.rowBar->setLargeChange(5);
+    s.rowBar->setMax(13);
+    s.rowBar->setSmallChange(1);
+    s.rowBar->setMin(0);
 }
 
 // The black line from the crossing down to the red line of 400; with the
@@ -107,7 +115,7 @@ void tableMode(SpeedScreen& s)
 // refresh of the box takes them away.
 void readingLines(SpeedScreen& s, bool blue)
 {
-    ui::Canvas& c = s.Picture3->canvas();
+    ui::Canvas& c = s.diagramBox->canvas();
     c.setDrawWidth(2);
     c.setAutoRedraw(false);
     c.line(1830, 3990, 1935, 4095, colour(Palette::black));
@@ -119,28 +127,26 @@ void readingLines(SpeedScreen& s, bool blue)
 
 void refreshLines(SpeedScreen& s)
 {
-    s.Picture3->refresh();
-    s.Picture1->setVisible(false);
-    s.Picture1->setVisible(true);
-    s.Picture2->setVisible(false);
-    s.Picture2->setVisible(true);
+    s.diagramBox->refresh();
+    s.speedLineBox->setVisible(false);
+    s.speedLineBox->setVisible(true);
+    s.diameterLineBox->setVisible(false);
+    s.diameterLineBox->setVisible(true);
 }
 
-void handOver(SpeedScreen& s)
+// Back from the speed line: its bar and line go.
+void hideSpeedLine(SpeedScreen& s)
 {
-    s.openAt(5);
-    s.releasePaints();
-    ui::toQuiz(s, 3);
+    s.rowBar->setVisible(false);
+    s.speedLineBox->setVisible(false);
 }
 
 void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
 {
-    if (from == 9) {
-        s.VScroll1->setVisible(false);
-        s.Picture1->setVisible(false);
-    }
-    s.HScroll1->setVisible(false);
-    const int v = s.HScroll1->value();
+    if (from == 9)
+        hideSpeedLine(s);
+    s.columnBar->setVisible(false);
+    const int v = s.columnBar->value();
     textFrom(c, kDiagramColumn, 1400);
     switch (judgeVdnExercise1(v)) {
     case Verdict::Right:
@@ -153,38 +159,38 @@ void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
         sayLines(c, T::vdnEx1Nearly(), kDiagramColumn);
         break;
     case Verdict::Wrong: {
-        fout(c);
+        printWrongHeading(c);
         sayLines(c, T::vdnEx1Wrong(), kDiagramColumn);
         // The line is put right; the bar's handler must not move it too.
-        ui::ScrollBar::QuietScope quiet {s.HScroll1};
-        s.HScroll1->setValue(1800);
+        ui::ScrollBar::QuietScope quiet {s.columnBar};
+        s.columnBar->setValue(1800);
         break;
     }
     }
     sayLines(c, T::vdnEx1Always(), kDiagramColumn);
     s.holdPaints();
-    s.Picture2->move(s.HScroll1->value(), 500);
+    s.diameterLineBox->move(s.columnBar->value(), 500);
 }
 
 void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
 {
     if (from == 11)
         refreshLines(s);
-    s.VScroll1->setVisible(false);
-    const int v = s.VScroll1->value();
+    s.rowBar->setVisible(false);
+    const int v = s.rowBar->value();
     textFrom(c, kDiagramColumn, 1400);
     if (judgeVdnExercise2(v) == Verdict::Right) {
         say(c, T::kRightFirst, Palette::lightCyan, kDiagramColumn);
         sayLines(c, T::vdnEx2Right(), kDiagramColumn);
         gap(c, 150);
     } else {
-        fout(c);
+        printWrongHeading(c);
         sayLines(c, T::vdnEx2Wrong(), kDiagramColumn);
-        s.VScroll1->setValue(3960);
+        s.rowBar->setValue(3960);
     }
     sayLines(c, T::vdnEx2Always(), kDiagramColumn);
     s.holdPaints();
-    s.Picture1->move(500, s.VScroll1->value());
+    s.speedLineBox->move(500, s.rowBar->value());
 }
 
 void exercise3(SpeedScreen& s, ui::Canvas& c, int from)
@@ -192,10 +198,10 @@ void exercise3(SpeedScreen& s, ui::Canvas& c, int from)
     if (from == 15)
         refreshLines(s);
     s.holdPaints();
-    s.VScroll1->setVisible(false);
-    s.HScroll1->setVisible(false);
-    const int h = s.HScroll1->value();
-    const int v = s.VScroll1->value();
+    s.rowBar->setVisible(false);
+    s.columnBar->setVisible(false);
+    const int h = s.columnBar->value();
+    const int v = s.rowBar->value();
     const int errors = judgeVdnExercise3(h, v) ? 0 : vdnExercise3Errors(h, v);
     textFrom(c, kDiagramColumn, 1400);
     switch (errors) {
@@ -209,288 +215,386 @@ void exercise3(SpeedScreen& s, ui::Canvas& c, int from)
         sayLines(c, T::vdnEx3Speed(), kDiagramColumn);
         break;
     default:
-        fout(c);
+        printWrongHeading(c);
         sayLines(c, T::vdnEx3Both(), kDiagramColumn);
         break;
     }
     if (errors != 0)
-        s.Command1->setEnabled(false);
+        s.nextButton->setEnabled(false);
 }
 
 } // namespace
 
-void LessonVdnDiagram::drawFigure(SpeedFigure f, SpeedScreen& s)
+namespace {
+
+// What a page function of the lesson works with.
+struct Page {
+    viewer::PageContext& ctx;
+    SpeedScreen& s;
+    ui::Canvas& c;
+};
+
+// The workshop drawing on a white left half.
+void drawingOnWhite(ui::Canvas& c)
 {
-    if (f == SpeedFigure::WorkpieceDrawing)
-        WorkpieceDrawing(s.canvas(), 3);
+    c.line(0, 0, 5100, 7500, colour(Palette::white), ui::BoxKind::BoxFilled);
+    WorkpieceDrawing(c, 3);
+    c.setForeColor(colour(Palette::lightCyan));
 }
 
-void LessonVdnDiagram::showPage(SpeedScreen& s)
-{
-    ui::Canvas& c = s.canvas();
-    const int page = s.currentPage();
-    const int from = s.previousPage();
-    const bool back = from > page;
-    const bool forward = from < page;
+// --- named steps of arriving from a neighbour ---
 
-    if (back)
-        s.TerugVdn();
-    else if (forward) {
-        if (page == 1)
-            c.line(5115, 0, 9600, 6570, colour(Palette::black), ui::BoxKind::BoxFilled);
-        else
-            s.VerderVdn();
+// Back from the table: the drawing returns and the bars go.
+void drawingBackFromTable(Page& p)
+{
+    drawingOnWhite(p.c);
+    p.s.nextButton->setEnabled(true);
+    p.s.rowBar->setVisible(false);
+    p.s.columnBar->setVisible(false);
+    p.s.holdPaints();
+}
+
+// On from the drawing: the bars and the table with its selection come.
+void tableAfterDrawing(Page& p)
+{
+    p.s.rowBar->setVisible(true);
+    p.s.columnBar->setVisible(true);
+    p.s.TurnMillSpeedTable();
+    p.s.DrawTableBars();
+    p.s.holdPaints();
+}
+
+// Back from the table's answer: the bars show again.
+void showTableBars(Page& p)
+{
+    p.s.rowBar->setVisible(true);
+    p.s.columnBar->setVisible(true);
+    p.s.holdPaints();
+}
+
+// Back from the diagram: the table returns with the selection of the answer.
+void tableBackFromDiagram(Page& p)
+{
+    SpeedScreen& s = p.s;
+    s.diagramBox->setVisible(false);
+    s.holdPaints();
+    s.TurnMillSpeedTable();
+    {
+        ui::ScrollBar::QuietScope quiet {s.columnBar, s.rowBar};
+        s.columnBar->setValue(1);
+        s.rowBar->setValue(1);
     }
+    s.DrawTableBars();
+}
+
+// On from the table's question: its bars go.
+void hideTableBars(Page& p)
+{
+    p.s.holdPaints();
+    p.s.rowBar->setVisible(false);
+    p.s.columnBar->setVisible(false);
+}
+
+// On from the table: the diagram comes.
+void diagramAfterTable(Page& p)
+{
+    p.c.cls();
+    p.s.diagramBox->setVisible(true);
+    p.s.holdPaints();
+    p.s.VdnDiagram();
+}
+
+// Back from the diameter line: its bar and line go.
+void hideDiameterLine(Page& p)
+{
+    p.s.columnBar->setVisible(false);
+    p.s.holdPaints();
+    p.s.diameterLineBox->setVisible(false);
+}
+
+// The bars' ranges to the diagram's line positions.
+void diagramMode(SpeedScreen& s)
+{
+    ui::ScrollBar::QuietScope quiet {s.columnBar, s.rowBar};
+    s.columnBar->setVisible(true);
+    s.columnBar->setLargeChange(150);
+    s.columnBar->setMin(500);
+    s.columnBar->setMax(5900);
+    s.columnBar->setSmallChange(15);
+    s.rowBar->setVisible(false);
+    s.rowBar->setLargeChange(150);
+    s.rowBar->setMin(500);
+    s.rowBar->setMax(5900);
+    s.rowBar->setSmallChange(15);
+    s.rowBar->setValue(900);
+}
+
+// Back from the first exercise's answer: the speed line starts again.
+void restartSpeedLine(Page& p)
+{
+    p.s.holdPaints();
+    p.s.rowBar->setValue(900);
+}
+
+// On from the first exercise: the speed line shows where its bar stands,
+// so what the pupil sees is what is judged.
+void showSpeedLine(Page& p)
+{
+    p.s.holdPaints();
+    p.s.speedLineBox->move(500, p.s.rowBar->value());
+    p.s.speedLineBox->setVisible(true);
+}
+
+// Back from the second example: the first one's data and lines return.
+void firstExampleBack(Page& p)
+{
+    SpeedScreen& s = p.s;
+    givenPanel(p.c, false);
+    p.c.setForeColor(colour(Palette::lightCyan));
+    s.columnBar->setVisible(false);
+    s.columnBar->setValue(1800);
+    s.diameterLineBox->move(s.columnBar->value(), 500);
+    s.rowBar->setVisible(false);
+    s.rowBar->setValue(3960);
+    s.speedLineBox->move(500, s.rowBar->value());
+    s.holdPaints();
+}
+
+// On from the first example: the second one's data, the reading lines gone.
+void secondExample(Page& p)
+{
+    givenPanel(p.c, true);
+    refreshLines(p.s);
+}
+
+// --- the pages ---
+
+void titlePage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    if (!p.ctx.repaint()) {
+        c.cls();
+        p.s.drawButtonBar();
+    }
+    textFrom(c, 100, 100);
+    c.setFontSize(18);
+    say(c, T::kVdnTitle, Palette::white, 100);
     c.setFontSize(12);
     c.setForeColor(colour(Palette::lightCyan));
+    gap(c, 300);
+    sayLines(c, T::vdnPage0(), 0);
+}
 
-    switch (page) {
-    case 0:
-        if (page != from) {
-            c.cls();
-            s.drawButtonBar();
-        }
-        textFrom(c, 100, 100);
-        c.setFontSize(18);
-        say(c, T::kVdnTitle, Palette::white, 100);
-        c.setFontSize(12);
-        c.setForeColor(colour(Palette::lightCyan));
-        gap(c, 300);
-        sayLines(c, T::vdnPage0(), 0);
-        break;
-    case 1:
-        if (forward) {
-            c.line(0, 0, 5100, 7500, colour(Palette::white), ui::BoxKind::BoxFilled);
-            WorkpieceDrawing(c, 3);
-            c.setForeColor(colour(Palette::lightCyan));
-        }
-        textFrom(c, 5300, 300);
-        sayLines(c, T::vdnPage1(), 5300);
-        break;
-    case 2:
-        if (back) {
-            c.line(0, 0, 5100, 7500, colour(Palette::white), ui::BoxKind::BoxFilled);
-            WorkpieceDrawing(c, 3);
-            c.setForeColor(colour(Palette::lightCyan));
-            s.Command1->setEnabled(true);
-            s.VScroll1->setVisible(false);
-            s.HScroll1->setVisible(false);
-            s.holdPaints();
-        }
-        textFrom(c, 5300, 300);
-        sayLines(c, T::vdnPage2(), 5300);
-        break;
-    case 3:
-        if (s.HScroll1->largeChange() != 1)
-            tableMode(s);
-        if (forward) {
-            s.VScroll1->setVisible(true);
-            s.HScroll1->setVisible(true);
-            s.TurnMillSpeedTable();
-            s.DrawTableBars();
-            s.holdPaints();
-        } else if (back) {
-            s.VScroll1->setVisible(true);
-            s.HScroll1->setVisible(true);
-            s.holdPaints();
-        }
-        textFrom(c, 5300, 300);
-        c.setFontSize(12);
-        sayLines(c, T::vdnPage3Head(), 5300);
-        gap(c, 150);
-        for (const T::Given& g : T::vdnPage3Given()) {
-            c.setCurrentX(5300);
-            c.setForeColor(colour(Palette::yellow));
-            c.printOn(g.label.toString());
-            c.tab(58);
-            c.print(g.value.toString());
-        }
-        sayLines(c, T::vdnPage3Tail(), 5300);
-        break;
-    case 4:
-        if (s.HScroll1->largeChange() != 1)
-            tableMode(s);
-        if (back) {
-            s.Picture3->setVisible(false);
-            s.holdPaints();
-            s.TurnMillSpeedTable();
-            {
-                ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
-                s.HScroll1->setValue(1);
-                s.VScroll1->setValue(1);
-            }
-            s.DrawTableBars();
-        } else if (forward) {
-            s.holdPaints();
-            s.VScroll1->setVisible(false);
-            s.HScroll1->setVisible(false);
-        }
-        textFrom(c, 5300, 300);
-        if (s.VScroll1->value() != 1 || s.HScroll1->value() != 1) {
-            sayLines(c, T::vdnPage4Wrong(), 5300);
-            s.HScroll1->setValue(1);
-            s.VScroll1->setValue(1);
-        } else {
-            sayLines(c, T::vdnPage4Right(), 5300);
-        }
-        break;
-    case 5:
-        if (forward) {
-            c.cls();
-            s.Picture3->setVisible(true);
-            s.holdPaints();
-            s.VdnDiagram();
-        }
-        textFrom(c, kDiagramColumn, 260);
-        sayLines(c, T::vdnPage5(), kDiagramColumn);
-        c.setForeColor(colour(Palette::lightCyan));
-        break;
-    case 6:
-        if (forward)
-            givenPanel(c, false);
-        else if (back) {
-            s.HScroll1->setVisible(false);
-            s.holdPaints();
-            s.Picture2->setVisible(false);
-        }
-        c.line(6400, 1315, 9600, 6570, colour(Palette::black), ui::BoxKind::BoxFilled);
-        c.setForeColor(colour(Palette::lightCyan));
-        textFrom(c, kDiagramColumn, 1400);
-        sayLines(c, T::vdnPage6Head(), kDiagramColumn);
-        say(c, T::kVdnNumbers, Palette::lightBlue, kDiagramColumn);
-        sayLines(c, T::vdnPage6Tail(), kDiagramColumn);
-        break;
-    case 7:
-        if (s.HScroll1->largeChange() != 150) {
-            ui::ScrollBar::QuietScope quiet {s.HScroll1, s.VScroll1};
-            s.HScroll1->setVisible(true);
-            s.HScroll1->setLargeChange(150);
-            s.HScroll1->setMin(500);
-            s.HScroll1->setMax(5900);
-            s.HScroll1->setSmallChange(15);
-            s.VScroll1->setVisible(false);
-            s.VScroll1->setLargeChange(150);
-            s.VScroll1->setMin(500);
-            s.VScroll1->setMax(5900);
-            s.VScroll1->setSmallChange(15);
-            s.VScroll1->setValue(900);
-        }
-        s.holdPaints();
-        s.HScroll1->setValue(900);
-        s.Picture2->setVisible(true);
-        s.HScroll1->setVisible(true);
-        textFrom(c, kDiagramColumn, 1400);
-        sayLines(c, T::vdnPage7(), kDiagramColumn);
-        break;
-    case 8:
-        exercise1(s, c, from);
-        break;
-    case 9:
-        if (from == 10) {
-            s.holdPaints();
-            s.VScroll1->setValue(900);
-        } else if (from == 8) {
-            s.holdPaints();
-            // The line shows where the bar stands, so what the pupil sees is
-            // what is judged.
-            s.Picture1->move(500, s.VScroll1->value());
-            s.Picture1->setVisible(true);
-        }
-        s.VScroll1->setVisible(true);
-        textFrom(c, kDiagramColumn, 1400);
-        sayLines(c, T::vdnPage9(), kDiagramColumn);
-        break;
-    case 10:
-        exercise2(s, c, from);
-        break;
-    case 11:
-        textFrom(c, kDiagramColumn, 1400);
-        sayLines(c, T::vdnPage11(), kDiagramColumn);
-        readingLines(s, false);
-        break;
-    case 12:
-        if (from == 13) {
-            givenPanel(c, false);
-            c.setForeColor(colour(Palette::lightCyan));
-            s.HScroll1->setVisible(false);
-            s.HScroll1->setValue(1800);
-            s.Picture2->move(s.HScroll1->value(), 500);
-            s.VScroll1->setVisible(false);
-            s.VScroll1->setValue(3960);
-            s.Picture1->move(500, s.VScroll1->value());
-            s.holdPaints();
-        }
-        c.setForeColor(colour(Palette::lightCyan));
-        textFrom(c, kDiagramColumn, 1400);
-        sayLines(c, T::vdnPage12Head(), kDiagramColumn);
-        gap(c, 300);
-        c.setCurrentX(kDiagramColumn);
-        c.printOn(T::kInThisExample.toString());
-        c.setForeColor(colour(Palette::lightRed));
-        c.setFontSize(18);
-        c.setCurrentY(c.currentY() - 100);
-        c.print(T::k400.toString());
-        c.setForeColor(colour(Palette::lightCyan));
-        c.setFontSize(12);
-        gap(c, 100);
-        sayLines(c, T::vdnPage12Tail(), kDiagramColumn);
-        readingLines(s, true);
-        break;
-    case 13:
-        if (from == 12) {
-            givenPanel(c, true);
-            refreshLines(s);
-        }
-        s.holdPaints();
-        s.HScroll1->setVisible(true);
-        s.VScroll1->setVisible(true);
-        if (!s.Command1->enabled())
-            s.Command1->setEnabled(true);
-        c.setForeColor(colour(Palette::lightCyan));
-        textFrom(c, kDiagramColumn, 1400);
-        sayLines(c, T::vdnPage13(), kDiagramColumn);
-        break;
-    case 14:
-        exercise3(s, c, from);
-        break;
-    case 15:
-        textFrom(c, kDiagramColumn, 1400);
-        sayLines(c, T::vdnPage15(), kDiagramColumn);
-        break;
-    case 16:
-        s.Command2->setEnabled(false);
-        s.Picture1->setVisible(false);
-        s.Picture2->setVisible(false);
-        s.Picture3->setVisible(false);
-        s.setBackColor(colour(Palette::black));
-        c.cls();
-        textFrom(c, 1000, 100);
-        c.setFontSize(16);
-        say(c, T::kVdnSumTitle, Palette::white, 1000);
-        c.setFontSize(12);
-        gap(c, 450);
-        say(c, T::kSumIntro, Palette::lightGrey, 100);
-        gap(c, 450);
-        sayLines(c, T::vdnSummary(), 100);
-        sayLines(c, T::vdnSummaryLetters(), 2200);
-        gap(c, 200);
-        c.setCurrentX(100);
-        break;
-    case 17:
-        handOver(s);
-        break;
-    default:
-        break;
+void drawingPage(Page& p)
+{
+    if (p.ctx.forward())
+        drawingOnWhite(p.c);
+    textFrom(p.c, 5300, 300);
+    sayLines(p.c, T::vdnPage1(), 5300);
+}
+
+void speedAndDiameterPage(Page& p)
+{
+    if (p.ctx.back())
+        drawingBackFromTable(p);
+    textFrom(p.c, 5300, 300);
+    sayLines(p.c, T::vdnPage2(), 5300);
+}
+
+void tableQuestionPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    if (p.s.columnBar->largeChange() != 1)
+        tableMode(p.s);
+    if (p.ctx.forward())
+        tableAfterDrawing(p);
+    else if (p.ctx.back())
+        showTableBars(p);
+    textFrom(c, 5300, 300);
+    c.setFontSize(12);
+    sayLines(c, T::vdnPage3Head(), 5300);
+    gap(c, 150);
+    for (const T::Given& g : T::vdnPage3Given()) {
+        c.setCurrentX(5300);
+        c.setForeColor(colour(Palette::yellow));
+        c.printOn(g.label.toString());
+        c.tab(58);
+        c.print(g.value.toString());
     }
-    s.pageDrawn();
+    sayLines(c, T::vdnPage3Tail(), 5300);
+}
+
+void tableAnswerPage(Page& p)
+{
+    SpeedScreen& s = p.s;
+    if (s.columnBar->largeChange() != 1)
+        tableMode(s);
+    if (p.ctx.back())
+        tableBackFromDiagram(p);
+    else if (p.ctx.forward())
+        hideTableBars(p);
+    textFrom(p.c, 5300, 300);
+    if (s.rowBar->value() != 1 || s.columnBar->value() != 1) {
+        sayLines(p.c, T::vdnPage4Wrong(), 5300);
+        s.columnBar->setValue(1);
+        s.rowBar->setValue(1);
+    } else {
+        sayLines(p.c, T::vdnPage4Right(), 5300);
+    }
+}
+
+void diagramPage(Page& p)
+{
+    if (p.ctx.forward())
+        diagramAfterTable(p);
+    textFrom(p.c, kDiagramColumn, 260);
+    sayLines(p.c, T::vdnPage5(), kDiagramColumn);
+    p.c.setForeColor(colour(Palette::lightCyan));
+}
+
+void firstExamplePage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    if (p.ctx.forward())
+        givenPanel(c, false);
+    else if (p.ctx.back())
+        hideDiameterLine(p);
+    c.line(6400, 1315, 9600, 6570, colour(Palette::black), ui::BoxKind::BoxFilled);
+    c.setForeColor(colour(Palette::lightCyan));
+    columnText(c, T::vdnPage6Head());
+    say(c, T::kVdnNumbers, Palette::lightBlue, kDiagramColumn);
+    sayLines(c, T::vdnPage6Tail(), kDiagramColumn);
+}
+
+void diameterLinePage(Page& p)
+{
+    SpeedScreen& s = p.s;
+    if (s.columnBar->largeChange() != 150)
+        diagramMode(s);
+    s.holdPaints();
+    s.columnBar->setValue(900);
+    s.diameterLineBox->setVisible(true);
+    s.columnBar->setVisible(true);
+    columnText(p.c, T::vdnPage7());
+}
+
+void firstExercisePage(Page& p) { exercise1(p.s, p.c, p.ctx.previous()); }
+
+void speedLinePage(Page& p)
+{
+    if (p.ctx.cameFrom(10))
+        restartSpeedLine(p);
+    else if (p.ctx.cameFrom(8))
+        showSpeedLine(p);
+    p.s.rowBar->setVisible(true);
+    columnText(p.c, T::vdnPage9());
+}
+
+void secondExercisePage(Page& p) { exercise2(p.s, p.c, p.ctx.previous()); }
+
+void crossingPage(Page& p)
+{
+    columnText(p.c, T::vdnPage11());
+    readingLines(p.s, false);
+}
+
+void readingPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    if (p.ctx.cameFrom(13))
+        firstExampleBack(p);
+    c.setForeColor(colour(Palette::lightCyan));
+    columnText(c, T::vdnPage12Head());
+    gap(c, 300);
+    c.setCurrentX(kDiagramColumn);
+    c.printOn(T::kInThisExample.toString());
+    c.setForeColor(colour(Palette::lightRed));
+    c.setFontSize(18);
+    c.setCurrentY(c.currentY() - 100);
+    c.print(T::k400.toString());
+    c.setForeColor(colour(Palette::lightCyan));
+    c.setFontSize(12);
+    gap(c, 100);
+    sayLines(c, T::vdnPage12Tail(), kDiagramColumn);
+    readingLines(p.s, true);
+}
+
+void secondExamplePage(Page& p)
+{
+    SpeedScreen& s = p.s;
+    if (p.ctx.cameFrom(12))
+        secondExample(p);
+    s.holdPaints();
+    s.columnBar->setVisible(true);
+    s.rowBar->setVisible(true);
+    if (!s.nextButton->enabled())
+        s.nextButton->setEnabled(true);
+    p.c.setForeColor(colour(Palette::lightCyan));
+    columnText(p.c, T::vdnPage13());
+}
+
+void thirdExercisePage(Page& p) { exercise3(p.s, p.c, p.ctx.previous()); }
+
+void afterExercisesPage(Page& p) { columnText(p.c, T::vdnPage15()); }
+
+void summaryPage(Page& p)
+{
+    ui::Canvas& c = p.c;
+    SpeedScreen& s = p.s;
+    s.backButton->setEnabled(false);
+    s.speedLineBox->setVisible(false);
+    s.diameterLineBox->setVisible(false);
+    s.diagramBox->setVisible(false);
+    s.setBackColor(colour(Palette::black));
+    c.cls();
+    textFrom(c, 1000, 100);
+    c.setFontSize(16);
+    say(c, T::kVdnSumTitle, Palette::white, 1000);
+    c.setFontSize(12);
+    gap(c, 450);
+    say(c, T::kSumIntro, Palette::lightGrey, 100);
+    gap(c, 450);
+    sayLines(c, T::vdnSummary(), 100);
+    sayLines(c, T::vdnSummaryLetters(), 2200);
+    gap(c, 200);
+    c.setCurrentX(100);
+}
+
+using PageFunction = void (*)(Page&);
+// Page 17 hands over to the quiz (the chapter row's hand-over).
+constexpr PageFunction kPages[] = {titlePage, drawingPage, speedAndDiameterPage, tableQuestionPage, tableAnswerPage,
+    diagramPage, firstExamplePage, diameterLinePage, firstExercisePage, speedLinePage, secondExercisePage, crossingPage,
+    readingPage, secondExamplePage, thirdExercisePage, afterExercisesPage, summaryPage};
+
+} // namespace
+
+void LessonVdnDiagram::drawElement(viewer::Element e, viewer::PageContext& ctx)
+{
+    if (e == viewer::Element::WorkpieceDrawing)
+        WorkpieceDrawing(ctx.canvas(), 3);
+}
+
+// Forward onto the drawing page the panel is filled black at once, not wiped.
+void LessonVdnDiagram::afterWipe(viewer::PageContext& ctx)
+{
+    if (ctx.forward() && ctx.page() == 1)
+        ctx.canvas().line(5115, 0, 9600, 6570, colour(Palette::black), ui::BoxKind::BoxFilled);
+}
+
+void LessonVdnDiagram::drawPage(viewer::PageContext& ctx)
+{
+    SpeedScreen& s = ctx.host<SpeedScreen>();
+    Page p {ctx, s, s.canvas()};
+    const int page = ctx.page();
+    if (page >= 0 && page < int(std::size(kPages)))
+        kPages[page](p);
 }
 
 void registerSpeedLessons()
 {
-    static LessonCuttingSpeed cuttingSpeed;
-    static LessonVdnDiagram vdn;
-    registerSpeedLesson(1, &cuttingSpeed);
-    registerSpeedLesson(3, &vdn);
+    auto& registry = viewer::ChapterRegistry::instance();
+    registry.add(u"LessonCuttingSpeed", std::make_unique<LessonCuttingSpeed>());
+    registry.add(u"LessonVdnDiagram", std::make_unique<LessonVdnDiagram>());
 }
 
 } // namespace speed

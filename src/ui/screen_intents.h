@@ -134,24 +134,25 @@ struct ScrollWrite {
     int value;
 };
 
-// The controls of the cutting-speed screen that the sub-menu sets.
+// The controls of the cutting-speed screen that the sub-menu sets, by role
+// (the screen's role table names each one's objectName).
 enum class SpeedControl {
-    Command1,
-    Command2,
-    Command3,
-    Command4,
-    Command5,
-    Command6,
-    Picture1,
-    Picture2,
-    Picture3,
-    Picture4,
-    HScroll1,
-    VScroll1,
+    NextButton,
+    BackButton,
+    HelpButton,
+    PreviousMenuButton,
+    RoughingButton,
+    FinishingButton,
+    SpeedLineBox,
+    DiameterLineBox,
+    DiagramBox,
+    SpareBox,
+    ColumnBar,
+    RowBar,
 };
 
-// A line box of the Vdn chapters (Picture1 green, Picture2 yellow) or the
-// diagram box (Picture3), as an opener sets it: picture cleared, AutoRedraw,
+// A line box of the Vdn chapters (the green speed line, the yellow diameter
+// line) or the diagram box, as an opener sets it: picture cleared, AutoRedraw,
 // size, background colour, moved.
 struct SpeedBoxSetting {
     bool clearPicture;
@@ -172,7 +173,7 @@ public:
     virtual void setSpeedForeground(int colour) = 0;
     virtual void setSpeedVisible(SpeedControl control, bool visible) = 0;
     virtual void setSpeedEnabled(SpeedControl control, bool enabled) = 0;
-    // HScroll1 (horizontal) or VScroll1.
+    // The column bar (horizontal) or the row bar.
     virtual void setSpeedScroll(bool horizontal, ScrollField field, int value) = 0;
     // The writes in their order with the bar's change handler quiet: a
     // value the new range moves runs none of the screen's handling.

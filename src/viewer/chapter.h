@@ -1,6 +1,6 @@
 #pragma once
-// A chapter of the lesson screen: one class per chapter, whose drawPage
-// draws the page on the screen. The frame around it (wipe, text set-up,
+// A chapter of the lesson screen or of the cutting-speed screen: one class
+// per chapter, whose drawPage draws the page on the screen (its PageHost). The frame around it (wipe, text set-up,
 // summary page, hand-over to the quiz and `previousPage` last) is the
 // ChapterRunner's, driven by the chapter's row of the chapter table; a
 // chapter draws only its own pages, and the boxes the page redraw asks of
@@ -14,12 +14,15 @@
 //   src/lessons/<group>/<chapter>_pages.cpp  the pages' texts as constexpr
 //       TextLine tables (text, x, gap, ink, red words), the summary points
 //       and the picture names; printed by ctx.print, placed by showPicture.
-//   src/lessons/register.cpp  registers the class under its procedure.
+//   src/lessons/register.cpp  registers the class under its procedure (the
+//       cutting-speed screen's two: speed::registerSpeedLessons).
 #include "viewer/chapter_table.h"
+#include "viewer/page_host.h"
 #include "viewer/page_redraw.h"
 #include "viewer/print_lines.h"
 
 #include <QStringView>
+#include <QtGlobal>
 
 #include <span>
 
@@ -34,17 +37,26 @@ class LessonScreen;
 // What a chapter sees of the call it is in.
 class PageContext {
 public:
-    PageContext(LessonScreen& screen, const ChapterRow& row);
+    PageContext(PageHost& host, const ChapterRow& row);
 
     int page() const;
     int previous() const;
     // Called again for the page on the screen: no picture changes then.
     bool repaint() const { return page() == previous(); }
     bool forward() const { return page() > previous(); }
+    bool back() const { return page() < previous(); }
     bool cameFrom(int page) const { return previous() == page; }
 
     ui::Canvas& canvas();
-    LessonScreen& screen() { return screen_; }
+    // The lesson screen, for the lesson chapters.
+    LessonScreen& screen();
+    // The host as the screen only some chapters run on.
+    template <class T> T& host()
+    {
+        T* t = dynamic_cast<T*>(&host_);
+        Q_ASSERT(t);
+        return *t;
+    }
     const ChapterRow& row() const { return row_; }
 
     // The one way a page shows a picture: picture box `box` (1 to 5) is
@@ -58,7 +70,7 @@ public:
     void print(std::span<const TextLine> lines);
 
 private:
-    LessonScreen& screen_;
+    PageHost& host_;
     const ChapterRow& row_;
 };
 
@@ -73,8 +85,14 @@ public:
     // (information boxes, legends, the ISO designation and example, the
     // reference tables of its pages).
     virtual void drawElement(Element, PageContext&) { }
+    // Runs first in every call, before the wipe.
+    virtual void beforeWipe(PageContext&) { }
+    // Runs after the wipe, before the text set-up.
+    virtual void afterWipe(PageContext&) { }
     // Runs after the call has set `previousPage`.
     virtual void afterCall(PageContext&) { }
+    // A tick of the host's blinking timer.
+    virtual void tick(PageContext&) { }
     // The sub-menu has just opened the chapter on its first page.
     virtual void opened() { }
 };

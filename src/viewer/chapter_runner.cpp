@@ -4,6 +4,7 @@
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
 #include "viewer/lesson_screen_texts.h"
+#include "viewer/page_host.h"
 
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -48,23 +49,24 @@ double summaryHeadingSize(ui::Canvas& c, const QString& heading, double x)
 
 // --- PageContext ---
 
-PageContext::PageContext(LessonScreen& screen, const ChapterRow& row)
-    : screen_(screen)
+PageContext::PageContext(PageHost& host, const ChapterRow& row)
+    : host_(host)
     , row_(row)
 {
 }
 
-int PageContext::page() const { return screen_.currentPage(); }
-int PageContext::previous() const { return screen_.previousPage(); }
-ui::Canvas& PageContext::canvas() { return screen_.canvas(); }
+int PageContext::page() const { return host_.currentPage(); }
+int PageContext::previous() const { return host_.previousPage(); }
+ui::Canvas& PageContext::canvas() { return host_.pageScreen().canvas(); }
+LessonScreen& PageContext::screen() { return host<LessonScreen>(); }
 
 void PageContext::showPicture(int box, QStringView file, double x, double y)
 {
-    ui::PictureBox* p = screen_.picture(box);
+    ui::PictureBox* p = host_.picture(box);
     p->setVisible(false);
     p->setPicture(loadPicture(file));
     p->move(x - p->width() / 2, y - p->height() / 2);
-    ui::NoRepaintScope quiet(screen_);
+    ui::NoRepaintScope quiet(host_.pageScreen());
     p->setVisible(true);
 }
 
@@ -72,38 +74,34 @@ void PageContext::print(std::span<const TextLine> lines) { printLines(canvas(), 
 
 // --- ChapterRunner ---
 
-ChapterRunner::ChapterRunner(LessonScreen& screen)
-    : screen_(screen)
+ChapterRunner::ChapterRunner(PageHost& host)
+    : host_(host)
 {
 }
 
 void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
 {
-    ui::Canvas& c = screen_.canvas();
-    PageContext ctx(screen_, row);
-    const int page = screen_.currentPage();
-    const int previous = screen_.previousPage();
+    ui::Canvas& c = host_.pageScreen().canvas();
+    PageContext ctx(host_, row);
+    const int page = host_.currentPage();
+    const int previous = host_.previousPage();
 
+    chapter.beforeWipe(ctx);
     if (row.fontAndInkFirst) {
         c.setFontSize(12);
         c.setForeColor(colour(Palette::black));
     }
-    switch (wipeFor(row, previous, page)) {
-    case WipeKind::Forward:
-        screen_.Verder01();
-        break;
-    case WipeKind::Back:
-        screen_.Terug01();
-        break;
-    case WipeKind::None:
-        break;
-    }
-    if (inWipeRange(row, page))
+    if (const WipeKind wipe = wipeFor(row, previous, page); wipe != WipeKind::None)
+        host_.wipe(row.wipeStyle, wipe);
+    chapter.afterWipe(ctx);
+    if (row.textInk != kNone) {
+        c.setFontSize(12);
+        c.setForeColor(colour(Palette(row.textInk)));
+    } else if (inWipeRange(row, page)) {
         textSetUp(c);
-    if (row.resetToolPanels) {
-        screen_.Timer1->setEnabled(false);
-        screen_.ResetToolBoxColors();
     }
+    if (row.resetToolPanels)
+        host_.resetToolPanels();
     if (page == row.boxFillPage) {
         if (page != previous)
             c.line(5160, 0, 9600, 5045, colour(Palette::white), ui::BoxKind::BoxFilled);
@@ -111,13 +109,13 @@ void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
         c.setCurrentY(200);
     } else if (row.boxSweepFrom != kNone && page >= row.boxSweepFrom && page <= row.boxSweepTo) {
         if (page != previous)
-            screen_.sweepIsoBox();
+            host_.sweepBox();
         c.setCurrentX(5300);
         c.setCurrentY(1000);
     }
 
     if (page == row.handOverPage) {
-        handOverToQuiz(screen_, row);
+        handOverToQuiz(host_, row);
     } else if (page == row.summaryPage && row.summary == SummaryKind::Template) {
         summary(row, chapter);
         chapter.drawPage(ctx);
@@ -125,18 +123,18 @@ void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
         chapter.drawPage(ctx);
     }
 
-    screen_.pageDrawn();
+    host_.pageDrawn();
     chapter.afterCall(ctx);
 }
 
 void ChapterRunner::summary(const ChapterRow& row, Chapter& chapter)
 {
-    ui::Canvas& c = screen_.canvas();
-    screen_.Command10->setEnabled(false);
+    ui::Canvas& c = host_.pageScreen().canvas();
+    host_.setBackEnabled(false);
     for (int box = 1; box <= 3; ++box)
         if (row.summaryHides & (1 << (box - 1)))
-            screen_.picture(box)->setVisible(false);
-    screen_.setBackColor(colour(Palette::black));
+            host_.picture(box)->setVisible(false);
+    host_.pageScreen().setBackColor(colour(Palette::black));
     c.cls();
     drawButtonPanel(c, row.summaryPanelColour);
     c.setCurrentX(row.summaryHeadingX);
@@ -153,20 +151,21 @@ void ChapterRunner::summary(const ChapterRow& row, Chapter& chapter)
     printLines(c, chapter.summaryPoints());
 }
 
-void handOverToQuiz(LessonScreen& screen, const ChapterRow& row)
+void handOverToQuiz(PageHost& host, const ChapterRow& row)
 {
-    if (row.handOver == HandOverKind::HidePanels) {
-        for (int n = 1; n <= 6; ++n) {
-            screen.text(n)->setVisible(false);
-            screen.command(n)->setVisible(false);
-        }
-        for (int n = 1; n <= 3; ++n)
-            screen.picture(n)->setVisible(false);
-    } else {
-        screen.canvas().cls();
-        screen.Command10->setEnabled(true);
+    switch (row.handOver) {
+    case HandOverKind::HidePanels:
+        host.hideToolPanels();
+        break;
+    case HandOverKind::ClearScreen:
+        host.pageScreen().canvas().cls();
+        host.setBackEnabled(true);
+        break;
+    case HandOverKind::Resume:
+        host.resumeAt(row.resumePage);
+        break;
     }
-    ui::toQuiz(screen, row.topic);
+    ui::toQuiz(host.pageScreen(), row.topic);
 }
 
 } // namespace viewer

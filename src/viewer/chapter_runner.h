@@ -1,7 +1,9 @@
 #pragma once
 // The frame every chapter call keeps, around the chapter's own drawPage:
-//  1. the wipe its row and the page it comes from ask for;
-//  2. in the wipe range the text set-up: (100, 5200), 12 points, black;
+//  1. the wipe its row and the page it comes from ask for, in the host's
+//     style (the chapter's beforeWipe and afterWipe around it);
+//  2. in the wipe range the text set-up: (100, 5200), 12 points, black, or
+//     on every call 12 points in the row's text ink;
 //     (tool chapters: the blinking off and the panel colours back);
 //  3. the page: drawn by the chapter; the summary page by the template,
 //     the hand-over page by handOverToQuiz;
@@ -25,20 +27,21 @@ class Chapter;
 inline constexpr double kSummaryHeadingPoints = 16;
 inline constexpr double kSmallestHeadingPoints = 14;
 double summaryHeadingSize(ui::Canvas& c, const QString& heading, double x);
-class LessonScreen;
+class PageHost;
 
 class ChapterRunner {
 public:
-    explicit ChapterRunner(LessonScreen& screen);
+    explicit ChapterRunner(PageHost& host);
     void call(const ChapterRow& row, Chapter& chapter);
 
 private:
     void summary(const ChapterRow& row, Chapter& chapter);
-    LessonScreen& screen_;
+    PageHost& host_;
 };
 
-// The chapter's last page: the lesson screen is tidied (cleared, or its
-// tool panels hidden) and the quiz of the chapter's topic takes over.
-void handOverToQuiz(LessonScreen& screen, const ChapterRow& row);
+// The chapter's last page: the screen is tidied (cleared, its tool panels
+// hidden, or its cursor set where the chapter resumes) and the quiz of the
+// chapter's topic takes over.
+void handOverToQuiz(PageHost& host, const ChapterRow& row);
 
 } // namespace viewer

@@ -50,6 +50,16 @@ constexpr std::array<ChapterRow, 10> kChapters {{
         u"Passingen.", 250, 7, P123, H::ClearScreen, false, false, kNone, kNone, kNone},
 }};
 
+// The cutting-speed screen's two lessons: found by procedure or lesson code,
+// never by a lesson-screen step. Their summaries are ordinary pages, their
+// help and leave question the screen's own.
+constexpr std::array<ChapterRow, 2> kSpeedChapters {{
+    {u"LessonCuttingSpeed", 0, 1, 0, kLastPage, kLastPage, 15, 16, 2, 0, kLastPage, kNone, kNone, kNone, {}, {}, {},
+        S::OwnPage, {}, 0, 0, 0, H::Resume, false, false, kNone, kNone, kNone, WipeStyle::SpeedPanel, 0, 0},
+    {u"LessonVdnDiagram", 0, 3, 0, kLastPage, kLastPage, 16, 17, 3, 0, kLastPage, 1, kNone, kNone, {}, {}, {},
+        S::OwnPage, {}, 0, 0, 0, H::Resume, false, false, kNone, kNone, kNone, WipeStyle::VdnPanel, 11, 5},
+}};
+
 bool serves(const ChapterRow& r, int subject, int lesson)
 {
     return r.subject == subject && (r.lesson == kAnyLessonCode || r.lesson == lesson);
@@ -63,6 +73,17 @@ const ChapterRow* chapterRow(QStringView procedure)
 {
     for (const ChapterRow& r : kChapters)
         if (r.procedure == procedure)
+            return &r;
+    for (const ChapterRow& r : kSpeedChapters)
+        if (r.procedure == procedure)
+            return &r;
+    return nullptr;
+}
+
+const ChapterRow* speedChapterRow(int lesson)
+{
+    for (const ChapterRow& r : kSpeedChapters)
+        if (r.lesson == lesson)
             return &r;
     return nullptr;
 }

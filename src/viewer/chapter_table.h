@@ -26,7 +26,12 @@ enum class SummaryKind {
 enum class HandOverKind {
     ClearScreen, // the screen is cleared and "Terug" enabled
     HidePanels, // the tool panels are hidden; screen and "Terug" stay
+    Resume, // the screen stays; its cursor waits on the row's resumePage
 };
+
+// How the host wipes on a step: the lesson screen's text band, or the
+// cutting-speed screen's panel in the cutting-speed or the Vdn lesson's way.
+enum class WipeStyle { TextBand, SpeedPanel, VdnPanel };
 
 struct ChapterRow {
     QStringView procedure;
@@ -62,11 +67,20 @@ struct ChapterRow {
     int boxFillPage;
     int boxSweepFrom;
     int boxSweepTo;
+    WipeStyle wipeStyle = WipeStyle::TextBand;
+    // kNone: in the wipe range the text set-up of the band. Otherwise every
+    // call sets 12 points and this ink after the wipe, and no position.
+    int textInk = kNone;
+    // HandOverKind::Resume: the page the cursor waits on after the quiz.
+    int resumePage = 0;
 };
 
 std::span<const ChapterRow> chapterTable();
 // The row of a chapter procedure, or null.
 const ChapterRow* chapterRow(QStringView procedure);
+// The row of the cutting-speed screen's lesson `lesson` (1 the cutting-speed
+// lesson, 3 the Vdn lesson), or null. These rows serve no lesson-screen step.
+const ChapterRow* speedChapterRow(int lesson);
 // The chapter whose leave question and hand-over serve (subject, lesson),
 // or null; for subject 2 the second milling chapter.
 const ChapterRow* chapterOf(int subject, int lesson);

@@ -575,6 +575,29 @@ void LessonScreen::hidePicture(int box)
     p->setVisible(false);
 }
 
+void LessonScreen::wipe(WipeStyle, WipeKind kind)
+{
+    if (kind == WipeKind::Forward)
+        Verder01();
+    else if (kind == WipeKind::Back)
+        Terug01();
+}
+
+void LessonScreen::setBackEnabled(bool enabled) { Command10->setEnabled(enabled); }
+
+void LessonScreen::resetToolPanels()
+{
+    Timer1->setEnabled(false);
+    ResetToolBoxColors();
+}
+
+void LessonScreen::hideToolPanels()
+{
+    hidePanelControls();
+    for (int n = 1; n <= 3; ++n)
+        picture(n)->setVisible(false);
+}
+
 void LessonScreen::hidePanelControls()
 {
     for (int n = 1; n <= 6; ++n) {

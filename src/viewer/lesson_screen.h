@@ -21,6 +21,7 @@
 // | Timer1               | blinking of the tool panels, 1000 ms, off at start     |
 #include "viewer/chapter_table.h"
 #include "viewer/page_help_texts.h"
+#include "viewer/page_host.h"
 #include "viewer/page_redraw.h"
 
 #include <QImage>
@@ -43,7 +44,7 @@ namespace viewer {
 
 class Chapter;
 
-class LessonScreen : public ui::Screen, public ui::LessonIntents {
+class LessonScreen : public ui::Screen, public ui::LessonIntents, public PageHost {
 public:
     LessonScreen();
 
@@ -151,6 +152,14 @@ public:
 
     // The boxes of an element the page redraw draws.
     void drawElement(Element e, const ChapterRow* owner);
+
+    // --- PageHost (the cursor and picture(n) above serve it too) ---
+    ui::Screen& pageScreen() override { return *this; }
+    void wipe(WipeStyle style, WipeKind kind) override;
+    void setBackEnabled(bool enabled) override;
+    void resetToolPanels() override;
+    void sweepBox() override { sweepIsoBox(); }
+    void hideToolPanels() override;
 
 private:
     void Form_Activate();

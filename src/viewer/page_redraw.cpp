@@ -1,5 +1,7 @@
 #include "viewer/page_redraw.h"
 
+#include <climits>
+
 namespace viewer {
 
 namespace {
@@ -8,140 +10,107 @@ using E = Element;
 
 bool in(int page, int from, int to) { return page >= from && page <= to; }
 
-RedrawStep chapter(QStringView procedure) { return {E::Chapter, procedure}; }
-
 MarkBox box(double x1, double y1, double x2, double y2, int colour = 15)
 {
     return {QRectF(QPointF(x1, y1), QPointF(x2, y2)), colour};
 }
 
+constexpr int kAnyLesson = INT_MIN;
+constexpr int kAll = INT_MAX;
+
+// One step of the plan: drawn for (subject, lesson) on pages from to to,
+// in the order of the table.
+struct PlanRow {
+    int subject;
+    int lesson; // kAnyLesson: every lesson of the subject
+    int from;
+    int to;
+    Element element;
+    QStringView procedure = {}; // the chapter of an Element::Chapter step
+};
+
+constexpr PlanRow kPlan[] = {
+    // Turning tools.
+    {1, kAnyLesson, INT_MIN, kAll, E::ThreeToolPageFrame},
+    {1, kAnyLesson, INT_MIN, kAll, E::Chapter, u"LessonTurningTools"},
+    // Milling.
+    {2, kAnyLesson, 0, 9, E::ThreeToolPageFrame},
+    {2, kAnyLesson, 0, 9, E::Chapter, u"LessonMillingOne"},
+    {2, kAnyLesson, 10, 16, E::MillingHolderLegend},
+    {2, kAnyLesson, 10, 17, E::Chapter, u"LessonMillingTwo"},
+    // Drilling and reaming.
+    {3, 1, INT_MIN, kAll, E::Chapter, u"LessonDrilling"},
+    {3, 1, 0, 15, E::DrillPageFrame},
+    {3, 1, 0, 15, E::DrillInfoBox},
+    {3, 2, INT_MIN, kAll, E::Chapter, u"LessonReaming"},
+    {3, 2, 0, 20, E::DrillPageFrame},
+    {3, 2, 0, 20, E::ReamerInfoBox},
+    // Threads. The bars part the picture area, the text band and the button
+    // panel of the content pages; the title page has none of these, and bars
+    // drawn after its text would cut through its lines.
+    {4, 1, INT_MIN, kAll, E::Chapter, u"LessonThreads"},
+    {4, 1, INT_MIN, kAll, E::ButtonPanel},
+    {4, 1, 1, 31, E::Bars},
+    {4, 1, 3, 12, E::SketchBoxA},
+    {4, 1, 3, 12, E::ThreadLegendBox},
+    {4, 1, 24, 26, E::SketchBoxA},
+    {4, 1, 24, 26, E::ThreadLegendBox},
+    {4, 1, 13, 23, E::SketchBoxB},
+    {4, 1, 13, 23, E::ThreadLegendBox},
+    {4, 1, 13, 23, E::PageMetricThreadTable},
+    {4, 1, 13, 23, E::ThreadLookupMarks},
+    {4, 1, 27, 31, E::SketchBoxB},
+    {4, 1, 27, 31, E::ThreadLegendBox},
+    {4, 1, 27, 31, E::PageTrapezoidalThreadTable},
+    // Fasteners.
+    {4, 2, INT_MIN, kAll, E::Chapter, u"LessonFasteners"},
+    {4, 2, INT_MIN, kAll, E::ButtonPanel},
+    {4, 2, 1, 27, E::Bars},
+    {4, 2, 4, 27, E::BoltLegendBox},
+    {4, 2, 5, 17, E::PageHexBoltTable},
+    {4, 2, 21, 22, E::PageSocketScrewTable},
+    {4, 2, INT_MIN, kAll, E::FastenerColumnMarks},
+    // Tapping and die cutting.
+    {4, 3, INT_MIN, kAll, E::Chapter, u"LessonTappingDieCutting"},
+    {4, 3, INT_MIN, kAll, E::ButtonPanel},
+    {4, 3, 1, kAll, E::Bars},
+    {4, 3, 5, 9, E::PageTapDrillTable},
+    {4, 3, 11, 15, E::TapSetBoxes},
+    {4, 3, 24, 29, E::TapFormulaBox},
+    {4, 3, 24, 29, E::PageMetricThreadTable},
+    // Fit concepts.
+    {5, 14, INT_MIN, kAll, E::ButtonPanel},
+    {5, 14, 1, kAll, E::Bars},
+    {5, 14, INT_MIN, kAll, E::Chapter, u"LessonFitConcepts"},
+    {5, 14, 9, 14, E::ToleranceNote},
+    {5, 14, 15, 32, E::GeneralToleranceNote},
+    // ISO fits.
+    {5, 13, INT_MIN, kAll, E::ButtonPanel},
+    {5, 13, 0, 18, E::Bars},
+    {5, 13, 19, 37, E::IsoRightPanel},
+    {5, 13, 19, 37, E::IsoBars},
+    {5, 13, 1, 18, E::IsoSketchBox},
+    {5, 13, 1, 18, E::IsoDesignationBox},
+    {5, 13, 19, 37, E::PageIsoFitsTable},
+    {5, 13, 20, 37, E::IsoHeaderFrame},
+    {5, 13, 20, 37, E::IsoDesignationBox},
+    {5, 13, INT_MIN, kAll, E::Chapter, u"LessonIsoFits"},
+    // The ISO table viewer.
+    {5, 15, INT_MIN, kAll, E::ShaftTableFirst},
+    {5, 15, INT_MIN, kAll, E::IsoBars},
+    {5, 15, INT_MIN, kAll, E::PageIsoFitsTable},
+    {5, 15, INT_MIN, kAll, E::IsoLookupExample},
+};
+
 } // namespace
 
 std::vector<RedrawStep> redrawPlan(int subject, int lesson, int page)
 {
-    std::vector<RedrawStep> s;
-    auto add = [&](Element e) { s.push_back({e}); };
-    switch (subject) {
-    case 1:
-        add(E::ThreeToolPageFrame);
-        s.push_back(chapter(u"LessonTurningTools"));
-        break;
-    case 2:
-        if (in(page, 0, 9)) {
-            add(E::ThreeToolPageFrame);
-            s.push_back(chapter(u"LessonMillingOne"));
-        } else if (in(page, 10, 16)) {
-            add(E::MillingHolderLegend);
-            s.push_back(chapter(u"LessonMillingTwo"));
-        } else if (page == 17) {
-            s.push_back(chapter(u"LessonMillingTwo"));
-        }
-        break;
-    case 3:
-        if (lesson == 1) {
-            s.push_back(chapter(u"LessonDrilling"));
-            if (in(page, 0, 15)) {
-                add(E::DrillPageFrame);
-                add(E::DrillInfoBox);
-            }
-        } else if (lesson == 2) {
-            s.push_back(chapter(u"LessonReaming"));
-            if (in(page, 0, 20)) {
-                add(E::DrillPageFrame);
-                add(E::ReamerInfoBox);
-            }
-        }
-        break;
-    case 4:
-        if (lesson == 1) {
-            s.push_back(chapter(u"LessonThreads"));
-            add(E::ButtonPanel);
-            // The bars part the picture area, the text band and the button
-            // panel of the content pages; the title page has none of these,
-            // and bars drawn after its text would cut through its lines.
-            if (in(page, 1, 31))
-                add(E::Bars);
-            if (in(page, 3, 12) || in(page, 24, 26)) {
-                add(E::SketchBoxA);
-                add(E::ThreadLegendBox);
-            } else if (in(page, 13, 23) || in(page, 27, 31)) {
-                add(E::SketchBoxB);
-                add(E::ThreadLegendBox);
-                if (page <= 23) {
-                    add(E::PageMetricThreadTable);
-                    add(E::ThreadLookupMarks);
-                } else {
-                    add(E::PageTrapezoidalThreadTable);
-                }
-            }
-        } else if (lesson == 2) {
-            s.push_back(chapter(u"LessonFasteners"));
-            add(E::ButtonPanel);
-            if (in(page, 1, 27)) {
-                add(E::Bars);
-                if (page >= 4)
-                    add(E::BoltLegendBox);
-                if (in(page, 5, 17))
-                    add(E::PageHexBoltTable);
-                if (in(page, 21, 22))
-                    add(E::PageSocketScrewTable);
-            }
-            add(E::FastenerColumnMarks);
-        } else if (lesson == 3) {
-            s.push_back(chapter(u"LessonTappingDieCutting"));
-            add(E::ButtonPanel);
-            if (page > 0)
-                add(E::Bars);
-            if (in(page, 5, 9))
-                add(E::PageTapDrillTable);
-            else if (in(page, 11, 15))
-                add(E::TapSetBoxes);
-            else if (in(page, 24, 29)) {
-                add(E::TapFormulaBox);
-                add(E::PageMetricThreadTable);
-            }
-        }
-        break;
-    case 5:
-        if (lesson == 14) {
-            add(E::ButtonPanel);
-            if (page > 0)
-                add(E::Bars);
-            s.push_back(chapter(u"LessonFitConcepts"));
-            if (in(page, 9, 14))
-                add(E::ToleranceNote);
-            else if (in(page, 15, 32))
-                add(E::GeneralToleranceNote);
-        } else if (lesson == 13) {
-            add(E::ButtonPanel);
-            if (in(page, 0, 18))
-                add(E::Bars);
-            else if (in(page, 19, 37)) {
-                add(E::IsoRightPanel);
-                add(E::IsoBars);
-            }
-            if (in(page, 1, 18)) {
-                add(E::IsoSketchBox);
-                add(E::IsoDesignationBox);
-            } else if (page == 19) {
-                add(E::PageIsoFitsTable);
-            } else if (in(page, 20, 37)) {
-                add(E::PageIsoFitsTable);
-                add(E::IsoHeaderFrame);
-                add(E::IsoDesignationBox);
-            }
-            s.push_back(chapter(u"LessonIsoFits"));
-        } else if (lesson == 15) {
-            add(E::ShaftTableFirst);
-            add(E::IsoBars);
-            add(E::PageIsoFitsTable);
-            add(E::IsoLookupExample);
-        }
-        break;
-    default:
-        break;
-    }
-    return s;
+    std::vector<RedrawStep> steps;
+    for (const PlanRow& r : kPlan)
+        if (r.subject == subject && (r.lesson == kAnyLesson || r.lesson == lesson) && in(page, r.from, r.to))
+            steps.push_back({r.element, r.procedure});
+    return steps;
 }
 
 std::vector<MarkBox> threadLookupMarks(int page)

@@ -44,6 +44,10 @@ enum class Element {
     PageSocketScrewTable,
     PageTapDrillTable,
     PageIsoFitsTable,
+    // Drawn by the cutting-speed screen's lessons:
+    WorkpieceDrawing,
+    RoughFinishSketch,
+    SpeedSettingsPanel,
 };
 
 struct RedrawStep {

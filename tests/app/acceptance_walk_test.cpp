@@ -252,18 +252,18 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
 
     // --- every chapter to its quiz ---
     ui::CommandButton* const lessonNext = lesson->Command9;
-    ui::CommandButton* const speedNext = speed->Command1;
+    ui::CommandButton* const speedNext = speed->nextButton;
     const std::vector<PageAction> cuttingSpeedChoices
-        = {{4, [&] { click(speed->Picture1); }, true}, {6, [&] { click(speed->Command6); }, true}};
+        = {{4, [&] { click(speed->speedLineBox); }, true}, {6, [&] { click(speed->finishingButton); }, true}};
     const std::vector<PageAction> vdnExercises = {{3,
                                                       [&] {
-                                                          scrollTo(speed->HScroll1, 1);
-                                                          scrollTo(speed->VScroll1, 1);
+                                                          scrollTo(speed->columnBar, 1);
+                                                          scrollTo(speed->rowBar, 1);
                                                       }},
-        {7, [&] { scrollTo(speed->HScroll1, 1800); }}, {9, [&] { scrollTo(speed->VScroll1, 3960); }},
+        {7, [&] { scrollTo(speed->columnBar, 1800); }}, {9, [&] { scrollTo(speed->rowBar, 3960); }},
         {13, [&] {
-             scrollTo(speed->HScroll1, 1415);
-             scrollTo(speed->VScroll1, 2855);
+             scrollTo(speed->columnBar, 1415);
+             scrollTo(speed->rowBar, 2855);
          }}};
     // The threads chapter's pointing questions: the asked cell of the table.
     namespace tt = content::thread_table;

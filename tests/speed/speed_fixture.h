@@ -58,8 +58,8 @@ protected:
                 return nullptr;
             }
         });
-        form3 = static_cast<speed::SpeedScreen*>(stage->screen(ui::ScreenId::Speed));
-        form8 = static_cast<tables::TablesScreen*>(stage->screen(ui::ScreenId::Tables));
+        speed = static_cast<speed::SpeedScreen*>(stage->screen(ui::ScreenId::Speed));
+        tables = static_cast<tables::TablesScreen*>(stage->screen(ui::ScreenId::Tables));
         under = stage->screen(ui::ScreenId::SubMenu);
         under->show();
         testing_support::settle();
@@ -81,18 +81,18 @@ protected:
         testing_support::settle();
     }
 
-    QImage shot() const { return form3->canvas().display().copy(); }
+    QImage shot() const { return speed->canvas().display().copy(); }
     // The open chapter stands on `page` as drawn.
     void standOn(int page)
     {
-        form3->openAt(page);
-        form3->pageDrawn();
+        speed->openAt(page);
+        speed->pageDrawn();
     }
 
     TestPictures pics;
     std::unique_ptr<ui::Stage> stage;
-    speed::SpeedScreen* form3 = nullptr;
-    tables::TablesScreen* form8 = nullptr;
+    speed::SpeedScreen* speed = nullptr;
+    tables::TablesScreen* tables = nullptr;
     ui::Screen* under = nullptr;
 };
 

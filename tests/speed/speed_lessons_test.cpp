@@ -10,6 +10,7 @@
 #include "quiz/quiz_screen.h"
 #include "speed/speed_help.h"
 #include "speed/speed_lessons.h"
+#include "viewer/chapter_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -38,39 +39,41 @@ protected:
                 return std::make_unique<speed::SpeedScreen>();
             case ui::ScreenId::Quiz:
                 return std::make_unique<quiz::QuizScreen>();
+            case ui::ScreenId::SubMenu:
+                return std::make_unique<testing_support::SubMenuStandIn>();
             default:
                 return nullptr;
             }
         });
-        form3 = static_cast<speed::SpeedScreen*>(stage->screen(ui::ScreenId::Speed));
-        form6 = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
+        speed = static_cast<speed::SpeedScreen*>(stage->screen(ui::ScreenId::Speed));
+        quiz = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
         stage->screen(ui::ScreenId::SubMenu)->show();
         speed::registerSpeedLessons();
         settle();
     }
     void TearDown() override
     {
-        form3->canvas().setDrawLog(nullptr);
-        speed::registerSpeedLesson(1, nullptr);
-        speed::registerSpeedLesson(3, nullptr);
+        speed->canvas().setDrawLog(nullptr);
+        viewer::ChapterRegistry::instance().remove(u"LessonCuttingSpeed");
+        viewer::ChapterRegistry::instance().remove(u"LessonVdnDiagram");
         SpeedTest::TearDown();
     }
-    int page() const { return form3->currentPage(); }
+    int page() const { return speed->currentPage(); }
     void verder()
     {
-        click(form3->Command1);
+        click(speed->nextButton);
         settle();
     }
     void terug()
     {
-        click(form3->Command2);
+        click(speed->backButton);
         settle();
     }
     void to(int p)
     {
-        while (page() < p && form3->shown() && form3->Command1->enabled())
+        while (page() < p && speed->shown() && speed->nextButton->enabled())
             verder();
-        if (form3->shown())
+        if (speed->shown())
             ASSERT_EQ(page(), p);
     }
     // Texts printed since the log was started.
@@ -92,23 +95,23 @@ protected:
     void startLog()
     {
         log.clear();
-        form3->canvas().setDrawLog(&log);
+        speed->canvas().setDrawLog(&log);
     }
     // The cutting-speed lesson to page 7 with the two choices made.
     void cuttingSpeedTo7(int t, int r)
     {
         open(1, 4);
         to(4);
-        click(t == 1 ? static_cast<ui::Control*>(form3->Picture1) : form3->Picture2);
+        click(t == 1 ? static_cast<ui::Control*>(speed->speedLineBox) : speed->diameterLineBox);
         settle();
         verder();
-        click(r == 1 ? form3->Command6 : form3->Command5);
+        click(r == 1 ? speed->finishingButton : speed->roughingButton);
         settle();
         ASSERT_EQ(page(), 7);
     }
 
     std::vector<ui::DrawRecord> log;
-    quiz::QuizScreen* form6 = nullptr;
+    quiz::QuizScreen* quiz = nullptr;
 };
 
 // --- the cutting-speed lesson ---
@@ -148,43 +151,43 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
         else if (a == "terug")
             terug();
         else if (a == "carbide" || a == "hss") {
-            click(a == "carbide" ? form3->Picture1 : form3->Picture2);
+            click(a == "carbide" ? speed->speedLineBox : speed->diameterLineBox);
             settle();
         } else if (a == "finish" || a == "rough") {
-            click(a == "finish" ? form3->Command6 : form3->Command5);
+            click(a == "finish" ? speed->finishingButton : speed->roughingButton);
             settle();
         }
         EXPECT_EQ(page(), s.page);
-        EXPECT_EQ(form3->previousPage(), s.previous);
-        EXPECT_EQ(form3->Command1->enabled(), s.verderEnabled);
-        EXPECT_EQ(form3->Picture1->visible(), s.pictures);
-        EXPECT_EQ(form3->Picture2->visible(), s.pictures);
-        EXPECT_EQ(form3->Command5->visible(), s.choiceButtons);
-        EXPECT_EQ(form3->Command6->visible(), s.choiceButtons);
+        EXPECT_EQ(speed->previousPage(), s.previous);
+        EXPECT_EQ(speed->nextButton->enabled(), s.verderEnabled);
+        EXPECT_EQ(speed->speedLineBox->visible(), s.pictures);
+        EXPECT_EQ(speed->diameterLineBox->visible(), s.pictures);
+        EXPECT_EQ(speed->roughingButton->visible(), s.choiceButtons);
+        EXPECT_EQ(speed->finishingButton->visible(), s.choiceButtons);
     }
-    EXPECT_EQ(form3->toolMaterialChoice, 0);
-    EXPECT_EQ(form3->roughFinishChoice, 0);
-    EXPECT_EQ(form3->Command5->caption(), QStringLiteral("Voordraaien"));
+    EXPECT_EQ(speed->toolMaterialChoice, 0);
+    EXPECT_EQ(speed->roughFinishChoice, 0);
+    EXPECT_EQ(speed->roughingButton->caption(), QStringLiteral("Voordraaien"));
 
     to(15);
-    EXPECT_FALSE(form3->Command2->enabled());
-    EXPECT_FALSE(form3->Timer1->enabled());
+    EXPECT_FALSE(speed->backButton->enabled());
+    EXPECT_FALSE(speed->blinkTimer->enabled());
     verder(); // the hand-over
-    EXPECT_FALSE(form3->shown());
-    EXPECT_TRUE(form6->shown());
-    EXPECT_EQ(form6->quizTopic(), 2);
-    EXPECT_EQ(form6->questionNumber(), 1);
+    EXPECT_FALSE(speed->shown());
+    EXPECT_TRUE(quiz->shown());
+    EXPECT_EQ(quiz->quizTopic(), 2);
+    EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_EQ(page(), 0);
-    EXPECT_EQ(form3->previousPage(), 0);
+    EXPECT_EQ(speed->previousPage(), 0);
 }
 
 TEST_F(SpeedLessonTest, AToolPictureClickedOffPageFourChangesNothing)
 {
     open(1, 4);
     to(2);
-    form3->Picture1_Click();
+    speed->onSpeedLineBoxClicked();
     EXPECT_EQ(page(), 2);
-    EXPECT_EQ(form3->toolMaterialChoice, 0);
+    EXPECT_EQ(speed->toolMaterialChoice, 0);
 }
 
 TEST_F(SpeedLessonTest, AMissingToolPictureLeavesTheBoxEmptyAndStillChooses)
@@ -194,12 +197,12 @@ TEST_F(SpeedLessonTest, AMissingToolPictureLeavesTheBoxEmptyAndStillChooses)
     startLog();
     to(4);
     EXPECT_TRUE(printed(QStringLiteral("HARDMETAAL.")));
-    EXPECT_TRUE(form3->Picture1->picture().isNull());
-    EXPECT_TRUE(form3->Picture1->visible());
-    click(form3->Picture1);
+    EXPECT_TRUE(speed->speedLineBox->picture().isNull());
+    EXPECT_TRUE(speed->speedLineBox->visible());
+    click(speed->speedLineBox);
     settle();
     EXPECT_EQ(page(), 5);
-    EXPECT_EQ(form3->toolMaterialChoice, 1);
+    EXPECT_EQ(speed->toolMaterialChoice, 1);
 }
 
 TEST_F(SpeedLessonTest, TheChoicesGiveThePanelTheSpeedAndTheMarkedColumn)
@@ -247,7 +250,7 @@ TEST_F(SpeedLessonTest, TheChoicesGiveThePanelTheSpeedAndTheMarkedColumn)
         EXPECT_TRUE(printed(QString::fromLatin1(k.tool)));
         EXPECT_TRUE(printed(QString::fromLatin1(k.finish)));
         dialogs.answer(platform::MsgBox::Yes);
-        click(form3->Command4);
+        click(speed->previousMenuButton);
         settle();
     }
 }
@@ -279,25 +282,25 @@ TEST_F(SpeedLessonTest, TicksDuringEveryStepLeaveNoMarkBehind)
     const char* steps[] = {"v", "v", "v", "v", "v", "t", "t", "t", "t", "t"};
     for (const char* step : steps) {
         // A tick arrives while the step's wipe runs, and one after it.
-        QTimer::singleShot(0, [this] { form3->Timer1->tick(); });
+        QTimer::singleShot(0, [this] { speed->blinkTimer->tick(); });
         if (*step == 'v') {
             if (page() == 6) {
-                click(form3->Command5);
+                click(speed->roughingButton);
                 settle();
             } else
                 verder();
         } else
             terug();
         SCOPED_TRACE(testing::Message() << "page " << page());
-        form3->Timer1->tick();
+        speed->blinkTimer->tick();
         settle();
         // A mark left on by the ticks is the page's own blink; one more
         // tick takes it away.
-        if (form3->blinkPhase == 1)
-            form3->Timer1->tick();
+        if (speed->blinkPhase == 1)
+            speed->blinkTimer->tick();
         if (page() >= 7) {
-            const QImage now = form3->canvas().display().copy(0, 0, ui::px(5055), ui::px(6570));
-            EXPECT_TRUE(now == freshTable(*form3, page(), 1, 0));
+            const QImage now = speed->canvas().display().copy(0, 0, ui::px(5055), ui::px(6570));
+            EXPECT_TRUE(now == freshTable(*speed, page(), 1, 0));
         }
     }
     EXPECT_EQ(page(), 6);
@@ -309,22 +312,22 @@ TEST_F(SpeedLessonTest, TicksDuringEveryStepLeaveNoMarkBehind)
 TEST_F(SpeedLessonTest, APaintAfterTheHelpBoxLeavesTheBlinkingPageAsItWas)
 {
     cuttingSpeedTo7(1, 0);
-    form3->Timer1->tick();
+    speed->blinkTimer->tick();
     settle();
-    ASSERT_EQ(form3->blinkPhase, 1);
+    ASSERT_EQ(speed->blinkPhase, 1);
     const QImage blinking = shot();
-    click(form3->Command3);
+    click(speed->helpButton);
     settle();
     ASSERT_FALSE(dialogs.shown().empty());
     startLog();
-    ui::Dispatcher::instance().requestPaint(form3);
+    ui::Dispatcher::instance().requestPaint(speed);
     settle();
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(form3->blinkPhase, 1);
+    EXPECT_EQ(speed->blinkPhase, 1);
     EXPECT_TRUE(shot() == blinking);
-    form3->Timer1->tick();
+    speed->blinkTimer->tick();
     settle();
-    EXPECT_EQ(form3->blinkPhase, 0);
+    EXPECT_EQ(speed->blinkPhase, 0);
 }
 
 TEST_F(SpeedLessonTest, EveryCuttingSpeedPageKeepsItsTextInsideThePanel)
@@ -339,17 +342,17 @@ TEST_F(SpeedLessonTest, EveryCuttingSpeedPageKeepsItsTextInsideThePanel)
     terug();
     ASSERT_EQ(page(), 0);
     startLog();
-    form3->canvas().cls();
-    form3->releasePaints();
-    form3->RedrawPage();
+    speed->canvas().cls();
+    speed->releasePaints();
+    speed->RedrawPage();
     to(4);
-    click(form3->Picture1);
+    click(speed->speedLineBox);
     settle();
     verder();
-    click(form3->Command6);
+    click(speed->finishingButton);
     settle();
     to(14);
-    ui::Canvas& c = form3->canvas();
+    ui::Canvas& c = speed->canvas();
     const double size = c.fontSize();
     for (const ui::DrawRecord& r : texts()) {
         if (r.x1 < 5115)
@@ -366,9 +369,9 @@ TEST_F(SpeedLessonTest, PageZeroPrintsEachOfItsExampleLines150UnderTheLineBefore
 {
     open(1, 4);
     startLog();
-    form3->canvas().cls();
-    form3->releasePaints();
-    form3->RedrawPage();
+    speed->canvas().cls();
+    speed->releasePaints();
+    speed->RedrawPage();
     const std::vector<ui::DrawRecord> lines = texts();
     const auto at = [&](const QString& text) {
         return std::find_if(lines.begin(), lines.end(), [&](const ui::DrawRecord& r) { return r.text == text; });
@@ -389,7 +392,7 @@ TEST_F(SpeedLessonTest, TheExampleDataStandApartInTheirFrameAndEachGuideLineMeet
 {
     const QStringList data {u"1. Bewerking is DRAAIEN."_s, u"2. Werkstukmateriaal is BRONS."_s,
         u"3. Beitelmateriaal SNELSTAAL."_s, u"4. Je moet NADRAAIEN."_s};
-    ui::Canvas& c = form3->canvas();
+    ui::Canvas& c = speed->canvas();
     auto top = [&](const QString& text) {
         for (const ui::DrawRecord& r : log)
             if (r.kind == ui::DrawRecord::Text && r.text == text)
@@ -482,36 +485,36 @@ TEST_F(SpeedLessonTest, ExerciseOneAndTwoPrintTheirVerdictAndPutTheLineRight)
     for (const Case& k : ex1) {
         SCOPED_TRACE(k.value);
         ASSERT_EQ(page(), 7);
-        EXPECT_EQ(form3->HScroll1->value(), 900);
-        EXPECT_EQ(form3->Picture2->left(), 900);
-        scrollTo(form3->HScroll1, k.value);
+        EXPECT_EQ(speed->columnBar->value(), 900);
+        EXPECT_EQ(speed->diameterLineBox->left(), 900);
+        scrollTo(speed->columnBar, k.value);
         settle();
-        EXPECT_EQ(form3->Picture2->left(), k.value);
+        EXPECT_EQ(speed->diameterLineBox->left(), k.value);
         startLog();
         verder();
         ASSERT_FALSE(texts().empty());
         EXPECT_EQ(texts().front().text, QString::fromUtf8(k.first));
         EXPECT_EQ(texts().front().x1, 6500);
-        EXPECT_EQ(form3->HScroll1->value(), k.after);
-        EXPECT_EQ(form3->Picture2->left(), k.after);
-        EXPECT_FALSE(form3->HScroll1->visible());
+        EXPECT_EQ(speed->columnBar->value(), k.after);
+        EXPECT_EQ(speed->diameterLineBox->left(), k.after);
+        EXPECT_FALSE(speed->columnBar->visible());
         terug();
     }
-    scrollTo(form3->HScroll1, 1800);
+    scrollTo(speed->columnBar, 1800);
     to(9);
     const Case ex2[] = {{3959, "FOUT.", 3960}, {3960, "Je hebt het goed gedaan.", 3960},
         {3975, "Je hebt het goed gedaan.", 3975}, {3976, "FOUT.", 3960}};
     for (const Case& k : ex2) {
         SCOPED_TRACE(k.value);
         ASSERT_EQ(page(), 9);
-        scrollTo(form3->VScroll1, k.value);
+        scrollTo(speed->rowBar, k.value);
         settle();
         startLog();
         verder();
         ASSERT_FALSE(texts().empty());
         EXPECT_EQ(texts().front().text, QString::fromUtf8(k.first));
-        EXPECT_EQ(form3->VScroll1->value(), k.after);
-        EXPECT_EQ(form3->Picture1->top(), k.after);
+        EXPECT_EQ(speed->rowBar->value(), k.after);
+        EXPECT_EQ(speed->speedLineBox->top(), k.after);
         terug();
     }
 }
@@ -532,19 +535,19 @@ TEST_F(SpeedLessonTest, ExerciseThreeBlocksVerderUntilBothLinesAreRight)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.h << ", " << k.v);
         ASSERT_EQ(page(), 13);
-        EXPECT_TRUE(form3->Command1->enabled());
-        scrollTo(form3->HScroll1, k.h);
-        scrollTo(form3->VScroll1, k.v);
+        EXPECT_TRUE(speed->nextButton->enabled());
+        scrollTo(speed->columnBar, k.h);
+        scrollTo(speed->rowBar, k.v);
         settle();
-        EXPECT_EQ(form3->Picture2->left(), k.h);
-        EXPECT_EQ(form3->Picture1->top(), k.v);
+        EXPECT_EQ(speed->diameterLineBox->left(), k.h);
+        EXPECT_EQ(speed->speedLineBox->top(), k.v);
         startLog();
         verder();
         EXPECT_TRUE(printed(QString::fromUtf8(k.second)));
-        EXPECT_EQ(form3->Command1->enabled(), k.passes);
+        EXPECT_EQ(speed->nextButton->enabled(), k.passes);
         // The lines are not put right.
-        EXPECT_EQ(form3->HScroll1->value(), k.h);
-        EXPECT_EQ(form3->VScroll1->value(), k.v);
+        EXPECT_EQ(speed->columnBar->value(), k.h);
+        EXPECT_EQ(speed->rowBar->value(), k.v);
         terug();
     }
 }
@@ -577,44 +580,44 @@ TEST_F(SpeedLessonTest, TheLinesAndBarsShowOnTheirPagesForwardAndBack)
     };
     for (const Seen& s : forward) {
         if (page() == 3) {
-            scrollTo(form3->HScroll1, 1);
-            scrollTo(form3->VScroll1, 1);
+            scrollTo(speed->columnBar, 1);
+            scrollTo(speed->rowBar, 1);
         } else if (page() == 7) {
-            scrollTo(form3->HScroll1, 1800);
+            scrollTo(speed->columnBar, 1800);
         } else if (page() == 9) {
             // First shown, the green line stands where the bar does.
-            EXPECT_EQ(form3->VScroll1->value(), 900);
-            EXPECT_EQ(form3->Picture1->top(), 900);
-            scrollTo(form3->VScroll1, 3960);
+            EXPECT_EQ(speed->rowBar->value(), 900);
+            EXPECT_EQ(speed->speedLineBox->top(), 900);
+            scrollTo(speed->rowBar, 3960);
         } else if (page() == 13) {
-            scrollTo(form3->HScroll1, 1415);
-            scrollTo(form3->VScroll1, 2855);
+            scrollTo(speed->columnBar, 1415);
+            scrollTo(speed->rowBar, 2855);
         }
         settle();
         verder();
         SCOPED_TRACE(testing::Message() << "forward to " << s.page);
         ASSERT_EQ(page(), s.page);
-        EXPECT_EQ(form3->HScroll1->visible(), s.hBar);
-        EXPECT_EQ(form3->VScroll1->visible(), s.vBar);
-        EXPECT_EQ(form3->Picture2->visible(), s.yellow);
-        EXPECT_EQ(form3->Picture1->visible(), s.green);
-        EXPECT_EQ(form3->Picture3->visible(), s.diagram);
+        EXPECT_EQ(speed->columnBar->visible(), s.hBar);
+        EXPECT_EQ(speed->rowBar->visible(), s.vBar);
+        EXPECT_EQ(speed->diameterLineBox->visible(), s.yellow);
+        EXPECT_EQ(speed->speedLineBox->visible(), s.green);
+        EXPECT_EQ(speed->diagramBox->visible(), s.diagram);
     }
-    EXPECT_FALSE(form3->Command2->enabled());
+    EXPECT_FALSE(speed->backButton->enabled());
 }
 
 TEST_F(SpeedLessonTest, BackStepsHideTheLinesAgain)
 {
     open(1, 6);
     to(3);
-    scrollTo(form3->HScroll1, 1);
-    scrollTo(form3->VScroll1, 1);
+    scrollTo(speed->columnBar, 1);
+    scrollTo(speed->rowBar, 1);
     settle();
     to(7);
-    scrollTo(form3->HScroll1, 1800);
+    scrollTo(speed->columnBar, 1800);
     settle();
     to(9);
-    scrollTo(form3->VScroll1, 3960);
+    scrollTo(speed->rowBar, 3960);
     settle();
     to(10);
     struct Seen {
@@ -635,41 +638,41 @@ TEST_F(SpeedLessonTest, BackStepsHideTheLinesAgain)
         terug();
         SCOPED_TRACE(testing::Message() << "back to " << s.page);
         ASSERT_EQ(page(), s.page);
-        EXPECT_EQ(form3->HScroll1->visible(), s.hBar);
-        EXPECT_EQ(form3->VScroll1->visible(), s.vBar);
-        EXPECT_EQ(form3->Picture2->visible(), s.yellow);
-        EXPECT_EQ(form3->Picture1->visible(), s.green);
-        EXPECT_EQ(form3->Picture3->visible(), s.diagram);
+        EXPECT_EQ(speed->columnBar->visible(), s.hBar);
+        EXPECT_EQ(speed->rowBar->visible(), s.vBar);
+        EXPECT_EQ(speed->diameterLineBox->visible(), s.yellow);
+        EXPECT_EQ(speed->speedLineBox->visible(), s.green);
+        EXPECT_EQ(speed->diagramBox->visible(), s.diagram);
         if (s.page == 9)
-            EXPECT_EQ(form3->Picture1->top(), 900);
+            EXPECT_EQ(speed->speedLineBox->top(), 900);
         if (s.page == 7)
-            EXPECT_EQ(form3->Picture2->left(), 900);
+            EXPECT_EQ(speed->diameterLineBox->left(), 900);
     }
 }
 
 TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandler)
 {
     // An earlier quiz left the bars on the turning table's far corner.
-    form6->rowBar->setValue(13);
-    form6->columnBar->setValue(3);
+    quiz->rowBar->setValue(13);
+    quiz->columnBar->setValue(3);
     // The hand-over moves both values; no change handler may run for it.
     int handlerCalls = 0;
-    form6->rowBar->onChange = [&] { ++handlerCalls; };
-    form6->columnBar->onChange = [&] { ++handlerCalls; };
+    quiz->rowBar->onChange = [&] { ++handlerCalls; };
+    quiz->columnBar->onChange = [&] { ++handlerCalls; };
     open(1, 6);
     to(3);
-    scrollTo(form3->HScroll1, 1);
-    scrollTo(form3->VScroll1, 1);
+    scrollTo(speed->columnBar, 1);
+    scrollTo(speed->rowBar, 1);
     settle();
     to(13);
-    scrollTo(form3->HScroll1, 1415);
-    scrollTo(form3->VScroll1, 2855);
+    scrollTo(speed->columnBar, 1415);
+    scrollTo(speed->rowBar, 2855);
     settle();
     to(17);
-    EXPECT_FALSE(form3->shown());
-    EXPECT_TRUE(form6->shown());
+    EXPECT_FALSE(speed->shown());
+    EXPECT_TRUE(quiz->shown());
     EXPECT_EQ(handlerCalls, 0);
-    for (ui::ScrollBar* b : {form6->columnBar, form6->rowBar}) {
+    for (ui::ScrollBar* b : {quiz->columnBar, quiz->rowBar}) {
         EXPECT_FALSE(b->visible());
         EXPECT_EQ(b->min(), 500);
         EXPECT_EQ(b->max(), 5900);
@@ -677,59 +680,59 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
         EXPECT_EQ(b->largeChange(), 150);
         EXPECT_EQ(b->value(), 1000);
     }
-    EXPECT_EQ(form6->questionPicture->left(), 500);
-    EXPECT_EQ(form6->questionPicture->top(), 1000);
-    EXPECT_EQ(form6->questionPicture->width(), 5400);
-    EXPECT_EQ(form6->diameterLine->left(), 1000);
-    EXPECT_EQ(form6->diameterLine->height(), 5400);
-    EXPECT_EQ(form6->diagramBox->width(), 6350);
-    for (ui::PictureBox* p : {form6->questionPicture, form6->diameterLine, form6->diagramBox})
+    EXPECT_EQ(quiz->questionPicture->left(), 500);
+    EXPECT_EQ(quiz->questionPicture->top(), 1000);
+    EXPECT_EQ(quiz->questionPicture->width(), 5400);
+    EXPECT_EQ(quiz->diameterLine->left(), 1000);
+    EXPECT_EQ(quiz->diameterLine->height(), 5400);
+    EXPECT_EQ(quiz->diagramBox->width(), 6350);
+    for (ui::PictureBox* p : {quiz->questionPicture, quiz->diameterLine, quiz->diagramBox})
         EXPECT_FALSE(p->visible());
-    for (ui::OptionButton* o : {form6->firstAnswerOption, form6->secondAnswerOption, form6->thirdAnswerOption}) {
+    for (ui::OptionButton* o : {quiz->firstAnswerOption, quiz->secondAnswerOption, quiz->thirdAnswerOption}) {
         EXPECT_TRUE(o->visible());
         EXPECT_FALSE(o->value());
     }
-    EXPECT_TRUE(form6->nextButton->visible());
-    EXPECT_FALSE(form6->helpButton->visible());
-    EXPECT_EQ(form6->quizTopic(), 3);
-    EXPECT_EQ(form6->questionNumber(), 1);
+    EXPECT_TRUE(quiz->nextButton->visible());
+    EXPECT_FALSE(quiz->helpButton->visible());
+    EXPECT_EQ(quiz->quizTopic(), 3);
+    EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_EQ(page(), 5);
-    EXPECT_EQ(form3->previousPage(), 5);
+    EXPECT_EQ(speed->previousPage(), 5);
 }
 
 TEST_F(SpeedLessonTest, TheCuttingSpeedHandOverGivesTheQuizTheTurningTableRanges)
 {
-    form6->rowBar->setMax(5900);
-    form6->rowBar->setValue(3000);
+    quiz->rowBar->setMax(5900);
+    quiz->rowBar->setValue(3000);
     // The new range moves the value; no change handler may run for it.
     int handlerCalls = 0;
-    form6->rowBar->onChange = [&] { ++handlerCalls; };
+    quiz->rowBar->onChange = [&] { ++handlerCalls; };
     cuttingSpeedTo7(0, 0);
     to(16);
-    EXPECT_TRUE(form6->shown());
+    EXPECT_TRUE(quiz->shown());
     EXPECT_EQ(handlerCalls, 0);
-    EXPECT_EQ(form6->rowBar->value(), 13);
-    EXPECT_EQ(form6->columnBar->largeChange(), 1);
-    EXPECT_EQ(form6->columnBar->max(), 3);
-    EXPECT_EQ(form6->rowBar->largeChange(), 5);
-    EXPECT_EQ(form6->rowBar->max(), 13);
-    EXPECT_FALSE(form6->rowBar->visible());
-    EXPECT_FALSE(form6->columnBar->visible());
+    EXPECT_EQ(quiz->rowBar->value(), 13);
+    EXPECT_EQ(quiz->columnBar->largeChange(), 1);
+    EXPECT_EQ(quiz->columnBar->max(), 3);
+    EXPECT_EQ(quiz->rowBar->largeChange(), 5);
+    EXPECT_EQ(quiz->rowBar->max(), 13);
+    EXPECT_FALSE(quiz->rowBar->visible());
+    EXPECT_FALSE(quiz->columnBar->visible());
 }
 
 TEST_F(SpeedLessonTest, EveryVdnPageKeepsItsTextInsideItsColumn)
 {
     open(1, 6);
     startLog();
-    form3->canvas().cls();
-    form3->releasePaints();
-    form3->RedrawPage();
+    speed->canvas().cls();
+    speed->releasePaints();
+    speed->RedrawPage();
     to(3);
-    scrollTo(form3->HScroll1, 2); // a wrong cell: the longer feedback
+    scrollTo(speed->columnBar, 2); // a wrong cell: the longer feedback
     settle();
     to(7);
     to(14); // the lines where the bars left them: the longest verdicts
-    ui::Canvas& c = form3->canvas();
+    ui::Canvas& c = speed->canvas();
     const double size = c.fontSize();
     for (const ui::DrawRecord& r : texts()) {
         c.setFontSize(r.fontSize);

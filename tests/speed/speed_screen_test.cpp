@@ -5,7 +5,8 @@
 #include "state/session.h"
 
 #include "speed/speed_help.h"
-#include "speed/speed_lesson.h"
+#include "viewer/chapter.h"
+#include "viewer/chapter_registry.h"
 
 #include <QTimer>
 
@@ -32,22 +33,22 @@ TEST(SpeedWipes, RangesDirectionsColoursAndButtonBarByWipeAndPage)
     };
     const QColor frame = colour(Palette::black); // the window-frame colour, black
     const Case cases[] = {
-        {WipeKind::Verder, 0, true, 5115, 6570, 0, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
-        {WipeKind::Verder, 6, true, 5115, 6570, 0, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
-        {WipeKind::Verder, 7, true, 5115, 6570, 1965, colour(Palette::darkGrey), colour(Palette::lightGrey), false},
-        {WipeKind::Verder, 11, true, 5115, 6570, 1965, colour(Palette::darkGrey), colour(Palette::lightGrey), false},
-        {WipeKind::Verder, 14, true, 5115, 6570, 0, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
-        {WipeKind::Verder, 15, false, 0, 0, 0, {}, {}, false},
-        {WipeKind::Terug, 3, true, 5115, 0, 6570, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
-        {WipeKind::Terug, 9, true, 5115, 1965, 6570, colour(Palette::darkGrey), colour(Palette::lightGrey), false},
-        {WipeKind::Terug, 15, false, 0, 0, 0, {}, {}, false},
-        {WipeKind::VerderVdn, 0, false, 0, 0, 0, {}, {}, false},
-        {WipeKind::VerderVdn, 1, true, 5115, 6570, 0, frame, colour(Palette::black), false},
-        {WipeKind::VerderVdn, 6, true, 6400, 1315, 6565, frame, colour(Palette::black), false},
-        {WipeKind::VerderVdn, 20, true, 6400, 1315, 6565, frame, colour(Palette::black), false},
-        {WipeKind::VerderVdn, 21, false, 0, 0, 0, {}, {}, false},
-        {WipeKind::TerugVdn, 5, true, 5115, 0, 6570, frame, colour(Palette::black), false},
-        {WipeKind::TerugVdn, 12, true, 6400, 1315, 6565, frame, colour(Palette::black), false},
+        {WipeKind::Forward, 0, true, 5115, 6570, 0, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
+        {WipeKind::Forward, 6, true, 5115, 6570, 0, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
+        {WipeKind::Forward, 7, true, 5115, 6570, 1965, colour(Palette::darkGrey), colour(Palette::lightGrey), false},
+        {WipeKind::Forward, 11, true, 5115, 6570, 1965, colour(Palette::darkGrey), colour(Palette::lightGrey), false},
+        {WipeKind::Forward, 14, true, 5115, 6570, 0, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
+        {WipeKind::Forward, 15, false, 0, 0, 0, {}, {}, false},
+        {WipeKind::Back, 3, true, 5115, 0, 6570, colour(Palette::darkGrey), colour(Palette::lightGrey), true},
+        {WipeKind::Back, 9, true, 5115, 1965, 6570, colour(Palette::darkGrey), colour(Palette::lightGrey), false},
+        {WipeKind::Back, 15, false, 0, 0, 0, {}, {}, false},
+        {WipeKind::ForwardVdn, 0, false, 0, 0, 0, {}, {}, false},
+        {WipeKind::ForwardVdn, 1, true, 5115, 6570, 0, frame, colour(Palette::black), false},
+        {WipeKind::ForwardVdn, 6, true, 6400, 1315, 6565, frame, colour(Palette::black), false},
+        {WipeKind::ForwardVdn, 20, true, 6400, 1315, 6565, frame, colour(Palette::black), false},
+        {WipeKind::ForwardVdn, 21, false, 0, 0, 0, {}, {}, false},
+        {WipeKind::BackVdn, 5, true, 5115, 0, 6570, frame, colour(Palette::black), false},
+        {WipeKind::BackVdn, 12, true, 6400, 1315, 6565, frame, colour(Palette::black), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << " page " << c.page);
@@ -69,28 +70,23 @@ TEST(SpeedWipes, RangesDirectionsColoursAndButtonBarByWipeAndPage)
     }
 }
 
-// A lesson of the screen for the engine's tests: forward steps wipe with
-// Verder, backward with Terug, and the page number is printed.
-class TestLesson : public speed::SpeedLesson {
+// A lesson of the screen for the engine's tests: the runner wipes as the
+// chapter's row says, and the page number is printed.
+class TestLesson : public viewer::Chapter {
 public:
-    void showPage(speed::SpeedScreen& screen) override
+    void drawPage(viewer::PageContext& ctx) override
     {
-        const int page = screen.currentPage();
-        if (screen.previousPage() > page)
-            screen.Terug();
-        else if (page != screen.previousPage())
-            screen.Verder();
+        const int page = ctx.page();
         if (onWipeDone)
             onWipeDone();
-        screen.canvas().setCurrentX(5400);
-        screen.canvas().setCurrentY(600);
-        screen.canvas().print(QStringLiteral("Pagina %1").arg(page));
+        ctx.canvas().setCurrentX(5400);
+        ctx.canvas().setCurrentY(600);
+        ctx.canvas().print(QStringLiteral("Pagina %1").arg(page));
         pages.push_back(page);
-        screen.pageDrawn();
     }
-    void drawFigure(speed::SpeedFigure f, speed::SpeedScreen&) override { figures.push_back(f); }
+    void drawElement(viewer::Element e, viewer::PageContext&) override { figures.push_back(e); }
     std::vector<int> pages;
-    std::vector<speed::SpeedFigure> figures;
+    std::vector<viewer::Element> figures;
     std::function<void()> onWipeDone;
 };
 
@@ -99,66 +95,69 @@ protected:
     void SetUp() override
     {
         SpeedTest::SetUp();
-        speed::registerSpeedLesson(1, &lesson);
-        speed::registerSpeedLesson(3, &lesson);
+        auto& registry = viewer::ChapterRegistry::instance();
+        auto cuttingSpeed = std::make_unique<TestLesson>();
+        lesson = cuttingSpeed.get();
+        registry.add(u"LessonCuttingSpeed", std::move(cuttingSpeed));
+        registry.add(u"LessonVdnDiagram", std::make_unique<TestLesson>());
     }
     void TearDown() override
     {
         SpeedTest::TearDown();
-        speed::registerSpeedLesson(1, nullptr);
-        speed::registerSpeedLesson(3, nullptr);
+        viewer::ChapterRegistry::instance().remove(u"LessonCuttingSpeed");
+        viewer::ChapterRegistry::instance().remove(u"LessonVdnDiagram");
     }
-    TestLesson lesson;
+    TestLesson* lesson = nullptr;
 };
 
 TEST_F(SpeedEngineTest, VerderWipesForItsFixedTimeAndASecondClickDuringTheWipeDoesNothing)
 {
     open(1, 4); // "Snijsnelheid Theorie"
     ASSERT_EQ(state::session().lesson, 1);
-    EXPECT_EQ(lesson.pages, (std::vector<int> {0}));
+    EXPECT_EQ(lesson->pages, (std::vector<int> {0}));
     // A second "Verder" arrives while the wipe runs.
     bool clickedDuringWipe = false;
     QTimer::singleShot(0, [&] {
-        click(form3->Command1);
-        clickedDuringWipe = form3->busy();
+        click(speed->nextButton);
+        clickedDuringWipe = speed->busy();
     });
     const double start = clock.now();
-    click(form3->Command1);
+    click(speed->nextButton);
     settle();
     EXPECT_TRUE(clickedDuringWipe);
     EXPECT_NEAR(clock.now() - start, 2 * ui::kWipePassSeconds, 0.05);
-    EXPECT_EQ(form3->currentPage(), 1);
-    EXPECT_EQ(lesson.pages, (std::vector<int> {0, 1}));
+    EXPECT_EQ(speed->currentPage(), 1);
+    EXPECT_EQ(lesson->pages, (std::vector<int> {0, 1}));
     // The panel ends grey with the dark-grey button bar under the buttons.
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(3000)), colour(Palette::lightGrey));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
+    EXPECT_EQ(speed->canvas().pixel(ui::px(9000), ui::px(3000)), colour(Palette::lightGrey));
+    EXPECT_EQ(speed->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
 }
 
 TEST_F(SpeedEngineTest, TerugOnPageZeroSaysSoAndChangesNothing)
 {
     open(1, 4);
     const QImage before = shot();
-    click(form3->Command2);
+    click(speed->backButton);
     settle();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Dit is het begin van dit hoofdstuk"));
     EXPECT_EQ(dialogs.shown()[0].style, 16);
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Kan niet terug."));
-    EXPECT_EQ(form3->currentPage(), 0);
-    EXPECT_EQ(form3->previousPage(), 0);
+    EXPECT_EQ(speed->currentPage(), 0);
+    EXPECT_EQ(speed->previousPage(), 0);
     EXPECT_EQ(shot(), before);
 }
 
 TEST_F(SpeedEngineTest, TerugStepsBackWithTwelvePointBlackInk)
 {
     open(1, 4);
-    click(form3->Command1);
-    click(form3->Command1);
-    form3->canvas().setFontSize(8);
-    click(form3->Command2);
+    click(speed->nextButton);
+    click(speed->nextButton);
+    speed->canvas().setFontSize(8);
+    click(speed->backButton);
     settle();
-    EXPECT_EQ(lesson.pages, (std::vector<int> {0, 1, 2, 1}));
-    EXPECT_EQ(form3->canvas().fontSize(), 12);
+    EXPECT_EQ(lesson->pages, (std::vector<int> {0, 1, 2, 1}));
+    EXPECT_EQ(speed->canvas().fontSize(), 12);
 }
 
 TEST_F(SpeedEngineTest, VorigeMenuAsksInTheLessonsAndLeavesTablesAtOnce)
@@ -166,14 +165,14 @@ TEST_F(SpeedEngineTest, VorigeMenuAsksInTheLessonsAndLeavesTablesAtOnce)
     for (int button : {4, 6}) {
         SCOPED_TRACE(button);
         open(1, button);
-        click(form3->Command1);
+        click(speed->nextButton);
         settle();
-        form3->Timer1->setEnabled(true);
+        speed->blinkTimer->setEnabled(true);
         dialogs.answer(platform::MsgBox::No);
-        click(form3->Command4);
+        click(speed->previousMenuButton);
         settle();
-        EXPECT_TRUE(form3->shown());
-        EXPECT_EQ(form3->currentPage(), 1);
+        EXPECT_TRUE(speed->shown());
+        EXPECT_EQ(speed->currentPage(), 1);
         const auto& box = dialogs.shown().back();
         EXPECT_EQ(box.style, 308);
         EXPECT_EQ(box.title, QStringLiteral("STOPPEN MET BEITELS?"));
@@ -183,76 +182,76 @@ TEST_F(SpeedEngineTest, VorigeMenuAsksInTheLessonsAndLeavesTablesAtOnce)
         auto* subMenu = static_cast<testing_support::SubMenuStandIn*>(under);
         const int restarts = subMenu->helpRestarts;
         dialogs.answer(platform::MsgBox::Yes);
-        click(form3->Command4);
+        click(speed->previousMenuButton);
         settle();
-        EXPECT_FALSE(form3->shown());
-        EXPECT_EQ(form3->currentPage(), 0);
-        EXPECT_EQ(form3->previousPage(), 0);
+        EXPECT_FALSE(speed->shown());
+        EXPECT_EQ(speed->currentPage(), 0);
+        EXPECT_EQ(speed->previousPage(), 0);
         EXPECT_EQ(subMenu->helpRestarts, restarts + 1);
-        EXPECT_FALSE(form3->paintsHeld());
-        EXPECT_FALSE(form3->Timer1->enabled());
+        EXPECT_FALSE(speed->paintsHeld());
+        EXPECT_FALSE(speed->blinkTimer->enabled());
     }
     const std::size_t boxes = dialogs.shown().size();
     open(3, 4); // "Snijsnelheid RUIMEN."
-    click(form3->Command4);
+    click(speed->previousMenuButton);
     settle();
-    EXPECT_FALSE(form3->shown());
+    EXPECT_FALSE(speed->shown());
     EXPECT_EQ(dialogs.shown().size(), boxes);
-    EXPECT_EQ(form3->currentPage(), 3);
+    EXPECT_EQ(speed->currentPage(), 3);
 }
 
 TEST_F(SpeedEngineTest, ATableChapterLeftAndOpenedAgainIsDrawnAndHelpChangesNothing)
 {
     open(1, 5);
     const QImage first = shot();
-    click(form3->Command3);
+    click(speed->helpButton);
     settle();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("De Snijsnelheid-tabel"));
     EXPECT_EQ(dialogs.shown()[0].style, 64);
     EXPECT_EQ(shot(), first);
-    click(form3->Command4);
+    click(speed->previousMenuButton);
     settle();
     open(1, 5);
     EXPECT_EQ(shot(), first);
-    EXPECT_TRUE(form3->paintsHeld());
+    EXPECT_TRUE(speed->paintsHeld());
 }
 
 TEST_F(SpeedEngineTest, ALessonPageOpenedAgainGetsItsPanelAndFigures)
 {
     open(1, 4);
-    click(form3->Command1);
-    click(form3->Command1);
-    click(form3->Command1);
+    click(speed->nextButton);
+    click(speed->nextButton);
+    click(speed->nextButton);
     settle();
-    ASSERT_EQ(form3->currentPage(), 3);
+    ASSERT_EQ(speed->currentPage(), 3);
     // Covered and uncovered: the activation draws the whole page again.
     under->show();
     settle();
-    lesson.figures.clear();
-    form3->show();
+    lesson->figures.clear();
+    speed->show();
     settle();
-    EXPECT_EQ(lesson.figures, (std::vector<speed::SpeedFigure> {speed::SpeedFigure::WorkpieceDrawing}));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(5000)), colour(Palette::lightGrey));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
-    EXPECT_EQ(lesson.pages.back(), 3);
+    EXPECT_EQ(lesson->figures, (std::vector<viewer::Element> {viewer::Element::WorkpieceDrawing}));
+    EXPECT_EQ(speed->canvas().pixel(ui::px(9000), ui::px(5000)), colour(Palette::lightGrey));
+    EXPECT_EQ(speed->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
+    EXPECT_EQ(lesson->pages.back(), 3);
 }
 
 TEST_F(SpeedEngineTest, ChosenCellMarksOnPagesElevenAndTwelve)
 {
     open(1, 4);
-    form3->roughFinishChoice = 1;
-    form3->toolMaterialChoice = 1;
+    speed->roughFinishChoice = 1;
+    speed->toolMaterialChoice = 1;
     standOn(12);
     under->show();
     settle();
-    form3->show();
+    speed->show();
     settle();
     // The column of carbide finishing (x 4275) is inverted over the grey page.
-    EXPECT_EQ(form3->canvas().pixel(ui::px(4600), ui::px(6300)), QColor(0x3f, 0x3f, 0x3f));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(2300), ui::px(6300)), colour(Palette::lightGrey));
+    EXPECT_EQ(speed->canvas().pixel(ui::px(4600), ui::px(6300)), QColor(0x3f, 0x3f, 0x3f));
+    EXPECT_EQ(speed->canvas().pixel(ui::px(2300), ui::px(6300)), colour(Palette::lightGrey));
     // The row band of the first line is inverted too.
-    EXPECT_EQ(form3->canvas().pixel(ui::px(1000), ui::px(1750)), QColor(0x3f, 0x3f, 0x3f));
+    EXPECT_EQ(speed->canvas().pixel(ui::px(1000), ui::px(1750)), QColor(0x3f, 0x3f, 0x3f));
 }
 
 TEST_F(SpeedEngineTest, VdnLessonPagesGetTheButtonBarAndTheDataBox)
@@ -261,24 +260,11 @@ TEST_F(SpeedEngineTest, VdnLessonPagesGetTheButtonBarAndTheDataBox)
     standOn(7);
     under->show();
     settle();
-    form3->show();
+    speed->show();
     settle();
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(9000), ui::px(1100)), colour(Palette::darkGrey)); // the data box's field
-    EXPECT_EQ(form3->canvas().pixel(ui::px(6450), ui::px(50)), colour(Palette::lightGrey)); // its grey frame
-}
-
-TEST_F(SpeedTest, ALessonNotInThisVersionShowsTheNoticeAndLetsThePupilLeave)
-{
-    open(1, 4);
-    ASSERT_TRUE(form3->shown());
-    click(form3->Command1);
-    settle();
-    EXPECT_EQ(form3->currentPage(), 1);
-    dialogs.answer(platform::MsgBox::Yes);
-    click(form3->Command4);
-    settle();
-    EXPECT_FALSE(form3->shown());
+    EXPECT_EQ(speed->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
+    EXPECT_EQ(speed->canvas().pixel(ui::px(9000), ui::px(1100)), colour(Palette::darkGrey)); // the data box's field
+    EXPECT_EQ(speed->canvas().pixel(ui::px(6450), ui::px(50)), colour(Palette::lightGrey)); // its grey frame
 }
 
 TEST(SpeedHelp, MessagesByChapterPageAndChoices)
@@ -344,16 +330,16 @@ TEST_F(SpeedEngineTest, HelpDrawsTheRedArrowOnPageFourteenAndTheBluePathOnlyOnTh
 {
     open(1, 4);
     standOn(14);
-    click(form3->Command3);
+    click(speed->helpButton);
     settle();
     EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Waar staat?.."));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(3350), ui::px(5600)), colour(Palette::lightRed));
-    EXPECT_EQ(form3->canvas().drawWidth(), 1);
+    EXPECT_EQ(speed->canvas().pixel(ui::px(3350), ui::px(5600)), colour(Palette::lightRed));
+    EXPECT_EQ(speed->canvas().drawWidth(), 1);
 
     open(1, 6);
     standOn(15);
-    ui::Canvas& diagram = form3->Picture3->canvas();
-    click(form3->Command3);
+    ui::Canvas& diagram = speed->diagramBox->canvas();
+    click(speed->helpButton);
     settle();
     EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Toerental bepalen."));
     EXPECT_EQ(diagram.pixel(ui::px(1550), ui::px(2960)), colour(Palette::lightBlue));

@@ -165,9 +165,9 @@ TEST_F(SpeedTest, TheRaisedTwoOfEveryStrengthStandsClearOfItsUnitAtEveryZoom)
     for (const Case& k : tables) {
         SCOPED_TRACE(k.name);
         std::vector<ui::DrawRecord> log;
-        form3->canvas().setDrawLog(&log);
+        speed->canvas().setDrawLog(&log);
         open(k.subject, k.button);
-        form3->canvas().setDrawLog(nullptr);
+        speed->canvas().setDrawLog(nullptr);
         int strengths = 0;
         for (size_t i = 0; i + 1 < log.size(); ++i) {
             const ui::DrawRecord& unit = log[i];
@@ -177,13 +177,13 @@ TEST_F(SpeedTest, TheRaisedTwoOfEveryStrengthStandsClearOfItsUnitAtEveryZoom)
             ++strengths;
             SCOPED_TRACE(unit.text.toStdString());
             for (double zoom : {1.0, 1.6, 2.25}) {
-                const QRect m = canvas_test::inkAlone(form3->canvas(), unit, zoom).bounds;
-                const QRect raised = canvas_test::inkAlone(form3->canvas(), two, zoom).bounds;
+                const QRect m = canvas_test::inkAlone(speed->canvas(), unit, zoom).bounds;
+                const QRect raised = canvas_test::inkAlone(speed->canvas(), two, zoom).bounds;
                 EXPECT_LT(m.right() + 1, raised.left()) << "zoom " << zoom;
             }
         }
         EXPECT_GE(strengths, 6);
-        testing_support::click(form3->Command4);
+        testing_support::click(speed->previousMenuButton);
         settle();
     }
 }
@@ -193,9 +193,9 @@ protected:
     // The page drawn afresh at the bars' present values.
     QImage fresh()
     {
-        form3->canvas().cls();
-        form3->releasePaints();
-        form3->RedrawPage();
+        speed->canvas().cls();
+        speed->releasePaints();
+        speed->RedrawPage();
         return shot();
     }
 };
@@ -203,37 +203,37 @@ protected:
 TEST_F(SpeedBarsTest, MovingBothBarsAwayAndBackLeavesTheTableAsDrawn)
 {
     open(1, 5); // Draaien, "Snijsnelheid Bepalen"
-    ASSERT_TRUE(form3->shown());
+    ASSERT_TRUE(speed->shown());
     ASSERT_EQ(state::session().lesson, 2);
     const QImage start = shot();
     // The chosen cell (row 0, column 0) shows normally inside the dark cross.
-    const QColor crossing = form3->canvas().pixel(ui::px(2400), ui::px(1740));
-    EXPECT_EQ(form3->canvas().pixel(ui::px(1000), ui::px(1740)), QColor(0x3f, 0x3f, 0x3f)); // dark row bar
+    const QColor crossing = speed->canvas().pixel(ui::px(2400), ui::px(1740));
+    EXPECT_EQ(speed->canvas().pixel(ui::px(1000), ui::px(1740)), QColor(0x3f, 0x3f, 0x3f)); // dark row bar
     EXPECT_EQ(crossing, colour(Palette::lightGrey));
 
-    scrollTo(form3->HScroll1, 3);
-    EXPECT_EQ(form3->canvas().pixel(ui::px(2000), ui::px(4000)), colour(Palette::lightGrey))
+    scrollTo(speed->columnBar, 3);
+    EXPECT_EQ(speed->canvas().pixel(ui::px(2000), ui::px(4000)), colour(Palette::lightGrey))
         << "old column bar removed";
-    EXPECT_EQ(form3->canvas().pixel(ui::px(4400), ui::px(4300)), QColor(0x3f, 0x3f, 0x3f)) << "new column bar";
-    scrollTo(form3->HScroll1, 0);
-    scrollTo(form3->VScroll1, 13);
+    EXPECT_EQ(speed->canvas().pixel(ui::px(4400), ui::px(4300)), QColor(0x3f, 0x3f, 0x3f)) << "new column bar";
+    scrollTo(speed->columnBar, 0);
+    scrollTo(speed->rowBar, 13);
     EXPECT_NE(shot(), start);
-    scrollTo(form3->VScroll1, 0);
+    scrollTo(speed->rowBar, 0);
     EXPECT_EQ(shot(), start);
-    EXPECT_EQ(form3->lastHScrollValue, 0);
-    EXPECT_EQ(form3->lastVScrollValue, 0);
+    EXPECT_EQ(speed->lastColumnValue, 0);
+    EXPECT_EQ(speed->lastRowValue, 0);
     EXPECT_EQ(start, fresh());
 }
 
 TEST_F(SpeedBarsTest, TheDrillingTableHasNoColumnBarAndItsHorizontalBarChangesNothing)
 {
     open(3, 2); // Boren en Ruimen, "snijsnelheid BOREN."
-    EXPECT_FALSE(form3->HScroll1->visible());
-    EXPECT_TRUE(form3->VScroll1->visible());
+    EXPECT_FALSE(speed->columnBar->visible());
+    EXPECT_TRUE(speed->rowBar->visible());
     const QImage start = shot();
-    form3->HScroll1->setValue(2);
+    speed->columnBar->setValue(2);
     EXPECT_EQ(shot(), start);
-    scrollTo(form3->VScroll1, 4);
+    scrollTo(speed->rowBar, 4);
     EXPECT_NE(shot(), start);
     EXPECT_EQ(shot(), fresh());
 }
@@ -242,37 +242,37 @@ TEST_F(SpeedBarsTest, ReamerFramesFollowTheBarsAndLeaveTheGrid)
 {
     open(3, 5); // "BOORMAAT voor RUIMEN."
     ASSERT_EQ(state::session().lesson, 7);
-    EXPECT_EQ(form3->Picture1->left(), 500);
-    EXPECT_EQ(form3->Picture1->top(), 6000);
-    EXPECT_TRUE(form3->Picture1->visible());
-    scrollTo(form3->HScroll1, 2);
-    scrollTo(form3->VScroll1, 1);
-    scrollTo(form3->VScroll1, 2);
-    scrollTo(form3->HScroll1, 0);
+    EXPECT_EQ(speed->speedLineBox->left(), 500);
+    EXPECT_EQ(speed->speedLineBox->top(), 6000);
+    EXPECT_TRUE(speed->speedLineBox->visible());
+    scrollTo(speed->columnBar, 2);
+    scrollTo(speed->rowBar, 1);
+    scrollTo(speed->rowBar, 2);
+    scrollTo(speed->columnBar, 0);
     const QImage moved = shot();
     EXPECT_EQ(moved, fresh()) << "one set of frames at (0, 2), the grid whole";
-    EXPECT_EQ(form3->canvas().drawWidth(), 1);
+    EXPECT_EQ(speed->canvas().drawWidth(), 1);
 }
 
 TEST_F(SpeedBarsTest, WithTheGuardSetTheHandlersDrawAndRecordNothing)
 {
     open(2, 5); // Frezen
     const QImage start = shot();
-    ui::ScrollBar::QuietScope quiet {form3->HScroll1, form3->VScroll1};
-    form3->HScroll1->setValue(2);
-    form3->VScroll1->setValue(7);
+    ui::ScrollBar::QuietScope quiet {speed->columnBar, speed->rowBar};
+    speed->columnBar->setValue(2);
+    speed->rowBar->setValue(7);
     EXPECT_EQ(shot(), start);
-    EXPECT_EQ(form3->lastHScrollValue, 0);
-    EXPECT_EQ(form3->lastVScrollValue, 0);
+    EXPECT_EQ(speed->lastColumnValue, 0);
+    EXPECT_EQ(speed->lastRowValue, 0);
 }
 
 TEST_F(SpeedBarsTest, TheDiagramIsDrawnTheSameTwiceAndTheLinesFollowTheBars)
 {
     open(4, 9); // Schroefdraad, "Vdn. Diagram."
     ASSERT_EQ(state::session().lesson, 4);
-    ui::Canvas& c = form3->Picture3->canvas();
+    ui::Canvas& c = speed->diagramBox->canvas();
     const QImage first = c.display().copy();
-    form3->VdnDiagram();
+    speed->VdnDiagram();
     EXPECT_EQ(c.display(), first);
     EXPECT_TRUE(c.autoRedraw());
     EXPECT_EQ(c.fontSize(), 8.25);
@@ -287,17 +287,17 @@ TEST_F(SpeedBarsTest, TheDiagramIsDrawnTheSameTwiceAndTheLinesFollowTheBars)
     EXPECT_EQ(greyOnRow, 0);
     EXPECT_EQ(greyOnColumn, 0);
 
-    EXPECT_EQ(form3->Picture2->left(), 1000);
-    EXPECT_EQ(form3->Picture1->top(), 1000);
-    scrollTo(form3->HScroll1, 1800);
-    scrollTo(form3->VScroll1, 3960);
-    EXPECT_EQ(form3->Picture2->left(), 1800);
-    EXPECT_EQ(form3->Picture2->top(), 500);
-    EXPECT_EQ(form3->Picture1->top(), 3960);
-    EXPECT_EQ(form3->Picture1->left(), 500);
+    EXPECT_EQ(speed->diameterLineBox->left(), 1000);
+    EXPECT_EQ(speed->speedLineBox->top(), 1000);
+    scrollTo(speed->columnBar, 1800);
+    scrollTo(speed->rowBar, 3960);
+    EXPECT_EQ(speed->diameterLineBox->left(), 1800);
+    EXPECT_EQ(speed->diameterLineBox->top(), 500);
+    EXPECT_EQ(speed->speedLineBox->top(), 3960);
+    EXPECT_EQ(speed->speedLineBox->left(), 500);
     // The help panel leaves black ink at 12 points.
-    EXPECT_EQ(form3->canvas().fontSize(), 12);
-    EXPECT_EQ(form3->canvas().foreColor(), colour(Palette::black));
+    EXPECT_EQ(speed->canvas().fontSize(), 12);
+    EXPECT_EQ(speed->canvas().foreColor(), colour(Palette::black));
 }
 
 TEST_F(SpeedBarsTest, EachSubjectOpensTheDiagramFromButtonNine)
@@ -305,16 +305,16 @@ TEST_F(SpeedBarsTest, EachSubjectOpensTheDiagramFromButtonNine)
     for (int subject = 1; subject <= 4; ++subject) {
         SCOPED_TRACE(subject);
         open(subject, 9);
-        EXPECT_TRUE(form3->shown());
-        EXPECT_EQ(form3->Picture3->width(), 6400);
-        EXPECT_EQ(form3->HScroll1->min(), 500);
-        EXPECT_EQ(form3->HScroll1->max(), 5900);
-        EXPECT_EQ(form3->VScroll1->largeChange(), 150);
-        EXPECT_EQ(form3->HScroll1->smallChange(), 15);
-        EXPECT_FALSE(form3->Command1->visible());
-        testing_support::click(form3->Command4);
+        EXPECT_TRUE(speed->shown());
+        EXPECT_EQ(speed->diagramBox->width(), 6400);
+        EXPECT_EQ(speed->columnBar->min(), 500);
+        EXPECT_EQ(speed->columnBar->max(), 5900);
+        EXPECT_EQ(speed->rowBar->largeChange(), 150);
+        EXPECT_EQ(speed->columnBar->smallChange(), 15);
+        EXPECT_FALSE(speed->nextButton->visible());
+        testing_support::click(speed->previousMenuButton);
         settle();
-        EXPECT_FALSE(form3->shown());
+        EXPECT_FALSE(speed->shown());
     }
 }
 

@@ -32,102 +32,102 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
         Opening opening;
         std::function<void(SpeedTest&)> check;
     };
-    auto* f3 = form3;
-    auto* f8 = form8;
+    auto* walkSpeed = speed;
+    auto* walkTables = tables;
     const Case cases[] = {
         {"turning table left at row 9, column 2, opened again", {{1, 5}},
-            [f3](SpeedTest&) {
-                scrollTo(f3->VScroll1, 9);
-                scrollTo(f3->HScroll1, 2);
+            [walkSpeed](SpeedTest&) {
+                scrollTo(walkSpeed->rowBar, 9);
+                scrollTo(walkSpeed->columnBar, 2);
             },
             {1, 5},
-            [f3](SpeedTest&) {
-                EXPECT_EQ(f3->HScroll1->value(), 0);
-                EXPECT_EQ(f3->VScroll1->value(), 0);
-                EXPECT_EQ(f3->lastVScrollValue, 0);
+            [walkSpeed](SpeedTest&) {
+                EXPECT_EQ(walkSpeed->columnBar->value(), 0);
+                EXPECT_EQ(walkSpeed->rowBar->value(), 0);
+                EXPECT_EQ(walkSpeed->lastRowValue, 0);
                 // The dark row bar stands on the first value line again.
-                EXPECT_EQ(f3->canvas().pixel(ui::px(1000), ui::px(1740)), QColor(0x3f, 0x3f, 0x3f));
-                EXPECT_EQ(f3->canvas().pixel(ui::px(1000), ui::px(4850)), colour(Palette::lightGrey));
+                EXPECT_EQ(walkSpeed->canvas().pixel(ui::px(1000), ui::px(1740)), QColor(0x3f, 0x3f, 0x3f));
+                EXPECT_EQ(walkSpeed->canvas().pixel(ui::px(1000), ui::px(4850)), colour(Palette::lightGrey));
             }},
         {"speed table ranges, page and repaint", {}, {}, {2, 5},
-            [f3](SpeedTest&) {
-                EXPECT_EQ(f3->HScroll1->max(), 3);
-                EXPECT_EQ(f3->HScroll1->largeChange(), 1);
-                EXPECT_EQ(f3->VScroll1->max(), 13);
-                EXPECT_EQ(f3->VScroll1->largeChange(), 5);
-                EXPECT_TRUE(f3->HScroll1->visible());
-                EXPECT_FALSE(f3->Command1->visible());
-                EXPECT_FALSE(f3->Command2->visible());
-                EXPECT_FALSE(f3->Picture1->visible());
-                EXPECT_EQ(f3->canvas().backColor(), colour(Palette::lightGrey));
-                EXPECT_EQ(f3->currentPage(), 3);
+            [walkSpeed](SpeedTest&) {
+                EXPECT_EQ(walkSpeed->columnBar->max(), 3);
+                EXPECT_EQ(walkSpeed->columnBar->largeChange(), 1);
+                EXPECT_EQ(walkSpeed->rowBar->max(), 13);
+                EXPECT_EQ(walkSpeed->rowBar->largeChange(), 5);
+                EXPECT_TRUE(walkSpeed->columnBar->visible());
+                EXPECT_FALSE(walkSpeed->nextButton->visible());
+                EXPECT_FALSE(walkSpeed->backButton->visible());
+                EXPECT_FALSE(walkSpeed->speedLineBox->visible());
+                EXPECT_EQ(walkSpeed->canvas().backColor(), colour(Palette::lightGrey));
+                EXPECT_EQ(walkSpeed->currentPage(), 3);
                 EXPECT_EQ(state::session().lesson, 2);
             }},
         {"reaming speeds after the drill size before reaming", {{3, 5}}, {}, {3, 4},
-            [f3](SpeedTest&) {
-                EXPECT_FALSE(f3->Picture1->visible());
-                EXPECT_FALSE(f3->HScroll1->visible());
-                EXPECT_TRUE(f3->VScroll1->visible());
-                EXPECT_EQ(f3->HScroll1->max(), 3);
+            [walkSpeed](SpeedTest&) {
+                EXPECT_FALSE(walkSpeed->speedLineBox->visible());
+                EXPECT_FALSE(walkSpeed->columnBar->visible());
+                EXPECT_TRUE(walkSpeed->rowBar->visible());
+                EXPECT_EQ(walkSpeed->columnBar->max(), 3);
                 EXPECT_EQ(state::session().lesson, 6);
             }},
         {"drill size before reaming: its ranges and picture", {{1, 5}}, {}, {3, 5},
-            [f3](SpeedTest&) {
-                EXPECT_EQ(f3->HScroll1->max(), 4);
-                EXPECT_EQ(f3->HScroll1->largeChange(), 2);
-                EXPECT_EQ(f3->VScroll1->max(), 7);
-                EXPECT_EQ(f3->VScroll1->largeChange(), 2);
-                EXPECT_TRUE(f3->Picture1->visible());
-                EXPECT_EQ(f3->Picture1->left(), 500);
-                EXPECT_EQ(f3->Picture1->top(), 6000);
-                EXPECT_EQ(f3->Picture1->width(), 236 * 15);
+            [walkSpeed](SpeedTest&) {
+                EXPECT_EQ(walkSpeed->columnBar->max(), 4);
+                EXPECT_EQ(walkSpeed->columnBar->largeChange(), 2);
+                EXPECT_EQ(walkSpeed->rowBar->max(), 7);
+                EXPECT_EQ(walkSpeed->rowBar->largeChange(), 2);
+                EXPECT_TRUE(walkSpeed->speedLineBox->visible());
+                EXPECT_EQ(walkSpeed->speedLineBox->left(), 500);
+                EXPECT_EQ(walkSpeed->speedLineBox->top(), 6000);
+                EXPECT_EQ(walkSpeed->speedLineBox->width(), 236 * 15);
             }},
         {"tap-drill tables after the preferred fits", {{5, 4}}, {}, {3, 6},
-            [f8](SpeedTest&) {
-                EXPECT_EQ(f8->tableButton1->caption(), QStringLiteral("Metrisch"));
-                EXPECT_EQ(f8->tableButton2->caption(), QStringLiteral("Metrisch Fijn"));
-                EXPECT_EQ(f8->tableButton3->caption(), QStringLiteral("Unieschroefdraad Grof"));
-                EXPECT_TRUE(f8->pagePicture->visible());
-                EXPECT_EQ(f8->pagePicture->left(), 7350 - 50 * 15);
-                EXPECT_EQ(f8->pagePicture->top(), 1000 - 20 * 15);
-                EXPECT_EQ(f8->pageBar->left(), 4440);
-                EXPECT_EQ(f8->pageBar->max(), 7);
-                EXPECT_EQ(f8->pageBar->largeChange(), 3);
+            [walkTables](SpeedTest&) {
+                EXPECT_EQ(walkTables->tableButton1->caption(), QStringLiteral("Metrisch"));
+                EXPECT_EQ(walkTables->tableButton2->caption(), QStringLiteral("Metrisch Fijn"));
+                EXPECT_EQ(walkTables->tableButton3->caption(), QStringLiteral("Unieschroefdraad Grof"));
+                EXPECT_TRUE(walkTables->pagePicture->visible());
+                EXPECT_EQ(walkTables->pagePicture->left(), 7350 - 50 * 15);
+                EXPECT_EQ(walkTables->pagePicture->top(), 1000 - 20 * 15);
+                EXPECT_EQ(walkTables->pageBar->left(), 4440);
+                EXPECT_EQ(walkTables->pageBar->max(), 7);
+                EXPECT_EQ(walkTables->pageBar->largeChange(), 3);
             }},
         {"thread tables after the tap-drill tables left at block 5", {{4, 5}},
-            [f8](SpeedTest&) { f8->pageBar->setValue(5); }, {4, 6},
-            [f8](SpeedTest&) {
-                EXPECT_EQ(f8->pageBar->value(), 2);
-                EXPECT_EQ(f8->pageBar->left(), 5940);
-                EXPECT_EQ(f8->tableButton3->caption(), QStringLiteral("Trapezium"));
-                EXPECT_EQ(f8->tableButton4->caption(), QStringLiteral("Bevestigings-Pijp"));
-                EXPECT_FALSE(f8->pageBar->quiet());
+            [walkTables](SpeedTest&) { walkTables->pageBar->setValue(5); }, {4, 6},
+            [walkTables](SpeedTest&) {
+                EXPECT_EQ(walkTables->pageBar->value(), 2);
+                EXPECT_EQ(walkTables->pageBar->left(), 5940);
+                EXPECT_EQ(walkTables->tableButton3->caption(), QStringLiteral("Trapezium"));
+                EXPECT_EQ(walkTables->tableButton4->caption(), QStringLiteral("Bevestigings-Pijp"));
+                EXPECT_FALSE(walkTables->pageBar->quiet());
             }},
         {"fit calculator after another fit was set", {},
-            [f8](SpeedTest&) {
-                f8->fitPage().setSetting({40, 6, 8, 8, 7});
+            [walkTables](SpeedTest&) {
+                walkTables->fitPage().setSetting({40, 6, 8, 8, 7});
             },
             {5, 5},
-            [f8](SpeedTest&) {
-                const content::FitSetting& fit = f8->fitPage().setting();
+            [walkTables](SpeedTest&) {
+                const content::FitSetting& fit = walkTables->fitPage().setting();
                 EXPECT_EQ(fit.nominalSize, 25);
                 EXPECT_EQ(QChar(64 + fit.holeLetter), u'H');
                 EXPECT_EQ(fit.holeGrade, 7);
                 EXPECT_EQ(QChar(96 + fit.shaftLetter), u'g');
                 EXPECT_EQ(fit.shaftGrade, 6);
-                EXPECT_FALSE(f8->tableButton1->visible());
-                EXPECT_FALSE(f8->pageBar->visible());
-                EXPECT_TRUE(f8->pagePicture->visible());
-                EXPECT_EQ(f8->pagePicture->left(), 500);
-                EXPECT_EQ(f8->pagePicture->top(), 4960);
+                EXPECT_FALSE(walkTables->tableButton1->visible());
+                EXPECT_FALSE(walkTables->pageBar->visible());
+                EXPECT_TRUE(walkTables->pagePicture->visible());
+                EXPECT_EQ(walkTables->pagePicture->left(), 500);
+                EXPECT_EQ(walkTables->pagePicture->top(), 4960);
             }},
         {"preferred fits", {{5, 5}}, {}, {5, 4},
-            [f8](SpeedTest&) {
-                EXPECT_TRUE(f8->tableButton1->visible());
-                EXPECT_EQ(f8->tableButton1->caption(), QStringLiteral("ZEER nauwkeurig werk"));
-                EXPECT_EQ(f8->tableButton4->caption(), QStringLiteral("RUW werk"));
-                EXPECT_FALSE(f8->pagePicture->visible());
-                EXPECT_FALSE(f8->pageBar->visible());
+            [walkTables](SpeedTest&) {
+                EXPECT_TRUE(walkTables->tableButton1->visible());
+                EXPECT_EQ(walkTables->tableButton1->caption(), QStringLiteral("ZEER nauwkeurig werk"));
+                EXPECT_EQ(walkTables->tableButton4->caption(), QStringLiteral("RUW werk"));
+                EXPECT_FALSE(walkTables->pagePicture->visible());
+                EXPECT_FALSE(walkTables->pageBar->visible());
             }},
     };
     for (const Case& c : cases) {
@@ -156,15 +156,15 @@ TEST_F(TablePreparationTest, TheTablesFormPreparationLeavesOtherChaptersAlone)
         state::resetSession();
         state::session().subject = subject;
         state::session().lesson = lesson;
-        form8->fitPage().setSetting({40, 6, 8, 8, 7});
-        const QString caption = form8->tableButton1->caption();
-        const double top = form8->pageBar->top();
-        const bool shown = form8->pagePicture->visible();
+        tables->fitPage().setSetting({40, 6, 8, 8, 7});
+        const QString caption = tables->tableButton1->caption();
+        const double top = tables->pageBar->top();
+        const bool shown = tables->pagePicture->visible();
         menus::PrepareTablesForm(*stage);
-        EXPECT_EQ(form8->tableButton1->caption(), caption);
-        EXPECT_EQ(form8->pageBar->top(), top);
-        EXPECT_EQ(form8->pagePicture->visible(), shown);
-        EXPECT_EQ(form8->fitPage().setting().nominalSize, 40);
+        EXPECT_EQ(tables->tableButton1->caption(), caption);
+        EXPECT_EQ(tables->pageBar->top(), top);
+        EXPECT_EQ(tables->pagePicture->visible(), shown);
+        EXPECT_EQ(tables->fitPage().setting().nominalSize, 40);
     }
 }
 
@@ -172,18 +172,18 @@ TEST_F(TablePreparationTest, AMissingReamerPictureLeavesTheBoxEmptyAndTheTableDr
 {
     pics.sizes.remove(QStringLiteral("ruimklma.bmp"));
     open(3, 5);
-    EXPECT_TRUE(form3->shown());
-    EXPECT_TRUE(form3->Picture1->picture().isNull());
-    EXPECT_EQ(form3->canvas().pixel(ui::px(2000), ui::px(6200)), colour(Palette::white)); // the white picture panel
+    EXPECT_TRUE(speed->shown());
+    EXPECT_TRUE(speed->speedLineBox->picture().isNull());
+    EXPECT_EQ(speed->canvas().pixel(ui::px(2000), ui::px(6200)), colour(Palette::white)); // the white picture panel
 }
 
 TEST_F(TablePreparationTest, VorigeMenuLeavesTheTablesScreen)
 {
     open(3, 6);
-    EXPECT_TRUE(form8->shown());
-    click(form8->previousMenuButton);
+    EXPECT_TRUE(tables->shown());
+    click(tables->previousMenuButton);
     settle();
-    EXPECT_FALSE(form8->shown());
+    EXPECT_FALSE(tables->shown());
 }
 
 } // namespace

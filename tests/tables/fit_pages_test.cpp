@@ -34,11 +34,11 @@ protected:
         pics.sizes.insert(QStringLiteral("losspass.bmp"), QSize(260, 120));
         pics.sizes.insert(QStringLiteral("overpass.bmp"), QSize(260, 120));
         pics.sizes.insert(QStringLiteral("vasspass.bmp"), QSize(260, 120));
-        form8->canvas().setDrawLog(&log);
+        tables->canvas().setDrawLog(&log);
     }
     void TearDown() override
     {
-        form8->canvas().setDrawLog(nullptr);
+        tables->canvas().setDrawLog(nullptr);
         QLocale::setDefault(savedLocale_);
         SpeedTest::TearDown();
     }
@@ -50,11 +50,11 @@ protected:
     }
     void mouse(QEvent::Type type, double x, double y, Qt::MouseButton button)
     {
-        const double s = form8->scale();
+        const double s = tables->scale();
         const QPointF at((ui::px(x) + 0.5) * s, (ui::px(y) + 0.5) * s);
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-        QMouseEvent e(type, at, form8->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(form8, &e);
+        QMouseEvent e(type, at, tables->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(tables, &e);
     }
     void press(double x, double y, Qt::MouseButton b = Qt::LeftButton) { mouse(QEvent::MouseButtonPress, x, y, b); }
     void release(double x, double y, Qt::MouseButton b = Qt::LeftButton)
@@ -67,7 +67,7 @@ protected:
     {
         press(x, y, b);
         for (int i = 0; i < ticks; ++i)
-            form8->stepTimer->tick();
+            tables->stepTimer->tick();
         release(x, y, b);
     }
     // The text last printed with its start at (x, y).
@@ -85,8 +85,8 @@ protected:
             v << textAt(8200, y).trimmed();
         return v;
     }
-    content::FitSetting setting() const { return form8->fitPage().setting(); }
-    void setSetting(const content::FitSetting& s) { form8->fitPage().setSetting(s); }
+    content::FitSetting setting() const { return tables->fitPage().setting(); }
+    void setSetting(const content::FitSetting& s) { tables->fitPage().setSetting(s); }
 
     std::vector<ui::DrawRecord> log;
 
@@ -109,9 +109,9 @@ TEST_F(FitPagesTest, TheCalculatorOpensOn25H7g6WithItsResultsAndPicture)
     EXPECT_EQ(
         values(), (QStringList {"25,021", "25,000", "0,021", "24,993", "24,980", "0,013", "0,041", "0,007", "Los"}));
     EXPECT_EQ(textAt(600, 400), QStringLiteral("ISO-Passingen"));
-    EXPECT_TRUE(form8->pagePicture->visible());
-    EXPECT_EQ(form8->pagePicture->picture().size(), QSize(260, 120));
-    EXPECT_EQ(form8->canvas().pixel(ui::px(7000), ui::px(3200)), colour(Palette::lightGrey)); // no notice on the page
+    EXPECT_TRUE(tables->pagePicture->visible());
+    EXPECT_EQ(tables->pagePicture->picture().size(), QSize(260, 120));
+    EXPECT_EQ(tables->canvas().pixel(ui::px(7000), ui::px(3200)), colour(Palette::lightGrey)); // no notice on the page
     // The cells, blue at y 3200: the size between two blanks each side.
     bool sizeCell = false;
     for (const ui::DrawRecord& r : log)
@@ -124,19 +124,19 @@ TEST_F(FitPagesTest, HoldingTheSizeMarkStepsOnTheTimerAndTheReleaseCalculates)
 {
     openCalculator();
     press(kSizeX, kUpper);
-    EXPECT_EQ(form8->stepTimer->interval(), 150);
-    EXPECT_TRUE(form8->stepTimer->enabled());
+    EXPECT_EQ(tables->stepTimer->interval(), 150);
+    EXPECT_TRUE(tables->stepTimer->enabled());
     for (int i = 0; i < 6; ++i) // one second held: six pauses of 0,15 s
-        form8->stepTimer->tick();
+        tables->stepTimer->tick();
     EXPECT_EQ(setting().nominalSize, 31);
     EXPECT_EQ(values()[0], QStringLiteral("25,021")); // the results wait for the release
     release(kSizeX, kUpper);
-    EXPECT_FALSE(form8->stepTimer->enabled());
+    EXPECT_FALSE(tables->stepTimer->enabled());
     EXPECT_EQ(setting().nominalSize, 31);
     EXPECT_EQ(values()[0], QStringLiteral("31,025"));
     // The right button repeats every 0,005 s; a short left click still steps once.
     press(kSizeX, kLower, Qt::RightButton);
-    EXPECT_EQ(form8->stepTimer->interval(), 5);
+    EXPECT_EQ(tables->stepTimer->interval(), 5);
     release(kSizeX, kLower, Qt::RightButton);
     EXPECT_EQ(setting().nominalSize, 30);
     hold(kSizeX, kLower, 0);
@@ -147,19 +147,19 @@ TEST_F(FitPagesTest, HidingOrLosingTheFocusWhileHeldStopsTheSteps)
 {
     openCalculator();
     press(kSizeX, kUpper, Qt::RightButton);
-    form8->stepTimer->tick();
-    form8->hide();
+    tables->stepTimer->tick();
+    tables->hide();
     settle();
-    form8->stepTimer->tick();
-    form8->stepTimer->tick();
-    EXPECT_FALSE(form8->stepTimer->enabled());
+    tables->stepTimer->tick();
+    tables->stepTimer->tick();
+    EXPECT_FALSE(tables->stepTimer->enabled());
     EXPECT_EQ(setting().nominalSize, 26);
 
     openCalculator();
     press(kSizeX, kUpper, Qt::RightButton);
     QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(form8, &out);
-    EXPECT_FALSE(form8->stepTimer->enabled());
+    QApplication::sendEvent(tables, &out);
+    EXPECT_FALSE(tables->stepTimer->enabled());
 }
 
 TEST_F(FitPagesTest, EachButtonStepsEachColumnAtItsOwnPace)
@@ -192,9 +192,9 @@ TEST_F(FitPagesTest, EachButtonStepsEachColumnAtItsOwnPace)
                       && atPress.holeGrade == before.holeGrade && atPress.shaftLetter == before.shaftLetter
                       && atPress.shaftGrade == before.shaftGrade),
             c.stepAtPress);
-        EXPECT_EQ(form8->stepTimer->enabled(), c.repeatMs > 0);
+        EXPECT_EQ(tables->stepTimer->enabled(), c.repeatMs > 0);
         if (c.repeatMs > 0)
-            EXPECT_EQ(form8->stepTimer->interval(), c.repeatMs);
+            EXPECT_EQ(tables->stepTimer->interval(), c.repeatMs);
         // A second button while one repeats changes nothing.
         const content::FitSetting held = setting();
         press(kHoleGradeX, kUpper, Qt::LeftButton);
@@ -279,16 +279,16 @@ TEST_F(FitPagesTest, AClassISODoesNotDefineShowsNoValueAndTheNoteInsteadOfThePic
         setSetting(c.setting);
         hold(200, 200, 0); // a press outside the marks: the release calculates
         EXPECT_EQ(values(), c.values);
-        EXPECT_EQ(form8->pagePicture->visible(), c.note.isEmpty());
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
-        const QRectF box(form8->pagePicture->left(), form8->pagePicture->top(), form8->pagePicture->width(),
-            form8->pagePicture->height());
+        EXPECT_EQ(tables->pagePicture->visible(), c.note.isEmpty());
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(tables));
+        const QRectF box(tables->pagePicture->left(), tables->pagePicture->top(), tables->pagePicture->width(),
+            tables->pagePicture->height());
         QStringList note;
         for (const ui::DrawRecord& r : log)
             if (r.kind == ui::DrawRecord::Text && box.contains(r.x1, r.y1) && r.fontSize == 12)
                 note << r.text;
         if (c.note.isEmpty()) {
-            EXPECT_EQ(form8->pagePicture->picture().size(), QSize(260, 120));
+            EXPECT_EQ(tables->pagePicture->picture().size(), QSize(260, 120));
         } else {
             ASSERT_GE(note.size(), 2);
             EXPECT_EQ(note[note.size() - 2], c.note);
@@ -312,13 +312,13 @@ TEST_F(FitPagesTest, ANumberReplacingGeenLeavesNothingOfItAtEveryZoom)
             hold(200, 200, 0);
         }
         ASSERT_EQ(values()[0], QStringLiteral("25,012"));
-        const ui::Canvas& c = form8->canvas();
+        const ui::Canvas& c = tables->canvas();
         const QRect column = c.toDevice(QRect(ui::px(8200) - 4, ui::px(900), 80, ui::px(4440 + 240) - ui::px(900)));
         const QImage stepped = c.deviceDisplay().copy(column);
-        form8->refresh();
+        tables->refresh();
         settle();
         EXPECT_EQ(stepped, c.deviceDisplay().copy(column));
-        click(form8->previousMenuButton);
+        click(tables->previousMenuButton);
         settle();
     }
 }
@@ -328,24 +328,24 @@ TEST_F(FitPagesTest, APupilStepsTo40J7h6AndReadsOver)
     openCalculator();
     press(kSizeX, kUpper, Qt::RightButton);
     for (int i = 0; i < 15; ++i)
-        form8->stepTimer->tick();
+        tables->stepTimer->tick();
     release(kSizeX, kUpper, Qt::RightButton);
     hold(kHoleLetterX, kLower, 0); // H -> Js
     hold(kHoleLetterX, kLower, 0); // Js -> J
     hold(kShaftLetterX, kLower, 0); // g -> h
     EXPECT_EQ(
         values(), (QStringList {"40,014", "39,989", "0,025", "40,000", "39,984", "0,016", "0,030", "-0,011", "Over"}));
-    EXPECT_EQ(form8->pagePicture->picture().size(), QSize(260, 120));
+    EXPECT_EQ(tables->pagePicture->picture().size(), QSize(260, 120));
     // The repaint of a covered page draws the same page again.
     log.clear();
-    form8->refresh();
+    tables->refresh();
     settle();
     EXPECT_EQ(values()[8], QStringLiteral("Over"));
-    click(form8->previousMenuButton);
+    click(tables->previousMenuButton);
     settle();
-    EXPECT_FALSE(form8->shown());
-    EXPECT_TRUE(form8->tableButton1->visible());
-    EXPECT_TRUE(form8->pageBar->visible());
+    EXPECT_FALSE(tables->shown());
+    EXPECT_TRUE(tables->tableButton1->visible());
+    EXPECT_TRUE(tables->pageBar->visible());
 }
 
 TEST_F(FitPagesTest, TheCellsFollowTheWidthRuleAndCentre)
@@ -378,18 +378,18 @@ TEST_F(FitPagesTest, PreferredFitsShowEachClassInItsFramesAndTheButtonsRedrawThe
 {
     open(5, 4); // "Voorkeuren Passingen."
     ASSERT_EQ(state::session().lesson, 12);
-    ui::Canvas& c = form8->canvas();
+    ui::Canvas& c = tables->canvas();
     const auto& classes = tables::texts::precisionClasses();
     for (int k : {0, 3, 1, 2}) {
         SCOPED_TRACE(k);
         if (k != 0) {
             log.clear();
-            click(k == 3 ? form8->tableButton4 : k == 1 ? form8->tableButton2 : form8->tableButton3);
+            click(k == 3 ? tables->tableButton4 : k == 1 ? tables->tableButton2 : tables->tableButton3);
             settle();
         }
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.front().kind, ui::DrawRecord::Clear);
-        EXPECT_EQ(form8->chosenTable, k);
+        EXPECT_EQ(tables->chosenTable, k);
         EXPECT_EQ(textAt(500, 120), classes[k].name.toString());
         QStringList printed;
         double headingX = 0;
@@ -425,12 +425,12 @@ TEST_F(FitPagesTest, PreferredFitsShowEachClassInItsFramesAndTheButtonsRedrawThe
     EXPECT_EQ(classes[3].fits[0].designation, u"H11/a11");
     EXPECT_EQ(classes[0].fits[3].lines[2], u"delen logenomen worden.");
     // A click on the page leaves it alone.
-    testing_support::clickAt(form8, 3000, 3000);
+    testing_support::clickAt(tables, 3000, 3000);
     settle();
-    EXPECT_TRUE(form8->shown());
-    click(form8->previousMenuButton);
+    EXPECT_TRUE(tables->shown());
+    click(tables->previousMenuButton);
     settle();
-    EXPECT_EQ(form8->chosenTable, 0);
+    EXPECT_EQ(tables->chosenTable, 0);
 }
 
 // From the sub-menu of "Passingen": the calculator, stepped to 40 J7/h6 with
@@ -451,8 +451,8 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
     auto* tablesScreen = static_cast<tables::TablesScreen*>(walk.screen(ui::ScreenId::Tables));
     std::vector<ui::DrawRecord> walkLog;
     tablesScreen->canvas().setDrawLog(&walkLog);
-    tables::TablesScreen* const fixtureScreen = form8;
-    form8 = tablesScreen; // the helpers press on this screen
+    tables::TablesScreen* const fixtureScreen = tables;
+    tables = tablesScreen; // the helpers press on this screen
     state::session().subject = 5;
     subMenu->showSubject(5);
     settle();
@@ -492,7 +492,7 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
     settle();
     EXPECT_TRUE(subMenu->isFront());
     tablesScreen->canvas().setDrawLog(nullptr);
-    form8 = fixtureScreen;
+    tables = fixtureScreen;
 }
 
 } // namespace

@@ -31,10 +31,10 @@ protected:
     std::vector<ui::DrawRecord> printed(const std::function<void()>& fn)
     {
         std::vector<ui::DrawRecord> log;
-        form8->canvas().setDrawLog(&log);
+        tables->canvas().setDrawLog(&log);
         fn();
         settle();
-        form8->canvas().setDrawLog(nullptr);
+        tables->canvas().setDrawLog(nullptr);
         std::erase_if(log, [](const ui::DrawRecord& r) { return r.kind != ui::DrawRecord::Text; });
         return log;
     }
@@ -42,7 +42,7 @@ protected:
     ui::CommandButton* tableButton(int chosen) const
     {
         ui::CommandButton* buttons[]
-            = {form8->tableButton1, form8->tableButton2, form8->tableButton3, form8->tableButton4};
+            = {tables->tableButton1, tables->tableButton2, tables->tableButton3, tables->tableButton4};
         return buttons[chosen];
     }
 
@@ -51,7 +51,7 @@ protected:
     {
         const QRect r = lesson == 8 ? QRect(QPoint(ui::px(500), ui::px(1680)), QPoint(ui::px(3950), ui::px(6250)))
                                     : QRect(QPoint(ui::px(500), ui::px(3480)), QPoint(ui::px(5450), ui::px(6850)));
-        return form8->canvas().display().copy(r);
+        return tables->canvas().display().copy(r);
     }
 };
 
@@ -94,8 +94,8 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
         const int lesson = state::session().lesson;
         click(tableButton(c.table));
         settle();
-        scrollTo(form8->pageBar, c.value);
-        const auto log = printed([&] { form8->DrawTablesPage(); });
+        scrollTo(tables->pageBar, c.value);
+        const auto log = printed([&] { tables->DrawTablesPage(); });
         std::vector<ui::DrawRecord> rows;
         for (const auto& r : log)
             if (isRowStart(r, lesson))
@@ -107,7 +107,7 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
         // Blocks change colour every four rows.
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i].colour, colour(Palette((i / 4) % 2 == 0 ? c.firstInk : 1 - c.firstInk))) << i;
-        click(form8->previousMenuButton);
+        click(tables->previousMenuButton);
         settle();
     }
 }
@@ -133,18 +133,18 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
         for (const Step& s : c.steps) {
             click(tableButton(s.table));
             settle();
-            scrollTo(form8->pageBar, s.value);
+            scrollTo(tables->pageBar, s.value);
             settle();
         }
         const QImage afterPaging = tableArea(8);
-        const QImage subtitle = form8->canvas().display().copy(
+        const QImage subtitle = tables->canvas().display().copy(
             QRect(QPoint(ui::px(5315), ui::px(2215)), QPoint(ui::px(9385), ui::px(2713))));
-        form8->DrawTablesPage();
+        tables->DrawTablesPage();
         EXPECT_EQ(afterPaging, tableArea(8));
         EXPECT_EQ(subtitle,
-            form8->canvas().display().copy(
+            tables->canvas().display().copy(
                 QRect(QPoint(ui::px(5315), ui::px(2215)), QPoint(ui::px(9385), ui::px(2713)))));
-        click(form8->previousMenuButton);
+        click(tables->previousMenuButton);
         settle();
     }
     // The dimension page: the metric fine table's short block over full rows,
@@ -155,13 +155,13 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
         for (const Step& s : steps) {
             click(tableButton(s.table));
             settle();
-            scrollTo(form8->pageBar, s.value);
+            scrollTo(tables->pageBar, s.value);
             settle();
         }
         const QImage afterPaging = tableArea(9);
-        form8->DrawTablesPage();
+        tables->DrawTablesPage();
         EXPECT_EQ(afterPaging, tableArea(9));
-        click(form8->previousMenuButton);
+        click(tables->previousMenuButton);
         settle();
     }
 }
@@ -169,25 +169,25 @@ TEST_F(TablesScreenTest, SwitchingAndPagingLeaveNoTraceOfEarlierRows)
 TEST_F(TablesScreenTest, ARangeChangeThatClampsTheValueDrawsNothing)
 {
     open(3, 6);
-    click(form8->tableButton2);
+    click(tables->tableButton2);
     settle();
-    scrollTo(form8->pageBar, 19);
-    const auto log = printed([&] { click(form8->tableButton4); });
-    EXPECT_EQ(form8->pageBar->value(), 3);
+    scrollTo(tables->pageBar, 19);
+    const auto log = printed([&] { click(tables->tableButton4); });
+    EXPECT_EQ(tables->pageBar->value(), 3);
     for (const auto& r : log)
         EXPECT_FALSE(r.text.startsWith(QStringLiteral("MF"))) << r.text.toStdString();
-    click(form8->previousMenuButton);
+    click(tables->previousMenuButton);
     settle();
 
     open(4, 6);
-    click(form8->tableButton3);
+    click(tables->tableButton3);
     settle();
-    scrollTo(form8->pageBar, 6);
-    const auto again = printed([&] { click(form8->tableButton1); });
-    EXPECT_EQ(form8->pageBar->value(), 2);
+    scrollTo(tables->pageBar, 6);
+    const auto again = printed([&] { click(tables->tableButton1); });
+    EXPECT_EQ(tables->pageBar->value(), 2);
     for (const auto& r : again)
         EXPECT_FALSE(r.text.startsWith(QStringLiteral("Tr"))) << r.text.toStdString();
-    EXPECT_FALSE(form8->pageBar->quiet());
+    EXPECT_FALSE(tables->pageBar->quiet());
 }
 
 TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory)
@@ -209,20 +209,20 @@ TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory
     for (const Case& c : cases) {
         SCOPED_TRACE(c.presses.size());
         open(4, 6);
-        const double left = form8->pagePicture->left();
-        const double top = form8->pagePicture->top();
+        const double left = tables->pagePicture->left();
+        const double top = tables->pagePicture->top();
         for (int n : c.presses) {
             click(tableButton(n));
             settle();
         }
-        EXPECT_TRUE(form8->pagePicture->visible());
-        EXPECT_EQ(form8->pagePicture->picture().size(), c.picture);
-        EXPECT_EQ(form8->pagePicture->left(), left);
-        EXPECT_EQ(form8->pagePicture->top(), top);
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
+        EXPECT_TRUE(tables->pagePicture->visible());
+        EXPECT_EQ(tables->pagePicture->picture().size(), c.picture);
+        EXPECT_EQ(tables->pagePicture->left(), left);
+        EXPECT_EQ(tables->pagePicture->top(), top);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(tables));
         if (!c.presses.empty())
-            EXPECT_EQ(form8->chosenTable, c.presses.back());
-        click(form8->previousMenuButton);
+            EXPECT_EQ(tables->chosenTable, c.presses.back());
+        click(tables->previousMenuButton);
         settle();
     }
 }
@@ -230,20 +230,20 @@ TEST_F(TablesScreenTest, TheDimensionPagePictureFollowsTheButtonsAndTheirHistory
 TEST_F(TablesScreenTest, APictureChangeSwallowsOneRepaintOnly)
 {
     open(4, 6);
-    click(form8->tableButton3);
+    click(tables->tableButton3);
     settle();
-    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form8));
-    const auto log = printed([&] { form8->refresh(); });
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(tables));
+    const auto log = printed([&] { tables->refresh(); });
     EXPECT_FALSE(log.empty()); // the next repaint draws the page again
 }
 
 TEST_F(TablesScreenTest, ThePipeButtonPrintsItsOwnTitle)
 {
     open(4, 6);
-    const auto log = printed([&] { click(form8->tableButton4); });
+    const auto log = printed([&] { click(tables->tableButton4); });
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().text, QStringLiteral("Bevestigings-Pijp"));
-    const auto redraw = printed([&] { form8->DrawTablesPage(); });
+    const auto redraw = printed([&] { tables->DrawTablesPage(); });
     EXPECT_EQ(redraw.front().text, QStringLiteral("Bevestigings-pijp"));
 }
 
@@ -266,7 +266,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
         SCOPED_TRACE(testing::Message() << c.subject << "/" << c.button);
         open(c.subject, c.button);
         const std::size_t before = dialogs.shown().size();
-        click(form8->helpButton);
+        click(tables->helpButton);
         settle();
         ASSERT_EQ(dialogs.shown().size(), before + 1);
         const auto& box = dialogs.shown().back();
@@ -279,7 +279,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(c.tabbed)));
         if (state::session().lesson == 8)
             EXPECT_TRUE(lines.contains(QStringLiteral("De spoed kun je in 'TABELLEN schroefdraad' vinden.")));
-        click(form8->previousMenuButton);
+        click(tables->previousMenuButton);
         settle();
     }
     EXPECT_TRUE(tables::texts::helpMessage(10, QStringLiteral("\r\n"), QStringLiteral("\t")).isEmpty());
@@ -292,21 +292,21 @@ TEST_F(TablesScreenTest, VorigeMenuAfterEachPage)
         open(subject, button);
         const bool threads = subject != 5;
         if (threads) {
-            click(form8->tableButton3);
+            click(tables->tableButton3);
             settle();
-            scrollTo(form8->pageBar, 2);
+            scrollTo(tables->pageBar, 2);
         }
-        const QString caption = form8->tableButton1->caption();
-        const int value = form8->pageBar->value();
-        click(form8->previousMenuButton);
+        const QString caption = tables->tableButton1->caption();
+        const int value = tables->pageBar->value();
+        click(tables->previousMenuButton);
         settle();
-        EXPECT_FALSE(form8->shown());
-        EXPECT_EQ(form8->chosenTable, 0);
-        for (ui::Control* c : std::initializer_list<ui::Control*> {
-                 form8->pageBar, form8->tableButton1, form8->tableButton2, form8->tableButton3, form8->tableButton4})
+        EXPECT_FALSE(tables->shown());
+        EXPECT_EQ(tables->chosenTable, 0);
+        for (ui::Control* c : std::initializer_list<ui::Control*> {tables->pageBar, tables->tableButton1,
+                 tables->tableButton2, tables->tableButton3, tables->tableButton4})
             EXPECT_TRUE(c->visible());
-        EXPECT_EQ(form8->tableButton1->caption(), caption);
-        EXPECT_EQ(form8->pageBar->value(), value);
+        EXPECT_EQ(tables->tableButton1->caption(), caption);
+        EXPECT_EQ(tables->pageBar->value(), value);
     }
 }
 
@@ -329,7 +329,7 @@ TEST_F(TablesScreenTest, EveryCellLiesInsideItsColumn)
         }
     }
     open(3, 6);
-    const std::vector<double> stops = form8->tapDrillTabStops();
+    const std::vector<double> stops = tables->tapDrillTabStops();
     ASSERT_EQ(stops.size(), 3u);
     EXPECT_EQ(stops[2], at(32));
     for (int t = 0; t < 4; ++t) {
@@ -346,11 +346,11 @@ TEST_F(TablesScreenTest, AMissingPictureLeavesTheBoxEmptyAndThePageDrawn)
 {
     pics.sizes.remove(QStringLiteral("schbeweg.bmp"));
     open(4, 6);
-    click(form8->tableButton3);
+    click(tables->tableButton3);
     settle();
-    EXPECT_TRUE(form8->pagePicture->visible());
-    EXPECT_TRUE(form8->pagePicture->picture().isNull());
-    const auto log = printed([&] { form8->DrawTablesPage(); });
+    EXPECT_TRUE(tables->pagePicture->visible());
+    EXPECT_TRUE(tables->pagePicture->picture().isNull());
+    const auto log = printed([&] { tables->DrawTablesPage(); });
     EXPECT_EQ(log.front().text, QStringLiteral("Trapezium"));
 }
 
