@@ -78,6 +78,11 @@ public:
     ui::PictureBox* picture(int n) const { return pictures_.at(n); }
     ui::TextBox* text(int n) const { return texts_.at(n); }
     ui::CommandButton* command(int n) const { return commands_.at(n); }
+    // The boxes and buttons of tool panel 1 to 3 (left to right).
+    ui::TextBox* materialBox(int panel) const { return texts_.at(panel); }
+    ui::TextBox* nameBox(int panel) const { return texts_.at(panel + 3); }
+    ui::CommandButton* demoButton(int panel) const { return commands_.at(2 * panel - 1); }
+    ui::CommandButton* toggleButton(int panel) const { return commands_.at(2 * panel); }
 
     // Screen-level fields, kept while the program runs.
     int itemSelector = 0; // ISO table shown: 1 shafts, any other value holes; 0 not chosen yet
