@@ -142,10 +142,10 @@ protected:
     }
     // The sub-menu in front, then the chapter opened on page 0 as its
     // lesson button does.
-    void open(int subject, int lesson)
+    void open(int subject, int lessonNumber)
     {
         state::session().subject = subject;
-        state::session().lesson = lesson;
+        state::session().lesson = lessonNumber;
         form2->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();

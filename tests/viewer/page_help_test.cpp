@@ -64,12 +64,12 @@ class PageHelpTest : public LessonTest {
 protected:
     // The chapter of (subject, lesson) open on `page`, as reading to it
     // leaves the screen.
-    void openOn(int subject, int lesson, int page)
+    void openOn(int subject, int lessonNumber, int page)
     {
         viewer::ChapterRegistry::instance().clear();
         if (subject >= 1 && subject <= 5)
-            play(procedureOf(subject, lesson));
-        open(subject, lesson);
+            play(procedureOf(subject, lessonNumber));
+        open(subject, lessonNumber);
         form2->standOn(page);
         forget();
     }
@@ -394,15 +394,15 @@ TEST_F(PageHelpTest, HelpOnEveryPageLeavesThePageAsItWasAndRaisesNoPaint)
 {
     int presses = 0;
     for (const viewer::HelpTable& table : viewer::helpTables()) {
-        const int lesson = table.lesson == viewer::kAnyLesson ? (table.subject == 2 ? 3 : 1) : table.lesson;
+        const int lessonNumber = table.lesson == viewer::kAnyLesson ? (table.subject == 2 ? 3 : 1) : table.lesson;
         for (const viewer::HelpRow& row : table.rows) {
             const int page = row.firstPage == viewer::kFirstPageAny ? 5 : row.firstPage;
             for (int selector : {0, 1, 2}) {
-                SCOPED_TRACE(
-                    testing::Message() << table.subject << "/" << lesson << " page " << page << " table " << selector);
-                openOn(table.subject, lesson, page);
+                SCOPED_TRACE(testing::Message()
+                    << table.subject << "/" << lessonNumber << " page " << page << " table " << selector);
+                openOn(table.subject, lessonNumber, page);
                 form2->itemSelector = selector;
-                const viewer::HelpEffect effect = viewer::pageHelp(table.subject, lesson, page, {0, selector, {}})
+                const viewer::HelpEffect effect = viewer::pageHelp(table.subject, lessonNumber, page, {0, selector, {}})
                                                       .value_or(viewer::PageHelp {})
                                                       .effect;
                 const Seen before = seen();
