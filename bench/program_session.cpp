@@ -104,18 +104,18 @@ bool nextPage(Session& s, int lastPage)
 {
     auto* form2 = lesson(s);
     const int page = form2->currentPage();
-    if (page >= lastPage || !form2->Command9->enabled())
+    if (page >= lastPage || !form2->nextButton->enabled())
         return false;
     // The ISO exercise that wants the hole table gets it first.
-    if (page == 27 && form2->itemSelector != 2 && form2->Command12->visible())
-        click(form2->Command12);
-    click(form2->Command9);
+    if (page == 27 && form2->itemSelector != 2 && form2->holesButton->visible())
+        click(form2->holesButton);
+    click(form2->nextButton);
     return form2->currentPage() > page;
 }
 
 void leaveChapter(Session& s)
 {
-    click(lesson(s)->Command8); // "Vorige Menu"; its question is answered Yes
+    click(lesson(s)->previousMenuButton); // "Vorige Menu"; its question is answered Yes
     backToMainMenu(s);
 }
 

@@ -90,10 +90,10 @@ void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
     }
     switch (wipeFor(row, previous, page)) {
     case WipeKind::Forward:
-        screen_.Verder01();
+        screen_.wipeForward();
         break;
     case WipeKind::Back:
-        screen_.Terug01();
+        screen_.wipeBack();
         break;
     case WipeKind::None:
         break;
@@ -101,7 +101,7 @@ void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
     if (inWipeRange(row, page))
         textSetUp(c);
     if (row.resetToolPanels) {
-        screen_.Timer1->setEnabled(false);
+        screen_.blinkTimer->setEnabled(false);
         screen_.ResetToolBoxColors();
     }
     if (page == row.boxFillPage) {
@@ -132,7 +132,7 @@ void ChapterRunner::call(const ChapterRow& row, Chapter& chapter)
 void ChapterRunner::summary(const ChapterRow& row, Chapter& chapter)
 {
     ui::Canvas& c = screen_.canvas();
-    screen_.Command10->setEnabled(false);
+    screen_.backButton->setEnabled(false);
     for (int box = 1; box <= 3; ++box)
         if (row.summaryHides & (1 << (box - 1)))
             screen_.picture(box)->setVisible(false);
@@ -157,14 +157,14 @@ void handOverToQuiz(LessonScreen& screen, const ChapterRow& row)
 {
     if (row.handOver == HandOverKind::HidePanels) {
         for (int n = 1; n <= 6; ++n) {
-            screen.text(n)->setVisible(false);
-            screen.command(n)->setVisible(false);
+            screen.panelBox(n)->setVisible(false);
+            screen.button(n)->setVisible(false);
         }
         for (int n = 1; n <= 3; ++n)
             screen.picture(n)->setVisible(false);
     } else {
         screen.canvas().cls();
-        screen.Command10->setEnabled(true);
+        screen.backButton->setEnabled(true);
     }
     ui::toQuiz(screen, row.topic);
 }

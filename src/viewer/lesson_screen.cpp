@@ -77,11 +77,11 @@ LessonScreen::LessonScreen()
     }
     for (int panel = 1; panel <= 3; ++panel) {
         const double offset = 3000.0 * (panel - 1);
-        auto* bewerk = addButton(QStringLiteral("Command%1").arg(2 * panel - 1), 840 + offset, 4500, 975, 495,
-            ui::captions::kDemonstrate.toString());
+        auto* startDemonstration = addButton(QStringLiteral("Command%1").arg(2 * panel - 1), 840 + offset, 4500, 975,
+            495, ui::captions::kDemonstrate.toString());
         auto* toggle = addButton(
             QStringLiteral("Command%1").arg(2 * panel), 1800 + offset, 4500, 1455, 495, texts::kShowCarbide.toString());
-        commands_[2 * panel - 1] = bewerk;
+        commands_[2 * panel - 1] = startDemonstration;
         commands_[2 * panel] = toggle;
     }
     commands_[9] = addButton(QStringLiteral("Command9"), 8040, 5280, 1455, 375, ui::captions::kNext.toString());
@@ -95,63 +95,63 @@ LessonScreen::LessonScreen()
     commands_[11]->setVisible(false);
     commands_[12]->setVisible(false);
 
-    HScroll1 = addHScrollBar(QStringLiteral("HScroll1"), 8160, 5880, 975, 255);
-    HScroll1->setMax(6);
-    HScroll1->setLargeChange(2);
-    HScroll1->setVisible(false);
-    VScroll1 = addVScrollBar(QStringLiteral("VScroll1"), 9120, 5280, 255, 855);
-    VScroll1->setMax(9);
-    VScroll1->setLargeChange(3);
-    VScroll1->setVisible(false);
-    Timer1 = addTimer(QStringLiteral("Timer1"), 1000, false);
+    columnBar = addHScrollBar(QStringLiteral("HScroll1"), 8160, 5880, 975, 255);
+    columnBar->setMax(6);
+    columnBar->setLargeChange(2);
+    columnBar->setVisible(false);
+    rowBar = addVScrollBar(QStringLiteral("VScroll1"), 9120, 5280, 255, 855);
+    rowBar->setMax(9);
+    rowBar->setLargeChange(3);
+    rowBar->setVisible(false);
+    blinkTimer = addTimer(QStringLiteral("Timer1"), 1000, false);
 
-    Picture1 = pictures_[1];
-    Picture2 = pictures_[2];
-    Picture3 = pictures_[3];
-    Picture4 = pictures_[4];
-    Picture5 = pictures_[5];
-    Text1 = texts_[1];
-    Text2 = texts_[2];
-    Text3 = texts_[3];
-    Text4 = texts_[4];
-    Text5 = texts_[5];
-    Text6 = texts_[6];
-    Command1 = commands_[1];
-    Command2 = commands_[2];
-    Command3 = commands_[3];
-    Command4 = commands_[4];
-    Command5 = commands_[5];
-    Command6 = commands_[6];
-    Command7 = commands_[7];
-    Command8 = commands_[8];
-    Command9 = commands_[9];
-    Command10 = commands_[10];
-    Command11 = commands_[11];
-    Command12 = commands_[12];
+    firstPicture = pictures_[1];
+    secondPicture = pictures_[2];
+    thirdPicture = pictures_[3];
+    firstFrameStore = pictures_[4];
+    secondFrameStore = pictures_[5];
+    leftMaterialBox = texts_[1];
+    middleMaterialBox = texts_[2];
+    rightMaterialBox = texts_[3];
+    leftNameBox = texts_[4];
+    middleNameBox = texts_[5];
+    rightNameBox = texts_[6];
+    leftDemoButton = commands_[1];
+    leftToggleButton = commands_[2];
+    middleDemoButton = commands_[3];
+    middleToggleButton = commands_[4];
+    rightDemoButton = commands_[5];
+    rightToggleButton = commands_[6];
+    helpButton = commands_[7];
+    previousMenuButton = commands_[8];
+    nextButton = commands_[9];
+    backButton = commands_[10];
+    shaftsButton = commands_[11];
+    holesButton = commands_[12];
 
-    onActivate = [this] { Form_Activate(); };
-    onPaint = [this] { Form_Paint(); };
-    Command7->onClick = [this] { Command7_Click(); };
-    Command8->onClick = [this] { Command8_Click(); };
-    Command9->onClick = [this] { Command9_Click(); };
-    Command10->onClick = [this] { Command10_Click(); };
-    Command11->onClick = [this] { Command11_Click(); };
-    Command12->onClick = [this] { Command12_Click(); };
-    HScroll1->onChange = [this] { HScroll1_Change(); };
-    VScroll1->onChange = [this] { VScroll1_Change(); };
-    onMouseDown = [this](int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); };
+    onActivate = [this] { activate(); };
+    onPaint = [this] { paint(); };
+    helpButton->onClick = [this] { onHelpClicked(); };
+    previousMenuButton->onClick = [this] { onPreviousMenuClicked(); };
+    nextButton->onClick = [this] { onNextClicked(); };
+    backButton->onClick = [this] { onBackClicked(); };
+    shaftsButton->onClick = [this] { onShaftsClicked(); };
+    holesButton->onClick = [this] { onHolesClicked(); };
+    columnBar->onChange = [this] { onColumnBarChanged(); };
+    rowBar->onChange = [this] { onRowBarChanged(); };
+    onMouseDown = [this](int button, int shift, double x, double y) { onScreenPressed(button, shift, x, y); };
 }
 
 // --- activation, paint and redraw ---
 
-void LessonScreen::Form_Activate()
+void LessonScreen::activate()
 {
     canvas().cls();
     previousPage_ = 0;
     RedrawLessonPage();
 }
 
-void LessonScreen::Form_Paint() { RedrawLessonPage(); }
+void LessonScreen::paint() { RedrawLessonPage(); }
 
 void LessonScreen::RedrawLessonPage()
 {
@@ -290,7 +290,7 @@ void LessonScreen::PageIsoFitsTable()
     content::IsoTableOptions options;
     options.half = itemSelector == 1 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
     if (state::session().lesson == kIsoTableViewerLesson)
-        options.bands = content::IsoBandValues {HScroll1->value(), VScroll1->value()};
+        options.bands = content::IsoBandValues {columnBar->value(), rowBar->value()};
     content::drawIsoFitsTable(canvas(), options);
     drawnTableMark = 0;
 }
@@ -308,8 +308,8 @@ void LessonScreen::IsoLookupExample()
 
 // --- the ISO table's switches and highlights ---
 
-void LessonScreen::Command11_Click() { switchIsoTable(1); }
-void LessonScreen::Command12_Click() { switchIsoTable(2); }
+void LessonScreen::onShaftsClicked() { switchIsoTable(1); }
+void LessonScreen::onHolesClicked() { switchIsoTable(2); }
 
 void LessonScreen::switchIsoTable(int selector)
 {
@@ -334,28 +334,28 @@ void LessonScreen::switchIsoTable(int selector)
 
 // No guard: every change of the value moves the band, also one made by
 // code, so the band on the screen is always the one at the stored value.
-void LessonScreen::HScroll1_Change()
+void LessonScreen::onColumnBarChanged()
 {
     ui::Canvas& c = canvas();
     content::toggleIsoColumnBand(c, lastColumnMark);
-    content::toggleIsoColumnBand(c, HScroll1->value());
+    content::toggleIsoColumnBand(c, columnBar->value());
     c.setDrawMode(ui::Canvas::CopyPen);
-    lastColumnMark = HScroll1->value();
+    lastColumnMark = columnBar->value();
 }
 
-void LessonScreen::VScroll1_Change()
+void LessonScreen::onRowBarChanged()
 {
     ui::Canvas& c = canvas();
     content::toggleIsoRowBand(c, lastRowMark);
-    content::toggleIsoRowBand(c, VScroll1->value());
+    content::toggleIsoRowBand(c, rowBar->value());
     c.setDrawMode(ui::Canvas::CopyPen);
-    lastRowMark = VScroll1->value();
+    lastRowMark = rowBar->value();
 }
 
 // --- the pointing exercise on the thread table ---
 
 // Any button counts; clicks outside an exercise page are not looked at.
-void LessonScreen::Form_MouseDown(int, int, double x, double y)
+void LessonScreen::onScreenPressed(int, int, double x, double y)
 {
     if (!pointing_)
         return;
@@ -393,7 +393,7 @@ void LessonScreen::showNotice()
 
 // --- stepping ---
 
-void LessonScreen::Command9_Click()
+void LessonScreen::onNextClicked()
 {
     if (mousePointer() == PointerHourglass || busy())
         return;
@@ -406,7 +406,7 @@ void LessonScreen::Command9_Click()
     setMousePointer(PointerNormal);
 }
 
-void LessonScreen::Command10_Click()
+void LessonScreen::onBackClicked()
 {
     if (mousePointer() == PointerHourglass || busy())
         return;
@@ -447,17 +447,17 @@ void LessonScreen::releaseLeftPictures()
 
 // --- leaving ---
 
-void LessonScreen::Command8_Click()
+void LessonScreen::onPreviousMenuClicked()
 {
     if (busy())
         return;
     if (state::session().subject == 5 && state::session().lesson == kIsoTableViewerLesson) {
         for (int n = 7; n <= 10; ++n)
-            command(n)->setVisible(true);
-        Command11->setVisible(false);
-        Command12->setVisible(false);
-        HScroll1->setVisible(false);
-        VScroll1->setVisible(false);
+            button(n)->setVisible(true);
+        shaftsButton->setVisible(false);
+        holesButton->setVisible(false);
+        columnBar->setVisible(false);
+        rowBar->setVisible(false);
         setBackColor(colour(Palette::white));
         hide();
         return;
@@ -470,13 +470,13 @@ void LessonScreen::Command8_Click()
         row->leaveTitle.toString());
     if (answer != platform::MsgBox::Yes)
         return;
-    Command10->setEnabled(true);
-    Command9->setEnabled(true);
-    Command11->setVisible(false);
-    Command11->setEnabled(true);
-    Command12->setVisible(false);
-    Command12->setEnabled(true);
-    Timer1->setEnabled(false);
+    backButton->setEnabled(true);
+    nextButton->setEnabled(true);
+    shaftsButton->setVisible(false);
+    shaftsButton->setEnabled(true);
+    holesButton->setVisible(false);
+    holesButton->setEnabled(true);
+    blinkTimer->setEnabled(false);
     if (auto* subMenu = stage() ? stage()->offered<ui::SubMenuIntents>() : nullptr)
         subMenu->resetHelp();
     currentPage_ = 0;
@@ -486,13 +486,13 @@ void LessonScreen::Command8_Click()
 
 // --- wipes ---
 
-void LessonScreen::Verder01()
+void LessonScreen::wipeForward()
 {
     ui::Wipe(*this, {0, 7825, 7260, 5100, 3}, {colour(Palette::lightGrey), colour(Palette::white)},
         QStringLiteral("Verder01"));
 }
 
-void LessonScreen::Terug01()
+void LessonScreen::wipeBack()
 {
     ui::Wipe(*this, {0, 7825, 5100, 7260, 3}, {colour(Palette::lightGrey), colour(Palette::white)},
         QStringLiteral("Terug01"));
@@ -513,11 +513,11 @@ void LessonScreen::Paint(ui::Canvas& target, double x, double y, const QColor& f
 void LessonScreen::ResetToolBoxColors()
 {
     for (int n = 1; n <= 3; ++n)
-        if (text(n)->foreColor() != colour(Palette::lightRed))
-            text(n)->setForeColor(colour(Palette::lightRed));
+        if (panelBox(n)->foreColor() != colour(Palette::lightRed))
+            panelBox(n)->setForeColor(colour(Palette::lightRed));
     for (int n = 4; n <= 6; ++n)
-        if (text(n)->foreColor() != colour(Palette::lightBlue))
-            text(n)->setForeColor(colour(Palette::lightBlue));
+        if (panelBox(n)->foreColor() != colour(Palette::lightBlue))
+            panelBox(n)->setForeColor(colour(Palette::lightBlue));
 }
 
 // --- what the sub-menu sets before it shows the screen ---
@@ -525,7 +525,7 @@ void LessonScreen::ResetToolBoxColors()
 void LessonScreen::whitenToolPanels()
 {
     for (int n = 1; n <= 6; ++n)
-        text(n)->setBackColor(colour(Palette::white));
+        panelBox(n)->setBackColor(colour(Palette::white));
 }
 
 void LessonScreen::setLessonBackground(int colour) { setBackColor(ui::colour(Palette(colour))); }
@@ -541,14 +541,14 @@ void LessonScreen::setUpToolPanel(int panel, const ui::ToolPanelSetting& setting
     p->setPicture(loadPicture(setting.picture));
     p->move(kPanelCentreX[panel] - p->width() * 0.5, kPanelPictureCentreY - p->height() / 2);
     p->setVisible(true);
-    command(2 * panel)->setCaption(setting.toggleCaption.toString());
-    ui::TextBox* material = text(panel);
+    toggleButton(panel)->setCaption(setting.toggleCaption.toString());
+    ui::TextBox* material = materialBox(panel);
     material->setText(setting.material.toString());
     material->setForeColor(colour(Palette::lightBlue));
     material->setFontSize(20);
     material->move(kPanelBoxLeft[panel], 600);
     material->setVisible(true);
-    ui::TextBox* name = text(panel + 3);
+    ui::TextBox* name = nameBox(panel);
     name->setFontSize(20);
     name->move(kPanelBoxLeft[panel], 85);
     name->setForeColor(colour(Palette::lightRed));
@@ -578,15 +578,15 @@ void LessonScreen::hidePicture(int box)
 void LessonScreen::hidePanelControls()
 {
     for (int n = 1; n <= 6; ++n) {
-        text(n)->setVisible(false);
-        command(n)->setVisible(false);
+        panelBox(n)->setVisible(false);
+        button(n)->setVisible(false);
     }
 }
 
 void LessonScreen::showPageButtons()
 {
     for (int n = 1; n <= 10; ++n)
-        command(n)->setVisible(true);
+        button(n)->setVisible(true);
 }
 
 void LessonScreen::openAt(int page) { currentPage_ = page; }
@@ -611,14 +611,14 @@ int* LessonScreen::toolPanelMaterial(int subject, int panel)
 
 void LessonScreen::setUpFitTables()
 {
-    Command7->setVisible(true);
-    Command8->setVisible(true);
-    Command9->setVisible(false);
-    Command10->setVisible(false);
-    Command11->setVisible(true);
-    Command12->setVisible(true);
-    HScroll1->setVisible(true);
-    VScroll1->setVisible(true);
+    helpButton->setVisible(true);
+    previousMenuButton->setVisible(true);
+    nextButton->setVisible(false);
+    backButton->setVisible(false);
+    shaftsButton->setVisible(true);
+    holesButton->setVisible(true);
+    columnBar->setVisible(true);
+    rowBar->setVisible(true);
     setBackColor(colour(Palette::lightGrey));
 }
 

@@ -47,37 +47,37 @@ class LessonScreen : public ui::Screen, public ui::LessonIntents {
 public:
     LessonScreen();
 
-    ui::PictureBox* Picture1;
-    ui::PictureBox* Picture2;
-    ui::PictureBox* Picture3;
-    ui::PictureBox* Picture4;
-    ui::PictureBox* Picture5;
-    ui::TextBox* Text1;
-    ui::TextBox* Text2;
-    ui::TextBox* Text3;
-    ui::TextBox* Text4;
-    ui::TextBox* Text5;
-    ui::TextBox* Text6;
-    ui::CommandButton* Command1;
-    ui::CommandButton* Command2;
-    ui::CommandButton* Command3;
-    ui::CommandButton* Command4;
-    ui::CommandButton* Command5;
-    ui::CommandButton* Command6;
-    ui::CommandButton* Command7;
-    ui::CommandButton* Command8;
-    ui::CommandButton* Command9;
-    ui::CommandButton* Command10;
-    ui::CommandButton* Command11;
-    ui::CommandButton* Command12;
-    ui::ScrollBar* HScroll1;
-    ui::ScrollBar* VScroll1;
-    ui::Timer* Timer1;
+    ui::PictureBox* firstPicture;
+    ui::PictureBox* secondPicture;
+    ui::PictureBox* thirdPicture;
+    ui::PictureBox* firstFrameStore;
+    ui::PictureBox* secondFrameStore;
+    ui::TextBox* leftMaterialBox;
+    ui::TextBox* middleMaterialBox;
+    ui::TextBox* rightMaterialBox;
+    ui::TextBox* leftNameBox;
+    ui::TextBox* middleNameBox;
+    ui::TextBox* rightNameBox;
+    ui::CommandButton* leftDemoButton;
+    ui::CommandButton* leftToggleButton;
+    ui::CommandButton* middleDemoButton;
+    ui::CommandButton* middleToggleButton;
+    ui::CommandButton* rightDemoButton;
+    ui::CommandButton* rightToggleButton;
+    ui::CommandButton* helpButton;
+    ui::CommandButton* previousMenuButton;
+    ui::CommandButton* nextButton;
+    ui::CommandButton* backButton;
+    ui::CommandButton* shaftsButton;
+    ui::CommandButton* holesButton;
+    ui::ScrollBar* columnBar;
+    ui::ScrollBar* rowBar;
+    ui::Timer* blinkTimer;
 
     // By number: picture 1 to 5, text 1 to 6, command 1 to 12.
     ui::PictureBox* picture(int n) const { return pictures_.at(n); }
-    ui::TextBox* text(int n) const { return texts_.at(n); }
-    ui::CommandButton* command(int n) const { return commands_.at(n); }
+    ui::TextBox* panelBox(int n) const { return texts_.at(n); }
+    ui::CommandButton* button(int n) const { return commands_.at(n); }
     // The boxes and buttons of tool panel 1 to 3 (left to right).
     ui::TextBox* materialBox(int panel) const { return texts_.at(panel); }
     ui::TextBox* nameBox(int panel) const { return texts_.at(panel + 3); }
@@ -114,8 +114,8 @@ public:
     }
 
     // --- procedures the chapters call ---
-    void Verder01(); // wipe of the text band, bottom to top
-    void Terug01(); // the same, top to bottom
+    void wipeForward(); // wipe of the text band, bottom to top
+    void wipeBack(); // the same, top to bottom
     void RedrawLessonPage();
     // The resting colours of the panels' boxes: names light blue, materials light red.
     void ResetToolBoxColors();
@@ -158,16 +158,16 @@ public:
     void drawElement(Element e, const ChapterRow* owner);
 
 private:
-    void Form_Activate();
-    void Form_Paint();
-    void Command8_Click();
-    void Command9_Click();
-    void Command10_Click();
+    void activate();
+    void paint();
+    void onPreviousMenuClicked();
+    void onNextClicked();
+    void onBackClicked();
     void releaseLeftPictures();
     void step(Step direction);
 
     // --- page help ---
-    void Command7_Click();
+    void onHelpClicked();
     void ShowPageHelp();
     void TurningToolsHelp();
     void MillingHelp();
@@ -182,12 +182,12 @@ private:
     // The look-up mark on the ISO table, drawn again to remove it.
     void toggleLookupMark();
 
-    void Command11_Click();
-    void Command12_Click();
+    void onShaftsClicked();
+    void onHolesClicked();
     void switchIsoTable(int selector);
-    void HScroll1_Change();
-    void VScroll1_Change();
-    void Form_MouseDown(int button, int shift, double x, double y);
+    void onColumnBarChanged();
+    void onRowBarChanged();
+    void onScreenPressed(int button, int shift, double x, double y);
     void CheckThreadTableClick();
     // Draws the one-line notice over the page: its chapter is not in this
     // version.

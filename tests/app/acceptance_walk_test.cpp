@@ -17,8 +17,8 @@
 // checkpoint prints the value it found ("found ..."); put that value in
 // kExpected below and say in the commit why it changed.
 #include "app/program.h"
-#include "platform/picture_store.h"
 #include "content/question_bank.h"
+#include "platform/picture_store.h"
 #include "records/records_fixture.h"
 #include "support/text_printer.h"
 #include "ui/canvas.h"
@@ -27,6 +27,7 @@
 #include "ui/stage.h"
 
 // The screens the walk drives, for their controls.
+#include "content/thread_table_geometry.h"
 #include "login/login_screen.h"
 #include "machining/machining_screen.h"
 #include "menus/main_menu_screen.h"
@@ -34,7 +35,6 @@
 #include "quiz/quiz_screen.h"
 #include "speed/speed_screen.h"
 #include "viewer/lesson_screen.h"
-#include "content/thread_table_geometry.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -251,7 +251,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
     ASSERT_EQ(front(), form1);
 
     // --- every chapter to its quiz ---
-    ui::CommandButton* const lessonNext = form2->Command9;
+    ui::CommandButton* const lessonNext = form2->nextButton;
     ui::CommandButton* const speedNext = form3->Command1;
     const std::vector<PageAction> cuttingSpeedChoices
         = {{4, [&] { click(form3->Picture1); }, true}, {6, [&] { click(form3->Command6); }, true}};
@@ -279,7 +279,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
             true});
     }
     // The ISO chapter's exercise on page 27 wants the other table.
-    const std::vector<PageAction> otherTable = {{27, [&] { click(form2->Command12); }}};
+    const std::vector<PageAction> otherTable = {{27, [&] { click(form2->holesButton); }}};
     struct Chapter {
         int subject, button;
         ui::CommandButton* next;
@@ -412,7 +412,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
     choose(QStringLiteral("Piet Dijk"));
     type(form7->Text1, QStringLiteral("geheim\r"));
     ASSERT_EQ(front(), form1);
-    readChapter(3, 3, form2->Command9);
+    readChapter(3, 3, form2->nextButton);
     takeQuiz(6, {4});
     backToMainMenu();
     checkpoint("again", sha1(studentFileBytes()));

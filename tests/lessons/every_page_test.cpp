@@ -36,22 +36,22 @@ TEST_F(EveryChapterTest, NoLineOfAnyPageRunsOffTheScreen)
         SCOPED_TRACE(chapter.name);
         openSubMenu(chapter.subject);
         drawn.clear();
-        click(form4->button(chapter.button));
-        ASSERT_EQ(stage->front(), form2);
+        click(subMenu->button(chapter.button));
+        ASSERT_EQ(stage->front(), lesson);
         int pages = 0;
-        while (form2->shown() && pages < 60) {
+        while (lesson->shown() && pages < 60) {
             ++pages;
-            const int page = form2->currentPage();
+            const int page = lesson->currentPage();
             for (const ui::DrawRecord& r : drawn) {
                 if (r.kind != ui::DrawRecord::Text || r.text.trimmed().isEmpty())
                     continue;
-                EXPECT_LE(canvas_test::inkBottom(form2->canvas(), r), 7200)
+                EXPECT_LE(canvas_test::inkBottom(lesson->canvas(), r), 7200)
                     << "page " << page << ": \"" << r.text.toStdString() << "\" at y " << r.y1;
             }
             drawn.clear();
             // The exercises are not what this walk reads: step past them.
-            form2->Command9->setEnabled(true);
-            click(form2->Command9);
+            lesson->nextButton->setEnabled(true);
+            click(lesson->nextButton);
         }
         EXPECT_EQ(pages, chapter.pages);
         EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));

@@ -39,7 +39,7 @@ protected:
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
         menus::PrepareDrillReamerPictures(*stage);
-        form2->show();
+        lesson->show();
         testing_support::settle();
         trackBox(drawn);
         forget();
@@ -48,7 +48,7 @@ protected:
     // The file a picture box shows: empty when hidden or empty.
     QString fileIn(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         if (!p->visible() || p->picture().isNull())
             return {};
         for (auto it = pics.sizes.begin(); it != pics.sizes.end(); ++it)
@@ -58,12 +58,12 @@ protected:
     }
     double centreX(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         return p->left() + p->width() / 2;
     }
     double centreY(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         return p->top() + p->height() / 2;
     }
 

@@ -29,15 +29,15 @@ protected:
                 return nullptr;
             }
         });
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
-        form5 = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
+        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
+        machining = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
     }
     QImage picture(const char* name) { return folder.load(QString::fromLatin1(name)); }
 
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
-    machining::MachiningScreen* form5 = nullptr;
+    machining::MachiningScreen* machining = nullptr;
 };
 
 TEST_F(MachiningFromMenusTest, ThePicturePagesShowTheirPictureAndLegendAndGoBack)
@@ -46,46 +46,46 @@ TEST_F(MachiningFromMenusTest, ThePicturePagesShowTheirPictureAndLegendAndGoBack
     for (const auto& [subject, file] : pages) {
         SCOPED_TRACE(file);
         openSubMenu(subject);
-        click(form4->Command3);
-        ASSERT_EQ(stage->front(), form5);
-        EXPECT_EQ(form5->canvas().picture(), picture(file));
+        click(subMenu->Command3);
+        ASSERT_EQ(stage->front(), machining);
+        EXPECT_EQ(machining->canvas().picture(), picture(file));
         // The first key box, light red, beside the legend's first label.
-        EXPECT_EQ(pixelAt(form5, 7590, 430), ui::colour(ui::Palette::lightRed));
-        EXPECT_FALSE(form5->Picture1->visible());
-        EXPECT_FALSE(form5->Command2->visible());
-        click(form5->Command1);
-        EXPECT_EQ(stage->front(), form4);
-        click(form4->Command8);
+        EXPECT_EQ(pixelAt(machining, 7590, 430), ui::colour(ui::Palette::lightRed));
+        EXPECT_FALSE(machining->Picture1->visible());
+        EXPECT_FALSE(machining->Command2->visible());
+        click(machining->Command1);
+        EXPECT_EQ(stage->front(), subMenu);
+        click(subMenu->Command8);
     }
 }
 
 TEST_F(MachiningFromMenusTest, ClimbAndConventionalMillingAlternateAndTheResultsAreUnchanged)
 {
     openSubMenu(2);
-    click(form4->Command4);
-    ASSERT_EQ(stage->front(), form5);
-    EXPECT_EQ(form5->Picture1->picture(), picture("meelofr.bmp"));
-    EXPECT_EQ(form5->Picture1->left(), 500);
-    EXPECT_EQ(form5->Command2->caption(), QStringLiteral("Tegenlopend"));
-    EXPECT_EQ(pixelAt(form5, 7000, 250), ui::colour(ui::Palette::lightGrey));
-    click(form5->Command2);
-    EXPECT_EQ(form5->Picture1->picture(), picture("tegelofr.bmp"));
-    EXPECT_EQ(form5->Command2->caption(), QStringLiteral("Meelopend"));
-    click(form5->Command2);
-    EXPECT_EQ(form5->Picture1->picture(), picture("meelofr.bmp"));
-    EXPECT_EQ(form5->Command2->caption(), QStringLiteral("Tegenlopend"));
-    click(form5->Command1);
-    EXPECT_EQ(stage->front(), form4);
-    click(form4->Command8);
+    click(subMenu->Command4);
+    ASSERT_EQ(stage->front(), machining);
+    EXPECT_EQ(machining->Picture1->picture(), picture("meelofr.bmp"));
+    EXPECT_EQ(machining->Picture1->left(), 500);
+    EXPECT_EQ(machining->Command2->caption(), QStringLiteral("Tegenlopend"));
+    EXPECT_EQ(pixelAt(machining, 7000, 250), ui::colour(ui::Palette::lightGrey));
+    click(machining->Command2);
+    EXPECT_EQ(machining->Picture1->picture(), picture("tegelofr.bmp"));
+    EXPECT_EQ(machining->Command2->caption(), QStringLiteral("Meelopend"));
+    click(machining->Command2);
+    EXPECT_EQ(machining->Picture1->picture(), picture("meelofr.bmp"));
+    EXPECT_EQ(machining->Command2->caption(), QStringLiteral("Tegenlopend"));
+    click(machining->Command1);
+    EXPECT_EQ(stage->front(), subMenu);
+    click(subMenu->Command8);
 
     const std::string marks = mainMenuMarksOnScreen();
-    click(form1->hoorfdruwheid);
-    ASSERT_EQ(stage->front(), form5);
-    EXPECT_FALSE(form5->Picture1->visible());
-    EXPECT_FALSE(form5->Command2->visible());
-    testing_support::click(form5->Command1);
+    click(mainMenu->hoorfdruwheid);
+    ASSERT_EQ(stage->front(), machining);
+    EXPECT_FALSE(machining->Picture1->visible());
+    EXPECT_FALSE(machining->Command2->visible());
+    testing_support::click(machining->Command1);
     testing_support::settle();
-    EXPECT_EQ(stage->front(), form1);
+    EXPECT_EQ(stage->front(), mainMenu);
     EXPECT_EQ(mainMenuMarksOnScreen(), marks);
 }
 
@@ -107,21 +107,21 @@ TEST_F(DemonstrationFromChapterTest, BewerkAfterAToggleOpensADrawnDemonstration)
     for (const Case& k : {Case {1, "Hardmetalen"}, Case {2, "Verspaande deel"}}) {
         SCOPED_TRACE(k.subject);
         openChapter(k.subject);
-        click(form2->Command2); // the first panel's toggle
+        click(lesson->leftToggleButton); // the first panel's toggle
         std::vector<ui::DrawRecord> shown;
-        form5->canvas().setDrawLog(&shown);
-        click(form2->Command1); // its "Bewerk"
-        form5->canvas().setDrawLog(nullptr);
-        ASSERT_EQ(stage->front(), form5);
+        machining->canvas().setDrawLog(&shown);
+        click(lesson->leftDemoButton); // its "Bewerk"
+        machining->canvas().setDrawLog(nullptr);
+        ASSERT_EQ(stage->front(), machining);
         const auto first = std::find_if(
             shown.begin(), shown.end(), [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text; });
         ASSERT_NE(first, shown.end());
         EXPECT_EQ(first->text, QString::fromUtf8(k.firstText));
-        click(form5->Command1);
-        ASSERT_EQ(stage->front(), form2);
+        click(machining->Command1);
+        ASSERT_EQ(stage->front(), lesson);
         dialogs.answer(platform::MsgBox::Yes);
-        click(form2->Command8);
-        click(form4->Command8);
+        click(lesson->previousMenuButton);
+        click(subMenu->Command8);
     }
 }
 

@@ -60,16 +60,16 @@ protected:
                 return std::make_unique<app::LaterScreen>(QStringLiteral("Form%1").arg(ui::formNumber(id)));
             }
         });
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ScreenId::SubMenu));
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ScreenId::Login));
-        form2 = static_cast<viewer::LessonScreen*>(stage->screen(ScreenId::Lesson));
-        form5 = static_cast<machining::MachiningScreen*>(stage->screen(ScreenId::Machining));
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ScreenId::SubMenu));
+        login = static_cast<login::LoginScreen*>(stage->screen(ScreenId::Login));
+        lesson = static_cast<viewer::LessonScreen*>(stage->screen(ScreenId::Lesson));
+        machining = static_cast<machining::MachiningScreen*>(stage->screen(ScreenId::Machining));
     }
 
     TestPictures pics;
-    viewer::LessonScreen* form2 = nullptr;
-    machining::MachiningScreen* form5 = nullptr;
+    viewer::LessonScreen* lesson = nullptr;
+    machining::MachiningScreen* machining = nullptr;
 };
 
 TEST(LessonButtons, CodeTargetSetUpAndHourglassByButtonAndSubject)
@@ -134,23 +134,23 @@ TEST_F(LessonButtonsTest, EveryLessonButtonOpensItsScreenAndComesBackAtAClick)
             SCOPED_TRACE("subject " + std::to_string(subject) + " " + b->name().toStdString());
             click(b);
             ui::Screen* front = stage->front();
-            ASSERT_NE(front, form4);
-            EXPECT_EQ(form4->mousePointer(), 0);
-            if (front == form2) {
-                if (form2->Command9->visible())
-                    click(form2->Command9); // no chapter in this version: the notice again
+            ASSERT_NE(front, subMenu);
+            EXPECT_EQ(subMenu->mousePointer(), 0);
+            if (front == lesson) {
+                if (lesson->nextButton->visible())
+                    click(lesson->nextButton); // no chapter in this version: the notice again
                 if (state::session().lesson != viewer::kIsoTableViewerLesson)
                     dialogs.answer(platform::MsgBox::Yes);
-                click(form2->Command8);
-            } else if (front == form5) {
-                click(form5->Command1);
+                click(lesson->previousMenuButton);
+            } else if (front == machining) {
+                click(machining->Command1);
             } else {
                 testing_support::clickAt(front, 4800, 3600);
                 testing_support::settle();
             }
-            EXPECT_EQ(stage->front(), form4);
+            EXPECT_EQ(stage->front(), subMenu);
         }
-        click(form4->Command8);
+        click(subMenu->Command8);
     }
 }
 
@@ -158,37 +158,37 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
 {
     pics.sizes.insert(u"mesbsnel.bmp"_s, QSize(100, 60)); // 1500 by 900 twips
     pics.sizes.insert(u"stebsnel.bmp"_s, QSize(100, 60));
-    *form2->toolPanelMaterial(1, 2) = 2;
-    form5->setDemoButtonCaption(u"Tegenlopend");
+    *lesson->toolPanelMaterial(1, 2) = 2;
+    machining->setDemoButtonCaption(u"Tegenlopend");
     openSubMenu(1);
-    click(form4->Command1);
-    EXPECT_TRUE(form2->shown());
-    EXPECT_EQ(form2->Picture1->left(), 1300);
-    EXPECT_EQ(form2->Picture1->top(), 2325);
-    EXPECT_EQ(form2->Picture3->left(), 7300);
-    EXPECT_EQ(form2->Text5->text(), u"Vlakbeitel"_s);
-    EXPECT_EQ(form2->Text2->text(), u"Snelstaal"_s);
-    EXPECT_EQ(form2->Command4->caption(), u"toon Hardmet."_s);
-    EXPECT_EQ(*form2->toolPanelMaterial(1, 2), 1);
+    click(subMenu->Command1);
+    EXPECT_TRUE(lesson->shown());
+    EXPECT_EQ(lesson->firstPicture->left(), 1300);
+    EXPECT_EQ(lesson->firstPicture->top(), 2325);
+    EXPECT_EQ(lesson->thirdPicture->left(), 7300);
+    EXPECT_EQ(lesson->middleNameBox->text(), u"Vlakbeitel"_s);
+    EXPECT_EQ(lesson->middleMaterialBox->text(), u"Snelstaal"_s);
+    EXPECT_EQ(lesson->middleToggleButton->caption(), u"toon Hardmet."_s);
+    EXPECT_EQ(*lesson->toolPanelMaterial(1, 2), 1);
     EXPECT_EQ(state::session().lesson, 1);
-    EXPECT_EQ(form2->currentPage(), 0);
-    EXPECT_EQ(form2->Text4->foreColor(), colour(Palette::lightRed));
-    EXPECT_EQ(form2->Text1->foreColor(), colour(Palette::lightBlue));
-    EXPECT_EQ(form2->Text1->fontSize(), 20);
+    EXPECT_EQ(lesson->currentPage(), 0);
+    EXPECT_EQ(lesson->leftNameBox->foreColor(), colour(Palette::lightRed));
+    EXPECT_EQ(lesson->leftMaterialBox->foreColor(), colour(Palette::lightBlue));
+    EXPECT_EQ(lesson->leftMaterialBox->fontSize(), 20);
     for (int n = 1; n <= 10; ++n)
-        EXPECT_TRUE(form2->command(n)->visible()) << n;
-    EXPECT_EQ(form5->Command2->caption(), u"Bewerk"_s);
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::white));
+        EXPECT_TRUE(lesson->button(n)->visible()) << n;
+    EXPECT_EQ(machining->Command2->caption(), u"Bewerk"_s);
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::white));
 }
 
 TEST_F(LessonButtonsTest, MillingLeavesTheDemoCaptionAndPanelThreeNamesTheShellEndMill)
 {
-    form5->setDemoButtonCaption(u"Tegenlopend");
+    machining->setDemoButtonCaption(u"Tegenlopend");
     openSubMenu(2);
-    click(form4->Command1);
-    EXPECT_EQ(form5->Command2->caption(), u"Tegenlopend"_s);
-    EXPECT_EQ(form2->Command6->caption(), u"toon Mantkop."_s);
-    EXPECT_TRUE(form2->Text3->text().isEmpty());
+    click(subMenu->Command1);
+    EXPECT_EQ(machining->Command2->caption(), u"Tegenlopend"_s);
+    EXPECT_EQ(lesson->rightToggleButton->caption(), u"toon Mantkop."_s);
+    EXPECT_TRUE(lesson->rightMaterialBox->text().isEmpty());
     EXPECT_EQ(state::session().lesson, 3);
 }
 
@@ -197,54 +197,54 @@ TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextC
     pics.sizes.insert(u"doorblin.bmp"_s, QSize(40, 40));
     pics.sizes.insert(u"vingfrsn.bmp"_s, QSize(40, 40));
     openSubMenu(3);
-    click(form4->Command1);
-    EXPECT_TRUE(form2->Picture2->visible());
-    EXPECT_EQ(form2->Picture2->left(), 7000 - 300);
+    click(subMenu->Command1);
+    EXPECT_TRUE(lesson->secondPicture->visible());
+    EXPECT_EQ(lesson->secondPicture->left(), 7000 - 300);
     dialogs.answer(platform::MsgBox::Yes);
-    click(form2->Command8);
-    click(form4->Command3);
+    click(lesson->previousMenuButton);
+    click(subMenu->Command3);
     EXPECT_EQ(state::session().lesson, 2);
-    EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_FALSE(form2->Picture2->picture().isNull());
-    EXPECT_FALSE(form2->Text1->visible());
-    EXPECT_FALSE(form2->Command1->visible());
+    EXPECT_FALSE(lesson->secondPicture->visible());
+    EXPECT_FALSE(lesson->secondPicture->picture().isNull());
+    EXPECT_FALSE(lesson->leftMaterialBox->visible());
+    EXPECT_FALSE(lesson->leftDemoButton->visible());
     dialogs.answer(platform::MsgBox::Yes);
-    click(form2->Command8);
-    click(form4->Command8);
+    click(lesson->previousMenuButton);
+    click(subMenu->Command8);
 
     openSubMenu(2);
-    click(form4->Command1);
+    click(subMenu->Command1);
     dialogs.answer(platform::MsgBox::Yes);
-    click(form2->Command8);
-    click(form4->Command8);
+    click(lesson->previousMenuButton);
+    click(subMenu->Command8);
     openSubMenu(4);
-    click(form4->Command2);
+    click(subMenu->Command2);
     EXPECT_EQ(state::session().lesson, 2);
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_FALSE(form2->Picture1->picture().isNull());
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_FALSE(lesson->firstPicture->picture().isNull());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
 }
 
 TEST_F(LessonButtonsTest, FitTablesShowTheViewersControlsOnGrey)
 {
     openSubMenu(5);
-    click(form4->Command9);
+    click(subMenu->Command9);
     EXPECT_EQ(state::session().lesson, viewer::kIsoTableViewerLesson);
-    EXPECT_FALSE(form2->Command9->visible());
-    EXPECT_FALSE(form2->Command10->visible());
-    EXPECT_TRUE(form2->Command11->visible());
-    EXPECT_TRUE(form2->Command12->visible());
-    EXPECT_TRUE(form2->HScroll1->visible());
-    EXPECT_TRUE(form2->VScroll1->visible());
+    EXPECT_FALSE(lesson->nextButton->visible());
+    EXPECT_FALSE(lesson->backButton->visible());
+    EXPECT_TRUE(lesson->shaftsButton->visible());
+    EXPECT_TRUE(lesson->holesButton->visible());
+    EXPECT_TRUE(lesson->columnBar->visible());
+    EXPECT_TRUE(lesson->rowBar->visible());
 }
 
 TEST_F(LessonButtonsTest, TheMainMenusSetUpWhitensTheToolPanels)
 {
     for (int n = 1; n <= 6; ++n)
-        form2->text(n)->setBackColor(colour(Palette::lightGrey));
+        lesson->panelBox(n)->setBackColor(colour(Palette::lightGrey));
     openMainMenu();
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(form2->text(n)->backColor(), colour(Palette::white)) << n;
+        EXPECT_EQ(lesson->panelBox(n)->backColor(), colour(Palette::white)) << n;
 }
 
 } // namespace

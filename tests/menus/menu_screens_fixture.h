@@ -42,9 +42,9 @@ protected:
                 return nullptr;
             }
         });
-        form1 = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        form4 = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        form7 = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
+        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
+        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
+        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
     }
     void TearDown() override
     {
@@ -64,13 +64,13 @@ protected:
         records::writableClassTable().names[1] = QStringLiteral("#3A");
         records::writableClassTable().count = 1;
         records::PupilSession().logIn(1, 1, piet);
-        form1->show();
+        mainMenu->show();
         testing_support::settle();
     }
     void openSubMenu(int subject, const std::set<int>& done = {})
     {
         openMainMenu(done);
-        click(form1->rowButton(subject - 1));
+        click(mainMenu->rowButton(subject - 1));
     }
     void click(ui::Control* c)
     {
@@ -108,15 +108,15 @@ protected:
         std::vector<int> tops;
         for (int row = 0; row < 6; ++row)
             tops.push_back(1085 + 840 * row);
-        return marksOnScreen(form1, 3260, tops);
+        return marksOnScreen(mainMenu, 3260, tops);
     }
     // The sub-menu's visible lesson buttons, top to bottom.
     std::vector<ui::CommandButton*> lessonButtons() const
     {
         std::vector<ui::CommandButton*> shown;
         for (int n : {1, 2, 3, 4, 5, 6, 9})
-            if (form4->button(n)->visible())
-                shown.push_back(form4->button(n));
+            if (subMenu->button(n)->visible())
+                shown.push_back(subMenu->button(n));
         std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->top() < b->top(); });
         return shown;
     }
@@ -125,7 +125,7 @@ protected:
         std::vector<int> tops;
         for (auto* b : lessonButtons())
             tops.push_back(int(b->top()));
-        return marksOnScreen(form4, 2985, tops);
+        return marksOnScreen(subMenu, 2985, tops);
     }
     // '1' for an enabled lesson button, '0' for a disabled one, top to bottom.
     std::string enabledLessonButtons() const
@@ -138,9 +138,9 @@ protected:
     QString lastMessage() const { return dialogs.shown().empty() ? QString() : dialogs.shown().back().text; }
 
     std::unique_ptr<ui::Stage> stage;
-    menus::MainMenuScreen* form1 = nullptr;
-    menus::SubMenuScreen* form4 = nullptr;
-    login::LoginScreen* form7 = nullptr;
+    menus::MainMenuScreen* mainMenu = nullptr;
+    menus::SubMenuScreen* subMenu = nullptr;
+    login::LoginScreen* login = nullptr;
 };
 
 } // namespace menus_test

@@ -37,8 +37,8 @@ TEST_F(MenuScreensTest, MainMenuMarksFollowThePupilsResults)
         openMainMenu(c.done);
         EXPECT_EQ(mainMenuMarksOnScreen(), c.marks);
         for (int row = 0; row < 6; ++row)
-            EXPECT_TRUE(form1->rowButton(row)->enabled());
-        form1->hide();
+            EXPECT_TRUE(mainMenu->rowButton(row)->enabled());
+        mainMenu->hide();
         testing_support::settle();
     }
 }
@@ -46,27 +46,27 @@ TEST_F(MenuScreensTest, MainMenuMarksFollowThePupilsResults)
 TEST_F(MenuScreensTest, MainMenuLayoutAndFooter)
 {
     openMainMenu();
-    EXPECT_EQ(stage->front(), form1);
+    EXPECT_EQ(stage->front(), mainMenu);
     const QStringList captions {
         "Draaien", "Frezen", "Boren en Ruimen", "Schroefdraad", "Passingen", "Behaalde Cijfers"};
     for (int row = 0; row < 6; ++row) {
-        EXPECT_EQ(form1->rowButton(row)->caption(), captions[row]);
-        EXPECT_EQ(form1->rowButton(row)->top(), 1080 + 840 * row);
+        EXPECT_EQ(mainMenu->rowButton(row)->caption(), captions[row]);
+        EXPECT_EQ(mainMenu->rowButton(row)->top(), 1080 + 840 * row);
     }
     // The screens the menus use are white from the first redraw on.
-    EXPECT_TRUE(form1->coloursSet());
+    EXPECT_TRUE(mainMenu->coloursSet());
     using ui::ScreenId;
     for (ScreenId id : {ScreenId::MainMenu, ScreenId::Lesson, ScreenId::Speed, ScreenId::SubMenu, ScreenId::Machining})
         EXPECT_EQ(stage->screen(id)->canvas().backColor(), colour(Palette::white)) << ui::formNumber(id);
     // Grey bands, the black bar under the header, the logo in its frame.
-    EXPECT_EQ(pixelAt(form1, 60, 60), colour(Palette::lightGrey));
-    EXPECT_EQ(pixelAt(form1, 5000, 822), colour(Palette::black));
-    EXPECT_EQ(pixelAt(form1, 9000, 3000), colour(Palette::white));
-    EXPECT_FALSE(form1->Image1->picture().isNull());
+    EXPECT_EQ(pixelAt(mainMenu, 60, 60), colour(Palette::lightGrey));
+    EXPECT_EQ(pixelAt(mainMenu, 5000, 822), colour(Palette::black));
+    EXPECT_EQ(pixelAt(mainMenu, 9000, 3000), colour(Palette::white));
+    EXPECT_FALSE(mainMenu->Image1->picture().isNull());
     // The footer's name and class start two average widths (12 points,
     // 135 twips each) from the left, inside the name frame; the glyphs keep
     // a pixel of their own room.
-    const int footerInk = leftmostInk(form1, 175, 6300, 4200, 7040);
+    const int footerInk = leftmostInk(mainMenu, 175, 6300, 4200, 7040);
     EXPECT_GE(footerInk, ui::px(270));
     EXPECT_LE(footerInk, ui::px(270) + 2);
 }
@@ -95,12 +95,12 @@ TEST_F(MenuScreensTest, SubMenuMarksAndChapterButtons)
     };
     for (const auto& c : cases) {
         openSubMenu(c.subject, c.done);
-        ASSERT_EQ(stage->front(), form4);
+        ASSERT_EQ(stage->front(), subMenu);
         EXPECT_EQ(subMenuMarksOnScreen(), c.marks) << "subject " << c.subject;
         EXPECT_EQ(enabledLessonButtons(), c.enabled) << "subject " << c.subject;
-        click(form4->Command8);
-        EXPECT_EQ(stage->front(), form1);
-        form1->hide();
+        click(subMenu->Command8);
+        EXPECT_EQ(stage->front(), mainMenu);
+        mainMenu->hide();
         testing_support::settle();
     }
 }
@@ -119,26 +119,26 @@ TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)
             EXPECT_EQ(shown[i]->left(), 480);
             EXPECT_EQ(shown[i]->top(), rows[i].top);
         }
-        EXPECT_EQ(form4->Command7->caption(), "Help");
-        EXPECT_EQ(form4->Command8->caption(), "Hoofdmenu");
+        EXPECT_EQ(subMenu->Command7->caption(), "Help");
+        EXPECT_EQ(subMenu->Command8->caption(), "Hoofdmenu");
         // The header's grey band and the heading in black on it.
-        EXPECT_EQ(pixelAt(form4, 9550, 700), colour(Palette::lightGrey));
-        EXPECT_GE(leftmostInk(form4, 400, 240, 1500, 600), ui::px(500) - 1);
+        EXPECT_EQ(pixelAt(subMenu, 9550, 700), colour(Palette::lightGrey));
+        EXPECT_GE(leftmostInk(subMenu, 400, 240, 1500, 600), ui::px(500) - 1);
         // The same footer as the main menu's.
-        const int footerInk = leftmostInk(form4, 175, 6345, 4200, 7030);
+        const int footerInk = leftmostInk(subMenu, 175, 6345, 4200, 7030);
         EXPECT_GE(footerInk, ui::px(270));
         EXPECT_LE(footerInk, ui::px(270) + 2);
-        click(form4->Command8);
+        click(subMenu->Command8);
     }
     // Frezen after Boren en Ruimen: Command2 and Command6 hidden, keeping
     // the captions Boren en Ruimen gave them.
     openSubMenu(3);
-    click(form4->Command8);
-    click(form1->hoofdfrezen);
-    EXPECT_FALSE(form4->Command2->visible());
-    EXPECT_FALSE(form4->Command6->visible());
-    EXPECT_EQ(form4->Command2->caption(), "snijsnelheid BOREN.");
-    EXPECT_EQ(form4->Command6->caption(), "BOORMAAT TAPPEN.");
+    click(subMenu->Command8);
+    click(mainMenu->hoofdfrezen);
+    EXPECT_FALSE(subMenu->Command2->visible());
+    EXPECT_FALSE(subMenu->Command6->visible());
+    EXPECT_EQ(subMenu->Command2->caption(), "snijsnelheid BOREN.");
+    EXPECT_EQ(subMenu->Command6->caption(), "BOORMAAT TAPPEN.");
 }
 
 TEST_F(MenuScreensTest, ALessonButtonDisabledInOneSubjectIsEnabledInTheNext)
@@ -146,10 +146,10 @@ TEST_F(MenuScreensTest, ALessonButtonDisabledInOneSubjectIsEnabledInTheNext)
     // Topics 1 and 3 done: Soorten BEITELS. (Command1) is disabled in Draaien, but
     // Command1 of Schroefdraad is open; its Vdn. Diagram. follows topic 3.
     openSubMenu(1, {1, 3});
-    EXPECT_FALSE(form4->Command1->enabled());
-    click(form4->Command8);
-    click(form1->hoofdschroefdraad);
-    EXPECT_TRUE(form4->Command1->enabled());
+    EXPECT_FALSE(subMenu->Command1->enabled());
+    click(subMenu->Command8);
+    click(mainMenu->hoofdschroefdraad);
+    EXPECT_TRUE(subMenu->Command1->enabled());
     EXPECT_EQ(subMenuMarksOnScreen(), "GRRRRRY");
 }
 
@@ -164,11 +164,11 @@ TEST_F(MenuScreensTest, AFinishedQuizTurnsTheMarkBlueWhenTheSubMenuIsUncovered)
     stage->screen(ui::ScreenId::Lesson)->hide();
     testing_support::settle();
 
-    EXPECT_EQ(stage->front(), form4);
+    EXPECT_EQ(stage->front(), subMenu);
     EXPECT_EQ(subMenuMarksOnScreen(), "BYGRRR");
     EXPECT_EQ(enabledLessonButtons(), "011111");
     // And the main menu, uncovered in its turn, still waits on row 0.
-    click(form4->Command8);
+    click(subMenu->Command8);
     EXPECT_EQ(mainMenuMarksOnScreen(), "GRRRRD");
 }
 
@@ -176,15 +176,15 @@ TEST_F(MenuScreensTest, SubMenuPaintSwallowedOnceBySkipRepaint)
 {
     openSubMenu(2);
     {
-        ui::NoRepaintScope quiet(*form4);
-        form4->refresh();
+        ui::NoRepaintScope quiet(*subMenu);
+        subMenu->refresh();
     }
     testing_support::settle();
-    EXPECT_EQ(pixelAt(form4, 60, 60), colour(Palette::white));
-    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form4));
-    form4->refresh();
+    EXPECT_EQ(pixelAt(subMenu, 60, 60), colour(Palette::white));
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(subMenu));
+    subMenu->refresh();
     testing_support::settle();
-    EXPECT_EQ(pixelAt(form4, 60, 60), colour(Palette::lightGrey));
+    EXPECT_EQ(pixelAt(subMenu, 60, 60), colour(Palette::lightGrey));
     EXPECT_EQ(subMenuMarksOnScreen(), "GRRRR");
 }
 
@@ -194,71 +194,71 @@ TEST_F(MenuScreensTest, SubMenuPaintSwallowedOnceBySkipRepaint)
 TEST_F(MenuScreensTest, MenuRepaintRules)
 {
     openMainMenu();
-    EXPECT_TRUE(form1->coloursSet());
-    click(form1->hoofdhelp);
-    click(form1->hoofdhelp);
-    form1->refresh();
+    EXPECT_TRUE(mainMenu->coloursSet());
+    click(mainMenu->hoofdhelp);
+    click(mainMenu->hoofdhelp);
+    mainMenu->refresh();
     testing_support::settle();
-    EXPECT_EQ(form1->helpStep(), 2);
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::lightGrey));
+    EXPECT_EQ(mainMenu->helpStep(), 2);
+    EXPECT_EQ(pixelAt(mainMenu, 9300, 1150), colour(Palette::lightGrey));
 
     openSubMenu(2);
     ui::Screen* lesson = stage->screen(ui::ScreenId::Lesson);
-    ui::HandlerScope::run(form4, [&] {
-        form4->canvas().cls();
-        ui::NoRepaintScope quiet(*form4);
+    ui::HandlerScope::run(subMenu, [&] {
+        subMenu->canvas().cls();
+        ui::NoRepaintScope quiet(*subMenu);
         lesson->show();
         lesson->hide();
     });
     testing_support::settle();
-    EXPECT_EQ(pixelAt(form4, 60, 60), colour(Palette::lightGrey));
+    EXPECT_EQ(pixelAt(subMenu, 60, 60), colour(Palette::lightGrey));
 }
 
 TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
 {
     openMainMenu();
-    const QColor panelSpot = pixelAt(form1, 9300, 1150);
+    const QColor panelSpot = pixelAt(mainMenu, 9300, 1150);
     EXPECT_EQ(panelSpot, colour(Palette::white));
 
-    click(form1->hoofdhelp);
+    click(mainMenu->hoofdhelp);
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::lightGrey));
-    EXPECT_GE(leftmostInk(form1, 3800, 1120, 4500, 1500), ui::px(3900) - 1);
+    EXPECT_EQ(pixelAt(mainMenu, 9300, 1150), colour(Palette::lightGrey));
+    EXPECT_GE(leftmostInk(mainMenu, 3800, 1120, 4500, 1500), ui::px(3900) - 1);
 
-    click(form1->hoofdhelp);
+    click(mainMenu->hoofdhelp);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, menus::marksLegendMessage());
     EXPECT_TRUE(dialogs.shown()[0].text.contains("een blauw V-tje.\r\n\r\nGroen V-tje    - "));
     EXPECT_EQ(dialogs.shown()[0].style, 0);
     EXPECT_TRUE(dialogs.shown()[0].title.isEmpty());
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::lightGrey));
+    EXPECT_EQ(pixelAt(mainMenu, 9300, 1150), colour(Palette::lightGrey));
 
-    click(form1->hoofdhelp);
+    click(mainMenu->hoofdhelp);
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(lastMessage(), kNoMoreHelp);
-    EXPECT_FALSE(form1->hoofdhelp->enabled());
-    EXPECT_EQ(form1->helpStep(), 3);
+    EXPECT_FALSE(mainMenu->hoofdhelp->enabled());
+    EXPECT_EQ(mainMenu->helpStep(), 3);
 
     // The results table and back: panel again, Help still disabled.
-    click(form1->hoorfdruwheid);
+    click(mainMenu->hoorfdruwheid);
     EXPECT_EQ(state::session().lesson, menus::kResultsTableLesson);
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::Machining));
     testing_support::clickAt(
         stage->screen(ui::ScreenId::Machining), 4800, 3600); // the results table comes later: any click goes back
     testing_support::settle();
-    EXPECT_EQ(stage->front(), form1);
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::lightGrey));
-    EXPECT_FALSE(form1->hoofdhelp->enabled());
+    EXPECT_EQ(stage->front(), mainMenu);
+    EXPECT_EQ(pixelAt(mainMenu, 9300, 1150), colour(Palette::lightGrey));
+    EXPECT_FALSE(mainMenu->hoofdhelp->enabled());
 
     // A subject and Hoofdmenu: no panel, Help enabled, counting from 1.
-    click(form1->Hoofddraaien);
-    EXPECT_EQ(form1->helpStep(), 0);
-    EXPECT_EQ(form4->helpStep(), 0);
-    click(form4->Command8);
-    EXPECT_EQ(pixelAt(form1, 9300, 1150), colour(Palette::white));
-    EXPECT_TRUE(form1->hoofdhelp->enabled());
-    click(form1->hoofdhelp);
-    EXPECT_EQ(form1->helpStep(), 1);
+    click(mainMenu->Hoofddraaien);
+    EXPECT_EQ(mainMenu->helpStep(), 0);
+    EXPECT_EQ(subMenu->helpStep(), 0);
+    click(subMenu->Command8);
+    EXPECT_EQ(pixelAt(mainMenu, 9300, 1150), colour(Palette::white));
+    EXPECT_TRUE(mainMenu->hoofdhelp->enabled());
+    click(mainMenu->hoofdhelp);
+    EXPECT_EQ(mainMenu->helpStep(), 1);
     EXPECT_EQ(dialogs.shown().size(), 2u);
 }
 
@@ -266,49 +266,49 @@ TEST_F(MenuScreensTest, SubMenuHelpInTwoSteps)
 {
     // Help left at step 2 on the main menu starts again in the sub-menu.
     openMainMenu();
-    click(form1->hoofdhelp);
-    click(form1->hoofdhelp);
-    click(form1->hoofdboren);
-    EXPECT_EQ(form4->helpStep(), 0);
-    EXPECT_EQ(pixelAt(form4, 9300, 1100), colour(Palette::white));
+    click(mainMenu->hoofdhelp);
+    click(mainMenu->hoofdhelp);
+    click(mainMenu->hoofdboren);
+    EXPECT_EQ(subMenu->helpStep(), 0);
+    EXPECT_EQ(pixelAt(subMenu, 9300, 1100), colour(Palette::white));
 
-    click(form4->Command7);
-    EXPECT_EQ(form4->helpStep(), 1);
+    click(subMenu->Command7);
+    EXPECT_EQ(subMenu->helpStep(), 1);
     EXPECT_EQ(dialogs.shown().size(), 1u);
     // A grey box with a sunken frame beside each of the seven buttons.
     for (int top : {1000, 1600, 2600, 3200, 3800, 4800, 5400}) {
-        EXPECT_EQ(pixelAt(form4, 9500, top + 240), colour(Palette::lightGrey)) << top;
-        EXPECT_EQ(pixelAt(form4, 5000, top + 75), colour(Palette::black)) << top;
-        EXPECT_EQ(pixelAt(form4, 5000, top + 420), colour(Palette::white)) << top;
+        EXPECT_EQ(pixelAt(subMenu, 9500, top + 240), colour(Palette::lightGrey)) << top;
+        EXPECT_EQ(pixelAt(subMenu, 5000, top + 75), colour(Palette::black)) << top;
+        EXPECT_EQ(pixelAt(subMenu, 5000, top + 420), colour(Palette::white)) << top;
     }
     EXPECT_EQ(subMenuMarksOnScreen(), "GRRRRRR");
 
-    click(form4->Command7);
+    click(subMenu->Command7);
     EXPECT_EQ(lastMessage(), kNoMoreHelp);
     EXPECT_EQ(dialogs.shown().back().style, 0);
-    EXPECT_FALSE(form4->Command7->enabled());
+    EXPECT_FALSE(subMenu->Command7->enabled());
 
     // Covered and uncovered: the panel comes back with Help still disabled.
     stage->screen(ui::ScreenId::Lesson)->show();
     testing_support::settle();
     stage->screen(ui::ScreenId::Lesson)->hide();
     testing_support::settle();
-    EXPECT_EQ(pixelAt(form4, 9500, 1240), colour(Palette::lightGrey));
-    EXPECT_FALSE(form4->Command7->enabled());
+    EXPECT_EQ(pixelAt(subMenu, 9500, 1240), colour(Palette::lightGrey));
+    EXPECT_FALSE(subMenu->Command7->enabled());
 
     // Hoofdmenu resets the count; the next subject opens without panel.
-    click(form4->Command8);
-    EXPECT_EQ(form1->helpStep(), 0);
-    EXPECT_EQ(form4->helpStep(), 0);
-    click(form1->hoofdboren);
-    EXPECT_TRUE(form4->Command7->enabled());
-    EXPECT_EQ(pixelAt(form4, 9500, 1240), colour(Palette::white));
+    click(subMenu->Command8);
+    EXPECT_EQ(mainMenu->helpStep(), 0);
+    EXPECT_EQ(subMenu->helpStep(), 0);
+    click(mainMenu->hoofdboren);
+    EXPECT_TRUE(subMenu->Command7->enabled());
+    EXPECT_EQ(pixelAt(subMenu, 9500, 1240), colour(Palette::white));
 }
 
 TEST_F(MenuScreensTest, LogoShowsTheAboutMessage)
 {
     openMainMenu();
-    click(form1->Image1);
+    click(mainMenu->Image1);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(lastMessage(), login::aboutText(state::titleLine(), QStringLiteral("\r\n")));
 }
@@ -326,26 +326,26 @@ TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStoppenGoesBack)
 
     // The start picture released by a key, then class, name and password.
     QCoreApplication::postEvent(
-        form7, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-    form7->show();
+        login, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    login->show();
     testing_support::settle();
-    form7->List1->rowPressed(0, 1, 0, 0, 0);
+    login->List1->rowPressed(0, 1, 0, 0, 0);
     testing_support::settle();
-    form7->List1->rowPressed(0, 1, 0, 0, 0);
+    login->List1->rowPressed(0, 1, 0, 0, 0);
     testing_support::settle();
-    testing_support::type(form7->Text1, "geheim\r");
+    testing_support::type(login->Text1, "geheim\r");
     testing_support::settle();
 
-    ASSERT_EQ(stage->front(), form1);
-    EXPECT_FALSE(form7->shown());
+    ASSERT_EQ(stage->front(), mainMenu);
+    EXPECT_FALSE(login->shown());
     EXPECT_EQ(mainMenuMarksOnScreen(), "GBRRRD");
 
-    click(form1->hoofdhelp);
-    click(form1->hoofdstoppen);
-    EXPECT_EQ(form1->helpStep(), 0);
-    EXPECT_FALSE(form1->shown());
-    EXPECT_EQ(stage->front(), form7);
-    EXPECT_EQ(form7->mode(), state::LoginMode::PickClass);
-    EXPECT_TRUE(form7->List1->visible());
-    EXPECT_EQ(form7->screenReady, 1);
+    click(mainMenu->hoofdhelp);
+    click(mainMenu->hoofdstoppen);
+    EXPECT_EQ(mainMenu->helpStep(), 0);
+    EXPECT_FALSE(mainMenu->shown());
+    EXPECT_EQ(stage->front(), login);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_TRUE(login->List1->visible());
+    EXPECT_EQ(login->screenReady, 1);
 }

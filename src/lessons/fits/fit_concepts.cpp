@@ -150,7 +150,7 @@ void LessonFitConcepts::titlePage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     if (ctx.cameFrom(1)) {
-        ctx.screen().Picture1->setVisible(false);
+        ctx.screen().firstPicture->setVisible(false);
         ctx.screen().setBackColor(colour(Palette::black));
     }
     c.cls();
@@ -276,22 +276,22 @@ void LessonFitConcepts::setUpBefore(viewer::PageContext& ctx)
     case 33:
         if (forward) {
             ui::NoRepaintScope quiet(ctx.screen());
-            screen.Picture1->setVisible(false);
+            screen.firstPicture->setVisible(false);
             eraseDesignationBox(c);
         }
         break;
     case 34:
         if (back) {
-            screen.Picture1->setVisible(false);
-            screen.Picture2->setVisible(false);
+            screen.firstPicture->setVisible(false);
+            screen.secondPicture->setVisible(false);
             ui::NoRepaintScope quiet(ctx.screen());
         }
         break;
     case 35:
         if (forward) {
             // Hole and shaft appear together, under one repaint suppressor.
-            ui::PictureBox* hole = screen.Picture1;
-            ui::PictureBox* shaft = screen.Picture2;
+            ui::PictureBox* hole = screen.firstPicture;
+            ui::PictureBox* shaft = screen.secondPicture;
             hole->setPicture(viewer::loadPicture(kHole));
             hole->move(1000, 1250);
             shaft->setPicture(viewer::loadPicture(kLooseShaft));
@@ -364,7 +364,7 @@ void LessonFitConcepts::setUpAfter(viewer::PageContext& ctx)
 int LessonFitConcepts::slideShaft(viewer::PageContext& ctx, double start, double end, double step, double top)
 {
     ui::BusyScope busy(ctx.screen());
-    ui::PictureBox* shaft = ctx.screen().Picture2;
+    ui::PictureBox* shaft = ctx.screen().secondPicture;
     int steps = 0;
     for (double x = start; step > 0 ? x <= end : x >= end; x += step) {
         shaft->move(x, top);

@@ -439,8 +439,8 @@ void LessonIsoFits::pictureSetUp(viewer::PageContext& ctx)
         break;
     case 18:
         if (ctx.cameFrom(19)) {
-            screen.Command11->setVisible(false);
-            screen.Command12->setVisible(false);
+            screen.shaftsButton->setVisible(false);
+            screen.holesButton->setVisible(false);
             c.cls();
             fullFrame(c);
             IsoDesignationBox(ctx);
@@ -487,9 +487,9 @@ void LessonIsoFits::tablePage(viewer::PageContext& ctx)
 
     // The gates: "Verder" only with the table the exercise needs.
     if (page == 20)
-        screen.Command9->setEnabled(shafts);
+        screen.nextButton->setEnabled(shafts);
     if (page == 27)
-        screen.Command9->setEnabled(!shafts);
+        screen.nextButton->setEnabled(!shafts);
 }
 
 // The set-ups of the table pages, on the arrivals that can miss them, and
@@ -512,50 +512,50 @@ void LessonIsoFits::tableSetUp(viewer::PageContext& ctx)
             c.cls();
             hidden(ctx, {1});
             ui::NoRepaintScope quiet(ctx.screen());
-            screen.Command11->setVisible(true);
-            screen.Command12->setVisible(true);
+            screen.shaftsButton->setVisible(true);
+            screen.holesButton->setVisible(true);
             viewer::drawIsoRightPanel(c);
             viewer::drawIsoBars(c);
             tableFor(1);
         }
-        if (!screen.Command9->enabled())
-            screen.Command9->setEnabled(true);
+        if (!screen.nextButton->enabled())
+            screen.nextButton->setEnabled(true);
         break;
     case 20:
         if (back)
-            screen.Command12->setEnabled(true);
+            screen.holesButton->setEnabled(true);
         if (forward) {
             viewer::drawIsoHeaderFrame(c);
             IsoDesignationBox(ctx);
         }
         break;
     case 21:
-        screen.Command12->setEnabled(false);
+        screen.holesButton->setEnabled(false);
         break;
     case 26:
         if (back) {
             headerDesignation(c, page);
             if (screen.itemSelector == 2)
                 tableFor(1);
-            screen.Command12->setEnabled(false);
-            screen.Command9->setEnabled(true);
+            screen.holesButton->setEnabled(false);
+            screen.nextButton->setEnabled(true);
         }
         break;
     case 27:
         if (forward)
             headerDesignation(c, page);
         if (back)
-            screen.Command11->setEnabled(true);
-        if (!screen.Command12->enabled())
-            screen.Command12->setEnabled(true);
+            screen.shaftsButton->setEnabled(true);
+        if (!screen.holesButton->enabled())
+            screen.holesButton->setEnabled(true);
         break;
     case 28:
         if (forward)
-            screen.Command11->setEnabled(false);
+            screen.shaftsButton->setEnabled(false);
         break;
     case 30:
         if (back) {
-            screen.Command11->setEnabled(false);
+            screen.shaftsButton->setEnabled(false);
             if (screen.itemSelector != 2) {
                 // The pupil may have looked at the shaft table on page 31.
                 showMarks(ctx, 0);
@@ -565,7 +565,7 @@ void LessonIsoFits::tableSetUp(viewer::PageContext& ctx)
         break;
     case 31:
         if (forward)
-            screen.Command11->setEnabled(true);
+            screen.shaftsButton->setEnabled(true);
         if (back)
             headerDesignation(c, page);
         break;
@@ -614,8 +614,8 @@ void LessonIsoFits::showMarks(viewer::PageContext& ctx, int wanted)
 void LessonIsoFits::summaryPage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ctx.screen().Command11->setVisible(false);
-    ctx.screen().Command12->setVisible(false);
+    ctx.screen().shaftsButton->setVisible(false);
+    ctx.screen().holesButton->setVisible(false);
     // The lines are taller than the page was written for: the gaps are
     // halved so that the last line stays on the screen.
     c.setFontSize(12);

@@ -118,8 +118,8 @@ void LessonFasteners::titlePage(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     viewer::LessonScreen& s = ctx.screen();
     if (ctx.cameFrom(1)) {
-        s.Picture1->setVisible(false);
-        s.Picture2->setVisible(false);
+        s.firstPicture->setVisible(false);
+        s.secondPicture->setVisible(false);
         s.setBackColor(colour(Palette::black));
     }
     c.cls();
@@ -242,7 +242,7 @@ void LessonFasteners::figure(viewer::PageContext& ctx)
         }
         break;
     case 20:
-        put(ctx, 2, u"inbussl.bmp", 6400, s.Picture2->top());
+        put(ctx, 2, u"inbussl.bmp", 6400, s.secondPicture->top());
         if (back)
             clearTableArea(c);
         break;

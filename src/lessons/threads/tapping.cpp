@@ -126,8 +126,8 @@ void LessonTappingDieCutting::titlePage(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     viewer::LessonScreen& s = ctx.screen();
     if (ctx.cameFrom(1)) {
-        s.Picture1->setVisible(false);
-        s.Picture2->setVisible(false);
+        s.firstPicture->setVisible(false);
+        s.secondPicture->setVisible(false);
         s.setBackColor(colour(Palette::black));
     }
     c.cls();
@@ -204,8 +204,8 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
             viewer::drawBars(c);
         } else if (ctx.cameFrom(2)) {
             ui::NoRepaintScope quiet(ctx.screen());
-            s.Picture1->setVisible(false);
-            s.Picture2->setVisible(false);
+            s.firstPicture->setVisible(false);
+            s.secondPicture->setVisible(false);
             ui::filledBox(c, 1500, 2500, 2500, 3000, 15);
             ui::filledBox(c, 6500, 3500, 8600, 4000, 15);
         }
@@ -218,7 +218,7 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
     case 3:
         if (forward) {
             ui::NoRepaintScope quiet(ctx.screen());
-            s.Picture2->setVisible(false);
+            s.secondPicture->setVisible(false);
             ui::filledBox(c, 6500, 3500, 8600, 4000, 15);
         } else if (ctx.cameFrom(4)) {
             put(ctx, 1, u"tap3e.bmp", 500, 1500);
@@ -226,7 +226,7 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
         break;
     case 4:
         if (forward)
-            put(ctx, 1, u"werkstap.bmp", 1500, s.Picture1->top());
+            put(ctx, 1, u"werkstap.bmp", 1500, s.firstPicture->top());
         else if (ctx.cameFrom(5))
             ui::filledBox(c, 5950, 0, 9600, 5040, 15);
         break;
@@ -276,16 +276,16 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
         }
         break;
     case 17:
-        if (forward && s.Picture2->visible())
-            s.Picture2->setVisible(false);
+        if (forward && s.secondPicture->visible())
+            s.secondPicture->setVisible(false);
         break;
     case 18:
         if (ctx.cameFrom(19))
-            putCentred(ctx, 1, u"tapmachi.bmp", 4800, s.Picture1->top());
+            putCentred(ctx, 1, u"tapmachi.bmp", 4800, s.firstPicture->top());
         break;
     case 19:
         if (forward)
-            putCentred(ctx, 1, u"wringij.bmp", 4800, s.Picture1->top());
+            putCentred(ctx, 1, u"wringij.bmp", 4800, s.firstPicture->top());
         break;
     case 20:
         if (ctx.cameFrom(21))
@@ -337,7 +337,7 @@ void LessonTappingDieCutting::arrival(viewer::PageContext& ctx)
 
 void LessonTappingDieCutting::swingTapWrench(viewer::PageContext& ctx)
 {
-    ui::PictureBox* handle = ctx.screen().Picture2;
+    ui::PictureBox* handle = ctx.screen().secondPicture;
     handle->setPicture(viewer::loadPicture(u"wringani.bmp"));
     handle->move(4785, 1745);
     handle->setVisible(true);

@@ -208,8 +208,8 @@ void LessonThreads::titlePage(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     viewer::LessonScreen& s = ctx.screen();
     if (ctx.cameFrom(1)) {
-        s.Picture1->setVisible(false);
-        s.Picture2->setVisible(false);
+        s.firstPicture->setVisible(false);
+        s.secondPicture->setVisible(false);
         s.setBackColor(colour(Palette::black));
     }
     c.cls();
@@ -287,8 +287,8 @@ void LessonThreads::figureBefore(viewer::PageContext& ctx)
         break;
     case 4:
         if (isNew) {
-            s.Picture1->setVisible(false);
-            s.Picture2->setVisible(false);
+            s.firstPicture->setVisible(false);
+            s.secondPicture->setVisible(false);
             put(ctx, 1, u"schbewor.bmp", 500, 700);
             ThreadLegendBox(ctx);
         }
@@ -325,32 +325,32 @@ void LessonThreads::figureBefore(viewer::PageContext& ctx)
     case 14:
         if (isBack) {
             showBox(ctx, 2, false);
-            s.Picture1->setVisible(true);
+            s.firstPicture->setVisible(true);
         }
         break;
     case 15:
         if (isNew) {
-            s.Picture2->setVisible(false);
+            s.secondPicture->setVisible(false);
             load(ctx, 2, u"schrveba.bmp");
-            s.Picture2->move(1000, 800);
-            s.Picture1->setVisible(false);
-            s.Picture2->setVisible(true);
+            s.secondPicture->move(1000, 800);
+            s.firstPicture->setVisible(false);
+            s.secondPicture->setVisible(true);
         }
         break;
     case 16:
         if (isForward) {
             showBox(ctx, 1, true);
-            s.Picture2->setVisible(false);
+            s.secondPicture->setVisible(false);
         }
         break;
     case 18:
         if (isBack) {
-            s.Command9->setEnabled(true);
+            s.nextButton->setEnabled(true);
             s.setPointing(false);
         }
         break;
     case 19:
-        s.Command9->setEnabled(false);
+        s.nextButton->setEnabled(false);
         break;
     case 23:
         if (isBack) {
@@ -362,7 +362,7 @@ void LessonThreads::figureBefore(viewer::PageContext& ctx)
         break;
     case 24:
         s.setPointing(false);
-        s.Command9->setEnabled(true);
+        s.nextButton->setEnabled(true);
         if (isForward) {
             load(ctx, 1, u"Schbewor.bmp");
             tableToLegend(c);
@@ -397,15 +397,15 @@ void LessonThreads::figureBefore(viewer::PageContext& ctx)
     case 29:
         if (isBack) {
             load(ctx, 1, u"schbeweg.bmp");
-            s.Picture1->move(195, s.Picture1->top());
-            s.Picture1->setVisible(true);
+            s.firstPicture->move(195, s.firstPicture->top());
+            s.firstPicture->setVisible(true);
         }
         break;
     case 30:
         if (isForward) {
             load(ctx, 1, u"schrspoe.bmp");
-            s.Picture1->move(1500, s.Picture1->top());
-            s.Picture1->setVisible(true);
+            s.firstPicture->move(1500, s.firstPicture->top());
+            s.firstPicture->setVisible(true);
         }
         break;
     default:

@@ -55,7 +55,7 @@ void LessonDrilling::contentPage(viewer::PageContext& ctx)
         // The special drills stand in the top picture; the area on the right
         // stays empty until the first of them is shown.
         ui::NoRepaintScope quiet(ctx.screen());
-        ui::PictureBox* right = ctx.screen().Picture2;
+        ui::PictureBox* right = ctx.screen().secondPicture;
         right->setVisible(false);
         right->setPicture({});
     }
