@@ -14,7 +14,6 @@
 #include "ui/button_captions.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
-#include "ui/later_notice.h"
 #include "ui/palette.h"
 #include "ui/stage.h"
 #include "ui/wipe.h"
@@ -25,6 +24,8 @@ namespace {
 
 using ui::colour;
 using ui::Palette;
+
+using FrameDraw = void (*)(ui::Canvas&);
 
 // Tool panel columns: the centre of the picture and the Left of the boxes.
 constexpr std::array<double, 4> kPanelCentreX {0, 2050, 5050, 8050};
@@ -44,6 +45,41 @@ const ChapterRow* ownerOf(const std::vector<RedrawStep>& plan)
 
 constexpr QStringView kIsoChapter = u"LessonIsoFits";
 
+// The chapter of a procedure. The program registers every chapter before
+// it builds a screen; only a test's stage goes without some: the page then
+// stays as the sub-menu's preparations left it.
+Chapter* registeredChapter(QStringView procedure) { return ChapterRegistry::instance().find(procedure); }
+
+// The pieces of the page frame, drawn on the canvas alone.
+struct FramePiece {
+    Element element;
+    FrameDraw draw;
+};
+constexpr FramePiece kFramePieces[] = {
+    {Element::ButtonPanel, [](ui::Canvas& c) { drawButtonPanel(c); }},
+    {Element::Bars, drawBars},
+    {Element::SketchBoxA, [](ui::Canvas& c) { drawSketchBox(c, SketchBox::A); }},
+    {Element::SketchBoxB, [](ui::Canvas& c) { drawSketchBox(c, SketchBox::B); }},
+    {Element::IsoSketchBox, drawIsoSketchBox},
+    {Element::IsoBars, drawIsoBars},
+    {Element::IsoRightPanel, drawIsoRightPanel},
+    {Element::IsoHeaderFrame, drawIsoHeaderFrame},
+    {Element::ToleranceNote, drawToleranceNote},
+    {Element::GeneralToleranceNote, drawGeneralToleranceNote},
+    {Element::TapFormulaBox, drawTapFormulaBox},
+    {Element::ThreeToolPageFrame, ThreeToolPageFrame},
+    {Element::DrillPageFrame, DrillPageFrame},
+    {Element::TapSetBoxes, TapSetBoxes},
+};
+
+FrameDraw frameDraw(Element e)
+{
+    for (const FramePiece& piece : kFramePieces)
+        if (piece.element == e)
+            return piece.draw;
+    return nullptr;
+}
+
 } // namespace
 
 QImage loadPicture(QStringView file)
@@ -59,7 +95,15 @@ LessonScreen::LessonScreen()
     ui::Canvas& c = canvas();
     c.setFontName(QStringLiteral("MS Sans Serif"));
     c.setFontBold(true);
+    addPanelControls();
+    addButtons();
+    addTableViewerControls();
+    nameControls();
+    connectHandlers();
+}
 
+void LessonScreen::addPanelControls()
+{
     for (int n = 1; n <= 5; ++n) {
         const double x = n <= 3 ? kPanelCentreX[n] - 750 : 0;
         auto* p = addPictureBox(QStringLiteral("Picture%1").arg(n), x, n <= 3 ? 2025 : 0, 1500, 1500);
@@ -75,26 +119,42 @@ LessonScreen::LessonScreen()
         t->setFont(QStringLiteral("Arial"), 8.25, true);
         texts_[n] = t;
     }
-    for (int panel = 1; panel <= 3; ++panel) {
-        const double offset = 3000.0 * (panel - 1);
-        auto* startDemonstration = addButton(QStringLiteral("Command%1").arg(2 * panel - 1), 840 + offset, 4500, 975,
-            495, ui::captions::kDemonstrate.toString());
-        auto* toggle = addButton(
-            QStringLiteral("Command%1").arg(2 * panel), 1800 + offset, 4500, 1455, 495, texts::kShowCarbide.toString());
-        commands_[2 * panel - 1] = startDemonstration;
-        commands_[2 * panel] = toggle;
-    }
-    commands_[9] = addButton(QStringLiteral("Command9"), 8040, 5280, 1455, 375, ui::captions::kNext.toString());
-    commands_[10] = addButton(QStringLiteral("Command10"), 8040, 5760, 1455, 375, ui::captions::kBack.toString());
-    commands_[7] = addButton(QStringLiteral("Command7"), 8040, 6240, 1455, 375, ui::captions::kHelp.toString());
-    commands_[8] = addButton(QStringLiteral("Command8"), 8040, 6720, 1455, 375, ui::captions::kPreviousMenu.toString());
-    commands_[11] = addButton(QStringLiteral("Command11"), 5520, 5520, 2055, 495, content::texts::kShafts.toString());
-    commands_[12] = addButton(QStringLiteral("Command12"), 5520, 6360, 2055, 495, content::texts::kHoles.toString());
+}
+
+void LessonScreen::addButtons()
+{
+    // Number (of the objectName "CommandN"), place and caption, in the
+    // order the screen adds them.
+    struct ButtonPlace {
+        int number;
+        double left, top, width, height;
+        QStringView caption;
+    };
+    static constexpr ButtonPlace kButtons[] = {
+        {1, 840, 4500, 975, 495, ui::captions::kDemonstrate},
+        {2, 1800, 4500, 1455, 495, texts::kShowCarbide},
+        {3, 3840, 4500, 975, 495, ui::captions::kDemonstrate},
+        {4, 4800, 4500, 1455, 495, texts::kShowCarbide},
+        {5, 6840, 4500, 975, 495, ui::captions::kDemonstrate},
+        {6, 7800, 4500, 1455, 495, texts::kShowCarbide},
+        {9, 8040, 5280, 1455, 375, ui::captions::kNext},
+        {10, 8040, 5760, 1455, 375, ui::captions::kBack},
+        {7, 8040, 6240, 1455, 375, ui::captions::kHelp},
+        {8, 8040, 6720, 1455, 375, ui::captions::kPreviousMenu},
+        {11, 5520, 5520, 2055, 495, content::texts::kShafts},
+        {12, 5520, 6360, 2055, 495, content::texts::kHoles},
+    };
+    for (const ButtonPlace& b : kButtons)
+        commands_[b.number] = addButton(
+            QStringLiteral("Command%1").arg(b.number), b.left, b.top, b.width, b.height, b.caption.toString());
     for (int n = 1; n <= 12; ++n)
         commands_[n]->setFont(QStringLiteral("Arial"), 8.25, true);
     commands_[11]->setVisible(false);
     commands_[12]->setVisible(false);
+}
 
+void LessonScreen::addTableViewerControls()
+{
     columnBar = addHScrollBar(QStringLiteral("HScroll1"), 8160, 5880, 975, 255);
     columnBar->setMax(6);
     columnBar->setLargeChange(2);
@@ -104,31 +164,37 @@ LessonScreen::LessonScreen()
     rowBar->setLargeChange(3);
     rowBar->setVisible(false);
     blinkTimer = addTimer(QStringLiteral("Timer1"), 1000, false);
+}
 
+void LessonScreen::nameControls()
+{
     firstPicture = pictures_[1];
     secondPicture = pictures_[2];
     thirdPicture = pictures_[3];
     firstFrameStore = pictures_[4];
     secondFrameStore = pictures_[5];
-    leftMaterialBox = texts_[1];
-    middleMaterialBox = texts_[2];
-    rightMaterialBox = texts_[3];
-    leftNameBox = texts_[4];
-    middleNameBox = texts_[5];
-    rightNameBox = texts_[6];
-    leftDemoButton = commands_[1];
-    leftToggleButton = commands_[2];
-    middleDemoButton = commands_[3];
-    middleToggleButton = commands_[4];
-    rightDemoButton = commands_[5];
-    rightToggleButton = commands_[6];
+    leftMaterialBox = materialBox(1);
+    middleMaterialBox = materialBox(2);
+    rightMaterialBox = materialBox(3);
+    leftNameBox = nameBox(1);
+    middleNameBox = nameBox(2);
+    rightNameBox = nameBox(3);
+    leftDemoButton = demoButton(1);
+    leftToggleButton = toggleButton(1);
+    middleDemoButton = demoButton(2);
+    middleToggleButton = toggleButton(2);
+    rightDemoButton = demoButton(3);
+    rightToggleButton = toggleButton(3);
     helpButton = commands_[7];
     previousMenuButton = commands_[8];
     nextButton = commands_[9];
     backButton = commands_[10];
     shaftsButton = commands_[11];
     holesButton = commands_[12];
+}
 
+void LessonScreen::connectHandlers()
+{
     onActivate = [this] { activate(); };
     onPaint = [this] { paint(); };
     helpButton->onClick = [this] { onHelpClicked(); };
@@ -159,121 +225,88 @@ void LessonScreen::RedrawLessonPage()
     setMousePointer(PointerHourglass);
     const std::vector<RedrawStep> plan = redrawPlan(state::session().subject, state::session().lesson, currentPage_);
     const ChapterRow* owner = ownerOf(plan);
-    if (owner && !ChapterRegistry::instance().find(owner->procedure)) {
-        showNotice();
-    } else {
-        for (const RedrawStep& step : plan) {
-            if (step.element != Element::Chapter) {
-                drawElement(step.element, owner);
-                continue;
-            }
-            const ChapterRow* row = chapterRow(step.procedure);
-            Chapter* chapter = ChapterRegistry::instance().find(step.procedure);
-            if (!chapter) {
-                showNotice();
-                break;
-            }
-            ChapterRunner(*this).call(*row, *chapter);
-            if (!shown())
-                break; // handed over
-        }
-    }
+    if (!owner || registeredChapter(owner->procedure))
+        drawPlan(plan, owner);
     // The whole page is drawn: a paint the chapter's picture changes asked
     // for meanwhile draws it again.
     ui::Dispatcher::instance().clearNoRepaint(this);
     setMousePointer(PointerNormal);
 }
 
+void LessonScreen::drawPlan(const std::vector<RedrawStep>& plan, const ChapterRow* owner)
+{
+    for (const RedrawStep& step : plan) {
+        if (step.element != Element::Chapter) {
+            drawElement(step.element, owner);
+            continue;
+        }
+        Chapter* chapter = registeredChapter(step.procedure);
+        if (!chapter)
+            return;
+        ChapterRunner(*this).call(*chapterRow(step.procedure), *chapter);
+        if (!shown())
+            return; // handed over
+    }
+}
+
 void LessonScreen::drawElement(Element e, const ChapterRow* owner)
 {
+    if (e == Element::Chapter)
+        return;
+    if (const FrameDraw draw = frameDraw(e)) {
+        draw(canvas());
+        return;
+    }
+    if (drawScreenElement(e))
+        return;
+    if (Chapter* chapter = owner ? registeredChapter(owner->procedure) : nullptr) {
+        PageContext ctx(*this, *owner);
+        chapter->drawElement(e, ctx);
+    }
+}
+
+// The elements of the page frame and the reference tables, which the
+// screen draws itself; false for a chapter's own element.
+bool LessonScreen::drawScreenElement(Element e)
+{
     ui::Canvas& c = canvas();
-    const int page = currentPage_;
     switch (e) {
-    case Element::Chapter:
-        break;
-    case Element::ButtonPanel:
-        drawButtonPanel(c);
-        break;
-    case Element::Bars:
-        drawBars(c);
-        break;
-    case Element::SketchBoxA:
-        drawSketchBox(c, SketchBox::A);
-        break;
-    case Element::SketchBoxB:
-        drawSketchBox(c, SketchBox::B);
-        break;
-    case Element::IsoSketchBox:
-        drawIsoSketchBox(c);
-        break;
-    case Element::IsoBars:
-        drawIsoBars(c);
-        break;
-    case Element::IsoRightPanel:
-        drawIsoRightPanel(c);
-        break;
-    case Element::IsoHeaderFrame:
-        drawIsoHeaderFrame(c);
-        break;
-    case Element::ToleranceNote:
-        drawToleranceNote(c);
-        break;
-    case Element::GeneralToleranceNote:
-        drawGeneralToleranceNote(c);
-        break;
-    case Element::TapFormulaBox:
-        drawTapFormulaBox(c);
-        break;
-    case Element::ThreeToolPageFrame:
-        ThreeToolPageFrame(c);
-        break;
-    case Element::DrillPageFrame:
-        DrillPageFrame(c);
-        break;
-    case Element::TapSetBoxes:
-        TapSetBoxes(c);
-        break;
     case Element::MillingHolderLegend:
-        MillingHolderLegend(c, page);
-        break;
+        MillingHolderLegend(c, currentPage_);
+        return true;
     case Element::ThreadLookupMarks:
-        drawMarks(c, threadLookupMarks(page));
-        break;
+        drawMarks(c, threadLookupMarks(currentPage_));
+        return true;
     case Element::FastenerColumnMarks:
-        drawMarks(c, fastenerColumnMarks(page));
-        break;
+        drawMarks(c, fastenerColumnMarks(currentPage_));
+        return true;
     case Element::ShaftTableFirst:
         if (itemSelector == 0)
             itemSelector = 1;
-        break;
+        return true;
     case Element::PageMetricThreadTable:
         PageMetricThreadTable();
-        break;
+        return true;
     case Element::PageTrapezoidalThreadTable:
         PageTrapezoidalThreadTable();
-        break;
+        return true;
     case Element::PageHexBoltTable:
         PageHexBoltTable();
-        break;
+        return true;
     case Element::PageSocketScrewTable:
         PageSocketScrewTable();
-        break;
+        return true;
     case Element::PageTapDrillTable:
         PageTapDrillTable();
-        break;
+        return true;
     case Element::PageIsoFitsTable:
         PageIsoFitsTable();
-        break;
+        return true;
     case Element::IsoLookupExample:
         IsoLookupExample();
-        break;
+        return true;
     default:
-        if (owner)
-            if (Chapter* chapter = ChapterRegistry::instance().find(owner->procedure)) {
-                PageContext ctx(*this, *owner);
-                chapter->drawElement(e, ctx);
-            }
-        break;
+        return false;
     }
 }
 
@@ -298,7 +331,7 @@ void LessonScreen::PageIsoFitsTable()
 void LessonScreen::IsoLookupExample()
 {
     const ChapterRow* row = chapterRow(kIsoChapter);
-    if (Chapter* chapter = ChapterRegistry::instance().find(kIsoChapter)) {
+    if (Chapter* chapter = registeredChapter(kIsoChapter)) {
         PageContext ctx(*this, *row);
         chapter->drawElement(Element::IsoLookupExample, ctx);
         return;
@@ -328,7 +361,7 @@ void LessonScreen::switchIsoTable(int selector)
     c.setCurrentY(200);
     // The chapter draws its page again, as a repaint: `previousPage` is
     // the page on the screen.
-    if (Chapter* chapter = ChapterRegistry::instance().find(kIsoChapter))
+    if (Chapter* chapter = registeredChapter(kIsoChapter))
         ChapterRunner(*this).call(*chapterRow(kIsoChapter), *chapter);
 }
 
@@ -378,19 +411,6 @@ void LessonScreen::CheckThreadTableClick()
     step(Step::Forward);
 }
 
-void LessonScreen::showNotice()
-{
-    ui::Canvas& c = canvas();
-    const QString font = c.fontName();
-    const double size = c.fontSize();
-    const bool bold = c.fontBold();
-    ui::drawLaterNotice(c, false);
-    c.setFontName(font);
-    c.setFontSize(size);
-    c.setFontBold(bold);
-    c.setForeColor(colour(Palette::black));
-}
-
 // --- stepping ---
 
 void LessonScreen::onNextClicked()
@@ -427,11 +447,9 @@ void LessonScreen::step(Step direction)
 {
     for (const ChapterRow* row :
         chapterCalls(state::session().subject, state::session().lesson, currentPage_, direction)) {
-        Chapter* chapter = ChapterRegistry::instance().find(row->procedure);
-        if (!chapter) {
-            showNotice();
+        Chapter* chapter = registeredChapter(row->procedure);
+        if (!chapter)
             return;
-        }
         ChapterRunner(*this).call(*row, *chapter);
         if (!shown())
             return; // handed over to the quiz
@@ -477,8 +495,7 @@ void LessonScreen::onPreviousMenuClicked()
     holesButton->setVisible(false);
     holesButton->setEnabled(true);
     blinkTimer->setEnabled(false);
-    if (auto* subMenu = stage() ? stage()->offered<ui::SubMenuIntents>() : nullptr)
-        subMenu->resetHelp();
+    stage()->intent<ui::SubMenuIntents>().resetHelp();
     currentPage_ = 0;
     pointing_ = false;
     hide();
@@ -594,7 +611,7 @@ void LessonScreen::openAt(int page) { currentPage_ = page; }
 void LessonScreen::chapterOpened()
 {
     if (const ChapterRow* row = chapterOf(state::session().subject, state::session().lesson))
-        if (Chapter* chapter = ChapterRegistry::instance().find(row->procedure))
+        if (Chapter* chapter = registeredChapter(row->procedure))
             chapter->opened();
 }
 

@@ -4,21 +4,23 @@
 // and paint, leaves the chapter with "Vorige Menu", and holds the tool
 // panels, picture boxes, table switches and scroll bars the chapters use.
 //
-// | control              | role                                                   |
-// |----------------------|--------------------------------------------------------|
-// | Picture1 - Picture3  | tool panel pictures; the chapters' picture places      |
-// | Picture4, Picture5   | hidden picture stores of the animations                |
-// | Text4 - Text6        | name boxes of tool panels 1 to 3                       |
-// | Text1 - Text3        | material boxes of tool panels 1 to 3                   |
-// | Command1/3/5         | "Bewerk" of tool panels 1 to 3                         |
-// | Command2/4/6         | material toggles of tool panels 1 to 3                 |
-// | Command9 "Verder"    | next page                                              |
-// | Command10 "Terug"    | previous page                                          |
-// | Command7 "Help"      | help for the page                                      |
-// | Command8             | "Vorige Menu": leave the chapter                       |
-// | Command11, Command12 | "assen" / "GATEN": the ISO table shown                 |
-// | HScroll1, VScroll1   | column and row highlight of the ISO table viewer       |
-// | Timer1               | blinking of the tool panels, 1000 ms, off at start     |
+// | role                                 | objectName         | what it does                                     |
+// |--------------------------------------|--------------------|--------------------------------------------------|
+// | firstPicture, secondPicture,         | Picture1 - 3       | tool panel pictures 1 to 3; the chapters'        |
+// | thirdPicture                         |                    | picture places (`picture(box)`)                  |
+// | firstFrameStore, secondFrameStore    | Picture4, Picture5 | hidden frame stores of the animations            |
+// | left/middle/rightMaterialBox         | Text1 - Text3      | material boxes of tool panels 1 to 3             |
+// | left/middle/rightNameBox             | Text4 - Text6      | name boxes of tool panels 1 to 3                 |
+// | left/middle/rightDemoButton          | Command1/3/5       | "Bewerk": the tool's machining demonstration     |
+// | left/middle/rightToggleButton        | Command2/4/6       | the panel's other tool material                  |
+// | helpButton                           | Command7           | "Help": help for the page                        |
+// | previousMenuButton                   | Command8           | "Vorige Menu": leave the chapter                 |
+// | nextButton                           | Command9           | "Verder": next page                              |
+// | backButton                           | Command10          | "Terug": previous page                           |
+// | shaftsButton, holesButton            | Command11, 12      | "assen" / "GATEN": the ISO table shown           |
+// | columnBar, rowBar                    | HScroll1, VScroll1 | column and row highlight of the ISO table viewer |
+// | blinkTimer                           | Timer1             | blinking of the tool panels, 1000 ms, off at     |
+// |                                      |                    | start                                            |
 #include "viewer/chapter_table.h"
 #include "viewer/page_help_texts.h"
 #include "viewer/page_redraw.h"
@@ -74,8 +76,13 @@ public:
     ui::ScrollBar* rowBar;
     ui::Timer* blinkTimer;
 
-    // By number: picture 1 to 5, text 1 to 6, command 1 to 12.
-    ui::PictureBox* picture(int n) const { return pictures_.at(n); }
+    // Picture place 1 to 5, by the box number of a page table (1 to 3 are
+    // also the tool panels' pictures).
+    ui::PictureBox* picture(int box) const { return pictures_.at(box); }
+    // For what is done to all of them: the six boxes of the tool panels (1
+    // to 3 the material boxes, 4 to 6 the name boxes) and the buttons by
+    // their place in the role table (1 to 6 the panels' buttons, 7 "Help",
+    // 8 "Vorige Menu", 9 "Verder", 10 "Terug", 11 and 12 the ISO tables).
     ui::TextBox* panelBox(int n) const { return texts_.at(n); }
     ui::CommandButton* button(int n) const { return commands_.at(n); }
     // The boxes and buttons of tool panel 1 to 3 (left to right).
@@ -158,6 +165,15 @@ public:
     void drawElement(Element e, const ChapterRow* owner);
 
 private:
+    // --- the controls ---
+    void addPanelControls();
+    void addButtons();
+    void addTableViewerControls();
+    void nameControls();
+    void connectHandlers();
+    void drawPlan(const std::vector<RedrawStep>& plan, const ChapterRow* owner);
+    bool drawScreenElement(Element e);
+
     void activate();
     void paint();
     void onPreviousMenuClicked();
@@ -189,9 +205,6 @@ private:
     void onRowBarChanged();
     void onScreenPressed(int button, int shift, double x, double y);
     void CheckThreadTableClick();
-    // Draws the one-line notice over the page: its chapter is not in this
-    // version.
-    void showNotice();
 
     int currentPage_ = 0;
     int previousPage_ = 0;

@@ -4,9 +4,25 @@
 #include "turning_fixture.h"
 #include "ui/canvas_test_util.h"
 
+#include "lessons/register.h"
+#include "viewer/chapter_registry.h"
+#include "viewer/chapter_table.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The lesson screen leaves a page blank when its chapter is missing, which
+// only a test's stage may do: the program registers every chapter of the
+// chapter table.
+TEST(ChapterRegistration, EveryChapterOfTheTableIsRegistered)
+{
+    viewer::ChapterRegistry::instance().clear();
+    lessons::registerChapters();
+    for (const viewer::ChapterRow& row : viewer::chapterTable())
+        EXPECT_NE(viewer::ChapterRegistry::instance().find(row.procedure), nullptr)
+            << row.procedure.toString().toStdString();
+}
 
 // The program's screens and chapters, a pupil logged in.
 class EveryChapterTest : public lessons_test::TurningChapterTest { };

@@ -4,8 +4,6 @@
 
 #include "viewer/chapter_table.h"
 
-#include "ui/later_notice.h"
-
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -435,19 +433,6 @@ TEST_F(LessonTest, TheTableViewerLeavesWithoutAQuestionAndStartsOnTheShaftTable)
     EXPECT_FALSE(lesson->shaftsButton->visible());
     EXPECT_FALSE(lesson->columnBar->visible());
     EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::white));
-}
-
-TEST_F(LessonTest, AChapterThisVersionDoesNotHoldShowsTheNoticeNotAnEmptyPage)
-{
-    open(4, 2);
-    lesson->refresh();
-    settle();
-    EXPECT_TRUE(printed(ui::laterNotice()));
-    click(lesson->nextButton);
-    EXPECT_TRUE(printed(ui::laterNotice()));
-    dialogs.answer(platform::MsgBox::Yes);
-    click(lesson->previousMenuButton);
-    EXPECT_FALSE(lesson->shown());
 }
 
 TEST_F(LessonTest, ActivationOnALaterPageWipesAsFromPageZero)

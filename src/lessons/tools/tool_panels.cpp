@@ -134,22 +134,16 @@ void startDemonstration(viewer::LessonScreen& lesson, int panel)
 
 void StartTurningDemo(viewer::LessonScreen& lesson, int demo)
 {
-    ui::Stage* stage = lesson.stage();
-    if (!stage)
-        return;
-    if (auto* machining = stage->offered<ui::MachiningIntents>())
-        machining->prepareTurningDemo(demo);
-    stage->screen(ui::ScreenId::Machining)->show();
+    ui::Stage& stage = *lesson.stage();
+    stage.intent<ui::MachiningIntents>().prepareTurningDemo(demo);
+    stage.screen(ui::ScreenId::Machining)->show();
 }
 
 void StartMillingDemo(viewer::LessonScreen& lesson, int demo)
 {
-    ui::Stage* stage = lesson.stage();
-    if (!stage)
-        return;
-    if (auto* machining = stage->offered<ui::MachiningIntents>())
-        machining->prepareCutterPage(demo);
-    stage->screen(ui::ScreenId::Machining)->show();
+    ui::Stage& stage = *lesson.stage();
+    stage.intent<ui::MachiningIntents>().prepareCutterPage(demo);
+    stage.screen(ui::ScreenId::Machining)->show();
 }
 
 int blinkingPanel(int subject, int page)
