@@ -101,7 +101,7 @@ struct PageState {
     int page;
     QString picture1;
     QString picture2;
-    double left2; // Picture2's left edge when shown
+    double left2; // secondPicture's left edge when shown
     QString box; // first line of the designation box, empty when none
 };
 

@@ -72,7 +72,7 @@ std::vector<PageCase> pageCases()
 class TurningWalk : public TurningChapterTest {
 protected:
     // The page just drawn: its texts in order, the heading and the key
-    // words as the case says, every line inside the band, Timer1 on for
+    // words as the case says, every line inside the band, blinkTimer on for
     // the pages of one tool.
     void checkPage(const PageCase& c)
     {

@@ -254,7 +254,7 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
     pics.sizes.insert(u"tap1e.bmp"_s, QSize(40, 150));
     pics.sizes.insert(u"tap2e.bmp"_s, QSize(300, 60));
     openOn(4, 3, 16);
-    // Page 15 left a tap of its own in Picture2, hidden by page 16.
+    // Page 15 left a tap of its own in secondPicture, hidden by page 16.
     lesson->secondPicture->setPicture(viewer::loadPicture(u"tap2e.bmp"));
     lesson->secondPicture->move(500, 2000);
     lesson->secondPicture->setVisible(false);
