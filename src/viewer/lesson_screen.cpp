@@ -529,12 +529,12 @@ void LessonScreen::Paint(ui::Canvas& target, double x, double y, const QColor& f
 
 void LessonScreen::ResetToolBoxColors()
 {
-    for (int n = 1; n <= 3; ++n)
-        if (panelBox(n)->foreColor() != colour(Palette::lightRed))
-            panelBox(n)->setForeColor(colour(Palette::lightRed));
-    for (int n = 4; n <= 6; ++n)
-        if (panelBox(n)->foreColor() != colour(Palette::lightBlue))
-            panelBox(n)->setForeColor(colour(Palette::lightBlue));
+    for (int panel = 1; panel <= 3; ++panel)
+        if (materialBox(panel)->foreColor() != colour(Palette::lightRed))
+            materialBox(panel)->setForeColor(colour(Palette::lightRed));
+    for (int panel = 1; panel <= 3; ++panel)
+        if (nameBox(panel)->foreColor() != colour(Palette::lightBlue))
+            nameBox(panel)->setForeColor(colour(Palette::lightBlue));
 }
 
 // --- what the sub-menu sets before it shows the screen ---
