@@ -264,7 +264,7 @@ TEST_F(DrillingTest, TheSummaryIsBlackWithTheFourDrillsInThreeColumns)
     EXPECT_FALSE(indexOf(kHss));
 }
 
-TEST_F(DrillingTest, TheHandOverOpensTheDrillingQuizWithTerugEnabledAgain)
+TEST_F(DrillingTest, TheHandOverOpensTheDrillingQuizWithBackEnabledAgain)
 {
     lesson->standOn(15);
     step(lesson->nextButton);

@@ -371,7 +371,7 @@ TEST_F(FitConceptsTest, ARepaintOfPageNinePrintsOnceWithTheBoxFromTheRedraw)
     EXPECT_EQ(boxText, kLimits);
 }
 
-TEST_F(FitConceptsTest, TheSummaryDisablesTerugAndTheLastPageOpensTheFitsQuiz)
+TEST_F(FitConceptsTest, TheSummaryDisablesBackAndTheLastPageOpensTheFitsQuiz)
 {
     jumpTo(45);
     step(lesson->nextButton);

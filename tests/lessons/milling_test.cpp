@@ -334,7 +334,7 @@ TEST_F(MillingTest, ClicksDuringARunAreDropped)
 
 // --- summary and quiz ---
 
-TEST_F(MillingTest, TheSummaryIsBlackWithoutTerugAndTheNextStepOpensTheMillingQuiz)
+TEST_F(MillingTest, TheSummaryIsBlackWithoutBackAndTheNextStepOpensTheMillingQuiz)
 {
     openChapter(2);
     forwardTo(16);

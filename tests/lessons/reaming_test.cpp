@@ -250,7 +250,7 @@ TEST_F(ReamingTest, TheSummaryIsBlackWithItsColumnAndTheOpenLine)
     EXPECT_EQ(record(u"8 tanden of snijkanten."_s)->colour, colour(Palette::lightCyan));
 }
 
-TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithTerugEnabledAgain)
+TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithBackEnabledAgain)
 {
     goTo(20);
     step(lesson->nextButton);

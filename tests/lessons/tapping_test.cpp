@@ -186,7 +186,7 @@ TEST_F(TappingTest, PageTwentyThreeExplainsTheSmallD)
     EXPECT_EQ(formula->fontSize, 14);
 }
 
-TEST_F(TappingTest, TheSummaryDisablesTerugAndTheNextStepOpensTheQuiz)
+TEST_F(TappingTest, TheSummaryDisablesBackAndTheNextStepOpensTheQuiz)
 {
     onPage(32);
     step(lesson->nextButton);

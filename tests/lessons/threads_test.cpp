@@ -426,7 +426,7 @@ TEST_F(ThreadsTest, APressOnTheSketchOrRightOfTheTableIsJudgedAsThePupilMeansIt)
     EXPECT_TRUE(lesson->firstPicture->pixelRect().contains(ui::px(3000), ui::px(2295)));
 }
 
-TEST_F(ThreadsTest, BackFromTwentyOneKeepsVerderDisabledAndARepaintStillJudgesAPress)
+TEST_F(ThreadsTest, BackFromTwentyOneKeepsNextDisabledAndARepaintStillJudgesAPress)
 {
     forwardTo(19);
     lesson->standOn(21);
@@ -443,7 +443,7 @@ TEST_F(ThreadsTest, BackFromTwentyOneKeepsVerderDisabledAndARepaintStillJudgesAP
     EXPECT_EQ(lesson->currentPage(), 22);
 }
 
-TEST_F(ThreadsTest, BackFromTwentyFourAsksTheLastQuestionAgainWithVerderEnabled)
+TEST_F(ThreadsTest, BackFromTwentyFourAsksTheLastQuestionAgainWithNextEnabled)
 {
     lesson->standOn(24);
     step(lesson->backButton);
@@ -496,7 +496,7 @@ TEST_F(ThreadsTest, TheTrapezoidalPartShowsItsPicturesAndTable)
     EXPECT_EQ(fileIn(2), QString());
 }
 
-TEST_F(ThreadsTest, TheSummaryShowsNoTableAndTerugIsDisabledThenTheQuizOpens)
+TEST_F(ThreadsTest, TheSummaryShowsNoTableAndBackIsDisabledThenTheQuizOpens)
 {
     lesson->standOn(31);
     step(lesson->nextButton);

@@ -89,7 +89,7 @@ TEST_F(TurningChapterTest, EachToggleShowsTheOtherFaceCentredWithoutRedrawingThe
     }
 }
 
-TEST_F(TurningChapterTest, BewerkHandsTheToolShownToTheDemonstrationScreen)
+TEST_F(TurningChapterTest, DemonstrateHandsTheToolShownToTheDemonstrationScreen)
 {
     struct Row {
         int subject, panel, state, code;

@@ -101,7 +101,7 @@ TEST_F(LessonTest, MillingStepsOntoPageTenCallBothChaptersAndBackOnlyTheFirstWit
     EXPECT_TRUE(wipes().empty());
 }
 
-TEST_F(LessonTest, TerugOnPageZeroSaysSoAndKeepsThePage)
+TEST_F(LessonTest, BackOnPageZeroSaysSoAndKeepsThePage)
 {
     play(u"LessonReaming");
     open(3, 2);
@@ -221,7 +221,7 @@ TEST_F(LessonTest, AMissingPictureLeavesTheBoxEmptyAtItsSize)
     EXPECT_TRUE(printed(u"Derde pagina."_s));
 }
 
-TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesTerug)
+TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesBack)
 {
     play(u"LessonDrilling");
     open(3, 1);
@@ -272,7 +272,7 @@ TEST_F(LessonTest, TheIsoChapterHandsOverToItsTopic)
     EXPECT_EQ(quiz->requests[0].topic, 11);
 }
 
-TEST_F(LessonTest, TheTurningChapterHandsOverWithItsPanelsHiddenAndTerugUntouched)
+TEST_F(LessonTest, TheTurningChapterHandsOverWithItsPanelsHiddenAndBackUntouched)
 {
     play(u"LessonTurningTools");
     open(1, 1);
@@ -345,7 +345,7 @@ TEST_F(LessonTest, TheTapDrillTableIsTheScreensAndLeavesBlackInkForThePageText)
     EXPECT_EQ(lesson->canvas().currentY(), 5200);
 }
 
-TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
+TEST_F(LessonTest, PreviousMenuAsksTheChaptersQuestionYesLeavesNoStays)
 {
     struct Case {
         int subject;
