@@ -6,7 +6,7 @@
 //
 // | role                                 | objectName         | what it does                                     |
 // |--------------------------------------|--------------------|--------------------------------------------------|
-// | firstPicture, secondPicture,         | Picture1 - 3       | tool panel pictures 1 to 3; the chapters'        |
+// | firstPicture, secondPicture,         | Picture1 - Picture3| tool panel pictures 1 to 3; the chapters'        |
 // | thirdPicture                         |                    | picture places (`picture(box)`)                  |
 // | firstFrameStore, secondFrameStore    | Picture4, Picture5 | hidden frame stores of the animations            |
 // | left/middle/rightMaterialBox         | Text1 - Text3      | material boxes of tool panels 1 to 3             |
@@ -17,7 +17,7 @@
 // | previousMenuButton                   | Command8           | "Vorige Menu": leave the chapter                 |
 // | nextButton                           | Command9           | "Verder": next page                              |
 // | backButton                           | Command10          | "Terug": previous page                           |
-// | shaftsButton, holesButton            | Command11, 12      | "assen" / "GATEN": the ISO table shown           |
+// | shaftsButton, holesButton            | Command11/12       | "assen" / "GATEN": the ISO table shown           |
 // | columnBar, rowBar                    | HScroll1, VScroll1 | column and row highlight of the ISO table viewer |
 // | blinkTimer                           | Timer1             | blinking of the tool panels, 1000 ms, off at     |
 // |                                      |                    | start                                            |
@@ -171,6 +171,8 @@ private:
     void addTableViewerControls();
     void nameControls();
     void connectHandlers();
+
+    // --- drawing the page ---
     void drawPlan(const std::vector<RedrawStep>& plan, const ChapterRow* owner);
     bool drawScreenElement(Element e);
 
