@@ -17,8 +17,8 @@
 // checkpoint prints the value it found ("found ..."); put that value in
 // kExpected below and say in the commit why it changed.
 #include "app/program.h"
-#include "content/question_bank.h"
 #include "platform/picture_store.h"
+#include "content/question_bank.h"
 #include "records/records_fixture.h"
 #include "support/text_printer.h"
 #include "ui/canvas.h"
@@ -27,7 +27,6 @@
 #include "ui/stage.h"
 
 // The screens the walk drives, for their controls.
-#include "content/thread_table_geometry.h"
 #include "login/login_screen.h"
 #include "machining/machining_screen.h"
 #include "menus/main_menu_screen.h"
@@ -35,6 +34,7 @@
 #include "quiz/quiz_screen.h"
 #include "speed/speed_screen.h"
 #include "viewer/lesson_screen.h"
+#include "content/thread_table_geometry.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
