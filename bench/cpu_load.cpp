@@ -99,7 +99,7 @@ int pageWipe(int argc, char** argv)
     Session session(kDisplay, true);
     auto* lesson = turningChapter(session);
     const Window w;
-    click(lesson->Command9);
+    click(lesson->nextButton);
     reportPercent(QStringLiteral("CPU: page wipe (Verder)"), w.percent(), none());
     return 0;
 }
@@ -111,7 +111,7 @@ int turningDemo(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Session session(kDisplay, true);
-    click(turningChapter(session)->command(1));
+    click(turningChapter(session)->leftDemoButton);
     auto* machining = session.screen<machining::MachiningScreen>(ui::ScreenId::Machining);
     Window w;
     long steps = 0;

@@ -102,20 +102,20 @@ viewer::LessonScreen* lesson(Session& s) { return s.screen<viewer::LessonScreen>
 // "Verder" up to `lastPage`; false when the chapter is there already.
 bool nextPage(Session& s, int lastPage)
 {
-    auto* form2 = lesson(s);
-    const int page = form2->currentPage();
-    if (page >= lastPage || !form2->Command9->enabled())
+    auto* lessonScreen = lesson(s);
+    const int page = lessonScreen->currentPage();
+    if (page >= lastPage || !lessonScreen->nextButton->enabled())
         return false;
     // The ISO exercise that wants the hole table gets it first.
-    if (page == 27 && form2->itemSelector != 2 && form2->Command12->visible())
-        click(form2->Command12);
-    click(form2->Command9);
-    return form2->currentPage() > page;
+    if (page == 27 && lessonScreen->itemSelector != 2 && lessonScreen->holesButton->visible())
+        click(lessonScreen->holesButton);
+    click(lessonScreen->nextButton);
+    return lessonScreen->currentPage() > page;
 }
 
 void leaveChapter(Session& s)
 {
-    click(lesson(s)->Command8); // "Vorige Menu"; its question is answered Yes
+    click(lesson(s)->previousMenuButton); // "Vorige Menu"; its question is answered Yes
     backToMainMenu(s);
 }
 

@@ -15,8 +15,8 @@ namespace lessons {
 inline void leaveFiguresForTitle(viewer::PageContext& ctx)
 {
     viewer::LessonScreen& s = ctx.screen();
-    s.Picture1->setVisible(false);
-    s.Picture2->setVisible(false);
+    s.firstPicture->setVisible(false);
+    s.secondPicture->setVisible(false);
     s.setBackColor(ui::colour(ui::Palette::black));
 }
 

@@ -18,8 +18,8 @@ namespace lessons {
 
 void registerChapters()
 {
-    // Every chapter of the lesson screen comes with its own class; a chapter
-    // not listed here opens on the one-line notice.
+    // Every chapter of the lesson screen comes with its own class; the
+    // program registers them all before it builds a screen.
     auto& registry = viewer::ChapterRegistry::instance();
     registry.add(u"LessonDrilling", std::make_unique<LessonDrilling>());
     registry.add(u"LessonMillingOne", std::make_unique<LessonMillingOne>());

@@ -8,7 +8,7 @@ namespace {
 
 using S = SummaryKind;
 using H = HandOverKind;
-constexpr int P123 = Picture1Bit | Picture2Bit | Picture3Bit;
+constexpr int kAllThreePictures = FirstPictureBit | SecondPictureBit | ThirdPictureBit;
 
 // procedure, subject, lesson, pages (first, last forward, last back),
 // summary, hand-over, topic, wipe range, no forward wipe on, no back wipe
@@ -24,30 +24,31 @@ constexpr std::array<ChapterRow, 10> kChapters {{
         H::ClearScreen, true, false, kNone, kNone, kNone},
     {u"LessonMillingTwo", 2, kAnyLessonCode, 10, 20, 17, 17, 18, 4, kNone, kNone, kNone, kNone, kNone,
         u"Je hebt nog niet alles over frezen gelezen", {}, u"STOPPEN MET FREZEN?", S::Template,
-        u"Soorten frezen - Autolock - Tegenlopend frezen.", 1000, 8, Picture1Bit, H::ClearScreen, false, false, kNone,
-        kNone, kNone},
+        u"Soorten frezen - Autolock - Tegenlopend frezen.", 1000, 8, FirstPictureBit, H::ClearScreen, false, false,
+        kNone, kNone, kNone},
     {u"LessonDrilling", 3, 1, 0, kLastPage, kLastPage, 16, 17, 5, 0, 15, 0, kNone, kNone,
         u"Je hebt nog niet alles over boren gelezen", {}, u"STOPPEN MET BOREN?", S::Template,
-        u"Soorten boren :  Centerboor Verzinkboor Penboor Trappenboor.", 250, 8, Picture1Bit | Picture2Bit,
+        u"Soorten boren :  Centerboor Verzinkboor Penboor Trappenboor.", 250, 8, FirstPictureBit | SecondPictureBit,
         H::ClearScreen, false, false, kNone, kNone, kNone},
     {u"LessonReaming", 3, 2, 0, kLastPage, kLastPage, 21, 22, 6, 0, 20, 0, kNone, kNone,
         u"Je hebt nog niet alles over ruimen gelezen", {}, u"STOPPEN MET BOREN?", S::Template, u"Ruimen", 250, 8,
-        Picture1Bit | Picture2Bit, H::ClearScreen, false, false, kNone, kNone, kNone},
+        FirstPictureBit | SecondPictureBit, H::ClearScreen, false, false, kNone, kNone, kNone},
     {u"LessonThreads", 4, 1, 0, kLastPage, kLastPage, 32, 33, 7, 1, 31, 1, kNone, kNone,
         u"Je hebt nog niet alles over schroefdraad gelezen", {}, u"STOPPEN MET SCHROEFDRAAD?", S::Template,
-        u"Schroefdraad.", 250, 7, P123, H::ClearScreen, false, false, kNone, kNone, kNone},
+        u"Schroefdraad.", 250, 7, kAllThreePictures, H::ClearScreen, false, false, kNone, kNone, kNone},
     {u"LessonFasteners", 4, 2, 0, kLastPage, kLastPage, 28, 29, 8, 1, 27, 1, kNone, kNone,
         u"Je hebt nog niet alles over bevestigings-", u"artikelen gelezen.", u"STOPPEN MET BEVESTIGINGSARTIKELEN?",
-        S::Template, u"Bevestigingsartikelen.", 250, 7, P123, H::ClearScreen, false, false, kNone, kNone, kNone},
+        S::Template, u"Bevestigingsartikelen.", 250, 7, kAllThreePictures, H::ClearScreen, false, false, kNone, kNone,
+        kNone},
     {u"LessonTappingDieCutting", 4, 3, 0, kLastPage, kLastPage, 33, 34, 9, 1, 32, 1, kNone, kNone,
         u"Je hebt nog niet alles over tappen en snijden", u"gelezen.", u"STOPPEN MET TAPPEN en SNIJDEN?", S::Template,
-        u"Tappen en Snijden.", 250, 7, P123, H::ClearScreen, false, false, kNone, kNone, kNone},
+        u"Tappen en Snijden.", 250, 7, kAllThreePictures, H::ClearScreen, false, false, kNone, kNone, kNone},
     {u"LessonIsoFits", 5, 13, 0, kLastPage, kLastPage, 38, 39, 11, 1, 18, 1, kNone, 19,
         u"Je hebt nog niet alles over passingen gelezen", {}, u"STOPPEN MET PASSINGEN?", S::Template,
-        u"ISO - Passingstelsel", 250, 7, P123, H::ClearScreen, false, true, 19, 20, 37},
+        u"ISO - Passingstelsel", 250, 7, kAllThreePictures, H::ClearScreen, false, true, 19, 20, 37},
     {u"LessonFitConcepts", 5, 14, 0, kLastPage, kLastPage, 46, 47, 10, 1, 45, 1, kNone, kNone,
         u"Je hebt nog niet alles over maatbegrippen gelezen.", {}, u"STOPPEN MET MAATBEGRIPPEN?", S::Template,
-        u"Passingen.", 250, 7, P123, H::ClearScreen, false, false, kNone, kNone, kNone},
+        u"Passingen.", 250, 7, kAllThreePictures, H::ClearScreen, false, false, kNone, kNone, kNone},
 }};
 
 // The cutting-speed screen's two lessons: found by procedure or lesson code,

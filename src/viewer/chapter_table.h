@@ -16,7 +16,7 @@ inline constexpr int kAnyLessonCode = 0;
 inline constexpr int kLastPage = INT_MAX;
 
 // Bits of the picture boxes a summary page hides.
-enum PictureBits { Picture1Bit = 1, Picture2Bit = 2, Picture3Bit = 4 };
+enum PictureBits { FirstPictureBit = 1, SecondPictureBit = 2, ThirdPictureBit = 4 };
 
 enum class SummaryKind {
     Template, // black screen, heading, the key points

@@ -14,7 +14,6 @@
 #include "ui/button_captions.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
-#include "ui/later_notice.h"
 #include "ui/palette.h"
 #include "ui/stage.h"
 #include "ui/wipe.h"
@@ -25,6 +24,8 @@ namespace {
 
 using ui::colour;
 using ui::Palette;
+
+using FrameDraw = void (*)(ui::Canvas&);
 
 // Tool panel columns: the centre of the picture and the Left of the boxes.
 constexpr std::array<double, 4> kPanelCentreX {0, 2050, 5050, 8050};
@@ -44,6 +45,41 @@ const ChapterRow* ownerOf(const std::vector<RedrawStep>& plan)
 
 constexpr QStringView kIsoChapter = u"LessonIsoFits";
 
+// The chapter of a procedure. The program registers every chapter before
+// it builds a screen; only a test's stage goes without some: the page then
+// stays as the sub-menu's preparations left it.
+Chapter* registeredChapter(QStringView procedure) { return ChapterRegistry::instance().find(procedure); }
+
+// The pieces of the page frame, drawn on the canvas alone.
+struct FramePiece {
+    Element element;
+    FrameDraw draw;
+};
+constexpr FramePiece kFramePieces[] = {
+    {Element::ButtonPanel, [](ui::Canvas& c) { drawButtonPanel(c); }},
+    {Element::Bars, drawBars},
+    {Element::SketchBoxA, [](ui::Canvas& c) { drawSketchBox(c, SketchBox::A); }},
+    {Element::SketchBoxB, [](ui::Canvas& c) { drawSketchBox(c, SketchBox::B); }},
+    {Element::IsoSketchBox, drawIsoSketchBox},
+    {Element::IsoBars, drawIsoBars},
+    {Element::IsoRightPanel, drawIsoRightPanel},
+    {Element::IsoHeaderFrame, drawIsoHeaderFrame},
+    {Element::ToleranceNote, drawToleranceNote},
+    {Element::GeneralToleranceNote, drawGeneralToleranceNote},
+    {Element::TapFormulaBox, drawTapFormulaBox},
+    {Element::ThreeToolPageFrame, ThreeToolPageFrame},
+    {Element::DrillPageFrame, DrillPageFrame},
+    {Element::TapSetBoxes, TapSetBoxes},
+};
+
+FrameDraw frameDraw(Element e)
+{
+    for (const FramePiece& piece : kFramePieces)
+        if (piece.element == e)
+            return piece.draw;
+    return nullptr;
+}
+
 } // namespace
 
 QImage loadPicture(QStringView file)
@@ -59,7 +95,15 @@ LessonScreen::LessonScreen()
     ui::Canvas& c = canvas();
     c.setFontName(QStringLiteral("MS Sans Serif"));
     c.setFontBold(true);
+    addPanelControls();
+    addButtons();
+    addTableViewerControls();
+    nameControls();
+    connectHandlers();
+}
 
+void LessonScreen::addPanelControls()
+{
     for (int n = 1; n <= 5; ++n) {
         const double x = n <= 3 ? kPanelCentreX[n] - 750 : 0;
         auto* p = addPictureBox(QStringLiteral("Picture%1").arg(n), x, n <= 3 ? 2025 : 0, 1500, 1500);
@@ -75,83 +119,105 @@ LessonScreen::LessonScreen()
         t->setFont(QStringLiteral("Arial"), 8.25, true);
         texts_[n] = t;
     }
-    for (int panel = 1; panel <= 3; ++panel) {
-        const double offset = 3000.0 * (panel - 1);
-        auto* bewerk = addButton(QStringLiteral("Command%1").arg(2 * panel - 1), 840 + offset, 4500, 975, 495,
-            ui::captions::kDemonstrate.toString());
-        auto* toggle = addButton(
-            QStringLiteral("Command%1").arg(2 * panel), 1800 + offset, 4500, 1455, 495, texts::kShowCarbide.toString());
-        commands_[2 * panel - 1] = bewerk;
-        commands_[2 * panel] = toggle;
-    }
-    commands_[9] = addButton(QStringLiteral("Command9"), 8040, 5280, 1455, 375, ui::captions::kNext.toString());
-    commands_[10] = addButton(QStringLiteral("Command10"), 8040, 5760, 1455, 375, ui::captions::kBack.toString());
-    commands_[7] = addButton(QStringLiteral("Command7"), 8040, 6240, 1455, 375, ui::captions::kHelp.toString());
-    commands_[8] = addButton(QStringLiteral("Command8"), 8040, 6720, 1455, 375, ui::captions::kPreviousMenu.toString());
-    commands_[11] = addButton(QStringLiteral("Command11"), 5520, 5520, 2055, 495, content::texts::kShafts.toString());
-    commands_[12] = addButton(QStringLiteral("Command12"), 5520, 6360, 2055, 495, content::texts::kHoles.toString());
+}
+
+void LessonScreen::addButtons()
+{
+    // Number (of the objectName "CommandN"), place and caption, in the
+    // order the screen adds them.
+    struct ButtonPlace {
+        int number;
+        double left, top, width, height;
+        QStringView caption;
+    };
+    static constexpr ButtonPlace kButtons[] = {
+        {1, 840, 4500, 975, 495, ui::captions::kDemonstrate},
+        {2, 1800, 4500, 1455, 495, texts::kShowCarbide},
+        {3, 3840, 4500, 975, 495, ui::captions::kDemonstrate},
+        {4, 4800, 4500, 1455, 495, texts::kShowCarbide},
+        {5, 6840, 4500, 975, 495, ui::captions::kDemonstrate},
+        {6, 7800, 4500, 1455, 495, texts::kShowCarbide},
+        {9, 8040, 5280, 1455, 375, ui::captions::kNext},
+        {10, 8040, 5760, 1455, 375, ui::captions::kBack},
+        {7, 8040, 6240, 1455, 375, ui::captions::kHelp},
+        {8, 8040, 6720, 1455, 375, ui::captions::kPreviousMenu},
+        {11, 5520, 5520, 2055, 495, content::texts::kShafts},
+        {12, 5520, 6360, 2055, 495, content::texts::kHoles},
+    };
+    for (const ButtonPlace& b : kButtons)
+        commands_[b.number] = addButton(
+            QStringLiteral("Command%1").arg(b.number), b.left, b.top, b.width, b.height, b.caption.toString());
     for (int n = 1; n <= 12; ++n)
         commands_[n]->setFont(QStringLiteral("Arial"), 8.25, true);
     commands_[11]->setVisible(false);
     commands_[12]->setVisible(false);
+}
 
-    HScroll1 = addHScrollBar(QStringLiteral("HScroll1"), 8160, 5880, 975, 255);
-    HScroll1->setMax(6);
-    HScroll1->setLargeChange(2);
-    HScroll1->setVisible(false);
-    VScroll1 = addVScrollBar(QStringLiteral("VScroll1"), 9120, 5280, 255, 855);
-    VScroll1->setMax(9);
-    VScroll1->setLargeChange(3);
-    VScroll1->setVisible(false);
-    Timer1 = addTimer(QStringLiteral("Timer1"), 1000, false);
+void LessonScreen::addTableViewerControls()
+{
+    columnBar = addHScrollBar(QStringLiteral("HScroll1"), 8160, 5880, 975, 255);
+    columnBar->setMax(6);
+    columnBar->setLargeChange(2);
+    columnBar->setVisible(false);
+    rowBar = addVScrollBar(QStringLiteral("VScroll1"), 9120, 5280, 255, 855);
+    rowBar->setMax(9);
+    rowBar->setLargeChange(3);
+    rowBar->setVisible(false);
+    blinkTimer = addTimer(QStringLiteral("Timer1"), 1000, false);
+}
 
-    Picture1 = pictures_[1];
-    Picture2 = pictures_[2];
-    Picture3 = pictures_[3];
-    Picture4 = pictures_[4];
-    Picture5 = pictures_[5];
-    Text1 = texts_[1];
-    Text2 = texts_[2];
-    Text3 = texts_[3];
-    Text4 = texts_[4];
-    Text5 = texts_[5];
-    Text6 = texts_[6];
-    Command1 = commands_[1];
-    Command2 = commands_[2];
-    Command3 = commands_[3];
-    Command4 = commands_[4];
-    Command5 = commands_[5];
-    Command6 = commands_[6];
-    Command7 = commands_[7];
-    Command8 = commands_[8];
-    Command9 = commands_[9];
-    Command10 = commands_[10];
-    Command11 = commands_[11];
-    Command12 = commands_[12];
+void LessonScreen::nameControls()
+{
+    firstPicture = pictures_[1];
+    secondPicture = pictures_[2];
+    thirdPicture = pictures_[3];
+    firstFrameStore = pictures_[4];
+    secondFrameStore = pictures_[5];
+    leftMaterialBox = materialBox(1);
+    middleMaterialBox = materialBox(2);
+    rightMaterialBox = materialBox(3);
+    leftNameBox = nameBox(1);
+    middleNameBox = nameBox(2);
+    rightNameBox = nameBox(3);
+    leftDemoButton = demoButton(1);
+    leftToggleButton = toggleButton(1);
+    middleDemoButton = demoButton(2);
+    middleToggleButton = toggleButton(2);
+    rightDemoButton = demoButton(3);
+    rightToggleButton = toggleButton(3);
+    helpButton = commands_[7];
+    previousMenuButton = commands_[8];
+    nextButton = commands_[9];
+    backButton = commands_[10];
+    shaftsButton = commands_[11];
+    holesButton = commands_[12];
+}
 
-    onActivate = [this] { Form_Activate(); };
-    onPaint = [this] { Form_Paint(); };
-    Command7->onClick = [this] { Command7_Click(); };
-    Command8->onClick = [this] { Command8_Click(); };
-    Command9->onClick = [this] { Command9_Click(); };
-    Command10->onClick = [this] { Command10_Click(); };
-    Command11->onClick = [this] { Command11_Click(); };
-    Command12->onClick = [this] { Command12_Click(); };
-    HScroll1->onChange = [this] { HScroll1_Change(); };
-    VScroll1->onChange = [this] { VScroll1_Change(); };
-    onMouseDown = [this](int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); };
+void LessonScreen::connectHandlers()
+{
+    onActivate = [this] { activate(); };
+    onPaint = [this] { paint(); };
+    helpButton->onClick = [this] { onHelpClicked(); };
+    previousMenuButton->onClick = [this] { onPreviousMenuClicked(); };
+    nextButton->onClick = [this] { onNextClicked(); };
+    backButton->onClick = [this] { onBackClicked(); };
+    shaftsButton->onClick = [this] { onShaftsClicked(); };
+    holesButton->onClick = [this] { onHolesClicked(); };
+    columnBar->onChange = [this] { onColumnBarChanged(); };
+    rowBar->onChange = [this] { onRowBarChanged(); };
+    onMouseDown = [this](int button, int shift, double x, double y) { onScreenPressed(button, shift, x, y); };
 }
 
 // --- activation, paint and redraw ---
 
-void LessonScreen::Form_Activate()
+void LessonScreen::activate()
 {
     canvas().cls();
     previousPage_ = 0;
     RedrawLessonPage();
 }
 
-void LessonScreen::Form_Paint() { RedrawLessonPage(); }
+void LessonScreen::paint() { RedrawLessonPage(); }
 
 void LessonScreen::RedrawLessonPage()
 {
@@ -159,121 +225,88 @@ void LessonScreen::RedrawLessonPage()
     setMousePointer(PointerHourglass);
     const std::vector<RedrawStep> plan = redrawPlan(state::session().subject, state::session().lesson, currentPage_);
     const ChapterRow* owner = ownerOf(plan);
-    if (owner && !ChapterRegistry::instance().find(owner->procedure)) {
-        showNotice();
-    } else {
-        for (const RedrawStep& step : plan) {
-            if (step.element != Element::Chapter) {
-                drawElement(step.element, owner);
-                continue;
-            }
-            const ChapterRow* row = chapterRow(step.procedure);
-            Chapter* chapter = ChapterRegistry::instance().find(step.procedure);
-            if (!chapter) {
-                showNotice();
-                break;
-            }
-            ChapterRunner(*this).call(*row, *chapter);
-            if (!shown())
-                break; // handed over
-        }
-    }
+    if (!owner || registeredChapter(owner->procedure))
+        drawPlan(plan, owner);
     // The whole page is drawn: a paint the chapter's picture changes asked
     // for meanwhile draws it again.
     ui::Dispatcher::instance().clearNoRepaint(this);
     setMousePointer(PointerNormal);
 }
 
+void LessonScreen::drawPlan(const std::vector<RedrawStep>& plan, const ChapterRow* owner)
+{
+    for (const RedrawStep& step : plan) {
+        if (step.element != Element::Chapter) {
+            drawElement(step.element, owner);
+            continue;
+        }
+        Chapter* chapter = registeredChapter(step.procedure);
+        if (!chapter)
+            return;
+        ChapterRunner(*this).call(*chapterRow(step.procedure), *chapter);
+        if (!shown())
+            return; // handed over
+    }
+}
+
 void LessonScreen::drawElement(Element e, const ChapterRow* owner)
 {
+    if (e == Element::Chapter)
+        return;
+    if (const FrameDraw draw = frameDraw(e)) {
+        draw(canvas());
+        return;
+    }
+    if (drawScreenElement(e))
+        return;
+    if (Chapter* chapter = owner ? registeredChapter(owner->procedure) : nullptr) {
+        PageContext ctx(*this, *owner);
+        chapter->drawElement(e, ctx);
+    }
+}
+
+// The elements of the page frame and the reference tables, which the
+// screen draws itself; false for a chapter's own element.
+bool LessonScreen::drawScreenElement(Element e)
+{
     ui::Canvas& c = canvas();
-    const int page = currentPage_;
     switch (e) {
-    case Element::Chapter:
-        break;
-    case Element::ButtonPanel:
-        drawButtonPanel(c);
-        break;
-    case Element::Bars:
-        drawBars(c);
-        break;
-    case Element::SketchBoxA:
-        drawSketchBox(c, SketchBox::A);
-        break;
-    case Element::SketchBoxB:
-        drawSketchBox(c, SketchBox::B);
-        break;
-    case Element::IsoSketchBox:
-        drawIsoSketchBox(c);
-        break;
-    case Element::IsoBars:
-        drawIsoBars(c);
-        break;
-    case Element::IsoRightPanel:
-        drawIsoRightPanel(c);
-        break;
-    case Element::IsoHeaderFrame:
-        drawIsoHeaderFrame(c);
-        break;
-    case Element::ToleranceNote:
-        drawToleranceNote(c);
-        break;
-    case Element::GeneralToleranceNote:
-        drawGeneralToleranceNote(c);
-        break;
-    case Element::TapFormulaBox:
-        drawTapFormulaBox(c);
-        break;
-    case Element::ThreeToolPageFrame:
-        ThreeToolPageFrame(c);
-        break;
-    case Element::DrillPageFrame:
-        DrillPageFrame(c);
-        break;
-    case Element::TapSetBoxes:
-        TapSetBoxes(c);
-        break;
     case Element::MillingHolderLegend:
-        MillingHolderLegend(c, page);
-        break;
+        MillingHolderLegend(c, currentPage_);
+        return true;
     case Element::ThreadLookupMarks:
-        drawMarks(c, threadLookupMarks(page));
-        break;
+        drawMarks(c, threadLookupMarks(currentPage_));
+        return true;
     case Element::FastenerColumnMarks:
-        drawMarks(c, fastenerColumnMarks(page));
-        break;
+        drawMarks(c, fastenerColumnMarks(currentPage_));
+        return true;
     case Element::ShaftTableFirst:
         if (itemSelector == 0)
             itemSelector = 1;
-        break;
+        return true;
     case Element::PageMetricThreadTable:
         PageMetricThreadTable();
-        break;
+        return true;
     case Element::PageTrapezoidalThreadTable:
         PageTrapezoidalThreadTable();
-        break;
+        return true;
     case Element::PageHexBoltTable:
         PageHexBoltTable();
-        break;
+        return true;
     case Element::PageSocketScrewTable:
         PageSocketScrewTable();
-        break;
+        return true;
     case Element::PageTapDrillTable:
         PageTapDrillTable();
-        break;
+        return true;
     case Element::PageIsoFitsTable:
         PageIsoFitsTable();
-        break;
+        return true;
     case Element::IsoLookupExample:
         IsoLookupExample();
-        break;
+        return true;
     default:
-        if (owner)
-            if (Chapter* chapter = ChapterRegistry::instance().find(owner->procedure)) {
-                PageContext ctx(*this, *owner);
-                chapter->drawElement(e, ctx);
-            }
-        break;
+        return false;
     }
 }
 
@@ -290,7 +323,7 @@ void LessonScreen::PageIsoFitsTable()
     content::IsoTableOptions options;
     options.half = itemSelector == 1 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
     if (state::session().lesson == kIsoTableViewerLesson)
-        options.bands = content::IsoBandValues {HScroll1->value(), VScroll1->value()};
+        options.bands = content::IsoBandValues {columnBar->value(), rowBar->value()};
     content::drawIsoFitsTable(canvas(), options);
     drawnTableMark = 0;
 }
@@ -298,7 +331,7 @@ void LessonScreen::PageIsoFitsTable()
 void LessonScreen::IsoLookupExample()
 {
     const ChapterRow* row = chapterRow(kIsoChapter);
-    if (Chapter* chapter = ChapterRegistry::instance().find(kIsoChapter)) {
+    if (Chapter* chapter = registeredChapter(kIsoChapter)) {
         PageContext ctx(*this, *row);
         chapter->drawElement(Element::IsoLookupExample, ctx);
         return;
@@ -308,8 +341,8 @@ void LessonScreen::IsoLookupExample()
 
 // --- the ISO table's switches and highlights ---
 
-void LessonScreen::Command11_Click() { switchIsoTable(1); }
-void LessonScreen::Command12_Click() { switchIsoTable(2); }
+void LessonScreen::onShaftsClicked() { switchIsoTable(1); }
+void LessonScreen::onHolesClicked() { switchIsoTable(2); }
 
 void LessonScreen::switchIsoTable(int selector)
 {
@@ -328,34 +361,34 @@ void LessonScreen::switchIsoTable(int selector)
     c.setCurrentY(200);
     // The chapter draws its page again, as a repaint: `previousPage` is
     // the page on the screen.
-    if (Chapter* chapter = ChapterRegistry::instance().find(kIsoChapter))
+    if (Chapter* chapter = registeredChapter(kIsoChapter))
         ChapterRunner(*this).call(*chapterRow(kIsoChapter), *chapter);
 }
 
 // No guard: every change of the value moves the band, also one made by
 // code, so the band on the screen is always the one at the stored value.
-void LessonScreen::HScroll1_Change()
+void LessonScreen::onColumnBarChanged()
 {
     ui::Canvas& c = canvas();
     content::toggleIsoColumnBand(c, lastColumnMark);
-    content::toggleIsoColumnBand(c, HScroll1->value());
+    content::toggleIsoColumnBand(c, columnBar->value());
     c.setDrawMode(ui::Canvas::CopyPen);
-    lastColumnMark = HScroll1->value();
+    lastColumnMark = columnBar->value();
 }
 
-void LessonScreen::VScroll1_Change()
+void LessonScreen::onRowBarChanged()
 {
     ui::Canvas& c = canvas();
     content::toggleIsoRowBand(c, lastRowMark);
-    content::toggleIsoRowBand(c, VScroll1->value());
+    content::toggleIsoRowBand(c, rowBar->value());
     c.setDrawMode(ui::Canvas::CopyPen);
-    lastRowMark = VScroll1->value();
+    lastRowMark = rowBar->value();
 }
 
 // --- the pointing exercise on the thread table ---
 
 // Any button counts; clicks outside an exercise page are not looked at.
-void LessonScreen::Form_MouseDown(int, int, double x, double y)
+void LessonScreen::onScreenPressed(int, int, double x, double y)
 {
     if (!pointing_)
         return;
@@ -378,22 +411,9 @@ void LessonScreen::CheckThreadTableClick()
     step(Step::Forward);
 }
 
-void LessonScreen::showNotice()
-{
-    ui::Canvas& c = canvas();
-    const QString font = c.fontName();
-    const double size = c.fontSize();
-    const bool bold = c.fontBold();
-    ui::drawLaterNotice(c, false);
-    c.setFontName(font);
-    c.setFontSize(size);
-    c.setFontBold(bold);
-    c.setForeColor(colour(Palette::black));
-}
-
 // --- stepping ---
 
-void LessonScreen::Command9_Click()
+void LessonScreen::onNextClicked()
 {
     if (mousePointer() == PointerHourglass || busy())
         return;
@@ -406,7 +426,7 @@ void LessonScreen::Command9_Click()
     setMousePointer(PointerNormal);
 }
 
-void LessonScreen::Command10_Click()
+void LessonScreen::onBackClicked()
 {
     if (mousePointer() == PointerHourglass || busy())
         return;
@@ -427,11 +447,9 @@ void LessonScreen::step(Step direction)
 {
     for (const ChapterRow* row :
         chapterCalls(state::session().subject, state::session().lesson, currentPage_, direction)) {
-        Chapter* chapter = ChapterRegistry::instance().find(row->procedure);
-        if (!chapter) {
-            showNotice();
+        Chapter* chapter = registeredChapter(row->procedure);
+        if (!chapter)
             return;
-        }
         ChapterRunner(*this).call(*row, *chapter);
         if (!shown())
             return; // handed over to the quiz
@@ -447,17 +465,17 @@ void LessonScreen::releaseLeftPictures()
 
 // --- leaving ---
 
-void LessonScreen::Command8_Click()
+void LessonScreen::onPreviousMenuClicked()
 {
     if (busy())
         return;
     if (state::session().subject == 5 && state::session().lesson == kIsoTableViewerLesson) {
         for (int n = 7; n <= 10; ++n)
-            command(n)->setVisible(true);
-        Command11->setVisible(false);
-        Command12->setVisible(false);
-        HScroll1->setVisible(false);
-        VScroll1->setVisible(false);
+            button(n)->setVisible(true);
+        shaftsButton->setVisible(false);
+        holesButton->setVisible(false);
+        columnBar->setVisible(false);
+        rowBar->setVisible(false);
         setBackColor(colour(Palette::white));
         hide();
         return;
@@ -470,15 +488,14 @@ void LessonScreen::Command8_Click()
         row->leaveTitle.toString());
     if (answer != platform::MsgBox::Yes)
         return;
-    Command10->setEnabled(true);
-    Command9->setEnabled(true);
-    Command11->setVisible(false);
-    Command11->setEnabled(true);
-    Command12->setVisible(false);
-    Command12->setEnabled(true);
-    Timer1->setEnabled(false);
-    if (auto* subMenu = stage() ? stage()->offered<ui::SubMenuIntents>() : nullptr)
-        subMenu->resetHelp();
+    backButton->setEnabled(true);
+    nextButton->setEnabled(true);
+    shaftsButton->setVisible(false);
+    shaftsButton->setEnabled(true);
+    holesButton->setVisible(false);
+    holesButton->setEnabled(true);
+    blinkTimer->setEnabled(false);
+    stage()->intent<ui::SubMenuIntents>().resetHelp();
     currentPage_ = 0;
     pointing_ = false;
     hide();
@@ -486,13 +503,13 @@ void LessonScreen::Command8_Click()
 
 // --- wipes ---
 
-void LessonScreen::Verder01()
+void LessonScreen::wipeForward()
 {
     ui::Wipe(*this, {0, 7825, 7260, 5100, 3}, {colour(Palette::lightGrey), colour(Palette::white)},
         QStringLiteral("Verder01"));
 }
 
-void LessonScreen::Terug01()
+void LessonScreen::wipeBack()
 {
     ui::Wipe(*this, {0, 7825, 5100, 7260, 3}, {colour(Palette::lightGrey), colour(Palette::white)},
         QStringLiteral("Terug01"));
@@ -512,12 +529,12 @@ void LessonScreen::Paint(ui::Canvas& target, double x, double y, const QColor& f
 
 void LessonScreen::ResetToolBoxColors()
 {
-    for (int n = 1; n <= 3; ++n)
-        if (text(n)->foreColor() != colour(Palette::lightRed))
-            text(n)->setForeColor(colour(Palette::lightRed));
-    for (int n = 4; n <= 6; ++n)
-        if (text(n)->foreColor() != colour(Palette::lightBlue))
-            text(n)->setForeColor(colour(Palette::lightBlue));
+    for (int panel = 1; panel <= 3; ++panel)
+        if (materialBox(panel)->foreColor() != colour(Palette::lightRed))
+            materialBox(panel)->setForeColor(colour(Palette::lightRed));
+    for (int panel = 1; panel <= 3; ++panel)
+        if (nameBox(panel)->foreColor() != colour(Palette::lightBlue))
+            nameBox(panel)->setForeColor(colour(Palette::lightBlue));
 }
 
 // --- what the sub-menu sets before it shows the screen ---
@@ -525,7 +542,7 @@ void LessonScreen::ResetToolBoxColors()
 void LessonScreen::whitenToolPanels()
 {
     for (int n = 1; n <= 6; ++n)
-        text(n)->setBackColor(colour(Palette::white));
+        panelBox(n)->setBackColor(colour(Palette::white));
 }
 
 void LessonScreen::setLessonBackground(int colour) { setBackColor(ui::colour(Palette(colour))); }
@@ -541,14 +558,14 @@ void LessonScreen::setUpToolPanel(int panel, const ui::ToolPanelSetting& setting
     p->setPicture(loadPicture(setting.picture));
     p->move(kPanelCentreX[panel] - p->width() * 0.5, kPanelPictureCentreY - p->height() / 2);
     p->setVisible(true);
-    command(2 * panel)->setCaption(setting.toggleCaption.toString());
-    ui::TextBox* material = text(panel);
+    toggleButton(panel)->setCaption(setting.toggleCaption.toString());
+    ui::TextBox* material = materialBox(panel);
     material->setText(setting.material.toString());
     material->setForeColor(colour(Palette::lightBlue));
     material->setFontSize(20);
     material->move(kPanelBoxLeft[panel], 600);
     material->setVisible(true);
-    ui::TextBox* name = text(panel + 3);
+    ui::TextBox* name = nameBox(panel);
     name->setFontSize(20);
     name->move(kPanelBoxLeft[panel], 85);
     name->setForeColor(colour(Palette::lightRed));
@@ -578,16 +595,16 @@ void LessonScreen::hidePicture(int box)
 void LessonScreen::wipe(WipeStyle, WipeKind kind)
 {
     if (kind == WipeKind::Forward)
-        Verder01();
+        wipeForward();
     else if (kind == WipeKind::Back)
-        Terug01();
+        wipeBack();
 }
 
-void LessonScreen::setBackEnabled(bool enabled) { Command10->setEnabled(enabled); }
+void LessonScreen::setBackEnabled(bool enabled) { backButton->setEnabled(enabled); }
 
 void LessonScreen::resetToolPanels()
 {
-    Timer1->setEnabled(false);
+    blinkTimer->setEnabled(false);
     ResetToolBoxColors();
 }
 
@@ -601,15 +618,15 @@ void LessonScreen::hideToolPanels()
 void LessonScreen::hidePanelControls()
 {
     for (int n = 1; n <= 6; ++n) {
-        text(n)->setVisible(false);
-        command(n)->setVisible(false);
+        panelBox(n)->setVisible(false);
+        button(n)->setVisible(false);
     }
 }
 
 void LessonScreen::showPageButtons()
 {
     for (int n = 1; n <= 10; ++n)
-        command(n)->setVisible(true);
+        button(n)->setVisible(true);
 }
 
 void LessonScreen::openAt(int page) { currentPage_ = page; }
@@ -617,7 +634,7 @@ void LessonScreen::openAt(int page) { currentPage_ = page; }
 void LessonScreen::chapterOpened()
 {
     if (const ChapterRow* row = chapterOf(state::session().subject, state::session().lesson))
-        if (Chapter* chapter = ChapterRegistry::instance().find(row->procedure))
+        if (Chapter* chapter = registeredChapter(row->procedure))
             chapter->opened();
 }
 
@@ -634,14 +651,14 @@ int* LessonScreen::toolPanelMaterial(int subject, int panel)
 
 void LessonScreen::setUpFitTables()
 {
-    Command7->setVisible(true);
-    Command8->setVisible(true);
-    Command9->setVisible(false);
-    Command10->setVisible(false);
-    Command11->setVisible(true);
-    Command12->setVisible(true);
-    HScroll1->setVisible(true);
-    VScroll1->setVisible(true);
+    helpButton->setVisible(true);
+    previousMenuButton->setVisible(true);
+    nextButton->setVisible(false);
+    backButton->setVisible(false);
+    shaftsButton->setVisible(true);
+    holesButton->setVisible(true);
+    columnBar->setVisible(true);
+    rowBar->setVisible(true);
     setBackColor(colour(Palette::lightGrey));
 }
 

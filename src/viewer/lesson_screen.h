@@ -4,21 +4,23 @@
 // and paint, leaves the chapter with "Vorige Menu", and holds the tool
 // panels, picture boxes, table switches and scroll bars the chapters use.
 //
-// | control              | role                                                   |
-// |----------------------|--------------------------------------------------------|
-// | Picture1 - Picture3  | tool panel pictures; the chapters' picture places      |
-// | Picture4, Picture5   | hidden picture stores of the animations                |
-// | Text4 - Text6        | name boxes of tool panels 1 to 3                       |
-// | Text1 - Text3        | material boxes of tool panels 1 to 3                   |
-// | Command1/3/5         | "Bewerk" of tool panels 1 to 3                         |
-// | Command2/4/6         | material toggles of tool panels 1 to 3                 |
-// | Command9 "Verder"    | next page                                              |
-// | Command10 "Terug"    | previous page                                          |
-// | Command7 "Help"      | help for the page                                      |
-// | Command8             | "Vorige Menu": leave the chapter                       |
-// | Command11, Command12 | "assen" / "GATEN": the ISO table shown                 |
-// | HScroll1, VScroll1   | column and row highlight of the ISO table viewer       |
-// | Timer1               | blinking of the tool panels, 1000 ms, off at start     |
+// | role                                 | objectName         | what it does                                     |
+// |--------------------------------------|--------------------|--------------------------------------------------|
+// | firstPicture, secondPicture,         | Picture1 - Picture3| tool panel pictures 1 to 3; the chapters'        |
+// | thirdPicture                         |                    | picture places (`picture(box)`)                  |
+// | firstFrameStore, secondFrameStore    | Picture4, Picture5 | hidden frame stores of the animations            |
+// | left/middle/rightMaterialBox         | Text1 - Text3      | material boxes of tool panels 1 to 3             |
+// | left/middle/rightNameBox             | Text4 - Text6      | name boxes of tool panels 1 to 3                 |
+// | left/middle/rightDemoButton          | Command1/3/5       | "Bewerk": the tool's machining demonstration     |
+// | left/middle/rightToggleButton        | Command2/4/6       | the panel's other tool material                  |
+// | helpButton                           | Command7           | "Help": help for the page                        |
+// | previousMenuButton                   | Command8           | "Vorige Menu": leave the chapter                 |
+// | nextButton                           | Command9           | "Verder": next page                              |
+// | backButton                           | Command10          | "Terug": previous page                           |
+// | shaftsButton, holesButton            | Command11/12       | "assen" / "GATEN": the ISO table shown           |
+// | columnBar, rowBar                    | HScroll1, VScroll1 | column and row highlight of the ISO table viewer |
+// | blinkTimer                           | Timer1             | blinking of the tool panels, 1000 ms, off at     |
+// |                                      |                    | start                                            |
 #include "viewer/chapter_table.h"
 #include "viewer/page_help_texts.h"
 #include "viewer/page_host.h"
@@ -48,37 +50,47 @@ class LessonScreen : public ui::Screen, public ui::LessonIntents, public PageHos
 public:
     LessonScreen();
 
-    ui::PictureBox* Picture1;
-    ui::PictureBox* Picture2;
-    ui::PictureBox* Picture3;
-    ui::PictureBox* Picture4;
-    ui::PictureBox* Picture5;
-    ui::TextBox* Text1;
-    ui::TextBox* Text2;
-    ui::TextBox* Text3;
-    ui::TextBox* Text4;
-    ui::TextBox* Text5;
-    ui::TextBox* Text6;
-    ui::CommandButton* Command1;
-    ui::CommandButton* Command2;
-    ui::CommandButton* Command3;
-    ui::CommandButton* Command4;
-    ui::CommandButton* Command5;
-    ui::CommandButton* Command6;
-    ui::CommandButton* Command7;
-    ui::CommandButton* Command8;
-    ui::CommandButton* Command9;
-    ui::CommandButton* Command10;
-    ui::CommandButton* Command11;
-    ui::CommandButton* Command12;
-    ui::ScrollBar* HScroll1;
-    ui::ScrollBar* VScroll1;
-    ui::Timer* Timer1;
+    ui::PictureBox* firstPicture;
+    ui::PictureBox* secondPicture;
+    ui::PictureBox* thirdPicture;
+    ui::PictureBox* firstFrameStore;
+    ui::PictureBox* secondFrameStore;
+    ui::TextBox* leftMaterialBox;
+    ui::TextBox* middleMaterialBox;
+    ui::TextBox* rightMaterialBox;
+    ui::TextBox* leftNameBox;
+    ui::TextBox* middleNameBox;
+    ui::TextBox* rightNameBox;
+    ui::CommandButton* leftDemoButton;
+    ui::CommandButton* leftToggleButton;
+    ui::CommandButton* middleDemoButton;
+    ui::CommandButton* middleToggleButton;
+    ui::CommandButton* rightDemoButton;
+    ui::CommandButton* rightToggleButton;
+    ui::CommandButton* helpButton;
+    ui::CommandButton* previousMenuButton;
+    ui::CommandButton* nextButton;
+    ui::CommandButton* backButton;
+    ui::CommandButton* shaftsButton;
+    ui::CommandButton* holesButton;
+    ui::ScrollBar* columnBar;
+    ui::ScrollBar* rowBar;
+    ui::Timer* blinkTimer;
 
-    // By number: picture 1 to 5, text 1 to 6, command 1 to 12.
-    ui::PictureBox* picture(int n) const { return pictures_.at(n); }
-    ui::TextBox* text(int n) const { return texts_.at(n); }
-    ui::CommandButton* command(int n) const { return commands_.at(n); }
+    // Picture place 1 to 5, by the box number of a page table (1 to 3 are
+    // also the tool panels' pictures).
+    ui::PictureBox* picture(int box) const { return pictures_.at(box); }
+    // For what is done to all of them: the six boxes of the tool panels (1
+    // to 3 the material boxes, 4 to 6 the name boxes) and the buttons by
+    // their place in the role table (1 to 6 the panels' buttons, 7 "Help",
+    // 8 "Vorige Menu", 9 "Verder", 10 "Terug", 11 and 12 the ISO tables).
+    ui::TextBox* panelBox(int n) const { return texts_.at(n); }
+    ui::CommandButton* button(int n) const { return commands_.at(n); }
+    // The boxes and buttons of tool panel 1 to 3 (left to right).
+    ui::TextBox* materialBox(int panel) const { return texts_.at(panel); }
+    ui::TextBox* nameBox(int panel) const { return texts_.at(panel + 3); }
+    ui::CommandButton* demoButton(int panel) const { return commands_.at(2 * panel - 1); }
+    ui::CommandButton* toggleButton(int panel) const { return commands_.at(2 * panel); }
 
     // Screen-level fields, kept while the program runs.
     int itemSelector = 0; // ISO table shown: 1 shafts, any other value holes; 0 not chosen yet
@@ -110,8 +122,8 @@ public:
     }
 
     // --- procedures the chapters call ---
-    void Verder01(); // wipe of the text band, bottom to top
-    void Terug01(); // the same, top to bottom
+    void wipeForward(); // wipe of the text band, bottom to top
+    void wipeBack(); // the same, top to bottom
     void RedrawLessonPage();
     // The resting colours of the panels' boxes: names light blue, materials light red.
     void ResetToolBoxColors();
@@ -162,16 +174,27 @@ public:
     void hideToolPanels() override;
 
 private:
-    void Form_Activate();
-    void Form_Paint();
-    void Command8_Click();
-    void Command9_Click();
-    void Command10_Click();
+    // --- the controls ---
+    void addPanelControls();
+    void addButtons();
+    void addTableViewerControls();
+    void nameControls();
+    void connectHandlers();
+
+    // --- drawing the page ---
+    void drawPlan(const std::vector<RedrawStep>& plan, const ChapterRow* owner);
+    bool drawScreenElement(Element e);
+
+    void activate();
+    void paint();
+    void onPreviousMenuClicked();
+    void onNextClicked();
+    void onBackClicked();
     void releaseLeftPictures();
     void step(Step direction);
 
     // --- page help ---
-    void Command7_Click();
+    void onHelpClicked();
     void ShowPageHelp();
     void TurningToolsHelp();
     void MillingHelp();
@@ -186,16 +209,13 @@ private:
     // The look-up mark on the ISO table, drawn again to remove it.
     void toggleLookupMark();
 
-    void Command11_Click();
-    void Command12_Click();
+    void onShaftsClicked();
+    void onHolesClicked();
     void switchIsoTable(int selector);
-    void HScroll1_Change();
-    void VScroll1_Change();
-    void Form_MouseDown(int button, int shift, double x, double y);
+    void onColumnBarChanged();
+    void onRowBarChanged();
+    void onScreenPressed(int button, int shift, double x, double y);
     void CheckThreadTableClick();
-    // Draws the one-line notice over the page: its chapter is not in this
-    // version.
-    void showNotice();
 
     int currentPage_ = 0;
     int previousPage_ = 0;

@@ -35,7 +35,7 @@ HelpState helpState(const LessonScreen& screen)
 
 } // namespace
 
-void LessonScreen::Command7_Click()
+void LessonScreen::onHelpClicked()
 {
     // A press during a step, a wipe or the look-up mark itself is dropped,
     // as every other input of the screen is.
@@ -100,7 +100,7 @@ std::optional<PageHelp> LessonScreen::showHelpMessage()
 
 void LessonScreen::showHandTap()
 {
-    ui::PictureBox* p = Picture2;
+    ui::PictureBox* p = secondPicture;
     p->setVisible(false);
     p->setTop(kHandTapTop);
     p->setPicture(loadPicture(kHandTapPicture));

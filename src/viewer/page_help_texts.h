@@ -50,7 +50,7 @@ enum class HelpCondition {
 enum class HelpEffect {
     None,
     // After OK: the hand tap is placed under the machine tap (kHandTapPicture
-    // in Picture2, top kHandTapTop, centred on x kHandTapCentreX).
+    // in secondPicture, top kHandTapTop, centred on x kHandTapCentreX).
     ShowHandTap,
     // No message: the look-up mark on the ISO table is switched on or off
     // (boxes by lookupMarkBoxes, drawn with exclusive-or).

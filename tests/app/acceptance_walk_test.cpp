@@ -251,7 +251,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
     ASSERT_EQ(front(), mainMenu);
 
     // --- every chapter to its quiz ---
-    ui::CommandButton* const lessonNext = lesson->Command9;
+    ui::CommandButton* const lessonNext = lesson->nextButton;
     ui::CommandButton* const speedNext = speed->nextButton;
     const std::vector<PageAction> cuttingSpeedChoices
         = {{4, [&] { click(speed->speedLineBox); }, true}, {6, [&] { click(speed->finishingButton); }, true}};
@@ -279,7 +279,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
             true});
     }
     // The ISO chapter's exercise on page 27 wants the other table.
-    const std::vector<PageAction> otherTable = {{27, [&] { click(lesson->Command12); }}};
+    const std::vector<PageAction> otherTable = {{27, [&] { click(lesson->holesButton); }}};
     struct Chapter {
         int subject, button;
         ui::CommandButton* next;
@@ -412,7 +412,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
     choose(QStringLiteral("Piet Dijk"));
     type(login->entryBox, QStringLiteral("geheim\r"));
     ASSERT_EQ(front(), mainMenu);
-    readChapter(3, 3, lesson->Command9);
+    readChapter(3, 3, lesson->nextButton);
     takeQuiz(6, {4});
     backToMainMenu();
     checkpoint("again", sha1(studentFileBytes()));

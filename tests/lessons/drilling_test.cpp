@@ -78,8 +78,8 @@ TEST_F(DrillingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
     };
     for (const PageState& want : forward) {
         SCOPED_TRACE(want.page);
-        step(form2->Command9);
-        ASSERT_EQ(form2->currentPage(), want.page);
+        step(lesson->nextButton);
+        ASSERT_EQ(lesson->currentPage(), want.page);
         expectState(this, want, fileIn(1), fileIn(2), centreX(2), boxTitle);
         EXPECT_EQ(centreY(2), 3600);
     }
@@ -88,17 +88,17 @@ TEST_F(DrillingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
     back[back.size() - 2].picture2X = 7200; // page 1 loads the blind hole again, now at 7200
     for (const PageState& want : back) {
         SCOPED_TRACE(want.page);
-        step(form2->Command10);
-        ASSERT_EQ(form2->currentPage(), want.page);
+        step(lesson->backButton);
+        ASSERT_EQ(lesson->currentPage(), want.page);
         expectState(this, want, fileIn(1), fileIn(2), centreX(2), boxTitle);
     }
 }
 
 TEST_F(DrillingTest, BackFromTenToNineBringsTheHolderTheDrillAndTheBoxBeforeTheHeading)
 {
-    form2->standOn(10);
-    form2->Picture2->setVisible(false);
-    step(form2->Command10);
+    lesson->standOn(10);
+    lesson->secondPicture->setVisible(false);
+    step(lesson->backButton);
     EXPECT_EQ(pics.loads, (std::vector<QString> {u"boorhoud.bmp"_s, u"boor.bmp"_s}));
     EXPECT_EQ(fileIn(1), u"boor.bmp"_s);
     EXPECT_EQ(fileIn(2), u"boorhoud.bmp"_s);
@@ -114,28 +114,28 @@ TEST_F(DrillingTest, BackFromTenToNineBringsTheHolderTheDrillAndTheBoxBeforeTheH
 
 TEST_F(DrillingTest, NineToTenEmptiesThePictureAreaAndTheBoxAndElevenBackDoesNotReload)
 {
-    form2->standOn(9);
-    step(form2->Command9);
+    lesson->standOn(9);
+    step(lesson->nextButton);
     EXPECT_EQ(pics.loads, std::vector<QString> {u"gateblok.bmp"_s});
-    EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_TRUE(form2->Picture2->picture().isNull());
+    EXPECT_FALSE(lesson->secondPicture->visible());
+    EXPECT_TRUE(lesson->secondPicture->picture().isNull());
     EXPECT_EQ(boxTitle, QString());
-    step(form2->Command9);
-    step(form2->Command10); // 11 back to 10: the picture area empties, the top stays
+    step(lesson->nextButton);
+    step(lesson->backButton); // 11 back to 10: the picture area empties, the top stays
     EXPECT_TRUE(pics.loads.empty());
-    EXPECT_FALSE(form2->Picture2->visible());
+    EXPECT_FALSE(lesson->secondPicture->visible());
     EXPECT_EQ(fileIn(1), u"gateblok.bmp"_s);
     EXPECT_EQ(boxTitle, QString());
 }
 
 TEST_F(DrillingTest, ElevenAndTwelveShareTheCentreDrillWithoutReloadOrNewBox)
 {
-    form2->standOn(10);
-    step(form2->Command9);
-    step(form2->Command9);
+    lesson->standOn(10);
+    step(lesson->nextButton);
+    step(lesson->nextButton);
     EXPECT_TRUE(pics.loads.empty());
     EXPECT_FALSE(indexOf(u"CENTER - BOOR"_s));
-    step(form2->Command10);
+    step(lesson->backButton);
     EXPECT_TRUE(pics.loads.empty());
     EXPECT_FALSE(indexOf(u"CENTER - BOOR"_s));
     EXPECT_EQ(fileIn(2), u"centboor.bmp"_s);
@@ -145,8 +145,8 @@ TEST_F(DrillingTest, TheCountersinkBoxGivesTheIncludedAngleFromEitherSide)
 {
     for (const int from : {12, 14}) {
         SCOPED_TRACE(from);
-        form2->standOn(from);
-        step(from == 12 ? form2->Command9 : form2->Command10);
+        lesson->standOn(from);
+        step(from == 12 ? lesson->nextButton : lesson->backButton);
         EXPECT_EQ(fileIn(2), u"verzboor.bmp"_s);
         EXPECT_EQ(boxTitle, u"VERZINK - BOOR"_s);
         const ui::DrawRecord* title = record(u"VERZINK - BOOR"_s);
@@ -160,10 +160,10 @@ TEST_F(DrillingTest, TheCountersinkBoxGivesTheIncludedAngleFromEitherSide)
 
 TEST_F(DrillingTest, ARepaintPrintsThePageAgainThenTheFrameAndTheBox)
 {
-    form2->standOn(4);
-    step(form2->Command9);
+    lesson->standOn(4);
+    step(lesson->nextButton);
     forget();
-    form2->refresh();
+    lesson->refresh();
     testing_support::settle();
     EXPECT_TRUE(wipes().empty());
     EXPECT_TRUE(pics.loads.empty());
@@ -183,8 +183,8 @@ TEST_F(DrillingTest, ARepaintPrintsThePageAgainThenTheFrameAndTheBox)
 
 TEST_F(DrillingTest, PageOnePrintsThePointAnglesAtTheirPrintColumns)
 {
-    step(form2->Command9);
-    const double column = form2->canvas().metricRow().averageTwips;
+    step(lesson->nextButton);
+    const double column = lesson->canvas().metricRow().averageTwips;
     const ui::DrawRecord* staal = record(u"Staal"_s);
     const ui::DrawRecord* kunststof = record(u"Kunststof"_s);
     const ui::DrawRecord* messing = record(u"Messing"_s);
@@ -199,10 +199,10 @@ TEST_F(DrillingTest, PageOnePrintsThePointAnglesAtTheirPrintColumns)
 
 TEST_F(DrillingTest, EveryPageStaysInsideTheTextBand)
 {
-    while (form2->currentPage() < 15) {
-        step(form2->Command9);
-        SCOPED_TRACE(form2->currentPage());
-        ui::Canvas& c = form2->canvas();
+    while (lesson->currentPage() < 15) {
+        step(lesson->nextButton);
+        SCOPED_TRACE(lesson->currentPage());
+        ui::Canvas& c = lesson->canvas();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100)
                 continue;
@@ -217,8 +217,8 @@ TEST_F(DrillingTest, EveryPageStaysInsideTheTextBand)
 
 TEST_F(DrillingTest, PageThreeNarrowsItsGapsUntilTheDescendersOfItsLastLineAreOnTheScreen)
 {
-    form2->standOn(2);
-    step(form2->Command9);
+    lesson->standOn(2);
+    step(lesson->nextButton);
     const ui::DrawRecord* first = record(u"De geleidingsrand is het dikste deel van een boor."_s);
     const ui::DrawRecord* last = record(u"Hierdoor is er minder wrijving."_s);
     ASSERT_TRUE(first && last);
@@ -226,17 +226,17 @@ TEST_F(DrillingTest, PageThreeNarrowsItsGapsUntilTheDescendersOfItsLastLineAreOn
     // at 6955, its descenders under the screen: at most 50 they fit.
     EXPECT_EQ(first->y1, 5200 + 555 + 50);
     EXPECT_EQ(last->y1, first->y1 + 3 * 300 + 2 * 50);
-    EXPECT_LE(canvas_test::inkBottom(form2->canvas(), *last), 7200);
+    EXPECT_LE(canvas_test::inkBottom(lesson->canvas(), *last), 7200);
 }
 
 TEST_F(DrillingTest, TheSummaryIsBlackWithTheFourDrillsInThreeColumns)
 {
-    form2->standOn(15);
-    step(form2->Command9);
-    EXPECT_FALSE(form2->Command10->enabled());
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
+    lesson->standOn(15);
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->backButton->enabled());
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_FALSE(lesson->secondPicture->visible());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
     EXPECT_EQ(pixelAt(8000, 7100), colour(Palette::darkGrey));
     const ui::DrawRecord* name = record(u"Verzinkboor"_s);
     ASSERT_TRUE(name);
@@ -258,30 +258,30 @@ TEST_F(DrillingTest, TheSummaryIsBlackWithTheFourDrillsInThreeColumns)
     EXPECT_EQ(record(u"- Snijkanten te vormen."_s)->y1, flutes->y1 + 600);
     // A repaint draws the summary again, without the page frame.
     forget();
-    form2->refresh();
+    lesson->refresh();
     testing_support::settle();
     EXPECT_TRUE(record(u"- Koelvloeistof toe te voeren."_s));
     EXPECT_FALSE(indexOf(kHss));
 }
 
-TEST_F(DrillingTest, TheHandOverOpensTheDrillingQuizWithTerugEnabledAgain)
+TEST_F(DrillingTest, TheHandOverOpensTheDrillingQuizWithBackEnabledAgain)
 {
-    form2->standOn(15);
-    step(form2->Command9);
-    step(form2->Command9);
-    EXPECT_FALSE(form2->shown());
-    EXPECT_TRUE(form2->Command10->enabled());
+    lesson->standOn(15);
+    step(lesson->nextButton);
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
+    EXPECT_TRUE(lesson->backButton->enabled());
     EXPECT_TRUE(stage->screen(ui::ScreenId::Quiz)->isFront());
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 5);
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 5);
 }
 
 TEST_F(DrillingTest, AMissingPictureLeavesItsBoxEmptyAndThePageComplete)
 {
     pics.sizes.remove(u"boorpunt.bmp"_s);
-    step(form2->Command9);
-    step(form2->Command9);
-    EXPECT_TRUE(form2->Picture2->picture().isNull());
+    step(lesson->nextButton);
+    step(lesson->nextButton);
+    EXPECT_TRUE(lesson->secondPicture->picture().isNull());
     EXPECT_EQ(fileIn(1), u"boor.bmp"_s);
     EXPECT_TRUE(record(u"In de tekening is de geleidingsrand geel gekleurd."_s));
     EXPECT_EQ(boxTitle, kHss);

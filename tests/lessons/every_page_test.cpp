@@ -4,9 +4,25 @@
 #include "turning_fixture.h"
 #include "ui/canvas_test_util.h"
 
+#include "lessons/register.h"
+#include "viewer/chapter_registry.h"
+#include "viewer/chapter_table.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The lesson screen leaves a page blank when its chapter is missing, which
+// only a test's stage may do: the program registers every chapter of the
+// chapter table.
+TEST(ChapterRegistration, EveryChapterOfTheTableIsRegistered)
+{
+    viewer::ChapterRegistry::instance().clear();
+    lessons::registerChapters();
+    for (const viewer::ChapterRow& row : viewer::chapterTable())
+        EXPECT_NE(viewer::ChapterRegistry::instance().find(row.procedure), nullptr)
+            << row.procedure.toString().toStdString();
+}
 
 // The program's screens and chapters, a pupil logged in.
 class EveryChapterTest : public lessons_test::TurningChapterTest { };
@@ -37,21 +53,21 @@ TEST_F(EveryChapterTest, NoLineOfAnyPageRunsOffTheScreen)
         openSubMenu(chapter.subject);
         drawn.clear();
         click(subMenu->button(chapter.button));
-        ASSERT_EQ(stage->front(), form2);
+        ASSERT_EQ(stage->front(), lesson);
         int pages = 0;
-        while (form2->shown() && pages < 60) {
+        while (lesson->shown() && pages < 60) {
             ++pages;
-            const int page = form2->currentPage();
+            const int page = lesson->currentPage();
             for (const ui::DrawRecord& r : drawn) {
                 if (r.kind != ui::DrawRecord::Text || r.text.trimmed().isEmpty())
                     continue;
-                EXPECT_LE(canvas_test::inkBottom(form2->canvas(), r), 7200)
+                EXPECT_LE(canvas_test::inkBottom(lesson->canvas(), r), 7200)
                     << "page " << page << ": \"" << r.text.toStdString() << "\" at y " << r.y1;
             }
             drawn.clear();
             // The exercises are not what this walk reads: step past them.
-            form2->Command9->setEnabled(true);
-            click(form2->Command9);
+            lesson->nextButton->setEnabled(true);
+            click(lesson->nextButton);
         }
         EXPECT_EQ(pages, chapter.pages);
         EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));

@@ -33,7 +33,7 @@ protected:
     }
     QString fileIn(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         if (!p->visible() || p->picture().isNull())
             return {};
         for (auto it = pics.sizes.begin(); it != pics.sizes.end(); ++it)
@@ -41,7 +41,7 @@ protected:
                 return it.key();
         return u"?"_s;
     }
-    QPointF at(int box) const { return {form2->picture(box)->left(), form2->picture(box)->top()}; }
+    QPointF at(int box) const { return {lesson->picture(box)->left(), lesson->picture(box)->top()}; }
     void step(ui::Control* button)
     {
         forget();
@@ -115,10 +115,10 @@ TEST_F(FastenersTest, AWalkThroughTheChapterShowsEachPagesPicturesLegendAndOneHi
         {26, {}, {}, u"cilkblok.bmp"_s, {500, 3200}},
     };
     size_t next = 0;
-    while (form2->currentPage() < 27) {
-        const int from = form2->currentPage();
-        step(form2->Command9);
-        const int page = form2->currentPage();
+    while (lesson->currentPage() < 27) {
+        const int from = lesson->currentPage();
+        step(lesson->nextButton);
+        const int page = lesson->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(wipes().empty(), from == 0);
         EXPECT_EQ(cells, expected(page));
@@ -134,9 +134,9 @@ TEST_F(FastenersTest, AWalkThroughTheChapterShowsEachPagesPicturesLegendAndOneHi
         }
     }
     EXPECT_EQ(next, rows.size());
-    while (form2->currentPage() > 0) {
-        step(form2->Command10);
-        const int page = form2->currentPage();
+    while (lesson->currentPage() > 0) {
+        step(lesson->backButton);
+        const int page = lesson->currentPage();
         SCOPED_TRACE(page);
         if (page > 0)
             EXPECT_EQ(cells, expected(page));
@@ -148,8 +148,8 @@ TEST_F(FastenersTest, AWalkThroughTheChapterShowsEachPagesPicturesLegendAndOneHi
             EXPECT_EQ(fileIn(2), u"zeskeenv.bmp"_s);
         }
     }
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_FALSE(form2->Picture2->visible());
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_FALSE(lesson->secondPicture->visible());
 }
 
 TEST_F(FastenersTest, AnyOrderOfStepsLeavesOnlyTheCellOfTheCurrentPage)
@@ -158,53 +158,53 @@ TEST_F(FastenersTest, AnyOrderOfStepsLeavesOnlyTheCellOfTheCurrentPage)
     const std::vector<int> moves {+1, +1, -1, +1, +1, +1, -1, -1, +1, +1, +1, +1, -1, +1, +1, +1, +1, +1, +1, +1, -1,
         -1, -1, +1, -1, -1, -1, -1, -1, -1, -1, -1};
     for (int move : moves) {
-        step(move > 0 ? form2->Command9 : form2->Command10);
-        SCOPED_TRACE(form2->currentPage());
-        EXPECT_EQ(cells, expected(form2->currentPage()));
+        step(move > 0 ? lesson->nextButton : lesson->backButton);
+        SCOPED_TRACE(lesson->currentPage());
+        EXPECT_EQ(cells, expected(lesson->currentPage()));
         forget();
-        form2->refresh();
+        lesson->refresh();
         testing_support::settle();
         follow();
-        EXPECT_EQ(cells, expected(form2->currentPage()));
+        EXPECT_EQ(cells, expected(lesson->currentPage()));
     }
 }
 
 TEST_F(FastenersTest, PageSeventeenNamesTheBoltAndTheSummaryRepaintHasNoLegend)
 {
     forwardTo(16);
-    step(form2->Command9);
+    step(lesson->nextButton);
     EXPECT_TRUE(printed(u"Wanneer de aanduiding is  ZESKANTBOUT M10 x 50."_s));
-    form2->standOn(27);
-    step(form2->Command9);
-    EXPECT_FALSE(form2->Command10->enabled());
+    lesson->standOn(27);
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->backButton->enabled());
     EXPECT_TRUE(printed(u"Zeskantbout M12 x 60"_s));
     forget();
-    form2->refresh();
+    lesson->refresh();
     testing_support::settle();
     EXPECT_TRUE(printed(u"Zeskantbout M12 x 60"_s));
     for (const ui::DrawRecord& r : drawn)
         EXPECT_FALSE(r.kind == ui::DrawRecord::BoxFilled && r.colour == colour(Palette::lightGrey) && r.x1 == 6345);
     EXPECT_FALSE(printed(u"= steellengte"_s));
-    step(form2->Command9);
-    EXPECT_FALSE(form2->shown());
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 8);
-    EXPECT_TRUE(form6->shown());
-    EXPECT_TRUE(form2->Command10->enabled());
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 8);
+    EXPECT_TRUE(quiz->shown());
+    EXPECT_TRUE(lesson->backButton->enabled());
 }
 
 TEST_F(FastenersTest, EveryPageStaysInsideTheTextBand)
 {
-    while (form2->currentPage() < 27) {
-        step(form2->Command9);
-        const int page = form2->currentPage();
+    while (lesson->currentPage() < 27) {
+        step(lesson->nextButton);
+        const int page = lesson->currentPage();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;
             SCOPED_TRACE(r.text.toStdString());
-            EXPECT_LE(canvas_test::inkBottom(form2->canvas(), r), viewer::kScreenBottom) << page;
-            form2->canvas().setFontSize(r.fontSize);
-            EXPECT_LE(r.x1 + form2->canvas().textWidth(r.text), 7825) << page;
+            EXPECT_LE(canvas_test::inkBottom(lesson->canvas(), r), viewer::kScreenBottom) << page;
+            lesson->canvas().setFontSize(r.fontSize);
+            EXPECT_LE(r.x1 + lesson->canvas().textWidth(r.text), 7825) << page;
         }
     }
 }

@@ -35,17 +35,17 @@ protected:
         viewer::ChapterRegistry::instance().add(u"LessonFitConcepts", std::make_unique<lessons::LessonFitConcepts>());
         state::session().subject = 5;
         state::session().lesson = 14;
-        form2->openAt(0);
+        lesson->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
         menus::PrepareFitTextPages(*stage);
-        form2->show();
+        lesson->show();
         testing_support::settle();
         track();
         // The program's clock also paces the wipes: a slide's steps are
         // the time of a step less that of its wipes.
         const double before = platform::clock().now();
-        form2->Verder01();
+        lesson->wipeForward();
         wipeSeconds = platform::clock().now() - before;
         forget();
     }
@@ -53,7 +53,7 @@ protected:
     // The file a picture box shows: empty when hidden or empty.
     QString fileIn(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         if (!p->visible() || p->picture().isNull())
             return {};
         for (auto it = pics.sizes.begin(); it != pics.sizes.end(); ++it)
@@ -83,7 +83,7 @@ protected:
         const double sliding = platform::clock().now() - before - double(wipes().size()) * wipeSeconds;
         slideSteps = int(sliding / 0.05 + 0.5);
     }
-    void jumpTo(int page) { form2->standOn(page); }
+    void jumpTo(int page) { lesson->standOn(page); }
     const ui::DrawRecord* record(const QString& text) const
     {
         for (const ui::DrawRecord& r : drawn)
@@ -101,7 +101,7 @@ struct PageState {
     int page;
     QString picture1;
     QString picture2;
-    double left2; // Picture2's left edge when shown
+    double left2; // secondPicture's left edge when shown
     QString box; // first line of the designation box, empty when none
 };
 
@@ -139,9 +139,9 @@ std::vector<PageState> forwardStates()
     return s;
 }
 
-void expectText(viewer::LessonScreen* form2, const std::vector<ui::DrawRecord>& drawn)
+void expectText(viewer::LessonScreen* lesson, const std::vector<ui::DrawRecord>& drawn)
 {
-    ui::Canvas& c = form2->canvas();
+    ui::Canvas& c = lesson->canvas();
     int lines = 0;
     for (const ui::DrawRecord& r : drawn) {
         if (r.kind != ui::DrawRecord::Text || r.y1 < 5100)
@@ -158,8 +158,8 @@ void expectText(viewer::LessonScreen* form2, const std::vector<ui::DrawRecord>& 
 
 TEST_F(FitConceptsTest, TheOpeningListsTheTopicsOnBlack)
 {
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
-    EXPECT_FALSE(form2->Picture1->visible());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
+    EXPECT_FALSE(lesson->firstPicture->visible());
     EXPECT_EQ(boxText, QString());
 }
 
@@ -168,15 +168,15 @@ TEST_F(FitConceptsTest, AWalkForwardAndBackShowsEachPagesPicturesBoxAndText)
     const std::vector<PageState> forward = forwardStates();
     for (const PageState& want : forward) {
         SCOPED_TRACE(want.page);
-        step(form2->Command9);
-        ASSERT_EQ(form2->currentPage(), want.page);
+        step(lesson->nextButton);
+        ASSERT_EQ(lesson->currentPage(), want.page);
         EXPECT_EQ(fileIn(1), want.picture1);
         EXPECT_EQ(fileIn(2), want.picture2);
         if (!want.picture2.isEmpty())
-            EXPECT_EQ(form2->Picture2->left(), want.left2);
+            EXPECT_EQ(lesson->secondPicture->left(), want.left2);
         EXPECT_EQ(boxText, want.box);
-        expectText(form2, drawn);
-        EXPECT_EQ(form2->canvas().backColor(), colour(Palette::white));
+        expectText(lesson, drawn);
+        EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::white));
     }
     // Back: the shafts slide out again, and the pictures of the earlier
     // pages come back where they went.
@@ -197,19 +197,19 @@ TEST_F(FitConceptsTest, AWalkForwardAndBackShowsEachPagesPicturesBoxAndText)
     }
     for (const PageState& want : back) {
         SCOPED_TRACE(want.page);
-        step(form2->Command10);
-        ASSERT_EQ(form2->currentPage(), want.page);
+        step(lesson->backButton);
+        ASSERT_EQ(lesson->currentPage(), want.page);
         EXPECT_EQ(fileIn(1), want.picture1);
         EXPECT_EQ(fileIn(2), want.picture2);
         if (!want.picture2.isEmpty())
-            EXPECT_EQ(form2->Picture2->left(), want.left2);
+            EXPECT_EQ(lesson->secondPicture->left(), want.left2);
         EXPECT_EQ(boxText, want.box);
-        expectText(form2, drawn);
+        expectText(lesson, drawn);
     }
-    step(form2->Command10);
-    EXPECT_EQ(form2->currentPage(), 0);
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
+    step(lesson->backButton);
+    EXPECT_EQ(lesson->currentPage(), 0);
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
     EXPECT_TRUE(record(u"PASSINGEN - begrippen."_s));
 }
 
@@ -220,8 +220,9 @@ TEST_F(FitConceptsTest, EveryStepWipesExceptOntoPagesZeroAndOneAndTheSummary)
         ui::Control* button;
         int wipes;
     };
-    for (const Case& k : {Case {0, form2->Command9, 0}, Case {1, form2->Command9, 1}, Case {2, form2->Command10, 1},
-             Case {1, form2->Command10, 0}, Case {44, form2->Command9, 1}, Case {45, form2->Command9, 0}}) {
+    for (const Case& k :
+        {Case {0, lesson->nextButton, 0}, Case {1, lesson->nextButton, 1}, Case {2, lesson->backButton, 1},
+            Case {1, lesson->backButton, 0}, Case {44, lesson->nextButton, 1}, Case {45, lesson->nextButton, 0}}) {
         SCOPED_TRACE(k.from);
         jumpTo(k.from);
         forget();
@@ -243,19 +244,19 @@ TEST_F(FitConceptsTest, TheSlidesTakeTheirStepsAndEndWhereTheTableSays)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.from);
         jumpTo(k.from);
-        form2->Picture2->setVisible(true);
-        step(k.forward ? form2->Command9 : form2->Command10);
+        lesson->secondPicture->setVisible(true);
+        step(k.forward ? lesson->nextButton : lesson->backButton);
         EXPECT_EQ(slideSteps, k.steps);
-        EXPECT_EQ(form2->Picture2->left(), k.left);
+        EXPECT_EQ(lesson->secondPicture->left(), k.left);
     }
 }
 
 TEST_F(FitConceptsTest, ASlideLeavesTheShaftAtItsLastStep)
 {
     jumpTo(35);
-    step(form2->Command9);
-    EXPECT_EQ(form2->Picture2->left(), 1705);
-    EXPECT_EQ(form2->Picture2->top(), 1950);
+    step(lesson->nextButton);
+    EXPECT_EQ(lesson->secondPicture->left(), 1705);
+    EXPECT_EQ(lesson->secondPicture->top(), 1950);
 }
 
 TEST_F(FitConceptsTest, ARepaintOfASlidingPagePrintsOnceAndNeverSlides)
@@ -263,15 +264,15 @@ TEST_F(FitConceptsTest, ARepaintOfASlidingPagePrintsOnceAndNeverSlides)
     for (int page : {36, 40, 45}) {
         SCOPED_TRACE(page);
         jumpTo(page - 1);
-        step(form2->Command9);
-        const double left = form2->Picture2->left();
+        step(lesson->nextButton);
+        const double left = lesson->secondPicture->left();
         forget();
         const double before = platform::clock().now();
         // The paint that the last move of the shaft raised has come and gone.
-        form2->refresh();
+        lesson->refresh();
         testing_support::settle();
         EXPECT_EQ(platform::clock().now(), before);
-        EXPECT_EQ(form2->Picture2->left(), left);
+        EXPECT_EQ(lesson->secondPicture->left(), left);
         int headings = 0;
         for (const ui::DrawRecord& r : drawn)
             headings += r.kind == ui::DrawRecord::Text && r.text == lessons::fitconcepts::fitHeading(page);
@@ -283,20 +284,20 @@ TEST_F(FitConceptsTest, ARepaintOfASlidingPagePrintsOnceAndNeverSlides)
 TEST_F(FitConceptsTest, StepsWithoutASetUpLeaveTheShaftWhereItIs)
 {
     jumpTo(34);
-    step(form2->Command9);
-    step(form2->Command9); // slides in
-    step(form2->Command9); // 37
-    EXPECT_EQ(form2->Picture2->left(), 1705);
+    step(lesson->nextButton);
+    step(lesson->nextButton); // slides in
+    step(lesson->nextButton); // 37
+    EXPECT_EQ(lesson->secondPicture->left(), 1705);
     EXPECT_EQ(slideSteps, 0);
-    step(form2->Command10); // 36 from 37: no slide
+    step(lesson->backButton); // 36 from 37: no slide
     EXPECT_EQ(slideSteps, 0);
-    EXPECT_EQ(form2->Picture2->left(), 1705);
+    EXPECT_EQ(lesson->secondPicture->left(), 1705);
 }
 
 TEST_F(FitConceptsTest, TheStackedDesignationLiesAtItsPlaces)
 {
     jumpTo(16);
-    step(form2->Command9);
+    step(lesson->nextButton);
     const ui::DrawRecord* plus = record(u"+"_s);
     const ui::DrawRecord* upper = record(u"0,3"_s);
     const ui::DrawRecord* lead = record(u"De volgende aanduiding die we bekijken, is "_s);
@@ -317,7 +318,7 @@ TEST_F(FitConceptsTest, TheStackedDesignationLiesAtItsPlaces)
     EXPECT_EQ(lower->fontSize, 8);
     EXPECT_TRUE(record(u"De Grootste Grensmaat = 15 + 0,3 = 15,3 mm."_s));
 
-    step(form2->Command9);
+    step(lesson->nextButton);
     const ui::DrawRecord* computing = record(u"Aanduiding :  15"_s);
     ASSERT_TRUE(computing);
     EXPECT_EQ(computing->colour, colour(Palette::lightRed));
@@ -327,7 +328,7 @@ TEST_F(FitConceptsTest, TheStackedDesignationLiesAtItsPlaces)
 TEST_F(FitConceptsTest, PageThirtyOneRulesItsTable)
 {
     jumpTo(30);
-    step(form2->Command9);
+    step(lesson->nextButton);
     std::vector<double> rules;
     for (const ui::DrawRecord& r : drawn)
         if (r.kind == ui::DrawRecord::BoxFilled && r.x1 == 0 && r.x2 == 7850 && r.colour == colour(Palette::black))
@@ -345,11 +346,11 @@ TEST_F(FitConceptsTest, PageThirtyOneRulesItsTable)
 TEST_F(FitConceptsTest, EightToNineToEightSwapsPictureAndBox)
 {
     jumpTo(8);
-    step(form2->Command9);
+    step(lesson->nextButton);
     EXPECT_EQ(fileIn(1), u"grensmaa.bmp"_s);
     EXPECT_EQ(boxText, kLimits);
     EXPECT_TRUE(record(u"40 \u00b1 0,5 mm"_s));
-    step(form2->Command10);
+    step(lesson->backButton);
     EXPECT_EQ(fileIn(1), u"werkpass.bmp"_s);
     EXPECT_EQ(boxText, QString());
 }
@@ -357,9 +358,9 @@ TEST_F(FitConceptsTest, EightToNineToEightSwapsPictureAndBox)
 TEST_F(FitConceptsTest, ARepaintOfPageNinePrintsOnceWithTheBoxFromTheRedraw)
 {
     jumpTo(8);
-    step(form2->Command9);
+    step(lesson->nextButton);
     forget();
-    form2->refresh();
+    lesson->refresh();
     testing_support::settle();
     track();
     int count = 0;
@@ -370,14 +371,14 @@ TEST_F(FitConceptsTest, ARepaintOfPageNinePrintsOnceWithTheBoxFromTheRedraw)
     EXPECT_EQ(boxText, kLimits);
 }
 
-TEST_F(FitConceptsTest, TheSummaryDisablesTerugAndTheLastPageOpensTheFitsQuiz)
+TEST_F(FitConceptsTest, TheSummaryDisablesBackAndTheLastPageOpensTheFitsQuiz)
 {
     jumpTo(45);
-    step(form2->Command9);
-    EXPECT_FALSE(form2->Command10->enabled());
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->backButton->enabled());
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_FALSE(lesson->secondPicture->visible());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
     const ui::DrawRecord* term = record(u"Tolerantie = "_s);
     const ui::DrawRecord* definition = record(u"Grootste grensmaat - kleinste grensmaat."_s);
     ASSERT_TRUE(term && definition);
@@ -391,23 +392,23 @@ TEST_F(FitConceptsTest, TheSummaryDisablesTerugAndTheLastPageOpensTheFitsQuiz)
     EXPECT_EQ(last2->y1, last1->y1 + 400);
     EXPECT_LE(last2->y1 + 300, 7200);
 
-    step(form2->Command9);
-    EXPECT_FALSE(form2->shown());
-    EXPECT_TRUE(form2->Command10->enabled());
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 10);
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
+    EXPECT_TRUE(lesson->backButton->enabled());
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 10);
 }
 
 TEST_F(FitConceptsTest, AMissingPictureLeavesItsBoxEmptyAndTheSlideRunsOnIt)
 {
     pics.sizes.remove(u"paslosa.bmp"_s);
     jumpTo(34);
-    step(form2->Command9);
-    EXPECT_TRUE(form2->Picture2->picture().isNull());
+    step(lesson->nextButton);
+    EXPECT_TRUE(lesson->secondPicture->picture().isNull());
     EXPECT_EQ(fileIn(1), u"paslosg.bmp"_s);
-    step(form2->Command9);
+    step(lesson->nextButton);
     EXPECT_EQ(slideSteps, 63);
-    EXPECT_EQ(form2->Picture2->left(), 1705);
+    EXPECT_EQ(lesson->secondPicture->left(), 1705);
     EXPECT_TRUE(record(u"LOSSE PASSING."_s));
 }
 
@@ -424,13 +425,13 @@ TEST_F(FitConceptsTest, TheListsOfPagesThirtyThreeAndFourStandClearOfTheirLeadLi
     for (const Case& k : cases) {
         SCOPED_TRACE(k.page);
         jumpTo(k.page - 1);
-        step(form2->Command9);
+        step(lesson->nextButton);
         const ui::DrawRecord* lead = record(k.lead);
         const ui::DrawRecord* item = record(k.item);
         ASSERT_TRUE(lead && item);
         EXPECT_EQ(item->y1, lead->y1);
         EXPECT_EQ(item->x1, (k.column - 1) * 135);
-        EXPECT_LT(lead->x1 + form2->canvas().textWidth(k.lead), item->x1);
+        EXPECT_LT(lead->x1 + lesson->canvas().textWidth(k.lead), item->x1);
     }
 }
 

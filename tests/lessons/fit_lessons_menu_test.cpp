@@ -39,7 +39,7 @@ protected:
         mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
         subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
         login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
-        form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
+        lesson = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
         platform::services().pictures = &folder;
         viewer::ChapterRegistry::instance().clear();
         lessons::registerChapters();
@@ -53,32 +53,32 @@ protected:
     }
     bool pictureIn(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         return p->visible() && !p->picture().isNull();
     }
 
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
-    viewer::LessonScreen* form2 = nullptr;
+    viewer::LessonScreen* lesson = nullptr;
 };
 
 TEST_F(FitLessonsMenuTest, ThePupilReadsTheFitConceptsChapterAndReachesItsQuiz)
 {
     openSubMenu(5);
     click(subMenu->button(1));
-    ASSERT_EQ(stage->front(), form2);
-    while (form2->currentPage() < 45) {
-        click(form2->Command9);
-        const int page = form2->currentPage();
+    ASSERT_EQ(stage->front(), lesson);
+    while (lesson->currentPage() < 45) {
+        click(lesson->nextButton);
+        const int page = lesson->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(pictureIn(1), page <= 32 || page >= 35);
         EXPECT_EQ(pictureIn(2), page >= 35);
     }
-    EXPECT_EQ(form2->Picture2->left(), 2005);
-    while (form2->currentPage() > 0)
-        click(form2->Command10);
-    EXPECT_FALSE(form2->Picture1->visible());
-    while (form2->shown())
-        click(form2->Command9);
+    EXPECT_EQ(lesson->secondPicture->left(), 2005);
+    while (lesson->currentPage() > 0)
+        click(lesson->backButton);
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    while (lesson->shown())
+        click(lesson->nextButton);
     ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
     EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), 10);
     EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
@@ -88,28 +88,28 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheIsoChapterSwitchesTheTableAndReachesI
 {
     openSubMenu(5);
     click(subMenu->button(3));
-    ASSERT_EQ(stage->front(), form2);
-    click(form2->Command9);
-    EXPECT_EQ(form2->Picture2->top(), 1290); // the piston is back down
-    while (form2->currentPage() < 20) {
-        click(form2->Command9);
-        const int page = form2->currentPage();
+    ASSERT_EQ(stage->front(), lesson);
+    click(lesson->nextButton);
+    EXPECT_EQ(lesson->secondPicture->top(), 1290); // the piston is back down
+    while (lesson->currentPage() < 20) {
+        click(lesson->nextButton);
+        const int page = lesson->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(pictureIn(1), page <= 18);
     }
-    click(form2->Command12);
-    EXPECT_FALSE(form2->Command9->enabled());
-    click(form2->Command11);
-    EXPECT_TRUE(form2->Command9->enabled());
-    while (form2->shown()) {
-        if (form2->currentPage() == 27 && !form2->Command9->enabled())
-            click(form2->Command12);
-        click(form2->Command9);
+    click(lesson->holesButton);
+    EXPECT_FALSE(lesson->nextButton->enabled());
+    click(lesson->shaftsButton);
+    EXPECT_TRUE(lesson->nextButton->enabled());
+    while (lesson->shown()) {
+        if (lesson->currentPage() == 27 && !lesson->nextButton->enabled())
+            click(lesson->holesButton);
+        click(lesson->nextButton);
     }
     ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
     EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), 11);
     EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
-    EXPECT_FALSE(form2->Command11->visible());
+    EXPECT_FALSE(lesson->shaftsButton->visible());
 }
 
 } // namespace

@@ -35,21 +35,21 @@ protected:
         viewer::ChapterRegistry::instance().add(u"LessonIsoFits", std::make_unique<lessons::LessonIsoFits>());
         state::session().subject = 5;
         state::session().lesson = 13;
-        form2->openAt(0);
+        lesson->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
         menus::PrepareFitTextPages(*stage);
-        form2->show();
+        lesson->show();
         testing_support::settle();
         // The program's clock also paces the wipes of the text band.
-        wipeSeconds = seconds([&] { form2->Verder01(); });
+        wipeSeconds = seconds([&] { lesson->wipeForward(); });
         forget();
     }
     double wipeSeconds = 0;
 
     QString fileIn(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         if (!p->visible() || p->picture().isNull())
             return {};
         for (auto it = pics.sizes.begin(); it != pics.sizes.end(); ++it)
@@ -67,14 +67,14 @@ protected:
     // table button first.
     void next()
     {
-        if (form2->currentPage() == 27 && form2->itemSelector != 2)
-            click(form2->Command12);
+        if (lesson->currentPage() == 27 && lesson->itemSelector != 2)
+            click(lesson->holesButton);
         forget();
-        click(form2->Command9);
+        click(lesson->nextButton);
     }
     void walkTo(int page)
     {
-        while (form2->currentPage() < page)
+        while (lesson->currentPage() < page)
             next();
     }
     const ui::DrawRecord* record(const QString& text) const
@@ -90,23 +90,23 @@ protected:
         QImage img(ui::px(5100) / 2, ui::px(7200) / 2, QImage::Format_RGB32);
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                img.setPixelColor(x, y, form2->canvas().pixel(2 * x, 2 * y));
+                img.setPixelColor(x, y, lesson->canvas().pixel(2 * x, 2 * y));
         return img;
     }
     void activate()
     {
-        form2->hide();
+        lesson->hide();
         testing_support::settle();
-        form2->show();
+        lesson->show();
         testing_support::settle();
     }
 };
 
 // Every printed line of the step inside its area: the text band on pages
 // 1 to 18, the box beside the table on 19 to 37.
-void expectInside(viewer::LessonScreen* form2, const std::vector<ui::DrawRecord>& drawn, int page)
+void expectInside(viewer::LessonScreen* lesson, const std::vector<ui::DrawRecord>& drawn, int page)
 {
-    ui::Canvas& c = form2->canvas();
+    ui::Canvas& c = lesson->canvas();
     const bool box = page >= 19;
     int lines = 0;
     for (const ui::DrawRecord& r : drawn) {
@@ -138,57 +138,57 @@ TEST_F(IsoFitsTest, AWalkThroughTheChapterKeepsEveryPageInItsAreaAndReachesTheQu
     for (int page = 1; page <= 37; ++page) {
         SCOPED_TRACE(page);
         next();
-        ASSERT_EQ(form2->currentPage(), page);
-        expectInside(form2, drawn, page);
+        ASSERT_EQ(lesson->currentPage(), page);
+        expectInside(lesson, drawn, page);
         if (pictures.count(page))
             EXPECT_EQ(fileIn(1), pictures.at(page));
-        EXPECT_EQ(form2->Command11->visible(), page >= 19);
+        EXPECT_EQ(lesson->shaftsButton->visible(), page >= 19);
     }
     for (int page = 36; page >= 1; --page) {
         SCOPED_TRACE(page);
         forget();
-        click(form2->Command10);
-        ASSERT_EQ(form2->currentPage(), page);
-        expectInside(form2, drawn, page);
+        click(lesson->backButton);
+        ASSERT_EQ(lesson->currentPage(), page);
+        expectInside(lesson, drawn, page);
         if (pictures.count(page))
             EXPECT_EQ(fileIn(1), pictures.at(page));
-        EXPECT_EQ(form2->Command11->visible(), page >= 19);
+        EXPECT_EQ(lesson->shaftsButton->visible(), page >= 19);
     }
-    click(form2->Command10);
-    EXPECT_EQ(form2->canvas().backColor(), ui::colour(ui::Palette::black));
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_FALSE(form2->Picture2->visible());
+    click(lesson->backButton);
+    EXPECT_EQ(lesson->canvas().backColor(), ui::colour(ui::Palette::black));
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_FALSE(lesson->secondPicture->visible());
 
     walkTo(38);
-    EXPECT_FALSE(form2->Command10->enabled());
-    EXPECT_FALSE(form2->Command11->visible());
+    EXPECT_FALSE(lesson->backButton->enabled());
+    EXPECT_FALSE(lesson->shaftsButton->visible());
     EXPECT_TRUE(record(u"Hoe hoger het cijfer, hoe groter de tolerantie"_s));
-    click(form2->Command9);
-    EXPECT_FALSE(form2->shown());
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 11);
+    click(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 11);
 }
 
 TEST_F(IsoFitsTest, ThePistonGoesUpAndDownTwiceAndARepaintLeavesItAt1290)
 {
     double took = seconds([&] { next(); });
     EXPECT_NEAR(took / 0.01, 4 * 24, 0.5);
-    EXPECT_EQ(form2->Picture2->top(), 1290);
+    EXPECT_EQ(lesson->secondPicture->top(), 1290);
     EXPECT_EQ(fileIn(2), u"zuiger.bmp"_s);
     forget();
     took = seconds([&] {
-        form2->refresh();
+        lesson->refresh();
         testing_support::settle();
     });
     EXPECT_EQ(took, 0);
-    EXPECT_EQ(form2->Picture2->top(), 1290);
+    EXPECT_EQ(lesson->secondPicture->top(), 1290);
     EXPECT_TRUE(record(u"Waarom is er een ISO-passingstelsel?"_s));
 }
 
 TEST_F(IsoFitsTest, TheShaftSlidesAlongTheHolesInTheStepsOfTheTable)
 {
     walkTo(12);
-    EXPECT_EQ(form2->Picture2->left(), 1700);
+    EXPECT_EQ(lesson->secondPicture->left(), 1700);
     struct Case {
         bool forward;
         int page;
@@ -202,11 +202,11 @@ TEST_F(IsoFitsTest, TheShaftSlidesAlongTheHolesInTheStepsOfTheTable)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.page);
         forget();
-        const double took = seconds([&] { click(k.forward ? form2->Command9 : form2->Command10); });
-        ASSERT_EQ(form2->currentPage(), k.page);
+        const double took = seconds([&] { click(k.forward ? lesson->nextButton : lesson->backButton); });
+        ASSERT_EQ(lesson->currentPage(), k.page);
         const double wipe = double(wipes().size()) * wipeSeconds;
         EXPECT_NEAR((took - wipe) / 0.01, k.steps, 0.5);
-        EXPECT_EQ(form2->Picture2->left(), k.left);
+        EXPECT_EQ(lesson->secondPicture->left(), k.left);
         EXPECT_EQ(fileIn(3), k.picture3);
     }
 }
@@ -217,11 +217,11 @@ TEST_F(IsoFitsTest, PageSixNamesTheEarlierLessonOnlyAfterItsQuiz)
     for (const auto& [result, present] : cases) {
         SCOPED_TRACE(result.toStdString());
         state::session().record.lessonResult[10] = result;
-        form2->standOn(5);
+        lesson->standOn(5);
         forget();
-        click(form2->Command9);
+        click(lesson->nextButton);
         EXPECT_EQ(record(QString(lessons::isofits::kEarlierLesson.toString())) != nullptr, present);
-        expectInside(form2, drawn, 6);
+        expectInside(lesson, drawn, 6);
     }
 }
 
@@ -237,25 +237,25 @@ TEST_F(IsoFitsTest, TheMarksAfterAnActivationEqualThoseAfterTheWalk)
     const QImage plain = table();
     next();
     EXPECT_FALSE(table() == plain); // the nominal-size column is marked
-    click(form2->Command10);
+    click(lesson->backButton);
     EXPECT_TRUE(table() == plain);
-    click(form2->Command10);
+    click(lesson->backButton);
     for (int page = 20; page <= 32; ++page) {
         SCOPED_TRACE(page);
         next();
         const QImage walked = table();
         activate();
-        EXPECT_EQ(form2->currentPage(), page);
+        EXPECT_EQ(lesson->currentPage(), page);
         EXPECT_TRUE(table() == walked);
     }
     // Back down again, with the table switched to and fro on the way.
     for (int page = 31; page >= 20; --page) {
         SCOPED_TRACE(page);
-        click(form2->Command10);
+        click(lesson->backButton);
         const QImage walked = table();
-        if (form2->Command11->enabled() && form2->Command12->enabled()) {
-            click(form2->itemSelector == 1 ? form2->Command12 : form2->Command11);
-            click(form2->itemSelector == 1 ? form2->Command12 : form2->Command11);
+        if (lesson->shaftsButton->enabled() && lesson->holesButton->enabled()) {
+            click(lesson->itemSelector == 1 ? lesson->holesButton : lesson->shaftsButton);
+            click(lesson->itemSelector == 1 ? lesson->holesButton : lesson->shaftsButton);
             EXPECT_TRUE(table() == walked);
         }
         activate();
@@ -266,21 +266,21 @@ TEST_F(IsoFitsTest, TheMarksAfterAnActivationEqualThoseAfterTheWalk)
 TEST_F(IsoFitsTest, PageTwentyWantsTheShaftTableAndTwentySevenTheHoleTable)
 {
     walkTo(20);
-    EXPECT_TRUE(form2->Command9->enabled());
-    click(form2->Command12);
-    EXPECT_FALSE(form2->Command9->enabled());
+    EXPECT_TRUE(lesson->nextButton->enabled());
+    click(lesson->holesButton);
+    EXPECT_FALSE(lesson->nextButton->enabled());
     EXPECT_TRUE(printed(u"op 'assen' hieronder klikken."_s));
     forget();
-    click(form2->Command11);
-    EXPECT_TRUE(form2->Command9->enabled());
+    click(lesson->shaftsButton);
+    EXPECT_TRUE(lesson->nextButton->enabled());
     EXPECT_TRUE(printed(u"Je kunt dus verder gaan."_s));
     walkTo(26);
-    click(form2->Command9);
-    EXPECT_EQ(form2->currentPage(), 27);
-    EXPECT_FALSE(form2->Command9->enabled());
+    click(lesson->nextButton);
+    EXPECT_EQ(lesson->currentPage(), 27);
+    EXPECT_FALSE(lesson->nextButton->enabled());
     forget();
-    click(form2->Command12);
-    EXPECT_TRUE(form2->Command9->enabled());
+    click(lesson->holesButton);
+    EXPECT_TRUE(lesson->nextButton->enabled());
     EXPECT_TRUE(printed(u"Je kunt dus verder gaan."_s));
 }
 
@@ -291,14 +291,14 @@ TEST_F(IsoFitsTest, LeavingAPageWithItsHelpMarkTakesTheMarkAway)
     for (int page : {34, 36}) {
         SCOPED_TRACE(page);
         walkTo(page);
-        if (page == 36 && form2->itemSelector != 1)
-            click(form2->Command11);
+        if (page == 36 && lesson->itemSelector != 1)
+            click(lesson->shaftsButton);
         const QImage before = table();
-        click(form2->Command7);
-        EXPECT_EQ(form2->drawnTableMark, 1);
+        click(lesson->helpButton);
+        EXPECT_EQ(lesson->drawnTableMark, 1);
         EXPECT_FALSE(table() == before);
-        click(form2->Command9);
-        EXPECT_EQ(form2->drawnTableMark, 0);
+        click(lesson->nextButton);
+        EXPECT_EQ(lesson->drawnTableMark, 0);
         EXPECT_TRUE(table() == before);
     }
     (void)clean;
@@ -306,22 +306,22 @@ TEST_F(IsoFitsTest, LeavingAPageWithItsHelpMarkTakesTheMarkAway)
 
 TEST_F(IsoFitsTest, TheTableViewerShowsTheShaftExample)
 {
-    form2->hide();
+    lesson->hide();
     testing_support::settle();
     state::session().lesson = 15;
-    form2->itemSelector = 0;
-    form2->toolPanel = 3; // the turning chapter's last panel leaves the table choice alone
+    lesson->itemSelector = 0;
+    lesson->toolPanel = 3; // the turning chapter's last panel leaves the table choice alone
     forget();
-    form2->show();
+    lesson->show();
     testing_support::settle();
-    EXPECT_EQ(form2->itemSelector, 1);
+    EXPECT_EQ(lesson->itemSelector, 1);
     EXPECT_TRUE(printed(u"Voorbeeld ==> 15p6"_s));
     EXPECT_TRUE(printed(u"15 + 0,029 = 15,029 mm."_s));
     // The sub-menu's table button shows the two table buttons.
-    form2->Command11->setVisible(true);
-    form2->Command12->setVisible(true);
+    lesson->shaftsButton->setVisible(true);
+    lesson->holesButton->setVisible(true);
     forget();
-    click(form2->Command12);
+    click(lesson->holesButton);
     EXPECT_TRUE(printed(u"Voorbeeld ==> 80K6"_s));
     EXPECT_TRUE(printed(u"80 - 0,015 = 79,985 mm."_s));
 }
@@ -335,24 +335,24 @@ TEST_F(IsoFitsTest, PressesAndPaintsDuringThePistonAnimationAreDropped)
         QCoreApplication::instance(),
         [&] {
             arrived = true;
-            testing_support::click(form2->Command9);
-            testing_support::click(form2->Command7);
-            form2->refresh();
+            testing_support::click(lesson->nextButton);
+            testing_support::click(lesson->helpButton);
+            lesson->refresh();
         },
         Qt::QueuedConnection);
     const double took = seconds([&] { next(); });
     testing_support::settle();
     EXPECT_TRUE(arrived);
-    EXPECT_EQ(form2->currentPage(), 1);
-    EXPECT_EQ(form2->Picture2->top(), 1290);
+    EXPECT_EQ(lesson->currentPage(), 1);
+    EXPECT_EQ(lesson->secondPicture->top(), 1290);
     EXPECT_NEAR(took / 0.01, 4 * 24, 0.5);
 }
 
 TEST_F(IsoFitsTest, TheSummaryStaysOnTheScreen)
 {
-    form2->standOn(37);
+    lesson->standOn(37);
     forget();
-    click(form2->Command9);
+    click(lesson->nextButton);
     const ui::DrawRecord* last = record(u"Hoe hoger het cijfer, hoe groter de tolerantie"_s);
     ASSERT_TRUE(last);
     EXPECT_LE(last->y1 + 300, 7200);

@@ -19,18 +19,18 @@ using ui::Palette;
 
 class MillingTest : public TurningChapterTest {
 protected:
-    int& material(int panel) { return *form2->toolPanelMaterial(2, panel); }
+    int& material(int panel) { return *lesson->toolPanelMaterial(2, panel); }
     // Brings the panels into `states` with their own buttons, as a pupil does.
     void setPanels(std::array<int, 3> states)
     {
         for (int panel = 1; panel <= 3; ++panel)
             if (material(panel) != states[panel - 1])
-                click(form2->command(2 * panel));
+                click(lesson->toggleButton(panel));
     }
     void repaint()
     {
         testing_support::settle();
-        form2->RedrawLessonPage();
+        lesson->RedrawLessonPage();
         testing_support::settle();
     }
     bool printed(const QString& text) const
@@ -84,20 +84,20 @@ TEST_F(MillingTest, EachCutterPageSetsItsPanelOnEveryCall)
         if (c.repaint)
             repaint();
         else
-            click(form2->Command9);
-        ASSERT_EQ(form2->currentPage(), c.page);
+            click(lesson->nextButton);
+        ASSERT_EQ(lesson->currentPage(), c.page);
         for (int panel = 1; panel <= 3; ++panel) {
             SCOPED_TRACE(panel);
             EXPECT_EQ(material(panel), c.after[panel - 1]);
-            EXPECT_EQ(form2->picture(panel)->picture(), face(panel, c.after[panel - 1]));
+            EXPECT_EQ(lesson->picture(panel)->picture(), face(panel, c.after[panel - 1]));
             if (c.after[panel - 1] != c.start[panel - 1])
                 EXPECT_EQ(
-                    form2->picture(panel)->left() + form2->picture(panel)->width() / 2, lessons::panelCentreX(panel));
+                    lesson->picture(panel)->left() + lesson->picture(panel)->width() / 2, lessons::panelCentreX(panel));
         }
         EXPECT_EQ(sound.beeps - before, c.beeps);
-        EXPECT_EQ(form2->Timer1->enabled(), c.timer);
+        EXPECT_EQ(lesson->blinkTimer->enabled(), c.timer);
         if (c.page == 7)
-            EXPECT_EQ(form2->Command6->caption(), QStringLiteral("toon Kopfr."));
+            EXPECT_EQ(lesson->rightToggleButton->caption(), QStringLiteral("toon Kopfr."));
     }
 }
 
@@ -106,47 +106,47 @@ TEST_F(MillingTest, OntoPageTenThePanelsMakeWayForTheHolderAndComeBackOnNine)
     openChapter(2);
     forwardTo(9);
     drawn.clear();
-    click(form2->Command9);
-    ASSERT_EQ(form2->currentPage(), 10);
+    click(lesson->nextButton);
+    ASSERT_EQ(lesson->currentPage(), 10);
     const auto wipes = records(ui::DrawRecord::Wipe);
     ASSERT_EQ(wipes.size(), 1u);
     EXPECT_EQ(wipes[0].text, QStringLiteral("Verder01"));
     EXPECT_FALSE(records(ui::DrawRecord::Clear).empty());
     for (int n = 1; n <= 6; ++n) {
-        EXPECT_FALSE(form2->text(n)->visible());
-        EXPECT_FALSE(form2->command(n)->visible());
+        EXPECT_FALSE(lesson->panelBox(n)->visible());
+        EXPECT_FALSE(lesson->button(n)->visible());
     }
-    EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_FALSE(form2->Picture3->visible());
-    EXPECT_TRUE(form2->Picture1->visible());
-    EXPECT_EQ(form2->Picture1->picture(), picture(u"autolock.bmp"));
-    EXPECT_EQ(form2->Picture1->left(), 700);
-    EXPECT_EQ(form2->Picture1->top(), 1000);
+    EXPECT_FALSE(lesson->secondPicture->visible());
+    EXPECT_FALSE(lesson->thirdPicture->visible());
+    EXPECT_TRUE(lesson->firstPicture->visible());
+    EXPECT_EQ(lesson->firstPicture->picture(), picture(u"autolock.bmp"));
+    EXPECT_EQ(lesson->firstPicture->left(), 700);
+    EXPECT_EQ(lesson->firstPicture->top(), 1000);
     EXPECT_TRUE(printed(QStringLiteral("Autolock Freeshouder.")));
 
     // Reading forward left every panel on its second version; the way back
     // gives panel 2 its carbide slot mill and panels 1 and 3 their first.
     drawn.clear();
-    click(form2->Command10);
-    ASSERT_EQ(form2->currentPage(), 9);
+    click(lesson->backButton);
+    ASSERT_EQ(lesson->currentPage(), 9);
     EXPECT_TRUE(records(ui::DrawRecord::Wipe).empty());
     EXPECT_FALSE(records(ui::DrawRecord::Clear).empty());
     EXPECT_EQ(material(1), 1);
     EXPECT_EQ(material(2), 2);
     EXPECT_EQ(material(3), 1);
-    EXPECT_EQ(form2->Picture1->picture(), face(1, 1));
-    EXPECT_EQ(form2->Picture2->picture(), face(2, 2));
-    EXPECT_EQ(form2->Picture3->picture(), face(3, 1));
-    EXPECT_EQ(form2->Picture3->left() + form2->Picture3->width() * 0.5, 8050);
-    EXPECT_EQ(form2->Command6->caption(), QStringLiteral("toon Mantkop."));
-    EXPECT_EQ(form2->Text6->text(), QStringLiteral("Mantelfrees"));
-    EXPECT_TRUE(form2->Text3->text().isEmpty());
+    EXPECT_EQ(lesson->firstPicture->picture(), face(1, 1));
+    EXPECT_EQ(lesson->secondPicture->picture(), face(2, 2));
+    EXPECT_EQ(lesson->thirdPicture->picture(), face(3, 1));
+    EXPECT_EQ(lesson->thirdPicture->left() + lesson->thirdPicture->width() * 0.5, 8050);
+    EXPECT_EQ(lesson->rightToggleButton->caption(), QStringLiteral("toon Mantkop."));
+    EXPECT_EQ(lesson->rightNameBox->text(), QStringLiteral("Mantelfrees"));
+    EXPECT_TRUE(lesson->rightMaterialBox->text().isEmpty());
     for (int n = 1; n <= 6; ++n) {
-        EXPECT_TRUE(form2->text(n)->visible());
-        EXPECT_TRUE(form2->command(n)->visible());
+        EXPECT_TRUE(lesson->panelBox(n)->visible());
+        EXPECT_TRUE(lesson->button(n)->visible());
     }
     for (int n = 1; n <= 3; ++n)
-        EXPECT_TRUE(form2->picture(n)->visible());
+        EXPECT_TRUE(lesson->picture(n)->visible());
     EXPECT_TRUE(printed(QStringLiteral("Van boven af gezien moeten ze RECHTS-OM draaien.")));
 }
 
@@ -158,11 +158,11 @@ TEST_F(MillingTest, ThePageCutterBlinksAndThePageWithoutOneStaysStill)
     for (const auto& [page, panel] : cases) {
         SCOPED_TRACE(page);
         forwardTo(page);
-        form2->Timer1->tick();
+        lesson->blinkTimer->tick();
         for (int n = 1; n <= 3; ++n) {
             const bool hidden = n == panel;
-            EXPECT_EQ(form2->text(n + 3)->foreColor(), colour(hidden ? Palette::white : Palette::lightBlue));
-            EXPECT_EQ(form2->text(n)->foreColor(), colour(hidden ? Palette::white : Palette::lightRed));
+            EXPECT_EQ(lesson->nameBox(n)->foreColor(), colour(hidden ? Palette::white : Palette::lightBlue));
+            EXPECT_EQ(lesson->panelBox(n)->foreColor(), colour(hidden ? Palette::white : Palette::lightRed));
         }
     }
 }
@@ -172,14 +172,14 @@ TEST_F(MillingTest, WithoutPictureFilesTheChapterReadsOnToTheQuiz)
     openChapter(2);
     platform::services().pictures = &pictures; // no picture files at all
     forwardTo(16);
-    EXPECT_EQ(form2->currentPage(), 16);
-    EXPECT_TRUE(form2->Picture1->picture().isNull());
+    EXPECT_EQ(lesson->currentPage(), 16);
+    EXPECT_TRUE(lesson->firstPicture->picture().isNull());
     EXPECT_TRUE(printed(QStringLiteral("FOUT ! !")));
     backTo(9);
     EXPECT_EQ(material(2), 2);
     forwardTo(18);
-    EXPECT_EQ(stage->front(), form6);
-    EXPECT_EQ(form6->quizTopic(), 4);
+    EXPECT_EQ(stage->front(), quiz);
+    EXPECT_EQ(quiz->quizTopic(), 4);
 }
 
 // --- pages 10 to 16 ---
@@ -217,17 +217,17 @@ TEST_F(MillingTest, TheHolderAndMillingPagesShowTheirPicturesLegendAndVerdict)
         SCOPED_TRACE(c.page);
         drawn.clear();
         click(button);
-        ASSERT_EQ(form2->currentPage(), c.page);
+        ASSERT_EQ(lesson->currentPage(), c.page);
         EXPECT_TRUE(records(ui::DrawRecord::Wipe).empty());
-        EXPECT_EQ(form2->Picture1->picture(), picture(c.picture1));
-        EXPECT_EQ(form2->Picture1->left(), c.left);
-        EXPECT_EQ(form2->Picture1->top(), 1000);
-        EXPECT_TRUE(form2->Picture1->visible());
-        EXPECT_EQ(form2->Picture2->visible(), c.spanner);
+        EXPECT_EQ(lesson->firstPicture->picture(), picture(c.picture1));
+        EXPECT_EQ(lesson->firstPicture->left(), c.left);
+        EXPECT_EQ(lesson->firstPicture->top(), 1000);
+        EXPECT_TRUE(lesson->firstPicture->visible());
+        EXPECT_EQ(lesson->secondPicture->visible(), c.spanner);
         if (c.spanner) {
-            EXPECT_EQ(form2->Picture2->picture(), picture(u"aulocksl.bmp"));
-            EXPECT_EQ(form2->Picture2->left(), 4200);
-            EXPECT_EQ(form2->Picture2->top(), 1500);
+            EXPECT_EQ(lesson->secondPicture->picture(), picture(u"aulocksl.bmp"));
+            EXPECT_EQ(lesson->secondPicture->left(), 4200);
+            EXPECT_EQ(lesson->secondPicture->top(), 1500);
         }
         EXPECT_EQ(printed(QStringLiteral("= Autolock Freeshouder.")) || printed(QStringLiteral("= Werkstuk.")),
             !c.legend.isEmpty());
@@ -238,9 +238,9 @@ TEST_F(MillingTest, TheHolderAndMillingPagesShowTheirPicturesLegendAndVerdict)
         EXPECT_TRUE(printed(lessons::millingColumnPage(c.page).heading.toString()));
     };
     for (const ColumnCase& c : forward)
-        check(c, form2->Command9);
+        check(c, lesson->nextButton);
     for (const ColumnCase& c : back)
-        check(c, form2->Command10);
+        check(c, lesson->backButton);
 }
 
 TEST_F(MillingTest, EachMillingRunPlaysOnceOnTheWayForwardInThreeSeconds)
@@ -252,8 +252,8 @@ TEST_F(MillingTest, EachMillingRunPlaysOnceOnTheWayForwardInThreeSeconds)
     QTimer sampler;
     sampler.setInterval(0);
     QObject::connect(&sampler, &QTimer::timeout, [&] {
-        tops.push_back(form2->Picture1->top());
-        busy.push_back(form2->busy());
+        tops.push_back(lesson->firstPicture->top());
+        busy.push_back(lesson->busy());
     });
     auto runTo = [&](ui::Control* button) {
         tops.clear();
@@ -272,18 +272,18 @@ TEST_F(MillingTest, EachMillingRunPlaysOnceOnTheWayForwardInThreeSeconds)
         QString result;
     };
     const Run runs[] = {
-        {form2->Command9, 14, true, u"tegelofr.bmp"_qs},
-        {form2->Command9, 15, false, u"meelofr.bmp"_qs},
-        {form2->Command10, 14, false, u"tegelofr.bmp"_qs},
-        {form2->Command9, 15, false, u"meelofr.bmp"_qs},
-        {form2->Command9, 16, true, u"meelofr.bmp"_qs},
-        {form2->Command10, 15, false, u"meelofr.bmp"_qs},
-        {form2->Command9, 16, true, u"meelofr.bmp"_qs},
+        {lesson->nextButton, 14, true, u"tegelofr.bmp"_qs},
+        {lesson->nextButton, 15, false, u"meelofr.bmp"_qs},
+        {lesson->backButton, 14, false, u"tegelofr.bmp"_qs},
+        {lesson->nextButton, 15, false, u"meelofr.bmp"_qs},
+        {lesson->nextButton, 16, true, u"meelofr.bmp"_qs},
+        {lesson->backButton, 15, false, u"meelofr.bmp"_qs},
+        {lesson->nextButton, 16, true, u"meelofr.bmp"_qs},
     };
     for (const Run& r : runs) {
         SCOPED_TRACE(r.page);
         const double seconds = runTo(r.button);
-        ASSERT_EQ(form2->currentPage(), r.page);
+        ASSERT_EQ(lesson->currentPage(), r.page);
         if (r.plays) {
             EXPECT_NEAR(seconds, 3.0, 1e-9);
             // One sample per frame, after the step's own look at pending
@@ -297,16 +297,16 @@ TEST_F(MillingTest, EachMillingRunPlaysOnceOnTheWayForwardInThreeSeconds)
         } else {
             EXPECT_NEAR(seconds, 0.0, 1e-9);
         }
-        EXPECT_EQ(form2->Picture1->picture(), picture(r.result));
-        EXPECT_EQ(form2->Picture1->top(), 1000);
-        EXPECT_EQ(form2->Picture1->left(), 90);
-        EXPECT_FALSE(form2->Picture2->visible());
+        EXPECT_EQ(lesson->firstPicture->picture(), picture(r.result));
+        EXPECT_EQ(lesson->firstPicture->top(), 1000);
+        EXPECT_EQ(lesson->firstPicture->left(), 90);
+        EXPECT_FALSE(lesson->secondPicture->visible());
     }
     // A repaint shows the result without the run.
     const double start = clock.now();
-    form2->RedrawLessonPage();
+    lesson->RedrawLessonPage();
     EXPECT_NEAR(clock.now() - start, 0.0, 1e-9);
-    EXPECT_EQ(form2->Picture1->picture(), picture(u"meelofr.bmp"));
+    EXPECT_EQ(lesson->firstPicture->picture(), picture(u"meelofr.bmp"));
 }
 
 TEST_F(MillingTest, ClicksDuringARunAreDropped)
@@ -318,32 +318,32 @@ TEST_F(MillingTest, ClicksDuringARunAreDropped)
     clicker.setInterval(0);
     QObject::connect(&clicker, &QTimer::timeout, [&] {
         if (++injected == 10) {
-            testing_support::click(form2->Command9);
-            testing_support::click(form2->Command8);
+            testing_support::click(lesson->nextButton);
+            testing_support::click(lesson->previousMenuButton);
         }
     });
     clicker.start();
-    testing_support::click(form2->Command9);
+    testing_support::click(lesson->nextButton);
     clicker.stop();
     testing_support::settle();
     EXPECT_GE(injected, 10);
-    EXPECT_EQ(form2->currentPage(), 16);
-    EXPECT_TRUE(form2->shown());
+    EXPECT_EQ(lesson->currentPage(), 16);
+    EXPECT_TRUE(lesson->shown());
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 // --- summary and quiz ---
 
-TEST_F(MillingTest, TheSummaryIsBlackWithoutTerugAndTheNextStepOpensTheMillingQuiz)
+TEST_F(MillingTest, TheSummaryIsBlackWithoutBackAndTheNextStepOpensTheMillingQuiz)
 {
     openChapter(2);
     forwardTo(16);
     drawn.clear();
-    click(form2->Command9);
-    ASSERT_EQ(form2->currentPage(), 17);
-    EXPECT_FALSE(form2->Command10->enabled());
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
+    click(lesson->nextButton);
+    ASSERT_EQ(lesson->currentPage(), 17);
+    EXPECT_FALSE(lesson->backButton->enabled());
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
     EXPECT_TRUE(printed(QStringLiteral("Soorten frezen - Autolock - Tegenlopend frezen.")));
     for (const auto& item : lessons::millingSummaryItems()) {
         SCOPED_TRACE(item.keyWord.toString().toStdString());
@@ -352,14 +352,14 @@ TEST_F(MillingTest, TheSummaryIsBlackWithoutTerugAndTheNextStepOpensTheMillingQu
             EXPECT_TRUE(printed(line.toString()));
     }
     // A mark left on the lesson screen does not reach the quiz.
-    ui::NoRepaintScope quiet(*form2);
-    click(form2->Command9);
-    EXPECT_FALSE(form2->shown());
-    EXPECT_EQ(stage->front(), form6);
-    EXPECT_EQ(form6->quizTopic(), 4);
-    EXPECT_EQ(form6->questionNumber(), 1);
-    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
-    EXPECT_TRUE(form2->Command10->enabled());
+    ui::NoRepaintScope quiet(*lesson);
+    click(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
+    EXPECT_EQ(stage->front(), quiz);
+    EXPECT_EQ(quiz->quizTopic(), 4);
+    EXPECT_EQ(quiz->questionNumber(), 1);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
+    EXPECT_TRUE(lesson->backButton->enabled());
 }
 
 // --- the text ---
@@ -397,13 +397,13 @@ TEST_F(MillingTest, EveryPageKeepsItsTextInsideItsBandOrColumn)
     checkTexts(0);
     for (int page = 1; page <= 16; ++page) {
         drawn.clear();
-        click(form2->Command9);
+        click(lesson->nextButton);
         checkTexts(page);
     }
     // The summary: on the screen, and beside the button panel only above it.
     drawn.clear();
-    click(form2->Command9);
-    ASSERT_EQ(form2->currentPage(), 17);
+    click(lesson->nextButton);
+    ASSERT_EQ(lesson->currentPage(), 17);
     int lines = 0;
     for (const auto& r : drawn) {
         if (r.kind != ui::DrawRecord::Text)

@@ -41,7 +41,7 @@ protected:
                 return true;
         return false;
     }
-    void goTo(int page) { form2->standOn(page); }
+    void goTo(int page) { lesson->standOn(page); }
 };
 
 struct ReamingState {
@@ -95,7 +95,7 @@ TEST_F(ReamingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
 {
     const std::vector<ReamingState> states = pageStates();
     auto check = [&](int from) {
-        const ReamingState& want = states[form2->currentPage()];
+        const ReamingState& want = states[lesson->currentPage()];
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(from).arg(want.page).toStdString());
         EXPECT_EQ(fileIn(1), want.picture1);
         EXPECT_EQ(fileIn(2), want.picture2);
@@ -122,16 +122,16 @@ TEST_F(ReamingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
         const bool erase = (from == 2 && want.page == 1) || (from == 4 && want.page == 5)
             || (from == 7 && (want.page == 6 || want.page == 8));
         EXPECT_EQ(erased(), erase);
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
     };
-    while (form2->currentPage() < 20) {
-        const int from = form2->currentPage();
-        step(form2->Command9);
+    while (lesson->currentPage() < 20) {
+        const int from = lesson->currentPage();
+        step(lesson->nextButton);
         check(from);
     }
-    while (form2->currentPage() > 0) {
-        const int from = form2->currentPage();
-        step(form2->Command10);
+    while (lesson->currentPage() > 0) {
+        const int from = lesson->currentPage();
+        step(lesson->backButton);
         check(from);
     }
 }
@@ -139,9 +139,9 @@ TEST_F(ReamingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
 TEST_F(ReamingTest, ARepaintPrintsTheTextAndPageSevensWordsAgainThenFrameAndBox)
 {
     goTo(6);
-    step(form2->Command9);
+    step(lesson->nextButton);
     forget();
-    form2->refresh();
+    lesson->refresh();
     testing_support::settle();
     EXPECT_TRUE(wipes().empty());
     EXPECT_TRUE(pics.loads.empty());
@@ -159,7 +159,7 @@ TEST_F(ReamingTest, TheInfoBoxPointsUpWithABlueArrowAndLeavesTheTextSetUp)
 {
     goTo(3);
     forget();
-    form2->refresh();
+    lesson->refresh();
     testing_support::settle();
     std::vector<ui::DrawRecord> arrow;
     for (const ui::DrawRecord& r : drawn)
@@ -173,7 +173,7 @@ TEST_F(ReamingTest, TheInfoBoxPointsUpWithABlueArrowAndLeavesTheTextSetUp)
     // Pages 2 to 4 get the reamer labels with the box.
     EXPECT_EQ(record(u"Hand-Ruimer"_s)->x1, 5500);
     EXPECT_EQ(record(u"Hand-Ruimer"_s)->y1, 4400);
-    const ui::Canvas& c = form2->canvas();
+    const ui::Canvas& c = lesson->canvas();
     EXPECT_EQ(c.currentX(), 100);
     EXPECT_EQ(c.currentY(), 5200);
     EXPECT_EQ(c.drawWidth(), 1);
@@ -181,13 +181,13 @@ TEST_F(ReamingTest, TheInfoBoxPointsUpWithABlueArrowAndLeavesTheTextSetUp)
 
 TEST_F(ReamingTest, PagesTwoAndThreePrintTheirColumnsInBlue)
 {
-    step(form2->Command9);
-    step(form2->Command9);
+    step(lesson->nextButton);
+    step(lesson->nextButton);
     const ui::DrawRecord* groups = record(u"1  Machineruimers             2  Handruimers"_s);
     ASSERT_TRUE(groups);
     EXPECT_EQ(groups->fontSize, 15);
     EXPECT_EQ(groups->colour, colour(Palette::blue));
-    step(form2->Command9);
+    step(lesson->nextButton);
     const ui::DrawRecord* machine = record(u"Machineruimers."_s);
     const ui::DrawRecord* hand = record(u"Handruimers."_s);
     ASSERT_TRUE(machine && hand);
@@ -202,10 +202,10 @@ TEST_F(ReamingTest, PagesTwoAndThreePrintTheirColumnsInBlue)
 
 TEST_F(ReamingTest, EveryPageStaysInsideTheTextBand)
 {
-    while (form2->currentPage() < 20) {
-        step(form2->Command9);
-        SCOPED_TRACE(form2->currentPage());
-        ui::Canvas& c = form2->canvas();
+    while (lesson->currentPage() < 20) {
+        step(lesson->nextButton);
+        SCOPED_TRACE(lesson->currentPage());
+        ui::Canvas& c = lesson->canvas();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100)
                 continue;
@@ -221,21 +221,21 @@ TEST_F(ReamingTest, EveryPageStaysInsideTheTextBand)
 TEST_F(ReamingTest, TheFixedLinesOfPageTwelveAndTheSummary)
 {
     goTo(11);
-    step(form2->Command9);
+    step(lesson->nextButton);
     EXPECT_TRUE(printed(u"De maat waarmee je voorboort is dus 12 - 0,3 = 11,7 mm"_s));
     goTo(20);
-    step(form2->Command9);
+    step(lesson->nextButton);
     EXPECT_TRUE(printed(u"- Korte tanden, Meestal conische schacht."_s));
 }
 
 TEST_F(ReamingTest, TheSummaryIsBlackWithItsColumnAndTheOpenLine)
 {
     goTo(20);
-    step(form2->Command9);
-    EXPECT_FALSE(form2->Command10->enabled());
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->backButton->enabled());
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_FALSE(lesson->secondPicture->visible());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
     EXPECT_TRUE(printed(u"Ruimen"_s));
     const ui::DrawRecord* open = record(u"Een geruimd gat is "_s);
     const ui::DrawRecord* round = record(u"- Zuiver rond."_s);
@@ -250,17 +250,17 @@ TEST_F(ReamingTest, TheSummaryIsBlackWithItsColumnAndTheOpenLine)
     EXPECT_EQ(record(u"8 tanden of snijkanten."_s)->colour, colour(Palette::lightCyan));
 }
 
-TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithTerugEnabledAgain)
+TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithBackEnabledAgain)
 {
     goTo(20);
-    step(form2->Command9);
-    step(form2->Command9);
-    EXPECT_FALSE(form2->shown());
-    EXPECT_TRUE(form2->Command10->enabled());
+    step(lesson->nextButton);
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
+    EXPECT_TRUE(lesson->backButton->enabled());
     EXPECT_TRUE(stage->screen(ui::ScreenId::Quiz)->isFront());
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 6);
-    EXPECT_EQ(form2->previousPage(), 22);
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 6);
+    EXPECT_EQ(lesson->previousPage(), 22);
 }
 
 // Lines of 12 points hold at most 57 characters, but for the lines the

@@ -32,7 +32,7 @@ protected:
     }
     QString fileIn(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         if (!p->visible() || p->picture().isNull())
             return {};
         for (auto it = pics.sizes.begin(); it != pics.sizes.end(); ++it)
@@ -45,7 +45,7 @@ protected:
         forget();
         click(button);
     }
-    void onPage(int page) { form2->standOn(page); }
+    void onPage(int page) { lesson->standOn(page); }
     const ui::DrawRecord* record(const QString& text) const
     {
         for (const ui::DrawRecord& r : drawn)
@@ -79,21 +79,21 @@ TEST_F(TappingTest, AWalkForwardPlacesEachPictureAndDoesNotWipeOntoPageOne)
         {32, 1, u"snijmoer.bmp"_s, centred(u"snijmoer.bmp"_s, 4500), 1500},
     };
     size_t next = 0;
-    while (form2->currentPage() < 32) {
-        const int from = form2->currentPage();
-        step(form2->Command9);
-        const int page = form2->currentPage();
+    while (lesson->currentPage() < 32) {
+        const int from = lesson->currentPage();
+        step(lesson->nextButton);
+        const int page = lesson->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(wipes().empty(), from == 0);
         while (next < placed.size() && placed[next].page == page) {
             const Placed& want = placed[next++];
             EXPECT_EQ(fileIn(want.box), want.file);
-            EXPECT_EQ(form2->picture(want.box)->left(), want.left);
-            EXPECT_EQ(form2->picture(want.box)->top(), want.top);
+            EXPECT_EQ(lesson->picture(want.box)->left(), want.left);
+            EXPECT_EQ(lesson->picture(want.box)->top(), want.top);
         }
         if (page == 20) {
-            EXPECT_FALSE(form2->Picture2->visible());
-            EXPECT_EQ(form2->Picture2->left(), 4780);
+            EXPECT_FALSE(lesson->secondPicture->visible());
+            EXPECT_EQ(lesson->secondPicture->left(), 4780);
             EXPECT_EQ(fileIn(1), u"wringij.bmp"_s);
         }
     }
@@ -104,7 +104,7 @@ TEST_F(TappingTest, TheTapWrenchSwingsInEightyFiveStepsOfAClockTwentiethWithoutI
 {
     onPage(20);
     const auto* row = viewer::chapterRow(u"LessonTappingDieCutting");
-    viewer::PageContext ctx(*form2, *row);
+    viewer::PageContext ctx(*lesson, *row);
     events.clear();
     const double start = clock.now();
     lessons::LessonTappingDieCutting::swingTapWrench(ctx);
@@ -112,13 +112,13 @@ TEST_F(TappingTest, TheTapWrenchSwingsInEightyFiveStepsOfAClockTwentiethWithoutI
     // Run outside any handler, each step still drops the paint its move
     // raises: the page is not drawn again while the handle swings.
     EXPECT_TRUE(events.empty());
-    EXPECT_FALSE(form2->Picture2->visible());
-    EXPECT_EQ(form2->Picture2->left(), 4780);
+    EXPECT_FALSE(lesson->secondPicture->visible());
+    EXPECT_EQ(lesson->secondPicture->left(), 4780);
     EXPECT_EQ(pics.loads, std::vector<QString> {u"wringani.bmp"_s});
     // A repaint of the page prints it again without a swing.
     forget();
     const double before = clock.now();
-    form2->refresh();
+    lesson->refresh();
     testing_support::settle();
     EXPECT_LT(clock.now() - before, 0.05);
     EXPECT_TRUE(pics.loads.empty());
@@ -128,15 +128,15 @@ TEST_F(TappingTest, APressDuringTheSwingIsDropped)
 {
     onPage(20);
     const auto* row = viewer::chapterRow(u"LessonTappingDieCutting");
-    viewer::PageContext ctx(*form2, *row);
+    viewer::PageContext ctx(*lesson, *row);
     // The pupil presses "Verder" while the handle swings: the click arrives
     // at the first wait.
     QMetaObject::invokeMethod(
-        form2, [this] { testing_support::click(form2->Command9); }, Qt::QueuedConnection);
+        lesson, [this] { testing_support::click(lesson->nextButton); }, Qt::QueuedConnection);
     lessons::LessonTappingDieCutting::swingTapWrench(ctx);
     testing_support::settle();
-    EXPECT_EQ(form2->currentPage(), 20);
-    EXPECT_FALSE(form2->busy());
+    EXPECT_EQ(lesson->currentPage(), 20);
+    EXPECT_FALSE(lesson->busy());
 }
 
 TEST_F(TappingTest, TheRemarkFollowsAQuickAnswerOnly)
@@ -148,9 +148,9 @@ TEST_F(TappingTest, TheRemarkFollowsAQuickAnswerOnly)
     for (const Case& k : {Case {3, true}, Case {12, false}}) {
         SCOPED_TRACE(k.seconds);
         onPage(27);
-        step(form2->Command9); // page 28
+        step(lesson->nextButton); // page 28
         clock.advance(k.seconds);
-        step(form2->Command9); // page 29
+        step(lesson->nextButton); // page 29
         const ui::DrawRecord* remark = record(lessons::tapping::quickRemark().toString());
         const ui::DrawRecord* solution = record(u"De oplossing is:"_s);
         ASSERT_TRUE(solution);
@@ -163,14 +163,14 @@ TEST_F(TappingTest, TheRemarkFollowsAQuickAnswerOnly)
 TEST_F(TappingTest, TheTextAfterTheTapDrillTableIsBlackOnArrivalAndRepaint)
 {
     onPage(4);
-    step(form2->Command9);
+    step(lesson->nextButton);
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         const ui::DrawRecord* line = record(u"in een tabel."_s);
         ASSERT_TRUE(line);
         EXPECT_EQ(line->colour, ui::colour(ui::Palette::black));
         forget();
-        form2->refresh();
+        lesson->refresh();
         testing_support::settle();
     }
 }
@@ -178,7 +178,7 @@ TEST_F(TappingTest, TheTextAfterTheTapDrillTableIsBlackOnArrivalAndRepaint)
 TEST_F(TappingTest, PageTwentyThreeExplainsTheSmallD)
 {
     onPage(22);
-    step(form2->Command9);
+    step(lesson->nextButton);
     EXPECT_TRUE(printed(u"d = de buitendiameter van de schroefdraad."_s));
     const ui::DrawRecord* formula = record(u"Boutdiameter = d - Spoed / 10"_s);
     ASSERT_TRUE(formula);
@@ -186,31 +186,31 @@ TEST_F(TappingTest, PageTwentyThreeExplainsTheSmallD)
     EXPECT_EQ(formula->fontSize, 14);
 }
 
-TEST_F(TappingTest, TheSummaryDisablesTerugAndTheNextStepOpensTheQuiz)
+TEST_F(TappingTest, TheSummaryDisablesBackAndTheNextStepOpensTheQuiz)
 {
     onPage(32);
-    step(form2->Command9);
-    EXPECT_FALSE(form2->Command10->enabled());
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->backButton->enabled());
     EXPECT_TRUE(printed(u"Snijraam."_s));
-    step(form2->Command9);
-    EXPECT_FALSE(form2->shown());
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 9);
-    EXPECT_TRUE(form6->shown());
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 9);
+    EXPECT_TRUE(quiz->shown());
 }
 
 TEST_F(TappingTest, EveryPageStaysInsideTheTextBand)
 {
-    while (form2->currentPage() < 32) {
-        step(form2->Command9);
-        const int page = form2->currentPage();
+    while (lesson->currentPage() < 32) {
+        step(lesson->nextButton);
+        const int page = lesson->currentPage();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;
             SCOPED_TRACE(r.text.toStdString());
-            EXPECT_LE(canvas_test::inkBottom(form2->canvas(), r), viewer::kScreenBottom) << page;
-            form2->canvas().setFontSize(r.fontSize);
-            EXPECT_LE(r.x1 + form2->canvas().textWidth(r.text), 7825) << page;
+            EXPECT_LE(canvas_test::inkBottom(lesson->canvas(), r), viewer::kScreenBottom) << page;
+            lesson->canvas().setFontSize(r.fontSize);
+            EXPECT_LE(r.x1 + lesson->canvas().textWidth(r.text), 7825) << page;
         }
     }
 }

@@ -48,7 +48,7 @@ protected:
         mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
         subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
         login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
-        form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
+        lesson = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
         platform::services().pictures = &folder;
         viewer::ChapterRegistry::instance().clear();
         lessons::registerChapters();
@@ -65,11 +65,11 @@ protected:
         const QPointF pos(ui::px((tt::columnLeft(column) + tt::columnRight(column)) / 2) + 0.5,
             ui::px((tt::rowTop(row) + tt::rowBottom(row)) / 2) + 0.5);
         QMouseEvent press(
-            QEvent::MouseButtonPress, pos, form2->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form2, &press);
+            QEvent::MouseButtonPress, pos, lesson->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lesson, &press);
         QMouseEvent release(
-            QEvent::MouseButtonRelease, pos, form2->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(form2, &release);
+            QEvent::MouseButtonRelease, pos, lesson->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(lesson, &release);
         testing_support::settle();
     }
     // Reads forward to the quiz; on the pointing pages the asked cell is
@@ -78,27 +78,27 @@ protected:
     {
         openSubMenu(4);
         click(lessonButton);
-        ASSERT_EQ(stage->front(), form2);
+        ASSERT_EQ(stage->front(), lesson);
         const std::map<int, std::pair<int, int>> asked {{19, {3, tt::NutCore}}, {20, {12, tt::Flank}},
             {21, {7, tt::Outer}}, {22, {2, tt::Pitch}}, {23, {10, tt::BoltCore}}};
         int steps = 0;
-        while (form2->shown() && steps++ < 60) {
-            const auto it = asked.find(form2->currentPage());
+        while (lesson->shown() && steps++ < 60) {
+            const auto it = asked.find(lesson->currentPage());
             if (topic == 7 && it != asked.end()) {
-                EXPECT_FALSE(form2->Command9->enabled());
+                EXPECT_FALSE(lesson->nextButton->enabled());
                 pressCell(it->second.first, it->second.second);
             } else {
-                click(form2->Command9);
+                click(lesson->nextButton);
             }
         }
         ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
         EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), topic);
         EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
-        EXPECT_TRUE(form2->Command10->enabled());
+        EXPECT_TRUE(lesson->backButton->enabled());
     }
 
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
-    viewer::LessonScreen* form2 = nullptr;
+    viewer::LessonScreen* lesson = nullptr;
 };
 
 // The title page, opened from the sub-menu and drawn afresh as a paint
@@ -109,25 +109,25 @@ TEST_F(ThreadLessonsMenuTest, TheTitlePageShowsEveryLineWholeAtEveryZoom)
 {
     openSubMenu(4);
     click(subMenu->button(1));
-    ASSERT_EQ(stage->front(), form2);
+    ASSERT_EQ(stage->front(), lesson);
     std::vector<ui::DrawRecord> drawn;
-    form2->canvas().setDrawLog(&drawn);
+    lesson->canvas().setDrawLog(&drawn);
     for (double zoom : {1.0, 1.6, 2.25}) {
         SCOPED_TRACE(testing::Message() << "zoom " << zoom);
         stage->setZoom(zoom);
         drawn.clear();
-        form2->refresh();
+        lesson->refresh();
         testing_support::settle();
         int lines = 0;
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.text.trimmed().isEmpty())
                 continue;
             ++lines;
-            EXPECT_TRUE(canvas_test::shownWhole(form2->canvas(), r, zoom)) << r.text.toStdString();
+            EXPECT_TRUE(canvas_test::shownWhole(lesson->canvas(), r, zoom)) << r.text.toStdString();
         }
         EXPECT_GE(lines, 15);
     }
-    form2->canvas().setDrawLog(nullptr);
+    lesson->canvas().setDrawLog(nullptr);
 }
 
 TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheThreadsChapterAnswersThePointingQuestionsAndReachesItsQuiz)
@@ -142,7 +142,7 @@ TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheTappingChapterSeesTheWrenchSwingAn
     const double start = clock.now();
     readChapter(subMenu->button(3), 9);
     EXPECT_GE(clock.now() - start, 4.25);
-    EXPECT_EQ(form2->Picture2->left(), 4780);
+    EXPECT_EQ(lesson->secondPicture->left(), 4780);
 }
 
 } // namespace

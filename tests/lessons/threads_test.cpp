@@ -45,7 +45,7 @@ protected:
 
     QString fileIn(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         if (!p->visible() || p->picture().isNull())
             return {};
         for (auto it = pics.sizes.begin(); it != pics.sizes.end(); ++it)
@@ -53,7 +53,7 @@ protected:
                 return it.key();
         return u"?"_s;
     }
-    QPointF at(int box) const { return {form2->picture(box)->left(), form2->picture(box)->top()}; }
+    QPointF at(int box) const { return {lesson->picture(box)->left(), lesson->picture(box)->top()}; }
 
     void step(ui::Control* button)
     {
@@ -66,11 +66,11 @@ protected:
         forget();
         const QPointF pos(ui::px(x) + 0.5, ui::px(y) + 0.5);
         QMouseEvent press(
-            QEvent::MouseButtonPress, pos, form2->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form2, &press);
+            QEvent::MouseButtonPress, pos, lesson->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lesson, &press);
         QMouseEvent release(
-            QEvent::MouseButtonRelease, pos, form2->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(form2, &release);
+            QEvent::MouseButtonRelease, pos, lesson->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(lesson, &release);
         testing_support::settle();
         followMarks();
     }
@@ -173,10 +173,10 @@ TEST_F(ThreadsTest, AWalkForwardShowsEachPagesPicturesAndNoWipeOntoPageOne)
         {19, u"schbeves.bmp"_s, {200, 400}, {}, {}},
     };
     size_t next = 0;
-    while (form2->currentPage() < 19) {
-        const int from = form2->currentPage();
-        step(form2->Command9);
-        const int page = form2->currentPage();
+    while (lesson->currentPage() < 19) {
+        const int from = lesson->currentPage();
+        step(lesson->nextButton);
+        const int page = lesson->currentPage();
         SCOPED_TRACE(page);
         EXPECT_EQ(wipes().empty(), from == 0);
         if (next < rows.size() && rows[next].page == page) {
@@ -200,17 +200,17 @@ TEST_F(ThreadsTest, AWalkForwardShowsEachPagesPicturesAndNoWipeOntoPageOne)
         }
     }
     EXPECT_EQ(next, rows.size());
-    EXPECT_FALSE(form2->Command9->enabled());
-    EXPECT_TRUE(form2->pointing());
+    EXPECT_FALSE(lesson->nextButton->enabled());
+    EXPECT_TRUE(lesson->pointing());
 }
 
 TEST_F(ThreadsTest, AWalkBackFromTheLastPageRestoresEachPagesFigure)
 {
     forwardTo(18);
-    form2->Command9->setEnabled(true);
-    while (form2->currentPage() < 31) {
-        form2->Command9->setEnabled(true);
-        step(form2->Command9);
+    lesson->nextButton->setEnabled(true);
+    while (lesson->currentPage() < 31) {
+        lesson->nextButton->setEnabled(true);
+        step(lesson->nextButton);
     }
     struct Back {
         int page;
@@ -233,9 +233,9 @@ TEST_F(ThreadsTest, AWalkBackFromTheLastPageRestoresEachPagesFigure)
         {1, u"boutje.bmp"_s, {}, {}, {}},
     };
     size_t next = 0;
-    while (form2->currentPage() > 1) {
-        step(form2->Command10);
-        const int page = form2->currentPage();
+    while (lesson->currentPage() > 1) {
+        step(lesson->backButton);
+        const int page = lesson->currentPage();
         SCOPED_TRACE(page);
         EXPECT_FALSE(wipes().empty());
         if (next < rows.size() && rows[next].page == page) {
@@ -248,8 +248,8 @@ TEST_F(ThreadsTest, AWalkBackFromTheLastPageRestoresEachPagesFigure)
                 EXPECT_EQ(legend(), want.legend);
         }
         if (page == 18) {
-            EXPECT_TRUE(form2->Command9->enabled());
-            EXPECT_FALSE(form2->pointing());
+            EXPECT_TRUE(lesson->nextButton->enabled());
+            EXPECT_FALSE(lesson->pointing());
         }
         if (page == 2)
             EXPECT_TRUE(std::any_of(
@@ -261,9 +261,9 @@ TEST_F(ThreadsTest, AWalkBackFromTheLastPageRestoresEachPagesFigure)
 TEST_F(ThreadsTest, AMissingPictureLeavesItsBoxEmptyAndThePageDrawn)
 {
     pics.sizes.remove(u"bankschr.bmp"_s);
-    step(form2->Command9);
-    step(form2->Command9);
-    EXPECT_TRUE(form2->Picture1->picture().isNull());
+    step(lesson->nextButton);
+    step(lesson->nextButton);
+    EXPECT_TRUE(lesson->firstPicture->picture().isNull());
     EXPECT_TRUE(printed(u"BEWEGINGS - schroefdraad."_s));
     EXPECT_TRUE(printed(u"Draai je aan de hendel, dan schuift de bek heen en weer."_s));
 }
@@ -271,9 +271,9 @@ TEST_F(ThreadsTest, AMissingPictureLeavesItsBoxEmptyAndThePageDrawn)
 TEST_F(ThreadsTest, TheSymbolLegendStandsOnFourLinesWithLoweredDigitsAndRedExplanations)
 {
     forwardTo(12);
-    step(form2->Command9);
-    const double column = form2->canvas().metricRow().averageTwips;
-    const double line = form2->canvas().metricRow().lineTwips;
+    step(lesson->nextButton);
+    const double column = lesson->canvas().metricRow().averageTwips;
+    const double line = lesson->canvas().metricRow().lineTwips;
     struct Want {
         QString value;
         int column;
@@ -305,10 +305,10 @@ TEST_F(ThreadsTest, EveryLoweredIndexDigitStandsAfterItsLetterAtEveryZoom)
 {
     std::set<std::pair<QString, QString>> pairs; // text before, its digit
     int indices = 0;
-    while (form2->currentPage() < 31) {
-        form2->Command9->setEnabled(true); // past the pointing questions
-        step(form2->Command9);
-        const int page = form2->currentPage();
+    while (lesson->currentPage() < 31) {
+        lesson->nextButton->setEnabled(true); // past the pointing questions
+        step(lesson->nextButton);
+        const int page = lesson->currentPage();
         for (size_t i = 0; i + 1 < drawn.size(); ++i) {
             const ui::DrawRecord& letter = drawn[i];
             const ui::DrawRecord& digit = drawn[i + 1];
@@ -322,8 +322,8 @@ TEST_F(ThreadsTest, EveryLoweredIndexDigitStandsAfterItsLetterAtEveryZoom)
             SCOPED_TRACE(testing::Message()
                 << "page " << page << ": " << letter.text.toStdString() << " " << digit.text.toStdString());
             for (double zoom : {1.0, 1.6, 2.25}) {
-                const QRect before = canvas_test::inkAlone(form2->canvas(), letter, zoom).bounds;
-                const QRect lowered = canvas_test::inkAlone(form2->canvas(), digit, zoom).bounds;
+                const QRect before = canvas_test::inkAlone(lesson->canvas(), letter, zoom).bounds;
+                const QRect lowered = canvas_test::inkAlone(lesson->canvas(), digit, zoom).bounds;
                 EXPECT_LT(before.right(), lowered.left()) << "zoom " << zoom;
             }
         }
@@ -333,11 +333,11 @@ TEST_F(ThreadsTest, EveryLoweredIndexDigitStandsAfterItsLetterAtEveryZoom)
 
 TEST_F(ThreadsTest, BackFromOneToZeroIsNotWipedAndBringsTheBlackTitlePage)
 {
-    step(form2->Command9);
-    step(form2->Command10);
+    step(lesson->nextButton);
+    step(lesson->backButton);
     EXPECT_TRUE(wipes().empty());
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_FALSE(form2->Picture2->visible());
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_FALSE(lesson->secondPicture->visible());
     EXPECT_TRUE(printed(u"Schroefdraad."_s));
     EXPECT_TRUE(printed(u"Toegepast bij een Bankschroef en de Beitelslede van een draaibank."_s));
 }
@@ -345,25 +345,26 @@ TEST_F(ThreadsTest, BackFromOneToZeroIsNotWipedAndBringsTheBlackTitlePage)
 TEST_F(ThreadsTest, TheMarksStandingAreThoseOfTheCurrentPageAfterEveryStep)
 {
     forwardTo(12);
-    step(form2->Command9); // 13: the table, no marks
+    step(lesson->nextButton); // 13: the table, no marks
     EXPECT_TRUE(marks.empty());
     // Up to 18, down to 14, up to 17, down to 13: forward and back stops.
-    const std::vector<ui::Control*> steps {form2->Command9, form2->Command9, form2->Command9, form2->Command9,
-        form2->Command9, form2->Command10, form2->Command10, form2->Command10, form2->Command10, form2->Command9,
-        form2->Command9, form2->Command9, form2->Command10, form2->Command10, form2->Command10, form2->Command10};
+    const std::vector<ui::Control*> steps {lesson->nextButton, lesson->nextButton, lesson->nextButton,
+        lesson->nextButton, lesson->nextButton, lesson->backButton, lesson->backButton, lesson->backButton,
+        lesson->backButton, lesson->nextButton, lesson->nextButton, lesson->nextButton, lesson->backButton,
+        lesson->backButton, lesson->backButton, lesson->backButton};
     for (ui::Control* b : steps) {
         step(b);
-        SCOPED_TRACE(form2->currentPage());
-        EXPECT_TRUE(sameSet(marks, expectedMarks(form2->currentPage())));
+        SCOPED_TRACE(lesson->currentPage());
+        EXPECT_TRUE(sameSet(marks, expectedMarks(lesson->currentPage())));
     }
     forwardTo(18);
     marks = expectedMarks(18);
-    step(form2->Command9); // 19: the marks of 18 removed
+    step(lesson->nextButton); // 19: the marks of 18 removed
     EXPECT_TRUE(marks.empty());
-    step(form2->Command10); // back to 18 ends the exercise
+    step(lesson->backButton); // back to 18 ends the exercise
     EXPECT_TRUE(sameSet(marks, expectedMarks(18)));
-    EXPECT_TRUE(form2->Command9->enabled());
-    EXPECT_FALSE(form2->pointing());
+    EXPECT_TRUE(lesson->nextButton->enabled());
+    EXPECT_FALSE(lesson->pointing());
 }
 
 TEST_F(ThreadsTest, ARightPressOnEachExercisePageMovesOnToTheNextQuestion)
@@ -378,16 +379,16 @@ TEST_F(ThreadsTest, ARightPressOnEachExercisePageMovesOnToTheNextQuestion)
         {19, 3, tt::NutCore}, {20, 12, tt::Flank}, {21, 7, tt::Outer}, {22, 2, tt::Pitch}, {23, 10, tt::BoltCore}};
     for (const Cell& cell : cells) {
         SCOPED_TRACE(cell.page);
-        ASSERT_EQ(form2->currentPage(), cell.page);
+        ASSERT_EQ(lesson->currentPage(), cell.page);
         EXPECT_TRUE(printed(lessons::threads::pointingQuestion(cell.page).toString()) || cell.page == 19);
         pressAt((tt::columnLeft(cell.column) + tt::columnRight(cell.column)) / 2,
             (tt::rowTop(cell.row) + tt::rowBottom(cell.row)) / 2);
         ASSERT_FALSE(dialogs.shown().empty());
         EXPECT_EQ(dialogs.shown().back().text, content::texts::kPointedRight.toString());
-        EXPECT_EQ(form2->currentPage(), cell.page + 1);
+        EXPECT_EQ(lesson->currentPage(), cell.page + 1);
     }
-    EXPECT_FALSE(form2->pointing());
-    EXPECT_TRUE(form2->Command9->enabled());
+    EXPECT_FALSE(lesson->pointing());
+    EXPECT_TRUE(lesson->nextButton->enabled());
     EXPECT_EQ(layout(), u"legend"_s);
     EXPECT_EQ(legend(), u"Trapezium schroefdraad."_s);
 }
@@ -395,9 +396,9 @@ TEST_F(ThreadsTest, ARightPressOnEachExercisePageMovesOnToTheNextQuestion)
 TEST_F(ThreadsTest, APressOnTheSketchOrRightOfTheTableIsJudgedAsThePupilMeansIt)
 {
     pics.sizes.insert(u"schbeves.bmp"_s, QSize(296, 170)); // the drawing's own size
-    form2->hidePanelControls(); // as the sub-menu prepares the thread chapters
+    lesson->hidePanelControls(); // as the sub-menu prepares the thread chapters
     forwardTo(19);
-    ASSERT_TRUE(form2->Picture1->visible());
+    ASSERT_TRUE(lesson->firstPicture->visible());
     struct Case {
         int page;
         double x, y;
@@ -411,9 +412,9 @@ TEST_F(ThreadsTest, APressOnTheSketchOrRightOfTheTableIsJudgedAsThePupilMeansIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " at " << c.x << ", " << c.y);
-        form2->standOn(c.page);
+        lesson->standOn(c.page);
         const size_t before = dialogs.shown().size();
-        testing_support::clickAt(form2, c.x, c.y);
+        testing_support::clickAt(lesson, c.x, c.y);
         testing_support::settle();
         if (c.message.isEmpty()) {
             EXPECT_EQ(dialogs.shown().size(), before);
@@ -422,47 +423,47 @@ TEST_F(ThreadsTest, APressOnTheSketchOrRightOfTheTableIsJudgedAsThePupilMeansIt)
         ASSERT_EQ(dialogs.shown().size(), before + 1);
         EXPECT_EQ(dialogs.shown().back().text, c.message.toString());
     }
-    EXPECT_TRUE(form2->Picture1->pixelRect().contains(ui::px(3000), ui::px(2295)));
+    EXPECT_TRUE(lesson->firstPicture->pixelRect().contains(ui::px(3000), ui::px(2295)));
 }
 
-TEST_F(ThreadsTest, BackFromTwentyOneKeepsVerderDisabledAndARepaintStillJudgesAPress)
+TEST_F(ThreadsTest, BackFromTwentyOneKeepsNextDisabledAndARepaintStillJudgesAPress)
 {
     forwardTo(19);
-    form2->standOn(21);
-    step(form2->Command10);
-    EXPECT_EQ(form2->currentPage(), 20);
-    EXPECT_FALSE(form2->Command9->enabled());
-    form2->standOn(21);
-    form2->setPointing(false);
+    lesson->standOn(21);
+    step(lesson->backButton);
+    EXPECT_EQ(lesson->currentPage(), 20);
+    EXPECT_FALSE(lesson->nextButton->enabled());
+    lesson->standOn(21);
+    lesson->setPointing(false);
     forget();
-    form2->refresh();
+    lesson->refresh();
     testing_support::settle();
-    EXPECT_TRUE(form2->pointing());
+    EXPECT_TRUE(lesson->pointing());
     pressAt((tt::columnLeft(tt::Outer) + tt::columnRight(tt::Outer)) / 2, (tt::rowTop(7) + tt::rowBottom(7)) / 2);
-    EXPECT_EQ(form2->currentPage(), 22);
+    EXPECT_EQ(lesson->currentPage(), 22);
 }
 
-TEST_F(ThreadsTest, BackFromTwentyFourAsksTheLastQuestionAgainWithVerderEnabled)
+TEST_F(ThreadsTest, BackFromTwentyFourAsksTheLastQuestionAgainWithNextEnabled)
 {
-    form2->standOn(24);
-    step(form2->Command10);
+    lesson->standOn(24);
+    step(lesson->backButton);
     EXPECT_EQ(layout(), u"table"_s);
     EXPECT_EQ(legend(), u"= Spoed."_s);
     EXPECT_TRUE(printed(lessons::threads::pointingQuestion(23).toString()));
-    EXPECT_TRUE(form2->pointing());
-    EXPECT_TRUE(form2->Command9->enabled());
+    EXPECT_TRUE(lesson->pointing());
+    EXPECT_TRUE(lesson->nextButton->enabled());
     EXPECT_EQ(pics.loads, std::vector<QString> {u"Schbeves.bmp"_s});
 }
 
 TEST_F(ThreadsTest, TheTrapezoidalPartShowsItsPicturesAndTable)
 {
     // Page 23 left the bolt and nut standing at the top left.
-    form2->standOn(23);
-    form2->Picture1->setPicture(viewer::loadPicture(u"schbeves.bmp"));
-    form2->Picture1->move(500, 700);
-    form2->Picture1->setVisible(true);
-    step(form2->Command9);
-    ASSERT_EQ(form2->currentPage(), 24);
+    lesson->standOn(23);
+    lesson->firstPicture->setPicture(viewer::loadPicture(u"schbeves.bmp"));
+    lesson->firstPicture->move(500, 700);
+    lesson->firstPicture->setVisible(true);
+    step(lesson->nextButton);
+    ASSERT_EQ(lesson->currentPage(), 24);
     EXPECT_EQ(fileIn(1), u"schbewor.bmp"_s);
     EXPECT_EQ(layout(), u"legend"_s);
     EXPECT_EQ(legend(), u"Trapezium schroefdraad."_s);
@@ -476,65 +477,65 @@ TEST_F(ThreadsTest, TheTrapezoidalPartShowsItsPicturesAndTable)
         {31, u"schrspoe.bmp"_s, {1500, 700}, {}, {}},
     };
     for (const WalkRow& want : rows) {
-        step(form2->Command9);
+        step(lesson->nextButton);
         SCOPED_TRACE(want.page);
-        ASSERT_EQ(form2->currentPage(), want.page);
+        ASSERT_EQ(lesson->currentPage(), want.page);
         EXPECT_EQ(fileIn(1), want.picture1);
         EXPECT_EQ(at(1), want.at1);
         EXPECT_EQ(fileIn(2), want.picture2);
         if (want.page == 27)
             EXPECT_EQ(layout(), u"table"_s);
     }
-    step(form2->Command10);
-    step(form2->Command10); // 29 back: left 195
+    step(lesson->backButton);
+    step(lesson->backButton); // 29 back: left 195
     EXPECT_EQ(fileIn(1), u"schbeweg.bmp"_s);
     EXPECT_EQ(at(1), QPointF(195, 700));
-    form2->standOn(27);
-    step(form2->Command10); // 26 back: legend layout again, no second picture
+    lesson->standOn(27);
+    step(lesson->backButton); // 26 back: legend layout again, no second picture
     EXPECT_EQ(layout(), u"legend"_s);
     EXPECT_EQ(fileIn(2), QString());
 }
 
-TEST_F(ThreadsTest, TheSummaryShowsNoTableAndTerugIsDisabledThenTheQuizOpens)
+TEST_F(ThreadsTest, TheSummaryShowsNoTableAndBackIsDisabledThenTheQuizOpens)
 {
-    form2->standOn(31);
-    step(form2->Command9);
-    EXPECT_FALSE(form2->Command10->enabled());
+    lesson->standOn(31);
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->backButton->enabled());
     EXPECT_TRUE(printed(u"Trapezium- vormig of vierkant."_s));
     EXPECT_TRUE(printed(u"geeft de buitendiameter van een moer aan."_s));
     forget();
-    form2->refresh();
+    lesson->refresh();
     testing_support::settle();
     for (const ui::DrawRecord& r : drawn)
         EXPECT_FALSE(
             r.kind == ui::DrawRecord::BoxFilled && r.colour == colour(Palette::lightGrey) && r.x1 == 0 && r.y1 == 3000);
     EXPECT_FALSE(printed(u"Tr 20 x 2"_s));
-    step(form2->Command9);
-    EXPECT_FALSE(form2->shown());
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 7);
-    EXPECT_TRUE(form6->shown());
+    step(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 7);
+    EXPECT_TRUE(quiz->shown());
 }
 
 TEST_F(ThreadsTest, EveryPageStaysInsideTheTextBand)
 {
     std::map<int, bool> seen;
     auto check = [&] {
-        const int page = form2->currentPage();
+        const int page = lesson->currentPage();
         for (const ui::DrawRecord& r : drawn) {
             if (r.kind != ui::DrawRecord::Text || r.y1 < 5100 || r.text.isEmpty())
                 continue;
             SCOPED_TRACE(r.text.toStdString());
-            EXPECT_LE(canvas_test::inkBottom(form2->canvas(), r), viewer::kScreenBottom) << page;
-            form2->canvas().setFontSize(r.fontSize);
-            EXPECT_LE(r.x1 + form2->canvas().textWidth(r.text), 7825) << page;
+            EXPECT_LE(canvas_test::inkBottom(lesson->canvas(), r), viewer::kScreenBottom) << page;
+            lesson->canvas().setFontSize(r.fontSize);
+            EXPECT_LE(r.x1 + lesson->canvas().textWidth(r.text), 7825) << page;
         }
         seen[page] = true;
     };
-    while (form2->currentPage() < 31) {
-        if (form2->currentPage() >= 19 && form2->currentPage() <= 23)
-            form2->Command9->setEnabled(true);
-        step(form2->Command9);
+    while (lesson->currentPage() < 31) {
+        if (lesson->currentPage() >= 19 && lesson->currentPage() <= 23)
+            lesson->nextButton->setEnabled(true);
+        step(lesson->nextButton);
         check();
     }
     EXPECT_EQ(seen.size(), 31u);

@@ -3,8 +3,8 @@
 // sub-menu buttons open them, with every picture of the two chapters known
 // to the picture store at a size of its own, so that a box's picture tells
 // which file it holds.
-#include "viewer/lesson_fixture.h"
 #include "state/session.h"
+#include "viewer/lesson_fixture.h"
 
 #include "lessons/tools/drilling.h"
 #include "menus/lesson_preparation.h"
@@ -31,15 +31,15 @@ protected:
             pics.sizes.insert(files[i], QSize(100 + 4 * i, 40 + 2 * i));
     }
 
-    void openChapter(int lesson, std::unique_ptr<viewer::Chapter> chapter, QStringView procedure)
+    void openChapter(int lessonNumber, std::unique_ptr<viewer::Chapter> chapter, QStringView procedure)
     {
         viewer::ChapterRegistry::instance().add(procedure, std::move(chapter));
         state::session().subject = 3;
-        state::session().lesson = lesson;
+        state::session().lesson = lessonNumber;
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
         menus::PrepareDrillReamerPictures(*stage);
-        form2->show();
+        lesson->show();
         testing_support::settle();
         trackBox(drawn);
         forget();
@@ -48,7 +48,7 @@ protected:
     // The file a picture box shows: empty when hidden or empty.
     QString fileIn(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         if (!p->visible() || p->picture().isNull())
             return {};
         for (auto it = pics.sizes.begin(); it != pics.sizes.end(); ++it)
@@ -58,12 +58,12 @@ protected:
     }
     double centreX(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         return p->left() + p->width() / 2;
     }
     double centreY(int box) const
     {
-        const ui::PictureBox* p = form2->picture(box);
+        const ui::PictureBox* p = lesson->picture(box);
         return p->top() + p->height() / 2;
     }
 

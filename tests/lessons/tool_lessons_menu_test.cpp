@@ -38,7 +38,7 @@ protected:
         mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
         subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
         login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
-        form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
+        lesson = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
         platform::services().pictures = &folder;
         viewer::ChapterRegistry::instance().clear();
         lessons::registerChapters();
@@ -58,33 +58,33 @@ protected:
     {
         openSubMenu(3);
         click(lessonButton);
-        ASSERT_EQ(stage->front(), form2);
+        ASSERT_EQ(stage->front(), lesson);
         auto check = [&] {
-            SCOPED_TRACE(form2->currentPage());
-            EXPECT_TRUE(form2->Picture1->visible());
-            EXPECT_FALSE(form2->Picture1->picture().isNull());
+            SCOPED_TRACE(lesson->currentPage());
+            EXPECT_TRUE(lesson->firstPicture->visible());
+            EXPECT_FALSE(lesson->firstPicture->picture().isNull());
             // The grey info box with black text at its first line.
-            EXPECT_EQ(pixelAt(form2, 250, 2450), ui::colour(ui::Palette::lightGrey));
+            EXPECT_EQ(pixelAt(lesson, 250, 2450), ui::colour(ui::Palette::lightGrey));
         };
         check();
-        while (form2->currentPage() < lastContentPage) {
-            click(form2->Command9);
+        while (lesson->currentPage() < lastContentPage) {
+            click(lesson->nextButton);
             check();
         }
-        while (form2->currentPage() > 0) {
-            click(form2->Command10);
+        while (lesson->currentPage() > 0) {
+            click(lesson->backButton);
             check();
         }
-        while (form2->shown())
-            click(form2->Command9);
+        while (lesson->shown())
+            click(lesson->nextButton);
         ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
         EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), topic);
         EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
-        EXPECT_TRUE(form2->Command10->enabled());
+        EXPECT_TRUE(lesson->backButton->enabled());
     }
 
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
-    viewer::LessonScreen* form2 = nullptr;
+    viewer::LessonScreen* lesson = nullptr;
 };
 
 TEST_F(ToolLessonsMenuTest, ThePupilReadsTheDrillingChapterAndReachesItsQuiz)

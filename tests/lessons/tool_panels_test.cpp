@@ -65,31 +65,31 @@ TEST_F(TurningChapterTest, EachToggleShowsTheOtherFaceCentredWithoutRedrawingThe
         if (r.subject != subjectOpen) {
             if (subjectOpen != 0) {
                 dialogs.answer(platform::MsgBox::Yes);
-                click(form2->Command8);
+                click(lesson->previousMenuButton);
             }
             openChapter(r.subject);
             subjectOpen = r.subject;
         }
         const int before = sound.beeps;
         drawn.clear();
-        click(form2->command(2 * r.panel));
-        ui::PictureBox* p = form2->picture(r.panel);
+        click(lesson->button(2 * r.panel));
+        ui::PictureBox* p = lesson->picture(r.panel);
         EXPECT_EQ(p->picture(), picture(r.picture));
         EXPECT_TRUE(p->visible());
         EXPECT_DOUBLE_EQ(p->left(), centreX(r.panel) - p->width() / 2);
         EXPECT_DOUBLE_EQ(p->top(), 2775 - p->height() / 2);
-        EXPECT_EQ(form2->command(2 * r.panel)->caption(), r.caption);
-        EXPECT_EQ(form2->text(r.panel + 3)->text(), r.name);
-        EXPECT_EQ(form2->text(r.panel)->text(), r.material);
-        EXPECT_EQ(*form2->toolPanelMaterial(r.subject, r.panel), r.state);
+        EXPECT_EQ(lesson->button(2 * r.panel)->caption(), r.caption);
+        EXPECT_EQ(lesson->panelBox(r.panel + 3)->text(), r.name);
+        EXPECT_EQ(lesson->panelBox(r.panel)->text(), r.material);
+        EXPECT_EQ(*lesson->toolPanelMaterial(r.subject, r.panel), r.state);
         EXPECT_EQ(sound.beeps - before, r.beeps);
         EXPECT_TRUE(records(ui::DrawRecord::Text).empty()) << "the page was drawn again";
         EXPECT_TRUE(records(ui::DrawRecord::Wipe).empty());
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
     }
 }
 
-TEST_F(TurningChapterTest, BewerkHandsTheToolShownToTheDemonstrationScreen)
+TEST_F(TurningChapterTest, DemonstrateHandsTheToolShownToTheDemonstrationScreen)
 {
     struct Row {
         int subject, panel, state, code;
@@ -115,37 +115,37 @@ TEST_F(TurningChapterTest, BewerkHandsTheToolShownToTheDemonstrationScreen)
         if (r.subject != subjectOpen) {
             if (subjectOpen != 0) {
                 dialogs.answer(platform::MsgBox::Yes);
-                click(form2->Command8);
+                click(lesson->previousMenuButton);
             }
             openChapter(r.subject);
             subjectOpen = r.subject;
         }
-        if (*form2->toolPanelMaterial(r.subject, r.panel) != r.state)
-            click(form2->command(2 * r.panel));
-        click(form2->command(2 * r.panel - 1));
-        ASSERT_EQ(stage->front(), form5);
-        EXPECT_EQ(form5->demo(), r.code);
-        EXPECT_EQ(form5->toolPicture->picture(), picture(r.picture));
-        EXPECT_TRUE(form5->toolPicture->visible());
+        if (*lesson->toolPanelMaterial(r.subject, r.panel) != r.state)
+            click(lesson->button(2 * r.panel));
+        click(lesson->button(2 * r.panel - 1));
+        ASSERT_EQ(stage->front(), machining);
+        EXPECT_EQ(machining->demo(), r.code);
+        EXPECT_EQ(machining->toolPicture->picture(), picture(r.picture));
+        EXPECT_TRUE(machining->toolPicture->visible());
         if (r.subject == 1) {
-            EXPECT_EQ(form5->toolPicture->left(), 6000);
-            EXPECT_EQ(form5->toolPicture->top(), 3500);
-            EXPECT_TRUE(form5->movingPicture->visible());
-            EXPECT_EQ(form5->movingPicture->top(), 200);
-            EXPECT_EQ(form5->movingPicture->picture(), picture(u"klauw2.bmp"));
-            EXPECT_TRUE(form5->demoButton->visible());
-            EXPECT_TRUE(form5->demoButton->enabled());
+            EXPECT_EQ(machining->toolPicture->left(), 6000);
+            EXPECT_EQ(machining->toolPicture->top(), 3500);
+            EXPECT_TRUE(machining->movingPicture->visible());
+            EXPECT_EQ(machining->movingPicture->top(), 200);
+            EXPECT_EQ(machining->movingPicture->picture(), picture(u"klauw2.bmp"));
+            EXPECT_TRUE(machining->demoButton->visible());
+            EXPECT_TRUE(machining->demoButton->enabled());
             if (r.code == 6)
-                EXPECT_FALSE(form5->partingShankPicture->visible());
+                EXPECT_FALSE(machining->partingShankPicture->visible());
         } else {
-            EXPECT_DOUBLE_EQ(form5->toolPicture->left() + form5->toolPicture->width() / 2, 7800);
-            EXPECT_DOUBLE_EQ(form5->toolPicture->top() + form5->toolPicture->height() / 2, 3150);
-            EXPECT_FALSE(form5->demoButton->visible());
+            EXPECT_DOUBLE_EQ(machining->toolPicture->left() + machining->toolPicture->width() / 2, 7800);
+            EXPECT_DOUBLE_EQ(machining->toolPicture->top() + machining->toolPicture->height() / 2, 3150);
+            EXPECT_FALSE(machining->demoButton->visible());
         }
         // The lesson screen stays as it was underneath.
-        EXPECT_TRUE(form2->shown());
-        click(form5->previousMenuButton);
-        EXPECT_EQ(stage->front(), form2);
+        EXPECT_TRUE(lesson->shown());
+        click(machining->previousMenuButton);
+        EXPECT_EQ(stage->front(), lesson);
     }
 }
 
@@ -153,11 +153,11 @@ TEST_F(TurningChapterTest, LeavingTheDemonstrationDrawsThePageAgainWithAForwardW
 {
     openChapter();
     forwardTo(3);
-    click(form2->Command1);
-    ASSERT_EQ(stage->front(), form5);
+    click(lesson->leftDemoButton);
+    ASSERT_EQ(stage->front(), machining);
     drawn.clear();
-    click(form5->previousMenuButton);
-    ASSERT_EQ(stage->front(), form2);
+    click(machining->previousMenuButton);
+    ASSERT_EQ(stage->front(), lesson);
     const auto wipes = records(ui::DrawRecord::Wipe);
     ASSERT_EQ(wipes.size(), 1u);
     EXPECT_EQ(wipes[0].text, QStringLiteral("Verder01"));
@@ -165,25 +165,25 @@ TEST_F(TurningChapterTest, LeavingTheDemonstrationDrawsThePageAgainWithAForwardW
     for (const auto& r : records(ui::DrawRecord::Text))
         heading = heading || r.text == QStringLiteral("De Vlakbeitel.");
     EXPECT_TRUE(heading);
-    EXPECT_EQ(form2->currentPage(), 3);
+    EXPECT_EQ(lesson->currentPage(), 3);
 }
 
 TEST_F(TurningChapterTest, ThePageToolBlinksOneSecondHiddenAndOneShown)
 {
     openChapter();
     forwardTo(2);
-    ASSERT_TRUE(form2->Timer1->enabled());
-    EXPECT_GT(form2->Timer1->remainingMs(), 900);
-    form2->Timer1->tick();
-    EXPECT_EQ(form2->Text4->foreColor(), colour(Palette::white));
-    EXPECT_EQ(form2->Text1->foreColor(), colour(Palette::white));
+    ASSERT_TRUE(lesson->blinkTimer->enabled());
+    EXPECT_GT(lesson->blinkTimer->remainingMs(), 900);
+    lesson->blinkTimer->tick();
+    EXPECT_EQ(lesson->leftNameBox->foreColor(), colour(Palette::white));
+    EXPECT_EQ(lesson->leftMaterialBox->foreColor(), colour(Palette::white));
     for (int n : {2, 3})
-        EXPECT_EQ(form2->text(n)->foreColor(), colour(Palette::lightRed));
+        EXPECT_EQ(lesson->panelBox(n)->foreColor(), colour(Palette::lightRed));
     for (int n : {5, 6})
-        EXPECT_EQ(form2->text(n)->foreColor(), colour(Palette::lightBlue));
-    form2->Timer1->tick();
-    EXPECT_EQ(form2->Text4->foreColor(), colour(Palette::lightBlue));
-    EXPECT_EQ(form2->Text1->foreColor(), colour(Palette::lightRed));
+        EXPECT_EQ(lesson->panelBox(n)->foreColor(), colour(Palette::lightBlue));
+    lesson->blinkTimer->tick();
+    EXPECT_EQ(lesson->leftNameBox->foreColor(), colour(Palette::lightBlue));
+    EXPECT_EQ(lesson->leftMaterialBox->foreColor(), colour(Palette::lightRed));
 }
 
 TEST_F(TurningChapterTest, ATickDuringAStepIsDroppedAndTheNextPageStartsAFullSecondLater)
@@ -192,41 +192,41 @@ TEST_F(TurningChapterTest, ATickDuringAStepIsDroppedAndTheNextPageStartsAFullSec
     forwardTo(2);
     bool tickedWhileBusy = false;
     QTimer::singleShot(0, [&] {
-        tickedWhileBusy = form2->busy();
-        form2->Timer1->tick();
+        tickedWhileBusy = lesson->busy();
+        lesson->blinkTimer->tick();
     });
-    click(form2->Command9);
-    ASSERT_EQ(form2->currentPage(), 3);
+    click(lesson->nextButton);
+    ASSERT_EQ(lesson->currentPage(), 3);
     EXPECT_TRUE(tickedWhileBusy);
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(form2->text(n)->foreColor(), colour(Palette::lightRed));
-        EXPECT_EQ(form2->text(n + 3)->foreColor(), colour(Palette::lightBlue));
+        EXPECT_EQ(lesson->panelBox(n)->foreColor(), colour(Palette::lightRed));
+        EXPECT_EQ(lesson->nameBox(n)->foreColor(), colour(Palette::lightBlue));
     }
-    EXPECT_TRUE(form2->Timer1->enabled());
-    EXPECT_GT(form2->Timer1->remainingMs(), 900);
+    EXPECT_TRUE(lesson->blinkTimer->enabled());
+    EXPECT_GT(lesson->blinkTimer->remainingMs(), 900);
 }
 
 TEST_F(TurningChapterTest, AMissingPictureLeavesTheBoxEmptyAtItsSizeAndTheChapterGoesOn)
 {
     openChapter();
-    ui::PictureBox* p = form2->Picture1;
+    ui::PictureBox* p = lesson->firstPicture;
     const double width = p->width();
     const double height = p->height();
     platform::services().pictures = &pictures; // no picture files at all
-    click(form2->Command2);
+    click(lesson->leftToggleButton);
     EXPECT_TRUE(p->picture().isNull());
     EXPECT_EQ(p->width(), width);
     EXPECT_EQ(p->height(), height);
     EXPECT_DOUBLE_EQ(p->left(), centreX(1) - width / 2);
-    EXPECT_EQ(form2->Text1->text(), QStringLiteral("Hardmetaal"));
+    EXPECT_EQ(lesson->leftMaterialBox->text(), QStringLiteral("Hardmetaal"));
     forwardTo(6);
-    EXPECT_EQ(form2->currentPage(), 6);
-    EXPECT_DOUBLE_EQ(form2->Picture2->top() + form2->Picture2->height(), 4400);
-    click(form2->Command3);
-    ASSERT_EQ(stage->front(), form5);
-    EXPECT_EQ(form5->demo(), 4);
-    click(form5->previousMenuButton);
-    EXPECT_EQ(stage->front(), form2);
+    EXPECT_EQ(lesson->currentPage(), 6);
+    EXPECT_DOUBLE_EQ(lesson->secondPicture->top() + lesson->secondPicture->height(), 4400);
+    click(lesson->middleDemoButton);
+    ASSERT_EQ(stage->front(), machining);
+    EXPECT_EQ(machining->demo(), 4);
+    click(machining->previousMenuButton);
+    EXPECT_EQ(stage->front(), lesson);
 }
 
 TEST_F(TurningChapterTest, TheSubMenuBeepsOnlyWhenItChangesTheFirstMaterial)
@@ -242,12 +242,12 @@ TEST_F(TurningChapterTest, TheSubMenuBeepsOnlyWhenItChangesTheFirstMaterial)
     for (const Reopen& r : {Reopen {false, 0}, Reopen {true, 1}}) {
         SCOPED_TRACE(r.toCarbide);
         if (r.toCarbide)
-            click(form2->Command2);
+            click(lesson->leftToggleButton);
         dialogs.answer(platform::MsgBox::Yes);
-        click(form2->Command8);
+        click(lesson->previousMenuButton);
         before = sound.beeps;
         click(subMenu->button(1));
-        ASSERT_EQ(stage->front(), form2);
+        ASSERT_EQ(stage->front(), lesson);
         EXPECT_EQ(sound.beeps - before, r.beeps);
     }
 }
@@ -268,9 +268,9 @@ TEST_F(TurningChapterTest, TheBoxesCannotBeTypedInto)
 {
     openChapter();
     for (int n = 1; n <= 6; ++n)
-        EXPECT_TRUE(form2->text(n)->locked());
-    testing_support::type(form2->Text1, QStringLiteral("hardmetaal"));
-    EXPECT_EQ(form2->Text1->text(), QStringLiteral("Snelstaal"));
+        EXPECT_TRUE(lesson->panelBox(n)->locked());
+    testing_support::type(lesson->leftMaterialBox, QStringLiteral("hardmetaal"));
+    EXPECT_EQ(lesson->leftMaterialBox->text(), QStringLiteral("Snelstaal"));
     EXPECT_EQ(beeps(), 0);
 }
 
@@ -279,13 +279,13 @@ TEST_F(TurningChapterTest, PanelButtonsPressedDuringAWipeAreDropped)
     openChapter();
     forwardTo(1);
     QTimer::singleShot(0, [&] {
-        form2->Command2->onClick();
-        form2->Command1->onClick();
+        lesson->leftToggleButton->onClick();
+        lesson->leftDemoButton->onClick();
     });
-    click(form2->Command9);
-    EXPECT_EQ(form2->currentPage(), 2);
-    EXPECT_EQ(*form2->toolPanelMaterial(1, 1), 1);
-    EXPECT_FALSE(form5->shown());
+    click(lesson->nextButton);
+    EXPECT_EQ(lesson->currentPage(), 2);
+    EXPECT_EQ(*lesson->toolPanelMaterial(1, 1), 1);
+    EXPECT_FALSE(machining->shown());
     EXPECT_EQ(beeps(), 0);
 }
 

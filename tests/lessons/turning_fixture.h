@@ -30,17 +30,17 @@ protected:
         mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
         subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
         login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
-        form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
-        form5 = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
-        form6 = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
-        form2->canvas().setDrawLog(&drawn);
+        lesson = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
+        machining = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
+        quiz = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
+        lesson->canvas().setDrawLog(&drawn);
         // The demonstrations' animations run without pauses.
-        form5->setPace(-1);
+        machining->setPace(-1);
     }
     void TearDown() override
     {
         testing_support::settle();
-        form2->canvas().setDrawLog(nullptr);
+        lesson->canvas().setDrawLog(nullptr);
         MenuScreensTest::TearDown();
         viewer::ChapterRegistry::instance().clear();
     }
@@ -50,19 +50,19 @@ protected:
     {
         openSubMenu(subject);
         click(subMenu->button(1));
-        ASSERT_EQ(stage->front(), form2);
+        ASSERT_EQ(stage->front(), lesson);
         beepsAtStart = sound.beeps;
         drawn.clear();
     }
     void forwardTo(int page)
     {
-        while (form2->currentPage() < page)
-            click(form2->Command9);
+        while (lesson->currentPage() < page)
+            click(lesson->nextButton);
     }
     void backTo(int page)
     {
-        while (form2->currentPage() > page)
-            click(form2->Command10);
+        while (lesson->currentPage() > page)
+            click(lesson->backButton);
     }
     int beeps() const { return sound.beeps - beepsAtStart; }
     QImage picture(QStringView name) { return folder.load(name.toString()); }
@@ -77,14 +77,14 @@ protected:
     }
 
     platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
-    viewer::LessonScreen* form2 = nullptr;
+    viewer::LessonScreen* lesson = nullptr;
     const std::array<QString, 26>& pageLines() const
     {
         return static_cast<lessons::TurningTools*>(viewer::ChapterRegistry::instance().find(u"LessonTurningTools"))
             ->pageLines();
     }
-    machining::MachiningScreen* form5 = nullptr;
-    quiz::QuizScreen* form6 = nullptr;
+    machining::MachiningScreen* machining = nullptr;
+    quiz::QuizScreen* quiz = nullptr;
     std::vector<ui::DrawRecord> drawn;
     int beepsAtStart = 0;
 };

@@ -72,7 +72,7 @@ std::vector<PageCase> pageCases()
 class TurningWalk : public TurningChapterTest {
 protected:
     // The page just drawn: its texts in order, the heading and the key
-    // words as the case says, every line inside the band, Timer1 on for
+    // words as the case says, every line inside the band, blinkTimer on for
     // the pages of one tool.
     void checkPage(const PageCase& c)
     {
@@ -105,7 +105,7 @@ protected:
             EXPECT_GE(t.y1, 5100);
         }
         EXPECT_EQ(red, c.red);
-        EXPECT_EQ(form2->Timer1->enabled(), c.page >= 2 && c.page <= 4);
+        EXPECT_EQ(lesson->blinkTimer->enabled(), c.page >= 2 && c.page <= 4);
     }
     Measure measure;
 };
@@ -118,34 +118,34 @@ TEST_F(TurningWalk, EveryPageForwardAndBackThenTheQuiz)
     backTo(0);
     for (int page = 1; page <= 9; ++page) {
         drawn.clear();
-        click(form2->Command9);
+        click(lesson->nextButton);
         checkPage(cases[page]);
         EXPECT_EQ(records(ui::DrawRecord::Wipe).size(), 1u);
     }
     // "Terug" stays usable on the summary and leads back page by page.
-    EXPECT_TRUE(form2->Command10->enabled());
+    EXPECT_TRUE(lesson->backButton->enabled());
     for (int page = 8; page >= 0; --page) {
         drawn.clear();
-        click(form2->Command10);
+        click(lesson->backButton);
         checkPage(cases[page]);
         const auto wipes = records(ui::DrawRecord::Wipe);
         ASSERT_EQ(wipes.size(), 1u);
         EXPECT_EQ(wipes[0].text, QStringLiteral("Terug01"));
     }
     forwardTo(9);
-    click(form2->Command9);
-    EXPECT_FALSE(form2->shown());
+    click(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
     for (int n = 1; n <= 6; ++n) {
-        EXPECT_FALSE(form2->text(n)->visible());
-        EXPECT_FALSE(form2->command(n)->visible());
+        EXPECT_FALSE(lesson->panelBox(n)->visible());
+        EXPECT_FALSE(lesson->button(n)->visible());
     }
     for (int n = 1; n <= 3; ++n)
-        EXPECT_FALSE(form2->picture(n)->visible());
-    EXPECT_TRUE(form2->Command10->enabled());
-    EXPECT_EQ(stage->front(), form6);
-    EXPECT_EQ(form6->quizTopic(), 1);
-    EXPECT_EQ(form6->questionNumber(), 1);
-    EXPECT_FALSE(form2->Timer1->enabled());
+        EXPECT_FALSE(lesson->picture(n)->visible());
+    EXPECT_TRUE(lesson->backButton->enabled());
+    EXPECT_EQ(stage->front(), quiz);
+    EXPECT_EQ(quiz->quizTopic(), 1);
+    EXPECT_EQ(quiz->questionNumber(), 1);
+    EXPECT_FALSE(lesson->blinkTimer->enabled());
 }
 
 TEST_F(TurningWalk, TheCrowdedPagesCloseTheirGapsAndPageSixHasNoneAfterItsHeading)
@@ -163,7 +163,7 @@ TEST_F(TurningWalk, TheCrowdedPagesCloseTheirGapsAndPageSixHasNoneAfterItsHeadin
         backTo(g.page - 1);
         forwardTo(g.page - 1);
         drawn.clear();
-        click(form2->Command9);
+        click(lesson->nextButton);
         const auto texts = records(ui::DrawRecord::Text);
         ASSERT_GE(texts.size(), 2u);
         EXPECT_DOUBLE_EQ(texts[1].y1, g.firstLineY);
@@ -185,45 +185,45 @@ TEST_F(TurningChapterTest, ThePageFiveAndSixSwitchesFromEveryStart)
         forwardTo(4);
         const int wanted[] = {st.s1, st.s2, st.s3};
         for (int panel = 1; panel <= 3; ++panel)
-            if (*form2->toolPanelMaterial(1, panel) != wanted[panel - 1])
-                click(form2->command(2 * panel));
+            if (*lesson->toolPanelMaterial(1, panel) != wanted[panel - 1])
+                click(lesson->toggleButton(panel));
         double tops[4] = {};
         for (int panel = 1; panel <= 3; ++panel)
-            tops[panel] = form2->picture(panel)->top();
+            tops[panel] = lesson->picture(panel)->top();
         const int before = sound.beeps;
-        click(form2->Command9);
+        click(lesson->nextButton);
         for (int panel = 1; panel <= 3; ++panel) {
             SCOPED_TRACE(panel);
-            ui::PictureBox* p = form2->picture(panel);
-            EXPECT_EQ(*form2->toolPanelMaterial(1, panel), 1);
+            ui::PictureBox* p = lesson->picture(panel);
+            EXPECT_EQ(*lesson->toolPanelMaterial(1, panel), 1);
             EXPECT_EQ(p->picture(), picture(hss[panel - 1]));
-            EXPECT_EQ(form2->text(panel)->text(), QStringLiteral("Snelstaal"));
+            EXPECT_EQ(lesson->materialBox(panel)->text(), QStringLiteral("Snelstaal"));
             if (wanted[panel - 1] == 2) {
                 EXPECT_DOUBLE_EQ(p->top() + p->height(), 4400);
                 EXPECT_DOUBLE_EQ(p->left() + p->width() / 2, lessons::panelCentreX(panel));
-                EXPECT_EQ(form2->command(2 * panel)->caption(), QStringLiteral("toon Hardmet."));
+                EXPECT_EQ(lesson->toggleButton(panel)->caption(), QStringLiteral("toon Hardmet."));
             } else {
                 EXPECT_EQ(p->top(), tops[panel]); // left where it was
             }
         }
         EXPECT_EQ(sound.beeps - before, st.s1 == 2 ? 1 : 0);
         const int beforeSix = sound.beeps;
-        click(form2->Command9);
+        click(lesson->nextButton);
         for (int panel = 1; panel <= 3; ++panel) {
-            ui::PictureBox* p = form2->picture(panel);
-            EXPECT_EQ(*form2->toolPanelMaterial(1, panel), 2);
+            ui::PictureBox* p = lesson->picture(panel);
+            EXPECT_EQ(*lesson->toolPanelMaterial(1, panel), 2);
             EXPECT_EQ(p->picture(), picture(carbide[panel - 1]));
             EXPECT_DOUBLE_EQ(p->top() + p->height(), 4400);
-            EXPECT_EQ(form2->command(2 * panel)->caption(), QStringLiteral("toon Snelst."));
+            EXPECT_EQ(lesson->toggleButton(panel)->caption(), QStringLiteral("toon Snelst."));
         }
         EXPECT_EQ(sound.beeps - beforeSix, 1);
     }
     // A repaint of page 5 takes back what the pupil switched there.
     backTo(5);
-    click(form2->Command4);
-    EXPECT_EQ(*form2->toolPanelMaterial(1, 2), 2);
-    form2->RedrawLessonPage();
-    EXPECT_EQ(*form2->toolPanelMaterial(1, 2), 1);
+    click(lesson->middleToggleButton);
+    EXPECT_EQ(*lesson->toolPanelMaterial(1, 2), 2);
+    lesson->RedrawLessonPage();
+    EXPECT_EQ(*lesson->toolPanelMaterial(1, 2), 1);
 }
 
 TEST_F(TurningChapterTest, TheClipboardGetsTheFirstPageOnceWhenTheChapterOpens)
@@ -241,13 +241,13 @@ TEST_F(TurningChapterTest, TheClipboardGetsTheFirstPageOnceWhenTheChapterOpens)
                        "een hardmetalen beitel zien.\n"));
     clipboard.text = QStringLiteral("x");
     forwardTo(3);
-    form2->RedrawLessonPage();
+    lesson->RedrawLessonPage();
     backTo(0);
-    form2->RedrawLessonPage();
+    lesson->RedrawLessonPage();
     EXPECT_EQ(clipboard.text, QStringLiteral("x"));
     // Opened again from the sub-menu: written again.
     dialogs.answer(platform::MsgBox::Yes);
-    click(form2->Command8);
+    click(lesson->previousMenuButton);
     click(subMenu->button(1));
     EXPECT_TRUE(clipboard.text.startsWith(QStringLiteral("Hierboven")));
 }
@@ -256,11 +256,11 @@ TEST_F(TurningChapterTest, PageOneEmptiesTheFirstKeptPieceAndPageZeroFillsItAgai
 {
     openChapter();
     EXPECT_EQ(pageLines()[1], QStringLiteral("Hierboven zijn de drie meestgebruikte draaibeitels getekend."));
-    click(form2->Command9);
+    click(lesson->nextButton);
     EXPECT_TRUE(pageLines()[1].isEmpty());
     EXPECT_EQ(pageLines()[9], QStringLiteral("een hardmetalen beitel zien."));
     drawn.clear();
-    click(form2->Command10);
+    click(lesson->backButton);
     EXPECT_FALSE(pageLines()[1].isEmpty());
     const auto texts = records(ui::DrawRecord::Text);
     ASSERT_EQ(texts.size(), 9u);

@@ -106,20 +106,20 @@ TEST_F(DemonstrationFromChapterTest, BewerkAfterAToggleOpensADrawnDemonstration)
     for (const Case& k : {Case {1, "Hardmetalen"}, Case {2, "Verspaande deel"}}) {
         SCOPED_TRACE(k.subject);
         openChapter(k.subject);
-        click(form2->Command2); // the first panel's toggle
+        click(lesson->leftToggleButton); // the first panel's toggle
         std::vector<ui::DrawRecord> shown;
-        form5->canvas().setDrawLog(&shown);
-        click(form2->Command1); // its "Bewerk"
-        form5->canvas().setDrawLog(nullptr);
-        ASSERT_EQ(stage->front(), form5);
+        machining->canvas().setDrawLog(&shown);
+        click(lesson->leftDemoButton); // its "Bewerk"
+        machining->canvas().setDrawLog(nullptr);
+        ASSERT_EQ(stage->front(), machining);
         const auto first = std::find_if(
             shown.begin(), shown.end(), [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text; });
         ASSERT_NE(first, shown.end());
         EXPECT_EQ(first->text, QString::fromUtf8(k.firstText));
-        click(form5->previousMenuButton);
-        ASSERT_EQ(stage->front(), form2);
+        click(machining->previousMenuButton);
+        ASSERT_EQ(stage->front(), lesson);
         dialogs.answer(platform::MsgBox::Yes);
-        click(form2->Command8);
+        click(lesson->previousMenuButton);
         click(subMenu->mainMenuButton);
     }
 }

@@ -170,20 +170,20 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
     openSubMenu(1);
     // As the preparation leaves the screen, before the chapter draws its first page.
     ASSERT_TRUE(menus::openLesson(1, 1, *stage));
-    EXPECT_EQ(lesson->Picture1->left(), 1300);
-    EXPECT_EQ(lesson->Picture1->top(), 2325);
-    EXPECT_EQ(lesson->Picture3->left(), 7300);
-    EXPECT_EQ(lesson->Text5->text(), u"Vlakbeitel"_s);
-    EXPECT_EQ(lesson->Text2->text(), u"Snelstaal"_s);
-    EXPECT_EQ(lesson->Command4->caption(), u"toon Hardmet."_s);
+    EXPECT_EQ(lesson->firstPicture->left(), 1300);
+    EXPECT_EQ(lesson->firstPicture->top(), 2325);
+    EXPECT_EQ(lesson->thirdPicture->left(), 7300);
+    EXPECT_EQ(lesson->middleNameBox->text(), u"Vlakbeitel"_s);
+    EXPECT_EQ(lesson->middleMaterialBox->text(), u"Snelstaal"_s);
+    EXPECT_EQ(lesson->middleToggleButton->caption(), u"toon Hardmet."_s);
     EXPECT_EQ(*lesson->toolPanelMaterial(1, 2), 1);
     EXPECT_EQ(state::session().lesson, 1);
     EXPECT_EQ(lesson->currentPage(), 0);
-    EXPECT_EQ(lesson->Text4->foreColor(), colour(Palette::lightRed));
-    EXPECT_EQ(lesson->Text1->foreColor(), colour(Palette::lightBlue));
-    EXPECT_EQ(lesson->Text1->fontSize(), 20);
+    EXPECT_EQ(lesson->leftNameBox->foreColor(), colour(Palette::lightRed));
+    EXPECT_EQ(lesson->leftMaterialBox->foreColor(), colour(Palette::lightBlue));
+    EXPECT_EQ(lesson->leftMaterialBox->fontSize(), 20);
     for (int n = 1; n <= 10; ++n)
-        EXPECT_TRUE(lesson->command(n)->visible()) << n;
+        EXPECT_TRUE(lesson->button(n)->visible()) << n;
     EXPECT_EQ(machining->demoButton->caption(), u"Bewerk"_s);
     EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::white));
 }
@@ -194,8 +194,8 @@ TEST_F(LessonButtonsTest, MillingLeavesTheDemoCaptionAndPanelThreeNamesTheShellE
     openSubMenu(2);
     click(subMenu->button(1));
     EXPECT_EQ(machining->demoButton->caption(), u"Tegenlopend"_s);
-    EXPECT_EQ(lesson->Command6->caption(), u"toon Mantkop."_s);
-    EXPECT_TRUE(lesson->Text3->text().isEmpty());
+    EXPECT_EQ(lesson->rightToggleButton->caption(), u"toon Mantkop."_s);
+    EXPECT_TRUE(lesson->rightMaterialBox->text().isEmpty());
     EXPECT_EQ(state::session().lesson, 3);
 }
 
@@ -205,30 +205,30 @@ TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextC
     pics.sizes.insert(u"vingfrsn.bmp"_s, QSize(40, 40));
     openSubMenu(3);
     click(subMenu->button(1));
-    EXPECT_TRUE(lesson->Picture2->visible());
-    EXPECT_EQ(lesson->Picture2->left(), 7000 - 300);
+    EXPECT_TRUE(lesson->secondPicture->visible());
+    EXPECT_EQ(lesson->secondPicture->left(), 7000 - 300);
     dialogs.answer(platform::MsgBox::Yes);
-    click(lesson->Command8);
+    click(lesson->previousMenuButton);
     click(subMenu->button(3));
     EXPECT_EQ(state::session().lesson, 2);
-    EXPECT_FALSE(lesson->Picture2->visible());
-    EXPECT_FALSE(lesson->Picture2->picture().isNull());
-    EXPECT_FALSE(lesson->Text1->visible());
-    EXPECT_FALSE(lesson->Command1->visible());
+    EXPECT_FALSE(lesson->secondPicture->visible());
+    EXPECT_FALSE(lesson->secondPicture->picture().isNull());
+    EXPECT_FALSE(lesson->leftMaterialBox->visible());
+    EXPECT_FALSE(lesson->leftDemoButton->visible());
     dialogs.answer(platform::MsgBox::Yes);
-    click(lesson->Command8);
+    click(lesson->previousMenuButton);
     click(subMenu->mainMenuButton);
 
     openSubMenu(2);
     click(subMenu->button(1));
     dialogs.answer(platform::MsgBox::Yes);
-    click(lesson->Command8);
+    click(lesson->previousMenuButton);
     click(subMenu->mainMenuButton);
     openSubMenu(4);
     click(subMenu->button(2));
     EXPECT_EQ(state::session().lesson, 2);
-    EXPECT_FALSE(lesson->Picture1->visible());
-    EXPECT_FALSE(lesson->Picture1->picture().isNull());
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_FALSE(lesson->firstPicture->picture().isNull());
     EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
 }
 
@@ -237,21 +237,21 @@ TEST_F(LessonButtonsTest, FitTablesShowTheViewersControlsOnGrey)
     openSubMenu(5);
     click(subMenu->button(9));
     EXPECT_EQ(state::session().lesson, viewer::kIsoTableViewerLesson);
-    EXPECT_FALSE(lesson->Command9->visible());
-    EXPECT_FALSE(lesson->Command10->visible());
-    EXPECT_TRUE(lesson->Command11->visible());
-    EXPECT_TRUE(lesson->Command12->visible());
-    EXPECT_TRUE(lesson->HScroll1->visible());
-    EXPECT_TRUE(lesson->VScroll1->visible());
+    EXPECT_FALSE(lesson->nextButton->visible());
+    EXPECT_FALSE(lesson->backButton->visible());
+    EXPECT_TRUE(lesson->shaftsButton->visible());
+    EXPECT_TRUE(lesson->holesButton->visible());
+    EXPECT_TRUE(lesson->columnBar->visible());
+    EXPECT_TRUE(lesson->rowBar->visible());
 }
 
 TEST_F(LessonButtonsTest, TheMainMenusSetUpWhitensTheToolPanels)
 {
     for (int n = 1; n <= 6; ++n)
-        lesson->text(n)->setBackColor(colour(Palette::lightGrey));
+        lesson->panelBox(n)->setBackColor(colour(Palette::lightGrey));
     openMainMenu();
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(lesson->text(n)->backColor(), colour(Palette::white)) << n;
+        EXPECT_EQ(lesson->panelBox(n)->backColor(), colour(Palette::white)) << n;
 }
 
 } // namespace

@@ -120,10 +120,10 @@ protected:
                 return std::make_unique<testing_support::SubMenuStandIn>();
             return nullptr;
         });
-        form2 = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
-        form6 = static_cast<QuizStandIn*>(stage->screen(ui::ScreenId::Quiz));
-        form6->lessonScreen = form2;
-        form2->canvas().setDrawLog(&drawn);
+        lesson = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
+        quiz = static_cast<QuizStandIn*>(stage->screen(ui::ScreenId::Quiz));
+        quiz->lessonScreen = lesson;
+        lesson->canvas().setDrawLog(&drawn);
         ui::Dispatcher::instance().setLog(&events);
     }
     void TearDown() override
@@ -142,14 +142,14 @@ protected:
     }
     // The sub-menu in front, then the chapter opened on page 0 as its
     // lesson button does.
-    void open(int subject, int lesson)
+    void open(int subject, int lessonNumber)
     {
         state::session().subject = subject;
-        state::session().lesson = lesson;
-        form2->openAt(0);
+        state::session().lesson = lessonNumber;
+        lesson->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
-        form2->show();
+        lesson->show();
         testing_support::settle();
         forget();
     }
@@ -169,8 +169,8 @@ protected:
     // Steps page by page with "Verder" to `page`.
     void forwardTo(int page)
     {
-        while (form2->currentPage() < page)
-            click(form2->Command9);
+        while (lesson->currentPage() < page)
+            click(lesson->nextButton);
         forget();
     }
     std::vector<ui::DrawRecord> wipes() const
@@ -188,12 +188,12 @@ protected:
                 return true;
         return false;
     }
-    QColor pixelAt(double x, double y) const { return form2->canvas().pixel(ui::px(x), ui::px(y)); }
+    QColor pixelAt(double x, double y) const { return lesson->canvas().pixel(ui::px(x), ui::px(y)); }
 
     TestPictures pics;
     std::unique_ptr<ui::Stage> stage;
-    viewer::LessonScreen* form2 = nullptr;
-    QuizStandIn* form6 = nullptr;
+    viewer::LessonScreen* lesson = nullptr;
+    QuizStandIn* quiz = nullptr;
     std::vector<ChapterCall> calls;
     std::vector<viewer::Element> elements;
     std::vector<ui::DrawRecord> drawn;

@@ -4,8 +4,6 @@
 
 #include "viewer/chapter_table.h"
 
-#include "ui/later_notice.h"
-
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -38,13 +36,13 @@ TEST_F(LessonTest, OpeningDrawsPageZeroWithoutAWipe)
     state::session().lesson = 1;
     stage->screen(ui::ScreenId::SubMenu)->show();
     settle();
-    form2->show();
+    lesson->show();
     settle();
     EXPECT_TRUE(wipes().empty());
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), (ChapterCall {u"LessonDrilling"_s, 0, 0}));
     EXPECT_TRUE(printed(QStringLiteral("pagina")));
-    EXPECT_EQ(form2->previousPage(), 0);
+    EXPECT_EQ(lesson->previousPage(), 0);
 }
 
 TEST_F(LessonTest, StepsWipeByTheTableAndEndWithPreviousPageOnTheNewPage)
@@ -69,8 +67,8 @@ TEST_F(LessonTest, StepsWipeByTheTableAndEndWithPreviousPageOnTheNewPage)
         viewer::ChapterRegistry::instance().clear();
         play(c.procedure);
         open(c.subject, c.lesson);
-        form2->standOn(c.from);
-        click(c.forward ? form2->Command9 : form2->Command10);
+        lesson->standOn(c.from);
+        click(c.forward ? lesson->nextButton : lesson->backButton);
         const auto w = wipes();
         if (c.wipe.isEmpty()) {
             EXPECT_TRUE(w.empty());
@@ -79,8 +77,8 @@ TEST_F(LessonTest, StepsWipeByTheTableAndEndWithPreviousPageOnTheNewPage)
             EXPECT_EQ(w[0].text, c.wipe);
         }
         const int page = c.from + (c.forward ? 1 : -1);
-        EXPECT_EQ(form2->currentPage(), page);
-        EXPECT_EQ(form2->previousPage(), page);
+        EXPECT_EQ(lesson->currentPage(), page);
+        EXPECT_EQ(lesson->previousPage(), page);
     }
 }
 
@@ -89,13 +87,13 @@ TEST_F(LessonTest, MillingStepsOntoPageTenCallBothChaptersAndBackOnlyTheFirstWit
     play(u"LessonMillingOne");
     play(u"LessonMillingTwo");
     open(2, 3);
-    form2->standOn(9);
-    click(form2->Command9);
+    lesson->standOn(9);
+    click(lesson->nextButton);
     const std::vector<ChapterCall> forward {{u"LessonMillingOne"_s, 10, 9}, {u"LessonMillingTwo"_s, 10, 10}};
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(std::vector(calls.begin(), calls.begin() + 2), forward);
     forget();
-    click(form2->Command10);
+    click(lesson->backButton);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), (ChapterCall {u"LessonMillingOne"_s, 9, 10}));
     for (const auto& c : calls)
@@ -103,19 +101,19 @@ TEST_F(LessonTest, MillingStepsOntoPageTenCallBothChaptersAndBackOnlyTheFirstWit
     EXPECT_TRUE(wipes().empty());
 }
 
-TEST_F(LessonTest, TerugOnPageZeroSaysSoAndKeepsThePage)
+TEST_F(LessonTest, BackOnPageZeroSaysSoAndKeepsThePage)
 {
     play(u"LessonReaming");
     open(3, 2);
-    click(form2->Command10);
+    click(lesson->backButton);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, u"Dit is het begin van dit hoofdstuk"_s);
     EXPECT_EQ(dialogs.shown()[0].style, 0);
     EXPECT_TRUE(dialogs.shown()[0].title.isEmpty());
-    EXPECT_EQ(form2->currentPage(), 0);
+    EXPECT_EQ(lesson->currentPage(), 0);
     EXPECT_TRUE(calls.empty());
-    click(form2->Command9);
-    EXPECT_EQ(form2->currentPage(), 1);
+    click(lesson->nextButton);
+    EXPECT_EQ(lesson->currentPage(), 1);
 }
 
 TEST_F(LessonTest, AWipeTakesPointEightSecondsEndsWhiteAndDropsClicksMeanwhile)
@@ -124,18 +122,18 @@ TEST_F(LessonTest, AWipeTakesPointEightSecondsEndsWhiteAndDropsClicksMeanwhile)
     platform::services().clock = &hooked;
     play(u"LessonDrilling");
     open(3, 1);
-    form2->standOn(3);
+    lesson->standOn(3);
     // Two more clicks on "Verder" and one on "Vorige Menu" while the wipe runs.
     hooked.hook = [this] {
-        testing_support::click(form2->Command9);
-        testing_support::click(form2->Command9);
-        testing_support::click(form2->Command8);
+        testing_support::click(lesson->nextButton);
+        testing_support::click(lesson->nextButton);
+        testing_support::click(lesson->previousMenuButton);
     };
     const double start = hooked.now();
-    click(form2->Command9);
+    click(lesson->nextButton);
     EXPECT_NEAR(hooked.now() - start, 0.8, 0.05);
-    EXPECT_EQ(form2->currentPage(), 4);
-    EXPECT_TRUE(form2->shown());
+    EXPECT_EQ(lesson->currentPage(), 4);
+    EXPECT_TRUE(lesson->shown());
     EXPECT_TRUE(dialogs.shown().empty()); // no leave question was asked
     ASSERT_EQ(wipes().size(), 1u);
     // The text band is white where the page printed nothing.
@@ -148,13 +146,13 @@ TEST_F(LessonTest, ARepaintDrawsThePageAgainWithoutWipeOrPicture)
     play(u"LessonDrilling");
     open(3, 1);
     forwardTo(2);
-    form2->refresh();
+    lesson->refresh();
     settle();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (ChapterCall {u"LessonDrilling"_s, 2, 2}));
     EXPECT_TRUE(wipes().empty());
     EXPECT_TRUE(pics.loads.empty());
-    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
 }
 
 TEST_F(LessonTest, ThePaintAfterAPictureChangeDrawsNothing)
@@ -162,16 +160,16 @@ TEST_F(LessonTest, ThePaintAfterAPictureChangeDrawsNothing)
     play(u"LessonDrilling");
     open(3, 1);
     forwardTo(1);
-    click(form2->Command9); // page 2 shows its picture: the box's paint is swallowed
+    click(lesson->nextButton); // page 2 shows its picture: the box's paint is swallowed
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(pics.loads, std::vector<QString> {u"test.bmp"_s});
-    EXPECT_TRUE(form2->Picture1->visible());
-    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
+    EXPECT_TRUE(lesson->firstPicture->visible());
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
     // Centred on (4800, 1100): 1500 by 900 twips.
-    EXPECT_EQ(form2->Picture1->left(), 4050);
-    EXPECT_EQ(form2->Picture1->top(), 650);
+    EXPECT_EQ(lesson->firstPicture->left(), 4050);
+    EXPECT_EQ(lesson->firstPicture->top(), 650);
     // The next paint draws again.
-    form2->refresh();
+    lesson->refresh();
     settle();
     EXPECT_EQ(calls.size(), 2u);
 }
@@ -199,7 +197,7 @@ TEST_F(LessonTest, UncoveredTheScreenDrawsThePageAsAnArrivalAndAgainAsARepaint)
     };
     viewer::ChapterRegistry::instance().add(u"LessonDrilling", std::make_unique<Arrival>(calls));
     open(3, 1);
-    form2->standOn(2);
+    lesson->standOn(2);
     ui::Screen* cover = stage->screen(ui::ScreenId::Quiz);
     cover->show();
     settle();
@@ -207,7 +205,7 @@ TEST_F(LessonTest, UncoveredTheScreenDrawsThePageAsAnArrivalAndAgainAsARepaint)
     cover->hide();
     settle();
     EXPECT_EQ(calls, (std::vector<ChapterCall> {{u"LessonDrilling"_s, 2, 0}, {u"LessonDrilling"_s, 2, 2}}));
-    EXPECT_TRUE(form2->Picture1->visible());
+    EXPECT_TRUE(lesson->firstPicture->visible());
 }
 
 TEST_F(LessonTest, AMissingPictureLeavesTheBoxEmptyAtItsSize)
@@ -215,82 +213,82 @@ TEST_F(LessonTest, AMissingPictureLeavesTheBoxEmptyAtItsSize)
     pics.sizes.clear();
     play(u"LessonDrilling");
     open(3, 1);
-    const double width = form2->Picture1->width();
+    const double width = lesson->firstPicture->width();
     forwardTo(1);
-    click(form2->Command9);
-    EXPECT_TRUE(form2->Picture1->picture().isNull());
-    EXPECT_EQ(form2->Picture1->width(), width);
+    click(lesson->nextButton);
+    EXPECT_TRUE(lesson->firstPicture->picture().isNull());
+    EXPECT_EQ(lesson->firstPicture->width(), width);
     EXPECT_TRUE(printed(u"Derde pagina."_s));
 }
 
-TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesTerug)
+TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesBack)
 {
     play(u"LessonDrilling");
     open(3, 1);
-    form2->standOn(15);
-    click(form2->Command9);
+    lesson->standOn(15);
+    click(lesson->nextButton);
     EXPECT_TRUE(wipes().empty());
-    EXPECT_FALSE(form2->Command10->enabled());
-    EXPECT_FALSE(form2->Picture1->visible());
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::black));
+    EXPECT_FALSE(lesson->backButton->enabled());
+    EXPECT_FALSE(lesson->firstPicture->visible());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
     EXPECT_TRUE(printed(u"Soorten boren :  Centerboor Verzinkboor Penboor Trappenboor."_s));
     EXPECT_TRUE(printed(u"De belangrijkste onderwerpen staan hier nog eens op het scherm."_s));
     EXPECT_TRUE(printed(u"- Een punt."_s));
     EXPECT_EQ(pixelAt(8000, 7100), colour(Palette::darkGrey)); // the dark grey panel of the drilling chapter
-    EXPECT_EQ(form2->previousPage(), 16);
+    EXPECT_EQ(lesson->previousPage(), 16);
 }
 
 TEST_F(LessonTest, TheHandOverHidesTheScreenAndShowsTheQuizAlone)
 {
     play(u"LessonDrilling");
     open(3, 1);
-    form2->standOn(16);
-    form2->Command10->setEnabled(false);
-    ui::NoRepaintScope quiet(*form2);
+    lesson->standOn(16);
+    lesson->backButton->setEnabled(false);
+    ui::NoRepaintScope quiet(*lesson);
     forget();
-    click(form2->Command9);
-    EXPECT_FALSE(form2->shown());
-    EXPECT_TRUE(form2->Command10->enabled());
+    click(lesson->nextButton);
+    EXPECT_FALSE(lesson->shown());
+    EXPECT_TRUE(lesson->backButton->enabled());
     EXPECT_TRUE(stage->screen(ui::ScreenId::Quiz)->isFront());
-    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
-    EXPECT_EQ(form2->currentPage(), 17);
-    EXPECT_EQ(form2->previousPage(), 17);
+    EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
+    EXPECT_EQ(lesson->currentPage(), 17);
+    EXPECT_EQ(lesson->previousPage(), 17);
     const std::vector<ui::Dispatcher::LogEntry> quizOnly {
         {u"Form6"_s, ui::Dispatcher::Activate}, {u"Form6"_s, ui::Dispatcher::Paint}};
     EXPECT_EQ(events, quizOnly);
     // Asked once, for the chapter's topic, after the lesson screen was hidden.
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 5);
-    EXPECT_FALSE(form6->requests[0].lessonScreenShown);
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 5);
+    EXPECT_FALSE(quiz->requests[0].lessonScreenShown);
 }
 
 TEST_F(LessonTest, TheIsoChapterHandsOverToItsTopic)
 {
     play(u"LessonIsoFits");
     open(5, viewer::kIsoFitsLesson);
-    form2->standOn(38);
-    click(form2->Command9);
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 11);
+    lesson->standOn(38);
+    click(lesson->nextButton);
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 11);
 }
 
-TEST_F(LessonTest, TheTurningChapterHandsOverWithItsPanelsHiddenAndTerugUntouched)
+TEST_F(LessonTest, TheTurningChapterHandsOverWithItsPanelsHiddenAndBackUntouched)
 {
     play(u"LessonTurningTools");
     open(1, 1);
-    form2->standOn(9);
-    form2->Command10->setEnabled(false);
-    click(form2->Command9);
+    lesson->standOn(9);
+    lesson->backButton->setEnabled(false);
+    click(lesson->nextButton);
     EXPECT_EQ(wipes().size(), 1u);
     for (int n = 1; n <= 6; ++n) {
-        EXPECT_FALSE(form2->text(n)->visible()) << n;
-        EXPECT_FALSE(form2->command(n)->visible()) << n;
+        EXPECT_FALSE(lesson->panelBox(n)->visible()) << n;
+        EXPECT_FALSE(lesson->button(n)->visible()) << n;
     }
-    EXPECT_FALSE(form2->Picture3->visible());
-    EXPECT_FALSE(form2->Command10->enabled());
-    ASSERT_EQ(form6->requests.size(), 1u);
-    EXPECT_EQ(form6->requests[0].topic, 1);
-    EXPECT_TRUE(form6->isFront());
+    EXPECT_FALSE(lesson->thirdPicture->visible());
+    EXPECT_FALSE(lesson->backButton->enabled());
+    ASSERT_EQ(quiz->requests.size(), 1u);
+    EXPECT_EQ(quiz->requests[0].topic, 1);
+    EXPECT_TRUE(quiz->isFront());
 }
 
 TEST_F(LessonTest, TheIsoChapterFillsAndSweepsItsTableBoxOnArrivalOnly)
@@ -298,7 +296,7 @@ TEST_F(LessonTest, TheIsoChapterFillsAndSweepsItsTableBoxOnArrivalOnly)
     play(u"LessonIsoFits");
     open(5, viewer::kIsoFitsLesson);
     forwardTo(18);
-    click(form2->Command9); // onto 19: the box is filled white, no wipe
+    click(lesson->nextButton); // onto 19: the box is filled white, no wipe
     EXPECT_TRUE(wipes().empty());
     const auto fill = std::find_if(drawn.begin(), drawn.end(), [](const ui::DrawRecord& r) {
         return r.kind == ui::DrawRecord::BoxFilled && r.x1 == 5160 && r.y1 == 0 && r.x2 == 9600 && r.y2 == 5045;
@@ -306,19 +304,19 @@ TEST_F(LessonTest, TheIsoChapterFillsAndSweepsItsTableBoxOnArrivalOnly)
     ASSERT_NE(fill, drawn.end());
     EXPECT_EQ(fill->colour, colour(Palette::white));
     forget();
-    click(form2->Command9); // onto 20: the box is swept
+    click(lesson->nextButton); // onto 20: the box is swept
     ASSERT_EQ(wipes().size(), 1u);
     EXPECT_EQ(wipes()[0].text, u"IsoSweep"_s);
     EXPECT_EQ(wipes()[0].y1, 830);
     forget();
-    form2->refresh();
+    lesson->refresh();
     settle();
     EXPECT_TRUE(wipes().empty());
     EXPECT_EQ(pixelAt(7000, 3000), colour(Palette::white));
     forwardTo(20);
-    click(form2->Command10);
-    click(form2->Command10); // back onto 18 from the table pages: no wipe
-    EXPECT_EQ(form2->currentPage(), 18);
+    click(lesson->backButton);
+    click(lesson->backButton); // back onto 18 from the table pages: no wipe
+    EXPECT_EQ(lesson->currentPage(), 18);
     EXPECT_TRUE(wipes().empty());
 }
 
@@ -337,17 +335,17 @@ TEST_F(LessonTest, TheTapDrillTableIsTheScreensAndLeavesBlackInkForThePageText)
         u"LessonTappingDieCutting", std::make_unique<BluePage>(u"LessonTappingDieCutting"_s, calls, elements));
     open(4, 3);
     forwardTo(5);
-    form2->refresh();
+    lesson->refresh();
     settle();
     EXPECT_TRUE(elements.empty()); // no chapter draws a reference table
     EXPECT_TRUE(printed(u"Boormaat voor tappen"_s));
-    EXPECT_EQ(form2->canvas().foreColor(), colour(Palette::black));
-    EXPECT_EQ(form2->canvas().fontSize(), 12);
-    EXPECT_EQ(form2->canvas().currentX(), 100);
-    EXPECT_EQ(form2->canvas().currentY(), 5200);
+    EXPECT_EQ(lesson->canvas().foreColor(), colour(Palette::black));
+    EXPECT_EQ(lesson->canvas().fontSize(), 12);
+    EXPECT_EQ(lesson->canvas().currentX(), 100);
+    EXPECT_EQ(lesson->canvas().currentY(), 5200);
 }
 
-TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
+TEST_F(LessonTest, PreviousMenuAsksTheChaptersQuestionYesLeavesNoStays)
 {
     struct Case {
         int subject;
@@ -377,16 +375,16 @@ TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
             play(u"LessonMillingOne");
         open(c.subject, c.lesson);
         forwardTo(2);
-        form2->setPointing(true);
+        lesson->setPointing(true);
         auto* subMenu = static_cast<testing_support::SubMenuStandIn*>(stage->screen(ui::ScreenId::SubMenu));
         const int restarts = subMenu->helpRestarts;
-        form2->Command10->setEnabled(false);
-        form2->Command11->setVisible(true);
-        form2->Timer1->setEnabled(true);
+        lesson->backButton->setEnabled(false);
+        lesson->shaftsButton->setVisible(true);
+        lesson->blinkTimer->setEnabled(true);
 
         const int before = int(dialogs.shown().size());
         dialogs.answer(platform::MsgBox::No);
-        click(form2->Command8);
+        click(lesson->previousMenuButton);
         ASSERT_EQ(int(dialogs.shown().size()), before + 1);
         const auto& box = dialogs.shown().back();
         QStringList expected = c.lines;
@@ -395,22 +393,22 @@ TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
         EXPECT_EQ(box.text, expected.join(u"\r\n"_s));
         EXPECT_EQ(box.style, 308);
         EXPECT_EQ(box.title, c.title);
-        EXPECT_TRUE(form2->shown());
-        EXPECT_EQ(form2->currentPage(), 2);
+        EXPECT_TRUE(lesson->shown());
+        EXPECT_EQ(lesson->currentPage(), 2);
         EXPECT_EQ(subMenu->helpRestarts, restarts);
 
         dialogs.answer(platform::MsgBox::Yes);
-        click(form2->Command8);
-        EXPECT_FALSE(form2->shown());
+        click(lesson->previousMenuButton);
+        EXPECT_FALSE(lesson->shown());
         EXPECT_TRUE(stage->screen(ui::ScreenId::SubMenu)->isFront());
-        EXPECT_EQ(form2->currentPage(), 0);
-        EXPECT_FALSE(form2->pointing());
+        EXPECT_EQ(lesson->currentPage(), 0);
+        EXPECT_FALSE(lesson->pointing());
         EXPECT_EQ(subMenu->helpRestarts, restarts + 1);
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
-        EXPECT_TRUE(form2->Command9->enabled());
-        EXPECT_TRUE(form2->Command10->enabled());
-        EXPECT_FALSE(form2->Command11->visible());
-        EXPECT_FALSE(form2->Timer1->enabled());
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
+        EXPECT_TRUE(lesson->nextButton->enabled());
+        EXPECT_TRUE(lesson->backButton->enabled());
+        EXPECT_FALSE(lesson->shaftsButton->visible());
+        EXPECT_FALSE(lesson->blinkTimer->enabled());
         viewer::ChapterRegistry::instance().clear();
     }
 }
@@ -418,36 +416,23 @@ TEST_F(LessonTest, VorigeMenuAsksTheChaptersQuestionYesLeavesNoStays)
 TEST_F(LessonTest, TheTableViewerLeavesWithoutAQuestionAndStartsOnTheShaftTable)
 {
     play(u"LessonIsoFits");
-    form2->setUpFitTables();
-    EXPECT_EQ(form2->itemSelector, 0);
+    lesson->setUpFitTables();
+    EXPECT_EQ(lesson->itemSelector, 0);
     open(5, viewer::kIsoTableViewerLesson);
-    EXPECT_EQ(form2->itemSelector, 1);
-    form2->refresh();
+    EXPECT_EQ(lesson->itemSelector, 1);
+    lesson->refresh();
     settle();
     // The table is the screen's own; the worked example the ISO chapter's.
     EXPECT_EQ(elements, std::vector<viewer::Element> {viewer::Element::IsoLookupExample});
     EXPECT_TRUE(printed(u"ISO - passingstelsel  "_s));
-    click(form2->Command8);
+    click(lesson->previousMenuButton);
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_FALSE(form2->shown());
+    EXPECT_FALSE(lesson->shown());
     for (int n = 7; n <= 10; ++n)
-        EXPECT_TRUE(form2->command(n)->visible()) << n;
-    EXPECT_FALSE(form2->Command11->visible());
-    EXPECT_FALSE(form2->HScroll1->visible());
-    EXPECT_EQ(form2->canvas().backColor(), colour(Palette::white));
-}
-
-TEST_F(LessonTest, AChapterThisVersionDoesNotHoldShowsTheNoticeNotAnEmptyPage)
-{
-    open(4, 2);
-    form2->refresh();
-    settle();
-    EXPECT_TRUE(printed(ui::laterNotice()));
-    click(form2->Command9);
-    EXPECT_TRUE(printed(ui::laterNotice()));
-    dialogs.answer(platform::MsgBox::Yes);
-    click(form2->Command8);
-    EXPECT_FALSE(form2->shown());
+        EXPECT_TRUE(lesson->button(n)->visible()) << n;
+    EXPECT_FALSE(lesson->shaftsButton->visible());
+    EXPECT_FALSE(lesson->columnBar->visible());
+    EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::white));
 }
 
 TEST_F(LessonTest, ActivationOnALaterPageWipesAsFromPageZero)

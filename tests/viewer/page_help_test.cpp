@@ -64,31 +64,31 @@ class PageHelpTest : public LessonTest {
 protected:
     // The chapter of (subject, lesson) open on `page`, as reading to it
     // leaves the screen.
-    void openOn(int subject, int lesson, int page)
+    void openOn(int subject, int lessonNumber, int page)
     {
         viewer::ChapterRegistry::instance().clear();
         if (subject >= 1 && subject <= 5)
-            play(procedureOf(subject, lesson));
-        open(subject, lesson);
-        form2->standOn(page);
+            play(procedureOf(subject, lessonNumber));
+        open(subject, lessonNumber);
+        lesson->standOn(page);
         forget();
     }
-    void pressHelp() { click(form2->Command7); }
+    void pressHelp() { click(lesson->helpButton); }
     const std::vector<DialogRecord>& boxes() const { return dialogs.shown(); }
 
     Seen seen() const
     {
-        Seen v {state::session().subject, state::session().lesson, form2->currentPage(), form2->previousPage(),
-            form2->pointing(), ui::Dispatcher::instance().noRepaintMarked(form2), form2->itemSelector,
-            form2->drawnTableMark, *form2->toolPanelMaterial(2, 2), {}, {}, {}, form2->canvas().display()};
+        Seen v {state::session().subject, state::session().lesson, lesson->currentPage(), lesson->previousPage(),
+            lesson->pointing(), ui::Dispatcher::instance().noRepaintMarked(lesson), lesson->itemSelector,
+            lesson->drawnTableMark, *lesson->toolPanelMaterial(2, 2), {}, {}, {}, lesson->canvas().display()};
         for (int n = 1; n <= 5; ++n) {
-            const ui::PictureBox* p = form2->picture(n);
+            const ui::PictureBox* p = lesson->picture(n);
             v.boxes[n] = {p->visible(), QRectF(p->left(), p->top(), p->width(), p->height()), p->picture().cacheKey()};
         }
         for (int n = 1; n <= 6; ++n)
-            v.texts[n] = form2->text(n)->text();
+            v.texts[n] = lesson->panelBox(n)->text();
         for (int n = 1; n <= 12; ++n)
-            v.buttonsShown[n] = form2->command(n)->visible();
+            v.buttonsShown[n] = lesson->button(n)->visible();
         return v;
     }
     std::vector<ui::DrawRecord> filledBoxes() const
@@ -102,7 +102,7 @@ protected:
     // Some colour under the ISO table's place, so that an inverted box shows.
     void paintSomethingUnderTheTable()
     {
-        ui::Canvas& c = form2->canvas();
+        ui::Canvas& c = lesson->canvas();
         c.line(0, 0, 5100, 7615, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
         c.line(500, 2000, 3000, 5000, colour(Palette::lightRed), ui::BoxKind::BoxFilled);
         forget();
@@ -189,9 +189,9 @@ TEST_F(PageHelpTest, TheConditionsReadTheScreenAndThePupilAsTheyAreNow)
         SCOPED_TRACE(testing::Message() << c.subject << "/" << c.lesson << " page " << c.page << " panel " << c.material
                                         << " table " << c.selector << " result '" << c.result << "'");
         openOn(c.subject, c.lesson, c.page);
-        *form2->toolPanelMaterial(2, 2) = c.material;
+        *lesson->toolPanelMaterial(2, 2) = c.material;
         state::session().record.lessonResult[10] = QString::fromLatin1(c.result);
-        form2->itemSelector = c.selector;
+        lesson->itemSelector = c.selector;
         const size_t before = boxes().size();
         pressHelp();
         if (!c.title) {
@@ -254,10 +254,10 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
     pics.sizes.insert(u"tap1e.bmp"_s, QSize(40, 150));
     pics.sizes.insert(u"tap2e.bmp"_s, QSize(300, 60));
     openOn(4, 3, 16);
-    // Page 15 left a tap of its own in Picture2, hidden by page 16.
-    form2->Picture2->setPicture(viewer::loadPicture(u"tap2e.bmp"));
-    form2->Picture2->move(500, 2000);
-    form2->Picture2->setVisible(false);
+    // Page 15 left a tap of its own in secondPicture, hidden by page 16.
+    lesson->secondPicture->setPicture(viewer::loadPicture(u"tap2e.bmp"));
+    lesson->secondPicture->move(500, 2000);
+    lesson->secondPicture->setVisible(false);
     settle();
     forget();
 
@@ -265,7 +265,7 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
         SCOPED_TRACE(press);
         std::optional<Seen::Box> whileOpen;
         watching.whileOpen = [&] {
-            const ui::PictureBox* p = form2->Picture2;
+            const ui::PictureBox* p = lesson->secondPicture;
             whileOpen = Seen::Box {
                 p->visible(), QRectF(p->left(), p->top(), p->width(), p->height()), p->picture().cacheKey()};
         };
@@ -277,7 +277,7 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
             EXPECT_FALSE(whileOpen->visible);
             EXPECT_EQ(whileOpen->geometry.topLeft(), QPointF(500, 2000));
         }
-        const ui::PictureBox* p = form2->Picture2;
+        const ui::PictureBox* p = lesson->secondPicture;
         EXPECT_TRUE(p->visible());
         EXPECT_EQ(p->picture().size(), QSize(40, 150));
         EXPECT_DOUBLE_EQ(p->width(), 40 * 15.0);
@@ -286,8 +286,8 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
         // The page is not drawn again behind the box or after it.
         EXPECT_TRUE(calls.empty());
         EXPECT_TRUE(drawn.empty());
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
-        EXPECT_EQ(form2->currentPage(), 16);
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
+        EXPECT_EQ(lesson->currentPage(), 16);
         EXPECT_EQ(pics.loads, std::vector<QString> {u"tap1e.bmp"_s});
         forget();
     }
@@ -296,9 +296,9 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
 TEST_F(PageHelpTest, AMissingHandTapLeavesTheBoxEmptyAtItsSize)
 {
     openOn(4, 3, 16);
-    form2->Picture2->move(500, 2000, 900, 600);
+    lesson->secondPicture->move(500, 2000, 900, 600);
     pressHelp();
-    const ui::PictureBox* p = form2->Picture2;
+    const ui::PictureBox* p = lesson->secondPicture;
     EXPECT_TRUE(p->visible());
     EXPECT_TRUE(p->picture().isNull());
     EXPECT_DOUBLE_EQ(p->width(), 900);
@@ -322,23 +322,23 @@ TEST_F(PageHelpTest, IsoPageThirtyFourSwitchesTheLookUpMarkAndTheSecondPressRest
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selector);
         openOn(5, 13, 34);
-        form2->itemSelector = c.selector;
-        form2->drawnTableMark = 0;
+        lesson->itemSelector = c.selector;
+        lesson->drawnTableMark = 0;
         paintSomethingUnderTheTable();
-        const QImage table = form2->canvas().display();
+        const QImage table = lesson->canvas().display();
 
         // The screen is busy while the mark is drawn.
         std::vector<bool> busyWhileDrawing;
-        auto blit = form2->canvas().onDisplayChanged;
-        form2->canvas().onDisplayChanged = [&](const QRect& r) {
-            busyWhileDrawing.push_back(form2->busy());
+        auto blit = lesson->canvas().onDisplayChanged;
+        lesson->canvas().onDisplayChanged = [&](const QRect& r) {
+            busyWhileDrawing.push_back(lesson->busy());
             if (blit)
                 blit(r);
         };
 
         pressHelp();
         EXPECT_TRUE(dialogs.shown().empty());
-        EXPECT_EQ(form2->drawnTableMark, 1);
+        EXPECT_EQ(lesson->drawnTableMark, 1);
         const auto filled = filledBoxes();
         ASSERT_EQ(filled.size(), c.boxes.size());
         for (size_t i = 0; i < filled.size(); ++i) {
@@ -346,63 +346,63 @@ TEST_F(PageHelpTest, IsoPageThirtyFourSwitchesTheLookUpMarkAndTheSecondPressRest
             EXPECT_EQ(filled[i].mode, ui::Canvas::XorPen);
             EXPECT_EQ(filled[i].colour, colour(Palette::white));
         }
-        EXPECT_EQ(form2->canvas().drawMode(), ui::Canvas::CopyPen);
+        EXPECT_EQ(lesson->canvas().drawMode(), ui::Canvas::CopyPen);
         // Inside the row box, outside the column box, the table is inverted.
         EXPECT_NE(pixelAt(4000, 3600), table.pixelColor(ui::px(4000), ui::px(3600)));
         EXPECT_EQ(pixelAt(4000, 3000), table.pixelColor(ui::px(4000), ui::px(3000)));
         ASSERT_FALSE(busyWhileDrawing.empty());
         EXPECT_EQ(std::count(busyWhileDrawing.begin(), busyWhileDrawing.end(), false), 0);
-        EXPECT_FALSE(form2->busy());
+        EXPECT_FALSE(lesson->busy());
 
         pressHelp();
-        EXPECT_EQ(form2->drawnTableMark, 0);
-        EXPECT_EQ(form2->canvas().display(), table);
+        EXPECT_EQ(lesson->drawnTableMark, 0);
+        EXPECT_EQ(lesson->canvas().display(), table);
         EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_TRUE(calls.empty());
         EXPECT_TRUE(events.empty());
-        form2->canvas().onDisplayChanged = blit;
+        lesson->canvas().onDisplayChanged = blit;
     }
 }
 
 TEST_F(PageHelpTest, IsoPageThirtySixMarksP6OnTheShaftTableAndAsksForItOnTheHoleTable)
 {
     openOn(5, 13, 36);
-    form2->itemSelector = 2;
+    lesson->itemSelector = 2;
     paintSomethingUnderTheTable();
-    const QImage table = form2->canvas().display();
+    const QImage table = lesson->canvas().display();
     pressHelp();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.startsWith(u"Nu staat de tabel voor GATEN op het scherm."_s));
     EXPECT_TRUE(drawn.empty());
-    EXPECT_EQ(form2->canvas().display(), table);
-    EXPECT_EQ(form2->drawnTableMark, 0);
+    EXPECT_EQ(lesson->canvas().display(), table);
+    EXPECT_EQ(lesson->drawnTableMark, 0);
 
-    form2->itemSelector = 1;
+    lesson->itemSelector = 1;
     pressHelp();
     EXPECT_EQ(dialogs.shown().size(), 1u);
     const auto filled = filledBoxes();
     ASSERT_EQ(filled.size(), 2u);
     EXPECT_EQ(filled[1].x1, 4085);
     EXPECT_EQ(filled[1].x2, 4575);
-    EXPECT_EQ(form2->drawnTableMark, 1);
+    EXPECT_EQ(lesson->drawnTableMark, 1);
     pressHelp();
-    EXPECT_EQ(form2->drawnTableMark, 0);
-    EXPECT_EQ(form2->canvas().display(), table);
+    EXPECT_EQ(lesson->drawnTableMark, 0);
+    EXPECT_EQ(lesson->canvas().display(), table);
 }
 
 TEST_F(PageHelpTest, HelpOnEveryPageLeavesThePageAsItWasAndRaisesNoPaint)
 {
     int presses = 0;
     for (const viewer::HelpTable& table : viewer::helpTables()) {
-        const int lesson = table.lesson == viewer::kAnyLesson ? (table.subject == 2 ? 3 : 1) : table.lesson;
+        const int lessonNumber = table.lesson == viewer::kAnyLesson ? (table.subject == 2 ? 3 : 1) : table.lesson;
         for (const viewer::HelpRow& row : table.rows) {
             const int page = row.firstPage == viewer::kFirstPageAny ? 5 : row.firstPage;
             for (int selector : {0, 1, 2}) {
-                SCOPED_TRACE(
-                    testing::Message() << table.subject << "/" << lesson << " page " << page << " table " << selector);
-                openOn(table.subject, lesson, page);
-                form2->itemSelector = selector;
-                const viewer::HelpEffect effect = viewer::pageHelp(table.subject, lesson, page, {0, selector, {}})
+                SCOPED_TRACE(testing::Message()
+                    << table.subject << "/" << lessonNumber << " page " << page << " table " << selector);
+                openOn(table.subject, lessonNumber, page);
+                lesson->itemSelector = selector;
+                const viewer::HelpEffect effect = viewer::pageHelp(table.subject, lessonNumber, page, {0, selector, {}})
                                                       .value_or(viewer::PageHelp {})
                                                       .effect;
                 const Seen before = seen();
@@ -424,7 +424,7 @@ TEST_F(PageHelpTest, HelpOnEveryPageLeavesThePageAsItWasAndRaisesNoPaint)
                     after.boxes[2] = before.boxes[2];
                     EXPECT_EQ(after, before);
                 }
-                form2->hidePicture(2);
+                lesson->hidePicture(2);
                 settle();
             }
         }
@@ -437,19 +437,19 @@ TEST_F(PageHelpTest, TheMarkOfAPageLeftIsRemovedOnlyWhileItIsOnTheTable)
     for (int page : {34, 36}) {
         SCOPED_TRACE(page);
         openOn(5, 13, page);
-        form2->itemSelector = 1;
+        lesson->itemSelector = 1;
         paintSomethingUnderTheTable();
-        const QImage table = form2->canvas().display();
+        const QImage table = lesson->canvas().display();
         pressHelp();
-        ASSERT_EQ(form2->drawnTableMark, 1);
-        form2->removeLookupMark(page);
-        EXPECT_EQ(form2->drawnTableMark, 0);
-        EXPECT_EQ(form2->canvas().display(), table);
+        ASSERT_EQ(lesson->drawnTableMark, 1);
+        lesson->removeLookupMark(page);
+        EXPECT_EQ(lesson->drawnTableMark, 0);
+        EXPECT_EQ(lesson->canvas().display(), table);
         // No mark on the table: nothing is drawn.
         forget();
-        form2->removeLookupMark(page);
+        lesson->removeLookupMark(page);
         EXPECT_TRUE(drawn.empty());
-        EXPECT_EQ(form2->canvas().display(), table);
+        EXPECT_EQ(lesson->canvas().display(), table);
     }
 }
 
@@ -468,9 +468,9 @@ TEST_F(PageHelpTest, HelpPressedDuringAPageStepIsDropped)
     } clock;
     platform::services().clock = &clock;
     openOn(3, 1, 3);
-    clock.press = [this] { testing_support::click(form2->Command7); };
-    click(form2->Command9);
-    EXPECT_EQ(form2->currentPage(), 4);
+    clock.press = [this] { testing_support::click(lesson->helpButton); };
+    click(lesson->nextButton);
+    EXPECT_EQ(lesson->currentPage(), 4);
     EXPECT_EQ(wipes().size(), 1u);
     EXPECT_TRUE(dialogs.shown().empty());
     // After the step the button works again.
@@ -486,12 +486,12 @@ TEST_F(PageHelpTest, ANewPupilReadsTheTableViewersHelpInARealBoxAndTheTableStays
     stage->screen(ui::ScreenId::SubMenu)->show();
     settle();
     menus::openLesson(5, 9, *stage);
-    form2->show();
+    lesson->show();
     settle();
     ASSERT_EQ(state::session().lesson, 15);
-    ASSERT_TRUE(form2->Command7->visible());
+    ASSERT_TRUE(lesson->helpButton->visible());
     forget();
-    const QImage table = form2->canvas().display();
+    const QImage table = lesson->canvas().display();
 
     ui::Dialogs real;
     real.setStage(stage.get());
@@ -513,10 +513,10 @@ TEST_F(PageHelpTest, ANewPupilReadsTheTableViewersHelpInARealBoxAndTheTableStays
     EXPECT_EQ(title.toStdString(), "Overgangs passing.");
     EXPECT_EQ(firstLine.toStdString(), "De hier getekende tabel is natuurlijk zeer");
     EXPECT_EQ(buttons.join(u'|').toStdString(), "OK");
-    EXPECT_EQ(form2->canvas().display(), table);
+    EXPECT_EQ(lesson->canvas().display(), table);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(drawn.empty());
-    EXPECT_TRUE(form2->shown());
+    EXPECT_TRUE(lesson->shown());
 }
 
 } // namespace

@@ -26,36 +26,36 @@ protected:
     // The threads chapter on an exercise page, waiting for a click.
     void onExercisePage(int page)
     {
-        form2->standOn(page);
-        form2->setPointing(true);
+        lesson->standOn(page);
+        lesson->setPointing(true);
         forget();
     }
     void pressAt(double x, double y, Qt::MouseButton button)
     {
         const QPointF pos(ui::px(x) + 0.5, ui::px(y) + 0.5);
-        QMouseEvent press(QEvent::MouseButtonPress, pos, form2->mapToGlobal(pos), button, button, Qt::NoModifier);
-        QApplication::sendEvent(form2, &press);
+        QMouseEvent press(QEvent::MouseButtonPress, pos, lesson->mapToGlobal(pos), button, button, Qt::NoModifier);
+        QApplication::sendEvent(lesson, &press);
         QMouseEvent release(
-            QEvent::MouseButtonRelease, pos, form2->mapToGlobal(pos), button, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(form2, &release);
+            QEvent::MouseButtonRelease, pos, lesson->mapToGlobal(pos), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(lesson, &release);
         settle();
     }
     // The table's part of the screen, x 0 to 5100.
-    QImage tableArea() const { return form2->canvas().display().copy(0, 0, 340, 508); }
+    QImage tableArea() const { return lesson->canvas().display().copy(0, 0, 340, 508); }
     // A fresh table of the half shown, with its bands at these values.
     QImage freshTable(int column, int row) const
     {
-        ui::Canvas c(form2->canvas().widthPx(), form2->canvas().heightPx());
-        c.setBackColor(form2->canvas().backColor());
+        ui::Canvas c(lesson->canvas().widthPx(), lesson->canvas().heightPx());
+        c.setBackColor(lesson->canvas().backColor());
         content::IsoTableOptions options;
-        options.half = form2->itemSelector == 1 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
+        options.half = lesson->itemSelector == 1 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
         options.bands = content::IsoBandValues {column, row};
         content::drawIsoFitsTable(c, options);
         return c.display().copy(0, 0, 340, 508);
     }
     void openViewer()
     {
-        form2->setUpFitTables();
+        lesson->setUpFitTables();
         open(5, viewer::kIsoTableViewerLesson);
         settle();
     }
@@ -112,10 +112,10 @@ TEST_F(PageTableScreenTest, APressOnTheThreadTableIsJudgedByItsCell)
         EXPECT_EQ(dialogs.shown().back().style, 0);
         EXPECT_TRUE(dialogs.shown().back().title.isEmpty());
         if (c.steps) {
-            EXPECT_EQ(form2->currentPage(), c.page + 1);
+            EXPECT_EQ(lesson->currentPage(), c.page + 1);
             EXPECT_EQ(calls, (std::vector<viewer_test::ChapterCall> {{u"LessonThreads"_s, c.page + 1, c.page}}));
         } else {
-            EXPECT_EQ(form2->currentPage(), c.page);
+            EXPECT_EQ(lesson->currentPage(), c.page);
             EXPECT_TRUE(calls.empty());
         }
     }
@@ -126,11 +126,11 @@ TEST_F(PageTableScreenTest, NoExerciseNoJudgement)
     play(u"LessonThreads");
     open(4, 1);
     onExercisePage(19);
-    form2->setPointing(false);
-    clickAt(form2, 8400, 2300);
+    lesson->setPointing(false);
+    clickAt(lesson, 8400, 2300);
     settle();
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(form2->currentPage(), 19);
+    EXPECT_EQ(lesson->currentPage(), 19);
 }
 
 TEST(ThreadPointing, EdgesAndOtherPagesAndSubjects)
@@ -173,34 +173,34 @@ TEST(ThreadPointing, EdgesAndOtherPagesAndSubjects)
 TEST_F(PageTableScreenTest, TheViewerOpensOnTheShaftTableWithOneColumnAndOneRowLit)
 {
     // The turning chapter's panel number is no table choice.
-    form2->toolPanel = 3;
+    lesson->toolPanel = 3;
     openViewer();
-    EXPECT_EQ(form2->itemSelector, 1);
+    EXPECT_EQ(lesson->itemSelector, 1);
     EXPECT_EQ(tableArea(), freshTable(0, 0));
     // Without the ISO chapter the example's place is white.
     EXPECT_EQ(pixelAt(7000, 2000), colour(Palette::white));
-    EXPECT_EQ(form2->drawnTableMark, 0);
+    EXPECT_EQ(lesson->drawnTableMark, 0);
 }
 
 TEST_F(PageTableScreenTest, AfterAnyScrollMovesExactlyOneColumnAndOneRowAreLit)
 {
     openViewer();
     const std::vector<std::pair<ui::ScrollBar*, int>> moves {
-        {form2->HScroll1, 2},
-        {form2->HScroll1, 5},
-        {form2->VScroll1, 4},
-        {form2->HScroll1, 2},
-        {form2->VScroll1, 0},
-        {form2->VScroll1, 7},
-        {form2->HScroll1, 6},
-        {form2->HScroll1, 0},
+        {lesson->columnBar, 2},
+        {lesson->columnBar, 5},
+        {lesson->rowBar, 4},
+        {lesson->columnBar, 2},
+        {lesson->rowBar, 0},
+        {lesson->rowBar, 7},
+        {lesson->columnBar, 6},
+        {lesson->columnBar, 0},
     };
     for (const auto& [bar, value] : moves) {
         scrollTo(bar, value);
         settle();
         SCOPED_TRACE(
-            testing::Message() << "column " << form2->HScroll1->value() << " row " << form2->VScroll1->value());
-        EXPECT_EQ(tableArea(), freshTable(form2->HScroll1->value(), form2->VScroll1->value()));
+            testing::Message() << "column " << lesson->columnBar->value() << " row " << lesson->rowBar->value());
+        EXPECT_EQ(tableArea(), freshTable(lesson->columnBar->value(), lesson->rowBar->value()));
     }
 }
 
@@ -208,10 +208,10 @@ TEST_F(PageTableScreenTest, TheRowBandWalksDownToTheLastRow)
 {
     openViewer();
     for (int v = 1; v <= 9; ++v) {
-        scrollTo(form2->VScroll1, v);
+        scrollTo(lesson->rowBar, v);
         settle();
     }
-    EXPECT_EQ(form2->lastRowMark, 9);
+    EXPECT_EQ(lesson->lastRowMark, 9);
     EXPECT_EQ(tableArea(), freshTable(0, 9));
     EXPECT_EQ(content::isoRowBand(9).top(), 6390);
     EXPECT_EQ(content::isoRowBand(9).bottom(), 6890);
@@ -220,27 +220,27 @@ TEST_F(PageTableScreenTest, TheRowBandWalksDownToTheLastRow)
 TEST_F(PageTableScreenTest, ASwitchKeepsTheBandsAndTheNextMoveErasesTheRightOne)
 {
     openViewer();
-    scrollTo(form2->HScroll1, 4);
-    scrollTo(form2->VScroll1, 6);
+    scrollTo(lesson->columnBar, 4);
+    scrollTo(lesson->rowBar, 6);
     settle();
-    click(form2->Command12);
-    EXPECT_EQ(form2->itemSelector, 2);
+    click(lesson->holesButton);
+    EXPECT_EQ(lesson->itemSelector, 2);
     EXPECT_TRUE(printed(u"GATEN"_s));
     EXPECT_EQ(tableArea(), freshTable(4, 6));
-    scrollTo(form2->HScroll1, 1);
-    scrollTo(form2->VScroll1, 2);
+    scrollTo(lesson->columnBar, 1);
+    scrollTo(lesson->rowBar, 2);
     settle();
     EXPECT_EQ(tableArea(), freshTable(1, 2));
 
     // The button of the table shown changes nothing.
-    const QImage before = form2->canvas().display();
+    const QImage before = lesson->canvas().display();
     forget();
-    click(form2->Command12);
-    EXPECT_EQ(form2->canvas().display(), before);
+    click(lesson->holesButton);
+    EXPECT_EQ(lesson->canvas().display(), before);
     EXPECT_TRUE(drawn.empty());
 
-    click(form2->Command11);
-    EXPECT_EQ(form2->itemSelector, 1);
+    click(lesson->shaftsButton);
+    EXPECT_EQ(lesson->itemSelector, 1);
     EXPECT_EQ(tableArea(), freshTable(1, 2));
 }
 
@@ -250,20 +250,20 @@ TEST_F(PageTableScreenTest, ASwitchInTheIsoChapterRedrawsItsPageAsARepaint)
     open(5, viewer::kIsoFitsLesson);
     for (int page : {20, 27}) {
         SCOPED_TRACE(page);
-        form2->itemSelector = page == 20 ? 2 : 1;
-        form2->standOn(page);
-        form2->Command11->setVisible(true);
-        form2->Command12->setVisible(true);
-        form2->canvas().line(5200, 900, 9500, 5000, colour(Palette::red), ui::BoxKind::BoxFilled);
+        lesson->itemSelector = page == 20 ? 2 : 1;
+        lesson->standOn(page);
+        lesson->shaftsButton->setVisible(true);
+        lesson->holesButton->setVisible(true);
+        lesson->canvas().line(5200, 900, 9500, 5000, colour(Palette::red), ui::BoxKind::BoxFilled);
         settle();
         forget();
-        click(page == 20 ? form2->Command11 : form2->Command12);
-        EXPECT_EQ(form2->itemSelector, page == 20 ? 1 : 2);
+        click(page == 20 ? lesson->shaftsButton : lesson->holesButton);
+        EXPECT_EQ(lesson->itemSelector, page == 20 ? 1 : 2);
         EXPECT_EQ(calls, (std::vector<viewer_test::ChapterCall> {{u"LessonIsoFits"_s, page, page}}));
         EXPECT_TRUE(printed(page == 20 ? u"assen"_s : u"GATEN"_s));
         // The chapter's box is white again, and no bands are drawn here.
         EXPECT_EQ(pixelAt(7000, 3000), colour(Palette::white));
-        ui::Canvas fresh(form2->canvas().widthPx(), form2->canvas().heightPx());
+        ui::Canvas fresh(lesson->canvas().widthPx(), lesson->canvas().heightPx());
         content::IsoTableOptions options;
         options.half = page == 20 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
         content::drawIsoFitsTable(fresh, options);

@@ -140,7 +140,7 @@ void printGeneralRule(ui::Canvas& c)
 
 void hideFigureForTitle(viewer::PageContext& ctx)
 {
-    ctx.screen().Picture1->setVisible(false);
+    ctx.screen().firstPicture->setVisible(false);
     ctx.screen().setBackColor(colour(Palette::black));
 }
 
@@ -189,22 +189,22 @@ void bringBackToleratedWorkpiece(viewer::PageContext& ctx)
 void clearForKindsOfFit(viewer::PageContext& ctx)
 {
     ui::NoRepaintScope quiet(ctx.screen());
-    ctx.screen().Picture1->setVisible(false);
+    ctx.screen().firstPicture->setVisible(false);
     eraseDesignationBox(ctx.canvas());
 }
 
 void hideHoleAndShaft(viewer::PageContext& ctx)
 {
-    ctx.screen().Picture1->setVisible(false);
-    ctx.screen().Picture2->setVisible(false);
+    ctx.screen().firstPicture->setVisible(false);
+    ctx.screen().secondPicture->setVisible(false);
     ui::NoRepaintScope quiet(ctx.screen());
 }
 
 // Hole and shaft appear together, under one repaint suppressor.
 void showHoleAndLooseShaft(viewer::PageContext& ctx)
 {
-    ui::PictureBox* hole = ctx.screen().Picture1;
-    ui::PictureBox* shaft = ctx.screen().Picture2;
+    ui::PictureBox* hole = ctx.screen().firstPicture;
+    ui::PictureBox* shaft = ctx.screen().secondPicture;
     hole->setPicture(viewer::loadPicture(kHole));
     hole->move(1000, 1250);
     shaft->setPicture(viewer::loadPicture(kLooseShaft));
@@ -351,7 +351,7 @@ void LessonFitConcepts::contentPage(viewer::PageContext& ctx)
 int LessonFitConcepts::slideShaft(viewer::PageContext& ctx, double start, double end, double step, double top)
 {
     ui::BusyScope busy(ctx.screen());
-    ui::PictureBox* shaft = ctx.screen().Picture2;
+    ui::PictureBox* shaft = ctx.screen().secondPicture;
     int steps = 0;
     for (double x = start; step > 0 ? x <= end : x >= end; x += step) {
         shaft->move(x, top);

@@ -13,7 +13,7 @@ class LessonFitConcepts : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
 
-    // The shaft picture's slide: Picture2 moved from `start` towards `end`
+    // The shaft picture's slide: secondPicture moved from `start` towards `end`
     // by `step` twips, stopping at the last place not past `end`, 0,05 s a
     // step on the program's clock. Returns the number of steps.
     static int slideShaft(viewer::PageContext& ctx, double start, double end, double step, double top);

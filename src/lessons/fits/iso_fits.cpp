@@ -418,8 +418,8 @@ void showGrades(viewer::PageContext& ctx)
 void leaveTableForGrades(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ctx.screen().Command11->setVisible(false);
-    ctx.screen().Command12->setVisible(false);
+    ctx.screen().shaftsButton->setVisible(false);
+    ctx.screen().holesButton->setVisible(false);
     c.cls();
     fullFrame(c);
     designationBox(ctx);
@@ -539,7 +539,7 @@ void LessonIsoFits::textPage(viewer::PageContext& ctx)
 }
 
 // The set-ups of the table pages, on the arrivals that can miss them, and
-// the table buttons ("assen" Command11, "GATEN" Command12) each page allows.
+// the table buttons ("assen" shaftsButton, "GATEN" holesButton) each page allows.
 struct LessonIsoFits::TableSteps {
     using Step = void (*)(LessonIsoFits&, viewer::PageContext&);
 
@@ -558,8 +558,8 @@ struct LessonIsoFits::TableSteps {
         c.cls();
         hidden(ctx, {1});
         ui::NoRepaintScope quiet(ctx.screen());
-        screen.Command11->setVisible(true);
-        screen.Command12->setVisible(true);
+        screen.shaftsButton->setVisible(true);
+        screen.holesButton->setVisible(true);
         viewer::drawIsoRightPanel(c);
         viewer::drawIsoBars(c);
         freshTable(self, ctx, 1);
@@ -567,19 +567,25 @@ struct LessonIsoFits::TableSteps {
 
     static void releaseNext(LessonIsoFits&, viewer::PageContext& ctx)
     {
-        if (!ctx.screen().Command9->enabled())
-            ctx.screen().Command9->setEnabled(true);
+        if (!ctx.screen().nextButton->enabled())
+            ctx.screen().nextButton->setEnabled(true);
     }
 
-    static void allowHoleTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().Command12->setEnabled(true); }
-    static void holdHoleTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().Command12->setEnabled(false); }
-    static void allowShaftTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().Command11->setEnabled(true); }
-    static void holdShaftTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().Command11->setEnabled(false); }
+    static void allowHoleTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().holesButton->setEnabled(true); }
+    static void holdHoleTable(LessonIsoFits&, viewer::PageContext& ctx) { ctx.screen().holesButton->setEnabled(false); }
+    static void allowShaftTable(LessonIsoFits&, viewer::PageContext& ctx)
+    {
+        ctx.screen().shaftsButton->setEnabled(true);
+    }
+    static void holdShaftTable(LessonIsoFits&, viewer::PageContext& ctx)
+    {
+        ctx.screen().shaftsButton->setEnabled(false);
+    }
 
     static void releaseHoleTable(LessonIsoFits&, viewer::PageContext& ctx)
     {
-        if (!ctx.screen().Command12->enabled())
-            ctx.screen().Command12->setEnabled(true);
+        if (!ctx.screen().holesButton->enabled())
+            ctx.screen().holesButton->setEnabled(true);
     }
 
     static void frameExercise(LessonIsoFits&, viewer::PageContext& ctx)
@@ -600,15 +606,15 @@ struct LessonIsoFits::TableSteps {
         headerDesignation(ctx.canvas(), ctx.page());
         if (screen.itemSelector == 2)
             freshTable(self, ctx, 1);
-        screen.Command12->setEnabled(false);
-        screen.Command9->setEnabled(true);
+        screen.holesButton->setEnabled(false);
+        screen.nextButton->setEnabled(true);
     }
 
     // Back into the 50D9 exercise: the hole table.
     static void returnToHoleExercise(LessonIsoFits& self, viewer::PageContext& ctx)
     {
         viewer::LessonScreen& screen = ctx.screen();
-        screen.Command11->setEnabled(false);
+        screen.shaftsButton->setEnabled(false);
         if (screen.itemSelector != 2) {
             // The pupil may have looked at the shaft table on page 31.
             self.showMarks(ctx, 0);
@@ -666,9 +672,9 @@ void LessonIsoFits::tablePage(viewer::PageContext& ctx)
 
     // The gates: "Verder" only with the table the exercise needs.
     if (page == 20)
-        screen.Command9->setEnabled(shafts);
+        screen.nextButton->setEnabled(shafts);
     if (page == 27)
-        screen.Command9->setEnabled(!shafts);
+        screen.nextButton->setEnabled(!shafts);
 }
 
 int LessonIsoFits::marksShown(int page)
@@ -707,8 +713,8 @@ void LessonIsoFits::showMarks(viewer::PageContext& ctx, int wanted)
 void LessonIsoFits::summaryPage(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ctx.screen().Command11->setVisible(false);
-    ctx.screen().Command12->setVisible(false);
+    ctx.screen().shaftsButton->setVisible(false);
+    ctx.screen().holesButton->setVisible(false);
     // The lines are taller than the page was written for: the gaps are
     // halved so that the last line stays on the screen.
     c.setFontSize(12);

@@ -123,7 +123,7 @@ void showSocketScrew(viewer::PageContext& ctx)
     put(ctx, 1, u"inbus.bmp", 150, 700);
 }
 
-void showHexKey(viewer::PageContext& ctx) { put(ctx, 2, u"inbussl.bmp", 6400, ctx.screen().Picture2->top()); }
+void showHexKey(viewer::PageContext& ctx) { put(ctx, 2, u"inbussl.bmp", 6400, ctx.screen().secondPicture->top()); }
 
 void showSocketScrewTable(viewer::PageContext& ctx)
 {

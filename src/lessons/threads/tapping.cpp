@@ -119,8 +119,8 @@ void removeTapAndDie(viewer::PageContext& ctx)
     ui::Canvas& c = ctx.canvas();
     viewer::LessonScreen& s = ctx.screen();
     ui::NoRepaintScope quiet(ctx.screen());
-    s.Picture1->setVisible(false);
-    s.Picture2->setVisible(false);
+    s.firstPicture->setVisible(false);
+    s.secondPicture->setVisible(false);
     ui::filledBox(c, 1500, 2500, 2500, 3000, 15);
     ui::filledBox(c, 6500, 3500, 8600, 4000, 15);
 }
@@ -131,11 +131,14 @@ void showDie(viewer::PageContext& ctx) { put(ctx, 2, u"snijplaa.bmp", 6000, 500)
 void removeDie(viewer::PageContext& ctx)
 {
     ui::NoRepaintScope quiet(ctx.screen());
-    ctx.screen().Picture2->setVisible(false);
+    ctx.screen().secondPicture->setVisible(false);
     ui::filledBox(ctx.canvas(), 6500, 3500, 8600, 4000, 15);
 }
 
-void showTappedWorkpiece(viewer::PageContext& ctx) { put(ctx, 1, u"werkstap.bmp", 1500, ctx.screen().Picture1->top()); }
+void showTappedWorkpiece(viewer::PageContext& ctx)
+{
+    put(ctx, 1, u"werkstap.bmp", 1500, ctx.screen().firstPicture->top());
+}
 
 void clearTapDrillTable(viewer::PageContext& ctx) { ui::filledBox(ctx.canvas(), 5950, 0, 9600, 5040, 15); }
 void showTapDrillTable(viewer::PageContext& ctx) { ctx.screen().PageTapDrillTable(); }
@@ -174,16 +177,19 @@ void showMachineTapAlone(viewer::PageContext& ctx)
 
 void hideSecondPicture(viewer::PageContext& ctx)
 {
-    if (ctx.screen().Picture2->visible())
-        ctx.screen().Picture2->setVisible(false);
+    if (ctx.screen().secondPicture->visible())
+        ctx.screen().secondPicture->setVisible(false);
 }
 
 void bringBackMachineTap(viewer::PageContext& ctx)
 {
-    putCentred(ctx, 1, u"tapmachi.bmp", 4800, ctx.screen().Picture1->top());
+    putCentred(ctx, 1, u"tapmachi.bmp", 4800, ctx.screen().firstPicture->top());
 }
 
-void showTapWrench(viewer::PageContext& ctx) { putCentred(ctx, 1, u"wringij.bmp", 4800, ctx.screen().Picture1->top()); }
+void showTapWrench(viewer::PageContext& ctx)
+{
+    putCentred(ctx, 1, u"wringij.bmp", 4800, ctx.screen().firstPicture->top());
+}
 void bringBackTapWrench(viewer::PageContext& ctx) { putCentred(ctx, 1, u"wringij.bmp", 4800, 1500); }
 void showDieLarge(viewer::PageContext& ctx) { putCentred(ctx, 1, u"snijplaa.bmp", 2000, 1000); }
 void showCutWorkpiece(viewer::PageContext& ctx) { putCentred(ctx, 1, u"werksnij.bmp", 2400, 500); }
@@ -322,7 +328,7 @@ void LessonTappingDieCutting::contentPage(viewer::PageContext& ctx)
 
 void LessonTappingDieCutting::swingTapWrench(viewer::PageContext& ctx)
 {
-    ui::PictureBox* handle = ctx.screen().Picture2;
+    ui::PictureBox* handle = ctx.screen().secondPicture;
     handle->setPicture(viewer::loadPicture(u"wringani.bmp"));
     handle->move(4785, 1745);
     handle->setVisible(true);

@@ -189,8 +189,8 @@ void drawSketchFrame(viewer::PageContext& ctx) { viewer::drawSketchBox(ctx.canva
 void showMotionThreadAlone(viewer::PageContext& ctx)
 {
     viewer::LessonScreen& s = ctx.screen();
-    s.Picture1->setVisible(false);
-    s.Picture2->setVisible(false);
+    s.firstPicture->setVisible(false);
+    s.secondPicture->setVisible(false);
     put(ctx, 1, u"schbewor.bmp", 500, 700);
 }
 
@@ -220,33 +220,33 @@ void openMetricTable(viewer::PageContext& ctx)
 void hidePitchShowDimensions(viewer::PageContext& ctx)
 {
     showBox(ctx, 2, false);
-    ctx.screen().Picture1->setVisible(true);
+    ctx.screen().firstPicture->setVisible(true);
 }
 
 void showPitchLarge(viewer::PageContext& ctx)
 {
     viewer::LessonScreen& s = ctx.screen();
-    s.Picture2->setVisible(false);
+    s.secondPicture->setVisible(false);
     load(ctx, 2, u"schrveba.bmp");
-    s.Picture2->move(1000, 800);
-    s.Picture1->setVisible(false);
-    s.Picture2->setVisible(true);
+    s.secondPicture->move(1000, 800);
+    s.firstPicture->setVisible(false);
+    s.secondPicture->setVisible(true);
 }
 
 void showDimensionsHidePitch(viewer::PageContext& ctx)
 {
     showBox(ctx, 1, true);
-    ctx.screen().Picture2->setVisible(false);
+    ctx.screen().secondPicture->setVisible(false);
 }
 
 // The exercise of pages 19 to 23 holds "Verder" until the pupil has pointed.
 void endPointingBeforeExercise(viewer::PageContext& ctx)
 {
-    ctx.screen().Command9->setEnabled(true);
+    ctx.screen().nextButton->setEnabled(true);
     ctx.screen().setPointing(false);
 }
 
-void holdNextForPointing(viewer::PageContext& ctx) { ctx.screen().Command9->setEnabled(false); }
+void holdNextForPointing(viewer::PageContext& ctx) { ctx.screen().nextButton->setEnabled(false); }
 
 void returnToMetricTable(viewer::PageContext& ctx)
 {
@@ -259,7 +259,7 @@ void returnToMetricTable(viewer::PageContext& ctx)
 void endPointingAfterExercise(viewer::PageContext& ctx)
 {
     ctx.screen().setPointing(false);
-    ctx.screen().Command9->setEnabled(true);
+    ctx.screen().nextButton->setEnabled(true);
 }
 
 void closeMetricTableForMotionThread(viewer::PageContext& ctx)
@@ -297,16 +297,16 @@ void bringBackTrapezoidDimensions(viewer::PageContext& ctx)
 {
     viewer::LessonScreen& s = ctx.screen();
     load(ctx, 1, u"schbeweg.bmp");
-    s.Picture1->move(195, s.Picture1->top());
-    s.Picture1->setVisible(true);
+    s.firstPicture->move(195, s.firstPicture->top());
+    s.firstPicture->setVisible(true);
 }
 
 void showPitchAndCore(viewer::PageContext& ctx)
 {
     viewer::LessonScreen& s = ctx.screen();
     load(ctx, 1, u"schrspoe.bmp");
-    s.Picture1->move(1500, s.Picture1->top());
-    s.Picture1->setVisible(true);
+    s.firstPicture->move(1500, s.firstPicture->top());
+    s.firstPicture->setVisible(true);
 }
 
 // The pictures, frames and tables of the figure area, before the page's text.

@@ -46,7 +46,7 @@ void loadPictures(viewer::PageContext& ctx)
 void emptyRightPicture(viewer::PageContext& ctx)
 {
     ui::NoRepaintScope quiet(ctx.screen());
-    ui::PictureBox* right = ctx.screen().Picture2;
+    ui::PictureBox* right = ctx.screen().secondPicture;
     right->setVisible(false);
     right->setPicture({});
 }

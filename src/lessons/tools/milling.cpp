@@ -34,13 +34,13 @@ constexpr double kBandTextY = 5200;
 // Hides box `box`, loads `file` into it, puts its top-left corner on
 // (left, top) and shows it under the repaint suppressor. A missing file
 // leaves the box empty at its old size.
-void showAt(viewer::LessonScreen& form2, int box, QStringView file, double left, double top)
+void showAt(viewer::LessonScreen& lesson, int box, QStringView file, double left, double top)
 {
-    ui::PictureBox* p = form2.picture(box);
+    ui::PictureBox* p = lesson.picture(box);
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(left, top);
-    ui::NoRepaintScope quiet(form2);
+    ui::NoRepaintScope quiet(lesson);
     p->setVisible(true);
 }
 
@@ -48,33 +48,33 @@ void showAt(viewer::LessonScreen& form2, int box, QStringView file, double left,
 // column, then its caption and box texts, each change under the repaint
 // suppressor. `caption` and `centreX` replace the face's where given (the
 // restore of the way back from page 10).
-void setPanel(viewer::LessonScreen& form2, int panel, int state, QStringView caption = {}, double centreX = 0)
+void setPanel(viewer::LessonScreen& lesson, int panel, int state, QStringView caption = {}, double centreX = 0)
 {
     const PanelFace* face = panelFace(kSubject, panel, state);
     if (!face)
         return;
-    ui::PictureBox* p = form2.picture(panel);
+    ui::PictureBox* p = lesson.picture(panel);
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(face->picture));
     const double x = centreX > 0 ? centreX : panelCentreX(panel);
     p->move(x - p->width() * 0.5, kPanelCentreY - p->height() / 2);
-    ui::NoRepaintScope quiet(form2);
+    ui::NoRepaintScope quiet(lesson);
     p->setVisible(true);
-    form2.command(2 * panel)->setCaption((caption.isEmpty() ? face->toggleCaption : caption).toString());
+    lesson.toggleButton(panel)->setCaption((caption.isEmpty() ? face->toggleCaption : caption).toString());
     if (panel == 3)
-        form2.text(6)->setText(face->name.toString());
-    form2.text(panel)->setText(face->material.toString());
-    *form2.toolPanelMaterial(kSubject, panel) = state;
+        lesson.rightNameBox->setText(face->name.toString());
+    lesson.materialBox(panel)->setText(face->material.toString());
+    *lesson.toolPanelMaterial(kSubject, panel) = state;
 }
 
-void setPanelControlsVisible(viewer::LessonScreen& form2, bool visible)
+void setPanelControlsVisible(viewer::LessonScreen& lesson, bool visible)
 {
     for (int n = 1; n <= 6; ++n) {
-        form2.command(n)->setVisible(visible);
-        form2.text(n)->setVisible(visible);
+        lesson.button(n)->setVisible(visible);
+        lesson.panelBox(n)->setVisible(visible);
     }
     for (int n = 1; n <= 3; ++n)
-        form2.picture(n)->setVisible(visible);
+        lesson.picture(n)->setVisible(visible);
 }
 
 // The version of its cutter a page of the first part shows: panel `panel`
@@ -131,35 +131,35 @@ void LessonMillingOne::drawPage(viewer::PageContext& ctx)
     }
     ctx.print(text.lines);
     if (blinkingPanel(kSubject, page) != 0)
-        ctx.screen().Timer1->setEnabled(true);
+        ctx.screen().blinkTimer->setEnabled(true);
 }
 
 // Each page puts its cutter back into the version its text talks about, on
 // a repaint too: a panel the pupil switched on the page switches back.
 void LessonMillingOne::putCutterInPageVersion(viewer::PageContext& ctx)
 {
-    viewer::LessonScreen& form2 = ctx.screen();
+    viewer::LessonScreen& lesson = ctx.screen();
     for (const CutterVersion& v : kCutterVersions) {
         if (v.page != ctx.page())
             continue;
-        const int material = *form2.toolPanelMaterial(kSubject, v.panel);
+        const int material = *lesson.toolPanelMaterial(kSubject, v.panel);
         if (v.from == kAnyOther ? material != v.state : material == v.from)
-            setPanel(form2, v.panel, v.state);
+            setPanel(lesson, v.panel, v.state);
     }
 }
 
 void LessonMillingOne::restorePanels(viewer::PageContext& ctx)
 {
-    viewer::LessonScreen& form2 = ctx.screen();
-    form2.Picture1->setVisible(false);
-    setPanel(form2, 1, 1);
-    setPanel(form2, 2, 2);
+    viewer::LessonScreen& lesson = ctx.screen();
+    lesson.firstPicture->setVisible(false);
+    setPanel(lesson, 1, 1);
+    setPanel(lesson, 2, 2);
     // The shell mill stands where the sub-menu first put it, its button
     // offering the shell end mill under the sub-menu's caption.
-    setPanel(form2, 3, 1, millingRestoreCaption(), 8050);
+    setPanel(lesson, 3, 1, millingRestoreCaption(), 8050);
     ui::Canvas& c = ctx.canvas();
     c.cls();
-    setPanelControlsVisible(form2, true);
+    setPanelControlsVisible(lesson, true);
     viewer::ThreeToolPageFrame(c);
     c.setFontSize(12);
     c.setForeColor(colour(Palette::black));
@@ -167,10 +167,10 @@ void LessonMillingOne::restorePanels(viewer::PageContext& ctx)
 
 void LessonMillingOne::clearPanels(viewer::PageContext& ctx)
 {
-    viewer::LessonScreen& form2 = ctx.screen();
+    viewer::LessonScreen& lesson = ctx.screen();
     ctx.canvas().cls();
-    setPanelControlsVisible(form2, false);
-    showAt(form2, 1, u"autolock.bmp", 700, 1000);
+    setPanelControlsVisible(lesson, false);
+    showAt(lesson, 1, u"autolock.bmp", 700, 1000);
 }
 
 // --- pages 10 to 18 ---
@@ -253,7 +253,7 @@ struct LessonMillingTwo::ArrivalSteps {
     static void removeSpanner(LessonMillingTwo&, viewer::PageContext& ctx)
     {
         ui::NoRepaintScope quiet(ctx.screen());
-        ctx.screen().Picture2->setVisible(false);
+        ctx.screen().secondPicture->setVisible(false);
         greyUpperColumn(ctx.canvas());
     }
 
@@ -266,13 +266,13 @@ struct LessonMillingTwo::ArrivalSteps {
 
     static void showConventionalResult(LessonMillingTwo&, viewer::PageContext& ctx)
     {
-        viewer::LessonScreen& form2 = ctx.screen();
+        viewer::LessonScreen& lesson = ctx.screen();
         ui::Canvas& c = ctx.canvas();
-        ui::NoRepaintScope quiet(form2);
-        form2.Picture2->setVisible(false);
-        form2.Picture1->setVisible(false);
-        form2.Picture1->setLeft(kPictureLeft);
-        showAt(form2, 1, kConventional.result, kPictureLeft, form2.Picture1->top());
+        ui::NoRepaintScope quiet(lesson);
+        lesson.secondPicture->setVisible(false);
+        lesson.firstPicture->setVisible(false);
+        lesson.firstPicture->setLeft(kPictureLeft);
+        showAt(lesson, 1, kConventional.result, kPictureLeft, lesson.firstPicture->top());
         greyUpperColumn(c);
         viewer::MillingHolderLegend(c, ctx.page());
     }
@@ -280,8 +280,8 @@ struct LessonMillingTwo::ArrivalSteps {
     // The result of a run where the picture stands, its legend, no verdict.
     static void bringBackResult(viewer::PageContext& ctx, const MillingRun& run)
     {
-        viewer::LessonScreen& form2 = ctx.screen();
-        showAt(form2, 1, run.result, form2.Picture1->left(), form2.Picture1->top());
+        viewer::LessonScreen& lesson = ctx.screen();
+        showAt(lesson, 1, run.result, lesson.firstPicture->left(), lesson.firstPicture->top());
         viewer::MillingHolderLegend(ctx.canvas(), ctx.page());
         eraseVerdict(ctx.canvas());
     }
@@ -297,7 +297,7 @@ struct LessonMillingTwo::ArrivalSteps {
 
     static void putResultBackLeft(LessonMillingTwo&, viewer::PageContext& ctx)
     {
-        ctx.screen().Picture1->setLeft(kPictureLeft);
+        ctx.screen().firstPicture->setLeft(kPictureLeft);
     }
 
     static constexpr PageStep<Step> kSteps[] = {
@@ -340,8 +340,8 @@ void LessonMillingTwo::printColumnPage(viewer::PageContext& ctx, int page)
 
 void LessonMillingTwo::spannerPicture(viewer::PageContext& ctx)
 {
-    viewer::LessonScreen& form2 = ctx.screen();
-    ui::PictureBox* spanner = form2.Picture2;
+    viewer::LessonScreen& lesson = ctx.screen();
+    ui::PictureBox* spanner = lesson.secondPicture;
     if (!spanner->visible()) {
         // The box still holds the spanner while it stands where the
         // spanner stood.
@@ -350,7 +350,7 @@ void LessonMillingTwo::spannerPicture(viewer::PageContext& ctx)
             spanner->move(kSpannerLeft, kSpannerTop);
         }
         spanner->setVisible(true);
-        ui::NoRepaintScope quiet(form2);
+        ui::NoRepaintScope quiet(lesson);
     }
     ui::Canvas& c = ctx.canvas();
     ui::filledBox(c, 3985, kSpannerFrameTop, 9000, 3145, 15);
@@ -362,19 +362,19 @@ void LessonMillingTwo::spannerPicture(viewer::PageContext& ctx)
 void LessonMillingTwo::animate(viewer::PageContext& ctx, bool climb)
 {
     const MillingRun& run = climb ? kClimb : kConventional;
-    viewer::LessonScreen& form2 = ctx.screen();
+    viewer::LessonScreen& lesson = ctx.screen();
     // One busy period: clicks and keys are dropped and the page is not
     // drawn again until the run has ended.
-    ui::BusyScope busy(form2);
-    ui::PictureBox* work = form2.Picture1;
-    ui::PictureBox* cutter = form2.Picture2;
+    ui::BusyScope busy(lesson);
+    ui::PictureBox* work = lesson.firstPicture;
+    ui::PictureBox* cutter = lesson.secondPicture;
     work->setVisible(false);
     cutter->setVisible(false);
     cutter->move(run.cutterLeft, kCutterTop);
     if (climb)
         work->setLeft(run.workpieceLeft);
     work->setPicture(viewer::loadPicture(run.workpiece));
-    ui::PictureBox* stores[] = {form2.Picture3, form2.Picture4, form2.Picture5};
+    ui::PictureBox* stores[] = {lesson.thirdPicture, lesson.firstFrameStore, lesson.secondFrameStore};
     for (int i = 0; i < 3; ++i)
         stores[i]->setPicture(viewer::loadPicture(run.frames[i]));
     cutter->setPictureFrom(*stores[0]);
@@ -387,7 +387,7 @@ void LessonMillingTwo::animate(viewer::PageContext& ctx, bool climb)
             platform::clock().wait(kMillingFramePause);
         }
     }
-    ui::NoRepaintScope quiet(form2);
+    ui::NoRepaintScope quiet(lesson);
     cutter->setVisible(false);
     work->setVisible(false);
     work->move(kPictureLeft, kPictureTop);

@@ -118,8 +118,8 @@ void bringBackAdjustableReamer(viewer::PageContext& ctx)
     placePicture(ctx, 1, kAdjustableReamer, 4800, 1100);
     placePicture(ctx, 2, kAdjustableParts, 7200, 3600);
     suppressRepaint(ctx);
-    ctx.screen().Picture2->setVisible(true);
-    ctx.screen().Picture1->setVisible(true);
+    ctx.screen().secondPicture->setVisible(true);
+    ctx.screen().firstPicture->setVisible(true);
     LessonReaming::ReamerInfoBox(ctx);
 }
 
@@ -130,8 +130,8 @@ void showConicalReamer(viewer::PageContext& ctx)
     placePicture(ctx, 1, u"ruimconi.bmp", 4800, 1100);
     placePicture(ctx, 2, u"cranqspi.bmp", 7200, 3600);
     suppressRepaint(ctx);
-    ctx.screen().Picture1->setVisible(true);
-    ctx.screen().Picture2->setVisible(true);
+    ctx.screen().firstPicture->setVisible(true);
+    ctx.screen().secondPicture->setVisible(true);
     LessonReaming::ReamerInfoBox(ctx);
 }
 

@@ -34,9 +34,9 @@ const PanelFace* nextFace(int subject, int panel, const int* state)
     return panelFace(subject, panel, otherState(*state));
 }
 
-void setPicture(viewer::LessonScreen& form2, int panel, QStringView file)
+void setPicture(viewer::LessonScreen& lesson, int panel, QStringView file)
 {
-    form2.picture(panel)->setPicture(viewer::loadPicture(file));
+    lesson.picture(panel)->setPicture(viewer::loadPicture(file));
 }
 
 void centre(ui::PictureBox* p, double x) { p->move(x - p->width() / 2, kPanelCentreY - p->height() / 2); }
@@ -63,33 +63,33 @@ double panelCentreX(int panel)
     }
 }
 
-void togglePanel(viewer::LessonScreen& form2, int panel)
+void togglePanel(viewer::LessonScreen& lesson, int panel)
 {
-    if (form2.busy())
+    if (lesson.busy())
         return;
     const int subject = state::session().subject;
-    ui::PictureBox* p = form2.picture(panel);
-    ui::CommandButton* toggle = form2.command(2 * panel);
-    int* state = form2.toolPanelMaterial(subject, panel);
+    ui::PictureBox* p = lesson.picture(panel);
+    ui::CommandButton* toggle = lesson.toggleButton(panel);
+    int* state = lesson.toolPanelMaterial(subject, panel);
     const PanelFace* face = nextFace(subject, panel, state);
     // Every change below would ask for a paint; the page is not drawn again.
-    ui::NoRepaintScope quiet(form2);
+    ui::NoRepaintScope quiet(lesson);
     if (panel != 3) {
         p->setVisible(false);
         if (face) {
-            setPicture(form2, panel, face->picture);
+            setPicture(lesson, panel, face->picture);
             toggle->setCaption(face->toggleCaption.toString());
-            form2.text(panel)->setText(face->material.toString());
+            lesson.materialBox(panel)->setText(face->material.toString());
             *state = otherState(*state);
         }
     } else if (subject == 1 || subject == 2) {
         p->setVisible(false);
         if (face) {
-            setPicture(form2, panel, face->picture);
+            setPicture(lesson, panel, face->picture);
             toggle->setCaption(face->toggleCaption.toString());
             if (subject == 2)
-                form2.text(6)->setText(face->name.toString());
-            form2.text(3)->setText(face->material.toString());
+                lesson.rightNameBox->setText(face->name.toString());
+            lesson.rightMaterialBox->setText(face->material.toString());
             *state = otherState(*state);
         }
     }
@@ -97,18 +97,18 @@ void togglePanel(viewer::LessonScreen& form2, int panel)
     p->setVisible(true);
 }
 
-void ToggleTurningToolPanel(viewer::LessonScreen& form2, int panel)
+void ToggleTurningToolPanel(viewer::LessonScreen& lesson, int panel)
 {
     if (panel < 1 || panel > 3)
         return;
-    ui::NoRepaintScope quiet(form2);
-    ui::PictureBox* p = form2.picture(panel);
-    int* state = form2.toolPanelMaterial(1, panel);
+    ui::NoRepaintScope quiet(lesson);
+    ui::PictureBox* p = lesson.picture(panel);
+    int* state = lesson.toolPanelMaterial(1, panel);
     p->setVisible(false);
     if (const PanelFace* face = nextFace(1, panel, state)) {
-        setPicture(form2, panel, face->picture);
-        form2.command(2 * panel)->setCaption(face->toggleCaption.toString());
-        form2.text(panel)->setText(face->material.toString());
+        setPicture(lesson, panel, face->picture);
+        lesson.toggleButton(panel)->setCaption(face->toggleCaption.toString());
+        lesson.materialBox(panel)->setText(face->material.toString());
         *state = otherState(*state);
     }
     p->setLeft(panelCentreX(panel) - p->width() / 2);
@@ -116,40 +116,34 @@ void ToggleTurningToolPanel(viewer::LessonScreen& form2, int panel)
     p->setVisible(true);
 }
 
-void bewerk(viewer::LessonScreen& form2, int panel)
+void startDemonstration(viewer::LessonScreen& lesson, int panel)
 {
-    if (form2.busy())
+    if (lesson.busy())
         return;
     const int subject = state::session().subject;
     if (subject != 1 && subject != 2)
         return;
     // Each panel shows its first face (1) or its second (2).
-    const int state = *form2.toolPanelMaterial(subject, panel);
+    const int state = *lesson.toolPanelMaterial(subject, panel);
     const int demo = 2 * (panel - 1) + state;
     if (subject == 1)
-        StartTurningDemo(form2, demo);
+        StartTurningDemo(lesson, demo);
     else
-        StartMillingDemo(form2, demo);
+        StartMillingDemo(lesson, demo);
 }
 
-void StartTurningDemo(viewer::LessonScreen& form2, int demo)
+void StartTurningDemo(viewer::LessonScreen& lesson, int demo)
 {
-    ui::Stage* stage = form2.stage();
-    if (!stage)
-        return;
-    if (auto* form5 = stage->offered<ui::MachiningIntents>())
-        form5->prepareTurningDemo(demo);
-    stage->screen(ui::ScreenId::Machining)->show();
+    ui::Stage& stage = *lesson.stage();
+    stage.intent<ui::MachiningIntents>().prepareTurningDemo(demo);
+    stage.screen(ui::ScreenId::Machining)->show();
 }
 
-void StartMillingDemo(viewer::LessonScreen& form2, int demo)
+void StartMillingDemo(viewer::LessonScreen& lesson, int demo)
 {
-    ui::Stage* stage = form2.stage();
-    if (!stage)
-        return;
-    if (auto* form5 = stage->offered<ui::MachiningIntents>())
-        form5->prepareCutterPage(demo);
-    stage->screen(ui::ScreenId::Machining)->show();
+    ui::Stage& stage = *lesson.stage();
+    stage.intent<ui::MachiningIntents>().prepareCutterPage(demo);
+    stage.screen(ui::ScreenId::Machining)->show();
 }
 
 int blinkingPanel(int subject, int page)
@@ -174,13 +168,13 @@ int blinkingPanel(int subject, int page)
     return 0;
 }
 
-void Timer1_Timer(viewer::LessonScreen& form2)
+void onBlinkTimer(viewer::LessonScreen& lesson)
 {
-    const int panel = blinkingPanel(state::session().subject, form2.currentPage());
+    const int panel = blinkingPanel(state::session().subject, lesson.currentPage());
     if (panel == 0)
         return;
-    ui::TextBox* name = form2.text(panel + 3);
-    ui::TextBox* material = form2.text(panel);
+    ui::TextBox* name = lesson.nameBox(panel);
+    ui::TextBox* material = lesson.materialBox(panel);
     if (name->foreColor() == colour(kNameInk)) {
         name->setForeColor(colour(kHiddenInk));
         material->setForeColor(colour(kHiddenInk));
@@ -190,16 +184,16 @@ void Timer1_Timer(viewer::LessonScreen& form2)
     }
 }
 
-void attachToolPanels(viewer::LessonScreen& form2)
+void attachToolPanels(viewer::LessonScreen& lesson)
 {
     for (int n = 1; n <= 6; ++n)
-        form2.text(n)->setLocked(true);
+        lesson.panelBox(n)->setLocked(true);
     for (int panel = 1; panel <= 3; ++panel) {
-        form2.command(2 * panel - 1)->onClick = [&form2, panel] { bewerk(form2, panel); };
-        form2.command(2 * panel)->onClick = [&form2, panel] { togglePanel(form2, panel); };
+        lesson.demoButton(panel)->onClick = [&lesson, panel] { startDemonstration(lesson, panel); };
+        lesson.toggleButton(panel)->onClick = [&lesson, panel] { togglePanel(lesson, panel); };
     }
-    form2.Timer1->onTimer = [&form2] { Timer1_Timer(form2); };
-    form2.Text1->onChange = [] { beep(); };
+    lesson.blinkTimer->onTimer = [&lesson] { onBlinkTimer(lesson); };
+    lesson.leftMaterialBox->onChange = [] { beep(); };
 }
 
 } // namespace lessons

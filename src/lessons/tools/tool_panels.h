@@ -12,26 +12,26 @@ class LessonScreen;
 
 namespace lessons {
 
-// Wires the panel buttons, Timer1 and the beep of Text1 on `form2`; the six
+// Wires the panel buttons, blinkTimer and the beep of leftMaterialBox on `lesson`; the six
 // boxes become read-only and take no focus.
-void attachToolPanels(viewer::LessonScreen& form2);
+void attachToolPanels(viewer::LessonScreen& lesson);
 
-// Toggle button of panel 1 to 3 (Command2, Command4, Command6): the other
+// Toggle button of panel 1 to 3 (leftToggleButton, middleToggleButton, rightToggleButton): the other
 // face, the picture centred in its column, no redraw of the page.
-void togglePanel(viewer::LessonScreen& form2, int panel);
+void togglePanel(viewer::LessonScreen& lesson, int panel);
 // The turning chapter's own switch of panel 1 to 3: the other face, the
 // picture's bottom edge on y 4400.
-void ToggleTurningToolPanel(viewer::LessonScreen& form2, int panel);
-// "Bewerk" of panel 1 to 3 (Command1, Command3, Command5).
-void bewerk(viewer::LessonScreen& form2, int panel);
+void ToggleTurningToolPanel(viewer::LessonScreen& lesson, int panel);
+// "Bewerk" of panel 1 to 3 (leftDemoButton, middleDemoButton, rightDemoButton).
+void startDemonstration(viewer::LessonScreen& lesson, int panel);
 // The demonstration screen set up for `demo` (2 x (panel - 1) + face) and
 // shown over the lesson screen, which they leave as it is.
-void StartTurningDemo(viewer::LessonScreen& form2, int demo);
-void StartMillingDemo(viewer::LessonScreen& form2, int demo);
+void StartTurningDemo(viewer::LessonScreen& lesson, int demo);
+void StartMillingDemo(viewer::LessonScreen& lesson, int demo);
 
 // The panel whose boxes blink on (subject, page); 0 for none.
 int blinkingPanel(int subject, int page);
-void Timer1_Timer(viewer::LessonScreen& form2);
+void onBlinkTimer(viewer::LessonScreen& lesson);
 
 // Where the pictures stand: the toggle buttons centre them on y 2775, the
 // turning chapter's switch puts their bottom edge on y 4400.

@@ -69,7 +69,7 @@ void TurningTools::drawPage(viewer::PageContext& ctx)
     }
     printPage(ctx, page);
     if (page >= 2 && page <= 4)
-        ctx.screen().Timer1->setEnabled(true);
+        ctx.screen().blinkTimer->setEnabled(true);
 }
 
 void TurningTools::printPage(viewer::PageContext& ctx, int number)
