@@ -42,11 +42,9 @@ public:
     // screens made later.
     void placeScreens(QPointF topLeftTwips);
     Screen* backdrop() const { return screen(ScreenId::Backdrop); }
-    // The screen that offers an intent interface (screen_intents.h), or null
-    // while that screen does not offer it yet.
-    template <class Intents> Intents* offered() const { return dynamic_cast<Intents*>(screen(Intents::kScreen)); }
-    // The screen that offers an intent interface, for a caller that needs
-    // it: a stage whose screen does not offer it is a fault of the program.
+    // The screen that offers an intent interface (screen_intents.h). Every
+    // role's screen offers its intents, so a stage whose screen does not is
+    // a wiring fault of the program.
     template <class Intents> Intents& intent() const
     {
         auto* offering = dynamic_cast<Intents*>(screen(Intents::kScreen));
