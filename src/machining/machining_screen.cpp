@@ -8,7 +8,7 @@
 #include "platform/services.h"
 #include "records/pupil_session.h"
 #include "state/session.h"
-#include "ui/button_captions.h"
+#include "state/shared_texts.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -75,8 +75,8 @@ MachiningScreen::MachiningScreen()
         {toolPicture, movingPicture, firstFrameStore, secondFrameStore, thirdFrameStore, partingShankPicture})
         p->setVisible(false);
     previousMenuButton
-        = addButton(QStringLiteral("Command1"), 8160, 6720, 1335, 375, ui::captions::kPreviousMenu.toString());
-    demoButton = addButton(QStringLiteral("Command2"), 6840, 6720, 1335, 375, ui::captions::kDemonstrate.toString());
+        = addButton(QStringLiteral("Command1"), 8160, 6720, 1335, 375, state::kPreviousMenuCaption.toString());
+    demoButton = addButton(QStringLiteral("Command2"), 6840, 6720, 1335, 375, state::kDemonstrateCaption.toString());
     for (ui::CommandButton* b : {previousMenuButton, demoButton})
         b->setFont(QStringLiteral("Arial"), 8.25, true);
     demoButton->setVisible(false);

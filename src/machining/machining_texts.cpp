@@ -1,5 +1,5 @@
 #include "machining/machining_texts.h"
-#include "ui/button_captions.h"
+#include "state/shared_texts.h"
 
 namespace machining::texts {
 
@@ -121,7 +121,7 @@ std::vector<ui::PrintedText> printedTexts()
     // The drawings' captions stand in the drawing area left of the panel.
     for (QStringView t : {kOpenSlots, kCorners, kBlindHoles, kSlots, kFlatSurfaces})
         all.push_back({t.toString(), {u"MS Sans Serif", 16, true, 6000 - 3900}});
-    for (QStringView t : {ui::captions::kPreviousMenu, ui::captions::kDemonstrate, kClimbCaption, kConventionalCaption})
+    for (QStringView t : {state::kPreviousMenuCaption, state::kDemonstrateCaption, kClimbCaption, kConventionalCaption})
         all.push_back({t.toString(), kButton});
     return all;
 }

@@ -167,7 +167,7 @@ void PrepareTablesForm(ui::Stage& stage)
     auto centredPicture = [&](QStringView file, double x, double y) {
         const QSizeF size = tables->loadTablesPicture(file);
         tables->moveTablesPicture(x - size.width() / 2, y - size.height() / 2);
-        tables->setTablesVisible(C::pagePicture, true);
+        tables->setTablesVisible(C::PagePicture, true);
     };
     // The scroll bar that pages the tables: place and range under the guard.
     auto pager = [&](double left, int max, int large) {
@@ -186,18 +186,18 @@ void PrepareTablesForm(ui::Stage& stage)
         centredPicture(u"schbeves.bmp", 7130, 1515);
         captions();
     } else if (subject == 5 && lesson == 11) {
-        for (C c : {C::tableButton1, C::tableButton2, C::tableButton3, C::tableButton4, C::pagePicture, C::pageBar})
+        for (C c : {C::TableButton1, C::TableButton2, C::TableButton3, C::TableButton4, C::PagePicture, C::PageBar})
             tables->setTablesVisible(c, false);
         tables->loadTablesPicture(u"losspass.bmp");
         tables->moveTablesPicture(500, 4960);
-        tables->setTablesVisible(C::pagePicture, true);
+        tables->setTablesVisible(C::PagePicture, true);
         tables->resetFitSetting();
     } else if (subject == 5 && lesson == 12) {
-        for (C c : {C::tableButton1, C::tableButton2, C::tableButton3, C::tableButton4})
+        for (C c : {C::TableButton1, C::TableButton2, C::TableButton3, C::TableButton4})
             tables->setTablesVisible(c, true);
         captions();
-        tables->setTablesVisible(C::pagePicture, false);
-        tables->setTablesVisible(C::pageBar, false);
+        tables->setTablesVisible(C::PagePicture, false);
+        tables->setTablesVisible(C::PageBar, false);
     }
 }
 

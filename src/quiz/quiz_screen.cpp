@@ -6,7 +6,6 @@
 #include "quiz/quiz_texts.h"
 #include "records/pupil_session.h"
 #include "state/shared_texts.h"
-#include "ui/button_captions.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
@@ -59,7 +58,7 @@ QuizScreen::QuizScreen()
     nextButton = addButton(QStringLiteral("Command1"), 6480, kButtonTop, 2655, 615, texts::kNextQuestion.toString());
     nextButton->setFont(QStringLiteral("Arial"), 12, true);
     nextButton->setTabIndex(3);
-    helpButton = addButton(QStringLiteral("Command2"), 5280, kButtonTop, 1215, 615, ui::captions::kHelp.toString());
+    helpButton = addButton(QStringLiteral("Command2"), 5280, kButtonTop, 1215, 615, state::kHelpCaption.toString());
     helpButton->setFont(QStringLiteral("Arial"), 12, true);
     helpButton->setTabIndex(4);
     columnBar = addHScrollBar(QStringLiteral("HScroll1"), 7920, 6840, 1335, 255);

@@ -1,7 +1,7 @@
 #include "quiz/quiz_texts.h"
 
 #include "platform/number_text.h"
-#include "ui/button_captions.h"
+#include "state/shared_texts.h"
 
 #include <QStringList>
 
@@ -98,7 +98,7 @@ std::vector<ui::PrintedText> printedTexts()
     std::vector<ui::PrintedText> all {
         {texts::kNextQuestion.toString(), kNextButton},
         {texts::kOnward.toString(), kNextButton},
-        {ui::captions::kHelp.toString(), kHelpButton},
+        {state::kHelpCaption.toString(), kHelpButton},
         {noAnswerMessage(br), ui::kMessageBox},
         {reviewNotice(br), ui::kMessageBox},
         {gradeMessage(9, br), ui::kMessageBox},

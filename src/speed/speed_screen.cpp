@@ -10,7 +10,6 @@
 #include "platform/services.h"
 #include "state/session.h"
 #include "state/shared_texts.h"
-#include "ui/button_captions.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
 #include "ui/stage.h"
@@ -100,10 +99,10 @@ void SpeedScreen::addButtons()
         int tab;
     };
     const ButtonLayout buttons[] = {
-        {&nextButton, "Command1", ui::captions::kNext, 5160, 6720, 975, 375, 0},
-        {&backButton, "Command2", ui::captions::kBack, 6120, 6720, 975, 375, 4},
-        {&helpButton, "Command3", ui::captions::kHelp, 7080, 6720, 975, 375, 5},
-        {&previousMenuButton, "Command4", ui::captions::kPreviousMenu, 8040, 6720, 1455, 375, 6},
+        {&nextButton, "Command1", state::kNextCaption, 5160, 6720, 975, 375, 0},
+        {&backButton, "Command2", state::kBackCaption, 6120, 6720, 975, 375, 4},
+        {&helpButton, "Command3", state::kHelpCaption, 7080, 6720, 975, 375, 5},
+        {&previousMenuButton, "Command4", state::kPreviousMenuCaption, 8040, 6720, 1455, 375, 6},
         {&roughingButton, "Command5", texts::kRoughingButtonCaption, 2520, 2640, 2175, 495, 7},
         {&finishingButton, "Command6", texts::kFinishingButtonCaption, 2520, 5640, 2175, 495, 8},
     };

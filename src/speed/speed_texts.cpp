@@ -4,7 +4,7 @@
 #include "content/speed_tables.h"
 #include "content/vdn_diagram.h"
 #include "speed/speed_help.h"
-#include "ui/button_captions.h"
+#include "state/shared_texts.h"
 
 #include <QString>
 
@@ -68,9 +68,9 @@ std::vector<ui::PrintedText> printedTexts()
     constexpr QStringView font = u"MS Sans Serif";
     auto at = [&](double points, double width) { return ui::PrintBox {font, points, true, width}; };
     std::vector<ui::PrintedText> all;
-    for (QStringView caption : {ui::captions::kNext, ui::captions::kBack, ui::captions::kHelp})
+    for (QStringView caption : {state::kNextCaption, state::kBackCaption, state::kHelpCaption})
         all.push_back({caption.toString(), {u"Arial", 8.25, true, 975}});
-    all.push_back({ui::captions::kPreviousMenu.toString(), {u"Arial", 8.25, true, 1455}});
+    all.push_back({state::kPreviousMenuCaption.toString(), {u"Arial", 8.25, true, 1455}});
     // Table titles from Tab(3) of the 12-point font to the frame at 4995.
     for (QStringView t : {content::texts::kTitleTurning, content::texts::kTitleMilling, content::texts::kTitleDrilling,
              content::texts::kTitleReaming, content::texts::kTitleTapping})

@@ -24,4 +24,11 @@ inline const QString kTab = QStringLiteral("\t");
 // computer on the same student file); nothing was written.
 inline constexpr QStringView kChangedMeanwhile = u"De gegevens zijn intussen veranderd. Probeer het opnieuw.";
 
+// The captions of the buttons that several screens carry.
+inline constexpr QStringView kNextCaption = u"Verder";
+inline constexpr QStringView kBackCaption = u"Terug";
+inline constexpr QStringView kHelpCaption = u"Help";
+inline constexpr QStringView kPreviousMenuCaption = u"Vorige Menu";
+inline constexpr QStringView kDemonstrateCaption = u"Bewerk";
+
 } // namespace state

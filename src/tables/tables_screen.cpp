@@ -9,7 +9,6 @@
 #include "state/session.h"
 #include "state/shared_texts.h"
 
-#include "ui/button_captions.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/fonts.h"
@@ -52,9 +51,9 @@ TablesScreen::TablesScreen()
             QStringLiteral("Command%1").arg(n + 1), 6840, 3720 + 600.0 * n, 2415, 495, captions[n].toString());
         (*buttons[n])->onClick = [this, n] { onTableClicked(n); };
     }
-    helpButton = addButton(QStringLiteral("Command10"), 6840, 6600, 975, 375, ui::captions::kHelp.toString());
+    helpButton = addButton(QStringLiteral("Command10"), 6840, 6600, 975, 375, state::kHelpCaption.toString());
     previousMenuButton
-        = addButton(QStringLiteral("Command11"), 7800, 6600, 1455, 375, ui::captions::kPreviousMenu.toString());
+        = addButton(QStringLiteral("Command11"), 7800, 6600, 1455, 375, state::kPreviousMenuCaption.toString());
     for (ui::CommandButton* b :
         {tableButton1, tableButton2, tableButton3, tableButton4, helpButton, previousMenuButton})
         b->setFont(QStringLiteral("Arial"), 8.25, true);
@@ -459,22 +458,22 @@ void TablesScreen::setTablesVisible(ui::TablesControl control, bool visible)
 {
     using C = ui::TablesControl;
     switch (control) {
-    case C::tableButton1:
+    case C::TableButton1:
         tableButton1->setVisible(visible);
         break;
-    case C::tableButton2:
+    case C::TableButton2:
         tableButton2->setVisible(visible);
         break;
-    case C::tableButton3:
+    case C::TableButton3:
         tableButton3->setVisible(visible);
         break;
-    case C::tableButton4:
+    case C::TableButton4:
         tableButton4->setVisible(visible);
         break;
-    case C::pagePicture:
+    case C::PagePicture:
         pagePicture->setVisible(visible);
         break;
-    case C::pageBar:
+    case C::PageBar:
         pageBar->setVisible(visible);
         break;
     }

@@ -118,8 +118,8 @@ public:
     // 6, large change 2; rows 0 to 9, large change 3); the cutting-speed
     // table (2) gets columns 0 to 3 and rows 0 to 13 (large change 5); the
     // Vdn diagram (3) both bars 500 to 5900 (small change 15, large 150) at
-    // 1000 and the hidden green speed line (Picture1), yellow diameter line
-    // (Picture2) and grey diagram box (Picture3). No scroll-change handler
+    // 1000 and the hidden green speed line (questionPicture), yellow diameter line
+    // (diameterLine) and grey diagram box (diagramBox). No scroll-change handler
     // runs while the bars are written. Called through ui::toQuiz.
     virtual void startQuiz(int topic) = 0;
 
@@ -193,7 +193,7 @@ protected:
 // The controls of the reference tables screen that the sub-menu sets: the
 // four table buttons, the page's picture and the scroll bar that pages the
 // tables.
-enum class TablesControl { tableButton1, tableButton2, tableButton3, tableButton4, pagePicture, pageBar };
+enum class TablesControl { TableButton1, TableButton2, TableButton3, TableButton4, PagePicture, PageBar };
 
 class TablesIntents {
 public:

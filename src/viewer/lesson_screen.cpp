@@ -11,7 +11,7 @@
 #include "content/page_tables_texts.h"
 #include "platform/services.h"
 #include "state/session.h"
-#include "ui/button_captions.h"
+#include "state/shared_texts.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
@@ -131,16 +131,16 @@ void LessonScreen::addButtons()
         QStringView caption;
     };
     static constexpr ButtonPlace kButtons[] = {
-        {1, 840, 4500, 975, 495, ui::captions::kDemonstrate},
+        {1, 840, 4500, 975, 495, state::kDemonstrateCaption},
         {2, 1800, 4500, 1455, 495, texts::kShowCarbide},
-        {3, 3840, 4500, 975, 495, ui::captions::kDemonstrate},
+        {3, 3840, 4500, 975, 495, state::kDemonstrateCaption},
         {4, 4800, 4500, 1455, 495, texts::kShowCarbide},
-        {5, 6840, 4500, 975, 495, ui::captions::kDemonstrate},
+        {5, 6840, 4500, 975, 495, state::kDemonstrateCaption},
         {6, 7800, 4500, 1455, 495, texts::kShowCarbide},
-        {9, 8040, 5280, 1455, 375, ui::captions::kNext},
-        {10, 8040, 5760, 1455, 375, ui::captions::kBack},
-        {7, 8040, 6240, 1455, 375, ui::captions::kHelp},
-        {8, 8040, 6720, 1455, 375, ui::captions::kPreviousMenu},
+        {9, 8040, 5280, 1455, 375, state::kNextCaption},
+        {10, 8040, 5760, 1455, 375, state::kBackCaption},
+        {7, 8040, 6240, 1455, 375, state::kHelpCaption},
+        {8, 8040, 6720, 1455, 375, state::kPreviousMenuCaption},
         {11, 5520, 5520, 2055, 495, content::texts::kShafts},
         {12, 5520, 6360, 2055, 495, content::texts::kHoles},
     };

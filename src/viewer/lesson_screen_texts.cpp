@@ -4,7 +4,7 @@
 #include "viewer/lesson_frames.h"
 
 #include "content/page_tables_texts.h"
-#include "ui/button_captions.h"
+#include "state/shared_texts.h"
 #include "ui/canvas.h"
 
 #include <initializer_list>
@@ -60,9 +60,9 @@ std::vector<ui::PrintedText> printedTexts()
     all.push_back({kBeginOfChapter.toString(), ui::kMessageBox});
     all.push_back({kSummaryIntro.toString(), at(12, 9600 - 100)});
     for (QStringView caption :
-        {ui::captions::kNext, ui::captions::kBack, ui::captions::kHelp, ui::captions::kPreviousMenu, kShowCarbide})
+        {state::kNextCaption, state::kBackCaption, state::kHelpCaption, state::kPreviousMenuCaption, kShowCarbide})
         all.push_back({caption.toString(), {buttonFont, 8.25, true, 1455}});
-    all.push_back({ui::captions::kDemonstrate.toString(), {buttonFont, 8.25, true, 975}});
+    all.push_back({state::kDemonstrateCaption.toString(), {buttonFont, 8.25, true, 975}});
     for (QStringView caption : {content::texts::kShafts, content::texts::kHoles})
         all.push_back({caption.toString(), {buttonFont, 8.25, true, 2055}});
     for (int page : {10, 13})

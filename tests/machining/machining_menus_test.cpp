@@ -97,7 +97,7 @@ using DemonstrationFromChapterTest = lessons_test::TurningChapterTest;
 // The demonstration screen draws its page when a chapter's "Bewerk" opens it,
 // whatever the chapter did to its own screen just before (a panel toggle
 // draws nothing on the lesson screen).
-TEST_F(DemonstrationFromChapterTest, BewerkAfterAToggleOpensADrawnDemonstration)
+TEST_F(DemonstrationFromChapterTest, DemonstrateAfterAToggleOpensADrawnDemonstration)
 {
     struct Case {
         int subject;

@@ -73,7 +73,7 @@ TEST_F(MachiningTest, EveryActivationDrawsThePageWhateverWasMarkedBefore)
     EXPECT_TRUE(hasText(log, QStringLiteral("Meelopend frezen.")));
 }
 
-TEST_F(MachiningTest, VorigeMenuLeavesAnEmptyVisibleToolPictureAndAWhiteHiddenScreen)
+TEST_F(MachiningTest, PreviousMenuLeavesAnEmptyVisibleToolPictureAndAWhiteHiddenScreen)
 {
     machining->prepareClimbMilling();
     open(5);
@@ -357,7 +357,7 @@ TEST_F(MachiningTest, APressDuringAMillingRunIsDroppedAndTheNextPageIsDrawn)
     EXPECT_TRUE(hasText(log, QStringLiteral("Beitels")));
 }
 
-TEST_F(MachiningTest, TheResultsPageShowsThePupilsTableUntilVorigeMenu)
+TEST_F(MachiningTest, TheResultsPageShowsThePupilsTableUntilPreviousMenu)
 {
     machining->prepareResultsTable();
     open(16);

@@ -121,11 +121,11 @@ TEST(LessonDescriptions, OneRowPerVisibleLessonButton)
             }
         }
     }
-    const auto draaien = lessonDescriptions(1);
-    EXPECT_EQ(draaien[1].text.y, 1890);
-    EXPECT_EQ(draaien[1].text.second, u"- Schroefdraadbeitels.");
-    EXPECT_EQ(draaien[2].text.text, u"- Wat is snijsnelheid?");
-    EXPECT_EQ(draaien[2].text.second, u"- Wat doe je er mee?");
-    EXPECT_EQ(draaien[4].text.text, u"Leren werken met het Vdn-diagram.");
+    const auto turning = lessonDescriptions(1);
+    EXPECT_EQ(turning[1].text.y, 1890);
+    EXPECT_EQ(turning[1].text.second, u"- Schroefdraadbeitels.");
+    EXPECT_EQ(turning[2].text.text, u"- Wat is snijsnelheid?");
+    EXPECT_EQ(turning[2].text.second, u"- Wat doe je er mee?");
+    EXPECT_EQ(turning[4].text.text, u"Leren werken met het Vdn-diagram.");
     EXPECT_TRUE(lessonDescriptions(0).empty());
 }

@@ -9,7 +9,7 @@
 #include "records/class_table.h"
 #include "records/pupil_session.h"
 #include "records/records_fixture.h"
-#include "ui/button_captions.h"
+#include "state/shared_texts.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
@@ -127,7 +127,7 @@ protected:
     {
         for (const auto& c : s->controls())
             if (auto* b = dynamic_cast<ui::CommandButton*>(c.get());
-                b && b->visible() && b->caption() == ui::captions::kPreviousMenu)
+                b && b->visible() && b->caption() == state::kPreviousMenuCaption)
                 return b;
         return nullptr;
     }

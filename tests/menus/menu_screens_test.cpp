@@ -311,7 +311,7 @@ TEST_F(MenuScreensTest, LogoShowsTheAboutMessage)
     EXPECT_EQ(lastMessage(), login::aboutText(state::titleLine(), QStringLiteral("\r\n")));
 }
 
-TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStoppenGoesBack)
+TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStopGoesBack)
 {
     state::StudentRecord piet = records_testing::pupil("Piet", "Jansen", "#3A");
     piet.setPassword("#GEHEIM");

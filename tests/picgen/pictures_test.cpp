@@ -476,7 +476,7 @@ TEST(PicturesGeometry, SlidingG6ZoneStopsOnFreeColumnsOfTheHoleZones)
     REQUIRE_PICTURES("gaten", "aspass", "assen");
     const Row* slider = find("aspass");
     ASSERT_NE(slider, nullptr);
-    constexpr int gatenZero = 60, aspassZero = 31;
+    constexpr int holesZero = 60, aspassZero = 31;
     // Left columns of aspass, relative to gaten, where the slides stop and
     // bump: 106, 190, 225 and 220-226; and 109 and 191 coming back.
     const int stops[] = {106, 109, 190, 191, 220, 225, 226};
@@ -493,9 +493,9 @@ TEST(PicturesGeometry, SlidingG6ZoneStopsOnFreeColumnsOfTheHoleZones)
         const int h = g.height() / scale;
         for (const auto& f : freeRanges)
             for (int x = f[0]; x <= f[1]; ++x) {
-                EXPECT_TRUE(allWhite(g, QRect(x, 0, 1, gatenZero), scale)) << "column " << x;
-                EXPECT_TRUE(inked(g, x, gatenZero, scale)) << "column " << x;
-                EXPECT_TRUE(allWhite(g, QRect(x, gatenZero + 1, 1, h - gatenZero - 1), scale)) << "column " << x;
+                EXPECT_TRUE(allWhite(g, QRect(x, 0, 1, holesZero), scale)) << "column " << x;
+                EXPECT_TRUE(inked(g, x, holesZero, scale)) << "column " << x;
+                EXPECT_TRUE(allWhite(g, QRect(x, holesZero + 1, 1, h - holesZero - 1), scale)) << "column " << x;
             }
         const QImage a = load("aspass", scale);
         for (int x = 0; x < slider->width; ++x)

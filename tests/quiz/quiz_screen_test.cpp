@@ -62,7 +62,7 @@ TEST_F(QuizTest, ARepaintUnchoosesTheChosenAnswer)
         quiz->firstAnswerOption->value() || quiz->secondAnswerOption->value() || quiz->thirdAnswerOption->value());
 }
 
-TEST_F(QuizTest, VolgendeVraagWithoutAnAnswerOnlyShowsTheMessage)
+TEST_F(QuizTest, NextQuestionWithoutAnAnswerOnlyShowsTheMessage)
 {
     handOver();
     const QString before = captions();

@@ -59,12 +59,12 @@ protected:
         SpeedTest::TearDown();
     }
     int page() const { return speed->currentPage(); }
-    void verder()
+    void clickNext()
     {
         click(speed->nextButton);
         settle();
     }
-    void terug()
+    void clickBack()
     {
         click(speed->backButton);
         settle();
@@ -72,7 +72,7 @@ protected:
     void to(int p)
     {
         while (page() < p && speed->shown() && speed->nextButton->enabled())
-            verder();
+            clickNext();
         if (speed->shown())
             ASSERT_EQ(page(), p);
     }
@@ -104,7 +104,7 @@ protected:
         to(4);
         click(t == 1 ? static_cast<ui::Control*>(speed->speedLineBox) : speed->diameterLineBox);
         settle();
-        verder();
+        clickNext();
         click(r == 1 ? speed->finishingButton : speed->roughingButton);
         settle();
         ASSERT_EQ(page(), 7);
@@ -123,7 +123,7 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
     struct Step {
         const char* action;
         int page, previous;
-        bool verderEnabled, pictures, choiceButtons;
+        bool nextEnabled, pictures, choiceButtons;
     };
     const Step walk[] = {
         {"open", 0, 0, true, false, false},
@@ -147,9 +147,9 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
         SCOPED_TRACE(testing::Message() << s.action << " to page " << s.page);
         const std::string a = s.action;
         if (a == "verder")
-            verder();
+            clickNext();
         else if (a == "terug")
-            terug();
+            clickBack();
         else if (a == "carbide" || a == "hss") {
             click(a == "carbide" ? speed->speedLineBox : speed->diameterLineBox);
             settle();
@@ -159,7 +159,7 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
         }
         EXPECT_EQ(page(), s.page);
         EXPECT_EQ(speed->previousPage(), s.previous);
-        EXPECT_EQ(speed->nextButton->enabled(), s.verderEnabled);
+        EXPECT_EQ(speed->nextButton->enabled(), s.nextEnabled);
         EXPECT_EQ(speed->speedLineBox->visible(), s.pictures);
         EXPECT_EQ(speed->diameterLineBox->visible(), s.pictures);
         EXPECT_EQ(speed->roughingButton->visible(), s.choiceButtons);
@@ -172,7 +172,7 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
     to(15);
     EXPECT_FALSE(speed->backButton->enabled());
     EXPECT_FALSE(speed->blinkTimer->enabled());
-    verder(); // the hand-over
+    clickNext(); // the hand-over
     EXPECT_FALSE(speed->shown());
     EXPECT_TRUE(quiz->shown());
     EXPECT_EQ(quiz->quizTopic(), 2);
@@ -244,9 +244,9 @@ TEST_F(SpeedLessonTest, TheChoicesGiveThePanelTheSpeedAndTheMarkedColumn)
             }
         EXPECT_TRUE(columnSeen);
         // The settings panel, drawn again on the way back from 12.
-        verder();
+        clickNext();
         log.clear();
-        terug();
+        clickBack();
         EXPECT_TRUE(printed(QString::fromLatin1(k.tool)));
         EXPECT_TRUE(printed(QString::fromLatin1(k.finish)));
         dialogs.answer(platform::MsgBox::Yes);
@@ -277,7 +277,7 @@ QImage freshTable(speed::SpeedScreen& screen, int page, int t, int r)
 TEST_F(SpeedLessonTest, TicksDuringEveryStepLeaveNoMarkBehind)
 {
     cuttingSpeedTo7(1, 0);
-    terug();
+    clickBack();
     ASSERT_EQ(page(), 6);
     const char* steps[] = {"v", "v", "v", "v", "v", "t", "t", "t", "t", "t"};
     for (const char* step : steps) {
@@ -288,9 +288,9 @@ TEST_F(SpeedLessonTest, TicksDuringEveryStepLeaveNoMarkBehind)
                 click(speed->roughingButton);
                 settle();
             } else
-                verder();
+                clickNext();
         } else
-            terug();
+            clickBack();
         SCOPED_TRACE(testing::Message() << "page " << page());
         speed->blinkTimer->tick();
         settle();
@@ -333,13 +333,13 @@ TEST_F(SpeedLessonTest, APaintAfterTheHelpBoxLeavesTheBlinkingPageAsItWas)
 TEST_F(SpeedLessonTest, EveryCuttingSpeedPageKeepsItsTextInsideThePanel)
 {
     cuttingSpeedTo7(1, 1);
-    terug();
-    terug();
-    terug();
-    terug();
-    terug();
-    terug();
-    terug();
+    clickBack();
+    clickBack();
+    clickBack();
+    clickBack();
+    clickBack();
+    clickBack();
+    clickBack();
     ASSERT_EQ(page(), 0);
     startLog();
     speed->canvas().cls();
@@ -348,7 +348,7 @@ TEST_F(SpeedLessonTest, EveryCuttingSpeedPageKeepsItsTextInsideThePanel)
     to(4);
     click(speed->speedLineBox);
     settle();
-    verder();
+    clickNext();
     click(speed->finishingButton);
     settle();
     to(14);
@@ -403,7 +403,7 @@ TEST_F(SpeedLessonTest, TheExampleDataStandApartInTheirFrameAndEachGuideLineMeet
     cuttingSpeedTo7(0, 1);
     to(12);
     startLog();
-    verder();
+    clickNext();
     ASSERT_EQ(page(), 13);
     const double first = top(data[0]);
     for (int i = 0; i < 4; ++i)
@@ -414,7 +414,7 @@ TEST_F(SpeedLessonTest, TheExampleDataStandApartInTheirFrameAndEachGuideLineMeet
     EXPECT_GT(top(u"en klik dan in verder"_s), top(u"Zoek in de tabel de snijsnelheid op"_s) + 300);
 
     startLog();
-    verder();
+    clickNext();
     ASSERT_EQ(page(), 14);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(top(data[i]), 500 + 500 * i) << i;
@@ -491,14 +491,14 @@ TEST_F(SpeedLessonTest, ExerciseOneAndTwoPrintTheirVerdictAndPutTheLineRight)
         settle();
         EXPECT_EQ(speed->diameterLineBox->left(), k.value);
         startLog();
-        verder();
+        clickNext();
         ASSERT_FALSE(texts().empty());
         EXPECT_EQ(texts().front().text, QString::fromUtf8(k.first));
         EXPECT_EQ(texts().front().x1, 6500);
         EXPECT_EQ(speed->columnBar->value(), k.after);
         EXPECT_EQ(speed->diameterLineBox->left(), k.after);
         EXPECT_FALSE(speed->columnBar->visible());
-        terug();
+        clickBack();
     }
     scrollTo(speed->columnBar, 1800);
     to(9);
@@ -510,16 +510,16 @@ TEST_F(SpeedLessonTest, ExerciseOneAndTwoPrintTheirVerdictAndPutTheLineRight)
         scrollTo(speed->rowBar, k.value);
         settle();
         startLog();
-        verder();
+        clickNext();
         ASSERT_FALSE(texts().empty());
         EXPECT_EQ(texts().front().text, QString::fromUtf8(k.first));
         EXPECT_EQ(speed->rowBar->value(), k.after);
         EXPECT_EQ(speed->speedLineBox->top(), k.after);
-        terug();
+        clickBack();
     }
 }
 
-TEST_F(SpeedLessonTest, ExerciseThreeBlocksVerderUntilBothLinesAreRight)
+TEST_F(SpeedLessonTest, ExerciseThreeBlocksNextUntilBothLinesAreRight)
 {
     open(1, 6);
     to(13);
@@ -542,13 +542,13 @@ TEST_F(SpeedLessonTest, ExerciseThreeBlocksVerderUntilBothLinesAreRight)
         EXPECT_EQ(speed->diameterLineBox->left(), k.h);
         EXPECT_EQ(speed->speedLineBox->top(), k.v);
         startLog();
-        verder();
+        clickNext();
         EXPECT_TRUE(printed(QString::fromUtf8(k.second)));
         EXPECT_EQ(speed->nextButton->enabled(), k.passes);
         // The lines are not put right.
         EXPECT_EQ(speed->columnBar->value(), k.h);
         EXPECT_EQ(speed->rowBar->value(), k.v);
-        terug();
+        clickBack();
     }
 }
 
@@ -594,7 +594,7 @@ TEST_F(SpeedLessonTest, TheLinesAndBarsShowOnTheirPagesForwardAndBack)
             scrollTo(speed->rowBar, 2855);
         }
         settle();
-        verder();
+        clickNext();
         SCOPED_TRACE(testing::Message() << "forward to " << s.page);
         ASSERT_EQ(page(), s.page);
         EXPECT_EQ(speed->columnBar->visible(), s.hBar);
@@ -635,7 +635,7 @@ TEST_F(SpeedLessonTest, BackStepsHideTheLinesAgain)
         {2, false, false, false, false, false},
     };
     for (const Seen& s : back) {
-        terug();
+        clickBack();
         SCOPED_TRACE(testing::Message() << "back to " << s.page);
         ASSERT_EQ(page(), s.page);
         EXPECT_EQ(speed->columnBar->visible(), s.hBar);

@@ -110,7 +110,7 @@ protected:
     TestLesson* lesson = nullptr;
 };
 
-TEST_F(SpeedEngineTest, VerderWipesForItsFixedTimeAndASecondClickDuringTheWipeDoesNothing)
+TEST_F(SpeedEngineTest, NextWipesForItsFixedTimeAndASecondClickDuringTheWipeDoesNothing)
 {
     open(1, 4); // "Snijsnelheid Theorie"
     ASSERT_EQ(state::session().lesson, 1);
@@ -133,7 +133,7 @@ TEST_F(SpeedEngineTest, VerderWipesForItsFixedTimeAndASecondClickDuringTheWipeDo
     EXPECT_EQ(speed->canvas().pixel(ui::px(9550), ui::px(7000)), colour(Palette::darkGrey));
 }
 
-TEST_F(SpeedEngineTest, TerugOnPageZeroSaysSoAndChangesNothing)
+TEST_F(SpeedEngineTest, BackOnPageZeroSaysSoAndChangesNothing)
 {
     open(1, 4);
     const QImage before = shot();
@@ -148,7 +148,7 @@ TEST_F(SpeedEngineTest, TerugOnPageZeroSaysSoAndChangesNothing)
     EXPECT_EQ(shot(), before);
 }
 
-TEST_F(SpeedEngineTest, TerugStepsBackWithTwelvePointBlackInk)
+TEST_F(SpeedEngineTest, BackStepsBackWithTwelvePointBlackInk)
 {
     open(1, 4);
     click(speed->nextButton);
@@ -160,7 +160,7 @@ TEST_F(SpeedEngineTest, TerugStepsBackWithTwelvePointBlackInk)
     EXPECT_EQ(speed->canvas().fontSize(), 12);
 }
 
-TEST_F(SpeedEngineTest, VorigeMenuAsksInTheLessonsAndLeavesTablesAtOnce)
+TEST_F(SpeedEngineTest, PreviousMenuAsksInTheLessonsAndLeavesTablesAtOnce)
 {
     for (int button : {4, 6}) {
         SCOPED_TRACE(button);

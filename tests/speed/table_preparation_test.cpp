@@ -177,7 +177,7 @@ TEST_F(TablePreparationTest, AMissingReamerPictureLeavesTheBoxEmptyAndTheTableDr
     EXPECT_EQ(speed->canvas().pixel(ui::px(2000), ui::px(6200)), colour(Palette::white)); // the white picture panel
 }
 
-TEST_F(TablePreparationTest, VorigeMenuLeavesTheTablesScreen)
+TEST_F(TablePreparationTest, PreviousMenuLeavesTheTablesScreen)
 {
     open(3, 6);
     EXPECT_TRUE(tables->shown());

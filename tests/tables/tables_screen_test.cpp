@@ -285,7 +285,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
     EXPECT_TRUE(tables::texts::helpMessage(10, QStringLiteral("\r\n"), QStringLiteral("\t")).isEmpty());
 }
 
-TEST_F(TablesScreenTest, VorigeMenuAfterEachPage)
+TEST_F(TablesScreenTest, PreviousMenuAfterEachPage)
 {
     for (const auto& [subject, button] : {std::pair {3, 6}, std::pair {4, 6}, std::pair {5, 5}, std::pair {5, 4}}) {
         SCOPED_TRACE(testing::Message() << subject << "/" << button);

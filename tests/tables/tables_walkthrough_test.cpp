@@ -33,7 +33,7 @@ protected:
             }
         });
         subMenu = static_cast<menus::SubMenuScreen*>(walkStage->screen(ui::ScreenId::SubMenu));
-        f8 = static_cast<tables::TablesScreen*>(walkStage->screen(ui::ScreenId::Tables));
+        walkTables = static_cast<tables::TablesScreen*>(walkStage->screen(ui::ScreenId::Tables));
     }
     void TearDown() override
     {
@@ -49,12 +49,12 @@ protected:
     }
     void leave()
     {
-        click(f8->previousMenuButton);
+        click(walkTables->previousMenuButton);
         settle();
-        ASSERT_FALSE(f8->shown());
+        ASSERT_FALSE(walkTables->shown());
         ASSERT_TRUE(subMenu->isFront());
     }
-    QColor at(double x, double y) const { return f8->canvas().pixel(ui::px(x), ui::px(y)); }
+    QColor at(double x, double y) const { return walkTables->canvas().pixel(ui::px(x), ui::px(y)); }
     // Whether the row line at y shows any ink between x 700 and 2000.
     bool inkOnRow(double y) const
     {
@@ -67,7 +67,7 @@ protected:
 
     std::unique_ptr<ui::Stage> walkStage;
     menus::SubMenuScreen* subMenu = nullptr;
-    tables::TablesScreen* f8 = nullptr;
+    tables::TablesScreen* walkTables = nullptr;
 };
 
 TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
@@ -77,19 +77,20 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
         subject(s);
         click(button == 6 ? subMenu->button(6) : subMenu->button(5));
         settle();
-        ASSERT_TRUE(f8->isFront());
+        ASSERT_TRUE(walkTables->isFront());
         EXPECT_EQ(state::session().lesson, 8);
         EXPECT_TRUE(inkOnRow(1700));
-        for (ui::CommandButton* b : {f8->tableButton1, f8->tableButton2, f8->tableButton3, f8->tableButton4}) {
+        for (ui::CommandButton* b :
+            {walkTables->tableButton1, walkTables->tableButton2, walkTables->tableButton3, walkTables->tableButton4}) {
             click(b);
             settle();
-            scrollTo(f8->pageBar, f8->pageBar->max());
+            scrollTo(walkTables->pageBar, walkTables->pageBar->max());
             settle();
             EXPECT_TRUE(inkOnRow(1700));
         }
         // Unified fine at its last value: its last block at the bottom.
-        EXPECT_EQ(f8->pageBar->value(), 3);
-        click(f8->helpButton);
+        EXPECT_EQ(walkTables->pageBar->value(), 3);
+        click(walkTables->helpButton);
         settle();
         EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("Voor TAPPEN\tBoormaat is D - spoed")));
         leave();
@@ -98,21 +99,21 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
     subject(4);
     click(subMenu->button(6)); // "TABELLEN schroefdraad"
     settle();
-    ASSERT_TRUE(f8->isFront());
+    ASSERT_TRUE(walkTables->isFront());
     EXPECT_EQ(state::session().lesson, 9);
-    EXPECT_EQ(f8->pagePicture->picture().size(), QSize(120, 60));
+    EXPECT_EQ(walkTables->pagePicture->picture().size(), QSize(120, 60));
     EXPECT_TRUE(inkOnRow(3500));
-    click(f8->tableButton3);
+    click(walkTables->tableButton3);
     settle();
-    EXPECT_EQ(f8->pagePicture->picture().size(), QSize(140, 80));
-    scrollTo(f8->pageBar, 6);
+    EXPECT_EQ(walkTables->pagePicture->picture().size(), QSize(140, 80));
+    scrollTo(walkTables->pageBar, 6);
     settle();
-    click(f8->tableButton4);
+    click(walkTables->tableButton4);
     settle();
-    EXPECT_TRUE(f8->pagePicture->picture().isNull());
-    EXPECT_EQ(f8->pageBar->value(), 2);
+    EXPECT_TRUE(walkTables->pagePicture->picture().isNull());
+    EXPECT_EQ(walkTables->pageBar->value(), 2);
     EXPECT_TRUE(inkOnRow(3500));
-    click(f8->helpButton);
+    click(walkTables->helpButton);
     settle();
     EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Selecteer eerst")));
     leave();
@@ -120,7 +121,7 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
     // A new visit starts with the metric table.
     click(subMenu->button(6));
     settle();
-    EXPECT_EQ(f8->chosenTable, 0);
+    EXPECT_EQ(walkTables->chosenTable, 0);
     leave();
 }
 
