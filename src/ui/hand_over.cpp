@@ -12,8 +12,6 @@ void toQuiz(Screen& from, int topic)
     from.hide();
     doEvents();
     Stage* stage = from.stage();
-    if (!stage)
-        return;
     stage->intent<QuizIntents>().startQuiz(topic);
     stage->screen(ScreenId::Quiz)->show();
 }

@@ -1,14 +1,17 @@
 #pragma once
 // A chapter of the lesson screen or of the cutting-speed screen: one class
-// per chapter, whose drawPage draws the page on the screen (its PageHost). The frame around it (wipe, text set-up,
-// summary page, hand-over to the quiz and `previousPage` last) is the
-// ChapterRunner's, driven by the chapter's row of the chapter table; a
-// chapter draws only its own pages, and the boxes the page redraw asks of
-// it (drawElement).
+// per chapter, whose drawPage draws the page on the screen (its PageHost).
+// The frame around it (wipe, text set-up, summary page, hand-over to the
+// quiz and `previousPage` last) is the ChapterRunner's, driven by the
+// chapter's row of the chapter table; a chapter draws only its own pages,
+// and the boxes the page redraw asks of it (drawElement).
 //
 // A chapter in code:
 //   src/lessons/<group>/<chapter>.{h,cpp}  class <Chapter> : public viewer::Chapter;
-//       drawPage is a switch on ctx.page() over short page functions;
+//       drawPage looks the page up in a table of short page functions;
+//       what a page restores or prepares when the pupil comes from a
+//       neighbouring page is a named step (lessons/page_steps.h), not an
+//       inline branch on ctx.cameFrom;
 //       departures from the frame are fields of its chapter-table row or
 //       the hooks below, never a copy of the runner.
 //   src/lessons/<group>/<chapter>_pages.cpp  the pages' texts as constexpr
