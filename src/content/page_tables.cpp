@@ -256,7 +256,7 @@ void xorBox(ui::Canvas& c, const QRectF& box)
 {
     const int mode = c.drawMode();
     c.setDrawMode(ui::Canvas::XorPen);
-    ui::filledBox(c, box.left(), box.top(), box.right(), box.bottom(), 15);
+    ui::filledBox(c, box.left(), box.top(), box.right(), box.bottom(), Palette::white);
     c.setDrawMode(mode);
 }
 
@@ -265,8 +265,8 @@ void xorBox(ui::Canvas& c, const QRectF& box)
 void drawTapDrillTable(ui::Canvas& c, const TableOptions& options)
 {
     if (options.panel) {
-        ui::filledBox(c, 6000, 0, 9600, 5040, 7);
-        ui::filledBox(c, 5955, 0, 5985, 5040, 0);
+        ui::filledBox(c, 6000, 0, 9600, 5040, Palette::lightGrey);
+        ui::filledBox(c, 5955, 0, 5985, 5040, Palette::black);
     }
     ui::Draw3DSunken(c, 6100, 200, 9500, 4300);
     ui::Draw3DRaised(c, 6250, 400, 9350, 800);
@@ -296,8 +296,8 @@ void drawTapDrillTable(ui::Canvas& c, const TableOptions& options)
 void drawBoltTable(ui::Canvas& c, BoltTable which, const BoltTableOptions& options)
 {
     if (options.panel) {
-        ui::filledBox(c, 30, 3055, 6270, 5030, 7);
-        ui::filledBox(c, 6300, 3000, 6330, 5055, 0);
+        ui::filledBox(c, 30, 3055, 6270, 5030, Palette::lightGrey);
+        ui::filledBox(c, 6300, 3000, 6330, 5055, Palette::black);
     }
     at(c, 100, 3150);
     c.setFontSize(10);
@@ -323,12 +323,12 @@ void drawBoltTable(ui::Canvas& c, BoltTable which, const BoltTableOptions& optio
         lastCell(c, row.tabs[6], cells[6]);
     }
 
-    ui::outlineBox(c, 150, 3100, 6100, 4905, 0);
+    ui::outlineBox(c, 150, 3100, 6100, 4905, Palette::black);
     for (double y = 3465; y <= 4665; y += 240)
-        ui::outlineBox(c, 150, y, 6100, y, 0);
-    ui::outlineBox(c, 1550, 3100, 2800, 4905, 0);
-    ui::outlineBox(c, 3450, 3100, 4200, 4905, 0);
-    ui::outlineBox(c, 4800, 3100, 5450, 4905, 0);
+        ui::outlineBox(c, 150, y, 6100, y, Palette::black);
+    ui::outlineBox(c, 1550, 3100, 2800, 4905, Palette::black);
+    ui::outlineBox(c, 3450, 3100, 4200, 4905, Palette::black);
+    ui::outlineBox(c, 4800, 3100, 5450, 4905, Palette::black);
     toPageText(c);
 }
 
@@ -336,7 +336,7 @@ void drawTrapezoidalThreadTable(ui::Canvas& c, const TableOptions& options)
 {
     using namespace thread_table;
     if (options.panel)
-        ui::filledBox(c, kFieldLeft, 0, kFieldRight, kFieldBottom, 7);
+        ui::filledBox(c, kFieldLeft, 0, kFieldRight, kFieldBottom, Palette::lightGrey);
     threadTitleBox(c);
     for (double x : {6090, 6500, 6970, 7570, 8200, 8800})
         c.line(x, kHeaderTop, x, kGridBottom, colour(Palette::black));
@@ -383,7 +383,7 @@ void drawMetricThreadTable(ui::Canvas& c, const TableOptions& options)
 {
     using namespace thread_table;
     if (options.panel)
-        ui::filledBox(c, kFieldLeft, 0, kFieldRight, kFieldBottom, 7);
+        ui::filledBox(c, kFieldLeft, 0, kFieldRight, kFieldBottom, Palette::lightGrey);
     threadTitleBox(c);
     for (int edge = 1; edge < kColumns; ++edge)
         c.line(kColumnEdges[edge], kHeaderTop, kColumnEdges[edge], kGridBottom, colour(Palette::black));
@@ -425,7 +425,7 @@ void drawIsoFitsTable(ui::Canvas& c, const IsoTableOptions& options)
 {
     const IsoHalf half = options.half;
     if (options.panel)
-        ui::filledBox(c, 0, 0, 5100, 7615, 7);
+        ui::filledBox(c, 0, 0, 5100, 7615, Palette::lightGrey);
     if (options.switchFrame) {
         ui::Draw3DSunken(c, 5350, 5350, 7700, 7000);
         ui::Draw3DRaised(c, 5380, 5380, 7670, 6970);

@@ -125,13 +125,13 @@ std::vector<ui::PrintedText> printedTexts()
             out.push_back({QString(loginHelp(mode, mayRegister)), ui::kMessageBox});
     out.push_back({QString(startNotice(QStringLiteral("\r\n"))), ui::kMessageBox});
     out.push_back({QString(aboutText(QStringLiteral("Titel"), QStringLiteral("\r\n"))), ui::kMessageBox});
-    for (QStringView message : {texts::kNoStudentData, texts::kPasswordInstruction, texts::kWrongPassword,
-             texts::kClassFull, texts::kNoStarInFirstName, texts::kAtMostNine, texts::kClassNameNeeded,
-             texts::kClassExists, texts::kFirstNameNeeded, texts::kLastNameNeeded, texts::kPupilAdded,
-             texts::kNameStillNeeded, texts::kAtMostThirty, texts::kMostPupils, texts::kLastPupilOfClass,
-             texts::kFirstPupil, texts::kRenameQuestion, texts::kDeletePupilQuestion, texts::kLastPupilDeleteClass,
-             texts::kNoMorePupils, texts::kBothNamesNeeded, texts::kCodeBadCharacters, texts::kCodeNotStorable,
-             texts::kCodeNotSaved, texts::kNewCodePrompt, texts::kWipeCodeQuestion})
+    for (QStringView message :
+        {texts::kNoStudentData, texts::kPasswordInstruction, texts::kWrongPassword, texts::kClassFull,
+            texts::kNoStarInFirstName, texts::kAtMostNine, texts::kClassNameNeeded, texts::kClassExists,
+            texts::kFirstNameNeeded, texts::kLastNameNeeded, texts::kPupilAdded, texts::kNameStillNeeded,
+            texts::kAtMostThirty, texts::kMostPupils, texts::kRenameQuestion, texts::kDeletePupilQuestion,
+            texts::kLastPupilDeleteClass, texts::kNoMorePupils, texts::kBothNamesNeeded, texts::kCodeBadCharacters,
+            texts::kCodeNotStorable, texts::kCodeNotSaved, texts::kNewCodePrompt, texts::kWipeCodeQuestion})
         out.push_back({message.toString(), ui::kMessageBox});
     for (QStringView caption :
         {texts::kAddClassCaption, texts::kAddNameCaption, texts::kPupilManagementCaption, texts::kTeacherModuleCaption})

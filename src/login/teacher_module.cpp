@@ -8,6 +8,7 @@
 #include "login/pupil_login.h"
 
 #include "content/question_bank.h"
+#include "content/results_texts.h"
 #include "platform/cp1252.h"
 #include "platform/fixed_text.h"
 #include "platform/merge_source.h"
@@ -376,7 +377,7 @@ void TeacherModule::onNextPupilClicked()
     if (!readSlot(shown_.slot + 1, &next))
         return;
     if (isFreeSlot(next)) {
-        message(texts::kLastPupilOfClass.toString());
+        message(content::kLastPupil.toString());
         return;
     }
     shown_.slot += 1;
@@ -390,7 +391,7 @@ void TeacherModule::onPreviousPupilClicked()
     if (screen_.mode() != state::LoginMode::ClassStudents)
         return;
     if (shown_.slot <= 1) {
-        message(texts::kFirstPupil.toString());
+        message(content::kFirstPupil.toString());
         return;
     }
     StudentRecord prev;

@@ -460,14 +460,14 @@ void Canvas::changed(const QRect& pixelRect)
         onDisplayChanged(pixelRect);
 }
 
-void filledBox(Canvas& c, double x1, double y1, double x2, double y2, int colour)
+void filledBox(Canvas& c, double x1, double y1, double x2, double y2, Palette colour)
 {
-    c.line(x1, y1, x2, y2, ui::colour(Palette(colour)), BoxKind::BoxFilled);
+    c.line(x1, y1, x2, y2, ui::colour(colour), BoxKind::BoxFilled);
 }
 
-void outlineBox(Canvas& c, double x1, double y1, double x2, double y2, int colour)
+void outlineBox(Canvas& c, double x1, double y1, double x2, double y2, Palette colour)
 {
-    c.line(x1, y1, x2, y2, ui::colour(Palette(colour)), BoxKind::Box);
+    c.line(x1, y1, x2, y2, ui::colour(colour), BoxKind::Box);
 }
 
 } // namespace ui

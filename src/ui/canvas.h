@@ -8,6 +8,8 @@
 // sees. Drawing with AutoRedraw off reaches the display only and is lost at
 // the next refresh or erase. The images are made at the first drawing: until
 // then the canvas is its background and costs no image memory.
+#include "ui/palette.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -333,7 +335,7 @@ void floodFill(
 
 // A box between two corners, in twips, in palette colour `colour` (0 to
 // 15): filled, or as its outline.
-void filledBox(Canvas& c, double x1, double y1, double x2, double y2, int colour);
-void outlineBox(Canvas& c, double x1, double y1, double x2, double y2, int colour);
+void filledBox(Canvas& c, double x1, double y1, double x2, double y2, Palette colour);
+void outlineBox(Canvas& c, double x1, double y1, double x2, double y2, Palette colour);
 
 } // namespace ui

@@ -35,16 +35,16 @@ void toPageText(ui::Canvas& c)
 // The grey note box at the right of the fit pages' sketches.
 void noteBox(ui::Canvas& c)
 {
-    ui::filledBox(c, 7000, 4000, 9600, 5045, 7);
-    ui::outlineBox(c, 6970, 3970, 9630, 5060, 0);
+    ui::filledBox(c, 7000, 4000, 9600, 5045, Palette::lightGrey);
+    ui::outlineBox(c, 6970, 3970, 9630, 5060, Palette::black);
 }
 
 // Grey box, the bars round it and, for sketch box A, its sunken border.
 void sketchBoxBody(ui::Canvas& c, double barRight, bool verticalFromTop)
 {
-    ui::filledBox(c, 0, 3000, 5000, 5040, 7);
-    ui::filledBox(c, 0, 3000, barRight, 3030, 0);
-    ui::filledBox(c, 5000, verticalFromTop ? 0 : 3000, 5030, 5040, 0);
+    ui::filledBox(c, 0, 3000, 5000, 5040, Palette::lightGrey);
+    ui::filledBox(c, 0, 3000, barRight, 3030, Palette::black);
+    ui::filledBox(c, 5000, verticalFromTop ? 0 : 3000, 5030, 5040, Palette::black);
 }
 
 } // namespace
@@ -52,31 +52,31 @@ void sketchBoxBody(ui::Canvas& c, double barRight, bool verticalFromTop)
 void ThreeToolPageFrame(ui::Canvas& c)
 {
     c.setDrawWidth(4);
-    ui::filledBox(c, 0, 0, 800, 5030, 0);
-    ui::filledBox(c, 3300, 0, 3800, 5030, 0);
-    ui::filledBox(c, 6300, 0, 6800, 5030, 0);
-    ui::filledBox(c, 9300, 0, 9585, 5030, 0);
-    ui::outlineBox(c, 800, 4450, 9300, 5045, 0);
-    ui::outlineBox(c, 0, 5045, 9585, 5075, 0);
-    ui::filledBox(c, 7870, 5100, 7870, 7200, 0);
+    ui::filledBox(c, 0, 0, 800, 5030, Palette::black);
+    ui::filledBox(c, 3300, 0, 3800, 5030, Palette::black);
+    ui::filledBox(c, 6300, 0, 6800, 5030, Palette::black);
+    ui::filledBox(c, 9300, 0, 9585, 5030, Palette::black);
+    ui::outlineBox(c, 800, 4450, 9300, 5045, Palette::black);
+    ui::outlineBox(c, 0, 5045, 9585, 5075, Palette::black);
+    ui::filledBox(c, 7870, 5100, 7870, 7200, Palette::black);
     c.setDrawWidth(1);
-    ui::outlineBox(c, 800, 585, 9300, 1100, 0);
-    ui::filledBox(c, 7900, 5100, 9700, 7200, 7);
+    ui::outlineBox(c, 800, 585, 9300, 1100, Palette::black);
+    ui::filledBox(c, 7900, 5100, 9700, 7200, Palette::lightGrey);
 }
 
 void DrillPageFrame(ui::Canvas& c)
 {
     c.setDrawWidth(1);
-    ui::filledBox(c, 0, 2200, 9600, 2255, 0);
-    ui::filledBox(c, 0, 5030, 9600, 5085, 0);
-    ui::filledBox(c, 7855, 5100, 7885, 7200, 0);
-    ui::filledBox(c, 0, 2270, 4500, 5015, 7);
+    ui::filledBox(c, 0, 2200, 9600, 2255, Palette::black);
+    ui::filledBox(c, 0, 5030, 9600, 5085, Palette::black);
+    ui::filledBox(c, 7855, 5100, 7885, 7200, Palette::black);
+    ui::filledBox(c, 0, 2270, 4500, 5015, Palette::lightGrey);
     c.line(200, 4870, 200, 2400, colour(Palette::black));
     c.lineTo(4300, 2400, colour(Palette::black));
     c.line(215, 4870, 4300, 4870, colour(Palette::white));
     c.lineTo(4300, 2415, colour(Palette::white), BoxKind::BoxFilled);
-    ui::filledBox(c, 4515, 2270, 4560, 5015, 0);
-    ui::filledBox(c, 7900, 5100, 9700, 7200, 7);
+    ui::filledBox(c, 4515, 2270, 4560, 5015, Palette::black);
+    ui::filledBox(c, 7900, 5100, 9700, 7200, Palette::lightGrey);
 }
 
 void TapSetBoxes(ui::Canvas& c)
@@ -84,10 +84,10 @@ void TapSetBoxes(ui::Canvas& c)
     double y0 = 400;
     for (const TapSetCaption& caption : tapSetCaptions()) {
         c.setDrawWidth(2);
-        ui::outlineBox(c, 300, y0, 9000, y0 + 1170, 0);
+        ui::outlineBox(c, 300, y0, 9000, y0 + 1170, Palette::black);
         c.line(5000, y0, 5000, y0 + 1170, colour(Palette::black));
         c.setDrawWidth(1);
-        ui::filledBox(c, 5030, y0 + 30, 8955, y0 + 1125, 7);
+        ui::filledBox(c, 5030, y0 + 30, 8955, y0 + 1125, Palette::lightGrey);
         c.setForeColor(colour(Palette::blue));
         textAt(c, 6000, y0 + 300, caption.first);
         nextLineAt(c, 6000, caption.second);
@@ -103,24 +103,24 @@ void MillingHolderLegend(ui::Canvas& c, int page)
     c.setDrawWidth(4);
     c.line(3800, 0, 3800, 7200, colour(Palette::black));
     c.setDrawWidth(1);
-    ui::filledBox(c, 3800, 5100, 7885, 7200, 0);
-    ui::filledBox(c, 7900, 5100, 9700, 7200, 8);
-    ui::filledBox(c, 4100, 6000, 7600, 6300, 9);
-    ui::filledBox(c, 4100, 6300, 7600, 6600, 14);
-    ui::filledBox(c, 4100, 6600, 7600, 6900, 7);
+    ui::filledBox(c, 3800, 5100, 7885, 7200, Palette::black);
+    ui::filledBox(c, 7900, 5100, 9700, 7200, Palette::darkGrey);
+    ui::filledBox(c, 4100, 6000, 7600, 6300, Palette::lightBlue);
+    ui::filledBox(c, 4100, 6300, 7600, 6600, Palette::yellow);
+    ui::filledBox(c, 4100, 6600, 7600, 6900, Palette::lightGrey);
     c.setFontSize(12);
     c.setForeColor(colour(Palette::black));
-    int upper = 0;
-    int lower = 0;
+    Palette upper = Palette::black;
+    Palette lower = Palette::black;
     if (page >= 10 && page <= 12) {
-        upper = 8;
-        lower = 12;
+        upper = Palette::darkGrey;
+        lower = Palette::lightRed;
     } else if (page >= 13 && page <= 14) {
-        upper = 2;
-        lower = 10;
+        upper = Palette::green;
+        lower = Palette::lightGreen;
     } else if (page >= 15 && page <= 17) {
-        upper = 4;
-        lower = 12;
+        upper = Palette::red;
+        lower = Palette::lightRed;
     } else {
         return;
     }
@@ -142,12 +142,12 @@ void SetInkRed(ui::Canvas& c) { c.setForeColor(colour(Palette::red)); }
 void SetInkWhite(ui::Canvas& c) { c.setForeColor(colour(Palette::white)); }
 void SetInkBlack(ui::Canvas& c) { c.setForeColor(colour(Palette::black)); }
 
-void drawButtonPanel(ui::Canvas& c, int colour) { ui::filledBox(c, 7900, 5100, 9700, 7200, colour); }
+void drawButtonPanel(ui::Canvas& c, int colour) { ui::filledBox(c, 7900, 5100, 9700, 7200, Palette(colour)); }
 
 void drawBars(ui::Canvas& c)
 {
-    ui::filledBox(c, 0, 5055, 9600, 5085, 0);
-    ui::filledBox(c, 7855, 5100, 7885, 7200, 0);
+    ui::filledBox(c, 0, 5055, 9600, 5085, Palette::black);
+    ui::filledBox(c, 7855, 5100, 7885, 7200, Palette::black);
 }
 
 void drawSketchBox(ui::Canvas& c, SketchBox which)
@@ -171,16 +171,16 @@ void drawIsoSketchBox(ui::Canvas& c)
 
 void drawIsoBars(ui::Canvas& c)
 {
-    ui::filledBox(c, 5115, 5055, 9600, 5085, 0);
-    ui::filledBox(c, 7855, 5100, 7885, 7200, 0);
-    ui::filledBox(c, 5115, 0, 5145, 7615, 0);
+    ui::filledBox(c, 5115, 5055, 9600, 5085, Palette::black);
+    ui::filledBox(c, 7855, 5100, 7885, 7200, Palette::black);
+    ui::filledBox(c, 5115, 0, 5145, 7615, Palette::black);
 }
 
-void drawIsoRightPanel(ui::Canvas& c) { ui::filledBox(c, 5160, 5100, 9700, 7200, 7); }
+void drawIsoRightPanel(ui::Canvas& c) { ui::filledBox(c, 5160, 5100, 9700, 7200, Palette::lightGrey); }
 
 void drawIsoHeaderFrame(ui::Canvas& c)
 {
-    ui::filledBox(c, 5160, 0, 9600, 800, 7);
+    ui::filledBox(c, 5160, 0, 9600, 800, Palette::lightGrey);
     ui::Draw3DSunken(c, 5260, 150, 9500, 650);
     ui::Draw3DRaised(c, 5290, 180, 9470, 620);
 }
@@ -208,9 +208,9 @@ void drawGeneralToleranceNote(ui::Canvas& c)
 
 void drawTapFormulaBox(ui::Canvas& c)
 {
-    ui::filledBox(c, 5000, 0, 5030, 5040, 0);
-    ui::filledBox(c, 0, 3000, 5000, 3030, 0);
-    ui::filledBox(c, 0, 3045, 4985, 5040, 7);
+    ui::filledBox(c, 5000, 0, 5030, 5040, Palette::black);
+    ui::filledBox(c, 0, 3000, 5000, 3030, Palette::black);
+    ui::filledBox(c, 0, 3045, 4985, 5040, Palette::lightGrey);
     ui::Draw3DSunken(c, 100, 3545, 4885, 4440);
     c.setFontSize(14);
     textAt(c, 300, 3800, tapFormulaText());
@@ -221,7 +221,7 @@ void drawMarks(ui::Canvas& c, std::span<const MarkBox> boxes)
 {
     c.setDrawMode(ui::Canvas::XorPen);
     for (const MarkBox& m : boxes)
-        ui::filledBox(c, m.box.left(), m.box.top(), m.box.right(), m.box.bottom(), m.colour);
+        ui::filledBox(c, m.box.left(), m.box.top(), m.box.right(), m.box.bottom(), Palette(m.colour));
     c.setDrawMode(ui::Canvas::CopyPen);
 }
 

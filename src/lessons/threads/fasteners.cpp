@@ -48,7 +48,7 @@ void hide(viewer::PageContext& ctx, int n)
 // further, over the table's right edge.
 void clearTableArea(ui::Canvas& c, double right = 6330)
 {
-    ui::filledBox(c, 30, 3040, right, 5045, 15);
+    ui::filledBox(c, 30, 3040, right, 5045, Palette::white);
     toTextBandTop(c);
 }
 
@@ -87,8 +87,8 @@ void showSimplifiedThread(viewer::PageContext& ctx) { put(ctx, 2, u"zeskeenv.bmp
 void returnToBoltDrawings(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ui::filledBox(c, 0, 3000, 6300, 3030, 15);
-    ui::filledBox(c, 6300, 0, 9700, 3030, 15);
+    ui::filledBox(c, 0, 3000, 6300, 3030, Palette::white);
+    ui::filledBox(c, 6300, 0, 9700, 3030, Palette::white);
     hide(ctx, 1);
     hide(ctx, 2);
     put(ctx, 1, u"boutje.bmp", 1000, 1000);
@@ -100,7 +100,7 @@ void showHexBoltWithLegend(viewer::PageContext& ctx)
     hide(ctx, 1);
     hide(ctx, 2);
     put(ctx, 1, u"zeskbout.bmp", 150, 250);
-    ui::filledBox(ctx.canvas(), 0, 3000, 9700, 3030, 0);
+    ui::filledBox(ctx.canvas(), 0, 3000, 9700, 3030, Palette::black);
     LessonFasteners::BoltLegendBox(ctx);
 }
 
@@ -201,9 +201,9 @@ void LessonFasteners::drawElement(viewer::Element e, viewer::PageContext& ctx)
 void LessonFasteners::BoltLegendBox(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ui::filledBox(c, 0, 3000, 9700, 3030, 0);
-    ui::filledBox(c, 6300, 0, 6330, 3000, 0);
-    ui::filledBox(c, 6345, 0, 9700, 2985, 7);
+    ui::filledBox(c, 0, 3000, 9700, 3030, Palette::black);
+    ui::filledBox(c, 6300, 0, 6330, 3000, Palette::black);
+    ui::filledBox(c, 6345, 0, 9700, 2985, Palette::lightGrey);
     c.line(6430, 200, 9500, 200, colour(Palette::black));
     c.line(9500, 200, 9500, 2800, colour(Palette::white));
     c.line(9500, 2800, 6430, 2800, colour(Palette::white));

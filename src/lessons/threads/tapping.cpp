@@ -71,7 +71,7 @@ void threeTaps(viewer::PageContext& ctx)
 void restoreTapRows(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ui::filledBox(c, 4250, 1470, 4800, 5020, 15);
+    ui::filledBox(c, 4250, 1470, 4800, 5020, Palette::white);
     c.setDrawWidth(2);
     for (double top : {400.0, 1900.0, 3400.0})
         c.line(300, top, 9000, top + 1170, colour(Palette::black), ui::BoxKind::Box);
@@ -121,8 +121,8 @@ void removeTapAndDie(viewer::PageContext& ctx)
     ui::NoRepaintScope quiet(ctx.screen());
     s.firstPicture->setVisible(false);
     s.secondPicture->setVisible(false);
-    ui::filledBox(c, 1500, 2500, 2500, 3000, 15);
-    ui::filledBox(c, 6500, 3500, 8600, 4000, 15);
+    ui::filledBox(c, 1500, 2500, 2500, 3000, Palette::white);
+    ui::filledBox(c, 6500, 3500, 8600, 4000, Palette::white);
 }
 
 void showTap(viewer::PageContext& ctx) { put(ctx, 1, u"tap3e.bmp", 500, 1500); }
@@ -132,7 +132,7 @@ void removeDie(viewer::PageContext& ctx)
 {
     ui::NoRepaintScope quiet(ctx.screen());
     ctx.screen().secondPicture->setVisible(false);
-    ui::filledBox(ctx.canvas(), 6500, 3500, 8600, 4000, 15);
+    ui::filledBox(ctx.canvas(), 6500, 3500, 8600, 4000, Palette::white);
 }
 
 void showTappedWorkpiece(viewer::PageContext& ctx)
@@ -140,7 +140,7 @@ void showTappedWorkpiece(viewer::PageContext& ctx)
     put(ctx, 1, u"werkstap.bmp", 1500, ctx.screen().firstPicture->top());
 }
 
-void clearTapDrillTable(viewer::PageContext& ctx) { ui::filledBox(ctx.canvas(), 5950, 0, 9600, 5040, 15); }
+void clearTapDrillTable(viewer::PageContext& ctx) { ui::filledBox(ctx.canvas(), 5950, 0, 9600, 5040, Palette::white); }
 void showTapDrillTable(viewer::PageContext& ctx) { ctx.screen().PageTapDrillTable(); }
 
 void bringBackWorkpieceAndTable(viewer::PageContext& ctx)
@@ -150,11 +150,11 @@ void bringBackWorkpieceAndTable(viewer::PageContext& ctx)
     ctx.screen().PageTapDrillTable();
 }
 
-void clearTapSetFrames(viewer::PageContext& ctx) { ui::filledBox(ctx.canvas(), 285, 385, 9000, 4570, 15); }
+void clearTapSetFrames(viewer::PageContext& ctx) { ui::filledBox(ctx.canvas(), 285, 385, 9000, 4570, Palette::white); }
 
 void replaceTableByTapSet(viewer::PageContext& ctx)
 {
-    ui::filledBox(ctx.canvas(), 5950, 0, 9600, 5040, 15);
+    ui::filledBox(ctx.canvas(), 5950, 0, 9600, 5040, Palette::white);
     threeTaps(ctx);
 }
 
@@ -169,7 +169,7 @@ void bringBackTapSet(viewer::PageContext& ctx)
 void showMachineTapAlone(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ui::filledBox(c, 0, 0, 9000, 5000, 15);
+    ui::filledBox(c, 0, 0, 9000, 5000, Palette::white);
     hideAll(ctx);
     putCentred(ctx, 1, u"tapmachi.bmp", 4800, 1500);
     toTextBandTop(c);
@@ -197,8 +197,8 @@ void showCutWorkpiece(viewer::PageContext& ctx) { putCentred(ctx, 1, u"werksnij.
 void clearFormulaAndTable(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ui::filledBox(c, 5000, 0, 9600, 5040, 15);
-    ui::filledBox(c, 0, 3000, 5000, 5045, 15);
+    ui::filledBox(c, 5000, 0, 9600, 5040, Palette::white);
+    ui::filledBox(c, 0, 3000, 5000, 5045, Palette::white);
     toTextBandTop(c);
 }
 
@@ -211,7 +211,7 @@ void bringBackExercise(viewer::PageContext& ctx)
 void showDieStockAlone(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ui::filledBox(c, 0, 0, 9700, 5045, 15);
+    ui::filledBox(c, 0, 0, 9700, 5045, Palette::white);
     putCentred(ctx, 1, u"snijraam.bmp", 4500, 1500);
     toTextBandTop(c);
 }

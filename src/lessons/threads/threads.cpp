@@ -101,17 +101,17 @@ void showBox(viewer::PageContext& ctx, int n, bool shown)
 // The full-width bar shortened to the legend and the table's bar put up.
 void legendToTable(ui::Canvas& c)
 {
-    ui::filledBox(c, 5030, 3000, 9600, 3030, 15);
-    ui::filledBox(c, 0, 3000, 5000, 3030, 0);
-    ui::filledBox(c, 5000, 0, 5030, 5040, 0);
+    ui::filledBox(c, 5030, 3000, 9600, 3030, Palette::white);
+    ui::filledBox(c, 0, 3000, 5000, 3030, Palette::black);
+    ui::filledBox(c, 5000, 0, 5030, 5040, Palette::black);
 }
 
 // The table area white, the full-width bar back, the upper bar gone.
 void tableToLegend(ui::Canvas& c)
 {
-    ui::filledBox(c, 5045, 0, 9600, 5040, 15);
-    ui::filledBox(c, 5030, 3000, 9600, 3030, 0);
-    ui::filledBox(c, 5000, 0, 5030, 2985, 15);
+    ui::filledBox(c, 5045, 0, 9600, 5040, Palette::white);
+    ui::filledBox(c, 5030, 3000, 9600, 3030, Palette::black);
+    ui::filledBox(c, 5000, 0, 5030, 2985, Palette::white);
 }
 
 // The look-up marks of the page drawn, then those of the page left
@@ -368,7 +368,7 @@ void LessonThreads::ThreadLegendBox(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     const int page = ctx.page();
-    ui::filledBox(c, 215, 3215, 4785, 4825, 7);
+    ui::filledBox(c, 215, 3215, 4785, 4825, Palette::lightGrey);
     c.setForeColor(colour(Palette::black));
     c.setFontSize(12);
     if (in(page, 13, 23) || in(page, 26, 31))

@@ -205,8 +205,8 @@ constexpr double kSummaryItemGap = 200;
 constexpr double kSummaryTightItemGap = 100;
 constexpr double kSummaryBottom = 7200;
 
-void eraseVerdict(ui::Canvas& c) { ui::filledBox(c, 500, 6000, 3000, 7000, 15); }
-void greyUpperColumn(ui::Canvas& c) { ui::filledBox(c, 3815, 1000, 9700, 3000, 7); }
+void eraseVerdict(ui::Canvas& c) { ui::filledBox(c, 500, 6000, 3000, 7000, Palette::white); }
+void greyUpperColumn(ui::Canvas& c) { ui::filledBox(c, 3815, 1000, 9700, 3000, Palette::lightGrey); }
 
 } // namespace
 
@@ -235,10 +235,10 @@ void LessonMillingTwo::textArea(ui::Canvas& c)
 {
     // Grey, with a raised title panel: white upper and left edge, black
     // lower and right edge.
-    ui::filledBox(c, kColumnLeft, 0, kColumnRight, kColumnBottom, 7);
-    ui::filledBox(c, 4000, 100, 9500, 550, 15);
-    ui::filledBox(c, 4015, 115, 9500, 550, 0);
-    ui::filledBox(c, 4015, 115, 9485, 535, 7);
+    ui::filledBox(c, kColumnLeft, 0, kColumnRight, kColumnBottom, Palette::lightGrey);
+    ui::filledBox(c, 4000, 100, 9500, 550, Palette::white);
+    ui::filledBox(c, 4015, 115, 9500, 550, Palette::black);
+    ui::filledBox(c, 4015, 115, 9485, 535, Palette::lightGrey);
 }
 
 // What a page of the second part restores or prepares on its arrival.
@@ -353,7 +353,7 @@ void LessonMillingTwo::spannerPicture(viewer::PageContext& ctx)
         ui::NoRepaintScope quiet(lesson);
     }
     ui::Canvas& c = ctx.canvas();
-    ui::filledBox(c, 3985, kSpannerFrameTop, 9000, 3145, 15);
+    ui::filledBox(c, 3985, kSpannerFrameTop, 9000, 3145, Palette::white);
     c.setDrawWidth(2);
     c.line(3985, kSpannerFrameTop, 9000, 3145, colour(Palette::black), ui::BoxKind::Box);
     c.setDrawWidth(1);
