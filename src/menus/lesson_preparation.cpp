@@ -13,10 +13,6 @@ namespace menus {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
-constexpr int kGrey = 7;
-
 using ui::ScrollField;
 using ui::SpeedControl;
 
@@ -46,7 +42,7 @@ std::array<ui::ScrollWrite, 4> speedRange(int large, int max, int small, int min
 // hidden.
 void speedTableMode(ui::SpeedIntents& speed, int columns, int columnsLarge, int rows, int rowsLarge)
 {
-    speed.setSpeedBackground(kGrey);
+    speed.setSpeedBackground(ui::Palette::lightGrey);
     speed.setSpeedScrollRange(true, speedRange(columnsLarge, columns, 1, 0));
     speed.setSpeedScrollRange(false, speedRange(rowsLarge, rows, 1, 0));
     speed.setSpeedScroll(true, ScrollField::Value, 0);
@@ -89,7 +85,7 @@ void PrepareTurningToolPanels(ui::Stage& stage)
 {
     auto& lesson = stage.intent<ui::LessonIntents>();
     const auto panels = turningPanels();
-    lesson.setLessonBackground(kWhite);
+    lesson.setLessonBackground(ui::Palette::white);
     for (int panel = 1; panel <= 3; ++panel)
         lesson.setUpToolPanel(panel, panels[panel - 1]);
     lesson.showPageButtons();
@@ -106,14 +102,14 @@ void PrepareMillingCutterPanels(ui::Stage& stage)
         lesson.setUpToolPanel(panel, panels[panel - 1]);
     lesson.showPageButtons();
     state::session().lesson = 3;
-    lesson.setLessonBackground(kWhite);
+    lesson.setLessonBackground(ui::Palette::white);
 }
 
 void PrepareDrillReamerPictures(ui::Stage& stage)
 {
     const int code = state::session().lesson;
     auto& lesson = stage.intent<ui::LessonIntents>();
-    lesson.setLessonBackground(kWhite);
+    lesson.setLessonBackground(ui::Palette::white);
     lesson.placePicture(1, code == 1 ? u"boor.bmp" : code == 2 ? u"ruimer.bmp" : u"", 4800, 1100);
     if (code == 1)
         lesson.placePicture(2, u"doorblin.bmp", 7000, 3600);
@@ -127,7 +123,7 @@ void PrepareDrillReamerPictures(ui::Stage& stage)
 void PrepareThreadTextPages(ui::Stage& stage)
 {
     auto& lesson = stage.intent<ui::LessonIntents>();
-    lesson.setLessonBackground(kBlack);
+    lesson.setLessonBackground(ui::Palette::black);
     for (int box = 1; box <= 3; ++box)
         lesson.hidePicture(box);
     lesson.hidePanelControls();
@@ -205,7 +201,7 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
 {
     state::session().lesson = 1;
     auto* speed = &stage.intent<ui::SpeedIntents>();
-    speed->setSpeedBackground(kWhite);
+    speed->setSpeedBackground(ui::Palette::white);
     speed->setSpeedVisible(SpeedControl::SpeedLineBox, false);
     speed->setSpeedVisible(SpeedControl::DiameterLineBox, false);
     speed->loadSpeedPicture(1, true, false, u"mesbhard.bmp", 2500, 200);
@@ -218,7 +214,7 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
     speed->setSpeedVisible(SpeedControl::FinishingButton, false);
     speed->setSpeedCaption(6, kFinishingCaption);
     showScrollBars(*speed, false);
-    speed->setSpeedBackground(kWhite);
+    speed->setSpeedBackground(ui::Palette::white);
     // The lesson's own table pages use these ranges; no guard, no values.
     auto write = [&](bool horizontal, const std::array<ui::ScrollWrite, 4>& range) {
         for (const ui::ScrollWrite& w : range)
@@ -244,8 +240,8 @@ void prepareVdnChapter(ui::Stage& stage)
     speed->setSpeedVisible(SpeedControl::RoughingButton, false);
     speed->setSpeedVisible(SpeedControl::FinishingButton, false);
     showScrollBars(*speed, false);
-    speed->setSpeedBackground(kBlack);
-    speed->setSpeedForeground(11);
+    speed->setSpeedBackground(ui::Palette::black);
+    speed->setSpeedForeground(ui::Palette::lightCyan);
     speed->openAt(0);
 }
 
@@ -274,7 +270,7 @@ void prepareVdnDiagram(ui::Stage& stage)
     }
     speed->setSpeedScroll(false, ScrollField::Value, 1000);
     speed->setSpeedScroll(true, ScrollField::Value, 1000);
-    speed->setSpeedBackground(kGrey);
+    speed->setSpeedBackground(ui::Palette::lightGrey);
 }
 
 void prepareTarget(SetUp setUp, ui::Stage& stage)

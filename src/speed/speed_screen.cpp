@@ -623,8 +623,8 @@ ui::PictureBox* SpeedScreen::box(int n) const
     }
 }
 
-void SpeedScreen::setSpeedBackground(int colour) { setBackColor(ui::colour(Palette(colour))); }
-void SpeedScreen::setSpeedForeground(int colour) { canvas().setForeColor(ui::colour(Palette(colour))); }
+void SpeedScreen::setSpeedBackground(ui::Palette colour) { setBackColor(ui::colour(colour)); }
+void SpeedScreen::setSpeedForeground(ui::Palette colour) { canvas().setForeColor(ui::colour(colour)); }
 void SpeedScreen::setSpeedVisible(ui::SpeedControl which, bool visible) { control(which)->setVisible(visible); }
 void SpeedScreen::setSpeedEnabled(ui::SpeedControl which, bool enabled) { control(which)->setEnabled(enabled); }
 

@@ -135,8 +135,8 @@ public:
     void onRowBarChanged();
 
     // --- SpeedIntents ---
-    void setSpeedBackground(int colour) override;
-    void setSpeedForeground(int colour) override;
+    void setSpeedBackground(ui::Palette colour) override;
+    void setSpeedForeground(ui::Palette colour) override;
     void setSpeedVisible(ui::SpeedControl control, bool visible) override;
     void setSpeedEnabled(ui::SpeedControl control, bool enabled) override;
     void setSpeedScroll(bool horizontal, ui::ScrollField field, int value) override;

@@ -4,6 +4,7 @@
 // (`stage()->intent<LoginIntents>()`) and calls it. Each interface names the
 // one screen that offers it, and every screen of the program offers its
 // own: a stage without it is a fault of the program's wiring.
+#include "ui/palette.h"
 #include "ui/screen_id.h"
 
 #include <QSizeF>
@@ -50,7 +51,7 @@ public:
     // The name and material boxes of the tool panels start white.
     virtual void whitenToolPanels() = 0;
     // The screen's background, a palette number.
-    virtual void setLessonBackground(int colour) = 0;
+    virtual void setLessonBackground(Palette colour) = 0;
     // Panel 1 to 3: its picture centred in its column, its name and
     // material boxes and its toggle caption, all shown.
     virtual void setUpToolPanel(int panel, const ToolPanelSetting& setting) = 0;
@@ -169,8 +170,8 @@ struct SpeedBoxSetting {
 class SpeedIntents {
 public:
     static constexpr ScreenId kScreen = ScreenId::Speed;
-    virtual void setSpeedBackground(int colour) = 0;
-    virtual void setSpeedForeground(int colour) = 0;
+    virtual void setSpeedBackground(Palette colour) = 0;
+    virtual void setSpeedForeground(Palette colour) = 0;
     virtual void setSpeedVisible(SpeedControl control, bool visible) = 0;
     virtual void setSpeedEnabled(SpeedControl control, bool enabled) = 0;
     // The column bar (horizontal) or the row bar.

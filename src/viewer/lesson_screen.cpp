@@ -545,7 +545,7 @@ void LessonScreen::whitenToolPanels()
         panelBox(n)->setBackColor(colour(Palette::white));
 }
 
-void LessonScreen::setLessonBackground(int colour) { setBackColor(ui::colour(Palette(colour))); }
+void LessonScreen::setLessonBackground(ui::Palette colour) { setBackColor(ui::colour(colour)); }
 
 void LessonScreen::setUpToolPanel(int panel, const ui::ToolPanelSetting& setting)
 {

@@ -138,7 +138,7 @@ public:
 
     // --- LessonIntents ---
     void whitenToolPanels() override;
-    void setLessonBackground(int colour) override;
+    void setLessonBackground(ui::Palette colour) override;
     void setUpToolPanel(int panel, const ui::ToolPanelSetting& setting) override;
     void placePicture(int box, QStringView file, double x, double y) override;
     void hidePicture(int box) override;
