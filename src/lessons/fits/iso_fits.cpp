@@ -3,7 +3,7 @@
 #include "lessons/fits/iso_fits_pages.h"
 
 #include "lessons/figure_screen.h"
-#include "lessons/page_steps.h"
+#include "viewer/page_steps.h"
 
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
@@ -26,6 +26,15 @@
 
 using ui::colour;
 using ui::Palette;
+
+using viewer::ArrivalStep;
+using viewer::comingBack;
+using viewer::from;
+using viewer::goingOn;
+using viewer::onEntry;
+using viewer::onEveryDrawing;
+using viewer::PageStep;
+using viewer::runPageSteps;
 
 namespace lessons {
 

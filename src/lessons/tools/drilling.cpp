@@ -2,7 +2,7 @@
 
 #include "lessons/tools/drilling_pages.h"
 
-#include "lessons/page_steps.h"
+#include "viewer/page_steps.h"
 
 #include "viewer/lesson_screen.h"
 
@@ -13,6 +13,11 @@
 
 using ui::colour;
 using ui::Palette;
+
+using viewer::ArrivalStep;
+using viewer::from;
+using viewer::onEveryDrawing;
+using viewer::runPageSteps;
 
 namespace lessons {
 

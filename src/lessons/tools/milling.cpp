@@ -1,6 +1,6 @@
 #include "lessons/tools/milling.h"
 
-#include "lessons/page_steps.h"
+#include "viewer/page_steps.h"
 
 #include "lessons/tools/tool_panels.h"
 #include "lessons/tools/tool_panels_texts.h"
@@ -17,6 +17,12 @@
 #include "ui/screen.h"
 
 #include <array>
+
+using viewer::from;
+using viewer::goingOn;
+using viewer::onEveryDrawing;
+using viewer::PageStep;
+using viewer::runPageSteps;
 
 namespace lessons {
 

@@ -2,7 +2,7 @@
 
 #include "lessons/tools/reaming_pages.h"
 
-#include "lessons/page_steps.h"
+#include "viewer/page_steps.h"
 
 #include "viewer/lesson_screen.h"
 
@@ -13,6 +13,13 @@
 
 using ui::colour;
 using ui::Palette;
+
+using viewer::ArrivalStep;
+using viewer::comingBack;
+using viewer::from;
+using viewer::goingOn;
+using viewer::onEntry;
+using viewer::runPageSteps;
 
 namespace lessons {
 

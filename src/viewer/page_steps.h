@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace lessons {
+namespace viewer {
 
 // The ways a page can be reached.
 struct Arrival {
@@ -16,7 +16,7 @@ struct Arrival {
     Kind kind;
     int from = -1; // the page left, for From
 
-    bool holds(const viewer::PageContext& ctx) const
+    bool holds(const PageContext& ctx) const
     {
         switch (kind) {
         case Always:
@@ -52,17 +52,25 @@ template <typename Step> struct PageStep {
 };
 
 // Runs the steps of the page on the screen whose arrival holds, in table
-// order; `self` (the chapter, for member steps) comes before the context.
-template <typename Steps, typename... Self>
-void runPageSteps(const Steps& steps, viewer::PageContext& ctx, Self&... self)
+// order, each given `args` (for a chapter whose steps work on a bundle of
+// its own rather than on the context).
+template <typename Steps, typename... Args>
+void runPageStepsOn(const Steps& steps, const PageContext& ctx, Args&... args)
 {
     for (const auto& s : steps)
         if (s.page == ctx.page() && s.when.holds(ctx))
-            std::invoke(s.step, self..., ctx);
+            std::invoke(s.step, args...);
+}
+
+// The same, each step given the context; `self` (the chapter, for member
+// steps) comes before it.
+template <typename Steps, typename... Self>
+void runPageSteps(const Steps& steps, PageContext& ctx, Self&... self)
+{
+    runPageStepsOn(steps, ctx, self..., ctx);
 }
 
 // The common kind: a free function of the context.
-using Step = void (*)(viewer::PageContext&);
-using ArrivalStep = PageStep<Step>;
+using ArrivalStep = PageStep<void (*)(PageContext&)>;
 
-} // namespace lessons
+} // namespace viewer
