@@ -12,9 +12,9 @@ namespace viewer {
 
 // The ways a page can be reached.
 struct Arrival {
-    enum Kind { Always, Entered, Forward, Back, From };
+    enum Kind { Always, Entered, Forward, Back, From, NotFrom };
     Kind kind;
-    int from = -1; // the page left, for From
+    int from = -1; // the page left, for From and NotFrom
 
     bool holds(const PageContext& ctx) const
     {
@@ -29,6 +29,8 @@ struct Arrival {
             return ctx.previous() > ctx.page();
         case From:
             return ctx.cameFrom(from);
+        case NotFrom:
+            return !ctx.cameFrom(from);
         }
         return false;
     }
@@ -44,6 +46,8 @@ inline constexpr Arrival goingOn {Arrival::Forward};
 inline constexpr Arrival comingBack {Arrival::Back};
 // From that one page.
 constexpr Arrival from(int page) { return {Arrival::From, page}; }
+// From any page but that one, a repaint too.
+constexpr Arrival notFrom(int page) { return {Arrival::NotFrom, page}; }
 
 template <typename Step> struct PageStep {
     int page;
@@ -64,8 +68,7 @@ void runPageStepsOn(const Steps& steps, const PageContext& ctx, Args&... args)
 
 // The same, each step given the context; `self` (the chapter, for member
 // steps) comes before it.
-template <typename Steps, typename... Self>
-void runPageSteps(const Steps& steps, PageContext& ctx, Self&... self)
+template <typename Steps, typename... Self> void runPageSteps(const Steps& steps, PageContext& ctx, Self&... self)
 {
     runPageStepsOn(steps, ctx, self..., ctx);
 }
