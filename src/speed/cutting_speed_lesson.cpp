@@ -16,11 +16,7 @@ namespace speed {
 namespace T = lessontexts;
 using ui::colour;
 using ui::Palette;
-using viewer::comingBack;
-using viewer::from;
-using viewer::goingOn;
-using viewer::notFrom;
-using viewer::onEveryDrawing;
+using namespace viewer::pagesteps;
 
 namespace {
 

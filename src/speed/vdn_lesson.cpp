@@ -15,11 +15,7 @@ namespace speed {
 namespace T = lessontexts;
 using ui::colour;
 using ui::Palette;
-using viewer::comingBack;
-using viewer::from;
-using viewer::goingOn;
-using viewer::onEntry;
-using viewer::onEveryDrawing;
+using namespace viewer::pagesteps;
 
 Verdict judgeVdnExercise1(int h)
 {

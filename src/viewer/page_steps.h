@@ -10,6 +10,10 @@
 
 namespace viewer {
 
+// Inline, so that `viewer::from` names it and a chapter takes all the names
+// of its tables in with one `using namespace viewer::pagesteps`.
+inline namespace pagesteps {
+
 // The ways a page can be reached.
 struct Arrival {
     enum Kind { Always, Entered, Forward, Back, From, NotFrom };
@@ -75,5 +79,7 @@ template <typename Steps, typename... Self> void runPageSteps(const Steps& steps
 
 // The common kind: a free function of the context.
 using ArrivalStep = PageStep<void (*)(PageContext&)>;
+
+} // namespace pagesteps
 
 } // namespace viewer

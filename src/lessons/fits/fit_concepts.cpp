@@ -18,12 +18,7 @@
 using ui::colour;
 using ui::Palette;
 
-using viewer::ArrivalStep;
-using viewer::comingBack;
-using viewer::from;
-using viewer::goingOn;
-using viewer::onEntry;
-using viewer::runPageSteps;
+using namespace viewer::pagesteps;
 
 namespace lessons {
 

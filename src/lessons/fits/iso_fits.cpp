@@ -27,14 +27,7 @@
 using ui::colour;
 using ui::Palette;
 
-using viewer::ArrivalStep;
-using viewer::comingBack;
-using viewer::from;
-using viewer::goingOn;
-using viewer::onEntry;
-using viewer::onEveryDrawing;
-using viewer::PageStep;
-using viewer::runPageSteps;
+using namespace viewer::pagesteps;
 
 namespace lessons {
 

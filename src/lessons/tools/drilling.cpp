@@ -14,10 +14,7 @@
 using ui::colour;
 using ui::Palette;
 
-using viewer::ArrivalStep;
-using viewer::from;
-using viewer::onEveryDrawing;
-using viewer::runPageSteps;
+using namespace viewer::pagesteps;
 
 namespace lessons {
 

@@ -18,11 +18,7 @@
 
 #include <array>
 
-using viewer::from;
-using viewer::goingOn;
-using viewer::onEveryDrawing;
-using viewer::PageStep;
-using viewer::runPageSteps;
+using namespace viewer::pagesteps;
 
 namespace lessons {
 
