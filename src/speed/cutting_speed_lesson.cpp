@@ -389,8 +389,8 @@ void takeMaterialMarkAway(Page& p) { takeBlinkingMarkAway(p, Mark::Material); }
 void takeToolMaterialMarkAway(Page& p) { takeBlinkingMarkAway(p, Mark::ToolMaterial); }
 void takeRoughFinishMarkAway(Page& p) { takeBlinkingMarkAway(p, Mark::RoughFinish); }
 
-// Not from the next table page, whose mark may still be on: the blinking
-// starts with its mark off.
+// From anywhere but the next table page (whose mark its own step takes
+// away): the blinking starts with the mark off.
 void startBlinkingOff(Page& p) { p.s.blinkPhase = 0; }
 
 // The speed is found: the last mark goes and the blinking stops.
