@@ -9,12 +9,14 @@
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 #include "viewer/chapter_registry.h"
+#include "viewer/page_steps.h"
 
 namespace speed {
 
 namespace T = lessontexts;
 using ui::colour;
 using ui::Palette;
+using namespace viewer::pagesteps;
 
 namespace {
 
@@ -381,8 +383,62 @@ void takeBlinkingMarkAway(Page& p, Mark m)
     p.s.blinkPhase = 0;
 }
 
+// The mark each table page blinks on, taken away by its neighbour.
+void takeOperationMarkAway(Page& p) { takeBlinkingMarkAway(p, Mark::Operation); }
+void takeMaterialMarkAway(Page& p) { takeBlinkingMarkAway(p, Mark::Material); }
+void takeToolMaterialMarkAway(Page& p) { takeBlinkingMarkAway(p, Mark::ToolMaterial); }
+void takeRoughFinishMarkAway(Page& p) { takeBlinkingMarkAway(p, Mark::RoughFinish); }
+
+// From anywhere but the next table page (whose mark its own step takes
+// away): the blinking starts with the mark off.
+void startBlinkingOff(Page& p) { p.s.blinkPhase = 0; }
+
+// The speed is found: the last mark goes and the blinking stops.
+void stopBlinking(Page& p)
+{
+    takeRoughFinishMarkAway(p);
+    p.s.blinkTimer->setEnabled(false);
+}
+
+// Back from the page after: the data panel returns.
+void dataPanelBack(Page& p) { SpeedSettingsPanel(p.c, p.t, p.r); }
+
+// Back from the worked answer: the table drawn afresh takes its guide
+// lines away.
+void guideLinesAway(Page& p) { p.s.TurnMillSpeedTable(); }
+
 // The chosen cell's row and column, inverted (drawn once more: taken away).
 void toggleChosenCellMarks(Page& p) { chosenCellMarks(p.c, p.t, p.r); }
+
+using SpeedStep = viewer::PageStep<void (*)(Page&)>;
+
+// What a page restores or prepares before its text, by the way the pupil
+// came to it.
+constexpr SpeedStep kBeforeTextSteps[] = {
+    {3, from(4), drawingBackFromToolChoice},
+    {5, from(4), sketchAfterToolChoice},
+    {5, from(6), hideRoughFinishButtons},
+    {7, from(8), takeMaterialMarkAway},
+    {7, notFrom(8), startBlinkingOff},
+    {7, from(6), tableAfterRoughFinishChoice},
+    {8, goingOn, takeOperationMarkAway},
+    {8, comingBack, takeToolMaterialMarkAway},
+    {9, goingOn, takeMaterialMarkAway},
+    {9, comingBack, takeRoughFinishMarkAway},
+    {10, goingOn, takeToolMaterialMarkAway},
+    {10, from(11), toggleChosenCellMarks},
+    {11, from(12), dataPanelBack},
+    {11, onEveryDrawing, stopBlinking},
+    {11, goingOn, toggleChosenCellMarks},
+    {12, comingBack, toggleChosenCellMarks},
+    {13, from(12), toggleChosenCellMarks},
+    {13, from(14), guideLinesAway},
+};
+
+// What a page restores at its end, over what it drew.
+constexpr SpeedStep kAfterTextSteps[] = {
+    {6, from(7), sketchBackFromTable},
+};
 
 // --- the pages ---
 
@@ -415,8 +471,6 @@ void workpieceMaterialPage(Page& p)
 void operationPage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (p.ctx.cameFrom(4))
-        drawingBackFromToolChoice(p);
     headingFrame(c);
     numberedHeading(c, 350, T::kHeading2, 43, T::kHeading2a);
     say(c, u"", Palette::black);
@@ -461,10 +515,6 @@ void toolChoicePage(Page& p)
 
 void roughFinishPage(Page& p)
 {
-    if (p.ctx.cameFrom(4))
-        sketchAfterToolChoice(p);
-    else if (p.ctx.cameFrom(6))
-        hideRoughFinishButtons(p);
     headingFrame(p.c);
     separatorBar(p.c);
     p.s.nextButton->setEnabled(true);
@@ -489,18 +539,10 @@ void roughFinishChoicePage(Page& p)
     s.finishingButton->setVisible(true);
     s.nextButton->setEnabled(false);
     s.holdPaints();
-    if (p.ctx.cameFrom(7))
-        sketchBackFromTable(p);
 }
 
 void operationInTablePage(Page& p)
 {
-    if (p.ctx.cameFrom(8))
-        takeBlinkingMarkAway(p, Mark::Material);
-    else
-        p.s.blinkPhase = 0;
-    if (p.ctx.cameFrom(6))
-        tableAfterRoughFinishChoice(p);
     p.c.setCurrentY(2040);
     sayLines(p.c, T::cutPage7());
     p.s.blinkTimer->setEnabled(true);
@@ -509,10 +551,6 @@ void operationInTablePage(Page& p)
 void materialInTablePage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (p.ctx.forward())
-        takeBlinkingMarkAway(p, Mark::Operation);
-    else if (p.ctx.back())
-        takeBlinkingMarkAway(p, Mark::ToolMaterial);
     c.setCurrentY(2040);
     sayLines(c, T::cutPage8Before());
     c.setCurrentX(kColumn);
@@ -531,10 +569,6 @@ void toolMaterialInTablePage(Page& p)
 {
     ui::Canvas& c = p.c;
     const bool carbide = p.t == 1;
-    if (p.ctx.forward())
-        takeBlinkingMarkAway(p, Mark::Material);
-    else if (p.ctx.back())
-        takeBlinkingMarkAway(p, Mark::RoughFinish);
     c.setCurrentY(2040);
     c.setCurrentX(kColumn);
     sayOn(c, T::kData3, Palette::blue);
@@ -560,10 +594,6 @@ void roughFinishInTablePage(Page& p)
     ui::Canvas& c = p.c;
     const bool carbide = p.t == 1;
     const bool finishing = p.r == 1;
-    if (p.ctx.forward())
-        takeBlinkingMarkAway(p, Mark::ToolMaterial);
-    if (p.ctx.cameFrom(11))
-        toggleChosenCellMarks(p);
     c.setCurrentY(2040);
     c.setCurrentX(kColumn);
     sayOn(c, T::kData4, Palette::blue);
@@ -587,12 +617,6 @@ void roughFinishInTablePage(Page& p)
 void speedFoundPage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (p.ctx.cameFrom(12))
-        SpeedSettingsPanel(c, p.t, p.r);
-    takeBlinkingMarkAway(p, Mark::RoughFinish);
-    p.s.blinkTimer->setEnabled(false);
-    if (p.ctx.forward())
-        toggleChosenCellMarks(p);
     c.setCurrentY(2040);
     say(c, T::kLookUnder, Palette::black);
     c.setCurrentX(kColumn);
@@ -613,8 +637,6 @@ void speedFoundPage(Page& p)
 void speedForUsPage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (p.ctx.back())
-        toggleChosenCellMarks(p);
     c.setCurrentY(300);
     sayLines(c, T::cutPage12Head());
     gap(c, 300);
@@ -628,10 +650,6 @@ void speedForUsPage(Page& p)
 void exampleQuestionPage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (p.ctx.cameFrom(12))
-        toggleChosenCellMarks(p);
-    else if (p.ctx.cameFrom(14))
-        p.s.TurnMillSpeedTable(); // the guide lines of the answer go
     c.line(5245, 4560, 5245, 2570, colour(Palette::black));
     c.lineTo(9500, 2570, colour(Palette::black));
     c.line(5260, 4560, 9500, 4560, colour(Palette::white));
@@ -796,8 +814,11 @@ void LessonCuttingSpeed::drawPage(viewer::PageContext& ctx)
     SpeedScreen& s = ctx.host<SpeedScreen>();
     Page p {ctx, s, s.canvas(), s.toolMaterialChoice, s.roughFinishChoice};
     const int page = ctx.page();
-    if (page >= 0 && page < int(std::size(kPages)))
-        kPages[page](p);
+    if (page < 0 || page >= int(std::size(kPages)))
+        return;
+    viewer::runPageStepsOn(kBeforeTextSteps, ctx, p);
+    kPages[page](p);
+    viewer::runPageStepsOn(kAfterTextSteps, ctx, p);
 }
 
 } // namespace speed

@@ -8,12 +8,14 @@
 #include "ui/controls.h"
 #include "ui/palette.h"
 #include "viewer/chapter_registry.h"
+#include "viewer/page_steps.h"
 
 namespace speed {
 
 namespace T = lessontexts;
 using ui::colour;
 using ui::Palette;
+using namespace viewer::pagesteps;
 
 Verdict judgeVdnExercise1(int h)
 {
@@ -134,17 +136,8 @@ void refreshLines(SpeedScreen& s)
     s.diameterLineBox->setVisible(true);
 }
 
-// Back from the speed line: its bar and line go.
-void hideSpeedLine(SpeedScreen& s)
+void exercise1(SpeedScreen& s, ui::Canvas& c)
 {
-    s.rowBar->setVisible(false);
-    s.speedLineBox->setVisible(false);
-}
-
-void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
-{
-    if (from == 9)
-        hideSpeedLine(s);
     s.columnBar->setVisible(false);
     const int v = s.columnBar->value();
     textFrom(c, kDiagramColumn, 1400);
@@ -172,10 +165,8 @@ void exercise1(SpeedScreen& s, ui::Canvas& c, int from)
     s.diameterLineBox->move(s.columnBar->value(), 500);
 }
 
-void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
+void exercise2(SpeedScreen& s, ui::Canvas& c)
 {
-    if (from == 11)
-        refreshLines(s);
     s.rowBar->setVisible(false);
     const int v = s.rowBar->value();
     textFrom(c, kDiagramColumn, 1400);
@@ -193,10 +184,8 @@ void exercise2(SpeedScreen& s, ui::Canvas& c, int from)
     s.speedLineBox->move(500, s.rowBar->value());
 }
 
-void exercise3(SpeedScreen& s, ui::Canvas& c, int from)
+void exercise3(SpeedScreen& s, ui::Canvas& c)
 {
-    if (from == 15)
-        refreshLines(s);
     s.holdPaints();
     s.rowBar->setVisible(false);
     s.columnBar->setVisible(false);
@@ -243,6 +232,23 @@ void drawingOnWhite(ui::Canvas& c)
 }
 
 // --- named steps of arriving from a neighbour ---
+
+// Into the title page (not a repaint): the screen wiped, the button bar drawn.
+void freshTitleScreen(Page& p)
+{
+    p.c.cls();
+    p.s.drawButtonBar();
+}
+
+// On from the title: the drawing comes.
+void showDrawingOnWhite(Page& p) { drawingOnWhite(p.c); }
+
+// The table pages need the bars' table ranges; set once on the way in.
+void ensureTableMode(Page& p)
+{
+    if (p.s.columnBar->largeChange() != 1)
+        tableMode(p.s);
+}
 
 // Back from the table: the drawing returns and the bars go.
 void drawingBackFromTable(Page& p)
@@ -304,6 +310,9 @@ void diagramAfterTable(Page& p)
     p.s.VdnDiagram();
 }
 
+// On from the diagram: the first example's data.
+void firstExampleData(Page& p) { givenPanel(p.c, false); }
+
 // Back from the diameter line: its bar and line go.
 void hideDiameterLine(Page& p)
 {
@@ -327,6 +336,13 @@ void diagramMode(SpeedScreen& s)
     s.rowBar->setMax(5900);
     s.rowBar->setSmallChange(15);
     s.rowBar->setValue(900);
+}
+
+// Back from the speed line: its bar and line go.
+void hideSpeedLine(Page& p)
+{
+    p.s.rowBar->setVisible(false);
+    p.s.speedLineBox->setVisible(false);
 }
 
 // Back from the first exercise's answer: the speed line starts again.
@@ -367,15 +383,40 @@ void secondExample(Page& p)
     refreshLines(p.s);
 }
 
+// Back from a later page: the diagram refreshed takes away the lines drawn
+// on it without AutoRedraw, and the two movable lines show again.
+void linesRefreshed(Page& p) { refreshLines(p.s); }
+
+// What a page restores or prepares before its text, by the way the pupil
+// came to it.
+using VdnStep = viewer::PageStep<void (*)(Page&)>;
+constexpr VdnStep kBeforeTextSteps[] = {
+    {0, onEntry, freshTitleScreen},
+    {1, goingOn, showDrawingOnWhite},
+    {2, comingBack, drawingBackFromTable},
+    {3, onEveryDrawing, ensureTableMode},
+    {3, goingOn, tableAfterDrawing},
+    {3, comingBack, showTableBars},
+    {4, onEveryDrawing, ensureTableMode},
+    {4, comingBack, tableBackFromDiagram},
+    {4, goingOn, hideTableBars},
+    {5, goingOn, diagramAfterTable},
+    {6, goingOn, firstExampleData},
+    {6, comingBack, hideDiameterLine},
+    {8, from(9), hideSpeedLine},
+    {9, from(10), restartSpeedLine},
+    {9, from(8), showSpeedLine},
+    {10, from(11), linesRefreshed},
+    {12, from(13), firstExampleBack},
+    {13, from(12), secondExample},
+    {14, from(15), linesRefreshed},
+};
+
 // --- the pages ---
 
 void titlePage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (!p.ctx.repaint()) {
-        c.cls();
-        p.s.drawButtonBar();
-    }
     textFrom(c, 100, 100);
     c.setFontSize(18);
     say(c, T::kVdnTitle, Palette::white, 100);
@@ -387,16 +428,12 @@ void titlePage(Page& p)
 
 void drawingPage(Page& p)
 {
-    if (p.ctx.forward())
-        drawingOnWhite(p.c);
     textFrom(p.c, 5300, 300);
     sayLines(p.c, T::vdnPage1(), 5300);
 }
 
 void speedAndDiameterPage(Page& p)
 {
-    if (p.ctx.back())
-        drawingBackFromTable(p);
     textFrom(p.c, 5300, 300);
     sayLines(p.c, T::vdnPage2(), 5300);
 }
@@ -404,12 +441,6 @@ void speedAndDiameterPage(Page& p)
 void tableQuestionPage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (p.s.columnBar->largeChange() != 1)
-        tableMode(p.s);
-    if (p.ctx.forward())
-        tableAfterDrawing(p);
-    else if (p.ctx.back())
-        showTableBars(p);
     textFrom(c, 5300, 300);
     c.setFontSize(12);
     sayLines(c, T::vdnPage3Head(), 5300);
@@ -427,12 +458,6 @@ void tableQuestionPage(Page& p)
 void tableAnswerPage(Page& p)
 {
     SpeedScreen& s = p.s;
-    if (s.columnBar->largeChange() != 1)
-        tableMode(s);
-    if (p.ctx.back())
-        tableBackFromDiagram(p);
-    else if (p.ctx.forward())
-        hideTableBars(p);
     textFrom(p.c, 5300, 300);
     if (s.rowBar->value() != 1 || s.columnBar->value() != 1) {
         sayLines(p.c, T::vdnPage4Wrong(), 5300);
@@ -445,8 +470,6 @@ void tableAnswerPage(Page& p)
 
 void diagramPage(Page& p)
 {
-    if (p.ctx.forward())
-        diagramAfterTable(p);
     textFrom(p.c, kDiagramColumn, 260);
     sayLines(p.c, T::vdnPage5(), kDiagramColumn);
     p.c.setForeColor(colour(Palette::lightCyan));
@@ -455,10 +478,6 @@ void diagramPage(Page& p)
 void firstExamplePage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (p.ctx.forward())
-        givenPanel(c, false);
-    else if (p.ctx.back())
-        hideDiameterLine(p);
     c.line(6400, 1315, 9600, 6570, colour(Palette::black), ui::BoxKind::BoxFilled);
     c.setForeColor(colour(Palette::lightCyan));
     columnText(c, T::vdnPage6Head());
@@ -478,19 +497,15 @@ void diameterLinePage(Page& p)
     columnText(p.c, T::vdnPage7());
 }
 
-void firstExercisePage(Page& p) { exercise1(p.s, p.c, p.ctx.previous()); }
+void firstExercisePage(Page& p) { exercise1(p.s, p.c); }
 
 void speedLinePage(Page& p)
 {
-    if (p.ctx.cameFrom(10))
-        restartSpeedLine(p);
-    else if (p.ctx.cameFrom(8))
-        showSpeedLine(p);
     p.s.rowBar->setVisible(true);
     columnText(p.c, T::vdnPage9());
 }
 
-void secondExercisePage(Page& p) { exercise2(p.s, p.c, p.ctx.previous()); }
+void secondExercisePage(Page& p) { exercise2(p.s, p.c); }
 
 void crossingPage(Page& p)
 {
@@ -501,8 +516,6 @@ void crossingPage(Page& p)
 void readingPage(Page& p)
 {
     ui::Canvas& c = p.c;
-    if (p.ctx.cameFrom(13))
-        firstExampleBack(p);
     c.setForeColor(colour(Palette::lightCyan));
     columnText(c, T::vdnPage12Head());
     gap(c, 300);
@@ -522,8 +535,6 @@ void readingPage(Page& p)
 void secondExamplePage(Page& p)
 {
     SpeedScreen& s = p.s;
-    if (p.ctx.cameFrom(12))
-        secondExample(p);
     s.holdPaints();
     s.columnBar->setVisible(true);
     s.rowBar->setVisible(true);
@@ -533,7 +544,7 @@ void secondExamplePage(Page& p)
     columnText(p.c, T::vdnPage13());
 }
 
-void thirdExercisePage(Page& p) { exercise3(p.s, p.c, p.ctx.previous()); }
+void thirdExercisePage(Page& p) { exercise3(p.s, p.c); }
 
 void afterExercisesPage(Page& p) { columnText(p.c, T::vdnPage15()); }
 
@@ -586,8 +597,10 @@ void LessonVdnDiagram::drawPage(viewer::PageContext& ctx)
     SpeedScreen& s = ctx.host<SpeedScreen>();
     Page p {ctx, s, s.canvas()};
     const int page = ctx.page();
-    if (page >= 0 && page < int(std::size(kPages)))
-        kPages[page](p);
+    if (page < 0 || page >= int(std::size(kPages)))
+        return;
+    viewer::runPageStepsOn(kBeforeTextSteps, ctx, p);
+    kPages[page](p);
 }
 
 void registerSpeedLessons()

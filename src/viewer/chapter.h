@@ -10,7 +10,7 @@
 //   src/lessons/<group>/<chapter>.{h,cpp}  class <Chapter> : public viewer::Chapter;
 //       drawPage looks the page up in a table of short page functions;
 //       what a page restores or prepares when the pupil comes from a
-//       neighbouring page is a named step (lessons/page_steps.h), not an
+//       neighbouring page is a named step (viewer/page_steps.h), not an
 //       inline branch on ctx.cameFrom;
 //       departures from the frame are fields of its chapter-table row or
 //       the hooks below, never a copy of the runner.

@@ -3,7 +3,7 @@
 #include "lessons/fits/fit_concepts_pages.h"
 
 #include "lessons/figure_screen.h"
-#include "lessons/page_steps.h"
+#include "viewer/page_steps.h"
 
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
@@ -17,6 +17,8 @@
 
 using ui::colour;
 using ui::Palette;
+
+using namespace viewer::pagesteps;
 
 namespace lessons {
 

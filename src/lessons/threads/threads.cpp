@@ -3,7 +3,7 @@
 #include "lessons/threads/threads_texts.h"
 
 #include "lessons/figure_screen.h"
-#include "lessons/page_steps.h"
+#include "viewer/page_steps.h"
 
 #include "viewer/lesson_frames.h"
 #include "viewer/lesson_screen.h"
@@ -21,6 +21,8 @@
 
 using ui::colour;
 using ui::Palette;
+
+using namespace viewer::pagesteps;
 
 namespace lessons {
 

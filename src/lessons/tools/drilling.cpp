@@ -2,7 +2,7 @@
 
 #include "lessons/tools/drilling_pages.h"
 
-#include "lessons/page_steps.h"
+#include "viewer/page_steps.h"
 
 #include "viewer/lesson_screen.h"
 
@@ -13,6 +13,8 @@
 
 using ui::colour;
 using ui::Palette;
+
+using namespace viewer::pagesteps;
 
 namespace lessons {
 

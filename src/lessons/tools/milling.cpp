@@ -1,6 +1,6 @@
 #include "lessons/tools/milling.h"
 
-#include "lessons/page_steps.h"
+#include "viewer/page_steps.h"
 
 #include "lessons/tools/tool_panels.h"
 #include "lessons/tools/tool_panels_texts.h"
@@ -17,6 +17,8 @@
 #include "ui/screen.h"
 
 #include <array>
+
+using namespace viewer::pagesteps;
 
 namespace lessons {
 

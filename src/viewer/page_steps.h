@@ -8,15 +8,19 @@
 
 #include <functional>
 
-namespace lessons {
+namespace viewer {
+
+// Inline, so that `viewer::from` names it and a chapter takes all the names
+// of its tables in with one `using namespace viewer::pagesteps`.
+inline namespace pagesteps {
 
 // The ways a page can be reached.
 struct Arrival {
-    enum Kind { Always, Entered, Forward, Back, From };
+    enum Kind { Always, Entered, Forward, Back, From, NotFrom };
     Kind kind;
-    int from = -1; // the page left, for From
+    int from = -1; // the page left, for From and NotFrom
 
-    bool holds(const viewer::PageContext& ctx) const
+    bool holds(const PageContext& ctx) const
     {
         switch (kind) {
         case Always:
@@ -29,6 +33,8 @@ struct Arrival {
             return ctx.previous() > ctx.page();
         case From:
             return ctx.cameFrom(from);
+        case NotFrom:
+            return !ctx.cameFrom(from);
         }
         return false;
     }
@@ -44,6 +50,8 @@ inline constexpr Arrival goingOn {Arrival::Forward};
 inline constexpr Arrival comingBack {Arrival::Back};
 // From that one page.
 constexpr Arrival from(int page) { return {Arrival::From, page}; }
+// From any page but that one, a repaint too.
+constexpr Arrival notFrom(int page) { return {Arrival::NotFrom, page}; }
 
 template <typename Step> struct PageStep {
     int page;
@@ -52,17 +60,26 @@ template <typename Step> struct PageStep {
 };
 
 // Runs the steps of the page on the screen whose arrival holds, in table
-// order; `self` (the chapter, for member steps) comes before the context.
-template <typename Steps, typename... Self>
-void runPageSteps(const Steps& steps, viewer::PageContext& ctx, Self&... self)
+// order, each given `args` (for a chapter whose steps work on a bundle of
+// its own rather than on the context).
+template <typename Steps, typename... Args>
+void runPageStepsOn(const Steps& steps, const PageContext& ctx, Args&... args)
 {
     for (const auto& s : steps)
         if (s.page == ctx.page() && s.when.holds(ctx))
-            std::invoke(s.step, self..., ctx);
+            std::invoke(s.step, args...);
+}
+
+// The same, each step given the context; `self` (the chapter, for member
+// steps) comes before it.
+template <typename Steps, typename... Self> void runPageSteps(const Steps& steps, PageContext& ctx, Self&... self)
+{
+    runPageStepsOn(steps, ctx, self..., ctx);
 }
 
 // The common kind: a free function of the context.
-using Step = void (*)(viewer::PageContext&);
-using ArrivalStep = PageStep<Step>;
+using ArrivalStep = PageStep<void (*)(PageContext&)>;
 
-} // namespace lessons
+} // namespace pagesteps
+
+} // namespace viewer
