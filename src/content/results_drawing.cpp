@@ -18,11 +18,6 @@ using ui::Palette;
 
 namespace {
 
-void box(ui::Canvas& c, double x1, double y1, double x2, double y2, Palette colour)
-{
-    c.line(x1, y1, x2, y2, ui::colour(colour), BoxKind::BoxFilled);
-}
-
 void at(ui::Canvas& c, double x, double y)
 {
     c.setCurrentX(x);
@@ -37,15 +32,15 @@ constexpr int kHeaderTab[kLessons + 1] = {0, 11, 17, 25, 36, 44, 52, 58, 67, 75,
 
 void drawGridFrame(ui::Canvas& c, int shade)
 {
-    box(c, 0, 0, 9600, 4600, Palette::black);
-    box(c, 600, 530, 1800, 950, Palette::white);
-    box(c, 900, 950, 1500, 4400, Palette::white);
+    ui::filledBox(c, 0, 0, 9600, 4600, Palette::black);
+    ui::filledBox(c, 600, 530, 1800, 950, Palette::white);
+    ui::filledBox(c, 900, 950, 1500, 4400, Palette::white);
     for (double i = 1350; i <= 7350; i += 1500) {
-        box(c, i, 70, i + 1200, 485, Palette(shade));
-        box(c, i + 300, 1000, i + 900, 4400, Palette(shade));
-        box(c, i + 500, 485, i + 700, 1000, Palette(shade));
-        box(c, i + 750, 530, i + 1950, 950, Palette::white);
-        box(c, i + 1050, 950, i + 1650, 4400, Palette::white);
+        ui::filledBox(c, i, 70, i + 1200, 485, Palette(shade));
+        ui::filledBox(c, i + 300, 1000, i + 900, 4400, Palette(shade));
+        ui::filledBox(c, i + 500, 485, i + 700, 1000, Palette(shade));
+        ui::filledBox(c, i + 750, 530, i + 1950, 950, Palette::white);
+        ui::filledBox(c, i + 1050, 950, i + 1650, 4400, Palette::white);
     }
     // Header names: each row is started with the position right of its
     // first tab column, so it goes one line below the y that is set.
@@ -90,7 +85,7 @@ void printNameLine(ui::Canvas& c, const StudentRecord& r)
 
 void replaceNameLine(ui::Canvas& c, const StudentRecord& r)
 {
-    box(c, 150, 4800, 3500, 5100, Palette::lightGrey);
+    ui::filledBox(c, 150, 4800, 3500, 5100, Palette::lightGrey);
     printNameLine(c, r);
 }
 
@@ -102,15 +97,15 @@ void drawDetailPanel(ui::Canvas& c)
     c.lineTo(3800, 4700, colour(Palette::black));
     c.lineTo(9430, 4700, colour(Palette::black));
     c.setDrawWidth(1);
-    box(c, 3830, 4730, 9370, 6570, Palette::lightGrey);
+    ui::filledBox(c, 3830, 4730, 9370, 6570, Palette::lightGrey);
 }
 
 void FillStudentGrid(ui::Canvas& c, const StudentRecord& r, int shade)
 {
-    box(c, 1000, 1000, 1300, 4400, Palette::white);
+    ui::filledBox(c, 1000, 1000, 1300, 4400, Palette::white);
     for (double i = 1750; i <= 7750; i += 1500) {
-        box(c, i, 1000, i + 400, 4400, Palette(shade));
-        box(c, i + 750, 1000, i + 1150, 4400, Palette::white);
+        ui::filledBox(c, i, 1000, i + 400, 4400, Palette(shade));
+        ui::filledBox(c, i + 750, 1000, i + 1150, 4400, Palette::white);
     }
     c.setFontSize(12);
     for (int k = 1; k <= kLessons; ++k) {
@@ -151,7 +146,7 @@ bool ShowQuestionDetail(ui::Canvas& c, double x, double y)
 {
     if (!inDetailWindow(x, y))
         return false;
-    box(c, 3830, 4730, 9370, 6570, Palette::lightGrey);
+    ui::filledBox(c, 3830, 4730, 9370, 6570, Palette::lightGrey);
     const int number = questionRowAt(y);
     at(c, 7000, 4700);
     c.setFontSize(14);

@@ -22,11 +22,6 @@ namespace {
 
 constexpr double kColumn = 5300;
 
-void box(ui::Canvas& c, double x1, double y1, double x2, double y2, Palette ink)
-{
-    c.line(x1, y1, x2, y2, colour(ink), ui::BoxKind::BoxFilled);
-}
-
 void say(ui::Canvas& c, QStringView text, Palette ink, double x = kColumn)
 {
     c.setCurrentX(x);
@@ -91,7 +86,7 @@ void headingFrame(ui::Canvas& c)
     c.lineTo(9500, 115, colour(Palette::black));
 }
 
-void separatorBar(ui::Canvas& c) { box(c, 5070, 0, 5100, 7500, Palette::black); }
+void separatorBar(ui::Canvas& c) { ui::filledBox(c, 5070, 0, 5100, 7500, Palette::black); }
 
 void numberedHeading(
     ui::Canvas& c, double y, QStringView number, int column, QStringView first, QStringView second = {})
@@ -172,7 +167,7 @@ void ShowToolPictures(SpeedScreen& s)
 
 void WorkpieceDrawing(ui::Canvas& c, int lesson)
 {
-    box(c, 0, 0, 5100, 7500, Palette::white);
+    ui::filledBox(c, 0, 0, 5100, 7500, Palette::white);
     c.setDrawWidth(5);
     c.line(60, 60, 5000, 7000, colour(Palette::black), ui::BoxKind::Box);
     c.setDrawWidth(2);
@@ -245,12 +240,12 @@ void RoughFinishSketch(ui::Canvas& c)
     const Sketch sketches[]
         = {{1300, 2300, 1500, 2100, 1300, 1485, 2115, 2300}, {4300, 5300, 4600, 5000, 4565, 4585, 5015, 5035}};
     for (const Sketch& s : sketches) {
-        box(c, 0, s.stockTop, 1500, s.stockBottom, Palette::lightGrey);
-        box(c, 1500, s.turnedTop, 3000, s.turnedBottom, Palette::lightGrey);
+        ui::filledBox(c, 0, s.stockTop, 1500, s.stockBottom, Palette::lightGrey);
+        ui::filledBox(c, 1500, s.turnedTop, 3000, s.turnedBottom, Palette::lightGrey);
         c.line(0, s.stockTop, 1500, s.stockBottom, colour(Palette::black), ui::BoxKind::Box);
         c.line(1500, s.turnedTop, 3000, s.turnedBottom, colour(Palette::black), ui::BoxKind::Box);
-        box(c, 1515, s.cutTop1, 3000, s.cutTop2, Palette::lightRed);
-        box(c, 1515, s.cutBottom1, 3000, s.cutBottom2, Palette::lightRed);
+        ui::filledBox(c, 1515, s.cutTop1, 3000, s.cutTop2, Palette::lightRed);
+        ui::filledBox(c, 1515, s.cutBottom1, 3000, s.cutBottom2, Palette::lightRed);
     }
     c.setDrawWidth(1);
     c.setDrawStyle(3);
@@ -267,7 +262,7 @@ void RoughFinishSketch(ui::Canvas& c)
 
 void SpeedSettingsPanel(ui::Canvas& c, int t, int r)
 {
-    box(c, 5115, 0, 9600, 1950, Palette::lightGrey);
+    ui::filledBox(c, 5115, 0, 9600, 1950, Palette::lightGrey);
     c.line(5245, 1760, 5245, 90, colour(Palette::black));
     c.lineTo(9500, 90, colour(Palette::black));
     c.line(5260, 1760, 9500, 1760, colour(Palette::white), ui::BoxKind::BoxFilled);
@@ -331,7 +326,7 @@ void drawingBackFromToolChoice(Page& p)
     p.s.holdPaints();
     p.s.speedLineBox->setVisible(false);
     p.s.diameterLineBox->setVisible(false);
-    box(p.c, 0, 0, 5100, 7500, Palette::white);
+    ui::filledBox(p.c, 0, 0, 5100, 7500, Palette::white);
     p.s.nextButton->setEnabled(true);
     WorkpieceDrawing(p.c, state::session().lesson);
 }
@@ -342,7 +337,7 @@ void sketchAfterToolChoice(Page& p)
     p.s.speedLineBox->setVisible(false);
     p.s.diameterLineBox->setVisible(false);
     p.s.holdPaints();
-    box(p.c, 0, 0, 5055, 7500, Palette::white);
+    ui::filledBox(p.c, 0, 0, 5055, 7500, Palette::white);
     RoughFinishSketch(p.c);
 }
 
@@ -357,7 +352,7 @@ void hideRoughFinishButtons(Page& p)
 // Back from the table: the sketch returns.
 void sketchBackFromTable(Page& p)
 {
-    box(p.c, 0, 0, 5085, 7500, Palette::white);
+    ui::filledBox(p.c, 0, 0, 5085, 7500, Palette::white);
     RoughFinishSketch(p.c);
 }
 
@@ -484,7 +479,7 @@ void toolChoicePage(Page& p)
 {
     ui::Canvas& c = p.c;
     SpeedScreen& s = p.s;
-    box(c, 0, 0, 5055, 7500, Palette::white);
+    ui::filledBox(c, 0, 0, 5055, 7500, Palette::white);
     headingFrame(c);
     separatorBar(c);
     if (s.speedLineBox->picture().isNull())
@@ -805,7 +800,7 @@ void LessonCuttingSpeed::afterWipe(viewer::PageContext& ctx)
 {
     SpeedScreen& s = ctx.host<SpeedScreen>();
     if (ctx.page() == 0)
-        box(s.canvas(), 5115, 0, 9600, 6570, Palette::lightGrey);
+        ui::filledBox(s.canvas(), 5115, 0, 9600, 6570, Palette::lightGrey);
     s.drawButtonBar();
 }
 
