@@ -324,9 +324,7 @@ void showUpperPictureAgain(viewer::PageContext& ctx) { shown(ctx, {1}); }
 void bringBackShafts(viewer::PageContext& ctx)
 {
     hidden(ctx, {1, 2});
-    placeAt(ctx, 1, u"assen.bmp", 2000, 1000);
-    shown(ctx, {1});
-    designationBox(ctx);
+    showShafts(ctx);
 }
 
 void showRollerWithHole(viewer::PageContext& ctx)
