@@ -398,31 +398,7 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
                 "Daar kun je allerlei passingen invoeren", "", "Daarvan worden dan de grensmaten, de",
                 "tolerantie en de speling berekend.", "", "Op deze pagina is een tabel voor assen en", "gaten te zien.",
                 "", "Voor gaten klik je op GATEN.", "Voor assen klik je op assen."})},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.subject << "/" << c.lesson << " page " << c.page);
-        const PageHelp help = helpOn(c.subject, c.lesson, c.page);
-        EXPECT_EQ(help.title, QString::fromUtf8(c.title));
-        EXPECT_EQ(help.text, c.text);
-        EXPECT_EQ(help.style, kHelpRowStyle);
-    }
-    // The table viewer shows its one row on any page.
-    EXPECT_EQ(helpOn(5, 15, 37).text, helpOn(5, 15, 0).text);
-    EXPECT_EQ(helpOn(5, 15, -3).title, "Overgangspassing.");
-    // The summary text is one constant.
-    EXPECT_EQ(summaryHelpLines().size(), 7u);
-}
-
-// Rows a metalworking teacher corrected: they must read exactly as signed,
-// line for line, so that a pupil sees what the teacher checked.
-TEST(PageHelpTexts, CorrectedRowsReadAsSigned)
-{
-    struct Case {
-        int subject, lesson, page;
-        const char* title;
-        QString text;
-    };
-    const Case cases[] = {
+        // Rows a metalworking teacher corrected, as signed.
         {4, 2, 21, "Moer-hoogte.",
             join({"Kijk in de tabel naar de kolom m.", "Daar staat overal een streepje.", "",
                 "Een cilinderkopschroef draai je meestal in", "een gat met binnendraad. Er hoort dus geen",
@@ -461,11 +437,18 @@ TEST(PageHelpTexts, CorrectedRowsReadAsSigned)
         const PageHelp help = helpOn(c.subject, c.lesson, c.page);
         EXPECT_EQ(help.title, QString::fromUtf8(c.title));
         EXPECT_EQ(help.text, c.text);
+        EXPECT_EQ(help.style, kHelpRowStyle);
     }
+    // The table viewer shows its one row on any page.
+    EXPECT_EQ(helpOn(5, 15, 37).text, helpOn(5, 15, 0).text);
+    EXPECT_EQ(helpOn(5, 15, -3).title, "Overgangspassing.");
+    // Titles a metalworking teacher corrected.
     EXPECT_EQ(helpOn(4, 2, 10).title, "Overhoekse maat.");
     EXPECT_EQ(helpOn(5, 14, 42).title, "Overgangspassing.");
     EXPECT_EQ(helpOn(5, 14, 45).title, "Overgangspassing.");
     EXPECT_TRUE(helpOn(5, 14, 20).text.endsWith(u"binnenmicrometer of een grenskaliber."));
+    // The summary text is one constant.
+    EXPECT_EQ(summaryHelpLines().size(), 7u);
 }
 
 TEST(PageHelpTexts, MillingPageSixFollowsPanelTwo)
