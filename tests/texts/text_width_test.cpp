@@ -242,6 +242,47 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("\\b10\\.000\\b"),
         // Workshop slang: the milling page and its help say "los breken".
         QStringLiteral("laten schrikken"),
+        // Slips of the help texts.
+        QStringLiteral("vlakbeitel beitel"),
+        QStringLiteral("\\bin de\\.$"),
+        QStringLiteral("uitelkaar"),
+        QStringLiteral("boornoemen"),
+        QStringLiteral("trapppen"),
+        QStringLiteral("\\bnu nu\\b"),
+        QStringLiteral("tegen houder"),
+        QStringLiteral("overhoekste"),
+        QStringLiteral("overgangs passing"),
+        QStringLiteral("kwaliteits cijfer"),
+        // Slips of the quiz explanations.
+        QStringLiteral("(?-i)\\bM/min"),
+        QStringLiteral("snelstalen beitel en\\."),
+        QStringLiteral("is voor gebruikt"),
+        QStringLiteral("^van 90 graden hebben"),
+        QStringLiteral("Deze boor heeft een hoek van"),
+        QStringLiteral(",omdat"),
+        QStringLiteral("niet boren\\.\\\\\""),
+        QStringLiteral("heen verstelbare"),
+        QStringLiteral("schroevedraaier"),
+        QStringLiteral("\\bmat zaagsnede"),
+        QStringLiteral("ondermeer"),
+        QStringLiteral("Dit is snijraam"),
+        QStringLiteral("evengrote"),
+        QStringLiteral("1000 ste\\b"),
+        QStringLiteral("Vast Los Over"),
+        // Slips of the pages and tables.
+        QStringLiteral("\\b0\\.8 %"),
+        QStringLiteral("(?-i)\\bKg\\b"),
+        QStringLiteral("vertika"),
+        QStringLiteral("peutro"),
+        QStringLiteral("cobalt"),
+        // There is no Fe 1180: that strength is alloyed steel. Fe is iron.
+        QStringLiteral("\\bFe 1180\\b"),
+        QStringLiteral("\\bferro\\b"),
+        // The socket head's width is in neither table nor picture.
+        QStringLiteral("ongeveer 16 mm"),
+        // A gear rim is shrunk onto a flywheel; the tap goes on the key, with the heel of the hand.
+        QStringLiteral("tandkrans om een tandwiel"),
+        QStringLiteral("met je vuist"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
