@@ -24,7 +24,10 @@ void ProgramFolder::setForTesting(const QString& dir) { g_override = dir; }
 
 QString ProgramFolder::pictureFolder() { return QDir(path()).filePath(QStringLiteral("Afbeeldingen")); }
 
-bool ProgramFolder::isBuildFolder() { return QFileInfo(QDir(path()).filePath(QStringLiteral("CMakeCache.txt"))).isFile(); }
+bool ProgramFolder::isBuildFolder()
+{
+    return QFileInfo(QDir(path()).filePath(QStringLiteral("CMakeCache.txt"))).isFile();
+}
 
 QString ProgramFolder::userDataFolder()
 {

@@ -25,6 +25,15 @@ void writeAll(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+// The message of a Data folder that cannot be made or written: the folder,
+// and what to ask of the administrator.
+QString unusableFolderMessage(const QString& folder)
+{
+    return QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + folder
+        + QStringLiteral("\rVraag de beheerder om deze map te maken als die er nog niet is,\r"
+                         "en om iedereen die met het programma werkt er schrijfrechten op te geven.");
+}
+
 } // namespace
 
 TEST(SettingsFile, LinesAreReadWithListInput)
@@ -142,10 +151,7 @@ TEST_F(RecordsTest, ADataFolderThatCannotBeMadeIsNamedInAMessage)
     qunsetenv("KORVANEX_DATA");
     ASSERT_EQ(dialogs.shown().size(), 2u);
     for (const auto& box : dialogs.shown())
-        EXPECT_EQ(box.text,
-            QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + wanted
-                + QStringLiteral("\rVraag de beheerder om deze map te maken als die er nog niet is,\r"
-                                 "en om iedereen die met het programma werkt er schrijfrechten op te geven."));
+        EXPECT_EQ(box.text, unusableFolderMessage(wanted));
 }
 
 // An installed program (no CMake cache in its folder) never makes a Data
@@ -188,12 +194,8 @@ TEST_F(RecordsTest, AnInstalledProgramNeverMakesADataFolderBesideItself)
     ASSERT_TRUE(QDir().mkpath(dataFolder()));
     ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0555), 0);
     EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
-        return records::dataFolderPath() == dataFolder() && !records::prepareDataFolder()
-            && dialogs.shown().size() == 1
-            && dialogs.shown()[0].text
-            == QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + dataFolder()
-                + QStringLiteral("\rVraag de beheerder om deze map te maken als die er nog niet is,\r"
-                                 "en om iedereen die met het programma werkt er schrijfrechten op te geven.");
+        return records::dataFolderPath() == dataFolder() && !records::prepareDataFolder() && dialogs.shown().size() == 1
+            && dialogs.shown()[0].text == unusableFolderMessage(dataFolder());
     }));
     ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0777), 0);
     EXPECT_TRUE(records_testing::runWithoutPrivileges(

@@ -214,6 +214,7 @@ TEST_F(SharedDataTest, AStudentFileThisAccountCannotWriteIsNamedAtTheStart)
     EXPECT_EQ(studentFileBytes(), bytes);
 
     // Once the administrator has opened it up, the same account starts.
+    dialogs = {};
     ASSERT_EQ(::chmod(studentFile().toLocal8Bit().constData(), 0666), 0);
     EXPECT_TRUE(runWithoutPrivileges([&] { return records::prepareDataFolder() && dialogs.shown().empty(); }));
 }
