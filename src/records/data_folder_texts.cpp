@@ -14,7 +14,7 @@ struct FolderMessage {
 
 constexpr FolderMessage kTexts[] = {
     {u"De map Data kan niet worden aangemaakt of beschreven:",
-        u"Vraag de beheerder om deze map te maken als die er nog niet is,\r"
+        u"Vraag de beheerder om deze map aan te maken als die er nog niet is,\r"
         u"en om iedereen die met het programma werkt er schrijfrechten op te geven."},
     {u"De map Data ondersteunt geen vergrendeling; daardoor kunnen computers\r"
      u"die de map delen elkaars werk overschrijven.\r"

@@ -30,7 +30,7 @@ void writeAll(const QString& path, const QByteArray& bytes)
 QString unusableFolderMessage(const QString& folder)
 {
     return QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + folder
-        + QStringLiteral("\rVraag de beheerder om deze map te maken als die er nog niet is,\r"
+        + QStringLiteral("\rVraag de beheerder om deze map aan te maken als die er nog niet is,\r"
                          "en om iedereen die met het programma werkt er schrijfrechten op te geven.");
 }
 
