@@ -4,6 +4,7 @@
 
 #include "login/login_screen.h"
 
+#include "content/results_model.h"
 #include "login/login_texts.h"
 #include "platform/cp1252.h"
 #include "platform/fixed_text.h"
@@ -24,12 +25,6 @@ namespace login {
 using namespace records;
 
 namespace {
-
-// "Jan Dijk": first and last name without their blanks, the infix left out.
-QString nameRow(const state::StudentRecord& r)
-{
-    return r.firstName.trimmed() + QLatin1Char(' ') + r.lastName.trimmed();
-}
 
 // The password as it is stored: upper case, at most nine characters, and
 // compared without its trailing blanks.
@@ -93,7 +88,7 @@ void PupilLogin::pickClass()
         }
         if (isFreeSlot(r))
             break;
-        screen_.pickList->addItem(nameRow(r));
+        screen_.pickList->addItem(content::pupilListRow(r));
     }
     file.close();
     ui::NoRepaintScope quiet(screen_);

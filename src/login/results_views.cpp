@@ -149,6 +149,9 @@ void ResultsViews::showPupilHere(int slot, const StudentRecord& r)
 {
     shown_.slot = slot;
     shown_.record = r;
+    // The pupil list, while it stays in view, marks the pupil shown.
+    if (screen_.mode() == LoginMode::StudentList)
+        screen_.pickList->setListIndex(slot - 1);
     content::replaceNameLine(screen_.canvas(), r);
     content::FillStudentGrid(screen_.canvas(), r);
 }
@@ -195,6 +198,8 @@ void ResultsViews::showPupilList()
     screen_.pickList->clear();
     for (const StudentRecord& r : *rows)
         screen_.pickList->addItem(content::pupilListRow(r));
+    // The pupil shown is the one marked, so Enter keeps him.
+    screen_.pickList->setListIndex(shown_.slot - 1);
     ui::NoRepaintScope quiet(screen_);
     screen_.pickList->move(kPupilListLeft, kPupilListTop, screen_.pickList->width(), kPupilListHeight);
     screen_.pickList->setVisible(true);

@@ -430,20 +430,20 @@ void TeacherModule::onNameBoxKeyPress(ui::TextBox* box, int& key)
         screen_.addPupilButton->setFocus();
 }
 
+// A rename takes the names a new pupil would need; names that would not do
+// are refused before the question, and nothing is written.
 void TeacherModule::renamePupil()
 {
+    if (isFreeSlot(shown_.record))
+        return; // a free slot has no pupil to rename
+    if (!typedNamesAcceptable())
+        return;
     if (platform::dialogs().msgBox(texts::kRenameQuestion.toString(),
             platform::MsgBox::OkCancel | platform::MsgBox::Question, texts::kRenameTitle.toString())
         != platform::MsgBox::Ok) {
         showPupil();
         return;
     }
-    if (screen_.pupilFirstNameBox->text().contains(QLatin1Char('*'))) {
-        message(texts::kNoStarInFirstName.toString());
-        return;
-    }
-    if (isFreeSlot(shown_.record))
-        return; // a free slot has no pupil to rename
     changeShownPupil([this](StudentRecord& r) {
         r.setFirstName(screen_.pupilFirstNameBox->text());
         r.setLastName(screen_.pupilLastNameBox->text());
@@ -514,7 +514,7 @@ void TeacherModule::addPupilHere()
     }
     if (firstClick)
         startNewPupil(slot, r);
-    else if (newPupilNamesComplete())
+    else if (typedNamesAcceptable())
         storeNewPupil();
 }
 
@@ -555,7 +555,10 @@ void TeacherModule::startNewPupil(int slot, const StudentRecord& r)
     editMode_ = 2;
 }
 
-bool TeacherModule::newPupilNamesComplete()
+// The names in the boxes, for a new pupil or a rename: a first and a last
+// name that are more than blanks (a pupil without them is an empty row in
+// every list), and no "*" in the first name (it would mark a free slot).
+bool TeacherModule::typedNamesAcceptable()
 {
     if (screen_.pupilFirstNameBox->text().trimmed().isEmpty() || screen_.pupilLastNameBox->text().trimmed().isEmpty()) {
         message(texts::kBothNamesNeeded.toString());

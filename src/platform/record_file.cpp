@@ -1,5 +1,7 @@
 #include "platform/record_file.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -158,16 +160,29 @@ FileStatus RecordFile::open(const QString& path)
     if (fd_ >= 0)
         close();
     const QByteArray name = path.toLocal8Bit();
-    int fd;
-    do {
-        // A link is never followed (a dangling one would create its target
-        // elsewhere), and a pipe must not hold the open up.
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    // A link is never followed (a dangling one would create its target
+    // elsewhere), and a pipe must not hold the open up.
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = -1;
+    bool created = false;
+    for (;;) {
+        fd = ::open(name.constData(), kFlags);
+        if (fd >= 0 || (errno != ENOENT && errno != EINTR))
+            break;
+        if (errno == EINTR)
+            continue;
+        // Missing: made here, unless another copy makes it first.
+        fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, 0666);
+        created = fd >= 0;
+        if (fd >= 0 || (errno != EEXIST && errno != EINTR))
+            break;
+    }
     if (fd < 0)
         return fail("open", errno);
     if (const FileStatus s = keepIfRegular(fd); s != FileStatus::Ok)
         return s;
+    if (created)
+        shareLikeFolder(fd_, QFileInfo(path).absolutePath());
     holdsWholeFile_ = false;
     error_.clear();
     return FileStatus::Ok;
@@ -201,6 +216,8 @@ FileIdentity RecordFile::identity() const
     return {st.st_dev, st.st_ino, true};
 }
 
+FileShare RecordFile::share() const { return fd_ < 0 ? FileShare {} : shareOf(fd_); }
+
 FileIdentity fileIdentity(const QString& path)
 {
     struct stat st { };
@@ -223,7 +240,7 @@ FileStatus RecordFile::close()
     return FileStatus::Ok;
 }
 
-FileStatus RecordFile::read(int n, QByteArray* bytes, bool* beyondEnd)
+FileStatus RecordFile::read(int n, QByteArray* bytes, bool* whole)
 {
     if (!validRecord(n))
         return FileStatus::Failed;
@@ -232,8 +249,8 @@ FileStatus RecordFile::read(int n, QByteArray* bytes, bool* beyondEnd)
     if (got < 0)
         return fail("read", errno);
     *bytes = buf;
-    if (beyondEnd)
-        *beyondEnd = got == 0;
+    if (whole)
+        *whole = got == kRecordBytes;
     return FileStatus::Ok;
 }
 

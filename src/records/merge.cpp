@@ -100,7 +100,7 @@ private:
             state::StudentRecord there;
             if (!source_.read(recordNumber(f, slot), &there))
                 return false;
-            if (!holdsPupil(there))
+            if (isFreeSlot(there))
                 continue;
             if (!wellFormedPupil(there, keys_, slot == 1)) {
                 ++skipped_;
@@ -125,7 +125,7 @@ private:
             state::StudentRecord there;
             if (!source_.read(recordNumber(f, slot), &there))
                 return false;
-            if (!holdsPupil(there))
+            if (isFreeSlot(there))
                 continue;
             if (!wellFormedPupil(there, keys_, slot == 1)) {
                 ++skipped_;
@@ -146,7 +146,7 @@ private:
             state::StudentRecord here;
             if (!local_.get(recordNumber(l, t), &here))
                 return false;
-            if (!holdsPupil(here)) {
+            if (isFreeSlot(here)) {
                 if (freeSlot == 0)
                     freeSlot = t;
                 continue;
@@ -204,9 +204,10 @@ qint64 MergeSourceFile::byteSize() const { return file_.isOpen() ? QFileInfo(pat
 bool MergeSourceFile::read(int n, state::StudentRecord* record)
 {
     QByteArray bytes;
-    if (file_.read(n, &bytes) != platform::FileStatus::Ok)
+    bool whole = false;
+    if (file_.read(n, &bytes, &whole) != platform::FileStatus::Ok)
         return false;
-    *record = decodeRecord(bytes);
+    *record = storedRecord(bytes, whole);
     return true;
 }
 

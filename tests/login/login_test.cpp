@@ -5,6 +5,9 @@
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 
+#include <QListWidget>
+#include <QStyle>
+
 using namespace records_testing;
 using login::LoginScreen;
 using ui::colour;
@@ -218,6 +221,100 @@ TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
     EXPECT_EQ(recordAt(4).className.trimmed(), ""); // a registering pupil leaves it blank
     EXPECT_TRUE(records::isFreeSlot(recordAt(5)));
     EXPECT_EQ(recordAt(31).className.trimmed(), "#4B"); // the next class untouched
+}
+
+// "Piet van Dijk" and "Piet Dijk" in one class are two rows a pupil can
+// tell apart, in the order of their slots, and each one's first login sets
+// his own password only.
+TEST_F(LoginTest, TheNameListShowsTheInfixSoTwoPupilsNeverLookTheSame)
+{
+    QByteArray file = classBlock("#3A", {"Ans", "Piet", "Piet"});
+    state::StudentRecord vanDijk = pupil("Piet", "Dijk");
+    vanDijk.setNameInfix("van");
+    file.replace(225, 225, records::encodeRecord(vanDijk));
+    file.replace(450, 225, records::encodeRecord(pupil("Piet", "Dijk")));
+    writeStudentFile(file);
+    start();
+    choose(0);
+    EXPECT_EQ(listRows(), QStringList({"Ans Jansen", "Piet van Dijk", "Piet Dijk"}));
+
+    choose(2);
+    type(login->entryBox, "geheim\r");
+    EXPECT_EQ(state::session().slot, 3);
+    EXPECT_EQ(recordAt(3).password, "#GEHEIM   ");
+    EXPECT_EQ(recordAt(2), vanDijk); // his record untouched, no password set
+}
+
+// A full name of ordinary length, infix included, fits the name list (which
+// the teacher's pupil list also is) at every zoom, beside the scroll bar a
+// class of more than eight pupils brings; only a longer one needs the list's
+// horizontal scroll bar.
+TEST_F(LoginTest, FullNamesOfOrdinaryLengthFitTheNameList)
+{
+    const char* names[][3] = {
+        {"Piet", "van", "Dijk"},
+        {"Alexander", "van der", "Heijden"},
+        {"Mohammed", "van den", "Broek"},
+        {"Stephanie", "van der", "Meulen"},
+        {"Jan-Willem", "van den", "Berg"},
+        {"Sebastiaan", "", "Leeuwenhoek"},
+    };
+    QByteArray file;
+    for (const auto& n : names) {
+        state::StudentRecord r = pupil(n[0], n[2], file.isEmpty() ? "#3A" : "");
+        r.setNameInfix(n[1]);
+        file += records::encodeRecord(r);
+    }
+    writeStudentFile(file + classBlock("#3A", {}).mid(file.size()));
+    start();
+    choose(0);
+    ASSERT_EQ(login->pickList->listCount(), int(std::size(names)));
+    const auto* list = static_cast<const QListWidget*>(login->pickList->widget());
+    for (double zoom : {1.0, 1.6, 2.25}) {
+        SCOPED_TRACE(zoom);
+        stage->setZoom(zoom);
+        testing_support::settle();
+        const QStyle* style = list->style();
+        // The text's room: inside the frame, beside the scroll bar, less the
+        // margin the style leaves on either side of an item's text.
+        const int room = list->contentsRect().width() - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
+            - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int i = 0; i < list->count(); ++i) {
+            SCOPED_TRACE(list->item(i)->text().toStdString());
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), room);
+        }
+    }
+}
+
+// A student file cut short inside a record (a copy broken off, a full disk)
+// lists no pupil without a name: the cut record is a free slot, and the next
+// pupil who adds his name takes it and writes it whole.
+TEST_F(LoginTest, AFileCutInsideARecordListsNoBlankPupil)
+{
+    const QByteArray whole = classBlock("#3A", {"Jan", "Piet"});
+    const struct {
+        int length;
+        QStringList rows;
+        int slot; // where the next name goes
+    } cases[] = {
+        {235, {"Jan Jansen"}, 2},
+        {460, {"Jan Jansen", "Piet Jansen"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        writeStudentFile(whole.left(c.length));
+        restart();
+        choose(0);
+        EXPECT_EQ(listRows(), c.rows);
+        click(login->addClassOrNameButton);
+        type(login->classOrFirstNameBox, "Cas");
+        type(login->lastNameBox, "Vos\r");
+        EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
+        EXPECT_EQ(studentFileBytes(), whole.left((c.slot - 1) * 225) + records::encodeRecord(pupil("Cas", "Vos")));
+        choose(0);
+        EXPECT_EQ(listRows(), c.rows + QStringList {"Cas Vos"});
+        click(login->stopButton);
+    }
 }
 
 TEST_F(LoginTest, StopAndHelpPerMode)

@@ -194,6 +194,66 @@ TEST_F(TeacherTest, BrowseRenameAndDeletePupils)
     EXPECT_EQ(recordAt(31).firstName.trimmed(), "Fem");
 }
 
+// A rename takes the rule of adding a pupil: a first and a last name that
+// are more than blanks, and no "*" in the first name. A refused rename asks
+// nothing and writes nothing; the boxes keep what was typed, to be mended.
+TEST_F(TeacherTest, ARenameWithABlankFirstOrLastNameIsRefused)
+{
+    const QByteArray file = classBlock("#1A", {"Ans", "Bob", "Cor"});
+    writeStudentFile(file);
+    enterTeacherModule();
+    manageClass(0);
+    click(login->nextPupilButton);
+    ASSERT_EQ(shownFirstName(), "Bob");
+    const QString bothNames = "U moet wel een Voor- en Achternaam invullen.";
+    const QString noStar = "Het teken * mag niet in een voornaam staan.";
+    struct Case {
+        const char* first;
+        const char* infix;
+        const char* last;
+        ui::TextBox* enterIn;
+        QString refusal; // "" when the rename is written
+    };
+    const Case cases[] = {
+        {"", "", "", login->pupilFirstNameBox, bothNames},
+        {"", "van", "Dijk", login->pupilLastNameBox, bothNames},
+        {"Piet", "van", "", login->pupilInfixBox, bothNames},
+        {"   ", "", "Dijk", login->pupilFirstNameBox, bothNames},
+        {"Piet", "", "    ", login->pupilLastNameBox, bothNames},
+        {"Piet", "van", "               ", login->pupilLastNameBox, bothNames},
+        {"P*et", "", "Dijk", login->pupilFirstNameBox, noStar},
+        {"Piet", "van", "Dijk", login->pupilLastNameBox, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "|" + c.infix + "|" + c.last);
+        login->pupilFirstNameBox->setText(c.first);
+        login->pupilInfixBox->setText(c.infix);
+        login->pupilLastNameBox->setText(c.last);
+        const QByteArray before = studentFileBytes();
+        const size_t shown = dialogs.shown().size();
+        if (c.refusal.isEmpty())
+            dialogs.answer(1);
+        type(c.enterIn, "\r");
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(dialogs.shown().size(), shown + 1);
+            EXPECT_EQ(lastMessage(), c.refusal);
+            EXPECT_EQ(studentFileBytes(), before);
+            EXPECT_EQ(login->pupilLastNameBox->text(), c.last);
+            continue;
+        }
+        EXPECT_EQ(lastTitle(), "Let op");
+        EXPECT_EQ(recordAt(2).firstName.trimmed(), "Piet");
+        EXPECT_EQ(recordAt(2).nameInfix.trimmed(), "van");
+        EXPECT_EQ(recordAt(2).lastName.trimmed(), "Dijk");
+    }
+    EXPECT_TRUE(dialogs.scriptDone());
+    // The renamed pupil and both around him are in the login's name list.
+    click(login->leaveClassButton);
+    click(login->stopButton);
+    choose(0);
+    EXPECT_EQ(listRows(), QStringList({"Ans Jansen", "Piet van Dijk", "Cor Jansen"}));
+}
+
 TEST_F(TeacherTest, AddAPupilInTheClassScreen)
 {
     writeStudentFile(classBlock("#1A", {"Ans", "Bob"}));

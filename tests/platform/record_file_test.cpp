@@ -69,8 +69,14 @@ TEST_F(RecordFileTest, OpeningNeverTruncatesAndAShortTailReadsAsNul)
     ASSERT_EQ(f.open(path_), FileStatus::Ok);
     EXPECT_EQ(bytes().size(), 325);
     QByteArray got;
-    ASSERT_EQ(f.read(2, &got), FileStatus::Ok);
+    bool whole = true;
+    ASSERT_EQ(f.read(2, &got, &whole), FileStatus::Ok);
     EXPECT_EQ(got, QByteArray(100, 'b') + QByteArray(125, '\0'));
+    EXPECT_FALSE(whole); // cut short by the end of the file
+    ASSERT_EQ(f.read(1, &got, &whole), FileStatus::Ok);
+    EXPECT_TRUE(whole);
+    ASSERT_EQ(f.read(3, &got, &whole), FileStatus::Ok);
+    EXPECT_FALSE(whole);
 }
 
 TEST_F(RecordFileTest, LocksOfTwoOpensExcludeEachOtherAndNeverTouchTheData)

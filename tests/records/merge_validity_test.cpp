@@ -53,9 +53,11 @@ public:
         : data_(std::move(data))
     {
     }
+    // As the file reader: a record not wholly in the data is a free slot.
     bool read(int n, StudentRecord* record) override
     {
-        *record = records::decodeRecord(data_.mid(int(records::recordByteOffset(n)), StudentRecord::kRecordBytes));
+        const QByteArray bytes = data_.mid(int(records::recordByteOffset(n)), StudentRecord::kRecordBytes);
+        *record = records::storedRecord(bytes, bytes.size() == StudentRecord::kRecordBytes);
         return true;
     }
     void close() override { }
@@ -152,9 +154,10 @@ TEST(RecordValidity, EachFieldKindTakesOnlyWhatTheProgramWrites)
         r.setField(row.field, bytes(row.value));
         EXPECT_EQ(records::wellFormedPupil(r, keys, row.head), row.valid);
     }
-    // A free slot or a record without names is no pupil at all.
+    // A free slot is no pupil at all; a record whose names are blank is a
+    // pupil like any other.
     EXPECT_FALSE(records::wellFormedPupil(records::freeSlotRecord(), keys, false));
-    EXPECT_FALSE(records::wellFormedPupil(pupil("", "van", " "), keys, false));
+    EXPECT_TRUE(records::wellFormedPupil(pupil("", "van", " "), keys, false));
 }
 
 class MergeValidityTest : public records_testing::RecordsTest {

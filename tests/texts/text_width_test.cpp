@@ -74,11 +74,12 @@ std::vector<PrintedText> everyTable()
     all.push_back({state::teacherTitleLine(), kTitlePanel});
     all.push_back({state::kChangedMeanwhile.toString(), ui::kMessageBox});
     for (auto which : {records::DataFolderText::Unusable, records::DataFolderText::NoLocking})
-        all.push_back({records::dataFolderText(which), ui::kMessageBox});
-    for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause)
-        all.push_back(
-            {records::fileUnusableText(QStringLiteral("/home/school/Data/mechdata.dat"), records::FileCause(cause)),
-                ui::kMessageBox});
+        all.push_back({records::dataFolderMessage(which, QStringLiteral("/home/school/Data")), ui::kMessageBox});
+    for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause) {
+        const QString file = QStringLiteral("/home/school/Data/mechdata.dat");
+        all.push_back({records::fileUnusableText(file, records::FileCause(cause)), ui::kMessageBox});
+        all.push_back({records::fileUnwritableAtStartText(file, records::FileCause(cause)), ui::kMessageBox});
+    }
     const QString folder = QStringLiteral("/media/leraar/USB-STICK");
     for (const QString& text :
         {records::teacherCodeUncheckableText(), records::mergeSourceNoClassText(), records::mergeSkippedText(1),
