@@ -201,6 +201,34 @@ TEST_F(LoginTest, SelfRegistrationRefusals)
     EXPECT_EQ(studentFileBytes(), twoClasses());
 }
 
+// A 0 on the settings file's second line keeps both registration buttons out
+// of sight on every way back to the class list, and Help sends the pupil to
+// the teacher instead.
+TEST_F(LoginTest, SelfRegistrationSwitchedOffShowsNoRegistrationButton)
+{
+    writeStudentFile(twoClasses());
+    writeSettingsFile("KOPRIS\r\n0\r\n");
+    start();
+    EXPECT_EQ(login->settings().studentsMayRegister, 0);
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
+    click(login->helpButton);
+    EXPECT_TRUE(lastMessage().endsWith("vraag dan je leraar wat je moet doen."));
+    choose(0);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickName);
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
+    click(login->helpButton);
+    EXPECT_TRUE(lastMessage().endsWith("vraag dan je leraar wat je moet doen."));
+    click(login->stopButton);
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
+    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    click(login->stopButton);
+    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_TRUE(login->pickList->visible());
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
+}
+
 TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
 {
     writeStudentFile(twoClasses());
