@@ -53,7 +53,7 @@ void Session::openMainMenu()
     // A pupil at the start of the year: a chapter whose quiz is done cannot
     // be opened again.
     state::StudentRecord pupil = records::decodeRecord(file.left(state::StudentRecord::kRecordBytes));
-    for (int t = 1; t <= state::StudentRecord::kLessonCount; ++t)
+    for (int t = 1; t <= state::kQuizTopicCount; ++t)
         pupil.setLessonResult(t, QString());
     for (int c = 1; c <= kFullClasses; ++c)
         records::writableClassTable().names[c] = records::decodeRecord(

@@ -9,7 +9,7 @@ namespace {
 using BankAccessor = const banks::QuestionBank& (*)();
 
 // In topic order, topic 1 first.
-constexpr BankAccessor kBanks[kQuizTopicCount] = {
+constexpr BankAccessor kBanks[state::kQuizTopicCount] = {
     banks::turningToolsBank,
     banks::cuttingSpeedBank,
     banks::vdnBank,
@@ -25,7 +25,7 @@ constexpr BankAccessor kBanks[kQuizTopicCount] = {
 
 const banks::QuestionBank* bankOf(int topic)
 {
-    if (topic < 1 || topic > kQuizTopicCount)
+    if (topic < 1 || topic > state::kQuizTopicCount)
         return nullptr;
     return &kBanks[topic - 1]();
 }
@@ -35,7 +35,7 @@ const banks::QuestionBank* bankOf(int topic)
 QuizQuestion fetchQuestion(int topic, int number)
 {
     QuizQuestion question {};
-    if (const banks::QuestionBank* bank = bankOf(topic); bank && number >= 1 && number <= kQuestionsPerQuiz)
+    if (const banks::QuestionBank* bank = bankOf(topic); bank && number >= 1 && number <= state::kQuestionsPerQuiz)
         question = bank->questions[number - 1];
     return question;
 }
@@ -49,7 +49,7 @@ QStringView answerKey(int topic)
 records::AnswerKeys answerKeys()
 {
     records::AnswerKeys keys;
-    for (int topic = 1; topic <= kQuizTopicCount; ++topic)
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic)
         keys[topic] = answerKey(topic);
     return keys;
 }

@@ -13,9 +13,6 @@
 
 namespace content {
 
-inline constexpr int kQuizTopicCount = 11;
-inline constexpr int kQuestionsPerQuiz = 10;
-
 // A question as the screen shows it: the lines it uses from lines[0] on, the
 // rest empty, and the answers in the bank's order A, B, C (the letters of the
 // answer keys and of the stored results). The texts are static; the views

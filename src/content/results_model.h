@@ -46,7 +46,6 @@ int lessonBandAt(double x);
 
 // --- the class overview --------------------------------------------------
 
-inline constexpr int kSlotsPerClass = 30;
 inline constexpr double kOverviewFirstRowY = 600;
 inline constexpr double kOverviewRowPitch = 210;
 inline constexpr double kOverviewColumnX = 3370; // text of lesson 1's cell

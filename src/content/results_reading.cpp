@@ -25,7 +25,7 @@ std::optional<std::vector<StudentRecord>> readClassRows(int classNumber)
     records::StudentFile file = records::OpenStudentFile();
     if (!file)
         return std::nullopt;
-    for (int slot = 1; slot <= 30; ++slot) {
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
         StudentRecord r;
         if (!file.get(records::recordNumber(classNumber, slot), &r))
             return std::nullopt;

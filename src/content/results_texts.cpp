@@ -42,7 +42,7 @@ std::vector<ui::PrintedText> printedTexts()
     constexpr ui::PrintBox author {u"Arial", 12, true, 9500 - 7570};
     constexpr ui::PrintBox school {u"Arial", 6, true, 9500 - 7500};
     std::vector<ui::PrintedText> all;
-    for (int k = 1; k <= kLessons; ++k) {
+    for (int k = 1; k <= state::kQuizTopicCount; ++k) {
         all.push_back({kGridHeaders[k].toString(), header});
         all.push_back({kDetailWords[k].toString(), detailWord});
         all.push_back({kRedoLessonLines[k].toString(), ui::kMessageBox});

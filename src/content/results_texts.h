@@ -3,6 +3,7 @@
 // the question detail's lesson words, the class overview's legend and hint,
 // the redo question, the printout's lines and the messages of the teacher's
 // results navigation.
+#include "state/student_record.h"
 #include "ui/printed_text.h"
 
 #include <QStringView>
@@ -12,10 +13,8 @@
 
 namespace content {
 
-inline constexpr int kLessons = 11;
-
 // Index 1 to 11 by lesson (quiz topic); index 0 is unused.
-using LessonTexts = std::array<QStringView, kLessons + 1>;
+using LessonTexts = std::array<QStringView, state::kQuizTopicCount + 1>;
 
 // The grid's header of each lesson, in the lesson's own header box.
 extern const LessonTexts kGridHeaders;

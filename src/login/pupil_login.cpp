@@ -81,7 +81,7 @@ void PupilLogin::pickClass()
         return;
     }
     state::StudentRecord r;
-    for (int slot = 1; slot <= 30; ++slot) {
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
         if (!file.get(recordNumber(chosen_.classNumber, slot), &r)) {
             backToClassList();
             return;

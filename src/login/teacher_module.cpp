@@ -213,7 +213,7 @@ void TeacherModule::onAddPupilClicked()
         AddResult r = shown_.slot == 1
             ? addClass(provisionalClass_.mid(1).trimmed(), names)
             : addPupilToClass(shown_.classNumber, records::classTable().names[shown_.classNumber], names,
-                kSlotsPerClass, ClassField::ClassName);
+                state::kSlotsPerClass, ClassField::ClassName);
         if (r.kind == AddResult::ClassExists)
             message(texts::kClassExists.toString());
         else if (r.kind == AddResult::ClassFull)

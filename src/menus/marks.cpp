@@ -70,7 +70,7 @@ std::array<Segment, 2> subMenuLines(int top, MarkShape shape)
 
 bool IsLessonDone(const state::StudentRecord& record, int topic)
 {
-    if (topic < 1 || topic > state::StudentRecord::kLessonCount)
+    if (topic < 1 || topic > state::kQuizTopicCount)
         return false;
     return records::LessonResult::parse(record.lessonResult[topic]).done();
 }

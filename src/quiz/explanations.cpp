@@ -190,7 +190,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 {
     const int number = screen.questionNumber();
     const bool newQuestion = screen.drawnQuestion() != number;
-    const bool inRange = number >= 1 && number <= content::kQuestionsPerQuiz;
+    const bool inRange = number >= 1 && number <= state::kQuestionsPerQuiz;
     const content::TopicExplanations* t = content::topicExplanations(topic);
     const bool reprinted = t && inRange && t->reprint != content::Reprint::None && number >= t->firstReprinted;
     ui::Canvas& c = screen.canvas();
@@ -223,7 +223,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 
 TopicTable withExplanations(TopicTable table)
 {
-    for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic) {
         table[topic].explanation = [topic](QuizScreen& screen) {
             PictureBoxSlot slot(*screen.questionPicture);
             drawExplanation(screen, topic, slot);

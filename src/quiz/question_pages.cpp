@@ -108,7 +108,7 @@ struct PageLayout {
 };
 
 // By topic, index 1 to 11, each row named after the page it makes.
-constexpr PageLayout kPages[content::kQuizTopicCount + 1] = {
+constexpr PageLayout kPages[state::kQuizTopicCount + 1] = {
     {}, {PageKind::Plain, 3, true, 2500, 11, kTurningPictures}, // 1 QuizPageTurningTools
     {PageKind::WithFigures, 3, true, 2000, 6, {}}, // 2 QuizPageCuttingSpeed
     {PageKind::WithFigures, 4, true, 2500, 7, {}}, // 3 QuizPageVdnDiagram
@@ -208,12 +208,12 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
         loadQuestion(f, topic, number);
         f.ShuffleAnswers();
     }
-    const bool figureQuestion = number >= page.firstFigure && number <= content::kQuestionsPerQuiz;
+    const bool figureQuestion = number >= page.firstFigure && number <= state::kQuestionsPerQuiz;
     if (figureQuestion && hooks.figureQuestion) {
         hooks.figureQuestion(f);
     } else if (figureQuestion && !asking) {
         // In the review the explanation prints a figure question itself.
-    } else if (page.kind == PageKind::Plain || number <= content::kQuestionsPerQuiz) {
+    } else if (page.kind == PageKind::Plain || number <= state::kQuestionsPerQuiz) {
         if (newQuestion || page.kind == PageKind::WithFigures)
             wipeQuestion(c, page.areaBottom);
         printQuestion(f, page);
@@ -224,7 +224,7 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
         for (const PictureRow& row : page.pictures)
             if (row.question == number)
                 applyPictureRow(f, row);
-        if (number == content::kQuestionsPerQuiz + 1) {
+        if (number == state::kQuestionsPerQuiz + 1) {
             // Past the tenth answer: the page machine grades in this call.
             f.setQuizMode(1);
             f.setQuestionNumber(0);
@@ -237,7 +237,7 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
 
 std::function<void(QuizScreen&)> questionPage(int topic, FigureHooks hooks)
 {
-    if (topic < 1 || topic > content::kQuizTopicCount)
+    if (topic < 1 || topic > state::kQuizTopicCount)
         return {};
     return [topic, hooks = std::move(hooks)](QuizScreen& f) { drawQuestionPage(f, topic, hooks); };
 }

@@ -34,13 +34,13 @@ QChar bankLetter(QChar given, int order)
 
 int orderFor(double r) { return static_cast<int>(std::floor(r * kOrderCount)) + 1; }
 
-std::optional<Grade> gradeAnswers(QStringView given, const std::array<int, 12>& orders, QStringView key)
+std::optional<Grade> gradeAnswers(QStringView given, const AnswerOrders& orders, QStringView key)
 {
-    if (given.size() != 10 || key.size() != 10)
+    if (given.size() != state::kQuestionsPerQuiz || key.size() != state::kQuestionsPerQuiz)
         return std::nullopt;
     Grade g;
     QString field;
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= state::kQuestionsPerQuiz; ++i) {
         const QChar bank = bankLetter(given[i - 1], orders[i]);
         if (bank.isNull())
             return std::nullopt;
@@ -57,9 +57,9 @@ int nextWrongQuestion(int from, QStringView given, QStringView key)
 {
     auto at = [](QStringView s, int n) { return n >= 1 && n <= s.size() ? s[n - 1] : QChar(); };
     int n = from;
-    while (n <= 10 && at(given, n) == at(key, n))
+    while (n <= state::kQuestionsPerQuiz && at(given, n) == at(key, n))
         ++n;
-    return n <= 10 ? n : 11;
+    return n <= state::kQuestionsPerQuiz ? n : state::kQuestionsPerQuiz + 1;
 }
 
 QuizFrame frameFor(int topic, int question, int mode)

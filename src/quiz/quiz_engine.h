@@ -3,6 +3,8 @@
 // question's answers can stand, grading the given answers against the key,
 // the walk through the wrong answers in the review, and the frame each page
 // gets.
+#include "state/student_record.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -13,6 +15,10 @@
 namespace quiz {
 
 inline constexpr int kOrderCount = 6;
+
+// The order each question of a quiz was shown in, by question number: 1 to
+// 10 the questions, 0 and 11 (the page just past the tenth) unused.
+using AnswerOrders = std::array<int, state::kQuestionsPerQuiz + 2>;
 
 // The bank letter ('A', 'B' or 'C') that option 1 to 3 shows in order 1 to 6;
 // a null character for an order or option out of range.
@@ -37,10 +43,10 @@ struct Grade {
 // Nothing when there are not exactly ten given letters, or one of them does
 // not map back to a bank letter: a quiz that was not answered whole is never
 // stored.
-std::optional<Grade> gradeAnswers(QStringView given, const std::array<int, 12>& orders, QStringView key);
+std::optional<Grade> gradeAnswers(QStringView given, const AnswerOrders& orders, QStringView key);
 
 // The first question from `from` on whose given bank letter differs from the
-// key's, exactly; 11 when there is none up to question 10.
+// key's, exactly; 11 (one past the last) when there is none up to question 10.
 int nextWrongQuestion(int from, QStringView given, QStringView key);
 
 enum class QuizFrame { None, Standard, Table, Diagram };

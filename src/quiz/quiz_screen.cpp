@@ -78,7 +78,7 @@ QuizScreen::QuizScreen()
 
 void QuizScreen::setTopicProcedures(int topic, TopicProcedures procedures)
 {
-    if (topic >= 1 && topic <= content::kQuizTopicCount)
+    if (topic >= 1 && topic <= state::kQuizTopicCount)
         topics_[topic] = std::move(procedures);
 }
 
@@ -310,7 +310,7 @@ void QuizScreen::RecordAnswer()
 void QuizScreen::ShowQuizPage()
 {
     auto procedures = [&]() -> const TopicProcedures* {
-        return progress_.quizTopic >= 1 && progress_.quizTopic <= content::kQuizTopicCount
+        return progress_.quizTopic >= 1 && progress_.quizTopic <= state::kQuizTopicCount
             ? &topics_[progress_.quizTopic]
             : nullptr;
     };
@@ -333,7 +333,7 @@ void QuizScreen::ShowQuizPage()
         }
         if (reviewing) {
             SkipCorrectAnswers();
-            if (progress_.questionNumber <= 10) {
+            if (progress_.questionNumber <= state::kQuestionsPerQuiz) {
                 // The review's frames carry no table: the explanation
                 // reprints what the question needs.
                 DrawQuizFrame(false);
@@ -369,7 +369,7 @@ void QuizScreen::layOutReview()
 void QuizScreen::SkipCorrectAnswers()
 {
     progress_.questionNumber = nextWrongQuestion(progress_.questionNumber, givenAnswers_, answerKey_);
-    if (progress_.questionNumber > 10)
+    if (progress_.questionNumber > state::kQuestionsPerQuiz)
         quizMode_ = 2;
 }
 

@@ -51,7 +51,7 @@ namespace quiz {
 struct QuizProgress {
     int quizTopic = 0; // 1..11 while a quiz runs; 0 after it
     int questionNumber = 0; // 1..10 asked; 11 just past the tenth; 0 asks for the grading
-    std::array<int, 12> answerOrders {}; // the order of each question of the quiz, by number
+    AnswerOrders answerOrders {}; // the order of each question of the quiz, by number
 };
 
 class QuizScreen;

@@ -94,9 +94,9 @@ private:
     // Damaged pupils are left out; those after them move up.
     bool appendClass(int f, int l, const QString& name)
     {
-        std::array<state::StudentRecord, kSlotsPerClass + 1> block;
+        std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;
         int kept = 0;
-        for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
+        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
             state::StudentRecord there;
             if (!source_.read(recordNumber(f, slot), &there))
                 return false;
@@ -108,12 +108,12 @@ private:
             }
             block[++kept] = there;
         }
-        for (int slot = kept + 1; slot <= kSlotsPerClass; ++slot)
+        for (int slot = kept + 1; slot <= state::kSlotsPerClass; ++slot)
             block[slot] = freeSlotRecord();
         block[1].setClassName(name);
         // The head last: a merge stopped halfway leaves no class behind, and
         // the next run copies the whole block again into the same place.
-        for (int slot = kSlotsPerClass; slot >= 1; --slot)
+        for (int slot = state::kSlotsPerClass; slot >= 1; --slot)
             if (!local_.put(recordNumber(l, slot), block[slot]))
                 return false;
         return true;
@@ -121,7 +121,7 @@ private:
 
     bool mergePupils(int f, int l, const QString& className)
     {
-        for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
+        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
             state::StudentRecord there;
             if (!source_.read(recordNumber(f, slot), &there))
                 return false;
@@ -142,7 +142,7 @@ private:
     bool mergePupil(int l, const QString& className, const state::StudentRecord& there)
     {
         int freeSlot = 0;
-        for (int t = 1; t <= kSlotsPerClass; ++t) {
+        for (int t = 1; t <= state::kSlotsPerClass; ++t) {
             state::StudentRecord here;
             if (!local_.get(recordNumber(l, t), &here))
                 return false;
@@ -222,7 +222,7 @@ state::StudentRecord merged(state::StudentRecord here, const state::StudentRecor
     // set here stays.
     if (there.password.contains(u'#'))
         here.setPassword(there.password);
-    for (int topic = 1; topic <= state::StudentRecord::kLessonCount; ++topic)
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic)
         if (LessonResult::parse(here.lessonResult[topic]).grade()
             < LessonResult::parse(there.lessonResult[topic]).grade())
             here.setLessonResult(topic, there.lessonResult[topic]);

@@ -21,7 +21,7 @@ namespace records {
 // letters A, B or C. The case of each stored answer letter says whether it
 // was the key's letter, so a result can only be judged against its key. The
 // keys belong to the question banks; whoever asks for a check passes them.
-using AnswerKeys = std::array<QStringView, state::StudentRecord::kLessonCount + 1>;
+using AnswerKeys = std::array<QStringView, state::kQuizTopicCount + 1>;
 
 // Whether the class, name and password boxes accept a character: printable
 // and held by a byte of the student file's code page (no control character,

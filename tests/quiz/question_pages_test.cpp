@@ -409,7 +409,7 @@ TEST_F(QuestionPagesTest, AMissingPictureLeavesTheBoxEmptyAndTheQuizGoesOn)
 TEST_F(QuestionPagesTest, TheReviewRedrawsTheQuestionWithItsHeadingAndNoPicture)
 {
     const QString heading = quiz::page_texts::kReviewHeading.toString();
-    for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic) {
         SCOPED_TRACE(testing::Message() << "topic " << topic);
         // The page alone: the review panels place pictures of their own.
         quiz->setTopicProcedures(topic, {quiz::QuizScreen::topicTable()[topic].questionPage, {}, {}});

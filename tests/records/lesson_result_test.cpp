@@ -74,7 +74,7 @@ state::StudentRecord recordWith(int topic, const QString& field)
     state::StudentRecord r;
     r.setFirstName(QStringLiteral("Jan"));
     r.setLastName(QStringLiteral("Vos"));
-    for (int k = 1; k <= state::StudentRecord::kLessonCount; ++k)
+    for (int k = 1; k <= state::kQuizTopicCount; ++k)
         r.setLessonResult(k, QString());
     r.lessonResult[topic] = field; // as it is, NULs and all
     return r;
@@ -156,7 +156,7 @@ TEST(LessonResult, TheQuizWritesWhatEveryReaderTakesBack)
         EXPECT_TRUE(written.done());
         EXPECT_FALSE(written.blank());
         EXPECT_EQ(written.grade(), c.grade);
-        for (int n = 1; n <= LessonResult::kQuestions; ++n) {
+        for (int n = 1; n <= state::kQuestionsPerQuiz; ++n) {
             EXPECT_EQ(written.answer(n), QChar(c.marked[n - 1]).toUpper()) << n;
             EXPECT_EQ(written.wrong(n), c.wrong[n - 1] == 'x') << n;
         }

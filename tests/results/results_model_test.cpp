@@ -17,7 +17,7 @@ state::StudentRecord named(const QString& first, const QString& infix, const QSt
     r.setFirstName(first);
     r.setNameInfix(infix);
     r.setLastName(last);
-    for (int k = 1; k <= kLessons; ++k)
+    for (int k = 1; k <= state::kQuizTopicCount; ++k)
         r.setLessonResult(k, QString());
     return r;
 }
