@@ -151,8 +151,8 @@ bool ShowQuestionDetail(ui::Canvas& c, double x, double y)
     at(c, 7000, 4700);
     c.setFontSize(14);
     c.setForeColor(colour(Palette::blue));
-    const int lesson = lessonBandAt(x);
-    if (lesson == 0)
+    const state::QuizTopic lesson = lessonBandAt(x);
+    if (lesson == state::QuizTopic::None)
         return true;
     const QuizQuestion q = fetchQuestion(lesson, number);
     c.print(kDetailWords[lesson].toString());

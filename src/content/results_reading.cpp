@@ -38,7 +38,7 @@ std::optional<std::vector<StudentRecord>> readClassRows(int classNumber)
     return rows;
 }
 
-RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, int lesson)
+RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, state::QuizTopic lesson)
 {
     bool stillThere = false;
     const records::Change change

@@ -13,8 +13,8 @@
 
 namespace content {
 
-// Index 1 to 11 by lesson (quiz topic); index 0 is unused.
-using LessonTexts = std::array<QStringView, state::kQuizTopicCount + 1>;
+// One text per lesson, by its quiz topic.
+using LessonTexts = state::ByTopic<QStringView>;
 
 // The grid's header of each lesson, in the lesson's own header box.
 extern const LessonTexts kGridHeaders;
@@ -27,7 +27,7 @@ extern const LessonTexts kLegendLines;
 
 inline constexpr QStringView kGradeLabel = u"Cijfer";
 // "Vraag 1" to "Vraag 9" and "Vraag10".
-extern const std::array<QStringView, 10> kQuestionLabels;
+extern const std::array<QStringView, state::kQuestionsPerQuiz> kQuestionLabels;
 inline constexpr QStringView kQuestionWord = u"Vraag ";
 inline constexpr QStringView kAnswerPrefixes[3] = {u"a. ", u"b. ", u"c. "};
 

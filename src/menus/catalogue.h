@@ -2,6 +2,8 @@
 // The menus' data: the five subjects, the rows of the main menu and the
 // lesson catalogue that lays out the sub-menu of each subject. Positions are
 // twips. Every text is the program's own.
+#include "state/keys.h"
+
 #include <QStringView>
 
 #include <span>
@@ -62,7 +64,7 @@ struct LessonEntry {
     Screen screen;
     SetUp setUp;
     RowKind kind;
-    int topic; // the quiz topic of the chapter, or the one it follows
+    state::QuizTopic topic; // the quiz topic of the chapter, or the one it follows
     Description description;
 };
 constexpr int kLessonButtonLeft = 480;

@@ -68,14 +68,14 @@ std::array<Segment, 2> subMenuLines(int top, MarkShape shape)
 
 } // namespace
 
-bool IsLessonDone(const state::StudentRecord& record, int topic)
+bool IsLessonDone(const state::StudentRecord& record, state::QuizTopic topic)
 {
-    if (topic < 1 || topic > state::kQuizTopicCount)
+    if (topic == state::QuizTopic::None)
         return false;
     return records::LessonResult::parse(record.lessonResult[topic]).done();
 }
 
-bool IsLessonDone(int topic) { return IsLessonDone(state::session().record, topic); }
+bool IsLessonDone(state::QuizTopic topic) { return IsLessonDone(state::session().record, topic); }
 
 std::array<FilledBox, 3> mainMenuMarkBox(int row) { return markBox(3260, mainMenuBoxTop(row)); }
 
@@ -93,7 +93,7 @@ std::array<RowMark, 6> mainMenuMarks(const state::StudentRecord& record)
         if (row.firstTopic > 0) {
             bool done = true;
             for (int topic = row.firstTopic; topic <= row.lastTopic; ++topic)
-                done = done && IsLessonDone(record, topic);
+                done = done && IsLessonDone(record, state::quizTopicAt(topic));
             mark = chapterMark(done, greenGiven);
         }
         const auto lines = mark.shape == MarkShape::Tick

@@ -11,11 +11,11 @@
 
 namespace menus {
 
-// True when the quiz of `topic` (1 to 11) has been taken: the character at
-// position 12 of its result field is one of the digits 1 to 9.
-bool IsLessonDone(const state::StudentRecord& record, int topic);
+// True when the quiz of `topic` has been taken: the character at position
+// 12 of its result field is one of the digits 1 to 9. False for no topic.
+bool IsLessonDone(const state::StudentRecord& record, state::QuizTopic topic);
 // The same test on the logged-in pupil's record.
-bool IsLessonDone(int topic);
+bool IsLessonDone(state::QuizTopic topic);
 
 enum class MarkShape { Tick, Cross };
 

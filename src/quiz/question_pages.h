@@ -10,6 +10,8 @@
 // one, the question lines; while asking, the picture row of the question; at
 // question 11 (one past the tenth) the hand-over to the grading; and
 // drawnQuestion set last.
+#include "state/keys.h"
+
 #include <functional>
 
 namespace quiz {
@@ -33,7 +35,7 @@ struct FigureHooks {
     std::function<void(QuizScreen&)> withQuestion;
 };
 
-// The question page of `topic` (1 to 11), for the dispatch table.
-std::function<void(QuizScreen&)> questionPage(int topic, FigureHooks hooks = {});
+// The question page of `topic`, for the dispatch table; none for no topic.
+std::function<void(QuizScreen&)> questionPage(state::QuizTopic topic, FigureHooks hooks = {});
 
 } // namespace quiz

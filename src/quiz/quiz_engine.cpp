@@ -62,35 +62,37 @@ int nextWrongQuestion(int from, QStringView given, QStringView key)
     return n <= state::kQuestionsPerQuiz ? n : state::kQuestionsPerQuiz + 1;
 }
 
-QuizFrame frameFor(int topic, int question, int mode)
+QuizFrame frameFor(state::QuizTopic topic, int question, int mode)
 {
+    using T = state::QuizTopic;
     const bool asked = mode == 0;
     switch (topic) {
-    case 1:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    case T::TurningTools:
+    case T::Milling:
+    case T::Drilling:
+    case T::Reaming:
+    case T::Threads:
+    case T::Fasteners:
+    case T::TappingDieCutting:
+    case T::FitConcepts:
         return QuizFrame::Standard;
-    case 2:
+    case T::CuttingSpeed:
         if (question >= 1 && question <= 5)
             return QuizFrame::Standard;
         if (question >= 6 && question <= 10)
             return asked ? QuizFrame::Table : QuizFrame::Standard;
         return QuizFrame::None;
-    case 3:
-    case 11:
+    case T::VdnDiagram:
+    case T::IsoFits:
         if (question >= 1 && question <= 6)
             return QuizFrame::Standard;
         if (question >= 7 && question <= 10)
-            return asked ? (topic == 3 ? QuizFrame::Diagram : QuizFrame::Table) : QuizFrame::Standard;
+            return asked ? (topic == T::VdnDiagram ? QuizFrame::Diagram : QuizFrame::Table) : QuizFrame::Standard;
         return QuizFrame::None;
-    default:
-        return QuizFrame::None;
+    case T::None:
+        break;
     }
+    return QuizFrame::None;
 }
 
 } // namespace quiz

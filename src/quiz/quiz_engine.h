@@ -51,8 +51,8 @@ int nextWrongQuestion(int from, QStringView given, QStringView key);
 
 enum class QuizFrame { None, Standard, Table, Diagram };
 
-// The frame of a page: topic 1 to 11, question, quiz mode (0 while asking).
-// The table and diagram questions get their own frame only while asked.
-QuizFrame frameFor(int topic, int question, int mode);
+// The frame of a page: topic, question, quiz mode (0 while asking). The
+// table and diagram questions get their own frame only while asked.
+QuizFrame frameFor(state::QuizTopic topic, int question, int mode);
 
 } // namespace quiz

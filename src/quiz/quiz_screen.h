@@ -28,6 +28,7 @@
 // onAnswerClicked (any answer option), onColumnBarChanged, onRowBarChanged.
 #include "content/question_bank.h"
 #include "quiz/quiz_engine.h"
+#include "state/student_record.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 
@@ -49,7 +50,7 @@ namespace quiz {
 // each question's answers were shown; the quiz screen and its question
 // pages step it.
 struct QuizProgress {
-    int quizTopic = 0; // 1..11 while a quiz runs; 0 after it
+    state::QuizTopic quizTopic = state::QuizTopic::None; // None after a quiz
     int questionNumber = 0; // 1..10 asked; 11 just past the tenth; 0 asks for the grading
     AnswerOrders answerOrders {}; // the order of each question of the quiz, by number
 };
@@ -71,7 +72,7 @@ struct TopicProcedures {
     std::function<void(QuizScreen&)> frameTable;
 };
 
-using TopicTable = std::array<TopicProcedures, 12>; // index 1 to 11 by topic
+using TopicTable = state::ByTopic<TopicProcedures>;
 
 class QuizScreen : public ui::Screen, public ui::QuizIntents {
 public:
@@ -93,8 +94,8 @@ public:
     ui::ScrollBar* rowBar;
 
     // --- for the question pages and explanations ---
-    // The topic handed over (1 to 11); 0 between quizzes.
-    int quizTopic() const;
+    // The topic handed over; None between quizzes.
+    state::QuizTopic quizTopic() const;
     // 1..10 asked; 11 just past the tenth; 0 asks for the grading.
     int questionNumber() const;
     void setQuestionNumber(int number);
@@ -139,7 +140,7 @@ public:
     int lastRowValue() const { return lastRowValue_; }
 
     // The topic's procedures; the program's own come from topicTable().
-    void setTopicProcedures(int topic, TopicProcedures procedures);
+    void setTopicProcedures(state::QuizTopic topic, TopicProcedures procedures);
     static const TopicTable& topicTable();
 
 private:
@@ -164,7 +165,7 @@ private:
     bool GradeQuiz();
     // The new result of the topic, written into the pupil's record as it is
     // in the file now; false (after the reason was shown) when not written.
-    bool storeResult(int topic, const QString& lessonResult);
+    bool storeResult(state::QuizTopic topic, const QString& lessonResult);
     void layOutReview();
     void markKeyAnswer();
     void endQuiz();

@@ -222,7 +222,7 @@ state::StudentRecord merged(state::StudentRecord here, const state::StudentRecor
     // set here stays.
     if (there.password.contains(u'#'))
         here.setPassword(there.password);
-    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic)
+    for (const state::QuizTopic topic : state::allQuizTopics())
         if (LessonResult::parse(here.lessonResult[topic]).grade()
             < LessonResult::parse(there.lessonResult[topic]).grade())
             here.setLessonResult(topic, there.lessonResult[topic]);

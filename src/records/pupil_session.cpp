@@ -49,7 +49,7 @@ bool PupilSession::loggedIn() const
         && session_.slot <= state::kSlotsPerClass;
 }
 
-StoreResult PupilSession::storeLessonResult(int topic, const LessonResult& result)
+StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const LessonResult& result)
 {
     if (!loggedIn())
         return StoreResult::NotThePupil;

@@ -3,6 +3,8 @@
 // pages it serves, its pages, its quiz topic, where it wipes the text band,
 // the question "Vorige Menu" asks in it and the heading of its summary page,
 // with the chapters' departures from the common frame as fields.
+#include "state/keys.h"
+
 #include <QStringView>
 
 #include <climits>
@@ -43,7 +45,7 @@ struct ChapterRow {
     int lastPageBack;
     int summaryPage; // kNone: no summary of its own
     int handOverPage; // kNone: no hand-over of its own
-    int topic; // the quiz topic of the hand-over
+    state::QuizTopic topic; // the quiz topic of the hand-over
     // The text band is wiped on pages wipeFrom to wipeTo (kNone: never).
     int wipeFrom;
     int wipeTo;

@@ -23,14 +23,12 @@ namespace {
 static_assert(kHelpRowStyle == (platform::MsgBox::OkOnly | platform::MsgBox::Information));
 static_assert(kHelpFallbackStyle == platform::MsgBox::OkOnly);
 
-// The quiz topic of the fit-concepts chapter: its lesson result tells the
-// ISO chapter whether the pupil has met the ± tolerance already.
-constexpr int kFitConceptsTopic = 10;
-
+// The fit-concepts chapter's lesson result tells the ISO chapter whether
+// the pupil has met the ± tolerance already.
 HelpState helpState(const LessonScreen& screen)
 {
-    return {
-        *screen.toolPanelMaterial(2, 2), screen.itemSelector, state::session().record.lessonResult[kFitConceptsTopic]};
+    return {*screen.toolPanelMaterial(2, 2), screen.itemSelector,
+        state::session().record.lessonResult[state::QuizTopic::FitConcepts]};
 }
 
 } // namespace

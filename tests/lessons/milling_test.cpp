@@ -179,7 +179,7 @@ TEST_F(MillingTest, WithoutPictureFilesTheChapterReadsOnToTheQuiz)
     EXPECT_EQ(material(2), 2);
     forwardTo(18);
     EXPECT_EQ(stage->front(), quiz);
-    EXPECT_EQ(quiz->quizTopic(), 4);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(4));
 }
 
 // --- pages 10 to 16 ---
@@ -356,7 +356,7 @@ TEST_F(MillingTest, TheSummaryIsBlackWithoutBackAndTheNextStepOpensTheMillingQui
     click(lesson->nextButton);
     EXPECT_FALSE(lesson->shown());
     EXPECT_EQ(stage->front(), quiz);
-    EXPECT_EQ(quiz->quizTopic(), 4);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(4));
     EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
     EXPECT_TRUE(lesson->backButton->enabled());

@@ -143,7 +143,7 @@ TEST_F(TurningWalk, EveryPageForwardAndBackThenTheQuiz)
         EXPECT_FALSE(lesson->picture(n)->visible());
     EXPECT_TRUE(lesson->backButton->enabled());
     EXPECT_EQ(stage->front(), quiz);
-    EXPECT_EQ(quiz->quizTopic(), 1);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(1));
     EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_FALSE(lesson->blinkTimer->enabled());
 }

@@ -74,10 +74,10 @@ TEST(LessonCatalogue, ElevenChaptersEachEndingInItsOwnQuiz)
         for (const auto& e : lessonsOf(subject)) {
             EXPECT_GT(e.top, lastTop) << "subject " << subject;
             lastTop = e.top;
-            EXPECT_GE(e.topic, 1);
-            EXPECT_LE(e.topic, 11);
+            EXPECT_GE(state::topicNumber(e.topic), 1);
+            EXPECT_LE(state::topicNumber(e.topic), 11);
             if (e.kind == RowKind::Chapter)
-                ++chapters[e.topic];
+                ++chapters[state::topicNumber(e.topic)];
         }
     }
     ASSERT_EQ(chapters.size(), 11u);

@@ -25,11 +25,11 @@ TEST(IsLessonDone, ReadsTheDigitAtPositionTwelve)
     for (const auto& c : cases) {
         state::StudentRecord r;
         r.lessonResult[4] = c.field;
-        EXPECT_EQ(IsLessonDone(r, 4), c.done) << c.field.toStdString();
+        EXPECT_EQ(IsLessonDone(r, state::QuizTopic::Milling), c.done) << c.field.toStdString();
     }
     const auto all = recordWithDone({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    EXPECT_FALSE(IsLessonDone(all, 0));
-    EXPECT_FALSE(IsLessonDone(all, 12));
+    EXPECT_FALSE(IsLessonDone(all, state::QuizTopic::None));
+    EXPECT_FALSE(IsLessonDone(all, state::quizTopicAt(12)));
 }
 
 TEST(MainMenuMarks, FollowTheDoneSubjects)
@@ -109,12 +109,12 @@ TEST_F(AppTest, AResultWrittenLaterTurnsTheMarkBlueAtTheNextRepaint)
 {
     auto& pupil = state::session();
     pupil.record = recordWithDone({});
-    EXPECT_FALSE(IsLessonDone(1));
+    EXPECT_FALSE(IsLessonDone(state::QuizTopic::TurningTools));
     EXPECT_EQ(letters(subMenuMarks(1, pupil.record).rows), "GRRRRR");
 
     pupil.record.lessonResult[1] = storedResult(10);
 
-    EXPECT_TRUE(IsLessonDone(1));
+    EXPECT_TRUE(IsLessonDone(state::QuizTopic::TurningTools));
     const auto after = subMenuMarks(1, pupil.record);
     EXPECT_EQ(letters(after.rows), "BYGRRR");
     EXPECT_EQ(after.chapters.front(), (ButtonState {1, false}));

@@ -271,7 +271,7 @@ TEST_F(FigureQuestionsTest, IsoQuestionSevenAfterACuttingSpeedQuizShowsOneRowAtT
     quiz->columnBar->movedByUser(2);
     testing_support::settle();
     ASSERT_EQ(quiz->lastRowValue(), 13);
-    progress().quizTopic = 0;
+    progress().quizTopic = state::quizTopicAt(0);
     quiz->hide();
     testing_support::settle();
 
@@ -487,7 +487,7 @@ TEST_F(FigureQuestionsTest, TheReviewOfAWrongTableQuestionHasItsFrameWithoutTheT
         SCOPED_TRACE(c.topic);
         std::vector<int> tables;
         const quiz::TopicProcedures own = quiz::QuizScreen::topicTable()[c.topic];
-        quiz->setTopicProcedures(c.topic, {own.questionPage, own.explanation, [&tables, own](quiz::QuizScreen& f) {
+        quiz->setTopicProcedures(state::quizTopicAt(c.topic), {own.questionPage, own.explanation, [&tables, own](quiz::QuizScreen& f) {
                                                tables.push_back(f.questionNumber());
                                                own.frameTable(f);
                                            }});

@@ -132,7 +132,7 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
         EXPECT_EQ(explained, c.reviewed);
         EXPECT_EQ(dialogs.shown().size(), 1u); // "Verder" never asks for an answer
         // The end: reset and hidden, ready for the next quiz.
-        EXPECT_EQ(progress().quizTopic, 0);
+        EXPECT_EQ(progress().quizTopic, state::QuizTopic::None);
         EXPECT_EQ(quiz->drawnQuestion(), -1);
         EXPECT_EQ(quiz->quizMode(), 0);
         EXPECT_TRUE(quiz->givenAnswers().isEmpty());
@@ -222,7 +222,7 @@ TEST_F(QuizTest, TheHandOverKeepsTheBarsOnlyForTheIsoTableAndForgetsTheLastQuiz)
         quiz->secondAnswerOption->setValue(true);
         progress().answerOrders.fill(3);
         stage->intent<ui::QuizIntents>().startQuiz(topic);
-        EXPECT_EQ(progress().quizTopic, topic);
+        EXPECT_EQ(progress().quizTopic, state::quizTopicAt(topic));
         EXPECT_EQ(progress().questionNumber, 1);
         EXPECT_EQ(quiz->columnBar->visible(), keepBars);
         EXPECT_EQ(quiz->rowBar->visible(), keepBars);
@@ -284,19 +284,19 @@ TEST_F(QuizTest, AQuizWithoutTenAnswersIsNotGraded)
     EXPECT_EQ(studentFileBytes(), bytes);
     EXPECT_TRUE(explained.empty());
     EXPECT_FALSE(quiz->shown());
-    EXPECT_EQ(progress().quizTopic, 0);
+    EXPECT_EQ(progress().quizTopic, state::QuizTopic::None);
 }
 
 TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionClearsItsLines)
 {
     std::vector<int> tables;
     for (int topic : {2, 3, 11})
-        quiz->setTopicProcedures(topic,
-            {{}, {}, [&tables](quiz::QuizScreen& f) { tables.push_back(f.quizTopic() * 100 + f.questionNumber()); }});
+        quiz->setTopicProcedures(state::quizTopicAt(topic),
+            {{}, {}, [&tables](quiz::QuizScreen& f) { tables.push_back(state::topicNumber(f.quizTopic()) * 100 + f.questionNumber()); }});
     const std::tuple<int, int, int> pages[]
         = {{2, 5, 0}, {2, 6, 0}, {2, 6, 1}, {3, 7, 0}, {11, 6, 0}, {11, 7, 0}, {11, 10, 1}};
     for (const auto& [topic, question, mode] : pages) {
-        progress().quizTopic = topic;
+        progress().quizTopic = state::quizTopicAt(topic);
         progress().questionNumber = question;
         quiz->setQuizMode(mode);
         quiz->DrawQuizFrame(true);
@@ -306,7 +306,7 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
     // The speed and diameter lines are cleared on the diagram question only.
     for (const auto& [question, cleared] : {std::pair {7, true}, std::pair {8, false}}) {
         quiz->questionPicture->canvas().line(0, 0, 600, 0, colour(Palette::lightRed));
-        progress().quizTopic = 3;
+        progress().quizTopic = state::quizTopicAt(3);
         progress().questionNumber = question;
         quiz->setQuizMode(0);
         quiz->DrawQuizFrame(true);
@@ -351,7 +351,7 @@ TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "topic " << row.topic << " question " << row.question);
         dialogs = {};
-        progress().quizTopic = row.topic;
+        progress().quizTopic = state::quizTopicAt(row.topic);
         progress().questionNumber = row.question;
         quiz->helpButton->setVisible(true);
         click(quiz->helpButton);
@@ -395,7 +395,7 @@ TEST_F(QuizTest, TheFrameOfEachPageIsDrawnInBlackAtLineWidthThree)
         SCOPED_TRACE(
             testing::Message() << "topic " << row.topic << " question " << row.question << " mode " << row.mode);
         quiz->canvas().cls();
-        progress().quizTopic = row.topic;
+        progress().quizTopic = state::quizTopicAt(row.topic);
         progress().questionNumber = row.question;
         quiz->setQuizMode(row.mode);
         quiz->DrawQuizFrame(true);

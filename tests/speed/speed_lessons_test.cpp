@@ -175,7 +175,7 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
     clickNext(); // the hand-over
     EXPECT_FALSE(speed->shown());
     EXPECT_TRUE(quiz->shown());
-    EXPECT_EQ(quiz->quizTopic(), 2);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(2));
     EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(speed->previousPage(), 0);
@@ -694,7 +694,7 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
     }
     EXPECT_TRUE(quiz->nextButton->visible());
     EXPECT_FALSE(quiz->helpButton->visible());
-    EXPECT_EQ(quiz->quizTopic(), 3);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(3));
     EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_EQ(page(), 5);
     EXPECT_EQ(speed->previousPage(), 5);

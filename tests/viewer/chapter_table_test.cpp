@@ -138,7 +138,7 @@ TEST(ChapterTable, EveryChapterHandsOverToItsOwnTopicRightAfterItsSummary)
         EXPECT_EQ(r.handOverPage, r.summaryPage + 1);
         if (r.wipeTo != viewer::kLastPage)
             EXPECT_LT(r.wipeTo, r.summaryPage);
-        topics.push_back(r.topic);
+        topics.push_back(state::topicNumber(r.topic));
     }
     std::sort(topics.begin(), topics.end());
     // Topics 2 and 3 (cutting speed, Vdn) belong to the speed screen.
