@@ -70,7 +70,7 @@ struct SubMenuMarks {
     std::vector<ButtonState> chapters; // chapter buttons only; the others keep their state
 };
 
-// The marks of one subject's sub-menu; empty outside 1 to 5.
-SubMenuMarks subMenuMarks(int subject, const state::StudentRecord& record);
+// The marks of one subject's sub-menu; empty for no subject.
+SubMenuMarks subMenuMarks(state::Subject subject, const state::StudentRecord& record);
 
 } // namespace menus

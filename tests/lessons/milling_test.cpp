@@ -19,7 +19,7 @@ using ui::Palette;
 
 class MillingTest : public TurningChapterTest {
 protected:
-    int& material(int panel) { return *lesson->toolPanelMaterial(2, panel); }
+    int& material(int panel) { return *lesson->toolPanelMaterial(state::Subject::Milling, panel); }
     // Brings the panels into `states` with their own buttons, as a pupil does.
     void setPanels(std::array<int, 3> states)
     {
@@ -40,7 +40,10 @@ protected:
                 return true;
         return false;
     }
-    QImage face(int panel, int state) { return picture(lessons::panelFace(2, panel, state)->picture); }
+    QImage face(int panel, int state)
+    {
+        return picture(lessons::panelFace(state::Subject::Milling, panel, state)->picture);
+    }
 };
 
 // --- pages 0 to 9 ---

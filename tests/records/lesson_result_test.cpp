@@ -86,7 +86,7 @@ TEST(LessonResult, EveryReaderAgreesOnEveryField)
 {
     // Topic 1 is the first chapter of the first subject; topic 10 the fit
     // concepts chapter that the ISO fits help looks back at.
-    const std::vector<menus::LessonEntry> subject1 = menus::lessonsOf(1);
+    const std::vector<menus::LessonEntry> subject1 = menus::lessonsOf(state::Subject::Turning);
     ASSERT_EQ(subject1.front().topic, state::QuizTopic::TurningTools);
     ASSERT_EQ(subject1.front().kind, menus::RowKind::Chapter);
     for (const Case& c : cases()) {
@@ -98,7 +98,7 @@ TEST(LessonResult, EveryReaderAgreesOnEveryField)
         // The menus: the tick and the chapter button.
         const state::StudentRecord record = recordWith(1, c.field);
         EXPECT_EQ(menus::IsLessonDone(record, state::QuizTopic::TurningTools), c.done);
-        const menus::SubMenuMarks marks = menus::subMenuMarks(1, record);
+        const menus::SubMenuMarks marks = menus::subMenuMarks(state::Subject::Turning, record);
         EXPECT_EQ(marks.chapters.front().enabled, !c.done);
         EXPECT_EQ(marks.rows.front().mark.colour, c.done ? ui::Palette::blue : ui::Palette::green);
 

@@ -107,7 +107,7 @@ TEST(SpeedData, ReamerAllowancesGrowWithTheSizeAndGiveTheHelpsExample)
     EXPECT_EQ(brass.material, u"Messing - Brons");
     EXPECT_EQ(content::reamerHeadings()[3].text, u"21 - 30");
     EXPECT_DOUBLE_EQ(25 - low(brass.cells[3].text), 24.7);
-    const QString help = speed::speedHelp(7, 3, {}).text();
+    const QString help = speed::speedHelp(state::ChapterId::ReamingDrillSizes, 3, {}).text();
     EXPECT_TRUE(help.contains(u"25 - 0,3 = 24,7mm"));
 }
 

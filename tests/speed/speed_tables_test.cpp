@@ -40,17 +40,17 @@ TEST(SpeedTables, EveryCellAndHeaderWordLiesInsideItsBox)
     const Case cases[] = {
         {"turning",
             [](ui::Canvas& c) {
-                content::TurnMillSpeedTable(c, {1, true});
+                content::TurnMillSpeedTable(c, {state::Subject::Turning, true});
             },
             content::cellColumns(content::SpeedKind::Turning)},
         {"milling",
             [](ui::Canvas& c) {
-                content::TurnMillSpeedTable(c, {2, true});
+                content::TurnMillSpeedTable(c, {state::Subject::Milling, true});
             },
             content::cellColumns(content::SpeedKind::Milling)},
-        {"drilling", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, 5); },
+        {"drilling", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, content::SpeedKind::Drilling); },
             content::cellColumns(content::SpeedKind::Drilling)},
-        {"reaming", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, 6); },
+        {"reaming", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, content::SpeedKind::Reaming); },
             content::cellColumns(content::SpeedKind::Reaming)},
         {"tapping", [](ui::Canvas& c) { content::TapSpeedTable(c); },
             content::cellColumns(content::SpeedKind::Tapping)},
@@ -130,10 +130,10 @@ TEST(SpeedTables, StateLeftBehind)
         c.setFontSize(14);
         switch (table) {
         case 0:
-            content::TurnMillSpeedTable(c, {1, true});
+            content::TurnMillSpeedTable(c, {state::Subject::Turning, true});
             break;
         case 1:
-            content::DrillReamSpeedTable(c, 5);
+            content::DrillReamSpeedTable(c, content::SpeedKind::Drilling);
             break;
         case 2:
             content::TapSpeedTable(c);
@@ -204,7 +204,7 @@ TEST_F(SpeedBarsTest, MovingBothBarsAwayAndBackLeavesTheTableAsDrawn)
 {
     open(1, 5); // Draaien, "Snijsnelheid Bepalen"
     ASSERT_TRUE(speed->shown());
-    ASSERT_EQ(state::session().lesson, 2);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::CuttingSpeedTable);
     const QImage start = shot();
     // The chosen cell (row 0, column 0) shows normally inside the dark cross.
     const QColor crossing = speed->canvas().pixel(ui::px(2400), ui::px(1740));
@@ -241,7 +241,7 @@ TEST_F(SpeedBarsTest, TheDrillingTableHasNoColumnBarAndItsHorizontalBarChangesNo
 TEST_F(SpeedBarsTest, ReamerFramesFollowTheBarsAndLeaveTheGrid)
 {
     open(3, 5); // "BOORMAAT voor RUIMEN."
-    ASSERT_EQ(state::session().lesson, 7);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::ReamingDrillSizes);
     EXPECT_EQ(speed->speedLineBox->left(), 500);
     EXPECT_EQ(speed->speedLineBox->top(), 6000);
     EXPECT_TRUE(speed->speedLineBox->visible());
@@ -269,7 +269,7 @@ TEST_F(SpeedBarsTest, WithTheGuardSetTheHandlersDrawAndRecordNothing)
 TEST_F(SpeedBarsTest, TheDiagramIsDrawnTheSameTwiceAndTheLinesFollowTheBars)
 {
     open(4, 9); // Schroefdraad, "Vdn. Diagram."
-    ASSERT_EQ(state::session().lesson, 4);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::VdnDiagram);
     ui::Canvas& c = speed->diagramBox->canvas();
     const QImage first = c.display().copy();
     speed->VdnDiagram();
