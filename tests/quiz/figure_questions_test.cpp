@@ -39,7 +39,8 @@ protected:
     void answerUpTo(int last, const QString& answers = {})
     {
         const QStringView key = content::answerKey(progress().quizTopic);
-        while (quiz->quizMode() == quiz::QuizMode::Asking && progress().questionNumber <= last && progress().questionNumber >= 1) {
+        while (quiz->quizMode() == quiz::QuizMode::Asking && progress().questionNumber <= last
+            && progress().questionNumber >= 1) {
             const int n = progress().questionNumber;
             answerBank(n - 1 < answers.size() ? answers[n - 1] : key[n - 1]);
         }

@@ -249,8 +249,8 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
     ASSERT_FALSE(figureCalls.empty());
     EXPECT_EQ(figureCalls.front(), (Call {7, 6, quiz::QuizMode::Asking}));
     // Past the tenth the beside hook sees question 11 before the grading.
-    EXPECT_TRUE(std::find(besideCalls.begin(), besideCalls.end(), Call {11, 10, quiz::QuizMode::Asking})
-        != besideCalls.end());
+    EXPECT_TRUE(
+        std::find(besideCalls.begin(), besideCalls.end(), Call {11, 10, quiz::QuizMode::Asking}) != besideCalls.end());
     // In the review question 8 is the hook's again, in review mode.
     ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
     ASSERT_EQ(progress().questionNumber, 8);

@@ -294,8 +294,8 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
         quiz->setTopicProcedures(topic,
             {{}, {}, [&tables](quiz::QuizScreen& f) { tables.push_back(f.quizTopic() * 100 + f.questionNumber()); }});
     const auto asked = quiz::QuizMode::Asking, reviewed = quiz::QuizMode::Reviewing;
-    const std::tuple<int, int, quiz::QuizMode> pages[] = {{2, 5, asked}, {2, 6, asked}, {2, 6, reviewed},
-        {3, 7, asked}, {11, 6, asked}, {11, 7, asked}, {11, 10, reviewed}};
+    const std::tuple<int, int, quiz::QuizMode> pages[] = {{2, 5, asked}, {2, 6, asked}, {2, 6, reviewed}, {3, 7, asked},
+        {11, 6, asked}, {11, 7, asked}, {11, 10, reviewed}};
     for (const auto& [topic, question, mode] : pages) {
         progress().quizTopic = topic;
         progress().questionNumber = question;
@@ -394,9 +394,8 @@ TEST_F(QuizTest, TheFrameOfEachPageIsDrawnInBlackAtLineWidthThree)
     };
     handOver(2);
     for (const Row& row : rows) {
-        SCOPED_TRACE(
-            testing::Message() << "topic " << row.topic << " question " << row.question
-                               << (row.mode == asked ? " asked" : " reviewed"));
+        SCOPED_TRACE(testing::Message() << "topic " << row.topic << " question " << row.question
+                                        << (row.mode == asked ? " asked" : " reviewed"));
         quiz->canvas().cls();
         progress().quizTopic = row.topic;
         progress().questionNumber = row.question;
