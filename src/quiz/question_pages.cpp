@@ -166,9 +166,8 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     if (row.file.isEmpty()) {
         // Only a change of visibility brings a repaint to skip; a skip left
         // standing would swallow a later repaint that is needed.
-        if ((row.steps & SkipRepaint) && box->visible()) {
-            ui::NoRepaintScope quiet(f);
-        }
+        if ((row.steps & SkipRepaint) && box->visible())
+            ui::skipNextRepaint(f);
         box->setVisible(false);
         return;
     }
@@ -188,9 +187,8 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     box->loadPicture(row.file.toString());
     if (row.left != kStays)
         box->move(row.left, row.top, box->width(), box->height());
-    if (row.steps & SkipRepaint) {
-        ui::NoRepaintScope quiet(f);
-    }
+    if (row.steps & SkipRepaint)
+        ui::skipNextRepaint(f);
     box->setVisible(true);
 }
 

@@ -275,15 +275,14 @@ void vdnBeside(QuizScreen& f)
         return;
     }
     if (number == 3) {
-        if (!f.sketchBox->visible()) {
-            ui::NoRepaintScope quiet(f);
-        }
+        if (!f.sketchBox->visible())
+            ui::skipNextRepaint(f);
         QuizWorkpieceSketch(f);
         f.sketchBox->setVisible(true);
         return;
     }
     if (f.sketchBox->visible()) {
-        ui::NoRepaintScope quiet(f);
+        ui::skipNextRepaint(f);
         f.sketchBox->setVisible(false);
     }
 }

@@ -202,7 +202,7 @@ TEST_F(QuizTest, TheEndOfAQuizHidesTheVdnSketch)
 {
     handOver();
     // The sketch is shown the way the pages show a picture box.
-    ui::NoRepaintScope quiet(*quiz);
+    ui::skipNextRepaint(*quiz);
     quiz->sketchBox->setVisible(true);
     testing_support::settle();
     answerAll(kKey);
