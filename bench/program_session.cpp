@@ -155,7 +155,7 @@ ui::Screen* isoFigureQuestion(Session& s)
     auto* quiz = s.screen<quiz::QuizScreen>(ScreenId::Quiz);
     ui::toQuiz(*s.screen<ui::Screen>(ScreenId::MainMenu), 11);
     settle();
-    while (quiz->questionNumber() < 7 && quiz->quizMode() == 0) {
+    while (quiz->questionNumber() < 7 && quiz->quizMode() == quiz::QuizMode::Asking) {
         click(quiz->firstAnswerOption);
         click(quiz->nextButton);
     }

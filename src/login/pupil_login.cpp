@@ -91,7 +91,7 @@ void PupilLogin::pickClass()
         screen_.pickList->addItem(content::pupilListRow(r));
     }
     file.close();
-    ui::NoRepaintScope quiet(screen_);
+    ui::skipNextRepaint(screen_);
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
 }

@@ -135,7 +135,7 @@ void ResultsViews::showChosenClassOverview()
     shown_.slot = 1;
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
-    ui::NoRepaintScope quiet(screen_);
+    ui::skipNextRepaint(screen_);
     content::ShowClassOverview(screen_.canvas(), shownClassTitle(chosen), overviewRows_);
     screen_.stopButton->setEnabled(true);
     screen_.changeCodeButton->setCaption(content::kPrintCaption.toString());
@@ -200,7 +200,7 @@ void ResultsViews::showPupilList()
         screen_.pickList->addItem(content::pupilListRow(r));
     // The pupil shown is the one marked, so Enter keeps him.
     screen_.pickList->setListIndex(shown_.slot - 1);
-    ui::NoRepaintScope quiet(screen_);
+    ui::skipNextRepaint(screen_);
     screen_.pickList->move(kPupilListLeft, kPupilListTop, screen_.pickList->width(), kPupilListHeight);
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
@@ -212,7 +212,7 @@ void ResultsViews::showChosenPupil()
     const std::optional<StudentRecord> r = content::readPupil(shown_.classNumber, slot);
     if (!r)
         return;
-    ui::NoRepaintScope quiet(screen_);
+    ui::skipNextRepaint(screen_);
     screen_.pickList->setVisible(false);
     showPupilHere(slot, *r);
     screen_.setMode(LoginMode::StudentResults);

@@ -378,10 +378,8 @@ TEST_F(LoginTest, RepaintSuppressedOnce)
     const QColor titleBar = login->canvas().pixel(320, 55);
     ASSERT_EQ(titleBar, colour(Palette::black));
     // With the screen marked the repaint draws nothing and uses the mark up...
-    {
-        ui::NoRepaintScope quiet(*login);
-        login->refresh();
-    }
+    ui::skipNextRepaint(*login);
+    login->refresh();
     testing_support::settle();
     EXPECT_EQ(login->canvas().pixel(320, 55), colour(Palette::lightGrey));
     // ...so the next one draws the screen again.

@@ -263,15 +263,15 @@ protected:
         useTopic(topic);
         handOver(topic);
         answerAll(letters);
-        ASSERT_EQ(quiz->quizMode(), 1);
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
     }
     // The rest of the review clicked through: the screen is ready for the
     // next quiz.
     void finishReview()
     {
-        for (int i = 0; i < 12 && quiz->quizMode() == 1; ++i)
+        for (int i = 0; i < 12 && quiz->quizMode() == quiz::QuizMode::Reviewing; ++i)
             click(quiz->nextButton);
-        ASSERT_EQ(quiz->quizMode(), 0);
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Asking);
     }
     std::vector<Printed> texts() const
     {

@@ -300,7 +300,7 @@ bool writersGiveThese(const StudentRecord& r)
         if (field.trimmed().isEmpty())
             continue;
         const auto grade = quiz::gradeAnswers(field.left(10).toUpper(), inFileOrder, content::answerKey(topic));
-        if (!grade || grade->lessonResult != field)
+        if (!grade || grade->result.field() != field)
             return false;
     }
     const QString typed = r.password.mid(1);
