@@ -12,11 +12,11 @@
 // 12 teacher code; 21 register a class; 22 register a name; 5 teacher menu;
 // 1 new class; 8 enter pupils; 2 delete a class; 3 pick a class to manage;
 // 6 a class's pupils; 7, 4, 13, 14, 15 the results views.
+#include "login/login_mode.h"
 #include "login/pupil_login.h"
 #include "login/results_views.h"
 #include "login/teacher_module.h"
 #include "records/settings_file.h"
-#include "login/login_mode.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 

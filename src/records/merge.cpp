@@ -121,8 +121,7 @@ private:
     // Hands each pupil of source class f to `take`, slot by slot: free slots
     // are passed over, damaged pupils counted and left out. False at the
     // first failed read or when `take` returns false.
-    template <typename Take>
-    bool eachSourcePupil(int f, Take take)
+    template <typename Take> bool eachSourcePupil(int f, Take take)
     {
         for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
             state::StudentRecord there;
