@@ -173,7 +173,7 @@ ui::Screen* classOverview(Session& s)
     auto* login = static_cast<login::LoginScreen*>(s.openTeacherMenu());
     click(login->classResultsButton);
     choose(login->pickList, 0);
-    if (login->mode() != state::LoginMode::ClassOverview)
+    if (login->mode() != login::LoginMode::ClassOverview)
         std::fprintf(stderr, "bench: the class overview did not open\n");
     return login;
 }

@@ -341,7 +341,7 @@ TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStopGoesBack)
     EXPECT_EQ(mainMenu->helpStep(), 0);
     EXPECT_FALSE(mainMenu->shown());
     EXPECT_EQ(stage->front(), login);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_EQ(login->screenReady, 1);
 }

@@ -5,7 +5,6 @@
 #include "support/text_printer.h"
 
 #include "content/results_model.h"
-#include "content/results_reading.h"
 #include "content/results_texts.h"
 #include "records/class_table.h"
 #include "records/pupil_session.h"
@@ -22,7 +21,7 @@
 #include <cmath>
 
 using namespace records_testing;
-using state::LoginMode;
+using login::LoginMode;
 using state::StudentRecord;
 
 namespace {
