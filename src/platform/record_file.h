@@ -141,6 +141,8 @@ public:
     static void setFlushesForTesting(bool wait);
 
 private:
+    enum class Access { ReadWrite, ReadOnly };
+    FileStatus openAs(const QString& path, Access access);
     FileStatus lockRange(off_t start, off_t length, LockKind kind);
     FileStatus unlockRange(off_t start, off_t length);
     FileStatus fail(const char* what, int err);

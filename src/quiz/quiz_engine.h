@@ -3,6 +3,7 @@
 // question's answers can stand, grading the given answers against the key,
 // the walk through the wrong answers in the review, and the frame each page
 // gets.
+#include "records/lesson_result.h"
 #include "state/student_record.h"
 
 #include <QChar>
@@ -15,6 +16,14 @@
 namespace quiz {
 
 inline constexpr int kOrderCount = 6;
+
+// Where a quiz stands between two handlers. Only the quiz screen's handlers
+// move it on; the pages read it to know what to draw.
+enum class QuizMode {
+    Asking, // the questions are asked, up to the tenth answer
+    Grading, // the tenth answer is in: the grade is stored and shown; a repaint draws nothing
+    Reviewing, // the wrongly answered questions are shown again, one per step
+};
 
 // The order each question of a quiz was shown in, by question number: 1 to
 // 10 the questions, 0 and 11 (the page just past the tenth) unused.
@@ -34,8 +43,9 @@ int orderFor(double r);
 
 struct Grade {
     QString bankLetters; // the ten answers as the bank's letters, capitals
-    int score = 0; // right answers, at least 1
-    QString lessonResult; // ten letters (capital right, lower case wrong), a blank, the score, blanks to 15
+    // What is stored for the topic; its grade is the number of right
+    // answers, at least 1.
+    records::LessonResult result;
 };
 
 // Grades a quiz: the ten letters given (by option) with the order each
@@ -51,8 +61,8 @@ int nextWrongQuestion(int from, QStringView given, QStringView key);
 
 enum class QuizFrame { None, Standard, Table, Diagram };
 
-// The frame of a page: topic, question, quiz mode (0 while asking). The
-// table and diagram questions get their own frame only while asked.
-QuizFrame frameFor(state::QuizTopic topic, int question, int mode);
+// The frame of a page: topic, question, quiz mode. The table and diagram
+// questions get their own frame only while asked.
+QuizFrame frameFor(state::QuizTopic topic, int question, QuizMode mode);
 
 } // namespace quiz

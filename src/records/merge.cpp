@@ -96,18 +96,12 @@ private:
     {
         std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;
         int kept = 0;
-        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-            state::StudentRecord there;
-            if (!source_.read(recordNumber(f, slot), &there))
-                return false;
-            if (isFreeSlot(there))
-                continue;
-            if (!wellFormedPupil(there, keys_, slot == 1)) {
-                ++skipped_;
-                continue;
-            }
+        const bool read = eachSourcePupil(f, [&](const state::StudentRecord& there) {
             block[++kept] = there;
-        }
+            return true;
+        });
+        if (!read)
+            return false;
         for (int slot = kept + 1; slot <= state::kSlotsPerClass; ++slot)
             block[slot] = freeSlotRecord();
         block[1].setClassName(name);
@@ -121,6 +115,14 @@ private:
 
     bool mergePupils(int f, int l, const QString& className)
     {
+        return eachSourcePupil(f, [&](const state::StudentRecord& there) { return mergePupil(l, className, there); });
+    }
+
+    // Hands each pupil of source class f to `take`, slot by slot: free slots
+    // are passed over, damaged pupils counted and left out. False at the
+    // first failed read or when `take` returns false.
+    template <typename Take> bool eachSourcePupil(int f, Take take)
+    {
         for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
             state::StudentRecord there;
             if (!source_.read(recordNumber(f, slot), &there))
@@ -131,7 +133,7 @@ private:
                 ++skipped_;
                 continue;
             }
-            if (!mergePupil(l, className, there))
+            if (!take(there))
                 return false;
         }
         return true;

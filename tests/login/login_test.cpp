@@ -24,7 +24,7 @@ TEST_F(LoginTest, StartPictureThenClassListAndNotice)
     start();
     EXPECT_EQ(login->splashReleased, 1);
     EXPECT_TRUE(login->canvas().picture().isNull());
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_EQ(login->teacherModuleButton->caption(), "Leraarmodule");
@@ -46,14 +46,14 @@ TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
     writeStudentFile(twoClasses());
     start();
     choose(0);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickName);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickName);
     EXPECT_EQ(listRows(), QStringList({"Jan Jansen", "Piet Jansen", "Kees Jansen"}));
     EXPECT_FALSE(login->teacherModuleButton->enabled());
     EXPECT_EQ(login->addClassOrNameButton->caption(), "Naam Toevoegen");
 
     choose(1);
     EXPECT_EQ(lastTitle(), "Instructie voor wachtwoord.");
-    EXPECT_EQ(login->mode(), state::LoginMode::StudentPassword);
+    EXPECT_EQ(login->mode(), login::LoginMode::StudentPassword);
     ASSERT_TRUE(login->entryBox->visible());
     // Enter on the empty box is no part of the password.
     type(login->entryBox, "\rgeheim");
@@ -85,13 +85,13 @@ TEST_F(LoginTest, LaterLoginComparesTheStoredForm)
     // Back at the login screen, a wrong password.
     stage->screen(ui::ScreenId::MainMenu)->hide();
     testing_support::settle();
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     choose(0);
     choose(1);
     type(login->entryBox, "fout\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "Terug naar hoofdmenu.");
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_FALSE(login->entryBox->visible());
 }
@@ -101,19 +101,19 @@ TEST_F(LoginTest, TeacherCodeRightAndWrong)
     writeStudentFile(twoClasses());
     start();
     click(login->teacherModuleButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherCode);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherCode);
     EXPECT_FALSE(login->pickList->visible());
     EXPECT_FALSE(login->helpButton->visible());
     EXPECT_FALSE(login->addClassOrNameButton->visible());
     type(login->entryBox, "verkeerd\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "");
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
 
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     EXPECT_EQ(login->teacherModuleButton->caption(), "Leerling BEHEER");
     EXPECT_TRUE(login->addClassButton->visible());
     EXPECT_TRUE(login->mergeButton->visible());
@@ -143,7 +143,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
 {
     start(); // an empty student file
     click(login->addClassOrNameButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::RegisterClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::RegisterClass);
     EXPECT_EQ(login->classOrFirstNameLabel->caption(), " Naam van de Klas:");
     // A tenth character: the box keeps the first eight and the key typed.
     const size_t shown = dialogs.shown().size();
@@ -158,7 +158,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     type(login->classOrFirstNameBox, "X");
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
     type(login->classOrFirstNameBox, "\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::RegisterName);
+    EXPECT_EQ(login->mode(), login::LoginMode::RegisterName);
     EXPECT_EQ(studentFileBytes().size(), 0); // nothing written yet
 
     type(login->classOrFirstNameBox, QString::fromUtf8("Zo\u00eb\u0141")); // "Zoë", then a letter the file cannot hold
@@ -172,7 +172,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     EXPECT_EQ(bytes.mid(10, 15), QByteArray("Zo\xeb            "));
     EXPECT_EQ(bytes.mid(50, 175), QByteArray(175, ' '));
     EXPECT_EQ(records::decodeRecord(bytes.mid(225, 225)).firstName.trimmed(), "*");
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"KLASTIENX"}));
     EXPECT_EQ(records::classTable().noStudentData, 0);
 }
@@ -185,19 +185,19 @@ TEST_F(LoginTest, SelfRegistrationRefusals)
     click(login->addClassOrNameButton);
     type(login->classOrFirstNameBox, "3a\r");
     EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     // An empty or blank name is refused.
     click(login->addClassOrNameButton);
     type(login->classOrFirstNameBox, "   \r");
     EXPECT_EQ(lastMessage(), "Wel een klasnaam invullen.");
-    EXPECT_EQ(login->mode(), state::LoginMode::RegisterClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::RegisterClass);
     // "#" may not start a class name.
     type(login->classOrFirstNameBox, QString());
     login->classOrFirstNameBox->setText(QString());
     type(login->classOrFirstNameBox, "#5");
     EXPECT_EQ(login->classOrFirstNameBox->text(), "5");
     click(login->stopButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(studentFileBytes(), twoClasses());
 }
 
@@ -214,7 +214,7 @@ TEST_F(LoginTest, SelfRegistrationSwitchedOffShowsNoRegistrationButton)
     click(login->helpButton);
     EXPECT_TRUE(lastMessage().endsWith("vraag dan je leraar wat je moet doen."));
     choose(0);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickName);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickName);
     EXPECT_FALSE(login->addClassOrNameButton->visible());
     click(login->helpButton);
     EXPECT_TRUE(lastMessage().endsWith("vraag dan je leraar wat je moet doen."));
@@ -222,9 +222,9 @@ TEST_F(LoginTest, SelfRegistrationSwitchedOffShowsNoRegistrationButton)
     EXPECT_FALSE(login->addClassOrNameButton->visible());
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     click(login->stopButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_FALSE(login->addClassOrNameButton->visible());
 }
@@ -235,7 +235,7 @@ TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
     start();
     choose(0);
     click(login->addClassOrNameButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::RegisterName);
+    EXPECT_EQ(login->mode(), login::LoginMode::RegisterName);
     EXPECT_EQ(login->classOrFirstNameLabel->caption(), "Voornaam");
     type(login->classOrFirstNameBox, "J*an");
     EXPECT_EQ(lastMessage(), "Het teken * mag niet in een voornaam staan.");
@@ -357,18 +357,18 @@ TEST_F(LoginTest, StopAndHelpPerMode)
 
     choose(0);
     click(login->stopButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
     EXPECT_TRUE(login->teacherModuleButton->enabled());
 
     click(login->teacherModuleButton);
     type(login->entryBox, "kop");
     click(login->stopButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     // What was typed before the stop is not kept for the next entry.
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
 }
 
 TEST_F(LoginTest, RepaintSuppressedOnce)
@@ -378,10 +378,8 @@ TEST_F(LoginTest, RepaintSuppressedOnce)
     const QColor titleBar = login->canvas().pixel(320, 55);
     ASSERT_EQ(titleBar, colour(Palette::black));
     // With the screen marked the repaint draws nothing and uses the mark up...
-    {
-        ui::NoRepaintScope quiet(*login);
-        login->refresh();
-    }
+    ui::skipNextRepaint(*login);
+    login->refresh();
     testing_support::settle();
     EXPECT_EQ(login->canvas().pixel(320, 55), colour(Palette::lightGrey));
     // ...so the next one draws the screen again.
@@ -412,13 +410,13 @@ TEST_F(LoginTest, PromptsStayInsideTheirPanelAndLeaveNoTail)
     start();
     const int panelEnd = ui::px(6155);
     click(login->teacherModuleButton);
-    ASSERT_EQ(login->mode(), state::LoginMode::TeacherCode);
+    ASSERT_EQ(login->mode(), login::LoginMode::TeacherCode);
     const int teacherPrompt = promptInkRight(login->canvas());
     EXPECT_GT(teacherPrompt, ui::px(4000));
     EXPECT_LT(teacherPrompt, panelEnd);
     // After a wrong code the shorter class prompt stands alone on the line.
     type(login->entryBox, "verkeerd\r");
-    ASSERT_EQ(login->mode(), state::LoginMode::PickClass);
+    ASSERT_EQ(login->mode(), login::LoginMode::PickClass);
     const int classPrompt = promptInkRight(login->canvas());
     EXPECT_LT(classPrompt, teacherPrompt);
     EXPECT_GT(classPrompt, ui::px(3000));
@@ -439,7 +437,7 @@ TEST_F(LoginTest, ClassesAddedElsewhereEndTheNoStudentDataState)
     ASSERT_EQ(toldNoData(), 1);
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     EXPECT_FALSE(login->pupilResultsButton->enabled());
 
     writeStudentFile(twoClasses()); // another computer's registrations
@@ -447,13 +445,13 @@ TEST_F(LoginTest, ClassesAddedElsewhereEndTheNoStudentDataState)
     click(login->stopButton); // leaving the teacher module reads the class table
     EXPECT_EQ(dialogs.shown().size(), shown);
     EXPECT_EQ(toldNoData(), 1);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
 
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     for (ui::CommandButton* b :
         {login->deleteClassButton, login->teacherModuleButton, login->pupilResultsButton, login->classResultsButton})
         EXPECT_TRUE(b->enabled()) << b->caption().toStdString();
@@ -519,13 +517,13 @@ TEST_F(LoginTest, SelfRegistrationRefusesNamesOfBlanks)
         SCOPED_TRACE(std::string(c.first) + "|" + c.last);
         choose(0);
         click(login->addClassOrNameButton);
-        ASSERT_EQ(login->mode(), state::LoginMode::RegisterName);
+        ASSERT_EQ(login->mode(), login::LoginMode::RegisterName);
         login->classOrFirstNameBox->setText(QString());
         login->lastNameBox->setText(QString());
         type(login->classOrFirstNameBox, QString::fromLatin1(c.first));
         type(login->lastNameBox, QString::fromLatin1(c.last) + "\r");
         EXPECT_EQ(lastMessage(), c.message);
-        EXPECT_EQ(login->mode(), state::LoginMode::RegisterName);
+        EXPECT_EQ(login->mode(), login::LoginMode::RegisterName);
         EXPECT_EQ(studentFileBytes(), twoClasses());
         click(login->stopButton);
     }

@@ -63,9 +63,7 @@ TEST_F(MachiningTest, EveryActivationDrawsThePageWhateverWasMarkedBefore)
 {
     machining->prepareClimbMilling();
     open(state::ChapterId::ClimbMilling);
-    {
-        ui::NoRepaintScope quiet(*machining);
-    }
+    ui::skipNextRepaint(*machining);
     stage->screen(ui::ScreenId::MainMenu)->show();
     testing_support::settle();
     log.clear();

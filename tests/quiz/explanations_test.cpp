@@ -176,7 +176,8 @@ TEST(ExplanationTables, LiteralsReadAsCorrected)
     EXPECT_EQ(block(3, 8, 0).verdict.toString(), QStringLiteral("a = fout"));
     EXPECT_EQ(block(3, 10, 0).verdict.toString(), QStringLiteral("a = fout"));
     // Milling 5 names its picture with a capital; the store finds it all the same.
-    EXPECT_EQ(content::topicExplanations(state::quizTopicAt(4))->questions[4].picture.file.toString(), QStringLiteral("Mantfrsn.bmp"));
+    EXPECT_EQ(content::topicExplanations(state::quizTopicAt(4))->questions[4].picture.file.toString(),
+        QStringLiteral("Mantfrsn.bmp"));
 }
 
 // --- the panel as a pupil sees it ---
@@ -263,15 +264,15 @@ protected:
         useTopic(topic);
         handOver(topic);
         answerAll(letters);
-        ASSERT_EQ(quiz->quizMode(), 1);
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
     }
     // The rest of the review clicked through: the screen is ready for the
     // next quiz.
     void finishReview()
     {
-        for (int i = 0; i < 12 && quiz->quizMode() == 1; ++i)
+        for (int i = 0; i < 12 && quiz->quizMode() == quiz::QuizMode::Reviewing; ++i)
             click(quiz->nextButton);
-        ASSERT_EQ(quiz->quizMode(), 0);
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Asking);
     }
     std::vector<Printed> texts() const
     {

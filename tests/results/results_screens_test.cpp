@@ -5,7 +5,6 @@
 #include "support/text_printer.h"
 
 #include "content/results_model.h"
-#include "content/results_reading.h"
 #include "content/results_texts.h"
 #include "records/class_table.h"
 #include "records/pupil_session.h"
@@ -22,7 +21,7 @@
 #include <cmath>
 
 using namespace records_testing;
-using state::LoginMode;
+using login::LoginMode;
 using state::StudentRecord;
 
 namespace {
@@ -261,7 +260,9 @@ TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
     ASSERT_EQ(dialogs.shown().size(), before + 1);
     EXPECT_EQ(lastTitle(), "Wis Gegevens?");
     EXPECT_EQ(dialogs.shown().back().style, 292);
-    EXPECT_EQ(lastMessage(), content::redoQuestion(records::decodeRecord(file.left(225)), state::QuizTopic::CuttingSpeed, QStringLiteral("\r\n")));
+    EXPECT_EQ(lastMessage(),
+        content::redoQuestion(
+            records::decodeRecord(file.left(225)), state::QuizTopic::CuttingSpeed, QStringLiteral("\r\n")));
     EXPECT_EQ(studentFileBytes(), file);
 
     // Yes blanks the 15 bytes of that lesson and nothing else.

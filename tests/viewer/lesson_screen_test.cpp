@@ -248,7 +248,7 @@ TEST_F(LessonTest, TheHandOverHidesTheScreenAndShowsTheQuizAlone)
     open(state::Subject::DrillingReaming, state::ChapterId::Drilling);
     lesson->standOn(16);
     lesson->backButton->setEnabled(false);
-    ui::NoRepaintScope quiet(*lesson);
+    ui::skipNextRepaint(*lesson);
     forget();
     click(lesson->nextButton);
     EXPECT_FALSE(lesson->shown());

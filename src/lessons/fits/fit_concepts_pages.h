@@ -3,7 +3,7 @@
 // each page, the pieces printed in several inks on one line, the stacked
 // designations of pages 17 to 28, the rule table of page 31 and the
 // definitions of the summary.
-#include "lessons/tools/page_text.h"
+#include "lessons/page_text.h"
 
 #include <QStringView>
 
