@@ -332,7 +332,7 @@ void PupilLogin::onAddClassOrNameClicked()
         for (;; ++slot) {
             if (!file.get(recordNumber(chosen_.classNumber, slot), &r))
                 return;
-            if (isFreeSlot(r) || slot >= 30)
+            if (isFreeSlot(r) || slot >= state::kSlotsPerClass)
                 break;
         }
         file.close();
