@@ -8,7 +8,9 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace ui;
@@ -94,6 +96,54 @@ TEST(CanvasText, TextTopStandsAtCurrentY)
     EXPECT_GE(ink.bounds.top(), 30);
     EXPECT_LT(ink.bounds.bottom(), 30 + 13);
     EXPECT_GE(ink.bounds.left(), 20);
+}
+
+// The letters of a word printed at zoom 1 stand apart and evenly spaced:
+// read as ink columns, every letter is a stretch of its own (no two touch)
+// and the blank columns between them differ by one pixel at most (no gap
+// stands out as a space that is not in the text).
+TEST(CanvasText, TheLettersOfAWordNeitherTouchNorFallApart)
+{
+    struct Case {
+        const char* word;
+        double points;
+    };
+    const Case cases[] = {
+        {"grensmaat", 10}, // a result label of the fit calculator
+        {"Grootste", 10},
+        {"MESBEITEL.", 16}, // the turning panels' tool names
+        {"VLAKBEITEL.", 16},
+        {"STEEKBEITEL.", 16},
+        {"Snijsnelheid", 12},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.word << " at " << k.points << " pt");
+        Canvas c(400, 40);
+        c.setFontSize(k.points);
+        c.setCurrentX(tw(10));
+        c.print(QString::fromLatin1(k.word));
+        const QImage& img = c.display();
+        std::vector<int> gaps;
+        int letters = 0;
+        int blank = -1; // blank columns since the last ink; -1 before the first
+        for (int x = 0; x < img.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < img.height(); ++y)
+                ink = ink || img.pixel(x, y) != colour(Palette::white).rgb();
+            if (!ink) {
+                blank += blank >= 0 ? 1 : 0;
+                continue;
+            }
+            if (blank != 0)
+                ++letters;
+            if (blank > 0)
+                gaps.push_back(blank);
+            blank = 0;
+        }
+        EXPECT_EQ(letters, int(std::strlen(k.word)));
+        ASSERT_FALSE(gaps.empty());
+        EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()) - *std::min_element(gaps.begin(), gaps.end()), 1);
+    }
 }
 
 TEST(CanvasText, NumberIsPrintedBetweenBlanks)
