@@ -91,27 +91,38 @@ const GlyphInk& inkOf(const QRawFont& font, quint32 glyph)
 constexpr int kReach = 2;
 constexpr int kStates = 2 * kReach + 1;
 // What breaking a rule costs against a glyph's ink one pixel off the
-// layout's centre for it.
+// layout's centre for it; a blank that shrinks costs the most.
 constexpr double kRuleBroken = 100;
+constexpr double kBlankShrunk = 1000;
 constexpr double kGapOff = 3;
 
 // The empty columns two neighbours may have between them, from the gap the
-// layout leaves between their outlines.
+// layout leaves between their outlines. Between two letters: none where the
+// outlines overlap, at least one where they leave a gap, never more than
+// that gap rounded up. Across a blank: the blank, a pixel more or less.
 struct GapRule {
     int low; // fewer is breaking the rule (INT_MIN: the outlines overlap)
     int wanted;
     int high;
-    explicit GapRule(double outlineGap)
+    double shrunk; // the cost of fewer than `low`
+    GapRule(double outlineGap, bool blank)
     {
         wanted = static_cast<int>(std::lround(outlineGap));
         if (outlineGap > 0)
             wanted = std::max(1, wanted);
+        if (blank) {
+            low = std::max(1, wanted - 1);
+            high = wanted + 1;
+            shrunk = kBlankShrunk;
+            return;
+        }
         low = outlineGap >= 0.25 ? 1 : outlineGap > -0.5 ? 0 : INT_MIN;
         high = std::max(wanted, static_cast<int>(std::ceil(outlineGap)));
+        shrunk = kRuleBroken;
     }
     double cost(int gap) const
     {
-        return kGapOff * std::abs(gap - wanted) + (gap < low ? kRuleBroken : 0) + (gap > high ? kRuleBroken : 0);
+        return kGapOff * std::abs(gap - wanted) + (gap < low ? shrunk : 0) + (gap > high ? kRuleBroken : 0);
     }
 };
 
@@ -121,6 +132,7 @@ struct Placed {
     int width;
     double outlineLeft; // absolute
     double outlineRight;
+    bool afterBlank; // a glyph without ink (a blank) stands between it and the one before
 };
 
 } // namespace
@@ -136,15 +148,20 @@ QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin)
     std::vector<Placed> placed;
     std::vector<qsizetype> index;
     std::vector<int> inkLeft;
+    bool blank = false;
     for (qsizetype i = 0; i < n; ++i) {
         const double x = origin.x() + positions[i].x();
         const GlyphInk& ink = inkOf(font, glyphs[i]);
         positions[i] = QPointF(std::round(x) - origin.x(), 0);
-        if (ink.width == 0)
+        if (ink.width == 0) {
+            blank = true;
             continue;
+        }
         const double centre = x + (ink.outlineLeft + ink.outlineRight) / 2;
-        placed.push_back({static_cast<int>(std::lround(centre - ink.width / 2.0)),
-            static_cast<int>(std::lround(x)) + ink.left, ink.width, x + ink.outlineLeft, x + ink.outlineRight});
+        placed.push_back(
+            {static_cast<int>(std::lround(centre - ink.width / 2.0)), static_cast<int>(std::lround(x)) + ink.left,
+                ink.width, x + ink.outlineLeft, x + ink.outlineRight, blank && !placed.empty()});
+        blank = false;
         index.push_back(i);
         inkLeft.push_back(ink.left);
     }
@@ -166,7 +183,7 @@ QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin)
             double best = 0;
             int arg = 0;
             if (g > 0) {
-                const GapRule rule(placed[g].outlineLeft - placed[g - 1].outlineRight);
+                const GapRule rule(placed[g].outlineLeft - placed[g - 1].outlineRight, placed[g].afterBlank);
                 best = HUGE_VAL;
                 for (int q = 0; q < kStates; ++q) {
                     const int previousEnd = placed[g - 1].unplaced + q - kReach + placed[g - 1].width;
