@@ -365,7 +365,8 @@ QImage* Canvas::deviceFor(const QImage* logical) const
     return nullptr;
 }
 
-void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr) const
+void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr,
+    const QImage* covered) const
 {
     const QRect area = r.intersected(logical.rect());
     if (area.isEmpty())
@@ -386,13 +387,17 @@ void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r,
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* now = reinterpret_cast<const QRgb*>(logical.constScanLine(y));
         const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y - r.top()));
+        const auto* cover = covered ? reinterpret_cast<const QRgb*>(covered->constScanLine(y - r.top())) : nullptr;
+        // Whether the device block of pixel x is to be written.
+        auto due
+            = [&](int x) { return (now[x] ^ was[x - r.left()]) & RGB_MASK || (cover && qAlpha(cover[x - r.left()])); };
         const int dy0 = rows[y];
         const int dy1 = std::min(rows[y + 1], deviceHeight);
         int x = area.left();
         while (x <= area.right()) {
             const QRgb a = now[x] & RGB_MASK;
             const QRgb b = was[x - r.left()] & RGB_MASK;
-            if (a == b) {
+            if (!due(x)) {
                 ++x;
                 continue;
             }
@@ -401,7 +406,7 @@ void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r,
             while (++x <= area.right()) {
                 const QRgb na = now[x] & RGB_MASK;
                 const QRgb nb = was[x - r.left()] & RGB_MASK;
-                if (na == nb || (exclusiveOr ? (na ^ nb) != (a ^ b) : na != a))
+                if (!due(x) || (exclusiveOr ? (na ^ nb) != (a ^ b) : na != a))
                     break;
             }
             const int dx0 = cols[start];

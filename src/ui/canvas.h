@@ -251,9 +251,12 @@ private:
     QImage deviceBackground() const;
     QImage sharpest(const QImage& picture) const;
     // Copies every logical pixel of r that differs from `before` (the same
-    // rectangle as it was) to its device block; with exclusive-or the device
-    // block is xored with the difference instead.
-    void mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr) const;
+    // rectangle as it was), and every one `covered` (the same rectangle, not
+    // transparent where a drawing covered it) marks, to its device block;
+    // with exclusive-or the device block is xored with the difference
+    // instead.
+    void mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr,
+        const QImage* covered = nullptr) const;
     void printText(const QString& s, bool endLine);
     void drawnOnDisplayOnly(const QRect& pixelRect);
     void keepAsSpare(QImage& image) const;

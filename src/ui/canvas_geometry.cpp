@@ -69,6 +69,18 @@ void Canvas::paint(
     // block by block under the sharp one.
     if (deviceActive())
         ensureDevice();
+    // In copy mode every pixel the drawing covers becomes its colour, also
+    // one that had that colour already: its whole device block then takes
+    // it, over whatever text or picture the device showed finer there.
+    QImage covered;
+    if (device && !exclusiveOr) {
+        covered = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
+        covered.fill(Qt::transparent);
+        QPainter p(&covered);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-r.topLeft());
+        draw(p);
+    }
     for (QImage* img : targets()) {
         const QImage before = device ? img->copy(r) : QImage();
         QPainter p(img);
@@ -81,7 +93,7 @@ void Canvas::paint(
         // Geometry is drawn on the logical grid; its device pixels are the
         // logical ones enlarged block by block.
         if (device)
-            mirror(*img, before, r, *deviceFor(img), exclusiveOr);
+            mirror(*img, before, r, *deviceFor(img), exclusiveOr, covered.isNull() ? nullptr : &covered);
     }
     if (sink_ && !exclusiveOr) {
         sink_->save();
