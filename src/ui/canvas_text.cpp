@@ -87,14 +87,17 @@ PlacedRun logicalRun(const TextRun& run, const QFont& font, const QFontMetrics& 
 // after it starts the same distance after its last glyph at every zoom. The
 // baseline is held so that the descenders end inside the printed line,
 // where an opaque print or an erased line reaches.
-PlacedRun deviceRun(const TextRun& run, const QFont& font, const QFont& deviceFont, double linePx, double s)
+PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, const QFont& deviceFont, double linePx)
 {
+    const double s = c.deviceScale();
     const QFontMetrics fm(font);
     const QFontMetrics dm(deviceFont);
     const int top = px(run.y);
-    const int lineBottom = static_cast<int>(std::floor((top + linePx) * s));
-    const int baseline = std::min(static_cast<int>(std::lround((top + fm.ascent()) * s)), lineBottom - dm.descent());
-    PlacedRun out {run.text, QPointF(px(run.x) * s, baseline), {}};
+    const QPointF start = c.toDevice(QPointF(px(run.x), top));
+    const int lineBottom = static_cast<int>(std::floor(c.toDevice(QPointF(0, top + linePx)).y()));
+    const int baseline = std::min(
+        static_cast<int>(std::lround(c.toDevice(QPointF(0, top + fm.ascent())).y())), lineBottom - dm.descent());
+    PlacedRun out {run.text, QPointF(start.x(), baseline), {}};
     const QList<QGlyphRun> logical = glyphRunsOf(run.text, font);
     QList<QGlyphRun> device = glyphRunsOf(run.text, deviceFont);
     if (!sameGlyphs(logical, device))
@@ -173,7 +176,7 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
     std::vector<PlacedRun> deviceRuns;
     for (const TextRun& run : runs)
         if (!run.text.isEmpty())
-            deviceRuns.push_back(deviceRun(run, f, deviceFont, line / kTwipsPerPixel, s));
+            deviceRuns.push_back(deviceRun(*this, run, f, deviceFont, line / kTwipsPerPixel));
     for (QImage* img : targets()) {
         QPainter p(deviceFor(img));
         p.setRenderHint(QPainter::Antialiasing, false);

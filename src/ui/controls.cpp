@@ -323,10 +323,13 @@ protected:
             p.fillRect(rect().adjusted(b, b, -b, -b), Qt::black);
             p.fillRect(rect().adjusted(2 * b, 2 * b, -b, -b), QColor(192, 192, 192));
         }
-        const Canvas& c = owner_.canvas();
-        const QRect inner = owner_.screen().deviceRect(QRect(QPoint(0, 0), QSize(c.widthPx(), c.heightPx())));
-        const int off = static_cast<int>(std::floor(2 * (owner_.borderStyle() == 1) * s));
-        p.drawImage(inner.translated(off, off).topLeft(), c.deviceDisplay());
+        // The canvas's device image is made on the screen's blocks from the
+        // box's inner corner (Canvas::setDeviceOrigin): it fills the device
+        // pixels inside the border exactly.
+        const Screen& screen = owner_.screen();
+        const QPoint inner
+            = screen.deviceRect(owner_.innerPixelRect()).topLeft() - screen.deviceRect(owner_.pixelRect()).topLeft();
+        p.drawImage(inner, owner_.canvas().deviceDisplay());
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -671,6 +674,7 @@ void PictureBox::fitCanvas()
 void PictureBox::applyGeometry()
 {
     canvas_.setDeviceScale(screen().scale());
+    canvas_.setDeviceOrigin(innerPixelRect().topLeft());
     Control::applyGeometry();
     fitCanvas();
     widget()->update();
