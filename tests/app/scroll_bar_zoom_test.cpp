@@ -5,10 +5,7 @@
 #include "support/fakes.h"
 #include "ui/controls.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QScrollBar>
-#include <QStyleOptionSlider>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -17,29 +14,16 @@ using namespace testing_support;
 namespace {
 
 // The middle of a bar's arrow, as a share of the bar's width and height.
-QPointF arrowMiddle(QScrollBar* bar, QStyle::SubControl arrow)
+QPointF arrowMiddle(ui::ScrollBar* bar, QStyle::SubControl arrow)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    const QRectF r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
-    return {r.center().x() / bar->width(), r.center().y() / bar->height()};
+    const QRectF r = scrollBarPart(bar, arrow);
+    return {r.center().x() / bar->widget()->width(), r.center().y() / bar->widget()->height()};
 }
 
-void press(QScrollBar* bar, QPointF share)
+// A press on the bar at the same share of its width and height.
+void press(ui::ScrollBar* bar, QPointF share)
 {
-    const QPointF at(share.x() * bar->width(), share.y() * bar->height());
-    QMouseEvent down(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(bar, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(bar, &up);
-    settle();
+    pressScrollBar(bar, QPointF(share.x() * bar->widget()->width(), share.y() * bar->widget()->height()));
 }
 
 class ScrollBarZoomTest : public AppTest { };
@@ -66,11 +50,9 @@ TEST_F(ScrollBarZoomTest, APressOnAnArrowIsOneSmallChangeAtEveryZoom)
     // at the same place of the enlarged bar.
     stage.setZoom(1);
     std::vector<std::pair<QPointF, QPointF>> arrows;
-    for (ui::ScrollBar* bar : bars) {
-        auto* widget = static_cast<QScrollBar*>(bar->widget());
+    for (ui::ScrollBar* bar : bars)
         arrows.emplace_back(
-            arrowMiddle(widget, QStyle::SC_ScrollBarSubLine), arrowMiddle(widget, QStyle::SC_ScrollBarAddLine));
-    }
+            arrowMiddle(bar, QStyle::SC_ScrollBarSubLine), arrowMiddle(bar, QStyle::SC_ScrollBarAddLine));
     for (double zoom : {1.0, 1.6, 2.25}) {
         stage.setZoom(zoom);
         for (size_t i = 0; i < bars.size(); ++i) {
@@ -79,11 +61,10 @@ TEST_F(ScrollBarZoomTest, APressOnAnArrowIsOneSmallChangeAtEveryZoom)
                 << bar->screen().name().toStdString() << " " << bar->name().toStdString() << " at zoom " << zoom);
             const ui::ScrollBar::QuietScope quiet {bar};
             bar->setValue(3000);
-            auto* widget = static_cast<QScrollBar*>(bar->widget());
-            press(widget, arrows[i].second);
+            press(bar, arrows[i].second);
             EXPECT_EQ(bar->value(), 3015);
-            press(widget, arrows[i].first);
-            press(widget, arrows[i].first);
+            press(bar, arrows[i].first);
+            press(bar, arrows[i].first);
             EXPECT_EQ(bar->value(), 2985);
         }
     }

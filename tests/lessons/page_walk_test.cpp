@@ -114,19 +114,9 @@ protected:
     {
         testing_support::settle();
         stage.reset();
-        auto& chapters = viewer::ChapterRegistry::instance();
-        chapters.clear();
-        lessons::registerChapters();
+        makeProgram();
         speed::registerSpeedLessons();
-        stage = std::make_unique<ui::Stage>(&app::makeScreen);
-        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
-        lesson = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
-        machining = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
-        quiz = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
         speed = static_cast<speed::SpeedScreen*>(stage->screen(ui::ScreenId::Speed));
-        machining->setPace(-1);
         // Blinking marks would make the two walks see different moments.
         lesson->blinkTimer->setInterval(0);
         speed->blinkTimer->setInterval(0);
