@@ -139,7 +139,16 @@ void Canvas::strokeLine(QPoint a, QPoint b, const QColor& c)
     if (drawStyle_ == kInvisible)
         return;
     const int w = drawWidth_;
+    // A solid line one pixel wide along a row or a column covers exactly the
+    // pixels from one end to the other, both included; filled as that strip
+    // it costs a fraction of a stroke, and a page wipe draws hundreds. A
+    // printed page still gets it as a line.
+    const bool strip = w == 1 && drawStyle_ == 0 && a != b && (a.x() == b.x() || a.y() == b.y());
     paint(inclusive(a, b).adjusted(-w, -w, w, w), [&](QPainter& p) {
+        if (strip && &p != sink_) {
+            p.fillRect(inclusive(a, b), c);
+            return;
+        }
         p.setPen(pen(c));
         p.drawLine(a, b);
     });
