@@ -23,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QHashFunctions>
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -123,11 +125,26 @@ protected:
         stage->setZoom(zoom);
     }
 
+    // A page as the first walk saw it: each device row of the screen's
+    // image as a fingerprint, the areas the page may keep left out.
     struct Visit {
         Way way;
         int page;
-        QImage image;
+        std::vector<size_t> rows;
     };
+
+    // The device rectangles of what `chapter` may keep, reached `way`, on
+    // the page the screen shows.
+    std::vector<QRect> keptAreas(const ChapterCase& chapter, Way way, ui::Screen* s) const
+    {
+        std::vector<QRect> areas;
+        for (const Kept& k : kKept)
+            if (QLatin1String(k.chapter) == QLatin1String(chapter.name) && k.way == way && page(s) >= k.from
+                && page(s) <= k.to)
+                areas.push_back(s->deviceRect(QRect(QPoint(ui::px(k.area.left()), ui::px(k.area.top())),
+                    QPoint(ui::px(k.area.right()), ui::px(k.area.bottom())))));
+        return areas;
+    }
 
     // The chapter read forward to its quiz, opened again and read back from
     // the page before its summary; `visit` sees every page reached.
@@ -230,29 +247,21 @@ protected:
     speed::SpeedScreen* speed = nullptr;
 };
 
-// The device pixels where `stepped` and `fresh` differ outside the areas
-// the page may keep; their bounding box and count.
-struct Difference {
-    QRect box;
-    int count = 0;
-};
-
-Difference differenceOutside(const QImage& stepped, const QImage& fresh, const std::vector<QRect>& allowed)
+// A fingerprint of each row of `image`, the pixels inside `left` out.
+std::vector<size_t> rowPrints(const QImage& image, const std::vector<QRect>& left)
 {
-    Difference d;
-    for (int y = 0; y < stepped.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(stepped.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(fresh.constScanLine(y));
-        for (int x = 0; x < stepped.width(); ++x) {
-            if (a[x] == b[x])
-                continue;
-            if (std::any_of(allowed.begin(), allowed.end(), [&](const QRect& r) { return r.contains(x, y); }))
-                continue;
-            d.box |= QRect(x, y, 1, 1);
-            ++d.count;
-        }
+    std::vector<size_t> prints(size_t(image.height()));
+    std::vector<QRgb> row(size_t(image.width()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::copy(pixels, pixels + image.width(), row.begin());
+        for (const QRect& r : left)
+            if (y >= r.top() && y <= r.bottom())
+                std::fill(row.begin() + std::clamp(r.left(), 0, image.width()),
+                    row.begin() + std::clamp(r.right() + 1, 0, image.width()), 0u);
+        prints[size_t(y)] = qHashBits(row.data(), row.size() * sizeof(QRgb));
     }
-    return d;
+    return prints;
 }
 
 TEST_P(PageWalkTest, EveryPageShowsOnlyItselfForwardAndBack)
@@ -263,7 +272,7 @@ TEST_P(PageWalkTest, EveryPageShowsOnlyItselfForwardAndBack)
 
     std::vector<Visit> stepped;
     walk(k, zoom, [&](Way way, ui::Screen* s) {
-        stepped.push_back({way, page(s), shot(s)});
+        stepped.push_back({way, page(s), rowPrints(shot(s), keptAreas(k, way, s))});
         expectPicturesFillTheirBoxes(s, way);
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -273,18 +282,15 @@ TEST_P(PageWalkTest, EveryPageShowsOnlyItselfForwardAndBack)
         const Visit& v = stepped[i++];
         ASSERT_EQ(v.way, way);
         ASSERT_EQ(v.page, page(s));
-        const QImage fresh = freshShot(s);
-        ASSERT_EQ(fresh.size(), v.image.size());
-        std::vector<QRect> allowed;
-        for (const Kept& kept : kKept)
-            if (QLatin1String(kept.chapter) == QLatin1String(k.name) && kept.way == way && v.page >= kept.from
-                && v.page <= kept.to)
-                allowed.push_back(s->deviceRect(QRect(QPoint(ui::px(kept.area.left()), ui::px(kept.area.top())),
-                    QPoint(ui::px(kept.area.right()), ui::px(kept.area.bottom())))));
-        const Difference d = differenceOutside(v.image, fresh, allowed);
-        EXPECT_EQ(d.count, 0) << (way == Forward ? "forward" : "back") << " onto page " << v.page << ": " << d.count
-                              << " device pixels differ in (" << d.box.x() << ", " << d.box.y() << ") " << d.box.width()
-                              << " x " << d.box.height();
+        const std::vector<size_t> fresh = rowPrints(freshShot(s), keptAreas(k, way, s));
+        ASSERT_EQ(fresh.size(), v.rows.size());
+        std::vector<int> differing;
+        for (size_t y = 0; y < fresh.size(); ++y)
+            if (fresh[y] != v.rows[y])
+                differing.push_back(int(y));
+        EXPECT_TRUE(differing.empty()) << (way == Forward ? "forward" : "back") << " onto page " << v.page << ": "
+                                       << differing.size() << " device rows differ from " << differing.front() << " to "
+                                       << differing.back();
     });
     EXPECT_EQ(i, stepped.size());
 }
