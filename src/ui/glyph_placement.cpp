@@ -126,53 +126,48 @@ struct GapRule {
     }
 };
 
+// An inked glyph of the line, with where the layout puts it.
 struct Placed {
-    int target; // column where the layout's centring puts the first ink column
-    int unplaced; // the first ink column of the glyph drawn at its rounded layout position
-    int width;
-    double outlineLeft; // absolute
+    qsizetype index; // in the glyph run
+    int inkLeft; // first ink column from the point the glyph is drawn at
+    int width; // ink columns
+    int target; // first ink column that centres the ink where the layout centres the outline
+    int unplaced; // first ink column of the glyph drawn at its rounded layout position
+    double outlineLeft; // the outline's extent on the line
     double outlineRight;
     bool afterBlank; // a glyph without ink (a blank) stands between it and the one before
 };
 
-} // namespace
-
-QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin)
+std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin)
 {
     const QList<quint32> glyphs = run.glyphIndexes();
-    QList<QPointF> positions = run.positions();
+    const QList<QPointF> positions = run.positions();
     const QRawFont font = run.rawFont();
-    const qsizetype n = glyphs.size();
-
-    // The inked glyphs, in order, with where the layout puts them.
     std::vector<Placed> placed;
-    std::vector<qsizetype> index;
-    std::vector<int> inkLeft;
     bool blank = false;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const double x = origin.x() + positions[i].x();
         const GlyphInk& ink = inkOf(font, glyphs[i]);
-        positions[i] = QPointF(std::round(x) - origin.x(), 0);
         if (ink.width == 0) {
             blank = true;
             continue;
         }
         const double centre = x + (ink.outlineLeft + ink.outlineRight) / 2;
-        placed.push_back(
-            {static_cast<int>(std::lround(centre - ink.width / 2.0)), static_cast<int>(std::lround(x)) + ink.left,
-                ink.width, x + ink.outlineLeft, x + ink.outlineRight, blank && !placed.empty()});
+        placed.push_back({i, ink.left, ink.width, static_cast<int>(std::lround(centre - ink.width / 2.0)),
+            static_cast<int>(std::lround(x)) + ink.left, x + ink.outlineLeft, x + ink.outlineRight,
+            blank && !placed.empty()});
         blank = false;
-        index.push_back(i);
-        inkLeft.push_back(ink.left);
     }
-    if (placed.empty())
-        return positions;
+    return placed;
+}
 
-    // The cheapest placement of the whole line: each glyph within kReach of
-    // its target, by the cost of the moves and of the gaps.
-    // Each glyph moves at most kReach from where the layout's rounded
-    // position draws it, and the line's first and last ink stay there, so
-    // the line keeps its place beside whatever is printed next to it.
+// The cheapest first ink column of every glyph, by the cost of the gaps and
+// of each glyph's distance from its target. Each glyph moves at most kReach
+// from where its rounded layout position draws it, and the line's first
+// and last ink stay there, so the line keeps its place beside whatever is
+// printed next to it.
+std::vector<int> cheapestStarts(const std::vector<Placed>& placed)
+{
     const size_t m = placed.size();
     std::vector<std::array<double, kStates>> cost(m);
     std::vector<std::array<int, kStates>> from(m);
@@ -200,15 +195,32 @@ QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin)
             from[g][s] = arg;
         }
     }
+    std::vector<int> starts(m);
     int s = 0;
     for (int q = 1; q < kStates; ++q)
         if (cost[m - 1][q] < cost[m - 1][s])
             s = q;
     for (size_t g = m; g-- > 0;) {
-        const int start = placed[g].unplaced + s - kReach;
-        positions[index[g]].setX(start - inkLeft[g] - origin.x());
+        starts[g] = placed[g].unplaced + s - kReach;
         s = from[g][s];
     }
+    return starts;
+}
+
+} // namespace
+
+QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin)
+{
+    // Blanks stay at their rounded places; they draw nothing.
+    QList<QPointF> positions = run.positions();
+    for (QPointF& p : positions)
+        p = QPointF(std::round(origin.x() + p.x()) - origin.x(), 0);
+    const std::vector<Placed> placed = inkedGlyphs(run, origin);
+    if (placed.empty())
+        return positions;
+    const std::vector<int> starts = cheapestStarts(placed);
+    for (size_t g = 0; g < placed.size(); ++g)
+        positions[placed[g].index].setX(starts[g] - placed[g].inkLeft - origin.x());
     return positions;
 }
 
