@@ -155,7 +155,7 @@ ui::Screen* isoFigureQuestion(Session& s)
     auto* quiz = s.screen<quiz::QuizScreen>(ScreenId::Quiz);
     ui::toQuiz(*s.screen<ui::Screen>(ScreenId::MainMenu), 11);
     settle();
-    while (quiz->questionNumber() < 7 && quiz->quizMode() == 0) {
+    while (quiz->questionNumber() < 7 && quiz->quizMode() == quiz::QuizMode::Asking) {
         click(quiz->firstAnswerOption);
         click(quiz->nextButton);
     }
@@ -173,7 +173,7 @@ ui::Screen* classOverview(Session& s)
     auto* login = static_cast<login::LoginScreen*>(s.openTeacherMenu());
     click(login->classResultsButton);
     choose(login->pickList, 0);
-    if (login->mode() != state::LoginMode::ClassOverview)
+    if (login->mode() != login::LoginMode::ClassOverview)
         std::fprintf(stderr, "bench: the class overview did not open\n");
     return login;
 }

@@ -3,10 +3,15 @@
 //   picgen --out DIR [--tsv FILE]          every picture at 1x, 2x and 3x
 //   picgen --sheet FILE [--scale N] [--only a,b,C]
 //                                          a contact sheet (PNG or BMP by suffix)
+//   picgen --icons DIR --sizes 16,32,...   the desktop entry's icon, the
+//                                          program's own emblem, as
+//                                          DIR/korvanex-SIZE.png per size
 //
 // The output is the same on every run: no time, no randomness, fixed fonts.
 #include "catalogue.h"
 #include "registry.h"
+
+#include "ui/brand_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,8 +51,34 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: picgen --out DIR [--tsv FILE]\n"
-        "       picgen --sheet FILE [--scale 1|2|3] [--only name,group,...] [--tsv FILE]\n");
+        "       picgen --sheet FILE [--scale 1|2|3] [--only name,group,...] [--tsv FILE]\n"
+        "       picgen --icons DIR --sizes 16,32,...\n");
     return 2;
+}
+
+// The icon at each of the comma-separated sizes, drawn by the program's own
+// emblem routine so that the menu shows what the login screen shows.
+int writeIcons(const QString& dir, const QString& sizes)
+{
+    const QStringList list = sizes.split(u',', Qt::SkipEmptyParts);
+    if (list.isEmpty())
+        return usage();
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "picgen: cannot create %s\n", qPrintable(dir));
+        return 1;
+    }
+    for (const QString& text : list) {
+        bool ok = false;
+        const int size = text.toInt(&ok);
+        if (!ok || size < 16 || size > 512)
+            return usage();
+        const QString path = QDir(dir).filePath(QStringLiteral("korvanex-%1.png").arg(size));
+        if (!ui::emblemIcon(size).save(path, "PNG")) {
+            std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -58,6 +89,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--icons")))
+        return writeIcons(argValue(args, QStringLiteral("--icons")), argValue(args, QStringLiteral("--sizes")));
 
     const QString outDir = argValue(args, QStringLiteral("--out"));
     const QString sheet = argValue(args, QStringLiteral("--sheet"));

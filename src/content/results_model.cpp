@@ -45,7 +45,13 @@ QString overviewName(const state::StudentRecord& r)
     return firstAndInfix(r) + u' ' + withoutTrailingBlanks(r.lastName);
 }
 
-QString pupilListRow(const state::StudentRecord& r) { return r.firstName.trimmed() + u' ' + r.lastName.trimmed(); }
+QString pupilListRow(const state::StudentRecord& r)
+{
+    QString row = r.firstName.trimmed();
+    if (const QString infix = r.nameInfix.trimmed(); !infix.isEmpty())
+        row += u' ' + infix;
+    return row + u' ' + r.lastName.trimmed();
+}
 
 QString redoNames(const state::StudentRecord& r)
 {

@@ -17,7 +17,10 @@ QString gridNameLine(const state::StudentRecord& r);
 // In the overview rows: the same, but the last name loses only its trailing
 // blanks.
 QString overviewName(const state::StudentRecord& r);
-// A row of the pupil list: first and last name trimmed, no infix.
+// A row of the pupil lists (the teacher's and the login's): first name,
+// infix and last name, each trimmed, the infix and its blank left out when
+// there is none. The infix must show: "Piet van Dijk" and "Piet Dijk" in one
+// class are two pupils.
 QString pupilListRow(const state::StudentRecord& r);
 // The names of the redo question: a blank infix leaves two blanks.
 QString redoNames(const state::StudentRecord& r);

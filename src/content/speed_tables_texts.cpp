@@ -113,9 +113,9 @@ constexpr Two kTapping[kTableLines] = {
     {},
     {{{u"6-15", 29}, {u"Petroleum Emul", 40}}},
     {{{u"6-12", 29}, {u"Petroleum Emul", 40}}},
-    {{{u"5-15", 29}, {u"Droog Peutro", 40}}},
+    {{{u"5-15", 29}, {u"Droog Petroleum", 40}}},
     {{{u"20-25", 28}, {u"Droog Boorolie", 40}}},
-    {{{u"15-30", 28}, {u"Peutroleum Emul", 40}}},
+    {{{u"15-30", 28}, {u"Petroleum Emul", 40}}},
 };
 
 constexpr ReamerRow kReamer[] = {

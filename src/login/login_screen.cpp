@@ -297,19 +297,19 @@ void LoginScreen::firstSetUp()
 
 void LoginScreen::keyDown(int, int)
 {
-    if (mode_ == state::LoginMode::StartPicture)
+    if (mode_ == LoginMode::StartPicture)
         splashReleased = 1;
 }
 
 void LoginScreen::mouseDown(int, int, double x, double y)
 {
     switch (mode_) {
-    case state::LoginMode::StartPicture:
+    case LoginMode::StartPicture:
         splashReleased = 1;
         break;
-    case state::LoginMode::StudentResults:
-    case state::LoginMode::StudentList:
-    case state::LoginMode::ClassOverview:
+    case LoginMode::StudentResults:
+    case LoginMode::StudentList:
+    case LoginMode::ClassOverview:
         // The results views answer clicks on their grids.
         results_.resultsMouseDown(x, y);
         break;
@@ -321,39 +321,39 @@ void LoginScreen::mouseDown(int, int, double x, double y)
 void LoginScreen::RedrawScreen()
 {
     switch (mode_) {
-    case state::LoginMode::StudentResults:
-    case state::LoginMode::StudentList:
-    case state::LoginMode::ClassOverview:
+    case LoginMode::StudentResults:
+    case LoginMode::StudentList:
+    case LoginMode::ClassOverview:
         results_.redrawResults();
         break;
-    case state::LoginMode::TeacherMenu:
+    case LoginMode::TeacherMenu:
         DrawTeacherTitle();
         break;
-    case state::LoginMode::ClassStudents:
-    case state::LoginMode::EnterStudents:
+    case LoginMode::ClassStudents:
+    case LoginMode::EnterStudents:
         teacher_.DrawClassScreen();
         break;
-    case state::LoginMode::PickClass:
-    case state::LoginMode::PickName:
-    case state::LoginMode::StudentPassword:
-    case state::LoginMode::TeacherCode:
+    case LoginMode::PickClass:
+    case LoginMode::PickName:
+    case LoginMode::StudentPassword:
+    case LoginMode::TeacherCode:
         DrawLoginTitle();
         if (records::classTable().noStudentData != 1) {
             DrawLoginFrames();
             DrawPrompt();
         }
         // The code entry keeps the pupils' buttons out of sight.
-        if (mode_ != state::LoginMode::TeacherCode) {
+        if (mode_ != LoginMode::TeacherCode) {
             helpButton->setVisible(true);
             if (settings_.studentsMayRegister != 0)
                 addClassOrNameButton->setVisible(true);
         }
         break;
-    case state::LoginMode::NewClass:
-    case state::LoginMode::DeleteClass:
-    case state::LoginMode::ManageClass:
-    case state::LoginMode::ResultsPickClass:
-    case state::LoginMode::OverviewPickClass:
+    case LoginMode::NewClass:
+    case LoginMode::DeleteClass:
+    case LoginMode::ManageClass:
+    case LoginMode::ResultsPickClass:
+    case LoginMode::OverviewPickClass:
         DrawTeacherTitle();
         DrawLoginFrames();
         DrawPrompt();
@@ -430,23 +430,23 @@ void LoginScreen::onHelpClicked()
 void LoginScreen::onStopClicked()
 {
     switch (mode_) {
-    case state::LoginMode::PickClass:
+    case LoginMode::PickClass:
         if (onStopQuestion)
             onStopQuestion();
         break;
-    case state::LoginMode::PickName:
-    case state::LoginMode::StudentPassword:
-    case state::LoginMode::TeacherCode:
-    case state::LoginMode::RegisterClass:
-    case state::LoginMode::RegisterName:
+    case LoginMode::PickName:
+    case LoginMode::StudentPassword:
+    case LoginMode::TeacherCode:
+    case LoginMode::RegisterClass:
+    case LoginMode::RegisterName:
         pupil_.onStopClicked();
         break;
-    case state::LoginMode::TeacherMenu:
+    case LoginMode::TeacherMenu:
         teacher_.leaveTeacherModule();
         break;
-    case state::LoginMode::StudentResults:
-    case state::LoginMode::StudentList:
-    case state::LoginMode::ClassOverview:
+    case LoginMode::StudentResults:
+    case LoginMode::StudentList:
+    case LoginMode::ClassOverview:
         results_.leaveResults();
         break;
     default:
@@ -457,15 +457,15 @@ void LoginScreen::onStopClicked()
 void LoginScreen::onTeacherModuleClicked()
 {
     switch (mode_) {
-    case state::LoginMode::PickClass:
-    case state::LoginMode::TeacherCode:
+    case LoginMode::PickClass:
+    case LoginMode::TeacherCode:
         pupil_.onTeacherModuleClicked();
         break;
-    case state::LoginMode::TeacherMenu:
+    case LoginMode::TeacherMenu:
         teacher_.openClassForManaging();
         break;
-    case state::LoginMode::StudentResults:
-    case state::LoginMode::StudentList:
+    case LoginMode::StudentResults:
+    case LoginMode::StudentList:
         results_.stepPupil(-1);
         break;
     default:
@@ -476,11 +476,11 @@ void LoginScreen::onTeacherModuleClicked()
 void LoginScreen::onEntryKeyPress(int& key)
 {
     switch (mode_) {
-    case state::LoginMode::StudentPassword:
-    case state::LoginMode::TeacherCode:
+    case LoginMode::StudentPassword:
+    case LoginMode::TeacherCode:
         pupil_.onEntryKeyPress(key);
         break;
-    case state::LoginMode::NewClass:
+    case LoginMode::NewClass:
         teacher_.onEntryKeyPress(key);
         break;
     default:
@@ -493,7 +493,7 @@ void LoginScreen::onEntryKeyPress(int& key)
 // "KLas WISSEN" in the teacher menu, "Leerlingenlijst" in a pupil's results.
 void LoginScreen::onDeleteClassClicked()
 {
-    if (mode_ == state::LoginMode::TeacherMenu)
+    if (mode_ == LoginMode::TeacherMenu)
         teacher_.onDeleteClassClicked();
     else
         results_.pupilListButton();
@@ -501,7 +501,7 @@ void LoginScreen::onDeleteClassClicked()
 
 void LoginScreen::onPupilResultsClicked()
 {
-    if (mode_ == state::LoginMode::TeacherMenu)
+    if (mode_ == LoginMode::TeacherMenu)
         results_.startPupilResults();
 }
 
@@ -510,11 +510,11 @@ void LoginScreen::onPupilResultsClicked()
 void LoginScreen::onClassResultsClicked()
 {
     switch (mode_) {
-    case state::LoginMode::TeacherMenu:
+    case LoginMode::TeacherMenu:
         results_.startClassResults();
         break;
-    case state::LoginMode::StudentResults:
-    case state::LoginMode::StudentList:
+    case LoginMode::StudentResults:
+    case LoginMode::StudentList:
         results_.stepPupil(+1);
         break;
     default:
@@ -526,9 +526,9 @@ void LoginScreen::onClassResultsClicked()
 // overview.
 void LoginScreen::onChangeCodeClicked()
 {
-    if (mode_ == state::LoginMode::TeacherMenu)
+    if (mode_ == LoginMode::TeacherMenu)
         teacher_.onChangeCodeClicked();
-    else if (mode_ == state::LoginMode::ClassOverview)
+    else if (mode_ == LoginMode::ClassOverview)
         results_.PrintClassResults();
 }
 
@@ -542,7 +542,7 @@ void LoginScreen::fillClassList()
 void LoginScreen::ResetLoginScreen()
 {
     LoadClassTable();
-    setMode(state::LoginMode::PickClass);
+    setMode(LoginMode::PickClass);
     if (records::classTable().noStudentData == 1) {
         message(texts::kNoStudentData.toString(), texts::kNoStudentDataTitle.toString());
         teacherModuleButton->setVisible(true);
@@ -564,22 +564,22 @@ void LoginScreen::HandleListSelection()
     if (pickList->listIndex() == -1)
         return;
     switch (mode_) {
-    case state::LoginMode::PickClass:
+    case LoginMode::PickClass:
         pupil_.pickClass();
         break;
-    case state::LoginMode::PickName:
+    case LoginMode::PickName:
         pupil_.pickName();
         break;
-    case state::LoginMode::DeleteClass:
+    case LoginMode::DeleteClass:
         teacher_.deleteChosenClass();
         break;
-    case state::LoginMode::ManageClass:
+    case LoginMode::ManageClass:
         teacher_.manageChosenClass();
         break;
-    case state::LoginMode::ResultsPickClass:
-    case state::LoginMode::StudentResults:
-    case state::LoginMode::StudentList:
-    case state::LoginMode::OverviewPickClass:
+    case LoginMode::ResultsPickClass:
+    case LoginMode::StudentResults:
+    case LoginMode::StudentList:
+    case LoginMode::OverviewPickClass:
         results_.resultsListChoice();
         break;
     default:

@@ -12,11 +12,11 @@
 // 12 teacher code; 21 register a class; 22 register a name; 5 teacher menu;
 // 1 new class; 8 enter pupils; 2 delete a class; 3 pick a class to manage;
 // 6 a class's pupils; 7, 4, 13, 14, 15 the results views.
+#include "login/login_mode.h"
 #include "login/pupil_login.h"
 #include "login/results_views.h"
 #include "login/teacher_module.h"
 #include "records/settings_file.h"
-#include "state/login_mode.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 
@@ -118,8 +118,8 @@ public:
     // The mode the screen is in. The shell sets it at the start and on the
     // way back to the class list; the three parts set it as the user moves
     // through them.
-    state::LoginMode mode() const { return mode_; }
-    void setMode(state::LoginMode mode) { mode_ = mode; }
+    LoginMode mode() const { return mode_; }
+    void setMode(LoginMode mode) { mode_ = mode; }
 
     // The footer line with the user's name, on the screen and the printout.
     const QString& noticeLine() const { return noticeLine_; }
@@ -171,7 +171,7 @@ private:
     void connectTeacherEvents();
     void firstSetUp();
 
-    state::LoginMode mode_ = state::LoginMode::StartPicture;
+    LoginMode mode_ = LoginMode::StartPicture;
     QString noticeLine_;
     // Nothing read yet: no code, no registration. The teacher module writes
     // a new code; the pupil's part reads the file again for the code check.

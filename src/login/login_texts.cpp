@@ -8,29 +8,29 @@ namespace {
 const QString kCR = QStringLiteral("\r");
 
 struct PromptRow {
-    state::LoginMode mode;
+    LoginMode mode;
     const char* text;
     double x;
 };
 
 // Mode 12's prompt is longer and starts a little further left.
 const PromptRow kPrompts[] = {
-    {state::LoginMode::NewClass, "Naam van de toe te voegen klas.", 1450},
-    {state::LoginMode::DeleteClass, "Selecteer de te wissen klas.", 1450},
-    {state::LoginMode::ManageClass, "Selecteer de te bewerken klas.", 1450},
-    {state::LoginMode::TeacherMenu, "Selecteer de klas.", 1450},
-    {state::LoginMode::ResultsPickClass, "Selecteer de te bekijken klas.", 1450},
-    {state::LoginMode::OverviewPickClass, "Selecteer de te bekijken klas.", 1450},
-    {state::LoginMode::PickClass, "Selecteer je eigen klas.", 1450},
-    {state::LoginMode::PickName, "Selecteer je eigen naam.", 1450},
-    {state::LoginMode::StudentPassword, "Voer je wachtwoord in.", 1450},
-    {state::LoginMode::TeacherCode, "Leraarmodule het wachtwoord is:", 1400},
+    {LoginMode::NewClass, "Naam van de toe te voegen klas.", 1450},
+    {LoginMode::DeleteClass, "Selecteer de te wissen klas.", 1450},
+    {LoginMode::ManageClass, "Selecteer de te bewerken klas.", 1450},
+    {LoginMode::TeacherMenu, "Selecteer de klas.", 1450},
+    {LoginMode::ResultsPickClass, "Selecteer de te bekijken klas.", 1450},
+    {LoginMode::OverviewPickClass, "Selecteer de te bekijken klas.", 1450},
+    {LoginMode::PickClass, "Selecteer je eigen klas.", 1450},
+    {LoginMode::PickName, "Selecteer je eigen naam.", 1450},
+    {LoginMode::StudentPassword, "Voer je wachtwoord in.", 1450},
+    {LoginMode::TeacherCode, "Leraarmodule het wachtwoord is:", 1400},
 };
 
 const QString kHyphens = QString(67, QLatin1Char('-'));
 } // namespace
 
-QString loginPrompt(state::LoginMode loginMode, double* atX)
+QString loginPrompt(LoginMode loginMode, double* atX)
 {
     for (const auto& row : kPrompts) {
         if (row.mode == loginMode) {
@@ -44,24 +44,24 @@ QString loginPrompt(state::LoginMode loginMode, double* atX)
     return QString();
 }
 
-QString loginHelp(state::LoginMode loginMode, bool mayRegister)
+QString loginHelp(LoginMode loginMode, bool mayRegister)
 {
     switch (loginMode) {
-    case state::LoginMode::PickClass:
+    case LoginMode::PickClass:
         return QStringLiteral("Klik in de lijst op je eigen klas.") + kCR + kCR
             + (mayRegister ? QStringLiteral("Staat je klas niet in de lijst, klik dan op 'Klas Toevoegen'.")
                            : QStringLiteral("Staat je klas niet in de lijst, vraag dan je leraar wat je moet doen."));
-    case state::LoginMode::PickName:
+    case LoginMode::PickName:
         return QStringLiteral("Klik in de lijst op je naam.") + kCR + kCR
             + (mayRegister ? QStringLiteral("Staat je naam niet in de lijst, klik dan op 'Naam Toevoegen'.")
                            : QStringLiteral("Staat je naam niet in de lijst, vraag dan je leraar wat je moet doen."));
-    case state::LoginMode::StudentPassword:
+    case LoginMode::StudentPassword:
         return QStringLiteral("Voer je wachtwoord in.") + kCR + kCR;
-    case state::LoginMode::RegisterClass:
+    case LoginMode::RegisterClass:
         return QStringLiteral("Typ de naam van je klas in.") + kCR + QStringLiteral("Druk daarna op Enter.") + kCR + kCR
             + QStringLiteral("Heb je per ongeluk op 'Klas Toevoegen' geklikt,") + kCR
             + QStringLiteral("klik dan op 'STOPPEN'.");
-    case state::LoginMode::RegisterName:
+    case LoginMode::RegisterName:
         return QStringLiteral("Voer je voor- en achternaam in.") + kCR + kCR + QStringLiteral("Druk daarna op Enter.")
             + kCR + kCR + QStringLiteral("Tussenvoegsel is bijvoorbeeld VAN DE") + kCR + kCR
             + QStringLiteral("Je hoef dat niet in te vullen.");
@@ -119,7 +119,7 @@ std::vector<ui::PrintedText> printedTexts()
     std::vector<ui::PrintedText> out;
     for (const auto& row : kPrompts)
         out.push_back({QString(QString::fromUtf8(row.text)), {u"MS Sans Serif", 16, false, kPanelRight - row.x}});
-    using M = state::LoginMode;
+    using M = LoginMode;
     for (M mode : {M::PickClass, M::PickName, M::StudentPassword, M::RegisterClass, M::RegisterName, M::TeacherCode})
         for (bool mayRegister : {false, true})
             out.push_back({QString(loginHelp(mode, mayRegister)), ui::kMessageBox});

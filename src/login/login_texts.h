@@ -1,7 +1,7 @@
 #pragma once
 // The fixed texts of the login screen: prompts, help per mode, the notice
 // shown once per run, the notice line and the about message.
-#include "state/login_mode.h"
+#include "login/login_mode.h"
 
 #include "ui/printed_text.h"
 
@@ -79,10 +79,10 @@ std::vector<ui::PrintedText> printedTexts();
 
 // The prompt printed in the prompt panel for a login mode; "" when the mode
 // has none. `atX` receives the print position's x in twips.
-QString loginPrompt(state::LoginMode loginMode, double* atX = nullptr);
+QString loginPrompt(LoginMode loginMode, double* atX = nullptr);
 
 // The Help button's message for a mode.
-QString loginHelp(state::LoginMode loginMode, bool studentsMayRegister);
+QString loginHelp(LoginMode loginMode, bool studentsMayRegister);
 
 // The notice shown once per run, lines joined by `lineBreak`.
 QString startNotice(const QString& lineBreak);

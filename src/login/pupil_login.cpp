@@ -4,6 +4,7 @@
 
 #include "login/login_screen.h"
 
+#include "content/results_model.h"
 #include "login/login_texts.h"
 #include "platform/cp1252.h"
 #include "platform/fixed_text.h"
@@ -24,12 +25,6 @@ namespace login {
 using namespace records;
 
 namespace {
-
-// "Jan Dijk": first and last name without their blanks, the infix left out.
-QString nameRow(const state::StudentRecord& r)
-{
-    return r.firstName.trimmed() + QLatin1Char(' ') + r.lastName.trimmed();
-}
 
 // The password as it is stored: upper case, at most nine characters, and
 // compared without its trailing blanks.
@@ -58,7 +53,7 @@ void message(const QString& text, const QString& title = {})
 // After a cancelled or failed read: the class list again, nothing changed.
 void PupilLogin::backToClassList()
 {
-    screen_.setMode(state::LoginMode::PickClass);
+    screen_.setMode(LoginMode::PickClass);
     typed_.clear();
     screen_.entryBox->setText(QString());
     screen_.entryBox->setVisible(false);
@@ -76,7 +71,7 @@ void PupilLogin::pickClass()
     chosen_.classNumber = screen_.pickList->listIndex() + 1;
     screen_.teacherModuleButton->setEnabled(false);
     screen_.addClassOrNameButton->setCaption(texts::kAddNameCaption.toString());
-    screen_.setMode(state::LoginMode::PickName);
+    screen_.setMode(LoginMode::PickName);
     screen_.DrawPrompt();
 
     screen_.pickList->clear();
@@ -93,10 +88,10 @@ void PupilLogin::pickClass()
         }
         if (isFreeSlot(r))
             break;
-        screen_.pickList->addItem(nameRow(r));
+        screen_.pickList->addItem(content::pupilListRow(r));
     }
     file.close();
-    ui::NoRepaintScope quiet(screen_);
+    ui::skipNextRepaint(screen_);
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
 }
@@ -104,7 +99,7 @@ void PupilLogin::pickClass()
 void PupilLogin::pickName()
 {
     const int row = screen_.pickList->listIndex();
-    screen_.setMode(state::LoginMode::StudentPassword);
+    screen_.setMode(LoginMode::StudentPassword);
     screen_.pickList->setVisible(false);
 
     state::StudentRecord r;
@@ -131,7 +126,7 @@ void PupilLogin::pickName()
 
 void PupilLogin::onTeacherModuleClicked()
 {
-    if (screen_.mode() == state::LoginMode::TeacherCode) {
+    if (screen_.mode() == LoginMode::TeacherCode) {
         screen_.entryBox->setFocus();
         return;
     }
@@ -143,7 +138,7 @@ void PupilLogin::onTeacherModuleClicked()
     screen_.entryBox->setText(QString());
     screen_.entryBox->setVisible(true);
     screen_.entryBox->setEnabled(true);
-    screen_.setMode(state::LoginMode::TeacherCode);
+    screen_.setMode(LoginMode::TeacherCode);
     screen_.entryBox->setFocus();
     screen_.DrawPrompt();
 }
@@ -153,9 +148,9 @@ void PupilLogin::onTeacherModuleClicked()
 void PupilLogin::onStopClicked()
 {
     switch (screen_.mode()) {
-    case state::LoginMode::PickName:
-    case state::LoginMode::StudentPassword:
-    case state::LoginMode::TeacherCode:
+    case LoginMode::PickName:
+    case LoginMode::StudentPassword:
+    case LoginMode::TeacherCode:
         screen_.pickList->setVisible(false);
         screen_.entryBox->setVisible(false);
         // What was typed so far must not become the start of the next entry.
@@ -164,7 +159,7 @@ void PupilLogin::onStopClicked()
         screen_.teacherModuleButton->setEnabled(true);
         screen_.screenReady = 0;
         break;
-    case state::LoginMode::RegisterClass:
+    case LoginMode::RegisterClass:
         screen_.pickList->setEnabled(true);
         screen_.teacherModuleButton->setEnabled(true);
         screen_.classOrFirstNameLabel->setVisible(false);
@@ -172,10 +167,10 @@ void PupilLogin::onStopClicked()
         screen_.addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
         if (screen_.settings_.studentsMayRegister != 0)
             screen_.addClassOrNameButton->setEnabled(true);
-        screen_.setMode(state::LoginMode::PickClass);
+        screen_.setMode(LoginMode::PickClass);
         screen_.RedrawScreen();
         break;
-    case state::LoginMode::RegisterName:
+    case LoginMode::RegisterName:
         leaveSelfRegistration();
         screen_.ResetLoginScreen();
         screen_.RedrawScreen();
@@ -190,7 +185,7 @@ void PupilLogin::onEntryKeyPress(int& key)
 {
     if (key == 13 && !screen_.entryBox->text().isEmpty()) {
         key = 0;
-        if (screen_.mode() == state::LoginMode::TeacherCode)
+        if (screen_.mode() == LoginMode::TeacherCode)
             submitTeacherCode();
         else
             submitPassword();
@@ -232,7 +227,7 @@ void PupilLogin::submitTeacherCode()
     screen_.entryBox->setVisible(false);
     screen_.entryBox->setText(QString());
     typed_.clear();
-    screen_.setMode(state::LoginMode::PickClass);
+    screen_.setMode(LoginMode::PickClass);
 }
 
 // The pupil may have been renamed, deleted or moved elsewhere since the
@@ -296,7 +291,7 @@ void PupilLogin::logIn()
     screen_.teacherModuleButton->setEnabled(true);
     screen_.entryBox->setVisible(false);
     screen_.entryBox->setText(QString());
-    screen_.setMode(state::LoginMode::PickClass);
+    screen_.setMode(LoginMode::PickClass);
     screen_.screenReady = 0;
     records::PupilSession().logIn(chosen_.classNumber, chosen_.slot, chosen_.record);
     screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
@@ -316,14 +311,14 @@ void PupilLogin::refuseLogin(const QString& text, const QString& title)
 
 void PupilLogin::onAddClassOrNameClicked()
 {
-    if (screen_.mode() == state::LoginMode::PickClass) {
+    if (screen_.mode() == LoginMode::PickClass) {
         if (!roomForAnotherClass(records::classTable().count))
             return;
         startRegistration(texts::kClassNameLabel.toString());
-        screen_.setMode(state::LoginMode::RegisterClass);
+        screen_.setMode(LoginMode::RegisterClass);
         return;
     }
-    if (screen_.mode() != state::LoginMode::PickName)
+    if (screen_.mode() != LoginMode::PickName)
         return;
 
     // Whether the class has room; the slot itself is taken when the name is
@@ -378,7 +373,7 @@ void PupilLogin::showNameBoxes()
     screen_.lastNameLabel->setVisible(true);
     screen_.lastNameBox->setText(QString());
     screen_.lastNameBox->setVisible(true);
-    screen_.setMode(state::LoginMode::RegisterName);
+    screen_.setMode(LoginMode::RegisterName);
 }
 
 void classNameKey(ui::TextBox* box, int& key)
@@ -402,7 +397,7 @@ void PupilLogin::onClassOrFirstNameKeyPress(int& key)
 {
     if (key < 32)
         return;
-    if (screen_.mode() == state::LoginMode::RegisterClass) {
+    if (screen_.mode() == LoginMode::RegisterClass) {
         classNameKey(screen_.classOrFirstNameBox, key);
         return;
     }
@@ -418,7 +413,7 @@ void PupilLogin::onClassOrFirstNameKeyPress(int& key)
 
 void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
 {
-    if (screen_.mode() == state::LoginMode::RegisterClass) {
+    if (screen_.mode() == LoginMode::RegisterClass) {
         if (key != 13)
             return; // the key-press handler keeps the length; it sees only typed characters
         const QString name = screen_.classOrFirstNameBox->text();
@@ -436,7 +431,7 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
                 screen_.classOrFirstNameBox->setVisible(false);
                 screen_.addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
                 screen_.addClassOrNameButton->setEnabled(true);
-                screen_.setMode(state::LoginMode::PickClass);
+                screen_.setMode(LoginMode::PickClass);
                 return;
             }
         }
@@ -450,7 +445,7 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
         showNameBoxes();
         return;
     }
-    if (screen_.mode() == state::LoginMode::RegisterName && key == 13)
+    if (screen_.mode() == LoginMode::RegisterName && key == 13)
         screen_.infixBox->setFocus();
 }
 
@@ -462,7 +457,7 @@ void PupilLogin::onInfixKeyDown(int key, int)
 
 void PupilLogin::onLastNameKeyDown(int key, int)
 {
-    if (key == 13 && screen_.mode() == state::LoginMode::RegisterName)
+    if (key == 13 && screen_.mode() == LoginMode::RegisterName)
         registerPupil();
 }
 
@@ -522,7 +517,7 @@ void PupilLogin::leaveSelfRegistration()
         b->setText(QString());
         b->setVisible(false);
     }
-    screen_.setMode(state::LoginMode::PickClass);
+    screen_.setMode(LoginMode::PickClass);
 }
 
 } // namespace login

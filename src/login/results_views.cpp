@@ -12,10 +12,10 @@
 
 #include "content/results_drawing.h"
 #include "content/results_model.h"
-#include "content/results_reading.h"
 #include "content/results_texts.h"
 #include "login/login_texts.h"
 #include "platform/services.h"
+#include "records/class_results.h"
 #include "records/class_table.h"
 #include "records/lesson_result.h"
 #include "records/record_codec.h"
@@ -27,7 +27,6 @@
 
 namespace login {
 
-using state::LoginMode;
 using state::StudentRecord;
 
 namespace {
@@ -98,7 +97,7 @@ void ResultsViews::resultsListChoice()
 void ResultsViews::showChosenClassGrid()
 {
     const int chosen = screen_.pickList->listIndex() + 1;
-    const std::optional<StudentRecord> first = content::readPupil(chosen, 1);
+    const std::optional<StudentRecord> first = records::readPupil(chosen, 1);
     if (!first)
         return;
     if (records::isFreeSlot(*first)) {
@@ -126,7 +125,7 @@ void ResultsViews::showChosenClassGrid()
 void ResultsViews::showChosenClassOverview()
 {
     const int chosen = screen_.pickList->listIndex() + 1;
-    std::optional<std::vector<StudentRecord>> rows = content::readClassRows(chosen);
+    std::optional<std::vector<StudentRecord>> rows = records::readClassRows(chosen);
     if (!rows)
         return;
     overviewRows_ = std::move(*rows);
@@ -135,7 +134,7 @@ void ResultsViews::showChosenClassOverview()
     shown_.slot = 1;
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
-    ui::NoRepaintScope quiet(screen_);
+    ui::skipNextRepaint(screen_);
     content::ShowClassOverview(screen_.canvas(), shownClassTitle(chosen), overviewRows_);
     screen_.stopButton->setEnabled(true);
     screen_.changeCodeButton->setCaption(content::kPrintCaption.toString());
@@ -149,6 +148,9 @@ void ResultsViews::showPupilHere(int slot, const StudentRecord& r)
 {
     shown_.slot = slot;
     shown_.record = r;
+    // The pupil list, while it stays in view, marks the pupil shown.
+    if (screen_.mode() == LoginMode::StudentList)
+        screen_.pickList->setListIndex(slot - 1);
     content::replaceNameLine(screen_.canvas(), r);
     content::FillStudentGrid(screen_.canvas(), r);
 }
@@ -162,7 +164,7 @@ void ResultsViews::stepPupil(int step)
         message(content::kFirstPupil);
         return;
     }
-    const std::optional<StudentRecord> r = content::readPupil(shown_.classNumber, slot);
+    const std::optional<StudentRecord> r = records::readPupil(shown_.classNumber, slot);
     if (!r)
         return;
     if (records::isFreeSlot(*r)) {
@@ -188,14 +190,16 @@ void ResultsViews::pupilListButton()
 
 void ResultsViews::showPupilList()
 {
-    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(shown_.classNumber);
+    const std::optional<std::vector<StudentRecord>> rows = records::readClassRows(shown_.classNumber);
     if (!rows)
         return;
     screen_.setMode(LoginMode::StudentList);
     screen_.pickList->clear();
     for (const StudentRecord& r : *rows)
         screen_.pickList->addItem(content::pupilListRow(r));
-    ui::NoRepaintScope quiet(screen_);
+    // The pupil shown is the one marked, so Enter keeps him.
+    screen_.pickList->setListIndex(shown_.slot - 1);
+    ui::skipNextRepaint(screen_);
     screen_.pickList->move(kPupilListLeft, kPupilListTop, screen_.pickList->width(), kPupilListHeight);
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
@@ -204,10 +208,10 @@ void ResultsViews::showPupilList()
 void ResultsViews::showChosenPupil()
 {
     const int slot = screen_.pickList->listIndex() + 1;
-    const std::optional<StudentRecord> r = content::readPupil(shown_.classNumber, slot);
+    const std::optional<StudentRecord> r = records::readPupil(shown_.classNumber, slot);
     if (!r)
         return;
-    ui::NoRepaintScope quiet(screen_);
+    ui::skipNextRepaint(screen_);
     screen_.pickList->setVisible(false);
     showPupilHere(slot, *r);
     screen_.setMode(LoginMode::StudentResults);
@@ -274,7 +278,7 @@ void ResultsViews::RedoLesson(double x, double y)
     if (!cell)
         return;
     const int c = shown_.classNumber;
-    const std::optional<StudentRecord> pupil = content::readPupil(c, cell.row);
+    const std::optional<StudentRecord> pupil = records::readPupil(c, cell.row);
     if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
         return;
     // The file is not held while the teacher decides.
@@ -283,17 +287,17 @@ void ResultsViews::RedoLesson(double x, double y)
         content::kRedoTitle.toString());
     if (answer != platform::MsgBox::Yes)
         return;
-    switch (content::clearLesson(c, cell.row, *pupil, cell.lesson)) {
-    case content::RedoWrite::Cleared:
+    switch (records::clearLesson(c, cell.row, *pupil, cell.lesson)) {
+    case records::RedoWrite::Cleared:
         break;
-    case content::RedoWrite::Changed:
+    case records::RedoWrite::Changed:
         message(state::kChangedMeanwhile);
         break;
-    case content::RedoWrite::Cancelled:
-    case content::RedoWrite::Failed:
+    case records::RedoWrite::Cancelled:
+    case records::RedoWrite::Failed:
         return;
     }
-    if (std::optional<std::vector<StudentRecord>> rows = content::readClassRows(c))
+    if (std::optional<std::vector<StudentRecord>> rows = records::readClassRows(c))
         overviewRows_ = std::move(*rows);
     screen_.canvas().cls();
     content::ShowClassOverview(screen_.canvas(), shownClassTitle(c), overviewRows_);
@@ -305,7 +309,7 @@ void ResultsViews::PrintClassResults()
 {
     const int pointer = screen_.mousePointer();
     screen_.setMousePointer(ui::Screen::PointerHourglass);
-    const std::optional<std::vector<StudentRecord>> rows = content::readClassRows(shown_.classNumber);
+    const std::optional<std::vector<StudentRecord>> rows = records::readClassRows(shown_.classNumber);
     if (!rows) {
         screen_.setMousePointer(pointer);
         return;

@@ -72,7 +72,7 @@ void TeacherModule::enter()
              screen_.classResultsButton})
         b->setEnabled(records::classTable().noStudentData != 1);
     screen_.canvas().cls();
-    screen_.setMode(state::LoginMode::TeacherMenu);
+    screen_.setMode(LoginMode::TeacherMenu);
     screen_.RedrawScreen();
 }
 
@@ -116,7 +116,7 @@ void TeacherModule::DrawClassScreen()
     c.setForeColor(colour(Palette::black));
     c.setCurrentX(1200);
     c.setCurrentY(1570);
-    if (screen_.mode() == state::LoginMode::ClassStudents) {
+    if (screen_.mode() == LoginMode::ClassStudents) {
         c.print(texts::kOverviewOfClass.toString() + shownClassName(shown_.classNumber));
     } else {
         c.print(texts::kEnteringClass.toString() + enteredClassHead().mid(1));
@@ -139,7 +139,7 @@ void TeacherModule::onAddClassClicked()
 {
     if (!roomForAnotherClass(records::classTable().count))
         return;
-    screen_.setMode(state::LoginMode::NewClass);
+    screen_.setMode(LoginMode::NewClass);
     screen_.entryBox->setText(QString());
     screen_.entryBox->setVisible(true);
     screen_.entryBox->setEnabled(true);
@@ -174,7 +174,7 @@ void TeacherModule::newClassEntered()
             return;
         }
     }
-    screen_.setMode(state::LoginMode::EnterStudents);
+    screen_.setMode(LoginMode::EnterStudents);
     screen_.entryBox->setVisible(false);
     shown_.record = freeSlotRecord();
     shown_.record.setClassName(head);
@@ -197,7 +197,7 @@ void TeacherModule::newClassEntered()
 
 void TeacherModule::onAddPupilClicked()
 {
-    if (screen_.mode() == state::LoginMode::EnterStudents) {
+    if (screen_.mode() == LoginMode::EnterStudents) {
         if (screen_.pupilFirstNameBox->text().trimmed().isEmpty()
             || screen_.pupilLastNameBox->text().trimmed().isEmpty()) {
             message(texts::kNameStillNeeded.toString());
@@ -229,13 +229,13 @@ void TeacherModule::onAddPupilClicked()
         screen_.pupilFirstNameBox->setFocus();
         return;
     }
-    if (screen_.mode() == state::LoginMode::ClassStudents)
+    if (screen_.mode() == LoginMode::ClassStudents)
         addPupilHere();
 }
 
 void TeacherModule::onLeaveClassClicked()
 {
-    if (screen_.mode() == state::LoginMode::EnterStudents) {
+    if (screen_.mode() == LoginMode::EnterStudents) {
         if (shown_.slot == 1) {
             // No pupil stored: the class was never written and is dropped.
             provisionalClass_.clear();
@@ -243,7 +243,7 @@ void TeacherModule::onLeaveClassClicked()
         }
         // A stored class already has free slots up to its last one.
         screen_.canvas().cls();
-    } else if (screen_.mode() == state::LoginMode::ClassStudents) {
+    } else if (screen_.mode() == LoginMode::ClassStudents) {
         editMode_ = 0;
     } else {
         return;
@@ -269,14 +269,14 @@ void TeacherModule::endClassScreen()
             b->setEnabled(true);
     }
     screen_.canvas().line(530, 1200, 7700, 5100, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
-    screen_.setMode(state::LoginMode::TeacherMenu);
+    screen_.setMode(LoginMode::TeacherMenu);
 }
 
 // --- deleting a class ---
 
 void TeacherModule::onDeleteClassClicked()
 {
-    screen_.setMode(state::LoginMode::DeleteClass);
+    screen_.setMode(LoginMode::DeleteClass);
     setTeacherMenuEnabled(false);
     screen_.fillClassList();
     screen_.pickList->setVisible(true);
@@ -304,7 +304,7 @@ void TeacherModule::deleteChosenClass()
     screen_.addClassButton->setEnabled(true);
     screen_.stopButton->setEnabled(true);
     screen_.mergeButton->setEnabled(true);
-    screen_.setMode(state::LoginMode::TeacherMenu);
+    screen_.setMode(LoginMode::TeacherMenu);
 }
 
 void TeacherModule::DeleteClass()
@@ -327,7 +327,7 @@ void TeacherModule::openClassForManaging()
 {
     screen_.DrawLoginFrames();
     screen_.DrawPrompt();
-    screen_.setMode(state::LoginMode::ManageClass);
+    screen_.setMode(LoginMode::ManageClass);
     setTeacherMenuEnabled(false);
     screen_.fillClassList();
     screen_.pickList->setVisible(true);
@@ -346,7 +346,7 @@ void TeacherModule::manageChosenClass()
     shown_.classNumber = c;
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
-    screen_.setMode(state::LoginMode::ClassStudents);
+    screen_.setMode(LoginMode::ClassStudents);
     editMode_ = 1;
     shown_.slot = 1;
     setSlotLabel(1);
@@ -367,7 +367,7 @@ bool TeacherModule::readSlot(int slot, StudentRecord* into)
 
 void TeacherModule::onNextPupilClicked()
 {
-    if (screen_.mode() != state::LoginMode::ClassStudents)
+    if (screen_.mode() != LoginMode::ClassStudents)
         return;
     if (shown_.slot >= 30) {
         message(texts::kMostPupils.toString());
@@ -388,7 +388,7 @@ void TeacherModule::onNextPupilClicked()
 
 void TeacherModule::onPreviousPupilClicked()
 {
-    if (screen_.mode() != state::LoginMode::ClassStudents)
+    if (screen_.mode() != LoginMode::ClassStudents)
         return;
     if (shown_.slot <= 1) {
         message(content::kFirstPupil.toString());
@@ -418,7 +418,7 @@ void TeacherModule::onNameBoxKeyPress(ui::TextBox* box, int& key)
         return;
     }
     key = 0;
-    if (screen_.mode() == state::LoginMode::ClassStudents && editMode_ == 1) {
+    if (screen_.mode() == LoginMode::ClassStudents && editMode_ == 1) {
         renamePupil();
         return;
     }
@@ -430,20 +430,20 @@ void TeacherModule::onNameBoxKeyPress(ui::TextBox* box, int& key)
         screen_.addPupilButton->setFocus();
 }
 
+// A rename takes the names a new pupil would need; names that would not do
+// are refused before the question, and nothing is written.
 void TeacherModule::renamePupil()
 {
+    if (isFreeSlot(shown_.record))
+        return; // a free slot has no pupil to rename
+    if (!typedNamesAcceptable())
+        return;
     if (platform::dialogs().msgBox(texts::kRenameQuestion.toString(),
             platform::MsgBox::OkCancel | platform::MsgBox::Question, texts::kRenameTitle.toString())
         != platform::MsgBox::Ok) {
         showPupil();
         return;
     }
-    if (screen_.pupilFirstNameBox->text().contains(QLatin1Char('*'))) {
-        message(texts::kNoStarInFirstName.toString());
-        return;
-    }
-    if (isFreeSlot(shown_.record))
-        return; // a free slot has no pupil to rename
     changeShownPupil([this](StudentRecord& r) {
         r.setFirstName(screen_.pupilFirstNameBox->text());
         r.setLastName(screen_.pupilLastNameBox->text());
@@ -473,7 +473,7 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
 
 void TeacherModule::onDeletePupilClicked()
 {
-    if (screen_.mode() != state::LoginMode::ClassStudents || isFreeSlot(shown_.record))
+    if (screen_.mode() != LoginMode::ClassStudents || isFreeSlot(shown_.record))
         return;
     if (platform::dialogs().msgBox(texts::kDeletePupilQuestion.toString(),
             platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kDeletePupilTitle.toString())
@@ -514,7 +514,7 @@ void TeacherModule::addPupilHere()
     }
     if (firstClick)
         startNewPupil(slot, r);
-    else if (newPupilNamesComplete())
+    else if (typedNamesAcceptable())
         storeNewPupil();
 }
 
@@ -555,7 +555,10 @@ void TeacherModule::startNewPupil(int slot, const StudentRecord& r)
     editMode_ = 2;
 }
 
-bool TeacherModule::newPupilNamesComplete()
+// The names in the boxes, for a new pupil or a rename: a first and a last
+// name that are more than blanks (a pupil without them is an empty row in
+// every list), and no "*" in the first name (it would mark a free slot).
+bool TeacherModule::typedNamesAcceptable()
 {
     if (screen_.pupilFirstNameBox->text().trimmed().isEmpty() || screen_.pupilLastNameBox->text().trimmed().isEmpty()) {
         message(texts::kBothNamesNeeded.toString());
@@ -601,7 +604,7 @@ void TeacherModule::backToBrowsing()
 
 void TeacherModule::onShowCodeClicked()
 {
-    if (screen_.mode() != state::LoginMode::ClassStudents)
+    if (screen_.mode() != LoginMode::ClassStudents)
         return;
     const QString& password = shown_.record.password;
     const int mark = password.indexOf(QLatin1Char('#'));
@@ -655,7 +658,7 @@ void TeacherModule::onChangeCodeClicked()
 
 void TeacherModule::onMergeClicked()
 {
-    if (screen_.mode() != state::LoginMode::TeacherMenu)
+    if (screen_.mode() != LoginMode::TeacherMenu)
         return;
     MergeSeams seams;
     seams.chooseFolder = [this] { return platform::chooseMergeFolder(&screen_); };
@@ -688,7 +691,7 @@ void TeacherModule::leaveTeacherModule()
     if (screen_.settings_.studentsMayRegister != 0)
         screen_.addClassOrNameButton->setVisible(true);
     screen_.canvas().cls();
-    screen_.setMode(state::LoginMode::PickClass);
+    screen_.setMode(LoginMode::PickClass);
     screen_.RedrawScreen();
 }
 

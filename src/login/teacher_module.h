@@ -63,7 +63,7 @@ private:
     bool findFirstFreeSlot(int* slot, state::StudentRecord* r);
     void setBrowsingEnabled(bool enabled);
     void startNewPupil(int slot, const state::StudentRecord& r);
-    bool newPupilNamesComplete();
+    bool typedNamesAcceptable();
     void storeNewPupil();
     void backToBrowsing();
     bool readSlot(int slot, state::StudentRecord* into);

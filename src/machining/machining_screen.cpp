@@ -327,7 +327,7 @@ void MachiningScreen::runMilling()
         RunMillingAnimation(parts);
         // The closing picture is put up over the finished run without
         // drawing the page again.
-        ui::NoRepaintScope quiet(*this);
+        ui::skipNextRepaint(*this);
         movingPicture->setVisible(false);
         toolPicture->setVisible(false);
         toolPicture->setTop(300);

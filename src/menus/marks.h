@@ -11,8 +11,11 @@
 
 namespace menus {
 
-// True when the quiz of `topic` (1 to 11) has been taken: the character at
-// position 12 of its result field is one of the digits 1 to 9.
+// True when the quiz of `topic` (1 to 11) has been taken: its result field
+// is exactly one the quiz writes (ten answer letters A, B or C, capital
+// where right, a blank, the number of right answers, at least 1, and blanks
+// to 15 characters). A damaged or foreign field counts as not done, so the
+// pupil may take the quiz again.
 bool IsLessonDone(const state::StudentRecord& record, int topic);
 // The same test on the logged-in pupil's record.
 bool IsLessonDone(int topic);

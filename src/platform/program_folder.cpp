@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -21,10 +24,16 @@ void ProgramFolder::setForTesting(const QString& dir) { g_override = dir; }
 
 QString ProgramFolder::pictureFolder() { return QDir(path()).filePath(QStringLiteral("Afbeeldingen")); }
 
+bool ProgramFolder::isBuildFolder()
+{
+    return QFileInfo(QDir(path()).filePath(QStringLiteral("CMakeCache.txt"))).isFile();
+}
+
 QString ProgramFolder::userDataFolder()
 {
-    const QString home = g_override.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                              : QDir(g_override).filePath(QStringLiteral("home/.local/share"));
+    const QString home = g_override.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        : QDir(g_override).filePath(QStringLiteral("home/%1/.local/share").arg(::geteuid()));
     return QDir(home).filePath(QStringLiteral("korvanex/Data"));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/record_file.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -153,41 +155,42 @@ FileStatus RecordFile::keepIfRegular(int fd)
     return FileStatus::Ok;
 }
 
-FileStatus RecordFile::open(const QString& path)
-{
-    if (fd_ >= 0)
-        close();
-    const QByteArray name = path.toLocal8Bit();
-    int fd;
-    do {
-        // A link is never followed (a dangling one would create its target
-        // elsewhere), and a pipe must not hold the open up.
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return fail("open", errno);
-    if (const FileStatus s = keepIfRegular(fd); s != FileStatus::Ok)
-        return s;
-    holdsWholeFile_ = false;
-    error_.clear();
-    return FileStatus::Ok;
-}
+FileStatus RecordFile::open(const QString& path) { return openAs(path, Access::ReadWrite); }
 
-FileStatus RecordFile::openReadOnly(const QString& path)
+FileStatus RecordFile::openReadOnly(const QString& path) { return openAs(path, Access::ReadOnly); }
+
+FileStatus RecordFile::openAs(const QString& path, Access access)
 {
     if (fd_ >= 0)
         close();
     const QByteArray name = path.toLocal8Bit();
-    int fd;
-    do {
-        // Non-blocking only so that a pipe does not hold the open up; a
-        // regular file reads the same either way.
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const bool writing = access == Access::ReadWrite;
+    // Non-blocking only so that a pipe does not hold the open up; a regular
+    // file reads the same either way. A file to write through is never
+    // reached by a link (a dangling one would create its target elsewhere).
+    const int flags = (writing ? O_RDWR | O_NOFOLLOW : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+    int fd = -1;
+    bool created = false;
+    for (;;) {
+        fd = ::open(name.constData(), flags);
+        if (fd >= 0 || (errno != ENOENT && errno != EINTR))
+            break;
+        if (errno == EINTR)
+            continue;
+        if (!writing)
+            break; // a file that belongs to someone else is never made
+        // Missing: made here, unless another copy makes it first.
+        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
+        created = fd >= 0;
+        if (fd >= 0 || (errno != EEXIST && errno != EINTR))
+            break;
+    }
     if (fd < 0)
         return fail("open", errno);
     if (const FileStatus s = keepIfRegular(fd); s != FileStatus::Ok)
         return s;
+    if (created)
+        shareLikeFolder(fd_, QFileInfo(path).absolutePath());
     holdsWholeFile_ = false;
     error_.clear();
     return FileStatus::Ok;
@@ -200,6 +203,8 @@ FileIdentity RecordFile::identity() const
         return {};
     return {st.st_dev, st.st_ino, true};
 }
+
+FileShare RecordFile::share() const { return fd_ < 0 ? FileShare {} : shareOf(fd_); }
 
 FileIdentity fileIdentity(const QString& path)
 {
@@ -223,7 +228,7 @@ FileStatus RecordFile::close()
     return FileStatus::Ok;
 }
 
-FileStatus RecordFile::read(int n, QByteArray* bytes, bool* beyondEnd)
+FileStatus RecordFile::read(int n, QByteArray* bytes, bool* whole)
 {
     if (!validRecord(n))
         return FileStatus::Failed;
@@ -232,8 +237,8 @@ FileStatus RecordFile::read(int n, QByteArray* bytes, bool* beyondEnd)
     if (got < 0)
         return fail("read", errno);
     *bytes = buf;
-    if (beyondEnd)
-        *beyondEnd = got == 0;
+    if (whole)
+        *whole = got == kRecordBytes;
     return FileStatus::Ok;
 }
 

@@ -4,6 +4,8 @@
 // Copies keep out of each other's way with open-file-description locks:
 // a lock belongs to this open of the file, so two opens in one process
 // exclude each other just as two processes do.
+#include "platform/file_sharing.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -84,7 +86,9 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
 
     // Read-write; creates a missing file, never truncates an existing one.
-    // Refuses a link (never followed) and anything but a regular file.
+    // Refuses a link (never followed) and anything but a regular file. A file
+    // it creates is as writable as its folder (shareLikeFolder), so that
+    // every account that may write the folder may write the file.
     FileStatus open(const QString& path);
     // Read-only, for a file that belongs to someone else: never creates,
     // never writes, and refuses anything but a regular file (a folder, a
@@ -96,8 +100,8 @@ public:
 
     // Record n into exactly 225 bytes. The part of a record beyond the end of
     // the file reads as NUL bytes, so a record past the end is empty;
-    // *beyondEnd, when given, tells whether none of it is in the file.
-    FileStatus read(int n, QByteArray* bytes, bool* beyondEnd = nullptr);
+    // *whole, when given, tells whether all 225 bytes are in the file.
+    FileStatus read(int n, QByteArray* bytes, bool* whole = nullptr);
     // One positioned write of the 225 bytes, flushed to the disk before it
     // returns, so another copy never sees half a record. When the write comes
     // short or the flush fails, the record's old bytes are put back (and a
@@ -122,6 +126,8 @@ public:
 
     // The device and inode of the open file, whatever name it was opened by.
     FileIdentity identity() const;
+    // Who may use the open file: its read and write bits and its group.
+    FileShare share() const;
 
     // What went wrong last, for a developer; the user sees the caller's text.
     QString lastError() const { return error_; }
@@ -135,6 +141,8 @@ public:
     static void setFlushesForTesting(bool wait);
 
 private:
+    enum class Access { ReadWrite, ReadOnly };
+    FileStatus openAs(const QString& path, Access access);
     FileStatus lockRange(off_t start, off_t length, LockKind kind);
     FileStatus unlockRange(off_t start, off_t length);
     FileStatus fail(const char* what, int err);

@@ -170,7 +170,7 @@ FileStatus RecordJournal::begin(RecordFile& file, const std::vector<RecordRange>
             return failFrom(file);
         saved_.records.emplace_back(n, bytes);
     }
-    const int err = create(encode(saved_));
+    const int err = create(encode(saved_), file.share());
     if (err == EEXIST)
         return fail("create journal", err); // not ours to remove
     if (err != 0 || !syncFolder()) {
@@ -186,8 +186,11 @@ FileStatus RecordJournal::begin(RecordFile& file, const std::vector<RecordRange>
     return FileStatus::Ok;
 }
 
-// The journal's bytes in a new file, flushed: 0 or the error.
-int RecordJournal::create(const QByteArray& journal)
+// The journal's bytes in a new file with the student file's bits and group,
+// flushed: 0 or the error. Whichever copy opens the file next, as whichever
+// account, must be able to read a journal left behind, or no copy could use
+// the file until an administrator stepped in.
+int RecordJournal::create(const QByteArray& journal, const FileShare& share)
 {
     if (const int err = disk_steps::take())
         return err;
@@ -196,6 +199,7 @@ int RecordJournal::create(const QByteArray& journal)
         path_.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0)
         return errno;
+    applyShare(fd, share);
     const qsizetype want = disk_steps::faults().shortWrite ? journal.size() / 2 : journal.size();
     qsizetype done = 0;
     int err = 0;

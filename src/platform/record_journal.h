@@ -17,7 +17,9 @@
 // the disk whole), so it is only removed.
 //
 // The journal is a regular file, created and opened without following a
-// link; anything else under its name is refused.
+// link; anything else under its name is refused. It gets the file's read and
+// write bits and group, so every account that may use the file may play it
+// back.
 #include "platform/record_file.h"
 
 #include <QByteArray>
@@ -81,7 +83,7 @@ private:
     };
     static QByteArray encode(const Saved& saved);
     static bool decode(const QByteArray& bytes, Saved* saved);
-    int create(const QByteArray& journal);
+    int create(const QByteArray& journal, const FileShare& share);
     FileStatus playBack(RecordFile& file, const Saved& saved);
     FileStatus remove();
     FileStatus readJournal(QByteArray* bytes);

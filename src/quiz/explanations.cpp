@@ -154,7 +154,7 @@ void showPicture(ui::Screen& screen, PictureSlot& picture, const content::Explan
     picture.place(shown.left, kPictureTop);
     if (shown.width > 0)
         picture.setWidth(shown.width);
-    ui::NoRepaintScope quiet(screen);
+    ui::skipNextRepaint(screen);
     picture.show();
 }
 
@@ -197,7 +197,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 
     // The picture of the previous question goes before anything is drawn.
     if (picture.visible() && newQuestion) {
-        ui::NoRepaintScope quiet(screen);
+        ui::skipNextRepaint(screen);
         picture.hide();
     }
     if (reprinted) {

@@ -90,8 +90,8 @@ constexpr PictureRow kFitsPictures[] = {
 };
 
 enum class PageKind {
-    // Wipes only for a new question; at question 11 prints the heading and
-    // the (empty) lines before it hands over.
+    // Wipes only for a new question; at question 11, just past the tenth
+    // answer, prints the heading and the (empty) lines.
     Plain,
     // The pages with figure questions: wipe on every drawing of a plain
     // question and print nothing at question 11.
@@ -140,7 +140,7 @@ void printQuestion(QuizScreen& f, const PageLayout& page)
     c.setCurrentX(300);
     c.setCurrentY(200);
     c.print(questionHeading(f.questionNumber()));
-    if (page.reviewHeading && f.quizMode() == 1) {
+    if (page.reviewHeading && f.quizMode() == QuizMode::Reviewing) {
         c.setForeColor(colour(Palette::black));
         c.setFontSize(12);
         c.setCurrentX(4000);
@@ -166,9 +166,8 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     if (row.file.isEmpty()) {
         // Only a change of visibility brings a repaint to skip; a skip left
         // standing would swallow a later repaint that is needed.
-        if ((row.steps & SkipRepaint) && box->visible()) {
-            ui::NoRepaintScope quiet(f);
-        }
+        if ((row.steps & SkipRepaint) && box->visible())
+            ui::skipNextRepaint(f);
         box->setVisible(false);
         return;
     }
@@ -188,9 +187,8 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     box->loadPicture(row.file.toString());
     if (row.left != kStays)
         box->move(row.left, row.top, box->width(), box->height());
-    if (row.steps & SkipRepaint) {
-        ui::NoRepaintScope quiet(f);
-    }
+    if (row.steps & SkipRepaint)
+        ui::skipNextRepaint(f);
     box->setVisible(true);
 }
 
@@ -199,7 +197,7 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
     const PageLayout& page = kPages[topic];
     auto& c = f.canvas();
     const int number = f.questionNumber();
-    const bool asking = f.quizMode() == 0;
+    const bool asking = f.quizMode() == QuizMode::Asking;
     const bool newQuestion = f.drawnQuestion() != number;
 
     c.setDrawWidth(1);
@@ -224,13 +222,8 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
         for (const PictureRow& row : page.pictures)
             if (row.question == number)
                 applyPictureRow(f, row);
-        if (number == content::kQuestionsPerQuiz + 1) {
-            // Past the tenth answer: the page machine grades in this call.
-            f.setQuizMode(1);
-            f.setQuestionNumber(0);
-        }
     }
-    f.setDrawnQuestion(f.questionNumber());
+    f.setDrawnQuestion(number);
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 // differs from drawnQuestion, the question from the topic's bank and a new
 // order of its answers, and the heading band and question area wiped; the
 // heading "Vraag" with the number, the review heading where the topic has
-// one, the question lines; while asking, the picture row of the question; at
-// question 11 (one past the tenth) the hand-over to the grading; and
-// drawnQuestion set last.
+// one, the question lines; while asking, the picture row of the question;
+// and drawnQuestion set last. A page draws; the quiz screen's handlers move
+// the quiz on, also past the tenth answer into the grading.
 #include <functional>
 
 namespace quiz {

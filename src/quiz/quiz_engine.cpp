@@ -1,7 +1,5 @@
 #include "quiz/quiz_engine.h"
 
-#include "records/lesson_result.h"
-
 #include <cmath>
 
 namespace quiz {
@@ -47,9 +45,7 @@ std::optional<Grade> gradeAnswers(QStringView given, const std::array<int, 12>& 
         g.bankLetters += bank;
         field += bank == key[i - 1] ? bank : bank.toLower();
     }
-    const records::LessonResult result = records::LessonResult::fromAnswers(field);
-    g.lessonResult = result.field();
-    g.score = result.grade();
+    g.result = records::LessonResult::fromAnswers(field);
     return g;
 }
 
@@ -62,9 +58,9 @@ int nextWrongQuestion(int from, QStringView given, QStringView key)
     return n <= 10 ? n : 11;
 }
 
-QuizFrame frameFor(int topic, int question, int mode)
+QuizFrame frameFor(int topic, int question, QuizMode mode)
 {
-    const bool asked = mode == 0;
+    const bool asked = mode == QuizMode::Asking;
     switch (topic) {
     case 1:
     case 4:

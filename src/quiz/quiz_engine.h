@@ -3,6 +3,8 @@
 // question's answers can stand, grading the given answers against the key,
 // the walk through the wrong answers in the review, and the frame each page
 // gets.
+#include "records/lesson_result.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -13,6 +15,14 @@
 namespace quiz {
 
 inline constexpr int kOrderCount = 6;
+
+// Where a quiz stands between two handlers. Only the quiz screen's handlers
+// move it on; the pages read it to know what to draw.
+enum class QuizMode {
+    Asking, // the questions are asked, up to the tenth answer
+    Grading, // the tenth answer is in: the grade is stored and shown; a repaint draws nothing
+    Reviewing, // the wrongly answered questions are shown again, one per step
+};
 
 // The bank letter ('A', 'B' or 'C') that option 1 to 3 shows in order 1 to 6;
 // a null character for an order or option out of range.
@@ -28,8 +38,9 @@ int orderFor(double r);
 
 struct Grade {
     QString bankLetters; // the ten answers as the bank's letters, capitals
-    int score = 0; // right answers, at least 1
-    QString lessonResult; // ten letters (capital right, lower case wrong), a blank, the score, blanks to 15
+    // What is stored for the topic; its grade is the number of right
+    // answers, at least 1.
+    records::LessonResult result;
 };
 
 // Grades a quiz: the ten letters given (by option) with the order each
@@ -45,8 +56,8 @@ int nextWrongQuestion(int from, QStringView given, QStringView key);
 
 enum class QuizFrame { None, Standard, Table, Diagram };
 
-// The frame of a page: topic 1 to 11, question, quiz mode (0 while asking).
-// The table and diagram questions get their own frame only while asked.
-QuizFrame frameFor(int topic, int question, int mode);
+// The frame of a page: topic 1 to 11, question, quiz mode. The table and
+// diagram questions get their own frame only while asked.
+QuizFrame frameFor(int topic, int question, QuizMode mode);
 
 } // namespace quiz

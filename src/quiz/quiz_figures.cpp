@@ -178,7 +178,7 @@ enum class TableTopic { Speed, Iso };
 // to the right, and the repaint that the move causes draws the table.
 void tableQuestion(QuizScreen& f, TableTopic topic)
 {
-    if (f.quizMode() != 0)
+    if (f.quizMode() != QuizMode::Asking)
         return; // the explanation prints the question in the review
     auto& c = f.canvas();
     blankPanel(c, 5160);
@@ -221,7 +221,7 @@ void tableQuestion(QuizScreen& f, TableTopic topic)
 
 void vdnQuestion(QuizScreen& f)
 {
-    if (f.quizMode() != 0)
+    if (f.quizMode() != QuizMode::Asking)
         return;
     auto& c = f.canvas();
     blankPanel(c, 6430);
@@ -275,15 +275,14 @@ void vdnBeside(QuizScreen& f)
         return;
     }
     if (number == 3) {
-        if (!f.sketchBox->visible()) {
-            ui::NoRepaintScope quiet(f);
-        }
+        if (!f.sketchBox->visible())
+            ui::skipNextRepaint(f);
         QuizWorkpieceSketch(f);
         f.sketchBox->setVisible(true);
         return;
     }
     if (f.sketchBox->visible()) {
-        ui::NoRepaintScope quiet(f);
+        ui::skipNextRepaint(f);
         f.sketchBox->setVisible(false);
     }
 }

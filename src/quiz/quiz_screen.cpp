@@ -124,7 +124,7 @@ void QuizScreen::clearForQuiz(bool keepBars)
     givenAnswers_.clear();
     progress_.answerOrders.fill(0);
     drawnQuestion_ = -1;
-    quizMode_ = 0;
+    progress_.mode = QuizMode::Asking;
 }
 
 void QuizScreen::setUpSpeedTableBars()
@@ -248,22 +248,32 @@ void QuizScreen::DrawInitialHighlight()
 // The topic and the question number stay where the grading reads them.
 int QuizScreen::quizTopic() const { return progress_.quizTopic; }
 int QuizScreen::questionNumber() const { return progress_.questionNumber; }
-void QuizScreen::setQuestionNumber(int number) { progress_.questionNumber = number; }
 
 // --- paint and buttons ---
 
+// A repaint draws the page in force again and decides nothing. While the
+// grading runs (the result being stored, the grade message open) the screen
+// only shows what it has.
 void QuizScreen::paint()
 {
-    // While the grade message is open the screen only shows what it has.
-    if (gradeMessageOpen_)
-        return;
-    DrawQuizFrame(true);
-    ShowQuizPage();
+    switch (progress_.mode) {
+    case QuizMode::Asking:
+        DrawQuizFrame(true);
+        drawQuestionPage();
+        break;
+    case QuizMode::Reviewing:
+        DrawQuizFrame(true);
+        drawReviewPage();
+        break;
+    case QuizMode::Grading:
+        break;
+    }
 }
 
 void QuizScreen::onNextClicked()
 {
-    if (quizMode_ == 0) {
+    switch (progress_.mode) {
+    case QuizMode::Asking:
         if (!firstAnswerOption->value() && !secondAnswerOption->value() && !thirdAnswerOption->value()) {
             platform::dialogs().msgBox(
                 noAnswerMessage(state::kLineBreak), MsgBox::Exclamation, texts::kNoAnswerTitle.toString());
@@ -273,11 +283,19 @@ void QuizScreen::onNextClicked()
         ++progress_.questionNumber;
         for (ui::OptionButton* o : {firstAnswerOption, secondAnswerOption, thirdAnswerOption})
             o->setValue(false);
-        ShowQuizPage();
-        return;
+        // Past the tenth the page still draws once (the heading of the
+        // question past the last, the Vdn figure put away) before the grade.
+        drawQuestionPage();
+        if (progress_.questionNumber > content::kQuestionsPerQuiz)
+            finishQuestions();
+        break;
+    case QuizMode::Reviewing:
+        ++progress_.questionNumber;
+        showNextWrongAnswer();
+        break;
+    case QuizMode::Grading:
+        break;
     }
-    ++progress_.questionNumber;
-    ShowQuizPage();
 }
 
 void QuizScreen::onHelpClicked()
@@ -290,7 +308,7 @@ void QuizScreen::onHelpClicked()
 
 void QuizScreen::onAnswerClicked()
 {
-    if (quizMode_ != 1)
+    if (progress_.mode != QuizMode::Reviewing)
         return; // the click only chose the option
     platform::dialogs().msgBox(reviewNotice(state::kLineBreak), MsgBox::OkOnly);
 }
@@ -307,48 +325,58 @@ void QuizScreen::RecordAnswer()
 
 // --- the mode machine ---
 
-void QuizScreen::ShowQuizPage()
+// The tenth answer is in: grade, store once, then the review of the wrong
+// answers; a quiz whose result was not stored ends without a review.
+void QuizScreen::finishQuestions()
 {
-    auto procedures = [&]() -> const TopicProcedures* {
-        return progress_.quizTopic >= 1 && progress_.quizTopic <= content::kQuizTopicCount
-            ? &topics_[progress_.quizTopic]
-            : nullptr;
-    };
-    // Three tests, each of the mode as it is now: one call can pass from the
-    // questions into the review and from the review to the end.
-    if (quizMode_ == 0) {
-        if (const auto* p = procedures(); p && p->questionPage)
+    progress_.mode = QuizMode::Grading;
+    if (!GradeQuiz()) {
+        endQuiz();
+        return;
+    }
+    progress_.mode = QuizMode::Reviewing;
+    layOutReview();
+    progress_.questionNumber = 1;
+    showNextWrongAnswer();
+}
+
+// From questionNumber on, past the rightly answered questions to the next
+// wrong one and its page; past the tenth the quiz ends.
+void QuizScreen::showNextWrongAnswer()
+{
+    progress_.questionNumber = nextWrongQuestion(progress_.questionNumber, givenAnswers_, answerKey_);
+    if (progress_.questionNumber > content::kQuestionsPerQuiz) {
+        endQuiz();
+        return;
+    }
+    drawReviewPage();
+}
+
+const TopicProcedures* QuizScreen::procedures() const
+{
+    const int topic = progress_.quizTopic;
+    return topic >= 1 && topic <= content::kQuizTopicCount ? &topics_[topic] : nullptr;
+}
+
+void QuizScreen::drawQuestionPage()
+{
+    if (const auto* p = procedures(); p && p->questionPage)
+        p->questionPage(*this);
+}
+
+// The review's frames carry no table: the explanation reprints what the
+// question needs, the question page follows, then the key's answer is
+// marked.
+void QuizScreen::drawReviewPage()
+{
+    DrawQuizFrame(false);
+    if (const auto* p = procedures()) {
+        if (p->explanation)
+            p->explanation(*this);
+        if (p->questionPage)
             p->questionPage(*this);
     }
-    if (quizMode_ == 1) {
-        bool reviewing = true;
-        if (progress_.questionNumber == 0) {
-            if (GradeQuiz()) {
-                layOutReview();
-                progress_.questionNumber = 1;
-            } else {
-                quizMode_ = 2; // nothing stored: no review
-                reviewing = false;
-            }
-        }
-        if (reviewing) {
-            SkipCorrectAnswers();
-            if (progress_.questionNumber <= 10) {
-                // The review's frames carry no table: the explanation
-                // reprints what the question needs.
-                DrawQuizFrame(false);
-                if (const auto* p = procedures()) {
-                    if (p->explanation)
-                        p->explanation(*this);
-                    if (p->questionPage)
-                        p->questionPage(*this);
-                }
-            }
-            markKeyAnswer();
-        }
-    }
-    if (quizMode_ == 2)
-        endQuiz();
+    markKeyAnswer();
 }
 
 void QuizScreen::layOutReview()
@@ -366,15 +394,7 @@ void QuizScreen::layOutReview()
     columnBar->setVisible(false);
 }
 
-void QuizScreen::SkipCorrectAnswers()
-{
-    progress_.questionNumber = nextWrongQuestion(progress_.questionNumber, givenAnswers_, answerKey_);
-    if (progress_.questionNumber > 10)
-        quizMode_ = 2;
-}
-
-// The right answer of the reviewed question stands out in light red; past
-// the last question the colours stay as they are.
+// The right answer of the reviewed question stands out in light red.
 void QuizScreen::markKeyAnswer()
 {
     const int n = progress_.questionNumber;
@@ -396,7 +416,7 @@ void QuizScreen::endQuiz()
         o->setVisible(false);
     }
     givenAnswers_.clear();
-    quizMode_ = 0;
+    progress_.mode = QuizMode::Asking;
     progress_.questionNumber = 0;
     drawnQuestion_ = -1;
     progress_.quizTopic = 0;
@@ -423,27 +443,22 @@ bool QuizScreen::GradeQuiz()
         platform::dialogs().msgBox(texts::kSomethingWrong.toString(), MsgBox::OkOnly);
         return false;
     }
-    if (!storeResult(topic, grade->lessonResult)) {
+    if (!storeResult(topic, grade->result)) {
         platform::dialogs().msgBox(texts::kNotSaved.toString(), MsgBox::Exclamation);
         return false;
     }
-    // Stored once: from here on a repaint finds the review, not the grading.
+    // From here on the review reads the bank's letters against the key.
     givenAnswers_ = grade->bankLetters;
     answerKey_ = key.toString();
-    progress_.questionNumber = 1;
-    quizMode_ = 1;
 
     canvas().cls();
-    gradeMessageOpen_ = true;
-    platform::dialogs().msgBox(gradeMessage(grade->score, state::kLineBreak), MsgBox::OkOnly);
-    gradeMessageOpen_ = false;
+    platform::dialogs().msgBox(gradeMessage(grade->result.grade(), state::kLineBreak), MsgBox::OkOnly);
     return true;
 }
 
-bool QuizScreen::storeResult(int topic, const QString& lessonResult)
+bool QuizScreen::storeResult(int topic, const records::LessonResult& result)
 {
-    return records::PupilSession().storeLessonResult(topic, records::LessonResult::parse(lessonResult))
-        == records::StoreResult::Written;
+    return records::PupilSession().storeLessonResult(topic, result) == records::StoreResult::Written;
 }
 
 // --- page frame and answers ---
@@ -456,8 +471,8 @@ void QuizScreen::DrawQuizFrame(bool withTable)
         o->setValue(false);
     const int topic = progress_.quizTopic;
     const int question = progress_.questionNumber;
-    const QuizFrame frame = frameFor(topic, question, quizMode_);
-    if (topic == 3 && question == 7 && quizMode_ == 0) {
+    const QuizFrame frame = frameFor(topic, question, progress_.mode);
+    if (topic == 3 && question == 7 && progress_.mode == QuizMode::Asking) {
         // The speed and diameter lines start afresh on the diagram question.
         questionPicture->cls();
         diameterLine->cls();
@@ -515,7 +530,7 @@ void QuizScreen::SetQuestionTextStyle()
 
 void QuizScreen::ShuffleAnswers()
 {
-    if (quizMode_ == 0) {
+    if (progress_.mode == QuizMode::Asking) {
         answerOrder_ = orderFor(platform::services().random->uniform());
         if (progress_.questionNumber >= 0 && progress_.questionNumber < int(progress_.answerOrders.size()))
             progress_.answerOrders[progress_.questionNumber] = answerOrder_;

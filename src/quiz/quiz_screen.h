@@ -5,10 +5,15 @@
 // screen resets itself and hides. A chapter hands over to it through
 // ui::toQuiz, which readies it with ui::QuizIntents::startQuiz and shows it.
 //
-// Every step goes through ShowQuizPage: after each click on nextButton and on
-// each repaint (after DrawQuizFrame). Per topic a dispatch table names the
+// The mode machine (QuizMode) lives in the handlers: the click on nextButton
+// records an answer and draws the next question; the click that gives the
+// tenth answer grades, stores the result once and starts the review (or
+// ends the quiz when nothing was stored); each click in the review steps to
+// the next wrong answer and, past the last, ends the quiz. A repaint only
+// draws the page of the mode and question in force (after DrawQuizFrame),
+// and nothing while the grading runs. Per topic a dispatch table names the
 // question page, the review panel and the table a table question's frame
-// carries; an empty entry draws nothing.
+// carries; an empty entry draws nothing. Page functions only draw.
 //
 // | role               | objectName | what it does                                        |
 // |--------------------|------------|-----------------------------------------------------|
@@ -45,12 +50,13 @@ class ScrollBar;
 
 namespace quiz {
 
-// Where a quiz stands: its topic, the question asked and the order in which
-// each question's answers were shown; the quiz screen and its question
-// pages step it.
+// Where a quiz stands: its topic, its mode, the question on screen and the
+// order in which each question's answers were shown. The quiz screen's
+// handlers step it; its pages read it.
 struct QuizProgress {
     int quizTopic = 0; // 1..11 while a quiz runs; 0 after it
-    int questionNumber = 0; // 1..10 asked; 11 just past the tenth; 0 asks for the grading
+    QuizMode mode = QuizMode::Asking;
+    int questionNumber = 0; // 1..10 asked or reviewed; 11 just past the tenth answer; 0 after a quiz
     std::array<int, 12> answerOrders {}; // the order of each question of the quiz, by number
 };
 
@@ -58,11 +64,11 @@ class QuizScreen;
 
 // What one topic draws on the quiz screen.
 struct TopicProcedures {
-    // The page of questionNumber for the mode in force. It loads the question
-    // from the topic's bank and calls ShuffleAnswers only when drawnQuestion
-    // differs from questionNumber; at question 11 while asking it sets
-    // quizMode 1 and questionNumber 0; it ends with drawnQuestion :=
-    // questionNumber.
+    // The page of questionNumber for the mode in force, also at question 11
+    // (just past the tenth answer, before the grading). It loads the
+    // question from the topic's bank and calls ShuffleAnswers only when
+    // drawnQuestion differs from questionNumber, and ends with drawnQuestion
+    // := questionNumber. It draws; it never moves the quiz on.
     std::function<void(QuizScreen&)> questionPage;
     // The review panel of questionNumber: the given answer and the verdicts.
     std::function<void(QuizScreen&)> explanation;
@@ -95,9 +101,8 @@ public:
     // --- for the question pages and explanations ---
     // The topic handed over (1 to 11); 0 between quizzes.
     int quizTopic() const;
-    // 1..10 asked; 11 just past the tenth; 0 asks for the grading.
+    // 1..10 asked or reviewed; 11 just past the tenth answer.
     int questionNumber() const;
-    void setQuestionNumber(int number);
     // The whole standing, for tests that put a quiz at a given question.
     QuizProgress& progress() { return progress_; }
     // The question whose page was drawn last; -1 before the first and after
@@ -110,10 +115,7 @@ public:
     void setQuestion(const content::QuizQuestion& question) { question_ = question; }
     // 1 to 6: how the current question's answers stand in the options.
     int answerOrder() const { return answerOrder_; }
-    // 0 while the questions are asked, 1 in the review, 2 only inside the
-    // call that ends the quiz.
-    int quizMode() const { return quizMode_; }
-    void setQuizMode(int mode) { quizMode_ = mode; }
+    QuizMode quizMode() const { return progress_.mode; }
     // One letter per answered question: while asking the option chosen
     // ("A" firstAnswerOption ...), after grading the bank's letters.
     const QString& givenAnswers() const { return givenAnswers_; }
@@ -158,27 +160,30 @@ private:
     void toggleColumn(int value);
     void toggleRow(int value);
     void RecordAnswer();
-    void ShowQuizPage();
-    void SkipCorrectAnswers();
+    // The steps the handlers take.
+    void finishQuestions();
+    void showNextWrongAnswer();
     // False when nothing was stored: the quiz then ends without a review.
     bool GradeQuiz();
     // The new result of the topic, written into the pupil's record as it is
-    // in the file now; false (after the reason was shown) when not written.
-    bool storeResult(int topic, const QString& lessonResult);
+    // in the file now; false when not written.
+    bool storeResult(int topic, const records::LessonResult& result);
     void layOutReview();
     void markKeyAnswer();
     void endQuiz();
+    // The pages, drawn and nothing more.
+    const TopicProcedures* procedures() const;
+    void drawQuestionPage();
+    void drawReviewPage();
     void drawFrameLines(QuizFrame frame);
 
     TopicTable topics_;
-    int quizMode_ = 0;
     int drawnQuestion_ = 0;
     int answerOrder_ = 0;
     QuizProgress progress_;
     content::QuizQuestion question_ {};
     QString givenAnswers_;
     QString answerKey_;
-    bool gradeMessageOpen_ = false;
     int lastColumnValue_ = 0;
     int lastRowValue_ = 0;
 };

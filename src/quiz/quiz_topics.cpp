@@ -13,7 +13,7 @@ FigureHooks fastenerFigures()
     FigureHooks hooks;
     hooks.withQuestion = [](QuizScreen& f) {
         const int number = f.questionNumber();
-        if (f.quizMode() == 0 && number >= 1 && number <= 5)
+        if (f.quizMode() == QuizMode::Asking && number >= 1 && number <= 5)
             QuizHexBoltTable(f);
     };
     return hooks;

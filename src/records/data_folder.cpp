@@ -4,6 +4,7 @@
 #include "platform/record_file.h"
 #include "platform/services.h"
 #include "records/data_folder_texts.h"
+#include "records/student_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,8 +29,7 @@ bool recordLocksWork(const QString& path)
 
 void tellAboutDataFolder(DataFolderText which)
 {
-    platform::dialogs().msgBox(
-        dataFolderText(which) + QChar(13) + QDir::toNativeSeparators(dataFolderPath()), platform::MsgBox::Critical);
+    platform::dialogs().msgBox(dataFolderMessage(which, dataFolderPath()), platform::MsgBox::Critical);
 }
 
 } // namespace
@@ -39,11 +39,15 @@ QString dataFolderPath()
     const QString chosen = qEnvironmentVariable(kDataFolderVariable);
     if (!chosen.isEmpty())
         return QDir::cleanPath(chosen);
-    const QString programFolder = platform::ProgramFolder::path();
-    const QString beside = QDir(programFolder).filePath(QStringLiteral("Data"));
-    // An existing Data folder is the one meant, even when it turns out to be
-    // unusable: the user is then told so rather than sent elsewhere.
-    if (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable())
+    const QString beside = QDir(platform::ProgramFolder::path()).filePath(QStringLiteral("Data"));
+    // Where the program was built, Data lies beside it and is made when
+    // missing. An installed program never makes one in its folder, whoever
+    // starts it (root too, who may write there): every other user would
+    // then meet a folder he cannot write. A Data folder there is one the
+    // administrator made for every user, and it is the one meant even when
+    // it turns out to be unusable: the user is then told so rather than
+    // sent elsewhere.
+    if (platform::ProgramFolder::isBuildFolder() || QFileInfo::exists(beside))
         return beside;
     return platform::ProgramFolder::userDataFolder();
 }
@@ -68,9 +72,11 @@ bool prepareDataFolder()
             return false;
         }
     }
-    if (!usable)
+    if (!usable) {
         showDataFolderUnusable();
-    return usable;
+        return false;
+    }
+    return checkStudentFileWritable();
 }
 
 void showDataFolderUnusable() { tellAboutDataFolder(DataFolderText::Unusable); }

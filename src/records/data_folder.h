@@ -1,10 +1,10 @@
 #pragma once
 // Where the student file and the settings file live: the folder the
 // environment variable KORVANEX_DATA names (a network folder that several
-// computers share, or any folder the administrator chooses); else the folder
-// Data beside the program, when it is there or can be made there; else, for a
-// program installed in a folder the user cannot write, the user's own Data
-// folder (ProgramFolder::userDataFolder()).
+// computers share, one folder for every account of a computer, or any folder
+// the administrator chooses); else the folder Data beside the program, in a
+// build folder or where the administrator made it beside an installed
+// program; else the user's own Data folder (ProgramFolder::userDataFolder()).
 #include <QString>
 
 namespace records {
@@ -17,10 +17,12 @@ QString studentJournalPath();
 QString settingsFilePath(); // korvanex.ini in the Data folder
 
 // Creates the Data folder when it is missing and checks that a file can be
-// written and locked in it. Copies on several computers keep out of each
-// other's way by record locks only, so a file system that refuses them is as
-// unusable as one that cannot be written. When a check fails the user is told
-// which folder, and false asks the caller to end the program.
+// written and locked in it, and that this account may write the student file
+// when it is there. Copies on several computers keep out of each other's way
+// by record locks only, so a file system that refuses them is as unusable as
+// one that cannot be written. When a check fails the user is told which
+// folder or file and what the administrator must do, and false asks the
+// caller to end the program.
 bool prepareDataFolder();
 
 // The message of an unusable Data folder, naming the folder.

@@ -96,18 +96,12 @@ private:
     {
         std::array<state::StudentRecord, kSlotsPerClass + 1> block;
         int kept = 0;
-        for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
-            state::StudentRecord there;
-            if (!source_.read(recordNumber(f, slot), &there))
-                return false;
-            if (!holdsPupil(there))
-                continue;
-            if (!wellFormedPupil(there, keys_, slot == 1)) {
-                ++skipped_;
-                continue;
-            }
+        const bool read = eachSourcePupil(f, [&](const state::StudentRecord& there) {
             block[++kept] = there;
-        }
+            return true;
+        });
+        if (!read)
+            return false;
         for (int slot = kept + 1; slot <= kSlotsPerClass; ++slot)
             block[slot] = freeSlotRecord();
         block[1].setClassName(name);
@@ -121,17 +115,25 @@ private:
 
     bool mergePupils(int f, int l, const QString& className)
     {
+        return eachSourcePupil(f, [&](const state::StudentRecord& there) { return mergePupil(l, className, there); });
+    }
+
+    // Hands each pupil of source class f to `take`, slot by slot: free slots
+    // are passed over, damaged pupils counted and left out. False at the
+    // first failed read or when `take` returns false.
+    template <typename Take> bool eachSourcePupil(int f, Take take)
+    {
         for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
             state::StudentRecord there;
             if (!source_.read(recordNumber(f, slot), &there))
                 return false;
-            if (!holdsPupil(there))
+            if (isFreeSlot(there))
                 continue;
             if (!wellFormedPupil(there, keys_, slot == 1)) {
                 ++skipped_;
                 continue;
             }
-            if (!mergePupil(l, className, there))
+            if (!take(there))
                 return false;
         }
         return true;
@@ -146,7 +148,7 @@ private:
             state::StudentRecord here;
             if (!local_.get(recordNumber(l, t), &here))
                 return false;
-            if (!holdsPupil(here)) {
+            if (isFreeSlot(here)) {
                 if (freeSlot == 0)
                     freeSlot = t;
                 continue;
@@ -204,9 +206,10 @@ qint64 MergeSourceFile::byteSize() const { return file_.isOpen() ? QFileInfo(pat
 bool MergeSourceFile::read(int n, state::StudentRecord* record)
 {
     QByteArray bytes;
-    if (file_.read(n, &bytes) != platform::FileStatus::Ok)
+    bool whole = false;
+    if (file_.read(n, &bytes, &whole) != platform::FileStatus::Ok)
         return false;
-    *record = decodeRecord(bytes);
+    *record = storedRecord(bytes, whole);
     return true;
 }
 

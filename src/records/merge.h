@@ -23,7 +23,8 @@ namespace records {
 class MergeSourceReader {
 public:
     virtual ~MergeSourceReader() = default;
-    // Record n into *record; false when it cannot be read.
+    // Record n into *record, a free slot when it is not wholly in the file
+    // (storedRecord); false when it cannot be read.
     virtual bool read(int n, state::StudentRecord* record) = 0;
     virtual void close() = 0;
     // The size in bytes, or -1 when it is not known.

@@ -17,6 +17,10 @@ QByteArray encodeRecord(const state::StudentRecord& record);
 // The fields of 225 bytes, each at its full width; NUL bytes read as blanks,
 // missing bytes as blanks too.
 state::StudentRecord decodeRecord(const QByteArray& bytes);
+// A record as a file holds it: one that is not wholly in the file (cut short
+// at the file's end, or beyond it) is a free slot, never a pupil without
+// names, so the next pupil added takes it and writes it whole.
+state::StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile);
 
 // Slot s (1 to 30) of class c (from 1).
 int recordNumber(int classNumber, int slot);
@@ -24,7 +28,9 @@ qint64 recordByteOffset(int recordNumber);
 
 // A free slot: "*" as first name, every other field blank.
 state::StudentRecord freeSlotRecord();
-// Whether a slot is free: its first name holds "*".
+// Whether a slot is free: its first name holds "*". This is the one rule
+// for a free slot, the file format's own; every other record holds a pupil,
+// also one whose names are blank.
 bool isFreeSlot(const state::StudentRecord& record);
 // Whether a class name field marks the first slot of a class.
 bool holdsClassMark(const QString& className);

@@ -116,11 +116,9 @@ bool validLessonResult(const QString& field, QStringView key)
     return true;
 }
 
-bool holdsPupil(const StudentRecord& r) { return !isFreeSlot(r) && !(blank(r.firstName) && blank(r.lastName)); }
-
 bool wellFormedPupil(const StudentRecord& record, const AnswerKeys& keys, bool classHead)
 {
-    if (!holdsPupil(record))
+    if (isFreeSlot(record))
         return false;
     for (int i = 0; i < StudentRecord::kFieldCount; ++i)
         if (!validField(record, i, keys, classHead))

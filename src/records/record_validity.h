@@ -42,13 +42,10 @@ bool validPasswordField(const QString& field);
 // against `key`.
 bool validLessonResult(const QString& field, QStringView key);
 
-// A slot with a pupil in it: not free ("*" in the first name), and a first or
-// last name. A record beyond the end of a short file is all blank: no pupil.
-bool holdsPupil(const state::StudentRecord& record);
-
 // Whether a record is a pupil whose every field this program could have
 // written, in slot 1 of a class (classHead: the class name is required) or in
-// a later slot.
+// a later slot. A free slot is no pupil; a record with blank names is one, as
+// everywhere in the program.
 bool wellFormedPupil(const state::StudentRecord& record, const AnswerKeys& keys, bool classHead);
 
 } // namespace records

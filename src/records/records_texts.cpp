@@ -18,6 +18,18 @@ constexpr const char16_t* kCauses[] = {
     u"lees- of schrijffout",
 };
 
+// What the administrator must do, indexed by FileCause.
+constexpr const char16_t* kAdvice[] = {
+    u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
+    u"lees- en schrijfrechten op dit bestand te geven.",
+    u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
+    u"een gewoon bestand, geen koppeling en geen map.",
+    u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
+    u"lees- en schrijfrechten op dit bestand te geven.",
+    u"Vraag de beheerder om ruimte op de schijf te maken.",
+    u"Vraag de beheerder om het bestand en de schijf te controleren.",
+};
+
 enum Text {
     FileUnusable,
     FileLine,
@@ -50,6 +62,11 @@ QString fileUnusableText(const QString& path, FileCause cause)
 {
     return text(FileUnusable) + kCrLf + text(FileLine) + QDir::toNativeSeparators(path) + kCrLf + text(CauseLine)
         + QString::fromUtf16(kCauses[int(cause)]);
+}
+
+QString fileUnwritableAtStartText(const QString& path, FileCause cause)
+{
+    return fileUnusableText(path, cause) + kCrLf + kCrLf + QString::fromUtf16(kAdvice[int(cause)]);
 }
 
 QString changedMeanwhileText() { return state::kChangedMeanwhile.toString(); }

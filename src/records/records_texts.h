@@ -17,6 +17,9 @@ enum class FileCause {
 
 // "Het leerlingbestand kan niet worden gebruikt." with the file and the cause.
 QString fileUnusableText(const QString& path, FileCause cause);
+// The same at the start, when this account may not write the file, with what
+// the administrator must do about it.
+QString fileUnwritableAtStartText(const QString& path, FileCause cause);
 
 QString changedMeanwhileText();
 

@@ -3,6 +3,7 @@
 #include "records/records_texts.h"
 
 #include "platform/cp1252.h"
+#include "platform/file_sharing.h"
 #include "platform/number_text.h"
 #include "platform/services.h"
 #include "records/data_folder.h"
@@ -22,11 +23,18 @@ namespace {
 
 const QByteArray kLineEnd("\r\n");
 
+// The file is written new and put in place in one step. The new file is as
+// writable as the Data folder (on top of the old file's bits, which QSaveFile
+// keeps): an account that shares the folder with the teacher's must still
+// read the code the teacher set.
 bool saveBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
+    if (file.open(QIODevice::WriteOnly)) {
+        platform::shareLikeFolder(file.handle(), QFileInfo(path).absolutePath());
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return true;
+    }
     if (error)
         *error = file.errorString();
     return false;

@@ -315,13 +315,13 @@ bool StudentFile::get(int n, state::StudentRecord* record)
     if (lockEach && file_->lockRecord(n, LockKind::Shared) != FileStatus::Ok)
         return fail();
     QByteArray bytes;
-    bool beyondEnd = false;
-    const FileStatus st = file_->read(n, &bytes, &beyondEnd);
+    bool whole = false;
+    const FileStatus st = file_->read(n, &bytes, &whole);
     if (lockEach && file_->unlockRecord(n) != FileStatus::Ok)
         return fail();
     if (st != FileStatus::Ok)
         return fail();
-    *record = beyondEnd ? freeSlotRecord() : decodeRecord(bytes);
+    *record = storedRecord(bytes, whole);
     return true;
 }
 
@@ -355,6 +355,20 @@ bool StudentFile::close()
         return fail();
     file_.reset(); // closed: later gets and puts do nothing
     return true;
+}
+
+bool checkStudentFileWritable()
+{
+    const QString path = studentFilePath();
+    struct stat st { };
+    if (::lstat(path.toLocal8Bit().constData(), &st) != 0 && errno == ENOENT)
+        return true; // made, as writable as its folder, with the first class
+    RecordFile file;
+    if (file.open(path) == FileStatus::Ok)
+        return true;
+    platform::dialogs().msgBox(
+        fileUnwritableAtStartText(path, causeOf(path, file.lastError())), platform::MsgBox::Critical);
+    return false;
 }
 
 void setNoStudentDataHook(std::function<void(bool noStudentData)> enableButtons)

@@ -54,8 +54,9 @@ public:
     // Whether mechdata.dat was there before this open (opening creates it).
     bool existedBefore() const { return existedBefore_; }
 
-    // Record n into *record; a record beyond the end of the file is a free
-    // slot, so a class block cut short reads as one with free slots.
+    // Record n into *record; a record not wholly in the file (beyond its end,
+    // or cut short by it) is a free slot, so a class block cut short reads as
+    // one with free slots, and put() writes such a slot whole.
     // A record session may read other records as well, each under a shared
     // lock for the moment of the read; it writes its own record only.
     // False after the failure message (or when the file already failed).
@@ -116,6 +117,12 @@ public:
 // for a busy file still comes); the caller reports it.
 StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int recordNumber = 0,
     StudentFile::Failures failures = StudentFile::Failures::Reported);
+
+// The start's check that this account may write the student file, when it
+// is there: every account that shares it must, or a pupil's first result
+// would be lost. A file it may not write is named with the cause and what the
+// administrator must do, and false asks the caller to end the program.
+bool checkStudentFileWritable();
 
 // Reads the class table (classCount, classNames) from the heads of the class
 // blocks, at most 25. A missing file is created empty; a file without classes

@@ -334,7 +334,7 @@ void FitCalculatorPage::ComputeFit()
     if (fit.pictureFile.isEmpty()) {
         if (picture_.visible()) {
             // Hiding raises a repaint; the page is complete without it.
-            ui::NoRepaintScope quiet(picture_.screen());
+            ui::skipNextRepaint(picture_.screen());
             picture_.setVisible(false);
         }
         showNote(fit.undefinedNote);
@@ -346,7 +346,7 @@ void FitCalculatorPage::ComputeFit()
         picture_.loadPicture(fit.pictureFile);
         return;
     }
-    ui::NoRepaintScope quiet(picture_.screen());
+    ui::skipNextRepaint(picture_.screen());
     picture_.loadPicture(fit.pictureFile);
     picture_.setVisible(true);
 }

@@ -375,7 +375,7 @@ void TablesScreen::changeDimensionPicture(int chosen)
         pagePicture->loadPicture(file.toString());
         // The repaint that hiding the box raises draws nothing: this
         // handler draws the whole page itself.
-        ui::NoRepaintScope quiet(*this);
+        ui::skipNextRepaint(*this);
         pagePicture->setVisible(true);
     };
     const bool fixing = chosen <= 1 ? chosenTable > 1 : chosenTable != chosen;

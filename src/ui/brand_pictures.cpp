@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -38,18 +40,13 @@ QPolygonF cogOutline(QPointF centre, double outer, double inner, int teeth)
     return poly;
 }
 
-} // namespace
-
-QImage emblemPicture(int width, int height)
+// The emblem laid out in `area` on its 143 x 91 design grid, over whatever
+// ground is there, with the painter's own render hints.
+void paintEmblem(QPainter& p, const QRectF& area)
 {
-    QImage img(width, height, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-
-    // Everything is laid out on a 143 x 91 design grid and scaled to fit.
-    const double sx = width / 143.0, sy = height / 91.0;
-    p.scale(sx, sy);
+    p.save();
+    p.translate(area.topLeft());
+    p.scale(area.width() / 143.0, area.height() / 91.0);
     const double pen = 4.0; // design units: stays bold when the main menu squeezes it
 
     const QPointF centre(52, 45.5);
@@ -76,8 +73,40 @@ QImage emblemPicture(int width, int height)
     chip.cubicTo(QPointF(72, 20), QPointF(96, 10), QPointF(104, 24));
     chip.cubicTo(QPointF(110, 34), QPointF(96, 38), QPointF(94, 30));
     p.drawPath(chip);
+    p.restore();
+}
+
+} // namespace
+
+QImage emblemPicture(int width, int height)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    paintEmblem(p, QRectF(0, 0, width, height));
     p.end();
     img.setText(QStringLiteral("brand"), QStringLiteral("emblem"));
+    return img;
+}
+
+QImage emblemIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    // A menu shows its icons beside smooth text, on a light or a dark theme:
+    // the emblem gets its white ground as a tile, and smooth edges.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double margin = size / 32.0;
+    const QRectF tile(margin, margin, size - 2 * margin, size - 2 * margin);
+    p.setPen(QPen(colour(Palette::lightGrey), std::max(1.0, size / 64.0)));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(tile, size / 8.0, size / 8.0);
+    const double w = tile.width() * 0.92;
+    const double h = w * 91.0 / 143.0;
+    paintEmblem(p, QRectF(tile.center().x() - w / 2, tile.center().y() - h / 2, w, h));
+    p.end();
     return img;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The three pictures that belong to screens rather than lessons: the start
-// picture of the login screen and the program's emblem at the two sizes the
-// login screen and the main menu show it. Drawn by the program itself.
+// The pictures that belong to the program rather than its lessons: the start
+// picture of the login screen, the program's emblem at the two sizes the
+// login screen and the main menu show it, and the emblem as the icon of the
+// desktop's menu entry. Drawn by the program itself; picgen writes the icon.
 #include <QImage>
 
 namespace ui {
@@ -20,6 +21,10 @@ QImage startPicture(double scale = 1.0);
 // white. Drawn at the requested size (143 x 91 for the main menu, 121 x 75 for
 // the login screen) rather than scaled, so its lines stay crisp.
 QImage emblemPicture(int width, int height);
+
+// The icon of the desktop entry: the emblem, smooth, on a white tile with
+// rounded corners in a transparent square of `size` pixels.
+QImage emblemIcon(int size);
 
 // The phrase of the start picture's bottom line.
 extern const char* const kStartPrompt;

@@ -174,7 +174,7 @@ void HandlerScope::run(Screen* screen, const std::function<void()>& handler)
         guard->restoreAfterFailure(pointer, busy);
 }
 
-NoRepaintScope::NoRepaintScope(Screen& screen) { Dispatcher::instance().markNoRepaint(&screen); }
+void skipNextRepaint(Screen& screen) { Dispatcher::instance().markNoRepaint(&screen); }
 
 bool inPaintEvent() { return g_paintEvents > 0; }
 

@@ -13,7 +13,7 @@
 // nested wait, a message box or Qt's own paint event. So a Paint handler
 // never runs re-entrantly, and a handler that changes controls and draws the
 // whole screen itself can have the Paint its changes raise dropped
-// (NoRepaintScope).
+// (skipNextRepaint).
 #include <QPointer>
 #include <QString>
 
@@ -49,7 +49,7 @@ public:
     void setLog(std::vector<LogEntry>* log) { log_ = log; }
 
     // The next Paint the queue reaches for `screen` is dropped (see
-    // NoRepaintScope); a mark no Paint used up ends with the drain.
+    // skipNextRepaint); a mark no Paint used up ends with the drain.
     void markNoRepaint(Screen* screen);
     // Showing or uncovering a screen clears its mark: it always draws then.
     void clearNoRepaint(Screen* screen);
@@ -93,17 +93,11 @@ public:
 // Marks `screen`, when it is shown: the next Paint the dispatcher reaches
 // for it (already queued, or requested while the mark stands) is dropped,
 // and that uses the mark up. For a handler that changes controls and then
-// draws the whole screen itself. The mark outlives the scope object: it
-// ends when a Paint uses it up, when the screen is shown or uncovered, or
-// at the end of the drain that follows the handler. Set in an Activate
-// handler, it drops the Paint of the same activation.
-class NoRepaintScope {
-public:
-    explicit NoRepaintScope(Screen& screen);
-    ~NoRepaintScope() = default;
-    NoRepaintScope(const NoRepaintScope&) = delete;
-    NoRepaintScope& operator=(const NoRepaintScope&) = delete;
-};
+// draws the whole screen itself; where in the handler it is called makes no
+// difference. The mark ends when a Paint uses it up, when the screen is
+// shown or uncovered, or at the end of the drain that follows the handler.
+// Called in an Activate handler, it drops the Paint of the same activation.
+void skipNextRepaint(Screen& screen);
 
 // True while a widget's paintEvent runs; program code must not run then.
 bool inPaintEvent();

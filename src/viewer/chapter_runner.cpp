@@ -66,7 +66,7 @@ void PageContext::showPicture(int box, QStringView file, double x, double y)
     p->setVisible(false);
     p->setPicture(loadPicture(file));
     p->move(x - p->width() / 2, y - p->height() / 2);
-    ui::NoRepaintScope quiet(host_.pageScreen());
+    ui::skipNextRepaint(host_.pageScreen());
     p->setVisible(true);
 }
 

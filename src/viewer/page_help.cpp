@@ -106,7 +106,7 @@ void LessonScreen::showHandTap()
     p->setPicture(loadPicture(kHandTapPicture));
     p->setLeft(kHandTapCentreX - p->width() / 2);
     // The paint that showing the box raises must not draw the page again.
-    ui::NoRepaintScope quiet(*this);
+    ui::skipNextRepaint(*this);
     p->setVisible(true);
 }
 

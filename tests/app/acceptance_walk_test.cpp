@@ -246,7 +246,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
     type(login->lastNameBox, QStringLiteral("Dijk\r"));
     checkpoint("registered", sha1(studentFileBytes()));
     choose(QStringLiteral("3A"));
-    choose(QStringLiteral("Piet Dijk"));
+    choose(QStringLiteral("Piet van Dijk"));
     type(login->entryBox, QStringLiteral("geheim\r"));
     ASSERT_EQ(front(), mainMenu);
 
@@ -409,7 +409,7 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
 
     // --- Piet logs in again and takes the reaming quiz once more ---
     choose(QStringLiteral("3A"));
-    choose(QStringLiteral("Piet Dijk"));
+    choose(QStringLiteral("Piet van Dijk"));
     type(login->entryBox, QStringLiteral("geheim\r"));
     ASSERT_EQ(front(), mainMenu);
     readChapter(3, 3, lesson->nextButton);

@@ -8,6 +8,7 @@
 #include "lessons/fits/iso_fits.h"
 #include "lessons/fits/iso_fits_pages.h"
 #include "menus/lesson_preparation.h"
+#include "viewer/page_help_texts.h"
 
 #include "platform/services.h"
 #include "ui/fonts.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QRegularExpression>
 
 namespace {
 
@@ -357,6 +359,71 @@ TEST_F(IsoFitsTest, TheSummaryStaysOnTheScreen)
     ASSERT_TRUE(last);
     EXPECT_LE(last->y1 + 300, 7200);
     EXPECT_EQ(last->colour, ui::colour(ui::Palette::white));
+}
+
+// Each page, the summary and each help row of the chapter as one text, its
+// lines joined, so that a range broken over two lines is read whole.
+QStringList chapterTexts()
+{
+    using namespace lessons::isofits;
+    QStringList texts;
+    auto addLines = [](QStringList& words, std::span<const lessons::PageLine> lines) {
+        for (const lessons::PageLine& line : lines) {
+            words << line.text.toString();
+            for (const lessons::TabItem& item : line.items)
+                words << item.text.toString();
+        }
+    };
+    auto addPieces = [](QStringList& words, std::span<const std::span<const Piece>> lines) {
+        for (std::span<const Piece> pieces : lines)
+            for (const Piece& p : pieces)
+                words << p.text.toString();
+    };
+    for (int page = 0; page <= kLastContentPage; ++page) {
+        QStringList words {heading(page).toString()};
+        addLines(words, pageText(page));
+        addPieces(words, pieceLines(page));
+        addLines(words, middleText(page));
+        addPieces(words, secondPieceLines(page));
+        addLines(words, pageTextAfter(page));
+        for (bool shafts : {true, false})
+            addLines(words, gateLines(page, shafts));
+        for (QStringView line : panel(page).lines)
+            words << line.toString();
+        texts << words.join(u' ');
+    }
+    QStringList summary;
+    for (const SummaryLine& line : summaryLines())
+        summary << line.text.toString();
+    texts << summary.join(u' ');
+    for (const viewer::HelpTable& table : viewer::helpTables())
+        if (table.subject == 5 && table.lesson == 13)
+            for (const viewer::HelpRow& row : table.rows)
+                if (row.showsMessage())
+                    texts << QString::fromUtf16(row.title) + u' ' + viewer::helpText(row).replace(u"\r\n"_s, u" "_s);
+    return texts;
+}
+
+// The kind letters come in three ranges: a to h loose, j to n transition,
+// p to z interference (capitals for holes). No page, summary or help of the
+// chapter may name another range, such as K to N for the transition fits.
+TEST(IsoFitsTexts, EveryRangeOfKindLettersIsOneKindOfFit)
+{
+    const QRegularExpression range(u"(?<!\\w)([A-Za-z])(?:\\s*-\\s*|\\s+tot\\s+en\\s+met\\s+)([A-Za-z])(?!\\w)"_s);
+    const QStringList kinds {u"AH"_s, u"JN"_s, u"PZ"_s, u"AZ"_s}; // AZ: the whole alphabet
+    int transitionRanges = 0;
+    for (const QString& text : chapterTexts()) {
+        for (auto it = range.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString first = m.captured(1), last = m.captured(2);
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(first.isUpper(), last.isUpper()) << m.captured().toStdString();
+            EXPECT_TRUE(kinds.contains((first + last).toUpper())) << m.captured().toStdString();
+            transitionRanges += (first + last).toUpper() == u"JN"_s ? 1 : 0;
+        }
+    }
+    // Pages 10, 13 and 14, the summary's two and help page 10.
+    EXPECT_EQ(transitionRanges, 6);
 }
 
 } // namespace

@@ -352,7 +352,7 @@ TEST_F(MillingTest, TheSummaryIsBlackWithoutBackAndTheNextStepOpensTheMillingQui
             EXPECT_TRUE(printed(line.toString()));
     }
     // A mark left on the lesson screen does not reach the quiz.
-    ui::NoRepaintScope quiet(*lesson);
+    ui::skipNextRepaint(*lesson);
     click(lesson->nextButton);
     EXPECT_FALSE(lesson->shown());
     EXPECT_EQ(stage->front(), quiz);

@@ -56,15 +56,15 @@ std::vector<PageCase> pageCases()
         {4, QStringLiteral("De Steekbeitel."), {QStringLiteral("steken.")}},
         {5, QStringLiteral("Snelstaal."),
             {QStringLiteral("snelstaal "), QStringLiteral("'Toolbit' "),
-                QStringLiteral("+/- 0.8 % Koolstof en 18 % Wolfram.")}},
+                QStringLiteral("0,8 % Koolstof en 18 % Wolfram.")}},
         {6, QStringLiteral("Hardmetaal I."), {QStringLiteral("beitelplaatje ")}},
         {7, QStringLiteral("Hardmetaal II."), {QStringLiteral("wegwerpplaatjes ")}},
         {8, QStringLiteral("Hardmetaal III."),
             {QStringLiteral("geschroefd "), QStringLiteral("hardgesoldeerd "),
-                QStringLiteral("Wolfram, Cobalt, Titaan en Koolstof.")}},
+                QStringLiteral("Wolfram, Kobalt, Titaan en Koolstof.")}},
         {9, {},
             {QStringLiteral("- Langsdraaien."), QStringLiteral("- Vlakken"), QStringLiteral("- Steken"),
-                QStringLiteral("- Hardmetaal = Wolfram + Cobalt + Titaan + Koolstof."),
+                QStringLiteral("- Hardmetaal = Wolfram + Kobalt + Titaan + Koolstof."),
                 QStringLiteral("- Beitelplaatjes worden vast- geschroefd of gesoldeerd.")}},
     };
 }
@@ -235,7 +235,7 @@ TEST_F(TurningChapterTest, TheClipboardGetsTheFirstPageOnceWhenTheChapterOpens)
                        "Wanneer je in \n"
                        "'toon Snelst.' \n"
                        "of \n"
-                       "'toon Hardmet.'\n"
+                       "'toon Hardmet.' \n"
                        "klikt,\n"
                        "kun je bijvoorbeeld het verschil tussen een snelstalen en\n"
                        "een hardmetalen beitel zien.\n"));
@@ -278,7 +278,7 @@ TEST(TurningPages, OnlyTheQuotedButtonNamesAreItalic)
                 italic.insert(p.text.toString());
     EXPECT_EQ(italic,
         (QSet<QString> {
-            QStringLiteral("'toon Snelst.' "), QStringLiteral("'toon Hardmet.'"), QStringLiteral("'bewerken.' ")}));
+            QStringLiteral("'toon Snelst.' "), QStringLiteral("'toon Hardmet.' "), QStringLiteral("'bewerken.' ")}));
 }
 
 } // namespace

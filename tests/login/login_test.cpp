@@ -5,6 +5,9 @@
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 
+#include <QListWidget>
+#include <QStyle>
+
 using namespace records_testing;
 using login::LoginScreen;
 using ui::colour;
@@ -21,7 +24,7 @@ TEST_F(LoginTest, StartPictureThenClassListAndNotice)
     start();
     EXPECT_EQ(login->splashReleased, 1);
     EXPECT_TRUE(login->canvas().picture().isNull());
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_EQ(login->teacherModuleButton->caption(), "Leraarmodule");
@@ -43,14 +46,14 @@ TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
     writeStudentFile(twoClasses());
     start();
     choose(0);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickName);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickName);
     EXPECT_EQ(listRows(), QStringList({"Jan Jansen", "Piet Jansen", "Kees Jansen"}));
     EXPECT_FALSE(login->teacherModuleButton->enabled());
     EXPECT_EQ(login->addClassOrNameButton->caption(), "Naam Toevoegen");
 
     choose(1);
     EXPECT_EQ(lastTitle(), "Instructie voor wachtwoord.");
-    EXPECT_EQ(login->mode(), state::LoginMode::StudentPassword);
+    EXPECT_EQ(login->mode(), login::LoginMode::StudentPassword);
     ASSERT_TRUE(login->entryBox->visible());
     // Enter on the empty box is no part of the password.
     type(login->entryBox, "\rgeheim");
@@ -82,13 +85,13 @@ TEST_F(LoginTest, LaterLoginComparesTheStoredForm)
     // Back at the login screen, a wrong password.
     stage->screen(ui::ScreenId::MainMenu)->hide();
     testing_support::settle();
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     choose(0);
     choose(1);
     type(login->entryBox, "fout\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "Terug naar hoofdmenu.");
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_FALSE(login->entryBox->visible());
 }
@@ -98,19 +101,19 @@ TEST_F(LoginTest, TeacherCodeRightAndWrong)
     writeStudentFile(twoClasses());
     start();
     click(login->teacherModuleButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherCode);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherCode);
     EXPECT_FALSE(login->pickList->visible());
     EXPECT_FALSE(login->helpButton->visible());
     EXPECT_FALSE(login->addClassOrNameButton->visible());
     type(login->entryBox, "verkeerd\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     EXPECT_EQ(lastTitle(), "");
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
 
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     EXPECT_EQ(login->teacherModuleButton->caption(), "Leerling BEHEER");
     EXPECT_TRUE(login->addClassButton->visible());
     EXPECT_TRUE(login->mergeButton->visible());
@@ -140,7 +143,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
 {
     start(); // an empty student file
     click(login->addClassOrNameButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::RegisterClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::RegisterClass);
     EXPECT_EQ(login->classOrFirstNameLabel->caption(), " Naam van de Klas:");
     // A tenth character: the box keeps the first eight and the key typed.
     const size_t shown = dialogs.shown().size();
@@ -155,7 +158,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     type(login->classOrFirstNameBox, "X");
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
     type(login->classOrFirstNameBox, "\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::RegisterName);
+    EXPECT_EQ(login->mode(), login::LoginMode::RegisterName);
     EXPECT_EQ(studentFileBytes().size(), 0); // nothing written yet
 
     type(login->classOrFirstNameBox, QString::fromUtf8("Zo\u00eb\u0141")); // "Zoë", then a letter the file cannot hold
@@ -169,7 +172,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     EXPECT_EQ(bytes.mid(10, 15), QByteArray("Zo\xeb            "));
     EXPECT_EQ(bytes.mid(50, 175), QByteArray(175, ' '));
     EXPECT_EQ(records::decodeRecord(bytes.mid(225, 225)).firstName.trimmed(), "*");
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"KLASTIENX"}));
     EXPECT_EQ(records::classTable().noStudentData, 0);
 }
@@ -182,20 +185,48 @@ TEST_F(LoginTest, SelfRegistrationRefusals)
     click(login->addClassOrNameButton);
     type(login->classOrFirstNameBox, "3a\r");
     EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     // An empty or blank name is refused.
     click(login->addClassOrNameButton);
     type(login->classOrFirstNameBox, "   \r");
     EXPECT_EQ(lastMessage(), "Wel een klasnaam invullen.");
-    EXPECT_EQ(login->mode(), state::LoginMode::RegisterClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::RegisterClass);
     // "#" may not start a class name.
     type(login->classOrFirstNameBox, QString());
     login->classOrFirstNameBox->setText(QString());
     type(login->classOrFirstNameBox, "#5");
     EXPECT_EQ(login->classOrFirstNameBox->text(), "5");
     click(login->stopButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(studentFileBytes(), twoClasses());
+}
+
+// A 0 on the settings file's second line keeps both registration buttons out
+// of sight on every way back to the class list, and Help sends the pupil to
+// the teacher instead.
+TEST_F(LoginTest, SelfRegistrationSwitchedOffShowsNoRegistrationButton)
+{
+    writeStudentFile(twoClasses());
+    writeSettingsFile("KOPRIS\r\n0\r\n");
+    start();
+    EXPECT_EQ(login->settings().studentsMayRegister, 0);
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
+    click(login->helpButton);
+    EXPECT_TRUE(lastMessage().endsWith("vraag dan je leraar wat je moet doen."));
+    choose(0);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickName);
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
+    click(login->helpButton);
+    EXPECT_TRUE(lastMessage().endsWith("vraag dan je leraar wat je moet doen."));
+    click(login->stopButton);
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
+    ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
+    click(login->stopButton);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
+    EXPECT_TRUE(login->pickList->visible());
+    EXPECT_FALSE(login->addClassOrNameButton->visible());
 }
 
 TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
@@ -204,7 +235,7 @@ TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
     start();
     choose(0);
     click(login->addClassOrNameButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::RegisterName);
+    EXPECT_EQ(login->mode(), login::LoginMode::RegisterName);
     EXPECT_EQ(login->classOrFirstNameLabel->caption(), "Voornaam");
     type(login->classOrFirstNameBox, "J*an");
     EXPECT_EQ(lastMessage(), "Het teken * mag niet in een voornaam staan.");
@@ -220,6 +251,100 @@ TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
     EXPECT_EQ(recordAt(31).className.trimmed(), "#4B"); // the next class untouched
 }
 
+// "Piet van Dijk" and "Piet Dijk" in one class are two rows a pupil can
+// tell apart, in the order of their slots, and each one's first login sets
+// his own password only.
+TEST_F(LoginTest, TheNameListShowsTheInfixSoTwoPupilsNeverLookTheSame)
+{
+    QByteArray file = classBlock("#3A", {"Ans", "Piet", "Piet"});
+    state::StudentRecord vanDijk = pupil("Piet", "Dijk");
+    vanDijk.setNameInfix("van");
+    file.replace(225, 225, records::encodeRecord(vanDijk));
+    file.replace(450, 225, records::encodeRecord(pupil("Piet", "Dijk")));
+    writeStudentFile(file);
+    start();
+    choose(0);
+    EXPECT_EQ(listRows(), QStringList({"Ans Jansen", "Piet van Dijk", "Piet Dijk"}));
+
+    choose(2);
+    type(login->entryBox, "geheim\r");
+    EXPECT_EQ(state::session().slot, 3);
+    EXPECT_EQ(recordAt(3).password, "#GEHEIM   ");
+    EXPECT_EQ(recordAt(2), vanDijk); // his record untouched, no password set
+}
+
+// A full name of ordinary length, infix included, fits the name list (which
+// the teacher's pupil list also is) at every zoom, beside the scroll bar a
+// class of more than eight pupils brings; only a longer one needs the list's
+// horizontal scroll bar.
+TEST_F(LoginTest, FullNamesOfOrdinaryLengthFitTheNameList)
+{
+    const char* names[][3] = {
+        {"Piet", "van", "Dijk"},
+        {"Alexander", "van der", "Heijden"},
+        {"Mohammed", "van den", "Broek"},
+        {"Stephanie", "van der", "Meulen"},
+        {"Jan-Willem", "van den", "Berg"},
+        {"Sebastiaan", "", "Leeuwenhoek"},
+    };
+    QByteArray file;
+    for (const auto& n : names) {
+        state::StudentRecord r = pupil(n[0], n[2], file.isEmpty() ? "#3A" : "");
+        r.setNameInfix(n[1]);
+        file += records::encodeRecord(r);
+    }
+    writeStudentFile(file + classBlock("#3A", {}).mid(file.size()));
+    start();
+    choose(0);
+    ASSERT_EQ(login->pickList->listCount(), int(std::size(names)));
+    const auto* list = static_cast<const QListWidget*>(login->pickList->widget());
+    for (double zoom : {1.0, 1.6, 2.25}) {
+        SCOPED_TRACE(zoom);
+        stage->setZoom(zoom);
+        testing_support::settle();
+        const QStyle* style = list->style();
+        // The text's room: inside the frame, beside the scroll bar, less the
+        // margin the style leaves on either side of an item's text.
+        const int room = list->contentsRect().width() - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
+            - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int i = 0; i < list->count(); ++i) {
+            SCOPED_TRACE(list->item(i)->text().toStdString());
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), room);
+        }
+    }
+}
+
+// A student file cut short inside a record (a copy broken off, a full disk)
+// lists no pupil without a name: the cut record is a free slot, and the next
+// pupil who adds his name takes it and writes it whole.
+TEST_F(LoginTest, AFileCutInsideARecordListsNoBlankPupil)
+{
+    const QByteArray whole = classBlock("#3A", {"Jan", "Piet"});
+    const struct {
+        int length;
+        QStringList rows;
+        int slot; // where the next name goes
+    } cases[] = {
+        {235, {"Jan Jansen"}, 2},
+        {460, {"Jan Jansen", "Piet Jansen"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        writeStudentFile(whole.left(c.length));
+        restart();
+        choose(0);
+        EXPECT_EQ(listRows(), c.rows);
+        click(login->addClassOrNameButton);
+        type(login->classOrFirstNameBox, "Cas");
+        type(login->lastNameBox, "Vos\r");
+        EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
+        EXPECT_EQ(studentFileBytes(), whole.left((c.slot - 1) * 225) + records::encodeRecord(pupil("Cas", "Vos")));
+        choose(0);
+        EXPECT_EQ(listRows(), c.rows + QStringList {"Cas Vos"});
+        click(login->stopButton);
+    }
+}
+
 TEST_F(LoginTest, StopAndHelpPerMode)
 {
     writeStudentFile(twoClasses());
@@ -232,18 +357,18 @@ TEST_F(LoginTest, StopAndHelpPerMode)
 
     choose(0);
     click(login->stopButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
     EXPECT_TRUE(login->teacherModuleButton->enabled());
 
     click(login->teacherModuleButton);
     type(login->entryBox, "kop");
     click(login->stopButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     // What was typed before the stop is not kept for the next entry.
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
 }
 
 TEST_F(LoginTest, RepaintSuppressedOnce)
@@ -253,10 +378,8 @@ TEST_F(LoginTest, RepaintSuppressedOnce)
     const QColor titleBar = login->canvas().pixel(320, 55);
     ASSERT_EQ(titleBar, colour(Palette::black));
     // With the screen marked the repaint draws nothing and uses the mark up...
-    {
-        ui::NoRepaintScope quiet(*login);
-        login->refresh();
-    }
+    ui::skipNextRepaint(*login);
+    login->refresh();
     testing_support::settle();
     EXPECT_EQ(login->canvas().pixel(320, 55), colour(Palette::lightGrey));
     // ...so the next one draws the screen again.
@@ -287,13 +410,13 @@ TEST_F(LoginTest, PromptsStayInsideTheirPanelAndLeaveNoTail)
     start();
     const int panelEnd = ui::px(6155);
     click(login->teacherModuleButton);
-    ASSERT_EQ(login->mode(), state::LoginMode::TeacherCode);
+    ASSERT_EQ(login->mode(), login::LoginMode::TeacherCode);
     const int teacherPrompt = promptInkRight(login->canvas());
     EXPECT_GT(teacherPrompt, ui::px(4000));
     EXPECT_LT(teacherPrompt, panelEnd);
     // After a wrong code the shorter class prompt stands alone on the line.
     type(login->entryBox, "verkeerd\r");
-    ASSERT_EQ(login->mode(), state::LoginMode::PickClass);
+    ASSERT_EQ(login->mode(), login::LoginMode::PickClass);
     const int classPrompt = promptInkRight(login->canvas());
     EXPECT_LT(classPrompt, teacherPrompt);
     EXPECT_GT(classPrompt, ui::px(3000));
@@ -314,7 +437,7 @@ TEST_F(LoginTest, ClassesAddedElsewhereEndTheNoStudentDataState)
     ASSERT_EQ(toldNoData(), 1);
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     EXPECT_FALSE(login->pupilResultsButton->enabled());
 
     writeStudentFile(twoClasses()); // another computer's registrations
@@ -322,13 +445,13 @@ TEST_F(LoginTest, ClassesAddedElsewhereEndTheNoStudentDataState)
     click(login->stopButton); // leaving the teacher module reads the class table
     EXPECT_EQ(dialogs.shown().size(), shown);
     EXPECT_EQ(toldNoData(), 1);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_EQ(listRows(), QStringList({"3A", "4B"}));
 
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     for (ui::CommandButton* b :
         {login->deleteClassButton, login->teacherModuleButton, login->pupilResultsButton, login->classResultsButton})
         EXPECT_TRUE(b->enabled()) << b->caption().toStdString();
@@ -394,13 +517,13 @@ TEST_F(LoginTest, SelfRegistrationRefusesNamesOfBlanks)
         SCOPED_TRACE(std::string(c.first) + "|" + c.last);
         choose(0);
         click(login->addClassOrNameButton);
-        ASSERT_EQ(login->mode(), state::LoginMode::RegisterName);
+        ASSERT_EQ(login->mode(), login::LoginMode::RegisterName);
         login->classOrFirstNameBox->setText(QString());
         login->lastNameBox->setText(QString());
         type(login->classOrFirstNameBox, QString::fromLatin1(c.first));
         type(login->lastNameBox, QString::fromLatin1(c.last) + "\r");
         EXPECT_EQ(lastMessage(), c.message);
-        EXPECT_EQ(login->mode(), state::LoginMode::RegisterName);
+        EXPECT_EQ(login->mode(), login::LoginMode::RegisterName);
         EXPECT_EQ(studentFileBytes(), twoClasses());
         click(login->stopButton);
     }

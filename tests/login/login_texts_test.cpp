@@ -7,23 +7,23 @@ using namespace login;
 TEST(LoginTexts, PromptsByMode)
 {
     double x = 0;
-    EXPECT_EQ(loginPrompt(state::LoginMode::PickClass, &x), "Selecteer je eigen klas.");
+    EXPECT_EQ(loginPrompt(login::LoginMode::PickClass, &x), "Selecteer je eigen klas.");
     EXPECT_EQ(x, 1450);
-    EXPECT_EQ(loginPrompt(state::LoginMode::TeacherCode, &x), "Leraarmodule het wachtwoord is:");
+    EXPECT_EQ(loginPrompt(login::LoginMode::TeacherCode, &x), "Leraarmodule het wachtwoord is:");
     EXPECT_EQ(x, 1400);
-    EXPECT_EQ(loginPrompt(state::LoginMode::OverviewPickClass), loginPrompt(state::LoginMode::ResultsPickClass));
-    EXPECT_EQ(loginPrompt(state::LoginMode::StudentResults), "");
+    EXPECT_EQ(loginPrompt(login::LoginMode::OverviewPickClass), loginPrompt(login::LoginMode::ResultsPickClass));
+    EXPECT_EQ(loginPrompt(login::LoginMode::StudentResults), "");
 }
 
 TEST(LoginTexts, HelpFollowsModeAndRegistration)
 {
-    EXPECT_EQ(loginHelp(state::LoginMode::PickClass, true),
+    EXPECT_EQ(loginHelp(login::LoginMode::PickClass, true),
         "Klik in de lijst op je eigen klas.\r\rStaat je klas niet in de lijst, "
         "klik dan op 'Klas Toevoegen'.");
-    EXPECT_TRUE(loginHelp(state::LoginMode::PickName, false).endsWith("vraag dan je leraar wat je moet doen."));
-    EXPECT_EQ(loginHelp(state::LoginMode::StudentPassword, true), "Voer je wachtwoord in.\r\r");
-    EXPECT_TRUE(loginHelp(state::LoginMode::RegisterName, true).endsWith("Je hoef dat niet in te vullen."));
-    EXPECT_EQ(loginHelp(state::LoginMode::TeacherCode, true), "oeps.... nog even aanpassen.");
+    EXPECT_TRUE(loginHelp(login::LoginMode::PickName, false).endsWith("vraag dan je leraar wat je moet doen."));
+    EXPECT_EQ(loginHelp(login::LoginMode::StudentPassword, true), "Voer je wachtwoord in.\r\r");
+    EXPECT_TRUE(loginHelp(login::LoginMode::RegisterName, true).endsWith("Je hoef dat niet in te vullen."));
+    EXPECT_EQ(loginHelp(login::LoginMode::TeacherCode, true), "oeps.... nog even aanpassen.");
 }
 
 TEST(LoginTexts, NoticeShape)

@@ -28,14 +28,14 @@ protected:
         start();
         click(login->teacherModuleButton);
         type(login->entryBox, "kopris\r");
-        ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+        ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     }
     void manageClass(int row)
     {
         click(login->teacherModuleButton);
-        ASSERT_EQ(login->mode(), state::LoginMode::ManageClass);
+        ASSERT_EQ(login->mode(), login::LoginMode::ManageClass);
         choose(row);
-        ASSERT_EQ(login->mode(), state::LoginMode::ClassStudents);
+        ASSERT_EQ(login->mode(), login::LoginMode::ClassStudents);
     }
     QString shownFirstName() const { return login->pupilFirstNameBox->text().trimmed(); }
     QByteArray settingsBytes() const
@@ -50,12 +50,12 @@ TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
     enterTeacherModule();
     EXPECT_FALSE(login->deleteClassButton->enabled()); // nothing to delete yet
     click(login->addClassButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::NewClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::NewClass);
     EXPECT_FALSE(login->stopButton->enabled());
     type(login->entryBox, "\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::NewClass); // an empty name is no name
+    EXPECT_EQ(login->mode(), login::LoginMode::NewClass); // an empty name is no name
     type(login->entryBox, "Klas3Cext\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::EnterStudents);
+    EXPECT_EQ(login->mode(), login::LoginMode::EnterStudents);
     EXPECT_EQ(login->slotLabel->caption(), " 1");
 
     click(login->addPupilButton);
@@ -69,7 +69,7 @@ TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
     }
     EXPECT_EQ(login->slotLabel->caption(), " 4");
     click(login->leaveClassButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     EXPECT_TRUE(login->deleteClassButton->enabled());
 
     const QByteArray bytes = studentFileBytes();
@@ -111,7 +111,7 @@ TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
     click(login->addClassButton);
     type(login->entryBox, "1a\r");
     EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
-    EXPECT_EQ(login->mode(), state::LoginMode::NewClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::NewClass);
 }
 
 TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
@@ -119,14 +119,14 @@ TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
     writeStudentFile(fourClasses());
     enterTeacherModule();
     click(login->deleteClassButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::DeleteClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::DeleteClass);
     EXPECT_EQ(listRows(), QStringList({"1A", "2B", "3C", "4D"}));
     dialogs.answer(2); // Cancel first: nothing deleted
     choose(1);
     EXPECT_EQ(lastMessage(), "Klas 2B zal worden gewist.\r\n\r\nZeker weten?.\r\n");
     EXPECT_EQ(lastTitle(), "Wis een klas...");
     EXPECT_EQ(studentFileBytes(), fourClasses());
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
 
     click(login->deleteClassButton);
     dialogs.answer(1);
@@ -192,6 +192,66 @@ TEST_F(TeacherTest, BrowseRenameAndDeletePupils)
     click(login->deletePupilButton);
     EXPECT_EQ(lastMessage(), "Het is de laatste leerling. U moet de klas wissen.");
     EXPECT_EQ(recordAt(31).firstName.trimmed(), "Fem");
+}
+
+// A rename takes the rule of adding a pupil: a first and a last name that
+// are more than blanks, and no "*" in the first name. A refused rename asks
+// nothing and writes nothing; the boxes keep what was typed, to be mended.
+TEST_F(TeacherTest, ARenameWithABlankFirstOrLastNameIsRefused)
+{
+    const QByteArray file = classBlock("#1A", {"Ans", "Bob", "Cor"});
+    writeStudentFile(file);
+    enterTeacherModule();
+    manageClass(0);
+    click(login->nextPupilButton);
+    ASSERT_EQ(shownFirstName(), "Bob");
+    const QString bothNames = "U moet wel een Voor- en Achternaam invullen.";
+    const QString noStar = "Het teken * mag niet in een voornaam staan.";
+    struct Case {
+        const char* first;
+        const char* infix;
+        const char* last;
+        ui::TextBox* enterIn;
+        QString refusal; // "" when the rename is written
+    };
+    const Case cases[] = {
+        {"", "", "", login->pupilFirstNameBox, bothNames},
+        {"", "van", "Dijk", login->pupilLastNameBox, bothNames},
+        {"Piet", "van", "", login->pupilInfixBox, bothNames},
+        {"   ", "", "Dijk", login->pupilFirstNameBox, bothNames},
+        {"Piet", "", "    ", login->pupilLastNameBox, bothNames},
+        {"Piet", "van", "               ", login->pupilLastNameBox, bothNames},
+        {"P*et", "", "Dijk", login->pupilFirstNameBox, noStar},
+        {"Piet", "van", "Dijk", login->pupilLastNameBox, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "|" + c.infix + "|" + c.last);
+        login->pupilFirstNameBox->setText(c.first);
+        login->pupilInfixBox->setText(c.infix);
+        login->pupilLastNameBox->setText(c.last);
+        const QByteArray before = studentFileBytes();
+        const size_t shown = dialogs.shown().size();
+        if (c.refusal.isEmpty())
+            dialogs.answer(1);
+        type(c.enterIn, "\r");
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(dialogs.shown().size(), shown + 1);
+            EXPECT_EQ(lastMessage(), c.refusal);
+            EXPECT_EQ(studentFileBytes(), before);
+            EXPECT_EQ(login->pupilLastNameBox->text(), c.last);
+            continue;
+        }
+        EXPECT_EQ(lastTitle(), "Let op");
+        EXPECT_EQ(recordAt(2).firstName.trimmed(), "Piet");
+        EXPECT_EQ(recordAt(2).nameInfix.trimmed(), "van");
+        EXPECT_EQ(recordAt(2).lastName.trimmed(), "Dijk");
+    }
+    EXPECT_TRUE(dialogs.scriptDone());
+    // The renamed pupil and both around him are in the login's name list.
+    click(login->leaveClassButton);
+    click(login->stopButton);
+    choose(0);
+    EXPECT_EQ(listRows(), QStringList({"Ans Jansen", "Piet van Dijk", "Cor Jansen"}));
 }
 
 TEST_F(TeacherTest, AddAPupilInTheClassScreen)
@@ -264,14 +324,14 @@ TEST_F(TeacherTest, ChangeTheTeacherCode)
 
     // Leave the module; the new code opens it, the old one no longer does.
     click(login->stopButton);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     click(login->teacherModuleButton);
     type(login->entryBox, "TAFEL7\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
 }
 
 TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
@@ -300,7 +360,7 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     EXPECT_EQ(lastMessage(), "1 beschadigde leerling of klas is niet samengevoegd.");
     EXPECT_EQ(recordAt(31).className.trimmed(), "#9Z");
     EXPECT_EQ(records::classTable().count, 2);
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     // The working line is gone again.
     EXPECT_EQ(login->canvas().pixel(ui::px(2100), ui::px(2050)), ui::colour(ui::Palette::lightGrey));
 }
@@ -322,19 +382,19 @@ TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
         const char* name;
         std::function<void()> before; // steps taken while the file is free
         std::function<void()> action; // the step that meets the taken file
-        state::LoginMode mode; // where the screen stands afterwards
+        login::LoginMode mode; // where the screen stands afterwards
         size_t questions = 0; // boxes the action asks before the file
     };
     const std::vector<Case> cases = {
-        {"class chosen", [] {}, [&] { choose(0); }, state::LoginMode::PickClass},
-        {"name chosen", [&] { choose(0); }, [&] { choose(0); }, state::LoginMode::PickClass},
+        {"class chosen", [] {}, [&] { choose(0); }, login::LoginMode::PickClass},
+        {"name chosen", [&] { choose(0); }, [&] { choose(0); }, login::LoginMode::PickClass},
         {"first password",
             [&] {
                 choose(0);
                 choose(0);
                 type(login->entryBox, "abc");
             },
-            [&] { type(login->entryBox, "\r"); }, state::LoginMode::PickClass},
+            [&] { type(login->entryBox, "\r"); }, login::LoginMode::PickClass},
         {"registration",
             [&] {
                 choose(0);
@@ -342,7 +402,7 @@ TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
                 type(login->classOrFirstNameBox, "Cas");
                 type(login->lastNameBox, "Vos");
             },
-            [&] { type(login->lastNameBox, "\r"); }, state::LoginMode::PickClass},
+            [&] { type(login->lastNameBox, "\r"); }, login::LoginMode::PickClass},
         {"class deleted",
             [&] {
                 click(login->teacherModuleButton);
@@ -350,21 +410,21 @@ TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
                 click(login->deleteClassButton);
                 dialogs.answer(1);
             },
-            [&] { choose(0); }, state::LoginMode::TeacherMenu, 1},
-        {"class opened", [&] { click(login->teacherModuleButton); }, [&] { choose(0); }, state::LoginMode::ManageClass},
+            [&] { choose(0); }, login::LoginMode::TeacherMenu, 1},
+        {"class opened", [&] { click(login->teacherModuleButton); }, [&] { choose(0); }, login::LoginMode::ManageClass},
         {"renamed",
             [&] {
                 choose(0);
                 login->pupilFirstNameBox->setText("Anna");
                 dialogs.answer(1);
             },
-            [&] { type(login->pupilFirstNameBox, "\r"); }, state::LoginMode::ClassStudents, 1},
+            [&] { type(login->pupilFirstNameBox, "\r"); }, login::LoginMode::ClassStudents, 1},
         {"password wiped",
             [&] {
                 click(login->nextPupilButton);
                 dialogs.answer(6);
             },
-            [&] { click(login->showCodeButton); }, state::LoginMode::ClassStudents, 1},
+            [&] { click(login->showCodeButton); }, login::LoginMode::ClassStudents, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,7 +502,7 @@ TEST_F(TeacherTest, BoxesRefuseWhatTheFileCannotHoldAndClassNamesKeepNine)
     EXPECT_EQ(login->entryBox->text(), "3BKLASTI");
     EXPECT_EQ(dialogs.shown().size(), shown + 1);
     type(login->entryBox, "E\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::EnterStudents);
+    EXPECT_EQ(login->mode(), login::LoginMode::EnterStudents);
 
     typedAtOnce(login->pupilFirstNameBox, QString::fromUtf8("\U0001F600"));
     committed(login->pupilFirstNameBox, QString::fromUtf8("Jo\u00ebl"));
@@ -466,7 +526,7 @@ TEST_F(TeacherTest, AfterAFirstRegistrationTheClassButtonsWork)
     EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
     click(login->teacherModuleButton);
     type(login->entryBox, "kopris\r");
-    ASSERT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     for (ui::CommandButton* b :
         {login->deleteClassButton, login->teacherModuleButton, login->pupilResultsButton, login->classResultsButton})
         EXPECT_TRUE(b->enabled()) << b->caption().toStdString();
@@ -488,7 +548,7 @@ TEST_F(TeacherTest, TheCodeIsNotCheckedWithoutTheSettingsFile)
     EXPECT_EQ(lastMessage(),
         "De code kan niet worden gecontroleerd, want het instellingenbestand kan niet worden "
         "gelezen.");
-    EXPECT_NE(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_NE(login->mode(), login::LoginMode::TeacherMenu);
 
     ASSERT_TRUE(QDir(settings).removeRecursively());
     writeSettingsFile("Tafel7\r\n1\r\n");
@@ -497,7 +557,7 @@ TEST_F(TeacherTest, TheCodeIsNotCheckedWithoutTheSettingsFile)
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
     click(login->teacherModuleButton);
     type(login->entryBox, "tafel7\r");
-    EXPECT_EQ(login->mode(), state::LoginMode::TeacherMenu);
+    EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
 }
 
 // Two pupils may share a name: each "Kees Bos" who registers himself, and
@@ -549,7 +609,7 @@ TEST_F(TeacherTest, NamesOfBlanksAreNoNames)
     enterTeacherModule();
     click(login->addClassButton);
     type(login->entryBox, "3C\r");
-    ASSERT_EQ(login->mode(), state::LoginMode::EnterStudents);
+    ASSERT_EQ(login->mode(), login::LoginMode::EnterStudents);
     for (const auto& n : names) {
         SCOPED_TRACE(std::string("new class ") + n.first + "|" + n.last);
         login->pupilFirstNameBox->setText(QString::fromLatin1(n.first));

@@ -62,9 +62,7 @@ TEST_F(MachiningTest, EveryActivationDrawsThePageWhateverWasMarkedBefore)
 {
     machining->prepareClimbMilling();
     open(5);
-    {
-        ui::NoRepaintScope quiet(*machining);
-    }
+    ui::skipNextRepaint(*machining);
     stage->screen(ui::ScreenId::MainMenu)->show();
     testing_support::settle();
     log.clear();

@@ -175,10 +175,8 @@ TEST_F(MenuScreensTest, AFinishedQuizTurnsTheMarkBlueWhenTheSubMenuIsUncovered)
 TEST_F(MenuScreensTest, SubMenuPaintSwallowedOnceBySkipRepaint)
 {
     openSubMenu(2);
-    {
-        ui::NoRepaintScope quiet(*subMenu);
-        subMenu->refresh();
-    }
+    ui::skipNextRepaint(*subMenu);
+    subMenu->refresh();
     testing_support::settle();
     EXPECT_EQ(pixelAt(subMenu, 60, 60), colour(Palette::white));
     EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(subMenu));
@@ -206,7 +204,7 @@ TEST_F(MenuScreensTest, MenuRepaintRules)
     ui::Screen* lesson = stage->screen(ui::ScreenId::Lesson);
     ui::HandlerScope::run(subMenu, [&] {
         subMenu->canvas().cls();
-        ui::NoRepaintScope quiet(*subMenu);
+        ui::skipNextRepaint(*subMenu);
         lesson->show();
         lesson->hide();
     });
@@ -343,7 +341,7 @@ TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStopGoesBack)
     EXPECT_EQ(mainMenu->helpStep(), 0);
     EXPECT_FALSE(mainMenu->shown());
     EXPECT_EQ(stage->front(), login);
-    EXPECT_EQ(login->mode(), state::LoginMode::PickClass);
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_EQ(login->screenReady, 1);
 }

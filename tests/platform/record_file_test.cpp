@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -69,8 +70,14 @@ TEST_F(RecordFileTest, OpeningNeverTruncatesAndAShortTailReadsAsNul)
     ASSERT_EQ(f.open(path_), FileStatus::Ok);
     EXPECT_EQ(bytes().size(), 325);
     QByteArray got;
-    ASSERT_EQ(f.read(2, &got), FileStatus::Ok);
+    bool whole = true;
+    ASSERT_EQ(f.read(2, &got, &whole), FileStatus::Ok);
     EXPECT_EQ(got, QByteArray(100, 'b') + QByteArray(125, '\0'));
+    EXPECT_FALSE(whole); // cut short by the end of the file
+    ASSERT_EQ(f.read(1, &got, &whole), FileStatus::Ok);
+    EXPECT_TRUE(whole);
+    ASSERT_EQ(f.read(3, &got, &whole), FileStatus::Ok);
+    EXPECT_FALSE(whole);
 }
 
 TEST_F(RecordFileTest, LocksOfTwoOpensExcludeEachOtherAndNeverTouchTheData)
@@ -96,12 +103,32 @@ TEST_F(RecordFileTest, LocksOfTwoOpensExcludeEachOtherAndNeverTouchTheData)
     EXPECT_EQ(bytes().size(), 0);
 }
 
-TEST_F(RecordFileTest, AFolderInsteadOfAFileFailsWithoutAWait)
+// Both opens, for writing and read-only, refuse what is not a regular file
+// at once: a pipe with no writer would otherwise hold a read-only open up.
+TEST_F(RecordFileTest, AFolderOrAPipeInsteadOfAFileFailsWithoutAWait)
 {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("records.dat")));
-    RecordFile f;
-    EXPECT_EQ(f.open(path_), FileStatus::Failed);
-    EXPECT_FALSE(f.lastError().isEmpty());
+    const QByteArray name = path_.toLocal8Bit();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } places[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("records.dat"))); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(name.constData(), 0600), 0); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        QFile::remove(path_);
+        QDir(dir_.path()).rmdir(QStringLiteral("records.dat"));
+        place.make();
+        RecordFile writing;
+        EXPECT_EQ(writing.open(path_), FileStatus::Failed);
+        EXPECT_FALSE(writing.isOpen());
+        EXPECT_FALSE(writing.lastError().isEmpty());
+        RecordFile reading;
+        EXPECT_EQ(reading.openReadOnly(path_), FileStatus::Failed);
+        EXPECT_FALSE(reading.isOpen());
+        EXPECT_FALSE(reading.lastError().isEmpty());
+    }
 }
 
 TEST_F(RecordFileTest, AReadOnlyOpenNeverCreatesNorWritesAndKnowsItsFile)

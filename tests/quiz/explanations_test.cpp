@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace quiz_test {
 namespace {
 
@@ -121,18 +123,53 @@ TEST(ExplanationTables, ReprintDataAndPictureLimits)
     }
 }
 
-TEST(ExplanationTables, LiteralsKeepTheirSlips)
+TEST(ExplanationTables, LiteralsReadAsCorrected)
 {
     auto block = [](int topic, int n, int answer) {
         return content::topicExplanations(topic)->questions[n - 1].blocks[answer];
     };
     auto line = [&](int topic, int n, int answer, int i) { return block(topic, n, answer).lines[i].text.toString(); };
-    EXPECT_EQ(line(4, 8, 2, 0), QStringLiteral("Dat kan,omdat een snijkant tot aan het"));
-    EXPECT_EQ(line(4, 9, 2, 1), QStringLiteral("kopfrees. Dus niet boren.\""));
-    EXPECT_EQ(line(5, 5, 0, 1), QStringLiteral("van 90 graden hebben."));
-    EXPECT_EQ(line(8, 8, 2, 1), QStringLiteral("schroeven mat zaagsnede."));
-    EXPECT_EQ(line(2, 9, 0, 0), QStringLiteral("Je hebt onder de snelstalen beitel en."));
-    EXPECT_EQ(line(9, 8, 2, 1), QStringLiteral("Dit is snijraam."));
+    auto lines = [&](int topic, int n, int answer) {
+        QStringList out;
+        for (const content::ExplanationLine& l : block(topic, n, answer).lines)
+            if (l.used())
+                out << l.text.toString() + (l.raisedSize > 0 ? u"²"_s + l.after.toString() : QString());
+        return out;
+    };
+    // The lines a metalworking teacher corrected, as signed.
+    struct Case {
+        int topic, question, answer;
+        QStringList text;
+    };
+    const Case cases[] = {
+        {2, 1, 2, {u"1180 N/mm² is het dubbele van 590."_s, u"Zo sterk is alleen gelegeerd staal."_s}},
+        {2, 4, 2, {u"S235 is ongelegeerd constructiestaal."_s}},
+        {2, 6, 1, {u"Onder hardmetaal, voordr. en achter"_s, u"Brons vind je 175 m/min."_s}},
+        {2, 9, 0, {u"Je hebt onder de snelstalen beitel en"_s, u"onder nadraaien gekeken."_s}},
+        {2, 10, 1, {u"Deze snijsnelheid geldt voor voordraaien"_s, u"met een hardmetalen beitel."_s}},
+        {4, 8, 2, {u"Dat kan, omdat een snijkant tot aan het"_s, u"midden loopt."_s}},
+        {4, 9, 2, {u"De hier getekende frees is een mantel-"_s, u"kopfrees. Dus niet boren."_s}},
+        {5, 3, 2, {u"Hardmetaal is een legering van Wolfram,"_s, u"Kobalt, Titaan en Koolstof."_s}},
+        {5, 5, 0, {u"Een verzinkboor heeft een punthoek van"_s, u"90 graden."_s}},
+        {5, 8, 0, {u"Een verzinkboor heeft een punthoek"_s, u"van 90 graden."_s}},
+        {5, 10, 1, {u"Een verzinkboor heeft een punthoek"_s, u"van 90 graden."_s}},
+        {6, 4, 2, {u"Deze ruimer heeft 8 snijkanten. Ze"_s, u"zijn onder 42 en 48 graden verdeeld."_s}},
+        {6, 10, 1, {u"Een handruimer heeft geen verstelbare"_s, u"tanden."_s}},
+        {8, 8, 2, {u"Een schroevendraaier gebruik je voor"_s, u"schroeven met een zaagsnede."_s}},
+        {8, 9, 2, {u"De bek van een schroevendraaier moet"_s, u"precies in de zaagsnede passen."_s}},
+        {8, 10, 1, {u"Je kunt dat onder meer zien aan de"_s, u"uitloop van de schroefdraad."_s}},
+        {9, 8, 2, {u"In een wringijzer kun je tappen spannen."_s, u"Dit is een snijraam."_s}},
+        {11, 1, 2,
+            {u"Het geeft de plaats van het tolerantieveld."_s, u"Bepaalt de soort passing"_s,
+                u"(vast, los, overgang)."_s}},
+        {11, 4, 2, {u"Een as is bij even grote tolerantie"_s, u"eenvoudiger te bewerken dan een GAT."_s}},
+        {11, 7, 1, {u"Wel goed in de tabel gekeken, maar nog"_s, u"wel duizendsten van maken en berekenen."_s}},
+        {11, 9, 0, {u"Alleen in het ISO-passingstelsel moet"_s, u"je er duizendsten mm van maken."_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "topic " << c.topic << " question " << c.question);
+        EXPECT_EQ(lines(c.topic, c.question, c.answer).join(u" / ").toStdString(), c.text.join(u" / ").toStdString());
+    }
     // Misspelt words a pupil would learn wrongly are mended.
     EXPECT_EQ(line(7, 6, 0, 0), QStringLiteral("De buitendiameter van een moer is met de"));
     EXPECT_EQ(line(11, 1, 1, 1), QStringLiteral("aangegeven door het kwaliteitscijfer 7."));
@@ -226,15 +263,15 @@ protected:
         useTopic(topic);
         handOver(topic);
         answerAll(letters);
-        ASSERT_EQ(quiz->quizMode(), 1);
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
     }
     // The rest of the review clicked through: the screen is ready for the
     // next quiz.
     void finishReview()
     {
-        for (int i = 0; i < 12 && quiz->quizMode() == 1; ++i)
+        for (int i = 0; i < 12 && quiz->quizMode() == quiz::QuizMode::Reviewing; ++i)
             click(quiz->nextButton);
-        ASSERT_EQ(quiz->quizMode(), 0);
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Asking);
     }
     std::vector<Printed> texts() const
     {
@@ -342,9 +379,9 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                     t("van 360 N/mm", kTextX, 4880), t("2", kAfterPrevious, 4835, 0, 6),
                     t(" noemen we S235", kAfterPrevious, 4880), t("b = goed.", kTextX, 5220, 1),
                     t("Fe 590 = ongelegeerd staal met een", kTextX, 5460), t("treksterkte van 590 N/mm", kTextX, 5700),
-                    t("2", kAfterPrevious, 5655), t("c = fout.", kTextX, 6040, 12),
-                    t("Ongelegeerd staal met een treksterkte", kTextX, 6280), t("van 1180 N/mm", kTextX, 6520),
-                    t("2", kAfterPrevious, 6475, 0, 8), t(" noemen we Fe 1180.", kAfterPrevious, 6520)})},
+                    t("2", kAfterPrevious, 5655), t("c = fout.", kTextX, 6040, 12), t("1180 N/mm", kTextX, 6280),
+                    t("2", kAfterPrevious, 6235, 0, 8), t(" is het dubbele van 590.", kAfterPrevious, 6280),
+                    t("Zo sterk is alleen gelegeerd staal.", kTextX, 6520)})},
         {"cutting speed 8: a's second line 45 lower, no blank after the 2; reprint", 2, 8, u'B',
             joined(joined(heading(u"B"),
                        {t("a = goed.", kTextX, 4400, 1), t("Gietstaal hard valt onder 500-700 N/mm", kTextX, 4640),
@@ -397,7 +434,7 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
         {"ISO 9: the bank's question reprinted", 11, 9, u'A',
             joined(joined(heading(u"A"),
                        twoLineBlocks({{"a = fout.", 12}, {"Alleen in het ISO-passingstelsel moet", 0},
-                           {"je er 1000 ste mm van maken.", 0}, {"b = fout.", 12},
+                           {"je er duizendsten mm van maken.", 0}, {"b = fout.", 12},
                            {"De grootste grensmaat is goed maar de", 0}, {"kleinste klopt niet. 25 - 0,02 = 24,98", 0},
                            {"c = goed.", 1}, {"25 + 0,02 = 25,02 mm.", 0}, {"25 - 0,02 = 24,98 mm.", 0}})),
                 joined(reprintHead(" 9 "),

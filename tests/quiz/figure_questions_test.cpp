@@ -39,7 +39,8 @@ protected:
     void answerUpTo(int last, const QString& answers = {})
     {
         const QStringView key = content::answerKey(progress().quizTopic);
-        while (quiz->quizMode() == 0 && progress().questionNumber <= last && progress().questionNumber >= 1) {
+        while (quiz->quizMode() == quiz::QuizMode::Asking && progress().questionNumber <= last
+            && progress().questionNumber >= 1) {
             const int n = progress().questionNumber;
             answerBank(n - 1 < answers.size() ? answers[n - 1] : key[n - 1]);
         }
@@ -437,7 +438,7 @@ TEST_F(FigureQuestionsTest, TheReviewShowsTheSketchOnlyWithQuestionThree)
     dialogs.answer(platform::MsgBox::Ok); // the grade
     answerUpTo(10, answers);
     testing_support::settle();
-    ASSERT_EQ(quiz->quizMode(), 1);
+    ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
     ASSERT_EQ(progress().questionNumber, 3);
     EXPECT_TRUE(quiz->sketchBox->visible());
     click(quiz->nextButton);
@@ -461,7 +462,7 @@ TEST_F(FigureQuestionsTest, TheReviewOfATableQuestionLeavesItToTheExplanation)
     dialogs.answer(platform::MsgBox::Ok); // the grade
     answerUpTo(10, answers);
     testing_support::settle();
-    ASSERT_EQ(quiz->quizMode(), 1);
+    ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
     ASSERT_EQ(progress().questionNumber, 6);
     const size_t from = drawn.size();
     repaint();
@@ -497,7 +498,7 @@ TEST_F(FigureQuestionsTest, TheReviewOfAWrongTableQuestionHasItsFrameWithoutTheT
         dialogs.answer(platform::MsgBox::Ok); // the grade
         answerUpTo(10, answers);
         testing_support::settle();
-        ASSERT_EQ(quiz->quizMode(), 1);
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
         ASSERT_EQ(progress().questionNumber, c.wrong);
         EXPECT_EQ(tables, c.askedTables);
         tables.clear();

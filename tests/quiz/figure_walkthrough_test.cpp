@@ -24,7 +24,8 @@ protected:
     void answerRightUpTo(int last)
     {
         const QStringView key = content::answerKey(progress().quizTopic);
-        while (quiz->quizMode() == 0 && progress().questionNumber >= 1 && progress().questionNumber <= last)
+        while (quiz->quizMode() == quiz::QuizMode::Asking && progress().questionNumber >= 1
+            && progress().questionNumber <= last)
             answerBank(key[progress().questionNumber - 1]);
     }
 

@@ -211,7 +211,7 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
     struct Call {
         int question;
         int drawn;
-        int mode;
+        quiz::QuizMode mode;
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> figureCalls;
@@ -247,14 +247,15 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
     }
     // The first drawing of question 7 knows it is the first.
     ASSERT_FALSE(figureCalls.empty());
-    EXPECT_EQ(figureCalls.front(), (Call {7, 6, 0}));
-    // Past the tenth the beside hook sees question 11 before the hand-over.
-    EXPECT_TRUE(std::find(besideCalls.begin(), besideCalls.end(), Call {11, 10, 0}) != besideCalls.end());
+    EXPECT_EQ(figureCalls.front(), (Call {7, 6, quiz::QuizMode::Asking}));
+    // Past the tenth the beside hook sees question 11 before the grading.
+    EXPECT_TRUE(
+        std::find(besideCalls.begin(), besideCalls.end(), Call {11, 10, quiz::QuizMode::Asking}) != besideCalls.end());
     // In the review question 8 is the hook's again, in review mode.
-    ASSERT_EQ(quiz->quizMode(), 1);
+    ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
     ASSERT_EQ(progress().questionNumber, 8);
     EXPECT_EQ(figureCalls.back().question, 8);
-    EXPECT_EQ(figureCalls.back().mode, 1);
+    EXPECT_EQ(figureCalls.back().mode, quiz::QuizMode::Reviewing);
     EXPECT_EQ(timesPrinted(quiz::questionHeading(8)), 0);
     click(quiz->nextButton);
     ASSERT_FALSE(quiz->shown());
@@ -418,7 +419,7 @@ TEST_F(QuestionPagesTest, TheReviewRedrawsTheQuestionWithItsHeadingAndNoPicture)
         QString given = key;
         given[1] = QChar(u'A' + (key[1].unicode() - u'A' + 1) % 3); // question 2 wrong
         answerAll(given);
-        ASSERT_EQ(quiz->quizMode(), 1);
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
         ASSERT_EQ(progress().questionNumber, 2);
         const size_t loads = pictures.loads.size();
         const size_t from = drawn.size();

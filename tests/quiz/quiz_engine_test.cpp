@@ -12,6 +12,7 @@
 namespace {
 
 using quiz::QuizFrame;
+using quiz::QuizMode;
 
 // The grading's own wording of the orders, read the other way round: per
 // given letter, the orders that turn it into each bank letter.
@@ -117,8 +118,8 @@ TEST(QuizGrading, FieldsScoresAndRefusals)
         ASSERT_EQ(grade.has_value(), row.field.has_value());
         if (!grade)
             continue;
-        EXPECT_EQ(grade->lessonResult, *row.field);
-        EXPECT_EQ(grade->score, row.score);
+        EXPECT_EQ(grade->result.field(), *row.field);
+        EXPECT_EQ(grade->result.grade(), row.score);
         EXPECT_EQ(grade->bankLetters, row.field->left(10).toUpper());
     }
     EXPECT_FALSE(quiz::gradeAnswers(u"BBCABABAAC", orders(1), content::answerKey(12)).has_value());
@@ -152,44 +153,45 @@ TEST(QuizFrames, EachTopicQuestionAndModeGetsItsFrame)
     struct Row {
         int topic;
         int question;
-        int mode;
+        QuizMode mode;
         QuizFrame frame;
     };
+    const auto A = QuizMode::Asking, R = QuizMode::Reviewing;
     const auto S = QuizFrame::Standard, T = QuizFrame::Table, D = QuizFrame::Diagram, N = QuizFrame::None;
     const Row rows[] = {
-        {1, 1, 0, S},
-        {1, 11, 0, S},
-        {4, 0, 1, S},
-        {5, 7, 1, S},
-        {6, 10, 0, S},
-        {7, 3, 0, S},
-        {8, 9, 1, S},
-        {9, 2, 0, S},
-        {10, 10, 0, S},
-        {2, 1, 0, S},
-        {2, 5, 0, S},
-        {2, 6, 0, T},
-        {2, 10, 0, T},
-        {2, 6, 1, S},
-        {2, 10, 1, S},
-        {2, 0, 1, N},
-        {2, 11, 0, N},
-        {3, 6, 0, S},
-        {3, 7, 0, D},
-        {3, 10, 0, D},
-        {3, 7, 1, S},
-        {3, 11, 0, N},
-        {11, 6, 0, S},
-        {11, 7, 0, T},
-        {11, 10, 0, T},
-        {11, 9, 1, S},
-        {11, 0, 0, N},
-        {0, 1, 0, N},
-        {12, 1, 0, N},
+        {1, 1, A, S},
+        {1, 11, A, S},
+        {4, 0, R, S},
+        {5, 7, R, S},
+        {6, 10, A, S},
+        {7, 3, A, S},
+        {8, 9, R, S},
+        {9, 2, A, S},
+        {10, 10, A, S},
+        {2, 1, A, S},
+        {2, 5, A, S},
+        {2, 6, A, T},
+        {2, 10, A, T},
+        {2, 6, R, S},
+        {2, 10, R, S},
+        {2, 0, R, N},
+        {2, 11, A, N},
+        {3, 6, A, S},
+        {3, 7, A, D},
+        {3, 10, A, D},
+        {3, 7, R, S},
+        {3, 11, A, N},
+        {11, 6, A, S},
+        {11, 7, A, T},
+        {11, 10, A, T},
+        {11, 9, R, S},
+        {11, 0, A, N},
+        {0, 1, A, N},
+        {12, 1, A, N},
     };
     for (const Row& row : rows)
         EXPECT_EQ(quiz::frameFor(row.topic, row.question, row.mode), row.frame)
-            << "topic " << row.topic << " question " << row.question << " mode " << row.mode;
+            << "topic " << row.topic << " question " << row.question << (row.mode == A ? " asked" : " reviewed");
 }
 
 } // namespace

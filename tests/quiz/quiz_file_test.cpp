@@ -7,6 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace quiz_test {
 namespace {
 
@@ -149,15 +152,20 @@ TEST_F(QuizTest, AFailedWriteGivesTheMessage)
     EXPECT_FALSE(quiz->shown());
 }
 
+bool isGradeMessage(const QString& text) { return text.startsWith(QStringLiteral("Je hebt voor deze toets")); }
+
 // Message boxes as the fixture's, and a repaint of the quiz screen while the
-// grade message stands over it.
+// grade message or the retry question stands over it.
 class PaintingDialogs : public testing_support::ScriptedDialogs {
 public:
     std::function<void()> duringGrade;
+    std::function<void()> duringRetry;
     int msgBox(const QString& text, int style, const QString& title) override
     {
-        if (text.startsWith(QStringLiteral("Je hebt voor deze toets")) && duringGrade)
+        if (isGradeMessage(text) && duringGrade)
             duringGrade();
+        if (title == QStringLiteral("Probleempje") && duringRetry)
+            duringRetry();
         return ScriptedDialogs::msgBox(text, style, title);
     }
 };
@@ -184,6 +192,85 @@ TEST_F(QuizTest, ARepaintDuringTheGradeMessageGradesNothingAgain)
     // runs after the message has closed.
     EXPECT_EQ(explained, (std::vector<int> {10, 10}));
     EXPECT_EQ(progress().questionNumber, 10);
+    platform::services().dialogs = &dialogs;
+}
+
+// Between the tenth answer and the grade message the screen may be asked to
+// draw itself: while the page past the tenth answer is drawn, or while the
+// retry question of a record another copy holds stands over the write. The
+// grade is still decided, stored and shown once.
+TEST_F(QuizTest, ARepaintBeforeTheGradeMessageStoresTheResultOnce)
+{
+    PaintingDialogs painting;
+    platform::services().dialogs = &painting;
+    // The disk steps of one result write, from a quiz without a repaint.
+    int oneWrite = 0;
+    {
+        handOver();
+        answerAll(kExample.left(9));
+        platform::RecordFileFaultScope steps({});
+        answerBank(u'A');
+        oneWrite = steps.steps();
+        ASSERT_GT(oneWrite, 0);
+        ASSERT_EQ(fieldInFile(), kExampleField);
+        click(quiz->nextButton);
+    }
+    bool repainted = false;
+    const auto repaint = [&] {
+        if (std::exchange(repainted, true))
+            return; // once: the repaint may draw the same page again
+        quiz->onPaint();
+        quiz->refresh();
+    };
+    struct Moment {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const Moment moments[] = {
+        {"while the page past the tenth answer is drawn", [&] { whilePastTheTenth = repaint; }},
+        {"while the retry question stands",
+            [&] {
+                ASSERT_EQ(otherCopy().lockRecord(kRecord, platform::RecordFile::LockKind::Exclusive),
+                    platform::FileStatus::Ok);
+                painting.answer(platform::MsgBox::Ok); // try again
+                painting.answer(platform::MsgBox::Ok); // the grade
+                painting.duringRetry = [&] {
+                    ASSERT_EQ(otherCopy().unlockRecord(kRecord), platform::FileStatus::Ok);
+                    repaint();
+                };
+            }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        writeStudentFile(threeClasses());
+        logIn();
+        painting = {};
+        whilePastTheTenth = {};
+        repainted = false;
+        explained.clear();
+        // Every question in order 3: letters mapped back twice would differ.
+        random.values = {kDraws[3]};
+        handOver();
+        answerAll(kExample.left(9));
+        moment.arrange();
+        platform::RecordFileFaultScope steps({});
+        answerBank(u'A');
+        EXPECT_TRUE(repainted);
+        EXPECT_EQ(steps.steps(), oneWrite);
+        EXPECT_EQ(fieldInFile(), kExampleField);
+        EXPECT_EQ(state::session().record, recordAt(kRecord));
+        const auto grades = std::count_if(painting.shown().begin(), painting.shown().end(),
+            [](const testing_support::DialogRecord& box) { return isGradeMessage(box.text); });
+        EXPECT_EQ(grades, 1);
+        EXPECT_TRUE(painting.scriptDone());
+        // The review stands on question 10, the only wrong answer.
+        EXPECT_TRUE(quiz->shown());
+        EXPECT_EQ(progress().questionNumber, 10);
+        ASSERT_FALSE(explained.empty());
+        EXPECT_EQ(explained.back(), 10);
+        click(quiz->nextButton);
+        EXPECT_FALSE(quiz->shown());
+    }
     platform::services().dialogs = &dialogs;
 }
 

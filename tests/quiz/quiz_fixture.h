@@ -19,6 +19,7 @@
 #include "ui/screen_intents.h"
 #include "ui/stage.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -147,8 +148,7 @@ protected:
     }
 
     // A question page as the topics draw one: the question of the bank,
-    // loaded and shuffled only when the question changes; past the tenth it
-    // turns the quiz into the review.
+    // loaded and shuffled only when the question changes.
     void questionPage(quiz::QuizScreen& f)
     {
         auto& q = progress();
@@ -168,10 +168,8 @@ protected:
         c.print(QStringLiteral("Vraag ") + platform::printedNumber(q.questionNumber));
         f.SetQuestionTextStyle();
         c.print(f.question().lines[0].toString());
-        if (f.quizMode() == 0 && q.questionNumber == 11) {
-            f.setQuizMode(1);
-            q.questionNumber = 0;
-        }
+        if (q.questionNumber == 11 && whilePastTheTenth)
+            whilePastTheTenth();
         f.setDrawnQuestion(q.questionNumber);
     }
 
@@ -202,6 +200,7 @@ protected:
     menus::SubMenuScreen* subMenu = nullptr;
     quiz::QuizScreen* quiz = nullptr;
     std::vector<int> explained; // the questions the review panel was drawn for
+    std::function<void()> whilePastTheTenth; // runs inside the drawing of the page past question 10
     int shuffles = 0;
 };
 

@@ -134,7 +134,7 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
         // The end: reset and hidden, ready for the next quiz.
         EXPECT_EQ(progress().quizTopic, 0);
         EXPECT_EQ(quiz->drawnQuestion(), -1);
-        EXPECT_EQ(quiz->quizMode(), 0);
+        EXPECT_EQ(quiz->quizMode(), quiz::QuizMode::Asking);
         EXPECT_TRUE(quiz->givenAnswers().isEmpty());
         EXPECT_EQ(quiz->nextButton->caption(), QStringLiteral("Volgende Vraag"));
         EXPECT_FALSE(quiz->nextButton->visible());
@@ -202,7 +202,7 @@ TEST_F(QuizTest, TheEndOfAQuizHidesTheVdnSketch)
 {
     handOver();
     // The sketch is shown the way the pages show a picture box.
-    ui::NoRepaintScope quiet(*quiz);
+    ui::skipNextRepaint(*quiz);
     quiz->sketchBox->setVisible(true);
     testing_support::settle();
     answerAll(kKey);
@@ -293,12 +293,13 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
     for (int topic : {2, 3, 11})
         quiz->setTopicProcedures(topic,
             {{}, {}, [&tables](quiz::QuizScreen& f) { tables.push_back(f.quizTopic() * 100 + f.questionNumber()); }});
-    const std::tuple<int, int, int> pages[]
-        = {{2, 5, 0}, {2, 6, 0}, {2, 6, 1}, {3, 7, 0}, {11, 6, 0}, {11, 7, 0}, {11, 10, 1}};
+    const auto asked = quiz::QuizMode::Asking, reviewed = quiz::QuizMode::Reviewing;
+    const std::tuple<int, int, quiz::QuizMode> pages[] = {{2, 5, asked}, {2, 6, asked}, {2, 6, reviewed}, {3, 7, asked},
+        {11, 6, asked}, {11, 7, asked}, {11, 10, reviewed}};
     for (const auto& [topic, question, mode] : pages) {
         progress().quizTopic = topic;
         progress().questionNumber = question;
-        quiz->setQuizMode(mode);
+        progress().mode = mode;
         quiz->DrawQuizFrame(true);
     }
     EXPECT_EQ(tables, (std::vector<int> {206, 1107}));
@@ -308,7 +309,7 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
         quiz->questionPicture->canvas().line(0, 0, 600, 0, colour(Palette::lightRed));
         progress().quizTopic = 3;
         progress().questionNumber = question;
-        quiz->setQuizMode(0);
+        progress().mode = asked;
         quiz->DrawQuizFrame(true);
         EXPECT_EQ(quiz->questionPicture->canvas().pixel(10, 0) != colour(Palette::lightRed), cleared) << question;
     }
@@ -375,29 +376,30 @@ TEST_F(QuizTest, TheFrameOfEachPageIsDrawnInBlackAtLineWidthThree)
     const Probe standard[] = {{2000, 850}, {2000, 2650}, {4600, 1200}, {7000, 1450}, {7000, 2050}};
     const Probe table[] = {{7000, 700}, {5130, 2000}, {7000, 3600}, {7000, 5400}};
     const Probe diagram[] = {{3000, 7000}, {6375, 3000}, {8000, 700}, {8000, 4800}, {8000, 5400}};
+    const auto asked = quiz::QuizMode::Asking, reviewed = quiz::QuizMode::Reviewing;
     struct Row {
         int topic;
         int question;
-        int mode;
+        quiz::QuizMode mode;
         const Probe* black;
         size_t count;
         Probe white;
     };
     const Row rows[] = {
-        {2, 3, 0, standard, std::size(standard), {7000, 700}},
-        {2, 6, 0, table, std::size(table), {2000, 850}},
-        {2, 6, 1, standard, std::size(standard), {5130, 4000}},
-        {3, 7, 0, diagram, std::size(diagram), {2000, 850}},
-        {11, 8, 0, table, std::size(table), {2000, 2650}},
+        {2, 3, asked, standard, std::size(standard), {7000, 700}},
+        {2, 6, asked, table, std::size(table), {2000, 850}},
+        {2, 6, reviewed, standard, std::size(standard), {5130, 4000}},
+        {3, 7, asked, diagram, std::size(diagram), {2000, 850}},
+        {11, 8, asked, table, std::size(table), {2000, 2650}},
     };
     handOver(2);
     for (const Row& row : rows) {
-        SCOPED_TRACE(
-            testing::Message() << "topic " << row.topic << " question " << row.question << " mode " << row.mode);
+        SCOPED_TRACE(testing::Message() << "topic " << row.topic << " question " << row.question
+                                        << (row.mode == asked ? " asked" : " reviewed"));
         quiz->canvas().cls();
         progress().quizTopic = row.topic;
         progress().questionNumber = row.question;
-        quiz->setQuizMode(row.mode);
+        progress().mode = row.mode;
         quiz->DrawQuizFrame(true);
         for (size_t i = 0; i < row.count; ++i) {
             const Probe p = row.black[i];
@@ -413,7 +415,7 @@ TEST_F(QuizTest, TheFrameOfEachPageIsDrawnInBlackAtLineWidthThree)
         EXPECT_EQ(quiz->canvas().drawWidth(), 1);
         EXPECT_EQ(quiz->mousePointer(), ui::Screen::PointerNormal);
     }
-    quiz->setQuizMode(0);
+    progress().mode = asked;
 }
 
 } // namespace

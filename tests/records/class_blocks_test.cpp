@@ -260,8 +260,9 @@ TEST_F(InterruptedChangeTest, RecordsThatLookLikeAHalfDoneChangeStayAsTheyAre)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// A class block cut short at the end of the file reads its missing records
-// as free slots: a pupil added takes the first of them, and reading alone
+// A class block cut short at the end of the file reads every record that is
+// not wholly in it as a free slot: a pupil added takes the first of them and
+// writes it whole, a class whose head is cut is no class, and reading alone
 // writes nothing.
 TEST_F(InterruptedChangeTest, AClassBlockCutShortHasFreeSlotsWhereTheFileEnds)
 {
@@ -269,23 +270,25 @@ TEST_F(InterruptedChangeTest, AClassBlockCutShortHasFreeSlotsWhereTheFileEnds)
     const struct {
         const char* what;
         int bytes;
-        int slot;
+        int slot; // where a pupil goes; 0: there is no class
     } cases[] = {
-        {"cut inside the first record", 100, 2},
+        {"cut inside the first record", 100, 0},
         {"cut after two records", 2 * 225, 3},
-        {"cut inside the third record", 2 * 225 + 30, 4},
+        {"cut inside the third record", 2 * 225 + 30, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeStudentFile(whole.left(c.bytes));
-        EXPECT_EQ(load(), (Seen {{"#3A"}, whole.left(c.bytes)}));
+        EXPECT_EQ(load(), (Seen {c.slot == 0 ? QStringList() : QStringList {"#3A"}, whole.left(c.bytes)}));
+        if (c.slot == 0)
+            continue;
         const records::AddResult added
             = records::addPupilToClass(1, QStringLiteral("#3A"), {QStringLiteral("Kees"), {}, QStringLiteral("Bos")});
         ASSERT_EQ(added.kind, records::AddResult::Added);
         EXPECT_EQ(added.slot, c.slot);
         EXPECT_EQ(recordAt(c.slot).firstName.trimmed(), QStringLiteral("Kees"));
         EXPECT_EQ(studentFileBytes().size(), c.slot * 225);
-        EXPECT_EQ(studentFileBytes().left(std::min(c.bytes, (c.slot - 1) * 225)), whole.left(c.bytes));
+        EXPECT_EQ(studentFileBytes().left((c.slot - 1) * 225), whole.left((c.slot - 1) * 225));
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }

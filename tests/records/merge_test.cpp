@@ -228,6 +228,42 @@ TEST_F(MergeTest, PupilsAreMatchedByNamesInOtherCaseAndTheClassNameStays)
     EXPECT_EQ(records::classTable().count, 1);
 }
 
+// A record with blank names, as an older file may hold one, is a pupil like
+// any other on both sides: one here is never taken for a free slot and
+// written over; one over there is merged with the rest of its class, also
+// from a class's first slot.
+TEST_F(MergeTest, PupilsWithBlankNamesAreMergedAndNeverWrittenOver)
+{
+    const state::StudentRecord nameless = pupil({}, {}, {{1, result(1, 6)}}, QStringLiteral("#GEHEIM"));
+    writeStudentFile(block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit")), nameless}));
+    const QByteArray namelessHere = localRecordBytes(2);
+    writeSource(block(QStringLiteral("#1A"), {pupil(QStringLiteral("Kees"), QStringLiteral("Dijk"))})
+        + block(QStringLiteral("#2B"),
+            {pupil({}, {}, {{3, result(3, 7)}}), pupil(QStringLiteral("Bas"), QStringLiteral("Vos"))}));
+
+    EXPECT_EQ(merge(), MergeResult::Merged);
+
+    EXPECT_TRUE(messages().isEmpty()); // nothing left out
+    EXPECT_EQ(localRecordBytes(2), namelessHere);
+    EXPECT_EQ(recordAt(3).firstName.trimmed(), QStringLiteral("Kees"));
+    ASSERT_EQ(records::classTable().count, 2);
+    const state::StudentRecord head = recordAt(31);
+    EXPECT_EQ(head.className.trimmed(), QStringLiteral("#2B"));
+    EXPECT_EQ(head.firstName.trimmed(), QString());
+    EXPECT_EQ(head.lessonResult[3].trimmed(), result(3, 7));
+    EXPECT_EQ(recordAt(32).firstName.trimmed(), QStringLiteral("Bas"));
+
+    // The same blank-named pupil over there with a better grade: merged
+    // into the one here, whose password stays; no slot is added.
+    writeSource(block(QStringLiteral("#1A"), {pupil({}, {}, {{1, result(1, 9)}})}));
+    dialogs = {};
+    EXPECT_EQ(merge(), MergeResult::Merged);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(recordAt(2).lessonResult[1].trimmed(), result(1, 9));
+    EXPECT_EQ(recordAt(2).password.trimmed(), QStringLiteral("#GEHEIM"));
+    EXPECT_TRUE(records::isFreeSlot(recordAt(4)));
+}
+
 TEST_F(MergeTest, TheBetterGradeWinsPerLesson)
 {
     struct Row {

@@ -3,13 +3,13 @@
 // fuzz over mutated sources.
 #include "platform/cp1252.h"
 #include "platform/fixed_text.h"
-#include "quiz/quiz_engine.h"
 #include "records/lesson_result.h"
 #include "records/merge.h"
 #include "records/record_validity.h"
 #include "records/records_fixture.h"
 
 #include <cctype>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -53,9 +53,11 @@ public:
         : data_(std::move(data))
     {
     }
+    // As the file reader: a record not wholly in the data is a free slot.
     bool read(int n, StudentRecord* record) override
     {
-        *record = records::decodeRecord(data_.mid(int(records::recordByteOffset(n)), StudentRecord::kRecordBytes));
+        const QByteArray bytes = data_.mid(int(records::recordByteOffset(n)), StudentRecord::kRecordBytes);
+        *record = records::storedRecord(bytes, bytes.size() == StudentRecord::kRecordBytes);
         return true;
     }
     void close() override { }
@@ -152,9 +154,10 @@ TEST(RecordValidity, EachFieldKindTakesOnlyWhatTheProgramWrites)
         r.setField(row.field, bytes(row.value));
         EXPECT_EQ(records::wellFormedPupil(r, keys, row.head), row.valid);
     }
-    // A free slot or a record without names is no pupil at all.
+    // A free slot is no pupil at all; a record whose names are blank is a
+    // pupil like any other.
     EXPECT_FALSE(records::wellFormedPupil(records::freeSlotRecord(), keys, false));
-    EXPECT_FALSE(records::wellFormedPupil(pupil("", "van", " "), keys, false));
+    EXPECT_TRUE(records::wellFormedPupil(pupil("", "van", " "), keys, false));
 }
 
 class MergeValidityTest : public records_testing::RecordsTest {
@@ -286,18 +289,34 @@ bool writableByte(unsigned char b)
     return b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D && b != 0xAD;
 }
 
+// The field the quiz's grading writes for ten answers given as the bank's
+// letters: each letter a capital where it is the key's and lower case where
+// it is not, then the grade as a lesson result writes it. Nothing for what
+// is not ten bank letters. (tests/quiz/quiz_engine_test.cpp holds the quiz's
+// grading to this.)
+std::optional<QString> quizWrites(QStringView given, QStringView key)
+{
+    if (given.size() != 10 || key.size() != 10)
+        return std::nullopt;
+    QString marked;
+    for (int i = 0; i < 10; ++i) {
+        const QChar letter = given[i];
+        if (letter != u'A' && letter != u'B' && letter != u'C')
+            return std::nullopt;
+        marked += letter == key[i] ? letter : letter.toLower();
+    }
+    return records::LessonResult::fromAnswers(marked).field();
+}
+
 // Asked of the program's own writers: a result the quiz's grading gives for
 // some ten answers, and a password as the login stores it, upper-cased.
 bool writersGiveThese(const StudentRecord& r)
 {
-    std::array<int, 12> inFileOrder;
-    inFileOrder.fill(1); // each option shows the bank's own letter
     for (int topic = 1; topic <= StudentRecord::kLessonCount; ++topic) {
         const QString& field = r.lessonResult[topic];
         if (field.trimmed().isEmpty())
             continue;
-        const auto grade = quiz::gradeAnswers(field.left(10).toUpper(), inFileOrder, content::answerKey(topic));
-        if (!grade || grade->lessonResult != field)
+        if (quizWrites(field.left(10).toUpper(), content::answerKey(topic)) != field)
             return false;
     }
     const QString typed = r.password.mid(1);

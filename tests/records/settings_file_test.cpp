@@ -25,6 +25,15 @@ void writeAll(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+// The message of a Data folder that cannot be made or written: the folder,
+// and what to ask of the administrator.
+QString unusableFolderMessage(const QString& folder)
+{
+    return QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + folder
+        + QStringLiteral("\rVraag de beheerder om deze map aan te maken als die er nog niet is,\r"
+                         "en om iedereen die met het programma werkt er schrijfrechten op te geven.");
+}
+
 } // namespace
 
 TEST(SettingsFile, LinesAreReadWithListInput)
@@ -115,8 +124,11 @@ TEST_F(RecordsTest, TheDataFolderComesFromKorvanexDataWhenSet)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// Where the program was built (a test's program folder is such a folder),
+// Data lies beside it and is made when missing.
 TEST_F(RecordsTest, AMissingDataFolderIsCreated)
 {
+    ASSERT_TRUE(platform::ProgramFolder::isBuildFolder());
     ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
     EXPECT_TRUE(records::prepareDataFolder());
     EXPECT_TRUE(QFileInfo(dataFolder()).isDir());
@@ -139,39 +151,55 @@ TEST_F(RecordsTest, ADataFolderThatCannotBeMadeIsNamedInAMessage)
     qunsetenv("KORVANEX_DATA");
     ASSERT_EQ(dialogs.shown().size(), 2u);
     for (const auto& box : dialogs.shown())
-        EXPECT_EQ(box.text, QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + wanted);
+        EXPECT_EQ(box.text, unusableFolderMessage(wanted));
 }
 
-TEST_F(RecordsTest, AProgramFolderTheUserCannotWriteSendsDataToTheUsersOwnFolder)
+// An installed program (no CMake cache in its folder) never makes a Data
+// folder beside itself, not even when the first to start it is root, who may
+// write there: the folder would be root's, and every other user would find
+// it unwritable. Each user keeps his own, unless KORVANEX_DATA names one.
+TEST_F(RecordsTest, AnInstalledProgramNeverMakesADataFolderBesideItself)
 {
-    // An installed program: its folder belongs to the administrator.
+    ASSERT_TRUE(QFile::remove(QDir(programFolder()).filePath(QStringLiteral("CMakeCache.txt"))));
+    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
     const QString home = QDir(programFolder()).filePath(QStringLiteral("home"));
-    const QString own = home + QStringLiteral("/.local/share/korvanex/Data");
-    const QString shared = home + QStringLiteral("/gedeeld");
     ASSERT_TRUE(QDir().mkpath(home));
     ASSERT_EQ(::chmod(home.toLocal8Bit().constData(), 0777), 0);
-    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
-    ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0555), 0);
+    ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0755), 0);
+    const auto startsWithItsOwnFolder = [&] {
+        const QString own = platform::ProgramFolder::userDataFolder();
+        return own.startsWith(home + u'/') && records::dataFolderPath() == own && records::prepareDataFolder()
+            && records::studentFilePath() == own + QStringLiteral("/mechdata.dat") && QFileInfo(own).isDir()
+            && dialogs.shown().empty();
+    };
 
-    EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
-        return records::dataFolderPath() == own && records::prepareDataFolder()
-            && records::studentFilePath() == own + QStringLiteral("/mechdata.dat") && dialogs.shown().empty();
-    }));
-    EXPECT_TRUE(QFileInfo(own).isDir());
+    // The first start, by whoever may write the program folder.
+    EXPECT_TRUE(startsWithItsOwnFolder());
+    EXPECT_FALSE(QFileInfo::exists(dataFolder()));
+    // Every other user after him.
+    EXPECT_TRUE(records_testing::runWithoutPrivileges(startsWithItsOwnFolder));
+    EXPECT_FALSE(QFileInfo::exists(dataFolder()));
 
     // KORVANEX_DATA goes before the user's own folder.
+    const QString shared = QDir(home).filePath(QStringLiteral("gedeeld"));
     qputenv("KORVANEX_DATA", shared.toLocal8Bit());
     EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
         return records::dataFolderPath() == shared && records::prepareDataFolder() && dialogs.shown().empty();
     }));
     qunsetenv("KORVANEX_DATA");
 
-    // A Data folder the administrator made beside the program is the one meant.
-    ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0755), 0);
+    // A Data folder the administrator made beside the program is the one
+    // meant, for every user, and one he cannot write is named with what to
+    // ask of the administrator.
     ASSERT_TRUE(QDir().mkpath(dataFolder()));
-    ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0555), 0);
-    EXPECT_TRUE(records_testing::runWithoutPrivileges([&] { return records::dataFolderPath() == dataFolder(); }));
-    ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0755), 0);
+    ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0555), 0);
+    EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
+        return records::dataFolderPath() == dataFolder() && !records::prepareDataFolder() && dialogs.shown().size() == 1
+            && dialogs.shown()[0].text == unusableFolderMessage(dataFolder());
+    }));
+    ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0777), 0);
+    EXPECT_TRUE(records_testing::runWithoutPrivileges(
+        [&] { return records::dataFolderPath() == dataFolder() && records::prepareDataFolder(); }));
 }
 
 TEST_F(RecordsTest, ADataFolderThatRefusesRecordLocksIsNamedAndNotUsed)

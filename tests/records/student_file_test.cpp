@@ -246,6 +246,45 @@ TEST_F(RecordsTest, APupilGoesToTheFirstFreeSlotAndAFullClassTakesNone)
     EXPECT_EQ(studentFileBytes(), full);
 }
 
+// A record that is not wholly in the file (a copy broken off, a disk that
+// filled up) is a free slot at every length it is cut to, never a pupil
+// without names: a cut class head is no class, a cut pupil's slot is the
+// first free one, and the next pupil or class added there is written whole.
+TEST_F(RecordsTest, ARecordCutShortIsAFreeSlotAndIsWrittenWhole)
+{
+    const QByteArray whole = classBlock(QStringLiteral("#1A"), {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    const QByteArray cas = records::encodeRecord(records_testing::pupil(QStringLiteral("Cas"), QStringLiteral("Vos")));
+    const records::PupilNames casNames {QStringLiteral("Cas"), {}, QStringLiteral("Vos")};
+    for (int length = 1; length < 3 * 225; ++length) {
+        if (length % 225 == 0)
+            continue;
+        SCOPED_TRACE(length);
+        const int cut = length / 225 + 1; // the record cut short
+        writeStudentFile(whole.left(length));
+        ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
+        if (cut == 1) {
+            EXPECT_EQ(records::classTable().count, 0);
+            ASSERT_EQ(records::addClass(QStringLiteral("2B"), casNames).kind, AddResult::Added);
+            const QByteArray bytes = studentFileBytes();
+            ASSERT_EQ(bytes.size(), 30 * 225);
+            EXPECT_EQ(recordAt(1).firstName.trimmed(), QStringLiteral("Cas"));
+            EXPECT_EQ(recordAt(30), records::freeSlotRecord());
+            continue;
+        }
+        EXPECT_EQ(records::classTable().count, 1);
+        {
+            records::StudentFile file = records::OpenStudentFile();
+            state::StudentRecord r;
+            ASSERT_TRUE(file && file.get(cut, &r) && file.close());
+            EXPECT_TRUE(records::isFreeSlot(r));
+        }
+        const AddResult added = records::addPupilToClass(1, QStringLiteral("#1A"), casNames);
+        EXPECT_EQ(added.slot, cut);
+        EXPECT_EQ(studentFileBytes(), whole.left((cut - 1) * 225) + cas);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_F(RecordsTest, APupilIsNotAddedToAClassThatMovedMeanwhile)
 {
     writeStudentFile(classes({QStringLiteral("#2B")}));

@@ -5,7 +5,6 @@
 #include "support/text_printer.h"
 
 #include "content/results_model.h"
-#include "content/results_reading.h"
 #include "content/results_texts.h"
 #include "records/class_table.h"
 #include "records/pupil_session.h"
@@ -15,12 +14,14 @@
 #include "ui/palette.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QPainter>
 
 #include <cmath>
 
 using namespace records_testing;
-using state::LoginMode;
+using login::LoginMode;
 using state::StudentRecord;
 
 namespace {
@@ -135,7 +136,7 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     // The pupil list below the grid.
     click(login->deleteClassButton);
     EXPECT_EQ(login->mode(), LoginMode::StudentList);
-    EXPECT_EQ(listRows(), QStringList({"Ans Berg", "Bob Dijk", "Cor Eng"}));
+    EXPECT_EQ(listRows(), QStringList({"Ans Berg", "Bob van Dijk", "Cor Eng"}));
     EXPECT_EQ(login->pickList->left(), 130);
     EXPECT_EQ(login->pickList->top(), 5250);
     EXPECT_EQ(login->pickList->height(), 1600);
@@ -173,6 +174,47 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
     // The teacher menu's own buttons work again.
     click(login->teacherModuleButton);
     EXPECT_EQ(login->mode(), LoginMode::ManageClass);
+}
+
+// The pupil list opened while a pupil is shown marks that pupil, not the
+// first row, and goes on marking the one shown while the teacher steps; Enter
+// on the list keeps him.
+TEST_F(ResultsScreensTest, ThePupilListMarksThePupilShown)
+{
+    writeStudentFile(testFile());
+    enterTeacherModule();
+    openPupilResults(0);
+    click(login->classResultsButton);
+    ASSERT_EQ(login->results().shown().slot, 2);
+    click(login->deleteClassButton);
+    ASSERT_EQ(login->mode(), LoginMode::StudentList);
+    const auto* list = static_cast<const QListWidget*>(login->pickList->widget());
+    const auto marked = [&] {
+        QList<int> rows;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                rows << i;
+        return rows;
+    };
+    EXPECT_EQ(login->pickList->listIndex(), 1);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(marked(), QList<int>({1}));
+
+    click(login->classResultsButton);
+    EXPECT_EQ(login->results().shown().slot, 3);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(marked(), QList<int>({2}));
+    click(login->teacherModuleButton);
+    click(login->teacherModuleButton);
+    EXPECT_EQ(marked(), QList<int>({0}));
+    click(login->classResultsButton);
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(login->pickList->widget(), &enter);
+    testing_support::settle();
+    EXPECT_EQ(login->mode(), LoginMode::StudentResults);
+    EXPECT_EQ(login->results().shown().slot, 2);
+    EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Bob");
 }
 
 TEST_F(ResultsScreensTest, AClassWithoutPupilsShowsNoGrid)

@@ -4,6 +4,7 @@
 #include "speed_fixture.h"
 #include "state/session.h"
 
+#include "content/speed_tables.h"
 #include "speed/speed_help.h"
 #include "viewer/chapter.h"
 #include "viewer/chapter_registry.h"
@@ -324,6 +325,19 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
     // The lesson and the help judge the third exercise alike.
     EXPECT_TRUE(speed::judgeVdnExercise3(1400, 2840));
     EXPECT_FALSE(speed::judgeVdnExercise3(1399, 2840));
+}
+
+// The reamer help's worked example, 25H7 in brass, takes its allowance from
+// the reamer table: the column 21 - 30 of "Messing - Brons".
+TEST(SpeedHelp, TheReamerExampleReadsTheReamerTable)
+{
+    const content::ReamerRow& brass = content::reamerRows()[3];
+    ASSERT_EQ(brass.material, u"Messing - Brons");
+    ASSERT_EQ(content::reamerHeadings()[3].text, u"21 - 30");
+    const QString allowance = brass.cells[3].text.split(u'-').first().toString();
+    const QString help = speed::speedHelp(7, 3, {}).text();
+    EXPECT_TRUE(help.contains(QStringLiteral("25 - ") + allowance + QStringLiteral(" = 24,7mm")))
+        << allowance.toStdString();
 }
 
 TEST_F(SpeedEngineTest, HelpDrawsTheRedArrowOnPageFourteenAndTheBluePathOnlyOnTheVisibleDiagram)

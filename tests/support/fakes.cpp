@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -63,6 +64,11 @@ void AppTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
     platform::ProgramFolder::setForTesting(dir_.path());
+    // A test's program folder is a build folder, as where `build/korvanex`
+    // runs: CMake's cache lies in it, and the Data folder beside it is made
+    // when missing. A test of an installed program removes the cache.
+    QFile cache(QDir(dir_.path()).filePath(QStringLiteral("CMakeCache.txt")));
+    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
     // A developer's own Data folder setting must never reach the tests.
     savedDataVariable_ = qgetenv("KORVANEX_DATA");
     qunsetenv("KORVANEX_DATA");

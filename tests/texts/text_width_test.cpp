@@ -74,11 +74,12 @@ std::vector<PrintedText> everyTable()
     all.push_back({state::teacherTitleLine(), kTitlePanel});
     all.push_back({state::kChangedMeanwhile.toString(), ui::kMessageBox});
     for (auto which : {records::DataFolderText::Unusable, records::DataFolderText::NoLocking})
-        all.push_back({records::dataFolderText(which), ui::kMessageBox});
-    for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause)
-        all.push_back(
-            {records::fileUnusableText(QStringLiteral("/home/school/Data/mechdata.dat"), records::FileCause(cause)),
-                ui::kMessageBox});
+        all.push_back({records::dataFolderMessage(which, QStringLiteral("/home/school/Data")), ui::kMessageBox});
+    for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause) {
+        const QString file = QStringLiteral("/home/school/Data/mechdata.dat");
+        all.push_back({records::fileUnusableText(file, records::FileCause(cause)), ui::kMessageBox});
+        all.push_back({records::fileUnwritableAtStartText(file, records::FileCause(cause)), ui::kMessageBox});
+    }
     const QString folder = QStringLiteral("/media/leraar/USB-STICK");
     for (const QString& text :
         {records::teacherCodeUncheckableText(), records::mergeSourceNoClassText(), records::mergeSkippedText(1),
@@ -242,6 +243,47 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("\\b10\\.000\\b"),
         // Workshop slang: the milling page and its help say "los breken".
         QStringLiteral("laten schrikken"),
+        // Slips of the help texts.
+        QStringLiteral("vlakbeitel beitel"),
+        QStringLiteral("\\bin de\\.$"),
+        QStringLiteral("uitelkaar"),
+        QStringLiteral("boornoemen"),
+        QStringLiteral("trapppen"),
+        QStringLiteral("\\bnu nu\\b"),
+        QStringLiteral("tegen houder"),
+        QStringLiteral("overhoekste"),
+        QStringLiteral("overgangs passing"),
+        QStringLiteral("kwaliteits cijfer"),
+        // Slips of the quiz explanations.
+        QStringLiteral("(?-i)\\bM/min"),
+        QStringLiteral("snelstalen beitel en\\."),
+        QStringLiteral("is voor gebruikt"),
+        QStringLiteral("^van 90 graden hebben"),
+        QStringLiteral("Deze boor heeft een hoek van"),
+        QStringLiteral(",omdat"),
+        QStringLiteral("niet boren\\.\\\\\""),
+        QStringLiteral("heen verstelbare"),
+        QStringLiteral("schroevedraaier"),
+        QStringLiteral("\\bmat zaagsnede"),
+        QStringLiteral("ondermeer"),
+        QStringLiteral("Dit is snijraam"),
+        QStringLiteral("evengrote"),
+        QStringLiteral("1000 ste\\b"),
+        QStringLiteral("Vast Los Over"),
+        // Slips of the pages and tables.
+        QStringLiteral("\\b0\\.8 %"),
+        QStringLiteral("(?-i)\\bKg\\b"),
+        QStringLiteral("vertika"),
+        QStringLiteral("peutro"),
+        QStringLiteral("cobalt"),
+        // There is no Fe 1180: that strength is alloyed steel. Fe is iron.
+        QStringLiteral("\\bFe 1180\\b"),
+        QStringLiteral("\\bferro\\b"),
+        // The socket head's width is in neither table nor picture.
+        QStringLiteral("ongeveer 16 mm"),
+        // A gear rim is shrunk onto a flywheel; the tap goes on the key, with the heel of the hand.
+        QStringLiteral("tandkrans om een tandwiel"),
+        QStringLiteral("met je vuist"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)

@@ -43,3 +43,22 @@ TEST(BrandPictures, EmblemAtBothSizes)
         EXPECT_GT(countColour(img, img.rect(), colour(Palette::lightRed)), s.width());
     }
 }
+
+// The menu's icon: the emblem on a white tile whose corners let the menu's
+// own ground show, at the smallest and the largest size installed.
+TEST(BrandPictures, IconIsTheEmblemOnATransparentSquare)
+{
+    for (int size : {16, 48, 256}) {
+        SCOPED_TRACE(size);
+        const QImage img = ui::emblemIcon(size);
+        ASSERT_EQ(img.size(), QSize(size, size));
+        ASSERT_TRUE(img.hasAlphaChannel());
+        for (QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            EXPECT_EQ(qAlpha(img.pixel(corner)), 0);
+        EXPECT_EQ(img.pixelColor(size / 2, size / 8), QColor(Qt::white)); // the tile above the emblem
+        if (size < 48)
+            continue; // smaller icons blend the thin lines into the tile
+        EXPECT_GT(countColour(img, img.rect(), colour(Palette::blue)), size * size / 40);
+        EXPECT_GT(countColour(img, img.rect(), colour(Palette::lightRed)), size * size / 200);
+    }
+}

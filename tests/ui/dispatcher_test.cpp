@@ -96,7 +96,7 @@ TEST_F(DispatcherTest, AMarkSetAfterHidingSwallowsExactlyOnePaint)
     lesson.onPaint = [&] { ++redraws; };
     button->onClick = [&] {
         box->setVisible(false);
-        ui::NoRepaintScope quiet(lesson);
+        ui::skipNextRepaint(lesson);
     };
     click(button);
     settle();
@@ -111,9 +111,9 @@ TEST_F(DispatcherTest, AMarkSetAfterHidingSwallowsExactlyOnePaint)
 // (a click, then a later handler), and the Paint handlers that run.
 TEST_F(DispatcherTest, ANoRepaintMarkDropsTheNextPaintOfItsOwnScreenOnly)
 {
-    ui::Screen* form2 = screen(ui::ScreenId::Lesson);
-    ui::Screen* form4 = screen(ui::ScreenId::SubMenu);
-    ui::Screen* form6 = screen(ui::ScreenId::Quiz);
+    ui::Screen* lesson = screen(ui::ScreenId::Lesson);
+    ui::Screen* subMenu = screen(ui::ScreenId::SubMenu);
+    ui::Screen* quiz = screen(ui::ScreenId::Quiz);
     struct Case {
         const char* what;
         std::function<void()> click;
@@ -124,52 +124,52 @@ TEST_F(DispatcherTest, ANoRepaintMarkDropsTheNextPaintOfItsOwnScreenOnly)
         {"marked after the change: its Paint dropped",
             [&] {
                 box->setVisible(false);
-                ui::NoRepaintScope quiet(*form2);
+                ui::skipNextRepaint(*lesson);
             },
             {}, {}},
         {"marked before the change: dropped too",
             [&] {
-                ui::NoRepaintScope quiet(*form2);
+                ui::skipNextRepaint(*lesson);
                 box->setVisible(false);
             },
             {}, {}},
         {"several changes in one handler: their one Paint dropped",
             [&] {
-                ui::NoRepaintScope quiet(*form2);
+                ui::skipNextRepaint(*lesson);
                 box->setVisible(false);
-                form2->refresh();
+                lesson->refresh();
             },
             {}, {}},
-        {"a mark no Paint used ends with the drain", [&] { ui::NoRepaintScope quiet(*form2); },
-            [&] { form2->refresh(); }, {paint("Form2")}},
+        {"a mark no Paint used ends with the drain", [&] { ui::skipNextRepaint(*lesson); }, [&] { lesson->refresh(); },
+            {paint("Form2")}},
         {"another screen's mark leaves this one's Paint alone",
             [&] {
                 box->setVisible(false);
-                ui::NoRepaintScope quiet(*form6);
+                ui::skipNextRepaint(*quiz);
             },
             {}, {paint("Form2")}},
         {"a covered screen's mark does not reach the front screen",
             [&] {
-                ui::NoRepaintScope quiet(*form4);
+                ui::skipNextRepaint(*subMenu);
                 box->setVisible(false);
             },
             {}, {paint("Form2")}},
         {"showing the marked screen clears the mark",
             [&] {
-                ui::NoRepaintScope quiet(*form4);
-                form4->show();
+                ui::skipNextRepaint(*subMenu);
+                subMenu->show();
             },
             {}, {activate("Form4"), paint("Form4")}},
         {"uncovering the marked screen clears the mark",
             [&] {
-                ui::NoRepaintScope quiet(*form4);
-                form2->hide();
+                ui::skipNextRepaint(*subMenu);
+                lesson->hide();
             },
             {}, {activate("Form4"), paint("Form4")}},
         {"a hidden screen is not marked",
             [&] {
-                ui::NoRepaintScope quiet(*form6);
-                EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form6));
+                ui::skipNextRepaint(*quiz);
+                EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(quiz));
             },
             {}, {}},
     };
@@ -185,13 +185,13 @@ TEST_F(DispatcherTest, ANoRepaintMarkDropsTheNextPaintOfItsOwnScreenOnly)
             settle();
         }
         EXPECT_EQ(events, c.expected);
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form2));
-        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(form4));
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
+        EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(subMenu));
         // Put the stage back: the lesson screen in front of the sub-menu,
         // its box shown.
-        form6->hide();
-        form4->show();
-        form2->show();
+        quiz->hide();
+        subMenu->show();
+        lesson->show();
         box->setVisible(true);
         settle();
     }
@@ -201,13 +201,13 @@ TEST_F(DispatcherTest, ANoRepaintMarkDropsTheNextPaintOfItsOwnScreenOnly)
 // dropped, a later one runs.
 TEST_F(DispatcherTest, AMarkSetInActivateDropsThePaintOfTheSameActivation)
 {
-    ui::Screen* form6 = screen(ui::ScreenId::Quiz);
-    form6->onActivate = [form6] { ui::NoRepaintScope quiet(*form6); };
-    button->onClick = [form6] { form6->show(); };
+    ui::Screen* quiz = screen(ui::ScreenId::Quiz);
+    quiz->onActivate = [quiz] { ui::skipNextRepaint(*quiz); };
+    button->onClick = [quiz] { quiz->show(); };
     click(button);
     settle();
     EXPECT_EQ(events, Log({activate("Form6")}));
-    form6->refresh();
+    quiz->refresh();
     settle();
     EXPECT_EQ(events, Log({activate("Form6"), paint("Form6")}));
 }

@@ -41,32 +41,33 @@ TEST_F(ImageLifetimeTest, AScreenHoldsImagesOnlyWhileItShowsADrawing)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        ui::Screen* form1 = screen(ui::ScreenId::MainMenu);
-        ui::Screen* form4 = screen(ui::ScreenId::SubMenu);
-        form1->canvas().setBackColor(colour(Palette::lightGrey));
-        form1->canvas().setAutoRedraw(k.autoRedraw);
-        form1->onPaint
-            = [form1] { form1->canvas().line(150, 150, 1500, 1500, colour(Palette::red), ui::BoxKind::BoxFilled); };
-        EXPECT_FALSE(form1->canvas().hasImages()) << "made before it was shown";
-        form1->show();
+        ui::Screen* mainMenu = screen(ui::ScreenId::MainMenu);
+        ui::Screen* subMenu = screen(ui::ScreenId::SubMenu);
+        mainMenu->canvas().setBackColor(colour(Palette::lightGrey));
+        mainMenu->canvas().setAutoRedraw(k.autoRedraw);
+        mainMenu->onPaint = [mainMenu] {
+            mainMenu->canvas().line(150, 150, 1500, 1500, colour(Palette::red), ui::BoxKind::BoxFilled);
+        };
+        EXPECT_FALSE(mainMenu->canvas().hasImages()) << "made before it was shown";
+        mainMenu->show();
         settle();
-        ASSERT_TRUE(form1->canvas().hasImages());
-        EXPECT_EQ(form1->canvas().deviceDisplay().pixelColor(40, 40), colour(Palette::red));
+        ASSERT_TRUE(mainMenu->canvas().hasImages());
+        EXPECT_EQ(mainMenu->canvas().deviceDisplay().pixelColor(40, 40), colour(Palette::red));
 
         // Covered by another screen, then uncovered: drawn again as before.
-        form4->show();
+        subMenu->show();
         settle();
-        EXPECT_EQ(form1->canvas().hasImages(), k.imagesWhileHidden);
-        form4->hide();
+        EXPECT_EQ(mainMenu->canvas().hasImages(), k.imagesWhileHidden);
+        subMenu->hide();
         settle();
-        EXPECT_EQ(form1->canvas().deviceDisplay().pixelColor(40, 40), colour(Palette::red));
-        EXPECT_EQ(form1->canvas().pixel(5, 5), colour(Palette::lightGrey));
+        EXPECT_EQ(mainMenu->canvas().deviceDisplay().pixelColor(40, 40), colour(Palette::red));
+        EXPECT_EQ(mainMenu->canvas().pixel(5, 5), colour(Palette::lightGrey));
 
-        form1->hide();
+        mainMenu->hide();
         settle();
-        EXPECT_EQ(form1->canvas().hasImages(), k.imagesWhileHidden);
-        form1->onPaint = nullptr;
-        form1->canvas().setBackColor(colour(Palette::white));
+        EXPECT_EQ(mainMenu->canvas().hasImages(), k.imagesWhileHidden);
+        mainMenu->onPaint = nullptr;
+        mainMenu->canvas().setBackColor(colour(Palette::white));
     }
 }
 
@@ -80,9 +81,9 @@ TEST_F(ImageLifetimeTest, APictureIsLetGoWhenThePageThatShowedItIsLeft)
     }
     platform::FolderPictures store(folder.path());
     platform::services().pictures = &store;
-    ui::Screen* form2 = screen(ui::ScreenId::Lesson);
-    ui::PictureBox* box = form2->addPictureBox(QStringLiteral("Picture1"), 300, 300, 300, 150);
-    form2->show();
+    ui::Screen* lesson = screen(ui::ScreenId::Lesson);
+    ui::PictureBox* box = lesson->addPictureBox(QStringLiteral("Picture1"), 300, 300, 300, 150);
+    lesson->show();
     settle();
 
     box->loadPicture(QStringLiteral("eerste.bmp"));
@@ -93,15 +94,15 @@ TEST_F(ImageLifetimeTest, APictureIsLetGoWhenThePageThatShowedItIsLeft)
     EXPECT_EQ(store.keptCount(), 1);
     EXPECT_EQ(box->picture().size(), QSize(20, 10));
     // Hidden, the box keeps its picture for when it is shown again.
-    form2->hide();
+    lesson->hide();
     settle();
     EXPECT_EQ(store.keptCount(), 1);
     EXPECT_EQ(box->canvas().deviceDisplay().pixelColor(5, 5), colour(Palette::green));
     // Emptied and left: nothing is kept.
     box->setPicture({});
-    form2->show();
+    lesson->show();
     settle();
-    form2->hide();
+    lesson->hide();
     settle();
     EXPECT_EQ(store.keptCount(), 0);
     // Wanted again, it is read again.

@@ -244,7 +244,7 @@ TEST_F(LessonTest, TheHandOverHidesTheScreenAndShowsTheQuizAlone)
     open(3, 1);
     lesson->standOn(16);
     lesson->backButton->setEnabled(false);
-    ui::NoRepaintScope quiet(*lesson);
+    ui::skipNextRepaint(*lesson);
     forget();
     click(lesson->nextButton);
     EXPECT_FALSE(lesson->shown());

@@ -129,16 +129,16 @@ TEST_F(PageHelpTest, TheBoxShowsThePagesRowWithOnlyOkAndTheInformationIcon)
         const char* line; // a line the text holds
     };
     const Case cases[] = {
-        {1, 1, 0, "BEITELVORMEN en BEWERKEN.", "Snelstalen vlakbeitel beitel wilt zien,"},
+        {1, 1, 0, "BEITELVORMEN en BEWERKEN.", "Snelstalen vlakbeitel wilt zien, dan moet je"},
         {2, 3, 12, "Boe..", "de sleutel."},
         {3, 1, 16, "Toets.", "staan hier nog eens op het scherm."},
         {3, 2, 20, "Crankspie.", "de crankspie van de trapas van een fiets."},
         {4, 1, 21, "Buiten-diameter.", "aanduiding M16."},
-        {4, 2, 10, "Overhoekste maat.", ""},
+        {4, 2, 10, "Overhoekse maat.", ""},
         {4, 3, 16, "Hand- en Machinetappen.", "ook een handtap getekend."},
         {5, 13, 14, "Van A-Z.", "6 - Tolerantie As."},
         {5, 14, 46, "Toets.", "je de toets goed maken."},
-        {5, 15, 3, "Overgangs passing.", "Voor assen klik je op assen."},
+        {5, 15, 3, "Overgangspassing.", "Voor assen klik je op assen."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.subject << "/" << c.lesson << " page " << c.page);
@@ -510,7 +510,7 @@ TEST_F(PageHelpTest, ANewPupilReadsTheTableViewersHelpInARealBoxAndTheTableStays
     pressHelp();
     platform::services().dialogs = &dialogs;
 
-    EXPECT_EQ(title.toStdString(), "Overgangs passing.");
+    EXPECT_EQ(title.toStdString(), "Overgangspassing.");
     EXPECT_EQ(firstLine.toStdString(), "De hier getekende tabel is natuurlijk zeer");
     EXPECT_EQ(buttons.join(u'|').toStdString(), "OK");
     EXPECT_EQ(lesson->canvas().display(), table);

@@ -359,7 +359,7 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
         {1, 1, 0, "BEITELVORMEN en BEWERKEN.",
             join({"Je kunt van elke beitel de Hardmetalen", "en de snelstalen uitvoering zien.", "",
                 "Wanneer je bijvoorbeeld het verschil", "tussen de Hardmetalen vlakbeitel en de",
-                "Snelstalen vlakbeitel beitel wilt zien,", "dan moet in", "'Toon Hardmet.' klikken."})},
+                "Snelstalen vlakbeitel wilt zien, dan moet je", "op 'Toon Hardmet.' klikken."})},
         {3, 1, 1, "Punthoeken.",
             join({"Alleen de punthoek voor het boren in", "staal moet je weten. (118 graden)", "",
                 "Alle andere hoeken kun je in je", "tabellenboek terugvinden."})
@@ -392,12 +392,45 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
             join({"In getekende figuur geldt voor de cijfers", "", "1 - Grootste Grensmaat Gat.",
                 "2 - Kleinste Grensmaat Gat.", "3 - Tolerantie Gat.", "", "4 - Grootste Grensmaat As.",
                 "5 - Kleinste Grensmaat As.", "6 - Tolerantie As."})},
-        {5, 15, 0, "Overgangs passing.",
+        {5, 15, 0, "Overgangspassing.",
             join({"De hier getekende tabel is natuurlijk zeer", "onvolledig. Gebruik een tabellenboekje voor",
                 "ontbrekende aanduidingen.", "", "Ook kun je in het vorige menu kiezen voor", "'Bepaling Grensmaten'.",
                 "Daar kun je allerlei passingen invoeren", "", "Daarvan worden dan de grensmaten, de",
                 "tolerantie en de speling berekend.", "", "Op deze pagina is een tabel voor assen en", "gaten te zien.",
                 "", "Voor gaten klik je op GATEN.", "Voor assen klik je op assen."})},
+        // Rows a metalworking teacher corrected, as signed.
+        {4, 2, 21, "Moer-hoogte.",
+            join({"Kijk in de tabel naar de kolom m.", "Daar staat overal een streepje.", "",
+                "Een cilinderkopschroef draai je meestal in", "een gat met binnendraad. Er hoort dus geen",
+                "moer bij, en dus ook geen moerhoogte.", "", "De lengte meet je weer zonder de kop.", "",
+                "De meeste letters betekenen hetzelfde als",
+                "bij de zeskantbout. Let wel op:", "- s en e zijn nu maten van het zeskantgat", "   in de kop,",
+                "- de kop is hoger (k),", "- de draadlengte b en de lengtes l zijn anders."})},
+        {4, 2, 22, "Maten Inbussleutels.",
+            join({"Bij een cilinderkopschroef is de", "sleutelwijdte de maat van het zeskantgat in", "de kop.", "",
+                "Het nummer van de stiftsleutel is gelijk aan", "die sleutelwijdte. Uit de tabel:",
+                "- M6: stiftsleutel 5", "- M8: stiftsleutel 6", "- M10: stiftsleutel 8", "",
+                "Een zeskantbout M10 heeft sleutel 17. Voor een", "inbusbout M10 is dat maar sleutel 8.",
+                "De kop is wel hoger: k = 10 mm, tegen", "7 mm bij de zeskantbout."})},
+        {5, 13, 16, "Kosten assen en gaten.",
+            join({"Een klein kwaliteitscijfer betekent een", "kleine tolerantie. Het werkstuk moet dan",
+                "heel nauwkeurig zijn.", "Daar zijn betere machines en meer tijd voor", "nodig. Het wordt dus duurder.",
+                "", "Een gat nauwkeurig maken is lastiger dan een", "as. Daarom krijgt het gat vaak een cijfer",
+                "hoger, zoals bij 25H7/p6.", "", "Maak een werkstuk dus nooit nauwkeuriger dan", "nodig is.", "",
+                "ISO kent de kwaliteitscijfers 01 tot en met 18.", "De rekenhulp 'Bepaling Grensmaten' rekent",
+                "met 1 tot en met 16."})},
+        {5, 14, 41, "Toepassingen.",
+            join({"Een vaste passing gebruik je waar delen", "muurvast moeten zitten, zoals een bus in een",
+                "naaf of een tandkrans om een vliegwiel.", "", "Maar hoe krijg je de as in een te klein gat?",
+                "- Verwarm het gat. Metaal zet uit als het", "   warm wordt. Het gat wordt groter.",
+                "- Of koel de as sterk af. Dan krimpt hij.", "- Of pers de as er met veel kracht in.", "",
+                "Als alles weer op kamertemperatuur is, zitten", "de delen vast, zonder schroeven of spie.", "",
+                "Let op: pak hete delen altijd met", "handschoenen of een tang."})},
+        {2, 3, 12, "Boe..",
+            join({"Losbreken houdt in dat je er een korte tik", "tegen geeft. Dat kan met een kunststof hamer",
+                "of met de muis van je hand.", "", "Geef die tik niet tegen de houder maar tegen", "de sleutel.", "",
+                "Het is niet hetzelfde als iets losslaan.", "", "Om iets los te breken moet 1 tikje",
+                "voldoende zijn."})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.subject << "/" << c.lesson << " page " << c.page);
@@ -408,21 +441,14 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
     }
     // The table viewer shows its one row on any page.
     EXPECT_EQ(helpOn(5, 15, 37).text, helpOn(5, 15, 0).text);
-    EXPECT_EQ(helpOn(5, 15, -3).title, "Overgangs passing.");
+    EXPECT_EQ(helpOn(5, 15, -3).title, "Overgangspassing.");
+    // Titles a metalworking teacher corrected.
+    EXPECT_EQ(helpOn(4, 2, 10).title, "Overhoekse maat.");
+    EXPECT_EQ(helpOn(5, 14, 42).title, "Overgangspassing.");
+    EXPECT_EQ(helpOn(5, 14, 45).title, "Overgangspassing.");
+    EXPECT_TRUE(helpOn(5, 14, 20).text.endsWith(u"binnenmicrometer of een grenskaliber."));
     // The summary text is one constant.
     EXPECT_EQ(summaryHelpLines().size(), 7u);
-}
-
-TEST(PageHelpTexts, SlipsOfTheGivenRowsAreKept)
-{
-    QString everything;
-    for (const HelpTable& table : helpTables())
-        for (const HelpRow& row : table.rows)
-            everything += q(row.title) + u'\n' + helpText(row) + u'\n';
-    for (const char* slip : {"vlakbeitel beitel", "in de.\r\n", "uitelkaar", "boornoemen", "Trapppenboor", "nu nu",
-             "Overhoekste maat.\n", "Overgangs passing.\n"}) {
-        EXPECT_TRUE(everything.contains(QString::fromUtf8(slip))) << slip;
-    }
 }
 
 TEST(PageHelpTexts, MillingPageSixFollowsPanelTwo)

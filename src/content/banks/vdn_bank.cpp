@@ -21,10 +21,12 @@ constexpr QuestionBank kBank {
              u"gaat draaien"},
             u"10 mm.", u"30 mm.", u"40 mm."},
         // 4
-        {{u"Hoe dunner het werkstuk, hoe", u"______ het toerental."}, u"Hoger.", u"Lager.", u"Het blijft gelijk."},
+        {{u"Hoe dunner het werkstuk, hoe", u"hoger of lager het toerental?", u"Of blijft het gelijk?"}, u"Hoger.",
+            u"Lager.", u"Het blijft gelijk."},
         // 5
-        {{u"Hoe dunner het werkstuk, hoe", u"______ de snijsnelheid", u"(zelfde materiaal en beitel)."}, u"Hoger.",
-            u"Lager.", u"Die blijft gelijk."},
+        {{u"Hoe dunner het werkstuk, hoe", u"hoger of lager de snijsnelheid?", u"Of blijft die gelijk?",
+             u"(zelfde materiaal en beitel)"},
+            u"Hoger.", u"Lager.", u"Die blijft gelijk."},
         // 6
         {{u"De letters Vdn staan voor"}, u"Snijsnelheid, diameter, toerental.", u"Toerental, diameter, snijsnelheid.",
             u"Snijsnelheid, toerental, diameter."},

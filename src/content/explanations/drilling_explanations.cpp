@@ -9,6 +9,8 @@ namespace {
 // Questions 8, 9 and 10 answer c alike: right in 8, wrong in 9 and 10.
 constexpr ExplanationLine kCentreDrill1 = u"Een centerboor kun je aan twee kanten";
 constexpr ExplanationLine kCentreDrill2 = u"gebruiken.";
+// Question 8 answers a and question 10 answers b alike.
+constexpr AnswerBlock kCountersinkAngle = wrong(u"Een verzinkboor heeft een punthoek", u"van 90 graden.");
 
 constexpr TopicExplanations kTable {{{
     question(wrong(u"Lassen is een niet verspanende", u"bewerking."),
@@ -19,11 +21,11 @@ constexpr TopicExplanations kTable {{{
         right(u"b.v. HSS 25  Materiaal van de boor is HSS", u"en de diameter is 25 mm.")),
     question(wrong(u"Deze aanduiding wordt in de techniek", u"niet gebruikt."),
         right(u"HSS is Engels voor High Speed Steel en in", u"het Nederlands noemen we het Snelstaal."),
-        wrong(u"Hardmetaal is een legering van Wolfram,", u"Cobalt, Titaan en Koolstof.")),
+        wrong(u"Hardmetaal is een legering van Wolfram,", u"Kobalt, Titaan en Koolstof.")),
     question(right(u"Je kunt deze waarde in je tabellenboek", u"terugvinden."),
         wrong(u"Een punthoek van 140 graden wordt", u"gebruikt om in aluminium te boren."),
         wrong(u"Een hoek van 180 graden is gestrekt.", u"Met zo'n boor kun je niet normaal boren.")),
-    question(wrong(u"Een verzinkboor heeft een punthoek van", u"van 90 graden hebben."),
+    question(wrong(u"Een verzinkboor heeft een punthoek van", u"90 graden."),
         right(u"Een centerboor heeft een tophoek van", u"60 graden."),
         wrong(u"Bij een trappenboor wordt het eerste deel", u"van het gat cilindrisch."), {u"centgat.bmp", 1000}),
     question(wrong(u"Een verzinkboor gebruik je voor het", u"verzinken van schroeven."),
@@ -32,15 +34,13 @@ constexpr TopicExplanations kTable {{{
     question(right(u"Cilindrisch wil zeggen dat deze overal", u"even dik is."),
         wrong(u"Conisch wil zeggen dat de diameter", u"groter wordt. (Taps)"),
         wrong(u"De schacht is de plaats waar de boor", u"opgespannen wordt."), {u"cilboor.bmp", 300}),
-    question(wrong(u"Een verzinkboor heeft een punthoek", u"van 90 graden."),
-        wrong(u"Een trappenboor heeft groeven die tot", u"de punt doorlopen."), right(kCentreDrill1, kCentreDrill2),
-        {u"centboor.bmp", 600}),
+    question(kCountersinkAngle, wrong(u"Een trappenboor heeft groeven die tot", u"de punt doorlopen."),
+        right(kCentreDrill1, kCentreDrill2), {u"centboor.bmp", 600}),
     question(wrong(u"Een penboor gebruik je voor het verzinken", u"van inbusbouten."),
         right(u"Een verzinkboor gebruik je voor", u"verzonken schroeven."), wrong(kCentreDrill1, kCentreDrill2),
         {u"verzboor.bmp", 300}),
-    question(right(u"Een trappenboor heeft een lange kop met", u"groeven."),
-        wrong(u"Deze boor heeft een hoek van", u"90 graden."), wrong(kCentreDrill1, kCentreDrill2),
-        {u"trapboor.bmp", 150}),
+    question(right(u"Een trappenboor heeft een lange kop met", u"groeven."), kCountersinkAngle,
+        wrong(kCentreDrill1, kCentreDrill2), {u"trapboor.bmp", 150}),
 }}};
 
 } // namespace

@@ -37,12 +37,12 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Bij verzonken schroeven hoort de kop", u"bij de lengte. Dus 45 mm is fout."),
         wrong(u"50 - 45 is inderdaad 5 mm. Verder is het", u"antwoord volledig verkeerd."), kCountersunkScrew),
     question(kOpenEndSpanner, right(u"Een stiftsleutel wordt ook wel inbussleutel", u"of L-sleutel genoemd."),
-        wrong(u"Een schroevedraaier gebruik je voor", u"schroeven mat zaagsnede."), {u"inbussl.bmp", 400}),
+        wrong(u"Een schroevendraaier gebruik je voor", u"schroeven met een zaagsnede."), {u"inbussl.bmp", 400}),
     question(kOpenEndSpanner,
         wrong(u"Een stiftsleutel wordt voor cilinderkop-", u"schroeven met binnenzeskant gebruikt."),
-        right(u"De bek van een schroevedraaier moet", u"precies in de zaagsnede passen."), {u"cilschro.bmp", 400}),
+        right(u"De bek van een schroevendraaier moet", u"precies in de zaagsnede passen."), {u"cilschro.bmp", 400}),
     question(wrong(u"Als je goed kijkt, zie je dat het gat", u"groter dan de schroef is."),
-        right(u"Je kunt dat ondermeer zien aan de", u"uitloop van de schroefdraad."),
+        right(u"Je kunt dat onder meer zien aan de", u"uitloop van de schroefdraad."),
         wrong(u"Dan kunnen de blokken niet goed op", u"elkaar geklemd worden."), {u"cilkblok.bmp", 200}),
 }}};
 

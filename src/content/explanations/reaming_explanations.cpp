@@ -25,7 +25,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Een conische of tapse schacht komt voor", u"bij machineruimers en grote boren."), kHandReamer),
     question(wrong(u"Een spiraalboor heeft maar 2 snijkanten.", u"Een ruimer heeft er veel meer."),
         wrong(u"Met 2 snijkanten gaat een boor slingeren.", u"Een ruimer heeft er meer en loopt rustig."),
-        right(u"Een ruimer heeft 8 snijkanten. Deze", u"zijn onder 42 en 48 graden verdeeld."), {u"ruimpunt.bmp", 200}),
+        right(u"Deze ruimer heeft 8 snijkanten. Ze", u"zijn onder 42 en 48 graden verdeeld."), {u"ruimpunt.bmp", 200}),
     question(right(u"Dit geruimde gat is op zijn grootst 20,021", u"en op zijn kleinst 20,000 millimeter."),
         wrong(u"Met een goed geslepen boor kun je wel", u"op 0,2 millimeter nauwkeurig boren."),
         wrong(u"Op 2 millimeter is niet nauwkeurig maar", u"grof."), {u"boorruim.bmp", 500}),
@@ -41,7 +41,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Schroeflijnvormige tanden lopen", u"schuin."),
         wrong(u"Een ruimer met verstelbare tanden", u"heeft schroefdraad en 2 moeren."), {u"ruimklma.bmp", 500}),
     question(wrong(u"Een machineruimer heeft meestal een", u"conische schacht."),
-        wrong(u"Een handruimer heeft heen verstelbare", u"tanden."),
+        wrong(u"Een handruimer heeft geen verstelbare", u"tanden."),
         right(u"Een verstelbare ruimer kun je op", u"verschillende maten instellen.")),
 }}};
 

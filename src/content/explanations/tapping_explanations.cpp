@@ -32,7 +32,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"24 - 3 geeft de maat voor het tappen", u"van schroefdraad.")),
     question(wrong(u"Een snijplaat is het snijgereedschap", u"dat in het snijraam opgespannen wordt."),
         right(u"Een snijraam wordt gebruikt om schroef-", u"draad met een snijplaat te kunnen snijden."),
-        wrong(u"In een wringijzer kun je tappen spannen.", u"Dit is snijraam."), {u"snijraam.bmp", 50, 4500}),
+        wrong(u"In een wringijzer kun je tappen spannen.", u"Dit is een snijraam."), {u"snijraam.bmp", 50, 4500}),
     question(right(u"Bij het tappen geldt maat = D - spoed.", u"24 - 3 = 21 mm"),
         wrong(u"Je hebt hier de voordraaimaat voor het", u"snijden van schroefdraad berekend."),
         wrong(u"Deze maat is nooit gelijk aan de", u"buitendiameter van de schroefdraad.")),

@@ -48,7 +48,7 @@ void showAt(viewer::PageContext& ctx, int box, QStringView file, double left, do
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(left, top);
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     p->setVisible(true);
 }
 
@@ -190,7 +190,7 @@ void bringBackToleratedWorkpiece(viewer::PageContext& ctx)
 
 void clearForKindsOfFit(viewer::PageContext& ctx)
 {
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     ctx.screen().firstPicture->setVisible(false);
     eraseDesignationBox(ctx.canvas());
 }
@@ -199,7 +199,7 @@ void hideHoleAndShaft(viewer::PageContext& ctx)
 {
     ctx.screen().firstPicture->setVisible(false);
     ctx.screen().secondPicture->setVisible(false);
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
 }
 
 // Hole and shaft appear together, under one repaint suppressor.
@@ -211,7 +211,7 @@ void showHoleAndLooseShaft(viewer::PageContext& ctx)
     hole->move(1000, 1250);
     shaft->setPicture(viewer::loadPicture(kLooseShaft));
     shaft->move(2650, 1950);
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     hole->setVisible(true);
     shaft->setVisible(true);
 }
@@ -357,7 +357,7 @@ int LessonFitConcepts::slideShaft(viewer::PageContext& ctx, double start, double
     int steps = 0;
     for (double x = start; step > 0 ? x <= end : x >= end; x += step) {
         shaft->move(x, top);
-        ui::NoRepaintScope quiet(ctx.screen());
+        ui::skipNextRepaint(ctx.screen());
         platform::clock().wait(kStepSeconds);
         ++steps;
     }

@@ -39,7 +39,7 @@ constexpr PageLine kPage0[] = {
     empty(kLightCyan),
     topic(u"Losse Passing."),
     topic(u"Vaste Passing."),
-    topic(u"Overgangs Passing."),
+    topic(u"Overgangspassing."),
     empty(kLightCyan),
 };
 
@@ -276,7 +276,7 @@ constexpr PageLine kPage34[] = {
     {u"samen een passing."},
     {u"Er zijn 3 verschillende soorten passingen.", 100, 100, 12, kBlack, {{{40, u"- Losse Passing."}}}},
     {u"", 0, 100, 12, kBlack, {{{40, u"- Vaste Passing."}}}},
-    {u"", 0, 100, 12, kBlack, {{{40, u"- Overgangs Passing."}}}},
+    {u"", 0, 100, 12, kBlack, {{{40, u"- Overgangspassing."}}}},
 };
 
 constexpr PageLine kPage35[] = {

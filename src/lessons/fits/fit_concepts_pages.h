@@ -3,7 +3,7 @@
 // each page, the pieces printed in several inks on one line, the stacked
 // designations of pages 17 to 28, the rule table of page 31 and the
 // definitions of the summary.
-#include "lessons/tools/page_text.h"
+#include "lessons/page_text.h"
 
 #include <QStringView>
 
@@ -66,14 +66,14 @@ struct Definition {
     QStringView definition;
 };
 std::span<const Definition> definitions();
-inline constexpr QStringView kLastTerm = u"Overgangs passing = ";
+inline constexpr QStringView kLastTerm = u"Overgangspassing = ";
 inline constexpr QStringView kLastDefinition1 = u"Wanneer tevoren niet te zeggen is of het een losse";
 inline constexpr QStringView kLastDefinition2 = u"of vaste passing wordt.";
 
 // The headings of the kinds of fit, light red at the top of the text band.
 inline constexpr QStringView kClearanceHeading = u"LOSSE PASSING.";
 inline constexpr QStringView kInterferenceHeading = u"VASTE PASSING.";
-inline constexpr QStringView kTransitionHeading = u"OVERGANGS PASSING.";
+inline constexpr QStringView kTransitionHeading = u"OVERGANGSPASSING.";
 // The heading of page `page` from 35 to 45, empty elsewhere.
 QStringView fitHeading(int page);
 

@@ -136,7 +136,7 @@ void centreOn(viewer::PageContext& ctx, int box, QStringView file, double x, dou
 
 void shown(viewer::PageContext& ctx, std::initializer_list<int> boxes)
 {
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     for (int box : boxes)
         ctx.screen().picture(box)->setVisible(true);
 }
@@ -350,7 +350,7 @@ void slideShaftBackToStart(viewer::PageContext& ctx)
 {
     hidden(ctx, {3});
     slide(ctx, 2, Edge::Left, 4450, 1700, -45);
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
 }
 
 void slideShaftToLooseFit(viewer::PageContext& ctx) { slide(ctx, 2, Edge::Left, 1700, 4450, 15); }
@@ -359,7 +359,7 @@ void slideShaftBackToLooseFit(viewer::PageContext& ctx)
 {
     hidden(ctx, {3});
     slide(ctx, 2, Edge::Left, 5700, 4450, -45);
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
 }
 
 void showFitPicture(viewer::PageContext& ctx, QStringView file)
@@ -383,7 +383,7 @@ void pushShaftToInterferenceFit(viewer::PageContext& ctx)
         slide(ctx, 2, Edge::Left, 6235, 6150, -15);
         slide(ctx, 2, Edge::Left, 6150, 6235, 15);
     }
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
 }
 
 void bringBackHolesAndShaft(viewer::PageContext& ctx)
@@ -557,7 +557,7 @@ struct LessonIsoFits::TableSteps {
         viewer::LessonScreen& screen = ctx.screen();
         c.cls();
         hidden(ctx, {1});
-        ui::NoRepaintScope quiet(ctx.screen());
+        ui::skipNextRepaint(ctx.screen());
         screen.shaftsButton->setVisible(true);
         screen.holesButton->setVisible(true);
         viewer::drawIsoRightPanel(c);

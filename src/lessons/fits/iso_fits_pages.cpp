@@ -158,12 +158,12 @@ constexpr PageLine kPage13[] = {
     {u"Nu is het beter te zien: het tolerantieveld van de gaten"},
     {u"A tot en met H ligt boven dat van de as. Dit zijn dus"},
     {u"losse passingen."},
-    {u"Bij de gaten K tot en met N overlappen de velden elkaar.", 100},
+    {u"Bij de gaten J tot en met N overlappen de velden elkaar.", 100},
     {u"Dit zijn dus overgangspassingen."},
 };
 
 constexpr PageLine kPage14[] = {
-    {u"Nu is duidelijk te zien dat de letters K tot en met N"},
+    {u"Nu is duidelijk te zien dat de letters J tot en met N"},
     {u"een overgangspassing geven."},
     {u"Bij de laatste gaten, P tot en met Z, ligt het veld", 100},
     {u"onder het tolerantieveld van de as. Dit zijn dus weer"},
@@ -180,7 +180,7 @@ constexpr PageLine kPage15[] = {
 };
 
 constexpr PageLine kPage16[] = {
-    {u"De kwaliteits cijfers komen voor van 01 tot en met 18", 100},
+    {u"De kwaliteitscijfers lopen van 01 tot en met 18.", 100},
     {u"Hoe hoger het kwaliteitscijfer is, hoe groter de tolerantie is."},
     {u"De tolerantie bepaalt hoe nauwkeurig je moet bewerken.", 100},
     {u"Hoe nauwkeuriger, hoe duurder: de bewerkingstijd is"},
@@ -564,7 +564,7 @@ constexpr SummaryLine kSummary[] = {
     {u"Het kwaliteitscijfer de grootte van het tolerantieveld aangeeft.", 100, kWhite},
     {u"De kenletters", 200, kLightCyan},
     {u"A-H of a-h zijn losse passingen", 100, kWhite},
-    {u"J-N of j-n zijn overgangs passingen", 100, kWhite},
+    {u"J-N of j-n zijn overgangspassingen", 100, kWhite},
     {u"P-Z of p-z zijn vaste passingen", 100, kWhite},
     {u"De kwaliteitscijfers", 100, kLightCyan},
     {u"lopen van 01 tot en met 18 (in dit programma 1 tot en met 16).", 100, kWhite},
@@ -585,7 +585,7 @@ QStringView heading(int page)
     case 7:
         return u"De KENLETTER (g)";
     case 16:
-        return u"Het KWALITEITS CIJFER. (6)";
+        return u"Het KWALITEITSCIJFER. (6)";
     default:
         return {};
     }

@@ -3,7 +3,7 @@
 // of pages 0 to 37 (the text band on pages 1 to 18, the text box beside
 // the table on 19 to 37), the inline pieces, the designation panel and the
 // worked look-up examples of the table viewer.
-#include "lessons/tools/page_text.h"
+#include "lessons/page_text.h"
 
 #include <QStringView>
 

@@ -36,13 +36,13 @@ void put(viewer::PageContext& ctx, int n, QStringView file, double left, double 
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(left, top);
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     p->setVisible(true);
 }
 
 void hide(viewer::PageContext& ctx, int n)
 {
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     ctx.screen().picture(n)->setVisible(false);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the fasteners chapter "Bevestigings-artikelen." as data:
 // the title page, pages 1 to 27, the bolt legend and the summary.
-#include "lessons/tools/page_text.h"
+#include "lessons/page_text.h"
 
 #include "ui/printed_text.h"
 

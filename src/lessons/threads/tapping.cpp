@@ -40,7 +40,7 @@ void put(viewer::PageContext& ctx, int n, QStringView file, double left, double 
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(left, top);
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     p->setVisible(true);
 }
 
@@ -51,13 +51,13 @@ void putCentred(viewer::PageContext& ctx, int n, QStringView file, double x, dou
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(x - p->width() / 2, top);
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     p->setVisible(true);
 }
 
 void hideAll(viewer::PageContext& ctx)
 {
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     for (int n = 1; n <= 3; ++n)
         box(ctx, n)->setVisible(false);
 }
@@ -120,7 +120,7 @@ void removeTapAndDie(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
     viewer::LessonScreen& s = ctx.screen();
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     s.firstPicture->setVisible(false);
     s.secondPicture->setVisible(false);
     ui::filledBox(c, 1500, 2500, 2500, 3000, Palette::white);
@@ -132,7 +132,7 @@ void showDie(viewer::PageContext& ctx) { put(ctx, 2, u"snijplaa.bmp", 6000, 500)
 
 void removeDie(viewer::PageContext& ctx)
 {
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     ctx.screen().secondPicture->setVisible(false);
     ui::filledBox(ctx.canvas(), 6500, 3500, 8600, 4000, Palette::white);
 }
@@ -340,7 +340,7 @@ void LessonTappingDieCutting::swingTapWrench(viewer::PageContext& ctx)
     double x = 0;
     auto stepTo = [&] {
         handle->move(x, handle->top());
-        ui::NoRepaintScope quiet(ctx.screen());
+        ui::skipNextRepaint(ctx.screen());
         platform::clock().wait(kSwingStepSeconds);
     };
     for (int swing = 0; swing < 5; ++swing) {

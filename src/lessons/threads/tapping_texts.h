@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the chapter "TAPPEN en SNIJDEN" as data: the title page,
 // pages 1 to 32, the timed remark of the M6 exercise and the summary.
-#include "lessons/tools/page_text.h"
+#include "lessons/page_text.h"
 
 #include "ui/printed_text.h"
 

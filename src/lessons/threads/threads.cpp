@@ -73,7 +73,7 @@ ui::PictureBox* box(viewer::PageContext& ctx, int n) { return ctx.screen().pictu
 void load(viewer::PageContext& ctx, int n, QStringView file)
 {
     box(ctx, n)->setPicture(viewer::loadPicture(file));
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
 }
 
 // Hidden, loaded, placed and shown.
@@ -94,7 +94,7 @@ void putKept(viewer::PageContext& ctx, int n, QStringView file)
 
 void showBox(viewer::PageContext& ctx, int n, bool shown)
 {
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     box(ctx, n)->setVisible(shown);
 }
 

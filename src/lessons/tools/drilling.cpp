@@ -47,7 +47,7 @@ void loadPictures(viewer::PageContext& ctx)
 // empty until the first of them is shown.
 void emptyRightPicture(viewer::PageContext& ctx)
 {
-    ui::NoRepaintScope quiet(ctx.screen());
+    ui::skipNextRepaint(ctx.screen());
     ui::PictureBox* right = ctx.screen().secondPicture;
     right->setVisible(false);
     right->setPicture({});

@@ -1,7 +1,7 @@
 #pragma once
 // The pages of the drilling chapter as data: texts, pictures and the info
 // box of each drill.
-#include "lessons/tools/page_text.h"
+#include "lessons/page_text.h"
 
 #include <QStringView>
 

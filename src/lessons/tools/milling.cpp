@@ -42,7 +42,7 @@ void showAt(viewer::LessonScreen& lesson, int box, QStringView file, double left
     p->setVisible(false);
     p->setPicture(viewer::loadPicture(file));
     p->move(left, top);
-    ui::NoRepaintScope quiet(lesson);
+    ui::skipNextRepaint(lesson);
     p->setVisible(true);
 }
 
@@ -60,7 +60,7 @@ void setPanel(viewer::LessonScreen& lesson, int panel, int state, QStringView ca
     p->setPicture(viewer::loadPicture(face->picture));
     const double x = centreX > 0 ? centreX : panelCentreX(panel);
     p->move(x - p->width() * 0.5, kPanelCentreY - p->height() / 2);
-    ui::NoRepaintScope quiet(lesson);
+    ui::skipNextRepaint(lesson);
     p->setVisible(true);
     lesson.toggleButton(panel)->setCaption((caption.isEmpty() ? face->toggleCaption : caption).toString());
     if (panel == 3)
@@ -254,7 +254,7 @@ struct LessonMillingTwo::ArrivalSteps {
 
     static void removeSpanner(LessonMillingTwo&, viewer::PageContext& ctx)
     {
-        ui::NoRepaintScope quiet(ctx.screen());
+        ui::skipNextRepaint(ctx.screen());
         ctx.screen().secondPicture->setVisible(false);
         greyUpperColumn(ctx.canvas());
     }
@@ -270,7 +270,7 @@ struct LessonMillingTwo::ArrivalSteps {
     {
         viewer::LessonScreen& lesson = ctx.screen();
         ui::Canvas& c = ctx.canvas();
-        ui::NoRepaintScope quiet(lesson);
+        ui::skipNextRepaint(lesson);
         lesson.secondPicture->setVisible(false);
         lesson.firstPicture->setVisible(false);
         lesson.firstPicture->setLeft(kPictureLeft);
@@ -352,7 +352,7 @@ void LessonMillingTwo::spannerPicture(viewer::PageContext& ctx)
             spanner->move(kSpannerLeft, kSpannerTop);
         }
         spanner->setVisible(true);
-        ui::NoRepaintScope quiet(lesson);
+        ui::skipNextRepaint(lesson);
     }
     ui::Canvas& c = ctx.canvas();
     ui::filledBox(c, 3985, kSpannerFrameTop, 9000, 3145, Palette::white);
@@ -389,7 +389,7 @@ void LessonMillingTwo::animate(viewer::PageContext& ctx, bool climb)
             platform::clock().wait(kMillingFramePause);
         }
     }
-    ui::NoRepaintScope quiet(lesson);
+    ui::skipNextRepaint(lesson);
     cutter->setVisible(false);
     work->setVisible(false);
     work->move(kPictureLeft, kPictureTop);

@@ -134,8 +134,8 @@ constexpr TextLine kPage12[] = {
     {u"De hieronder getekende sleutel mag je", X},
     {u"alleen gebruiken om de frees los te maken.", X},
     {u"Je hoeft alleen maar de sleutel om de", X},
-    {u"spanmoer te zetten en de spanmoer", X},
-    {u"een korte tik te geven (los te breken).", X},
+    {u"spanmoer te zetten en met een korte tik op", X},
+    {u"de sleutel de spanmoer los te breken.", X},
     {u"Daarna draai je de spanmoer en de frees", X, G},
     {u"met de hand los.", X},
 };

@@ -57,7 +57,7 @@ void bothReamers(viewer::PageContext& ctx)
 
 void hide(viewer::PageContext& ctx, int box) { ctx.screen().picture(box)->setVisible(false); }
 // The paint the page's picture changes ask for does not draw the page again.
-void suppressRepaint(viewer::PageContext& ctx) { ui::NoRepaintScope quiet(ctx.screen()); }
+void suppressRepaint(viewer::PageContext& ctx) { ui::skipNextRepaint(ctx.screen()); }
 
 // --- what a page restores or prepares on its arrival ---
 

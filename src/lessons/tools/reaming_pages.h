@@ -1,7 +1,7 @@
 #pragma once
 // The pages of the reaming chapter as data: texts, the summary and the info
 // box of the reamer at the top of the page.
-#include "lessons/tools/page_text.h"
+#include "lessons/page_text.h"
 
 #include <QStringView>
 

@@ -73,7 +73,7 @@ void togglePanel(viewer::LessonScreen& lesson, int panel)
     int* state = lesson.toolPanelMaterial(subject, panel);
     const PanelFace* face = nextFace(subject, panel, state);
     // Every change below would ask for a paint; the page is not drawn again.
-    ui::NoRepaintScope quiet(lesson);
+    ui::skipNextRepaint(lesson);
     if (panel != 3) {
         p->setVisible(false);
         if (face) {
@@ -101,7 +101,7 @@ void ToggleTurningToolPanel(viewer::LessonScreen& lesson, int panel)
 {
     if (panel < 1 || panel > 3)
         return;
-    ui::NoRepaintScope quiet(lesson);
+    ui::skipNextRepaint(lesson);
     ui::PictureBox* p = lesson.picture(panel);
     int* state = lesson.toolPanelMaterial(1, panel);
     p->setVisible(false);

@@ -22,7 +22,7 @@ constexpr TextPiece kPage0[] = {
     {u"Wanneer je in ", On, 0, false, G},
     {u"'toon Snelst.' ", On, 0, true},
     {u"of ", On},
-    {u"'toon Hardmet.'", On, 0, true},
+    {u"'toon Hardmet.' ", On, 0, true},
     {u"klikt,", End},
     {u"kun je bijvoorbeeld het verschil tussen een snelstalen en", End},
     {u"een hardmetalen beitel zien.", End},
@@ -72,7 +72,7 @@ constexpr TextPiece kPage5[] = {
     {u"'Toolbit' ", On, Red},
     {u"genoemd.", End},
     {u"Dat is staal met ", On, 0, false, G},
-    {u"+/- 0.8 % Koolstof en 18 % Wolfram.", End, Red},
+    {u"0,8 % Koolstof en 18 % Wolfram.", End, Red},
 };
 
 constexpr TextPiece kPage6[] = {
@@ -102,7 +102,7 @@ constexpr TextPiece kPage8[] = {
     {u"zijn.", End},
     {u"Bij de hardmetalen STEEKBEITEL is het plaatje gesoldeerd.", End},
     {u"Hardmetaal is een legering van:", End, 0, false, G},
-    {u"Wolfram, Cobalt, Titaan en Koolstof.", End, Red, false, G, 3000},
+    {u"Wolfram, Kobalt, Titaan en Koolstof.", End, Red, false, G, 3000},
 };
 
 constexpr TextPiece kPage9[] = {
@@ -113,7 +113,7 @@ constexpr TextPiece kPage9[] = {
     {u"- Mesbeitel.", On, Blue, false, 0, 100},
     {u"- Vlakbeitel", On, Blue, false, 0, 3100},
     {u"- Steekbeitel", End, Blue, false, 0, 6100},
-    {u"- Hardmetaal = Wolfram + Cobalt + Titaan + Koolstof.", End, Red},
+    {u"- Hardmetaal = Wolfram + Kobalt + Titaan + Koolstof.", End, Red},
     {u"- Snelstaal = Staal + 0,8% Koolstof + 18% Wolfram.", End, Blue},
     {u"- Beitelplaatjes worden vast- geschroefd of gesoldeerd.", End, Red},
 };

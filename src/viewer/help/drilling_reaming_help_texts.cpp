@@ -52,7 +52,7 @@ constexpr HelpRow kDrilling[] = {
     page(11, u"Centerboor.",
         {u"Wanneer je een gat boort, met een", u"normale boor zonder een centerputje",
             u"te slaan, zal de boor over het materiaal", u"glijden. (De boor buigt iets.)", u"",
-            u"De centerboor heeft daar geen last van.", u"", u"Een gat geboord met deze boornoemen we",
+            u"De centerboor heeft daar geen last van.", u"", u"Een gat geboord met deze boor noemen we",
             u"een centergat. (Zie bovenste tekening)"}),
     page(12, u"Centerboor.",
         {u"De centerboor wordt dan in een", u"boorhouder gespannen.", u"", u"De boorhouder zelf wordt in de",
@@ -69,7 +69,7 @@ constexpr HelpRow kDrilling[] = {
     page(15, u"Trappenboor.",
         {u"Het gat hoeft dus niet voorgeboord", u"te worden zoals bij de penboor en", u"de verzinkboor.", u"",
             u"Met deze boor kun je dus sneller", u"werken, dan wanneer je een gat", u"verzinkt door te boren en daarna",
-            u"te verzinken.", u"", u"Bij het met deze boor geboorde gat", u"staat 'Trapppenboor'."}),
+            u"te verzinken.", u"", u"Bij het met deze boor geboorde gat", u"staat 'Trappenboor'."}),
     summaryPage(16),
 };
 
@@ -111,7 +111,7 @@ constexpr HelpRow kReaming[] = {
             u"Om dezelfde reden moet je, om te kunnen", u"ruimen, kleiner voorboren."}),
     page(10, u"Verder.", {u"Wanneer je verder gaat, krijg je uitleg", u"over de tabel."}),
     page(11, u"Tabel.", {u"Wanneer je 7 mm gaat ruimen, dan kijk", u"je bij 5 - 20 mm."}),
-    page(12, u"Ondermaat.", {u"Omdat 12 dichter bij 5 dan bij 20 ligt,", u"nemen we nu nu 0,3 mm als de ondermaat."}),
+    page(12, u"Ondermaat.", {u"Omdat 12 dichter bij 5 dan bij 20 ligt,", u"nemen we nu 0,3 mm als de ondermaat."}),
     page(13, u"Bepalen van de ondermaat.",
         {u"Wanneer je deze regel goed toepast,", u"maakt het ook niet uit of je voor 20",
             u"bij 5 - 20 of bij 20 - 50 mm kijkt.", u"Beide komen uit op 0,4 mm."}),

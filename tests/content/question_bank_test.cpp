@@ -22,7 +22,7 @@ constexpr int kQuestions = content::kQuestionsPerQuiz;
 constexpr int kLineCounts[kTopics][kQuestions] = {
     {1, 2, 1, 1, 1, 2, 3, 1, 2, 2}, // turning tools
     {1, 2, 1, 1, 2, 2, 2, 2, 2, 2}, // cutting speed
-    {1, 3, 4, 2, 3, 1, 2, 2, 2, 2}, // Vdn-diagram
+    {1, 3, 4, 3, 4, 1, 2, 2, 2, 2}, // Vdn-diagram
     {1, 1, 1, 2, 1, 1, 2, 1, 2, 2}, // milling
     {1, 2, 1, 2, 2, 1, 2, 2, 2, 2}, // drilling
     {1, 1, 1, 2, 2, 2, 3, 3, 2, 1}, // reaming
@@ -169,7 +169,7 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
     } cases[] = {
         {1, 7, 2, u"door te"},
         {1, 8, 0, u"Een 'toolbit' is"},
-        {1, 4, 4, u"Wolfram,Cobalt,Titaan,Koolstof."},
+        {1, 4, 4, u"Wolfram,Kobalt,Titaan,Koolstof."},
         {2, 8, 4, u" 40 m/min."},
         {2, 8, 1, u"- Gietstaal hard  - Hardmetalen Beitel  - Voordraaien."},
         {2, 9, 4, u" 300 m/min."},
@@ -178,6 +178,13 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {3, 8, 4, u"  64 omw/min."},
         {3, 7, 4, u" 100 omw/min."},
         {3, 3, 3, u"gaat draaien"},
+        // The third answer fits the question: no gap to fill.
+        {3, 4, 1, u"hoger of lager het toerental?"},
+        {3, 4, 2, u"Of blijft het gelijk?"},
+        {3, 5, 1, u"hoger of lager de snijsnelheid?"},
+        {3, 5, 2, u"Of blijft die gelijk?"},
+        {3, 5, 3, u"(zelfde materiaal en beitel)"},
+        {3, 5, 6, u"Die blijft gelijk."},
         {4, 3, 6, u"en hoeken frezen."},
         {4, 8, 6, u"ook boren"},
         {5, 7, 1, u"een metaalboor"},

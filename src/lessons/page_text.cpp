@@ -1,4 +1,4 @@
-#include "lessons/tools/page_text.h"
+#include "lessons/page_text.h"
 
 #include "viewer/chapter.h"
 #include "viewer/lesson_screen.h"

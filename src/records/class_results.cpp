@@ -1,4 +1,4 @@
-#include "content/results_reading.h"
+#include "records/class_results.h"
 
 #include "records/data_folder.h"
 #include "records/lesson_result.h"
@@ -6,7 +6,7 @@
 #include "records/record_codec.h"
 #include "records/student_file.h"
 
-namespace content {
+namespace records {
 
 using state::StudentRecord;
 
@@ -62,4 +62,4 @@ RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, int
     return RedoWrite::Failed;
 }
 
-} // namespace content
+} // namespace records

@@ -3,7 +3,6 @@
 // each table leaves for the page text.
 #include "content/page_tables.h"
 #include "content/thread_table_geometry.h"
-#include "viewer/page_redraw.h"
 
 #include "ui/canvas.h"
 #include "ui/palette.h"
@@ -297,31 +296,6 @@ TEST(PageTables, TheIsoTableOfTheQuizIsTheHoleTableWithItsBandsAndNoSwitchFrame)
                 EXPECT_NE(banded.pixel(x, y), plain.pixel(x, y)) << x << ", " << y;
             else if (!inBand)
                 EXPECT_EQ(banded.pixel(x, y), plain.pixel(x, y)) << x << ", " << y;
-        }
-}
-
-TEST(PageTables, TheThreadLookUpMarksFollowTheMetricTablesBands)
-{
-    namespace tt = content::thread_table;
-    std::vector<double> xs(tt::kColumnEdges.begin(), tt::kColumnEdges.end());
-    xs.push_back(tt::kFieldRight);
-    std::vector<double> ys {tt::kHeaderTop};
-    for (int k = 0; k <= tt::kRows; ++k)
-        ys.push_back(tt::rowTop(k));
-    // Each edge of a mark lies just inside a band edge: at most 30 twips.
-    auto near = [](const std::vector<double>& edges, double v, bool fromLeft) {
-        for (double e : edges)
-            if (fromLeft ? (v >= e && v <= e + 30) : (v <= e && v >= e - 30))
-                return true;
-        return false;
-    };
-    for (int page = 14; page <= 18; ++page)
-        for (const auto& m : viewer::threadLookupMarks(page)) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " box " << m.box.left() << ", " << m.box.top());
-            EXPECT_TRUE(near(xs, m.box.left(), true));
-            EXPECT_TRUE(near(xs, m.box.right(), false));
-            EXPECT_TRUE(near(ys, m.box.top(), true));
-            EXPECT_TRUE(near(ys, m.box.bottom(), false));
         }
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// The student file as the results views read and change it. Each view reads
-// what it shows when the teacher enters or changes it; a Cancel in the retry
-// question (or a failure, already reported) gives nothing, and the caller
-// then keeps what it had.
+// A class's results as the teacher's results views read and change them in
+// the student file (PupilSession does the same for the pupil at work). Each
+// view reads what it shows when the teacher enters or changes it; a Cancel in
+// the retry question (or a failure, already reported) gives nothing, and the
+// caller then keeps what it had.
 #include "state/student_record.h"
 
 #include <optional>
 #include <vector>
 
-namespace content {
+namespace records {
 
 // Slot `slot` (1 to 30) of class `classNumber`.
 std::optional<state::StudentRecord> readPupil(int classNumber, int slot);
@@ -22,4 +23,4 @@ std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
 enum class RedoWrite { Cleared, Changed, Cancelled, Failed };
 RedoWrite clearLesson(int classNumber, int slot, const state::StudentRecord& asked, int lesson);
 
-} // namespace content
+} // namespace records

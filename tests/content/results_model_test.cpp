@@ -60,7 +60,8 @@ TEST(ResultsModel, NameLines)
     EXPECT_EQ(gridNameLine(without), "Jan Dijk");
     EXPECT_EQ(gridNameLine(leadingBlanks), " Jan Dijk");
     EXPECT_EQ(overviewName(leadingBlanks), " Jan   Dijk");
-    EXPECT_EQ(pupilListRow(withInfix), "Jan Dijk");
+    EXPECT_EQ(pupilListRow(withInfix), "Jan van Dijk");
+    EXPECT_EQ(pupilListRow(named(" Jan ", "  van de ", " Berg ")), "Jan van de Berg");
     EXPECT_EQ(pupilListRow(leadingBlanks), "Jan Dijk");
     EXPECT_EQ(redoNames(withInfix), "Jan van Dijk");
     EXPECT_EQ(redoNames(without), "Jan  Dijk");

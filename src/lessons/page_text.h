@@ -1,7 +1,8 @@
 #pragma once
-// The page text of the drilling and reaming chapters: lines printed one
-// under the other in the text band, each with its gap, left edge, size and
-// ink, and up to three further items at print columns on the same line.
+// The page text of the lesson chapters (tools, threads and fits): lines
+// printed one under the other in the text band, each with its gap, left
+// edge, size and ink, and up to three further items at print columns on the
+// same line.
 #include <QStringView>
 
 #include <array>

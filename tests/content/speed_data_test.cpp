@@ -1,10 +1,9 @@
-// The cutting-speed screen's data against independent sources: the speeds
+// The cutting-speed tables and the Vdn diagram against independent sources: the speeds
 // against typical table-book ranges and the order every table book keeps,
 // the reamer allowances against the rule that they grow with the size, and
 // the Vdn diagram against n = 1000 v / (pi d) on a logarithmic scale.
 #include "content/speed_tables.h"
 #include "content/vdn_diagram.h"
-#include "speed/speed_help.h"
 
 #include <QStringList>
 
@@ -107,8 +106,6 @@ TEST(SpeedData, ReamerAllowancesGrowWithTheSizeAndGiveTheHelpsExample)
     EXPECT_EQ(brass.material, u"Messing - Brons");
     EXPECT_EQ(content::reamerHeadings()[3].text, u"21 - 30");
     EXPECT_DOUBLE_EQ(25 - low(brass.cells[3].text), 24.7);
-    const QString help = speed::speedHelp(7, 3, {}).text();
-    EXPECT_TRUE(help.contains(u"25 - 0,3 = 24,7mm"));
 }
 
 // A least-squares line a + b * t through the points.

@@ -2,7 +2,7 @@
 // What the login screen is doing. One screen serves, one mode after the
 // other, as the start picture, the pupil's login, the self-registration and
 // the teacher module; the numbers are the ones the screen has always used.
-namespace state {
+namespace login {
 
 enum class LoginMode {
     StartPicture = 0,
@@ -25,4 +25,4 @@ enum class LoginMode {
     RegisterName = 22,
 };
 
-} // namespace state
+} // namespace login
