@@ -178,18 +178,19 @@ protected:
     void forward(ui::Screen* s)
     {
         const int p = page(s);
-        const int lessonCode = state::session().lesson;
-        if (s == speed && lessonCode == 1 && (p == 4 || p == 6)) {
+        using Id = state::ChapterId;
+        const Id chapter = state::session().chapter;
+        if (s == speed && chapter == Id::CuttingSpeedLesson && (p == 4 || p == 6)) {
             click(p == 4 ? static_cast<ui::Control*>(speed->speedLineBox) : speed->finishingButton);
             return;
         }
-        if (s == speed && lessonCode == 3)
+        if (s == speed && chapter == Id::VdnLesson)
             placeVdnLines(p);
-        if (s == lesson && state::session().subject == 4 && lessonCode == 1 && p >= 19 && p <= 23) {
+        if (s == lesson && chapter == Id::Threads && p >= 19 && p <= 23) {
             pointAtAskedCell(p);
             return;
         }
-        if (s == lesson && state::session().subject == 5 && lessonCode == 13 && p == 27)
+        if (s == lesson && chapter == Id::IsoFits && p == 27)
             click(lesson->holesButton);
         click(s == lesson ? lesson->nextButton : speed->nextButton);
     }

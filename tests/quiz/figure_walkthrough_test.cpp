@@ -45,7 +45,7 @@ protected:
 
 TEST_F(FigureWalkthroughTest, ThePupilFindsTheSpeedWhereTheHighlightsCross)
 {
-    state::session().subject = 1;
+    state::session().subject = state::Subject::Turning;
     handOver(2);
     answerRightUpTo(5);
     ASSERT_EQ(progress().questionNumber, 6); // bronze, carbide, roughing
