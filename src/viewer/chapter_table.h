@@ -37,7 +37,7 @@ enum class WipeStyle { TextBand, SpeedPanel, VdnPanel };
 // A row's fields are set by name; a field left out keeps the default below,
 // which is what most chapters of the lesson screen have.
 struct ChapterRow {
-    QStringView procedure; // the chapter's class registers under this name
+    QStringView procedure = {}; // the chapter's class registers under this name
     state::Subject subject = state::Subject::None;
     state::ChapterId chapter = state::ChapterId::None; // the session's chapter it serves
     // The pages the stepping buttons send to this chapter.
@@ -54,11 +54,11 @@ struct ChapterRow {
     int noBackWipeOnto = kNone; // reached back, no wipe
     int noWipeComingFrom = kNone; // reached from this page, no wipe
     // The question of "Vorige Menu": one or two lines naming the chapter.
-    QStringView leaveLine1;
-    QStringView leaveLine2;
-    QStringView leaveTitle;
+    QStringView leaveLine1 = {};
+    QStringView leaveLine2 = {};
+    QStringView leaveTitle = {};
     SummaryKind summary = SummaryKind::Template;
-    QStringView summaryHeading;
+    QStringView summaryHeading = {};
     double summaryHeadingX = 250;
     int summaryPanelColour = 7;
     int summaryHides = 0; // PictureBits
