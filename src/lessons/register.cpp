@@ -10,6 +10,7 @@
 #include "lessons/tools/reaming.h"
 #include "lessons/tools/turning_tools.h"
 
+#include "viewer/chapter_pages.h"
 #include "viewer/chapter_registry.h"
 
 #include <memory>
@@ -31,6 +32,16 @@ void registerChapters()
     registry.add(u"LessonTappingDieCutting", std::make_unique<LessonTappingDieCutting>());
     registry.add(u"LessonFitConcepts", std::make_unique<LessonFitConcepts>());
     registry.add(u"LessonIsoFits", std::make_unique<LessonIsoFits>());
+    registerChapterPages();
+}
+
+void registerChapterPages()
+{
+    // In the order of the subjects, the order the page help is listed in.
+    for (const viewer::ChapterPages& pages : {turningToolsPages(), millingPages(), drillingPages(), reamingPages(),
+             threadsPages(), fastenersPages(), tappingPages(), isoFitsPages(), fitConceptsPages(),
+             isoTableViewerPages()})
+        viewer::addChapterPages(pages);
 }
 
 } // namespace lessons

@@ -2,41 +2,18 @@
 
 #include "platform/number_text.h"
 #include "records/lesson_result.h"
-#include "viewer/help/help_rows.h"
-
-#include <array>
+#include "viewer/chapter_pages.h"
+#include "viewer/help_rows.h"
 
 namespace viewer {
 
 namespace {
 
-using Id = state::ChapterId;
-
-// Only the ISO chapter has a fallback text.
-const std::array<HelpTable, 10>& tables()
+// The help of a registered chapter, or null.
+const ChapterPages* tableFor(state::ChapterId chapter)
 {
-    static const std::array<HelpTable, 10> all {{
-        {Id::TurningTools, u"turning tools", help::turningToolsRows()},
-        {Id::Milling, u"milling", help::millingRows()},
-        {Id::Drilling, u"drilling", help::drillingRows()},
-        {Id::Reaming, u"reaming", help::reamingRows()},
-        {Id::Threads, u"threads", help::threadsRows()},
-        {Id::Fasteners, u"fasteners", help::fastenersRows()},
-        {Id::TappingDieCutting, u"tapping and die cutting", help::tappingRows()},
-        {Id::IsoFits, u"ISO system of fits", help::isoFitsRows(), true},
-        {Id::FitConcepts, u"fit concepts", help::fitConceptsRows()},
-        {Id::IsoFitsTables, u"ISO table viewer", help::isoTableViewerRows()},
-    }};
-    return all;
-}
-
-const HelpTable* tableFor(state::ChapterId chapter)
-{
-    for (const HelpTable& table : tables()) {
-        if (table.chapter == chapter)
-            return &table;
-    }
-    return nullptr;
+    const ChapterPages* pages = chapterPages(chapter);
+    return pages && !pages->help.empty() ? pages : nullptr;
 }
 
 bool conditionHolds(const HelpRow& row, const HelpState& state)
@@ -81,7 +58,14 @@ const MarkBox kRowBox = markBox(100, 3390, 5050, 3890);
 
 } // namespace
 
-std::span<const HelpTable> helpTables() { return tables(); }
+std::vector<HelpTable> helpTables()
+{
+    std::vector<HelpTable> tables;
+    for (const ChapterPages& pages : registeredChapterPages())
+        if (!pages.help.empty())
+            tables.push_back({pages.chapter, pages.helpName, pages.help, pages.noHelpFallback});
+    return tables;
+}
 
 std::span<const char16_t* const> summaryHelpLines() { return help::kSummaryHelpLines; }
 
@@ -108,10 +92,10 @@ std::optional<PageHelp> pageHelp(state::Subject subject, state::ChapterId chapte
 {
     if (subject == state::Subject::None)
         return untitledMessage(kNotReadyText);
-    const HelpTable* table = tableFor(chapter);
+    const ChapterPages* table = tableFor(chapter);
     if (!table)
         return std::nullopt;
-    for (const HelpRow& row : table->rows) {
+    for (const HelpRow& row : table->help) {
         if (page < row.firstPage || page > row.lastPage || !conditionHolds(row, state))
             continue;
         if (!row.showsMessage()) {

@@ -1,16 +1,15 @@
 #pragma once
 // The page help of the lesson screen: what the "Help" button says on every
-// page of every chapter. The rows are data, one table per help procedure
-// (turning tools, milling, drilling and reaming, the thread chapters, the fit
-// chapters); `pageHelp` picks the row for the page on the screen and builds
-// the message. Nothing here draws or shows anything.
+// page of every chapter. The rows are data, one table per chapter, kept by
+// the chapter beside its class and registered with its redraw plan
+// (viewer/chapter_pages.h); `pageHelp` picks the row for the page on the
+// screen and builds the message. Nothing here draws or shows anything.
 #include "viewer/page_redraw.h"
 
 #include <QString>
 
 #include <array>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,10 +25,6 @@ inline constexpr int kMaxHelpLineLength = 52;
 // fallback messages have the OK button only.
 inline constexpr int kHelpRowStyle = 64;
 inline constexpr int kHelpFallbackStyle = 0;
-
-// Page range of a row that serves every page (the ISO table viewer).
-inline constexpr int kFirstPageAny = std::numeric_limits<int>::min();
-inline constexpr int kLastPageAny = std::numeric_limits<int>::max();
 
 // What selects between the rows of one page.
 enum class HelpCondition {
@@ -90,8 +85,9 @@ struct HelpTable {
     bool noHelpFallback = false;
 };
 
-// Every table, in the order of the subjects.
-std::span<const HelpTable> helpTables();
+// The table of every registered chapter, in the order of registration (the
+// order of the subjects).
+std::vector<HelpTable> helpTables();
 
 // The text shared by the summary page of every chapter but turning tools.
 std::span<const char16_t* const> summaryHelpLines();

@@ -1,13 +1,15 @@
 #pragma once
 // What the lesson screen draws again when it is activated or painted: per
 // chapter and page range, the background elements and the chapter call, in
-// the order they are drawn (later ones cover earlier ones). Pure data; the
-// screen runs the plan.
+// the order they are drawn (later ones cover earlier ones). Pure data, kept
+// by each chapter beside its class (viewer/chapter_pages.h); the screen
+// runs the plan.
 #include "state/keys.h"
 
 #include <QRectF>
 #include <QStringView>
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -52,13 +54,27 @@ enum class Element {
     SpeedSettingsPanel,
 };
 
+// Page range of a plan or help row that serves every page.
+inline constexpr int kFirstPageAny = std::numeric_limits<int>::min();
+inline constexpr int kLastPageAny = std::numeric_limits<int>::max();
+
+// One step of a chapter's plan: drawn on pages from to to, in the order of
+// the chapter's rows.
+struct PlanRow {
+    int from;
+    int to;
+    Element element;
+    QStringView procedure = {}; // the chapter of an Element::Chapter step
+};
+
 struct RedrawStep {
     Element element;
     QStringView procedure = {}; // the chapter of an Element::Chapter step
     bool operator==(const RedrawStep&) const = default;
 };
 
-// The steps for a chapter's page; empty outside the table.
+// The steps for a chapter's page, from its registered plan; empty outside
+// the plan or for a chapter without one.
 std::vector<RedrawStep> redrawPlan(state::ChapterId chapter, int page);
 
 // Exclusive-or boxes (white unless the colour says otherwise) of the

@@ -1,11 +1,13 @@
 // A chapter's pieces live in several folders, tied by its keys: the chapter
 // table's row, the class registered under the row's procedure, the sub-menu
 // button that opens it, the quiz topic it hands over to and the redraw plan
-// of its pages. One table walk checks that every chapter's keys agree.
+// of its pages, which the chapter keeps beside its class and registers under
+// its chapter key. One table walk checks that every chapter's keys agree.
 #include "lessons/register.h"
 #include "menus/catalogue.h"
 #include "quiz/quiz_screen.h"
 #include "speed/speed_lessons.h"
+#include "viewer/chapter_pages.h"
 #include "viewer/chapter_registry.h"
 #include "viewer/chapter_table.h"
 #include "viewer/page_redraw.h"
@@ -80,6 +82,23 @@ TEST_F(ChapterKeys, EveryChaptersKeysAgree)
             const viewer::ChapterRow* named = viewer::chapterRow(step.procedure);
             ASSERT_NE(named, nullptr) << step.procedure.toString().toStdString();
             EXPECT_EQ(named->chapter, row->chapter);
+        }
+    }
+
+    // Every chapter step of every registered plan, on any page, calls a
+    // registered chapter of the plan's own key: a plan copied from another
+    // chapter and left naming it would draw the wrong pages on a repaint.
+    ASSERT_FALSE(viewer::registeredChapterPages().empty());
+    for (const viewer::ChapterPages& pages : viewer::registeredChapterPages()) {
+        SCOPED_TRACE(QString::fromUtf16(pages.helpName).toStdString());
+        EXPECT_FALSE(pages.plan.empty());
+        for (const viewer::PlanRow& step : pages.plan) {
+            if (step.element != viewer::Element::Chapter)
+                continue;
+            const viewer::ChapterRow* named = viewer::chapterRow(step.procedure);
+            ASSERT_NE(named, nullptr) << step.procedure.toString().toStdString();
+            EXPECT_EQ(named->chapter, pages.chapter);
+            EXPECT_NE(viewer::ChapterRegistry::instance().find(step.procedure), nullptr);
         }
     }
 

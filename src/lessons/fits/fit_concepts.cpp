@@ -393,4 +393,19 @@ void LessonFitConcepts::summaryPage(viewer::PageContext& ctx)
     c.setCurrentX(100);
 }
 
+viewer::ChapterPages fitConceptsPages()
+{
+    using E = viewer::Element;
+    constexpr int kFirst = viewer::kFirstPageAny;
+    constexpr int kAll = viewer::kLastPageAny;
+    static constexpr viewer::PlanRow kPlan[] = {
+        {kFirst, kAll, E::ButtonPanel},
+        {1, kAll, E::Bars},
+        {kFirst, kAll, E::Chapter, u"LessonFitConcepts"},
+        {9, 14, E::ToleranceNote},
+        {15, 32, E::GeneralToleranceNote},
+    };
+    return {state::ChapterId::FitConcepts, kPlan, u"fit concepts", fitConceptsHelpRows()};
+}
+
 } // namespace lessons

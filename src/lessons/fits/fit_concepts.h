@@ -6,6 +6,9 @@
 // over to the fits quiz. Pictures, the designation box and the slides change
 // only on the arrivals that can miss them; a repaint prints the text again.
 #include "viewer/chapter.h"
+#include "viewer/chapter_pages.h"
+
+#include <span>
 
 namespace lessons {
 
@@ -23,5 +26,9 @@ private:
     static void contentPage(viewer::PageContext& ctx);
     static void summaryPage(viewer::PageContext& ctx);
 };
+
+// The chapter's redraw plan and page help, registered by registerChapters.
+viewer::ChapterPages fitConceptsPages();
+std::span<const viewer::HelpRow> fitConceptsHelpRows(); // fit_lessons_help_texts.cpp
 
 } // namespace lessons

@@ -795,4 +795,40 @@ void LessonIsoFits::IsoLookupExample(viewer::PageContext& ctx)
     c.setForeColor(colour(Palette::black));
 }
 
+viewer::ChapterPages isoFitsPages()
+{
+    using E = viewer::Element;
+    constexpr int kFirst = viewer::kFirstPageAny;
+    constexpr int kAll = viewer::kLastPageAny;
+    static constexpr viewer::PlanRow kPlan[] = {
+        {kFirst, kAll, E::ButtonPanel},
+        {0, 18, E::Bars},
+        {19, 37, E::IsoRightPanel},
+        {19, 37, E::IsoBars},
+        {1, 18, E::IsoSketchBox},
+        {1, 18, E::IsoDesignationBox},
+        {19, 37, E::PageIsoFitsTable},
+        {20, 37, E::IsoHeaderFrame},
+        {20, 37, E::IsoDesignationBox},
+        {kFirst, kAll, E::Chapter, u"LessonIsoFits"},
+    };
+    return {state::ChapterId::IsoFits, kPlan, u"ISO system of fits", isoFitsHelpRows(), true};
+}
+
+viewer::ChapterPages isoTableViewerPages()
+{
+    using E = viewer::Element;
+    constexpr int kFirst = viewer::kFirstPageAny;
+    constexpr int kAll = viewer::kLastPageAny;
+    // The ISO table viewer is no chapter class of its own: the lesson screen
+    // shows the ISO table, and this chapter draws its worked example.
+    static constexpr viewer::PlanRow kPlan[] = {
+        {kFirst, kAll, E::ShaftTableFirst},
+        {kFirst, kAll, E::IsoBars},
+        {kFirst, kAll, E::PageIsoFitsTable},
+        {kFirst, kAll, E::IsoLookupExample},
+    };
+    return {state::ChapterId::IsoFitsTables, kPlan, u"ISO table viewer", isoTableViewerHelpRows()};
+}
+
 } // namespace lessons

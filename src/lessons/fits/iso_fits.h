@@ -7,6 +7,9 @@
 // the summary on 38; page 39 hands over to the ISO quiz. The designation
 // panel and the table viewer's worked example are drawn here too.
 #include "viewer/chapter.h"
+#include "viewer/chapter_pages.h"
+
+#include <span>
 
 namespace lessons {
 
@@ -40,5 +43,14 @@ private:
 
     int marksOnTable_ = 0; // the marks drawn on the table now on the screen
 };
+
+// The chapter's redraw plan and page help, registered by registerChapters.
+viewer::ChapterPages isoFitsPages();
+std::span<const viewer::HelpRow> isoFitsHelpRows(); // fit_lessons_help_texts.cpp
+
+// The ISO table viewer's redraw plan and page help: the lesson screen
+// shows the table, and LessonIsoFits draws its worked example.
+viewer::ChapterPages isoTableViewerPages();
+std::span<const viewer::HelpRow> isoTableViewerHelpRows(); // fit_lessons_help_texts.cpp
 
 } // namespace lessons

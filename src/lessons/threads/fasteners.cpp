@@ -266,4 +266,21 @@ void LessonFasteners::summaryPage(viewer::PageContext& ctx)
     c.setForeColor(colour(Palette::black));
 }
 
+viewer::ChapterPages fastenersPages()
+{
+    using E = viewer::Element;
+    constexpr int kFirst = viewer::kFirstPageAny;
+    constexpr int kAll = viewer::kLastPageAny;
+    static constexpr viewer::PlanRow kPlan[] = {
+        {kFirst, kAll, E::Chapter, u"LessonFasteners"},
+        {kFirst, kAll, E::ButtonPanel},
+        {1, 27, E::Bars},
+        {4, 27, E::BoltLegendBox},
+        {5, 17, E::PageHexBoltTable},
+        {21, 22, E::PageSocketScrewTable},
+        {kFirst, kAll, E::FastenerColumnMarks},
+    };
+    return {state::ChapterId::Fasteners, kPlan, u"fasteners", fastenersHelpRows()};
+}
+
 } // namespace lessons

@@ -7,6 +7,9 @@
 // hand-over to the fasteners quiz on 29. From page 4 the bolt legend stands
 // at the top right; the tables stand in the lower left of the figure area.
 #include "lessons/threads/thread_chapter.h"
+#include "viewer/chapter_pages.h"
+
+#include <span>
 
 namespace lessons {
 
@@ -24,5 +27,9 @@ private:
     void contentPage(viewer::PageContext& ctx) override;
     void summaryPage(viewer::PageContext& ctx) override;
 };
+
+// The chapter's redraw plan and page help, registered by registerChapters.
+viewer::ChapterPages fastenersPages();
+std::span<const viewer::HelpRow> fastenersHelpRows(); // thread_lessons_help_texts.cpp
 
 } // namespace lessons

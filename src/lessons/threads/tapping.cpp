@@ -352,4 +352,21 @@ void LessonTappingDieCutting::summaryPage(viewer::PageContext& ctx)
     c.setForeColor(colour(Palette::black));
 }
 
+viewer::ChapterPages tappingPages()
+{
+    using E = viewer::Element;
+    constexpr int kFirst = viewer::kFirstPageAny;
+    constexpr int kAll = viewer::kLastPageAny;
+    static constexpr viewer::PlanRow kPlan[] = {
+        {kFirst, kAll, E::Chapter, u"LessonTappingDieCutting"},
+        {kFirst, kAll, E::ButtonPanel},
+        {1, kAll, E::Bars},
+        {5, 9, E::PageTapDrillTable},
+        {11, 15, E::TapSetBoxes},
+        {24, 29, E::TapFormulaBox},
+        {24, 29, E::PageMetricThreadTable},
+    };
+    return {state::ChapterId::TappingDieCutting, kPlan, u"tapping and die cutting", tappingHelpRows()};
+}
+
 } // namespace lessons

@@ -6,8 +6,10 @@
 // example and the M6 exercise with its timed remark, the die stock and the
 // die nut); the summary on 33 and the hand-over to the tapping quiz on 34.
 #include "lessons/threads/thread_chapter.h"
+#include "viewer/chapter_pages.h"
 
 #include <optional>
+#include <span>
 
 namespace lessons {
 
@@ -28,5 +30,9 @@ private:
     // reads it.
     std::optional<double> exerciseShown_;
 };
+
+// The chapter's redraw plan and page help, registered by registerChapters.
+viewer::ChapterPages tappingPages();
+std::span<const viewer::HelpRow> tappingHelpRows(); // thread_lessons_help_texts.cpp
 
 } // namespace lessons

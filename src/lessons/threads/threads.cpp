@@ -446,4 +446,31 @@ void LessonThreads::summaryPage(viewer::PageContext& ctx)
     c.setForeColor(colour(Palette::black));
 }
 
+viewer::ChapterPages threadsPages()
+{
+    using E = viewer::Element;
+    constexpr int kFirst = viewer::kFirstPageAny;
+    constexpr int kAll = viewer::kLastPageAny;
+    // The bars part the picture area, the text band and the button panel of
+    // the content pages; the title page has none of these, and bars drawn
+    // after its text would cut through its lines.
+    static constexpr viewer::PlanRow kPlan[] = {
+        {kFirst, kAll, E::Chapter, u"LessonThreads"},
+        {kFirst, kAll, E::ButtonPanel},
+        {1, 31, E::Bars},
+        {3, 12, E::SketchBoxA},
+        {3, 12, E::ThreadLegendBox},
+        {24, 26, E::SketchBoxA},
+        {24, 26, E::ThreadLegendBox},
+        {13, 23, E::SketchBoxB},
+        {13, 23, E::ThreadLegendBox},
+        {13, 23, E::PageMetricThreadTable},
+        {13, 23, E::ThreadLookupMarks},
+        {27, 31, E::SketchBoxB},
+        {27, 31, E::ThreadLegendBox},
+        {27, 31, E::PageTrapezoidalThreadTable},
+    };
+    return {state::ChapterId::Threads, kPlan, u"threads", threadsHelpRows()};
+}
+
 } // namespace lessons

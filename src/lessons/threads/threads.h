@@ -9,6 +9,9 @@
 // and 27 to 31); a page changes layout only where it is entered across the
 // border, and a repaint leaves the figure area to the page redraw.
 #include "lessons/threads/thread_chapter.h"
+#include "viewer/chapter_pages.h"
+
+#include <span>
 
 namespace lessons {
 
@@ -28,5 +31,9 @@ private:
     static void figureAfter(viewer::PageContext& ctx);
     void summaryPage(viewer::PageContext& ctx) override;
 };
+
+// The chapter's redraw plan and page help, registered by registerChapters.
+viewer::ChapterPages threadsPages();
+std::span<const viewer::HelpRow> threadsHelpRows(); // thread_lessons_help_texts.cpp
 
 } // namespace lessons

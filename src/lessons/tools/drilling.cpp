@@ -154,4 +154,17 @@ void LessonDrilling::DrillInfoBox(viewer::PageContext& ctx)
     }
 }
 
+viewer::ChapterPages drillingPages()
+{
+    using E = viewer::Element;
+    constexpr int kFirst = viewer::kFirstPageAny;
+    constexpr int kAll = viewer::kLastPageAny;
+    static constexpr viewer::PlanRow kPlan[] = {
+        {kFirst, kAll, E::Chapter, u"LessonDrilling"},
+        {0, 15, E::DrillPageFrame},
+        {0, 15, E::DrillInfoBox},
+    };
+    return {state::ChapterId::Drilling, kPlan, u"drilling", drillingHelpRows()};
+}
+
 } // namespace lessons

@@ -5,6 +5,9 @@
 // arrival from a page that showed another one; DrillInfoBox fills the grey
 // box on the left with the data of the drill in view.
 #include "viewer/chapter.h"
+#include "viewer/chapter_pages.h"
+
+#include <span>
 
 namespace lessons {
 
@@ -19,5 +22,9 @@ private:
     static void contentPage(viewer::PageContext& ctx);
     static void summaryPage(viewer::PageContext& ctx);
 };
+
+// The chapter's redraw plan and page help, registered by registerChapters.
+viewer::ChapterPages drillingPages();
+std::span<const viewer::HelpRow> drillingHelpRows(); // drilling_reaming_help_texts.cpp
 
 } // namespace lessons

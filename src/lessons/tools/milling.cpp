@@ -443,4 +443,16 @@ void LessonMillingTwo::summaryItems(viewer::PageContext& ctx)
     }
 }
 
+viewer::ChapterPages millingPages()
+{
+    using E = viewer::Element;
+    static constexpr viewer::PlanRow kPlan[] = {
+        {0, 9, E::ThreeToolPageFrame},
+        {0, 9, E::Chapter, u"LessonMillingOne"},
+        {10, 16, E::MillingHolderLegend},
+        {10, 17, E::Chapter, u"LessonMillingTwo"},
+    };
+    return {state::ChapterId::Milling, kPlan, u"milling", millingHelpRows()};
+}
+
 } // namespace lessons

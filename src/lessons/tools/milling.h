@@ -7,6 +7,7 @@
 // conventional and climb milling, with an animation of each method, the
 // summary page 17 and the hand-over to quiz topic 4 on page 18.
 #include "viewer/chapter.h"
+#include "viewer/chapter_pages.h"
 #include "viewer/print_lines.h"
 
 #include "ui/printed_text.h"
@@ -96,5 +97,9 @@ private:
     void verdict(viewer::PageContext& ctx, int page);
     void summaryItems(viewer::PageContext& ctx);
 };
+
+// The two milling chapters' redraw plan and page help, registered by registerChapters.
+viewer::ChapterPages millingPages();
+std::span<const viewer::HelpRow> millingHelpRows(); // milling_help_texts.cpp
 
 } // namespace lessons

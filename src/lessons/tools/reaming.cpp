@@ -212,4 +212,17 @@ void LessonReaming::ReamerInfoBox(viewer::PageContext& ctx)
     toTextBandTop(c);
 }
 
+viewer::ChapterPages reamingPages()
+{
+    using E = viewer::Element;
+    constexpr int kFirst = viewer::kFirstPageAny;
+    constexpr int kAll = viewer::kLastPageAny;
+    static constexpr viewer::PlanRow kPlan[] = {
+        {kFirst, kAll, E::Chapter, u"LessonReaming"},
+        {0, 20, E::DrillPageFrame},
+        {0, 20, E::ReamerInfoBox},
+    };
+    return {state::ChapterId::Reaming, kPlan, u"reaming", reamingHelpRows()};
+}
+
 } // namespace lessons

@@ -5,6 +5,9 @@
 // summary on 21; page 22 hands over to the reaming quiz. ReamerInfoBox
 // describes the reamer at the top of the page.
 #include "viewer/chapter.h"
+#include "viewer/chapter_pages.h"
+
+#include <span>
 
 namespace lessons {
 
@@ -15,5 +18,9 @@ public:
 
     static void ReamerInfoBox(viewer::PageContext& ctx);
 };
+
+// The chapter's redraw plan and page help, registered by registerChapters.
+viewer::ChapterPages reamingPages();
+std::span<const viewer::HelpRow> reamingHelpRows(); // drilling_reaming_help_texts.cpp
 
 } // namespace lessons

@@ -118,4 +118,16 @@ void TurningTools::afterCall(viewer::PageContext& ctx)
         clipboard->setText(text);
 }
 
+viewer::ChapterPages turningToolsPages()
+{
+    using E = viewer::Element;
+    constexpr int kFirst = viewer::kFirstPageAny;
+    constexpr int kAll = viewer::kLastPageAny;
+    static constexpr viewer::PlanRow kPlan[] = {
+        {kFirst, kAll, E::ThreeToolPageFrame},
+        {kFirst, kAll, E::Chapter, u"LessonTurningTools"},
+    };
+    return {state::ChapterId::TurningTools, kPlan, u"turning tools", turningToolsHelpRows()};
+}
+
 } // namespace lessons

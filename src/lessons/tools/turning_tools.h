@@ -7,6 +7,7 @@
 // first drawing of page 0 after the sub-menu opened the chapter puts the
 // page's text on the clipboard.
 #include "viewer/chapter.h"
+#include "viewer/chapter_pages.h"
 
 #include "ui/palette.h"
 #include "ui/printed_text.h"
@@ -70,5 +71,9 @@ private:
     // 1..25: the first page's pieces, as its last drawing left them.
     std::array<QString, 26> pageLines_ {};
 };
+
+// The chapter's redraw plan and page help, registered by registerChapters.
+viewer::ChapterPages turningToolsPages();
+std::span<const viewer::HelpRow> turningToolsHelpRows(); // turning_tools_help_texts.cpp
 
 } // namespace lessons

@@ -1,9 +1,14 @@
 // Page help of the drilling and reaming chapters (subject 3).
-#include "viewer/help/help_rows.h"
+#include "lessons/tools/drilling.h"
+#include "lessons/tools/reaming.h"
+#include "viewer/help_rows.h"
 
-namespace viewer::help {
+namespace lessons {
 
 namespace {
+
+using namespace viewer;
+using namespace viewer::help;
 
 // Drilling, lesson 1: pages 0 to 15, summary page 16.
 constexpr HelpRow kDrilling[] = {
@@ -140,7 +145,7 @@ constexpr HelpRow kReaming[] = {
 
 } // namespace
 
-std::span<const HelpRow> drillingRows() { return kDrilling; }
-std::span<const HelpRow> reamingRows() { return kReaming; }
+std::span<const viewer::HelpRow> drillingHelpRows() { return kDrilling; }
+std::span<const viewer::HelpRow> reamingHelpRows() { return kReaming; }
 
-} // namespace viewer::help
+} // namespace lessons

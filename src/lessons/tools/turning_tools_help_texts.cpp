@@ -1,9 +1,13 @@
 // Page help of the turning-tools chapter (subject 1).
-#include "viewer/help/help_rows.h"
+#include "lessons/tools/turning_tools.h"
+#include "viewer/help_rows.h"
 
-namespace viewer::help {
+namespace lessons {
 
 namespace {
+
+using namespace viewer;
+using namespace viewer::help;
 
 // Pages 0 to 8 and the summary page 9, which has a text of its own.
 constexpr HelpRow kTurningTools[] = {
@@ -39,6 +43,6 @@ constexpr HelpRow kTurningTools[] = {
 
 } // namespace
 
-std::span<const HelpRow> turningToolsRows() { return kTurningTools; }
+std::span<const viewer::HelpRow> turningToolsHelpRows() { return kTurningTools; }
 
-} // namespace viewer::help
+} // namespace lessons

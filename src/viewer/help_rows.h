@@ -1,7 +1,8 @@
 #pragma once
 // Building blocks of the help tables: short constexpr constructors so that
-// each table reads as a list of pages, and the summary-page text that every
-// chapter but turning tools shares.
+// each chapter's table (beside the chapter in src/lessons) reads as a list
+// of pages, and the summary-page text that every chapter but turning tools
+// shares.
 #include "viewer/page_help_texts.h"
 
 #include <array>
@@ -79,17 +80,5 @@ constexpr HelpRow summaryPage(int number)
         row.lines[i++] = line;
     return row;
 }
-
-// The tables, one function per help procedure.
-std::span<const HelpRow> turningToolsRows();
-std::span<const HelpRow> millingRows();
-std::span<const HelpRow> drillingRows();
-std::span<const HelpRow> reamingRows();
-std::span<const HelpRow> threadsRows();
-std::span<const HelpRow> fastenersRows();
-std::span<const HelpRow> tappingRows();
-std::span<const HelpRow> isoFitsRows();
-std::span<const HelpRow> fitConceptsRows();
-std::span<const HelpRow> isoTableViewerRows();
 
 } // namespace viewer::help

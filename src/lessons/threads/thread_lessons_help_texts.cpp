@@ -1,10 +1,16 @@
 // Page help of the three thread chapters (subject 4). The texts explain each
 // page as the chapter draws it, in the chapter's own terms and letters.
-#include "viewer/help/help_rows.h"
+#include "lessons/threads/fasteners.h"
+#include "lessons/threads/tapping.h"
+#include "lessons/threads/threads.h"
+#include "viewer/help_rows.h"
 
-namespace viewer::help {
+namespace lessons {
 
 namespace {
+
+using namespace viewer;
+using namespace viewer::help;
 
 // Threads, lesson 1: pages 0 to 31, summary page 32. Pages 19 to 23 belong to
 // the pointing exercise on the metric table.
@@ -478,8 +484,8 @@ constexpr HelpRow kTapping[] = {
 
 } // namespace
 
-std::span<const HelpRow> threadsRows() { return kThreads; }
-std::span<const HelpRow> fastenersRows() { return kFasteners; }
-std::span<const HelpRow> tappingRows() { return kTapping; }
+std::span<const viewer::HelpRow> threadsHelpRows() { return kThreads; }
+std::span<const viewer::HelpRow> fastenersHelpRows() { return kFasteners; }
+std::span<const viewer::HelpRow> tappingHelpRows() { return kTapping; }
 
-} // namespace viewer::help
+} // namespace lessons

@@ -1,10 +1,15 @@
 // Page help of the fit chapters (subject 5). Values are those of the lesson
 // pages and of ISO 286 (15g6, 50D9, 25H7/p6).
-#include "viewer/help/help_rows.h"
+#include "lessons/fits/fit_concepts.h"
+#include "lessons/fits/iso_fits.h"
+#include "viewer/help_rows.h"
 
-namespace viewer::help {
+namespace lessons {
 
 namespace {
+
+using namespace viewer;
+using namespace viewer::help;
 
 // ISO system of fits, lesson 13: pages 0 to 37, summary page 38. Pages 13 and
 // 14 share a row; a few pages depend on the fit-concepts result or on the ISO
@@ -429,8 +434,8 @@ constexpr HelpRow kIsoTableViewer[] = {
 
 } // namespace
 
-std::span<const HelpRow> isoFitsRows() { return kIsoFits; }
-std::span<const HelpRow> fitConceptsRows() { return kFitConcepts; }
-std::span<const HelpRow> isoTableViewerRows() { return kIsoTableViewer; }
+std::span<const viewer::HelpRow> isoFitsHelpRows() { return kIsoFits; }
+std::span<const viewer::HelpRow> fitConceptsHelpRows() { return kFitConcepts; }
+std::span<const viewer::HelpRow> isoTableViewerHelpRows() { return kIsoTableViewer; }
 
-} // namespace viewer::help
+} // namespace lessons

@@ -1,10 +1,14 @@
 // Page help of the milling chapter (subject 2): its two halves share one
 // table, pages 0 to 9 and 10 to 16, summary page 17.
-#include "viewer/help/help_rows.h"
+#include "lessons/tools/milling.h"
+#include "viewer/help_rows.h"
 
-namespace viewer::help {
+namespace lessons {
 
 namespace {
+
+using namespace viewer;
+using namespace viewer::help;
 
 // Page 6 names the side of the long cutting edge as milling panel 2 draws it.
 constexpr HelpRow kMilling[] = {
@@ -78,6 +82,6 @@ constexpr HelpRow kMilling[] = {
 
 } // namespace
 
-std::span<const HelpRow> millingRows() { return kMilling; }
+std::span<const viewer::HelpRow> millingHelpRows() { return kMilling; }
 
-} // namespace viewer::help
+} // namespace lessons
