@@ -4,8 +4,10 @@
 #include "program_session.h"
 
 #include "app/program.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/screen.h"
+#include "ui/stage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -95,6 +97,21 @@ protected:
 private:
     QImage image_;
 };
+
+// The image memory each screen and its picture boxes hold, in kB.
+void traceHeldImages(const ui::Stage& stage)
+{
+    for (int n = 1; n <= ui::kScreenCount; ++n) {
+        ui::Screen* s = stage.screen(ui::ScreenId(n));
+        qsizetype boxes = 0;
+        for (const auto& c : s->controls())
+            if (const auto* box = dynamic_cast<const ui::PictureBox*>(c.get()))
+                boxes += box->canvas().heldBytes();
+        std::fprintf(stderr, "%s%s: drawing %lld kB, picture boxes %lld kB\n", qPrintable(s->name()),
+            s->shown() ? " (shown)" : "", static_cast<long long>(s->canvas().heldBytes() / 1024),
+            static_cast<long long>(boxes / 1024));
+    }
+}
 
 } // namespace
 
@@ -199,6 +216,8 @@ int memoryProgram(int argc, char** argv)
         }
         session.openMainMenu();
         settle();
+        if (qEnvironmentVariableIsSet("KX_BENCH_TRACE"))
+            traceHeldImages(session.stage());
         std::printf("%ld\n", residentKb());
         std::fflush(stdout);
         std::_Exit(0); // the figure is taken; tearing down would only cost time

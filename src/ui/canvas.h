@@ -8,6 +8,7 @@
 // sees. Drawing with AutoRedraw off reaches the display only and is lost at
 // the next refresh or erase. The images are made at the first drawing: until
 // then the canvas is its background and costs no image memory.
+#include "ui/packed_image.h"
 #include "ui/palette.h"
 
 #include <QColor>
@@ -77,7 +78,7 @@ public:
     int widthPx() const { return size_.width(); }
     int heightPx() const { return size_.height(); }
     // Whether anything was drawn since the images were last the background.
-    bool hasImages() const { return !persistent_.isNull(); }
+    bool hasImages() const { return !persistent_.isNull() || stowed_; }
     // A new size keeps what is drawn at the top left; new area is background.
     void resize(int widthPx, int heightPx);
 
@@ -163,6 +164,14 @@ public:
     // of them while the canvas shows only its background, and the pictures
     // kept at the device's size.
     void freeWhatCanBeRemade();
+    // The canvas goes out of sight for longer (its screen hidden): as
+    // outOfSight, and a kept drawing is packed and its images let go. The
+    // next drawing or blit unpacks it pixel for pixel, at the device's
+    // resolution too while the scale stays the same.
+    void stow();
+    // Bytes of image memory the canvas holds of its own (drawing, display,
+    // device images, packed drawing), images shared with others included.
+    qsizetype heldBytes() const;
     void erase(const QRect& pixelRect); // that rectangle of display := persistent
 
     // --- geometry (scale units) ---
@@ -243,6 +252,7 @@ private:
     void fillBoxOnDevice(const QRect& outer, const QColor& c);
     void drawRuns(const std::vector<TextRun>& runs);
     void ensureImages() const;
+    void unstow() const;
     bool deviceActive() const { return deviceScale_ > 1.0; }
     void dropDeviceImages();
     void dropImages();
@@ -270,6 +280,11 @@ private:
     // Where the display may differ from the kept drawing: what was drawn
     // with AutoRedraw off since the last refresh. Elsewhere they are equal.
     mutable QRect displayOnly_;
+    // The kept drawing packed while the canvas is stowed, and its device
+    // version when it had one.
+    mutable bool stowed_ = false;
+    mutable PackedImage packedKept_;
+    mutable PackedImage packedDevice_;
     QImage picture_;
     QColor backColor_ = Qt::white;
     bool autoRedraw_ = false;
