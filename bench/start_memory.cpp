@@ -60,10 +60,10 @@ QSize displayArgument(int argc, char** argv)
 }
 
 // The honest floor: a bare window of the display's size that shows one image
-// of that size, with text printed on it in every face, weight and size of
-// the program's fonts before it is shown, as the program draws its first
-// screen before showing it. No program that shows a picture and text can
-// start faster or hold less.
+// of that size, with a line of text printed on it in each face and weight
+// of the program's fonts (at the size of most of its texts) before it is
+// shown, as the program draws its first screen before showing it. No
+// program that shows a picture and text can start faster or hold less.
 class FloorWindow : public QWidget {
 public:
     explicit FloorWindow(QSize size)
@@ -76,14 +76,12 @@ public:
         p.setPen(Qt::black);
         QPoint at(8, 0);
         for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("Arial Narrow")})
-            for (bool bold : {false, true})
-                for (const ui::FontMetricRow& row : ui::Fonts::table()) {
-                    if (at.y() + 2 * row.glyphPx > size.height())
-                        at = QPoint(at.x() + size.width() / 2, 0);
-                    at.ry() += row.glyphPx + 2;
-                    p.setFont(ui::Fonts::canvasFont(face, row.points, bold));
-                    p.drawText(at, QStringLiteral("Korvanex 0123456789 ABCDEFGHIJKLM nopqrstuvwxyz"));
-                }
+            for (bool bold : {false, true}) {
+                const QFont font = ui::Fonts::canvasFont(face, 8.25, bold);
+                at.ry() += font.pixelSize() + 4;
+                p.setFont(font);
+                p.drawText(at, QStringLiteral("Korvanex 0123456789 ABCDEFGHIJKLM nopqrstuvwxyz"));
+            }
         resize(size);
     }
 

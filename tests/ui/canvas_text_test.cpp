@@ -196,3 +196,40 @@ TEST(Fonts, ControlFonts)
         EXPECT_LE(QFontMetrics(f).height(), k.innerHeight);
     }
 }
+
+// The fit is measured once per face, weight and size and then looked up: a
+// control gets the largest size whose line fits, whatever was fitted before,
+// in either weight and face, at any scale.
+TEST(Fonts, ControlFontsFitTheSameWhateverWasFittedBefore)
+{
+    struct Ask {
+        const char* name;
+        double points;
+        bool bold;
+        int innerHeight;
+        double scale;
+    };
+    const Ask asks[] = {
+        {"Arial", 12, true, 30, 2.25}, {"Arial", 12, false, 30, 2.25}, {"Arial Narrow", 12, true, 30, 2.25},
+        {"Arial", 12, true, 18, 1.6}, {"MS Sans Serif", 8.25, false, 14, 1}, {"Arial", 12, true, 1 << 20, 2.25},
+        {"Arial", 12, true, 2, 1},
+    };
+    // What the font engine says, size by size.
+    auto fitted = [](const Ask& a) {
+        QFont f = Fonts::controlFont(a.name, a.points, a.bold, 1 << 20, a.scale); // before fitting
+        int size = f.pixelSize();
+        while (size > 1 && QFontMetrics(f).height() > a.innerHeight)
+            f.setPixelSize(--size);
+        return size;
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < int(std::size(asks)); ++i) {
+            const Ask& a = asks[pass == 0 ? i : int(std::size(asks)) - 1 - i];
+            SCOPED_TRACE(testing::Message() << a.name << " " << a.points << " bold " << a.bold << " in "
+                                            << a.innerHeight << " at " << a.scale);
+            const QFont f = Fonts::controlFont(a.name, a.points, a.bold, a.innerHeight, a.scale);
+            EXPECT_EQ(f.pixelSize(), fitted(a));
+            EXPECT_EQ(f.bold(), a.bold);
+            EXPECT_EQ(QFontInfo(f).family(), Fonts::family(QString::fromLatin1(a.name)));
+        }
+}
