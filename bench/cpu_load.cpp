@@ -76,7 +76,7 @@ int startPicture(int argc, char** argv)
 // their pictures.
 viewer::LessonScreen* turningChapter(Session& session)
 {
-    session.openLesson(1, 1);
+    session.openLesson(state::Subject::Turning, 1);
     return session.screen<viewer::LessonScreen>(ui::ScreenId::Lesson);
 }
 

@@ -53,7 +53,7 @@ void Session::openMainMenu()
     // A pupil at the start of the year: a chapter whose quiz is done cannot
     // be opened again.
     state::StudentRecord pupil = records::decodeRecord(file.left(state::StudentRecord::kRecordBytes));
-    for (int t = 1; t <= state::StudentRecord::kLessonCount; ++t)
+    for (int t = 1; t <= state::kQuizTopicCount; ++t)
         pupil.setLessonResult(t, QString());
     for (int c = 1; c <= kFullClasses; ++c)
         records::writableClassTable().names[c] = records::decodeRecord(
@@ -65,11 +65,11 @@ void Session::openMainMenu()
     settle();
 }
 
-ui::Screen* Session::openLesson(int subject, int button)
+ui::Screen* Session::openLesson(state::Subject subject, int button)
 {
     if (stage().front() != stage().screen(ScreenId::MainMenu))
         openMainMenu();
-    click(screen<menus::MainMenuScreen>(ScreenId::MainMenu)->rowButton(subject - 1));
+    click(screen<menus::MainMenuScreen>(ScreenId::MainMenu)->rowButton(state::subjectNumber(subject) - 1));
     click(screen<menus::SubMenuScreen>(ScreenId::SubMenu)->button(button));
     return stage().front();
 }
@@ -134,7 +134,7 @@ void barsHalfWay(ui::ScrollBar* h, ui::ScrollBar* v)
     settle();
 }
 
-ui::Screen* speedPage(Session& s, int subject, int button)
+ui::Screen* speedPage(Session& s, state::Subject subject, int button)
 {
     s.openLesson(subject, button);
     auto* speed = s.screen<speed::SpeedScreen>(ScreenId::Speed);
@@ -192,7 +192,7 @@ void leaveLogin(Session& s)
 // mark: one step, and the fit computed again.
 ui::Screen* fitCalculatorAfterAStep(Session& s)
 {
-    s.openLesson(5, 5);
+    s.openLesson(state::Subject::Fits, 5);
     auto* tables = s.screen<tables::TablesScreen>(ScreenId::Tables);
     clickAt(tables, 1050, 2800);
     return tables;
@@ -209,19 +209,20 @@ void leaveTables(Session& s)
 std::vector<Scene> scenes()
 {
     return {
-        {QStringLiteral("lesson page, pictures and tool panels"), [](Session& s) { return s.openLesson(1, 1); },
+        {QStringLiteral("lesson page, pictures and tool panels"),
+            [](Session& s) { return s.openLesson(state::Subject::Turning, 1); },
             [](Session& s) { return nextPage(s, 9); }, leaveChapter, pageNumber},
         {QStringLiteral("ISO chapter, table page"),
             [](Session& s) {
-                s.openLesson(5, 3);
+                s.openLesson(state::Subject::Fits, 3);
                 while (lesson(s)->currentPage() < 19 && nextPage(s, 19)) { }
                 return s.stage().front();
             },
             [](Session& s) { return nextPage(s, 37); }, leaveChapter, pageNumber},
-        {QStringLiteral("Vdn diagram with its lines"), [](Session& s) { return speedPage(s, 1, 9); }, nullptr,
-            leaveSpeed, nullptr},
-        {QStringLiteral("cutting-speed table with its bars"), [](Session& s) { return speedPage(s, 1, 5); }, nullptr,
-            leaveSpeed, nullptr},
+        {QStringLiteral("Vdn diagram with its lines"),
+            [](Session& s) { return speedPage(s, state::Subject::Turning, 9); }, nullptr, leaveSpeed, nullptr},
+        {QStringLiteral("cutting-speed table with its bars"),
+            [](Session& s) { return speedPage(s, state::Subject::Turning, 5); }, nullptr, leaveSpeed, nullptr},
         {QStringLiteral("quiz figure question, ISO table"), isoFigureQuestion, nullptr, leaveQuiz, nullptr},
         {QStringLiteral("class overview, 30 pupils"), classOverview, nullptr, leaveLogin, nullptr},
         {QStringLiteral("fit calculator after a step"), fitCalculatorAfterAStep, nullptr, leaveTables, nullptr},

@@ -6,6 +6,7 @@
 #include "bench_support.h"
 
 #include "app/program.h"
+#include "state/keys.h"
 #include "ui/screen_id.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ public:
     // in front, the pupil logged in.
     void openMainMenu();
     // The main menu's row of `subject`, then the sub-menu's button.
-    ui::Screen* openLesson(int subject, int button);
+    ui::Screen* openLesson(state::Subject subject, int button);
     // The login screen past its start picture, the teacher menu open.
     ui::Screen* openTeacherMenu();
     // The zoom of a display of `displaySize`, as the program sets it.

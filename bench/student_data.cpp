@@ -39,7 +39,7 @@ QByteArray fullStudentFile(int seed)
             r.setFirstName(QStringLiteral("Leerling%1").arg(p));
             r.setLastName(QStringLiteral("Klas%1").arg(c));
             r.setPassword(QStringLiteral("#GEHEIM"));
-            for (int t = 1; t <= state::StudentRecord::kLessonCount; ++t)
+            for (int t = 1; t <= state::kQuizTopicCount; ++t)
                 r.setLessonResult(t, quizResult(t, (p + t + seed) % 11));
             bytes += records::encodeRecord(r);
         }

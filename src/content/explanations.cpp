@@ -4,34 +4,36 @@
 
 namespace content {
 
-const TopicExplanations* topicExplanations(int topic)
+const TopicExplanations* topicExplanations(state::QuizTopic topic)
 {
+    using T = state::QuizTopic;
     switch (topic) {
-    case 1:
+    case T::TurningTools:
         return &explanations::turningTools();
-    case 2:
+    case T::CuttingSpeed:
         return &explanations::cuttingSpeed();
-    case 3:
+    case T::VdnDiagram:
         return &explanations::vdnDiagram();
-    case 4:
+    case T::Milling:
         return &explanations::milling();
-    case 5:
+    case T::Drilling:
         return &explanations::drilling();
-    case 6:
+    case T::Reaming:
         return &explanations::reaming();
-    case 7:
+    case T::Threads:
         return &explanations::threads();
-    case 8:
+    case T::Fasteners:
         return &explanations::fasteners();
-    case 9:
+    case T::TappingDieCutting:
         return &explanations::tappingDieCutting();
-    case 10:
+    case T::FitConcepts:
         return &explanations::fitConcepts();
-    case 11:
+    case T::IsoFits:
         return &explanations::isoFits();
-    default:
-        return nullptr;
+    case T::None:
+        break;
     }
+    return nullptr;
 }
 
 } // namespace content

@@ -4,6 +4,8 @@
 // c, the picture of the tool the question is about, and which questions the
 // review reprints. Constant texts, pictures and positions only; the quiz
 // screen draws them.
+#include "state/student_record.h"
+
 #include <QStringView>
 
 #include <array>
@@ -67,12 +69,12 @@ enum class Reprint {
 };
 
 struct TopicExplanations {
-    std::array<QuestionExplanation, 10> questions {}; // question 1 first
+    std::array<QuestionExplanation, state::kQuestionsPerQuiz> questions {}; // question 1 first
     Reprint reprint = Reprint::None;
-    int firstReprinted = 11; // the reprinted questions run from here to 10
+    int firstReprinted = state::kQuestionsPerQuiz + 1; // the reprinted questions run from here to 10; none by default
 };
 
-// The table of topic 1 to 11; nullptr for any other number.
-const TopicExplanations* topicExplanations(int topic);
+// The table of a topic; nullptr for no topic.
+const TopicExplanations* topicExplanations(state::QuizTopic topic);
 
 } // namespace content

@@ -8,8 +8,8 @@ namespace {
 
 using BankAccessor = const banks::QuestionBank& (*)();
 
-// In topic order, topic 1 first.
-constexpr BankAccessor kBanks[kQuizTopicCount] = {
+// In topic order, turning tools first.
+constexpr BankAccessor kBanks[state::kQuizTopicCount] = {
     banks::turningToolsBank,
     banks::cuttingSpeedBank,
     banks::vdnBank,
@@ -23,24 +23,24 @@ constexpr BankAccessor kBanks[kQuizTopicCount] = {
     banks::isoFitsBank,
 };
 
-const banks::QuestionBank* bankOf(int topic)
+const banks::QuestionBank* bankOf(state::QuizTopic topic)
 {
-    if (topic < 1 || topic > kQuizTopicCount)
+    if (topic == state::QuizTopic::None)
         return nullptr;
-    return &kBanks[topic - 1]();
+    return &kBanks[state::topicNumber(topic) - 1]();
 }
 
 } // namespace
 
-QuizQuestion fetchQuestion(int topic, int number)
+QuizQuestion fetchQuestion(state::QuizTopic topic, int number)
 {
     QuizQuestion question {};
-    if (const banks::QuestionBank* bank = bankOf(topic); bank && number >= 1 && number <= kQuestionsPerQuiz)
+    if (const banks::QuestionBank* bank = bankOf(topic); bank && number >= 1 && number <= state::kQuestionsPerQuiz)
         question = bank->questions[number - 1];
     return question;
 }
 
-QStringView answerKey(int topic)
+QStringView answerKey(state::QuizTopic topic)
 {
     const banks::QuestionBank* bank = bankOf(topic);
     return bank ? bank->key : QStringView();
@@ -49,7 +49,7 @@ QStringView answerKey(int topic)
 records::AnswerKeys answerKeys()
 {
     records::AnswerKeys keys;
-    for (int topic = 1; topic <= kQuizTopicCount; ++topic)
+    for (const state::QuizTopic topic : state::allQuizTopics())
         keys[topic] = answerKey(topic);
     return keys;
 }

@@ -4,17 +4,11 @@
 // each. The quiz screen fetches a question only when it changes; the teacher's
 // question detail fetches the question behind a stored answer.
 //
-// Topics: 1 turning tools, 2 cutting speed, 3 Vdn-diagram, 4 milling,
-// 5 drilling, 6 reaming, 7 threads, 8 fasteners, 9 tapping and die cutting,
-// 10 fits, 11 ISO system of fits.
 #include "records/record_validity.h"
 
 #include <QStringView>
 
 namespace content {
-
-inline constexpr int kQuizTopicCount = 11;
-inline constexpr int kQuestionsPerQuiz = 10;
 
 // A question as the screen shows it: the lines it uses from lines[0] on, the
 // rest empty, and the answers in the bank's order A, B, C (the letters of the
@@ -27,14 +21,19 @@ struct QuizQuestion {
     QStringView answerC;
 };
 
-// Question `number` (1 to 10) of `topic` (1 to 11). Any other topic or number
-// gives a question whose seven fields are all empty: the page after the tenth
+// Question `number` (1 to 10) of `topic`. No topic or any other number gives
+// a question whose seven fields are all empty: the page after the tenth
 // question relies on that to show no text and blank answers.
-QuizQuestion fetchQuestion(int topic, int number);
+QuizQuestion fetchQuestion(state::QuizTopic topic, int number);
 
 // The ten letters "A", "B" or "C" of the right answers of `topic`, question 1
-// first; empty for a topic outside 1 to 11.
-QStringView answerKey(int topic);
+// first; empty for no topic.
+QStringView answerKey(state::QuizTopic topic);
+
+// The same by the topic's place in the record (1 to 11), as the results
+// views count their columns.
+inline QuizQuestion fetchQuestion(int topic, int number) { return fetchQuestion(state::quizTopicAt(topic), number); }
+inline QStringView answerKey(int topic) { return answerKey(state::quizTopicAt(topic)); }
 // The keys of all eleven topics, for judging stored results.
 records::AnswerKeys answerKeys();
 

@@ -26,7 +26,7 @@ void at(ui::Canvas& c, double x, double y)
 
 // The tab columns of the header names, upper row (even lessons) and lower
 // row (odd lessons).
-constexpr int kHeaderTab[kLessons + 1] = {0, 11, 17, 25, 36, 44, 52, 58, 67, 75, 84, 92};
+constexpr int kHeaderTab[state::kQuizTopicCount + 1] = {0, 11, 17, 25, 36, 44, 52, 58, 67, 75, 84, 92};
 
 } // namespace
 
@@ -48,7 +48,7 @@ void drawGridFrame(ui::Canvas& c, int shade)
     c.setForeColor(colour(Palette::black));
     for (int parity : {0, 1}) {
         c.setCurrentY(parity == 0 ? 0 : 470);
-        for (int k = 2 - parity; k <= kLessons; k += 2) {
+        for (int k = 2 - parity; k <= state::kQuizTopicCount; k += 2) {
             c.tab(kHeaderTab[k]);
             c.printOn(kGridHeaders[k].toString());
         }
@@ -108,12 +108,12 @@ void FillStudentGrid(ui::Canvas& c, const StudentRecord& r, int shade)
         ui::filledBox(c, i + 750, 1000, i + 1150, 4400, Palette::white);
     }
     c.setFontSize(12);
-    for (int k = 1; k <= kLessons; ++k) {
+    for (int k = 1; k <= state::kQuizTopicCount; ++k) {
         const records::LessonResult result = records::LessonResult::parse(r.lessonResult[k]);
         if (!result.done())
             continue;
         c.setCurrentY(kGridFirstAnswerY);
-        for (int n = 1; n <= records::LessonResult::kQuestions; ++n) {
+        for (int n = 1; n <= state::kQuestionsPerQuiz; ++n) {
             c.setForeColor(colour(result.wrong(n) ? Palette::lightRed : Palette::black));
             c.setCurrentX(gridLettersX(k));
             c.print(QString(result.answer(n)));
@@ -151,8 +151,8 @@ bool ShowQuestionDetail(ui::Canvas& c, double x, double y)
     at(c, 7000, 4700);
     c.setFontSize(14);
     c.setForeColor(colour(Palette::blue));
-    const int lesson = lessonBandAt(x);
-    if (lesson == 0)
+    const state::QuizTopic lesson = lessonBandAt(x);
+    if (lesson == state::QuizTopic::None)
         return true;
     const QuizQuestion q = fetchQuestion(lesson, number);
     c.print(kDetailWords[lesson].toString());
@@ -185,7 +185,7 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
     at(c, 500, 200);
     c.printOn(classTitle);
     c.setFontSize(10);
-    for (int k = 1; k <= kLessons; ++k) {
+    for (int k = 1; k <= state::kQuizTopicCount; ++k) {
         at(c, 3350 + kOverviewColumnPitch * (k - 1), 250);
         c.printOn(platform::printedNumber(k));
     }
@@ -196,7 +196,7 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
         c.printOn(overviewName(pupil));
         int sum = 0;
         int count = 0;
-        for (int k = 1; k <= kLessons; ++k) {
+        for (int k = 1; k <= state::kQuizTopicCount; ++k) {
             const int g = records::LessonResult::parse(pupil.lessonResult[k]).grade();
             const OverviewCell cell = gradeCell(k, g, onPaper);
             c.setCurrentX(cell.x);
@@ -219,12 +219,12 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
 // The grid lines: a wide line every third column and every fifth row.
 void overviewGrid(ui::Canvas& c)
 {
-    for (int j = 0; j <= 10; ++j) {
+    for (int j = 0; j < state::kQuizTopicCount; ++j) {
         const double x = 3360 + kOverviewColumnPitch * j;
         c.setDrawWidth(j % 3 == 0 ? 2 : 1);
         c.line(x, 150, x, 7130, colour(Palette::black));
     }
-    for (int i = 0; i <= kSlotsPerClass; ++i) {
+    for (int i = 0; i <= state::kSlotsPerClass; ++i) {
         const double y = kOverviewFirstRowY + kOverviewRowPitch * i;
         c.setDrawWidth(i % 5 == 0 ? 2 : 1);
         c.line(100, y, 7160, y, colour(Palette::black));
@@ -239,7 +239,7 @@ void legend(ui::Canvas& c, Palette colour)
     c.setFontSize(10);
     c.setForeColor(ui::colour(colour));
     at(c, 7400, 230);
-    for (int k = 1; k <= kLessons; ++k) {
+    for (int k = 1; k <= state::kQuizTopicCount; ++k) {
         c.setCurrentX(7400);
         c.print(kLegendLines[k].toString());
     }

@@ -33,8 +33,8 @@ struct Band {
 };
 // Lessons 1 and 2 take their whole columns; from lesson 3 on a band starts
 // 100 twips inside its column.
-constexpr Band kBands[kLessons + 1] = {{0, -1}, {900, 1500}, {1650, 2250}, {2500, 3000}, {3250, 3750}, {4000, 4500},
-    {4750, 5250}, {5500, 6000}, {6250, 6750}, {7000, 7500}, {7750, 8250}, {8500, 9000}};
+const state::ByTopic<Band> kBands {{{{900, 1500}, {1650, 2250}, {2500, 3000}, {3250, 3750}, {4000, 4500}, {4750, 5250},
+    {5500, 6000}, {6250, 6750}, {7000, 7500}, {7750, 8250}, {8500, 9000}}}};
 
 } // namespace
 
@@ -69,18 +69,18 @@ int questionRowAt(double y)
 {
     if (y >= 1350 && y <= 1650)
         return 1;
-    for (int n = 2; n <= 10; ++n)
+    for (int n = 2; n <= state::kQuestionsPerQuiz; ++n)
         if (y > 1050 + 300.0 * n && y <= 1350 + 300.0 * n)
             return n;
     return 0;
 }
 
-int lessonBandAt(double x)
+state::QuizTopic lessonBandAt(double x)
 {
-    for (int k = 1; k <= kLessons; ++k)
+    for (const state::QuizTopic k : state::allQuizTopics())
         if (x >= kBands[k].from && x <= kBands[k].to)
             return k;
-    return 0;
+    return state::QuizTopic::None;
 }
 
 double overviewRowY(int r) { return kOverviewFirstRowY + kOverviewRowPitch * (r - 1); }
@@ -112,12 +112,12 @@ RedoCell redoCellAt(double x, double y)
 {
     const double c = std::trunc((x - 3075) / kOverviewColumnPitch);
     const double r = std::trunc((y - (kOverviewFirstRowY - kOverviewRowPitch + 15)) / kOverviewRowPitch);
-    if (c > 0 && c < kLessons + 1 && r > 0 && r < kSlotsPerClass + 1)
-        return {int(c), int(r)};
+    if (c > 0 && c < state::kQuizTopicCount + 1 && r > 0 && r < state::kSlotsPerClass + 1)
+        return {state::quizTopicAt(int(c)), int(r)};
     return {};
 }
 
-QString redoQuestion(const state::StudentRecord& r, int lesson, const QString& lineBreak)
+QString redoQuestion(const state::StudentRecord& r, state::QuizTopic lesson, const QString& lineBreak)
 {
     return kRedoMay.toString() + redoNames(r) + lineBreak + kRedoLessonLines[lesson].toString() + lineBreak + lineBreak
         + kRedoIfYes.toString() + lineBreak + kRedoWiped.toString();

@@ -41,12 +41,11 @@ bool inDetailWindow(double x, double y);
 // The question row (1 to 10) of a y inside the window; a border belongs to
 // the row above it.
 int questionRowAt(double y);
-// The lesson (1 to 11) whose band holds x, 0 when none does.
-int lessonBandAt(double x);
+// The lesson (its quiz topic) whose band holds x, None when none does.
+state::QuizTopic lessonBandAt(double x);
 
 // --- the class overview --------------------------------------------------
 
-inline constexpr int kSlotsPerClass = 30;
 inline constexpr double kOverviewFirstRowY = 600;
 inline constexpr double kOverviewRowPitch = 210;
 inline constexpr double kOverviewColumnX = 3370; // text of lesson 1's cell
@@ -76,13 +75,13 @@ OverviewCell averageCell(int sum, int count, bool onPaper, const QLocale& locale
 // The grade cell under a click in the overview: lesson 1 to 11 and row 1 to
 // 30, or 0 for both when the click is not on a grade cell.
 struct RedoCell {
-    int lesson = 0;
+    state::QuizTopic lesson = state::QuizTopic::None;
     int row = 0;
-    explicit operator bool() const { return lesson != 0; }
+    explicit operator bool() const { return lesson != state::QuizTopic::None; }
 };
 RedoCell redoCellAt(double x, double y);
 
 // The redo question for lesson c of pupil r, lines joined by lineBreak.
-QString redoQuestion(const state::StudentRecord& r, int lesson, const QString& lineBreak);
+QString redoQuestion(const state::StudentRecord& r, state::QuizTopic lesson, const QString& lineBreak);
 
 } // namespace content

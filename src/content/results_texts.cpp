@@ -4,23 +4,23 @@
 
 namespace content {
 
-const LessonTexts kGridHeaders = {u"", u"Beitels", u"Snijsnelheid", u"Vdn-Diagram", u"Frezen", u"Boren", u"Ruimen",
+const LessonTexts kGridHeaders = {u"Beitels", u"Snijsnelheid", u"Vdn-Diagram", u"Frezen", u"Boren", u"Ruimen",
     u"Schroefdraad", u"Bevest. Art.", u"Tap. snijden", u"Passingen", u"ISO-passing"};
 
-const LessonTexts kDetailWords = {u"", u"Draaien.", u"Snijsnelheid.", u"Vdndiagram.", u"Frezen.", u"Boren.", u"Ruimen.",
+const LessonTexts kDetailWords = {u"Draaien.", u"Snijsnelheid.", u"Vdndiagram.", u"Frezen.", u"Boren.", u"Ruimen.",
     u"Schroefdraad.", u"Bevestigingsart.", u"Tappen/Snijden.", u"Passingen.", u"ISO passingst."};
 
-const LessonTexts kRedoLessonLines = {u"", u"de les over BEITELVORMEN overdoen? ",
+const LessonTexts kRedoLessonLines = {u"de les over BEITELVORMEN overdoen? ",
     u"de les over SNIJSNELHEID overdoen? ", u"de les over het Vdn-DIAGRAM overdoen? ", u"de les over FREZEN overdoen? ",
     u"de les over BOREN overdoen? ", u"de les over RUIMEN overdoen? ", u"de les over SCHROEFDRAAD overdoen? ",
     u"de les over BEVESTIGINGS ARTIKELEN overdoen? ", u"de les over TAPPEN / SNIJDEN overdoen? ",
     u"de les over PASSINGEN overdoen? ", u"de les over het ISO-PASSINSTELSEL overdoen? "};
 
-const LessonTexts kLegendLines = {u"", u"1 = Beitels.", u"2 = Snijsnelheid.", u"3 = Vdn-diagram.", u"4 = Frezen.",
+const LessonTexts kLegendLines = {u"1 = Beitels.", u"2 = Snijsnelheid.", u"3 = Vdn-diagram.", u"4 = Frezen.",
     u"5 = Boren.", u"6 = Ruimen.", u"7 = Schroefdraad.", u"8 = Bevestigings art.", u"9 = Tappen/Snijden.",
     u"10 = Passingstelsel.", u"11 = ISO-passingen."};
 
-const std::array<QStringView, 10> kQuestionLabels = {u"Vraag 1", u"Vraag 2", u"Vraag 3", u"Vraag 4", u"Vraag 5",
+const std::array<QStringView, state::kQuestionsPerQuiz> kQuestionLabels = {u"Vraag 1", u"Vraag 2", u"Vraag 3", u"Vraag 4", u"Vraag 5",
     u"Vraag 6", u"Vraag 7", u"Vraag 8", u"Vraag 9", u"Vraag10"};
 
 const std::array<std::vector<QStringView>, 3> kHintGroups
@@ -42,7 +42,7 @@ std::vector<ui::PrintedText> printedTexts()
     constexpr ui::PrintBox author {u"Arial", 12, true, 9500 - 7570};
     constexpr ui::PrintBox school {u"Arial", 6, true, 9500 - 7500};
     std::vector<ui::PrintedText> all;
-    for (int k = 1; k <= kLessons; ++k) {
+    for (int k = 1; k <= state::kQuizTopicCount; ++k) {
         all.push_back({kGridHeaders[k].toString(), header});
         all.push_back({kDetailWords[k].toString(), detailWord});
         all.push_back({kRedoLessonLines[k].toString(), ui::kMessageBox});

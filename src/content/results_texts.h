@@ -3,6 +3,7 @@
 // the question detail's lesson words, the class overview's legend and hint,
 // the redo question, the printout's lines and the messages of the teacher's
 // results navigation.
+#include "state/student_record.h"
 #include "ui/printed_text.h"
 
 #include <QStringView>
@@ -12,10 +13,8 @@
 
 namespace content {
 
-inline constexpr int kLessons = 11;
-
-// Index 1 to 11 by lesson (quiz topic); index 0 is unused.
-using LessonTexts = std::array<QStringView, kLessons + 1>;
+// One text per lesson, by its quiz topic.
+using LessonTexts = state::ByTopic<QStringView>;
 
 // The grid's header of each lesson, in the lesson's own header box.
 extern const LessonTexts kGridHeaders;
@@ -28,7 +27,7 @@ extern const LessonTexts kLegendLines;
 
 inline constexpr QStringView kGradeLabel = u"Cijfer";
 // "Vraag 1" to "Vraag 9" and "Vraag10".
-extern const std::array<QStringView, 10> kQuestionLabels;
+extern const std::array<QStringView, state::kQuestionsPerQuiz> kQuestionLabels;
 inline constexpr QStringView kQuestionWord = u"Vraag ";
 inline constexpr QStringView kAnswerPrefixes[3] = {u"a. ", u"b. ", u"c. "};
 

@@ -116,8 +116,8 @@ void TurnMillSpeedTable(ui::Canvas& c, const SpeedTableOptions& options)
     c.line(0, 0, 5100, 7615, colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
     if (options.darkEdge)
         c.line(5070, 0, 5100, 7500, colour(Palette::black), ui::BoxKind::BoxFilled);
-    const bool turning = options.subject == 1;
-    const bool milling = options.subject == 2;
+    const bool turning = options.subject == state::Subject::Turning;
+    const bool milling = options.subject == state::Subject::Milling;
     QStringView title = turning ? texts::kTitleTurning : milling ? texts::kTitleMilling : QStringView {};
     tableHead(c, title, texts::kHighSpeedSteel, texts::kCarbide);
 
@@ -137,10 +137,10 @@ void TurnMillSpeedTable(ui::Canvas& c, const SpeedTableOptions& options)
     tableFrames(c, kFourColumns);
 }
 
-void DrillReamSpeedTable(ui::Canvas& c, int lesson)
+void DrillReamSpeedTable(ui::Canvas& c, SpeedKind kind)
 {
-    const bool drilling = lesson == 5;
-    const bool reaming = lesson == 6;
+    const bool drilling = kind == SpeedKind::Drilling;
+    const bool reaming = kind == SpeedKind::Reaming;
     tableHead(c,
         drilling      ? texts::kTitleDrilling
             : reaming ? texts::kTitleReaming

@@ -4,6 +4,8 @@
 // smaller to drill before reaming. The values are data tables; each table
 // has one drawing routine that takes the canvas it draws on, so the quiz
 // screen draws the same table on its own canvas.
+#include "state/keys.h"
+
 #include <QStringView>
 
 #include <array>
@@ -55,14 +57,16 @@ constexpr double kLinePitch = 345;
 constexpr double lineY(int i) { return kFirstLineY + kLinePitch * i; }
 
 struct SpeedTableOptions {
-    int subject = 1; // 1 turning, 2 milling; any other subject prints no title word and no cells
+    // Turning or milling; any other subject prints no title word and no cells.
+    state::Subject subject = state::Subject::Turning;
     bool darkEdge = true; // the black edge between the table and the text panel
 };
 
 // The turning or milling table, over its own grey background (x 0 to 5100).
 void TurnMillSpeedTable(ui::Canvas& c, const SpeedTableOptions& options);
-// The drilling (lesson 5) or reaming (lesson 6) table; no background.
-void DrillReamSpeedTable(ui::Canvas& c, int lesson);
+// The drilling or reaming table (SpeedKind Drilling or Reaming; any other
+// kind prints no title word and no cells); no background.
+void DrillReamSpeedTable(ui::Canvas& c, SpeedKind kind);
 // The tapping table: speed ranges and lubricants; no background.
 void TapSpeedTable(ui::Canvas& c);
 // The drill size before reaming, over the full screen width. Leaves line

@@ -81,7 +81,7 @@ void PupilLogin::pickClass()
         return;
     }
     state::StudentRecord r;
-    for (int slot = 1; slot <= 30; ++slot) {
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
         if (!file.get(recordNumber(chosen_.classNumber, slot), &r)) {
             backToClassList();
             return;
@@ -332,7 +332,7 @@ void PupilLogin::onAddClassOrNameClicked()
         for (;; ++slot) {
             if (!file.get(recordNumber(chosen_.classNumber, slot), &r))
                 return;
-            if (isFreeSlot(r) || slot >= 30)
+            if (isFreeSlot(r) || slot >= state::kSlotsPerClass)
                 break;
         }
         file.close();

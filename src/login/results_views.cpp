@@ -158,7 +158,7 @@ void ResultsViews::showPupilHere(int slot, const StudentRecord& r)
 void ResultsViews::stepPupil(int step)
 {
     const int slot = shown_.slot + step;
-    if (step > 0 && shown_.slot >= content::kSlotsPerClass)
+    if (step > 0 && shown_.slot >= state::kSlotsPerClass)
         return;
     if (step < 0 && shown_.slot <= 1) {
         message(content::kFirstPupil);

@@ -204,7 +204,7 @@ void TeacherModule::onAddPupilClicked()
             screen_.pupilFirstNameBox->setFocus();
             return;
         }
-        if (shown_.slot > 30) {
+        if (shown_.slot > state::kSlotsPerClass) {
             message(texts::kAtMostThirty.toString());
             return;
         }
@@ -213,7 +213,7 @@ void TeacherModule::onAddPupilClicked()
         AddResult r = shown_.slot == 1
             ? addClass(provisionalClass_.mid(1).trimmed(), names)
             : addPupilToClass(shown_.classNumber, records::classTable().names[shown_.classNumber], names,
-                kSlotsPerClass, ClassField::ClassName);
+                state::kSlotsPerClass, ClassField::ClassName);
         if (r.kind == AddResult::ClassExists)
             message(texts::kClassExists.toString());
         else if (r.kind == AddResult::ClassFull)
@@ -369,7 +369,7 @@ void TeacherModule::onNextPupilClicked()
 {
     if (screen_.mode() != LoginMode::ClassStudents)
         return;
-    if (shown_.slot >= 30) {
+    if (shown_.slot >= state::kSlotsPerClass) {
         message(texts::kMostPupils.toString());
         return;
     }
@@ -506,7 +506,7 @@ void TeacherModule::addPupilHere()
     if (!findFirstFreeSlot(&slot, &r))
         return;
     const bool firstClick = screen_.nextPupilButton->enabled();
-    if (slot >= 30) {
+    if (slot >= state::kSlotsPerClass) {
         message(texts::kNoMorePupils.toString());
         if (!firstClick)
             backToBrowsing();
@@ -526,7 +526,7 @@ bool TeacherModule::findFirstFreeSlot(int* slot, StudentRecord* r)
     if (!file || !file.get(recordNumber(shown_.classNumber, 1), r))
         return false;
     rememberedClassName_ = r->className;
-    while (!isFreeSlot(*r) && *slot < 30) {
+    while (!isFreeSlot(*r) && *slot < state::kSlotsPerClass) {
         ++*slot;
         if (!file.get(recordNumber(shown_.classNumber, *slot), r))
             return false;

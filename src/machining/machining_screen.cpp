@@ -105,8 +105,9 @@ void MachiningScreen::DrawMachiningPage()
 {
     ui::Canvas& c = canvas();
     setMousePointer(PointerHourglass);
-    switch (state::session().lesson) {
-    case 1:
+    using Id = state::ChapterId;
+    switch (state::session().chapter) {
+    case Id::TurningTools:
         DrawTurningToolPanel();
         // The workpiece goes into the kept drawing, so that a refresh during
         // a run leaves it and its cuts standing.
@@ -114,11 +115,11 @@ void MachiningScreen::DrawMachiningPage()
         c.line(1700, 1015, 5000, 3000, colour(Palette::blue), ui::BoxKind::BoxFilled);
         DrawTurningToolPanel();
         break;
-    case 2:
+    case Id::SpecialTurningTools:
         c.setPicture(loadPicture(QStringLiteral("allebeit.bmp")));
-        DrawPictureLegend(2);
+        DrawPictureLegend(Id::SpecialTurningTools);
         break;
-    case 3: {
+    case Id::Milling: {
         DrawCutterPage(c, demo_);
         if (const CutterDrawing* drawing = cutterDrawing(demo_))
             DrawCutterDrawing(c, *drawing,
@@ -126,15 +127,15 @@ void MachiningScreen::DrawMachiningPage()
                     int flags) { Paint(target, x, y, fill, style, border, flags); });
         break;
     }
-    case 4:
+    case Id::SpecialMillingCutters:
         c.cls();
         c.setPicture(loadPicture(QStringLiteral("allefrez.bmp")));
-        DrawPictureLegend(4);
+        DrawPictureLegend(Id::SpecialMillingCutters);
         break;
-    case 5:
+    case Id::ClimbMilling:
         DrawClimbMillingPage();
         break;
-    case 16:
+    case Id::ResultsTable:
         DrawResultsPage();
         break;
     default:
@@ -143,7 +144,7 @@ void MachiningScreen::DrawMachiningPage()
     setMousePointer(PointerNormal);
 }
 
-void MachiningScreen::DrawPictureLegend(int page)
+void MachiningScreen::DrawPictureLegend(state::ChapterId page)
 {
     // In the font and ink the opener set.
     ui::Canvas& c = canvas();
@@ -268,10 +269,10 @@ void MachiningScreen::onPreviousMenuClicked()
 void MachiningScreen::onDemoClicked()
 {
     switch (state::session().subject) {
-    case 1:
+    case state::Subject::Turning:
         runTurning();
         break;
-    case 2:
+    case state::Subject::Milling:
         runMilling();
         break;
     default:

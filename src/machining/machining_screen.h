@@ -1,10 +1,10 @@
 #pragma once
 // The demonstration screen ("Form5"): one screen for six pages, chosen by
-// the session's lesson alone. 1 the turning tool panel and the workpiece the
-// "Bewerk" button turns; 2 and 4 the annotated pictures of special turning
-// tools and special milling cutters; 3 the cutter page with its flood-filled
-// drawing; 5 climb and conventional milling with its animation; 16 the
-// pupil's own results. Its openers set it up through MachiningIntents and
+// the session's chapter alone: from the turning chapter the tool panel and
+// the workpiece the "Bewerk" button turns; the annotated pictures of special
+// turning tools and special milling cutters; from the milling chapter the
+// cutter page with its flood-filled drawing; climb and conventional milling
+// with its animation; the pupil's own results. Its openers set it up through MachiningIntents and
 // show it over their own screen; "Vorige Menu" hides it again.
 //
 // | role                | objectName | what it does                                       |
@@ -20,6 +20,7 @@
 //
 // Handlers: activate (the screen shown), paint (its repaint),
 // onPreviousMenuClicked, onDemoClicked.
+#include "state/keys.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 
@@ -95,7 +96,7 @@ private:
     void onDemoClicked();
     void DrawMachiningPage();
     void DrawTurningToolPanel();
-    void DrawPictureLegend(int page);
+    void DrawPictureLegend(state::ChapterId page);
     void DrawClimbMillingPage();
     void DrawResultsPage();
     void runTurning();

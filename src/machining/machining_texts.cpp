@@ -53,11 +53,11 @@ constexpr ui::PrintBox kButton {u"Arial", 8.25, true, 1335};
 
 } // namespace
 
-std::span<const LegendLabel> legend(int page)
+std::span<const LegendLabel> legend(state::ChapterId page)
 {
-    if (page == 2)
+    if (page == state::ChapterId::SpecialTurningTools)
         return kTurningLegend;
-    if (page == 4)
+    if (page == state::ChapterId::SpecialMillingCutters)
         return kMillingLegend;
     return {};
 }
@@ -101,7 +101,7 @@ QStringView cutterName(int demo) { return isDemo(demo) ? kCutterNames[demo - 1] 
 std::vector<ui::PrintedText> printedTexts()
 {
     std::vector<ui::PrintedText> all;
-    for (int page : {2, 4})
+    for (state::ChapterId page : {state::ChapterId::SpecialTurningTools, state::ChapterId::SpecialMillingCutters})
         for (const LegendLabel& label : legend(page))
             for (QStringView line : label.lines)
                 if (!line.isEmpty())

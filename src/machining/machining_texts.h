@@ -3,6 +3,7 @@
 // two picture pages, the climb-milling page, the panels of the turning tools
 // and the milling cutters, the captions of the cutter drawings and the two
 // captions of the demonstration button.
+#include "state/keys.h"
 #include "ui/printed_text.h"
 
 #include <QStringView>
@@ -24,9 +25,9 @@ struct LegendLabel {
     double keyTop;
     int keyColour;
 };
-// The legend of page 2 (special turning tools) or page 4 (special milling
-// cutters); empty for any other page.
-std::span<const LegendLabel> legend(int page);
+// The legend of the picture page of special turning tools or of special
+// milling cutters; empty for any other page.
+std::span<const LegendLabel> legend(state::ChapterId page);
 
 // The ten lines of the climb and conventional milling page.
 std::span<const QStringView> climbMillingLines();

@@ -11,90 +11,94 @@ using S = Screen;
 using U = SetUp;
 constexpr RowKind Ch = RowKind::Chapter;
 constexpr RowKind Fo = RowKind::Follower;
+using T = state::QuizTopic;
+using Sb = state::Subject;
+using C = state::ChapterId;
 
-// subject, button, caption, top, code, screen, set-up, kind, topic, description
+// subject, button, caption, top, chapter, screen, set-up, kind, topic, description
 constexpr std::array<LessonEntry, 30> kCatalogue {{
-    {1, 1, u"Soorten BEITELS.", 1200, 1, S::Lesson, U::TurningToolPanels, Ch, 1,
+    {Sb::Turning, 1, u"Soorten BEITELS.", 1200, C::TurningTools, S::Lesson, U::TurningToolPanels, Ch, T::TurningTools,
         {3900, 1270, u"Mes- Vlak- of Steekbeit. Snelst. of Hardmet.", {}}},
-    {1, 3, u"Bijzondere Beitelvormen", 1800, 2, S::Machining, U::PicturePage, Fo, 1,
-        {3900, 1890, u"- Binnendraaibeitels", u"- Schroefdraadbeitels."}},
-    {1, 4, u"Snijsnelheid Theorie", 2800, 1, S::Speed, U::CuttingSpeedChapter, Ch, 2,
-        {3900, 2890, u"- Wat is snijsnelheid?", u"- Wat doe je er mee?"}},
-    {1, 5, u"Snijsnelheid Bepalen", 3400, 2, S::Speed, U::SpeedTables, Fo, 2,
+    {Sb::Turning, 3, u"Bijzondere Beitelvormen", 1800, C::SpecialTurningTools, S::Machining, U::PicturePage, Fo,
+        T::TurningTools, {3900, 1890, u"- Binnendraaibeitels", u"- Schroefdraadbeitels."}},
+    {Sb::Turning, 4, u"Snijsnelheid Theorie", 2800, C::CuttingSpeedLesson, S::Speed, U::CuttingSpeedChapter, Ch,
+        T::CuttingSpeed, {3900, 2890, u"- Wat is snijsnelheid?", u"- Wat doe je er mee?"}},
+    {Sb::Turning, 5, u"Snijsnelheid Bepalen", 3400, C::CuttingSpeedTable, S::Speed, U::SpeedTables, Fo, T::CuttingSpeed,
         {3900, 3480, u"Tabel voor het bepalen van snijsnelheid.", {}}},
-    {1, 6, u"Toerental Vdn. Theorie.", 4400, 3, S::Speed, U::VdnChapter, Ch, 3,
+    {Sb::Turning, 6, u"Toerental Vdn. Theorie.", 4400, C::VdnLesson, S::Speed, U::VdnChapter, Ch, T::VdnDiagram,
         {3900, 4490, u"Leren werken met het Vdn-diagram.", {}}},
-    {1, 9, u"Vdn. Diagram.", 5000, 4, S::Speed, U::VdnDiagram, Fo, 3,
+    {Sb::Turning, 9, u"Vdn. Diagram.", 5000, C::VdnDiagram, S::Speed, U::VdnDiagram, Fo, T::VdnDiagram,
         {3900, 5090, u"Het Vdn-diagram om een toerental te vinden.", {}}},
 
-    {2, 1, u"Soorten FREZEN.", 1200, 3, S::Lesson, U::MillingCutterPanels, Ch, 4,
+    {Sb::Milling, 1, u"Soorten FREZEN.", 1200, C::Milling, S::Lesson, U::MillingCutterPanels, Ch, T::Milling,
         {3800, 1270, u"Vinger- en spiebaanfrez. Snelst. of Hardmet.", {}}},
-    {2, 3, u"Bijzondere FREZEN.", 1800, 4, S::Machining, U::PicturePage, Fo, 4,
-        {3800, 1890, u"- Mantelfrezen - Vingerfrees - Spiebaanfrees.", {}}},
-    {2, 4, u"Mee/Tegenlopend frezen.", 2800, 5, S::Machining, U::ClimbMilling, Fo, 4,
+    {Sb::Milling, 3, u"Bijzondere FREZEN.", 1800, C::SpecialMillingCutters, S::Machining, U::PicturePage, Fo,
+        T::Milling, {3800, 1890, u"- Mantelfrezen - Vingerfrees - Spiebaanfrees.", {}}},
+    {Sb::Milling, 4, u"Mee/Tegenlopend frezen.", 2800, C::ClimbMilling, S::Machining, U::ClimbMilling, Fo, T::Milling,
         {3800, 2890, u"Plaats van de frees en het werkstuk.", {}}},
-    {2, 5, u"Snijsnelheid Bepalen", 3800, 2, S::Speed, U::SpeedTables, Fo, 2,
+    {Sb::Milling, 5, u"Snijsnelheid Bepalen", 3800, C::CuttingSpeedTable, S::Speed, U::SpeedTables, Fo, T::CuttingSpeed,
         {3800, 3890, u"Tabel voor het bepalen van snijsnelheid.", {}}},
-    {2, 9, u"Vdn. Diagram.", 4800, 4, S::Speed, U::VdnDiagram, Fo, 3,
+    {Sb::Milling, 9, u"Vdn. Diagram.", 4800, C::VdnDiagram, S::Speed, U::VdnDiagram, Fo, T::VdnDiagram,
         {3800, 4890, u"Het Vdn-diagram om een toerental te vinden.", {}}},
 
-    {3, 1, u"Soorten BOREN.", 1000, 1, S::Lesson, U::DrillReamerPictures, Ch, 5,
+    {Sb::DrillingReaming, 1, u"Soorten BOREN.", 1000, C::Drilling, S::Lesson, U::DrillReamerPictures, Ch, T::Drilling,
         {3900, 1100, u"Center- Verzink- Trappen- en Penboor.", {}}},
-    {3, 2, u"snijsnelheid BOREN.", 1600, 5, S::Speed, U::SpeedTablesWithoutScroll, Fo, 2,
-        {3900, 1700, u"Tabel voor het bepalen van snijsnelheid.", {}}},
-    {3, 3, u"Soorten RUIMERS.", 2600, 2, S::Lesson, U::DrillReamerPictures, Ch, 6,
+    {Sb::DrillingReaming, 2, u"snijsnelheid BOREN.", 1600, C::DrillingSpeedTable, S::Speed, U::SpeedTablesWithoutScroll,
+        Fo, T::CuttingSpeed, {3900, 1700, u"Tabel voor het bepalen van snijsnelheid.", {}}},
+    {Sb::DrillingReaming, 3, u"Soorten RUIMERS.", 2600, C::Reaming, S::Lesson, U::DrillReamerPictures, Ch, T::Reaming,
         {3900, 2700, u"Hand- en Machineruimer, Verstelbare ruimer.", {}}},
-    {3, 4, u"Snijsnelheid RUIMEN.", 3200, 6, S::Speed, U::SpeedTablesWithoutScroll, Fo, 2,
-        {3900, 3300, u"Tabel voor het bepalen van snijsnelheid.", {}}},
-    {3, 5, u"BOORMAAT voor RUIMEN.", 3800, 7, S::Speed, U::ReamingDrillTable, Fo, 6,
-        {3900, 3900, u"Tabel met de voorboormaten voor ruimen.", {}}},
-    {3, 6, u"BOORMAAT TAPPEN.", 4800, 8, S::Tables, U::TablesForm, Fo, 5,
+    {Sb::DrillingReaming, 4, u"Snijsnelheid RUIMEN.", 3200, C::ReamingSpeedTable, S::Speed, U::SpeedTablesWithoutScroll,
+        Fo, T::CuttingSpeed, {3900, 3300, u"Tabel voor het bepalen van snijsnelheid.", {}}},
+    {Sb::DrillingReaming, 5, u"BOORMAAT voor RUIMEN.", 3800, C::ReamingDrillSizes, S::Speed, U::ReamingDrillTable, Fo,
+        T::Reaming, {3900, 3900, u"Tabel met de voorboormaten voor ruimen.", {}}},
+    {Sb::DrillingReaming, 6, u"BOORMAAT TAPPEN.", 4800, C::TapDrillSizes, S::Tables, U::TablesForm, Fo, T::Drilling,
         {3900, 4900, u"Tabel met de voorboormaten voor tappen.", {}}},
-    {3, 9, u"Vdn. Diagram.", 5400, 4, S::Speed, U::VdnDiagram, Fo, 3,
+    {Sb::DrillingReaming, 9, u"Vdn. Diagram.", 5400, C::VdnDiagram, S::Speed, U::VdnDiagram, Fo, T::VdnDiagram,
         {3900, 5500, u"Het Vdn-diagram om een toerental te vinden.", {}}},
 
-    {4, 1, u"Soorten SCHROEFDRAAD", 1000, 1, S::Lesson, U::ThreadTextPages, Ch, 7,
+    {Sb::Threads, 1, u"Soorten SCHROEFDRAAD", 1000, C::Threads, S::Lesson, U::ThreadTextPages, Ch, T::Threads,
         {3900, 1100, u"Bewegings- en Bevestigingsschroefdraad.", {}}},
-    {4, 2, u"BEVESTIGINGS-artikelen", 1600, 2, S::Lesson, U::ThreadTextPages, Ch, 8,
+    {Sb::Threads, 2, u"BEVESTIGINGS-artikelen", 1600, C::Fasteners, S::Lesson, U::ThreadTextPages, Ch, T::Fasteners,
         {3900, 1700, u"Zeskantbouten en Cilinderkopschroeven.", {}}},
-    {4, 3, u"TAPPEN en SNIJDEN", 2600, 3, S::Lesson, U::ThreadTextPages, Ch, 9,
-        {3900, 2700, u"Schroefdraad maken in een gat of op een as.", {}}},
-    {4, 4, u"Snijsnelheid TAPPEN", 3200, 10, S::Speed, U::SpeedTablesWithoutScroll, Fo, 9,
-        {3900, 3300, u"Tabel voor het bepalen van snijsnelheid.", {}}},
-    {4, 5, u"BOORMAAT voor TAPPEN", 3800, 8, S::Tables, U::TablesForm, Fo, 9,
-        {3900, 3900, u"Tabel met de voorboormaten voor tappen.", {}}},
-    {4, 6, u"TABELLEN schroefdraad", 4800, 9, S::Tables, U::TablesForm, Fo, 7,
+    {Sb::Threads, 3, u"TAPPEN en SNIJDEN", 2600, C::TappingDieCutting, S::Lesson, U::ThreadTextPages, Ch,
+        T::TappingDieCutting, {3900, 2700, u"Schroefdraad maken in een gat of op een as.", {}}},
+    {Sb::Threads, 4, u"Snijsnelheid TAPPEN", 3200, C::TappingSpeedTable, S::Speed, U::SpeedTablesWithoutScroll, Fo,
+        T::TappingDieCutting, {3900, 3300, u"Tabel voor het bepalen van snijsnelheid.", {}}},
+    {Sb::Threads, 5, u"BOORMAAT voor TAPPEN", 3800, C::TapDrillSizes, S::Tables, U::TablesForm, Fo,
+        T::TappingDieCutting, {3900, 3900, u"Tabel met de voorboormaten voor tappen.", {}}},
+    {Sb::Threads, 6, u"TABELLEN schroefdraad", 4800, C::ThreadTables, S::Tables, U::TablesForm, Fo, T::Threads,
         {3900, 4900, u"Metrische- en Trapeziumschroefdraad.", {}}},
-    {4, 9, u"Vdn. Diagram.", 5400, 4, S::Speed, U::VdnDiagram, Fo, 3,
+    {Sb::Threads, 9, u"Vdn. Diagram.", 5400, C::VdnDiagram, S::Speed, U::VdnDiagram, Fo, T::VdnDiagram,
         {3900, 5500, u"Het Vdn-diagram om een toerental te vinden.", {}}},
 
-    {5, 1, u"MAAT begrippen.", 1200, 14, S::Lesson, U::FitTextPages, Ch, 10,
+    {Sb::Fits, 1, u"MAAT begrippen.", 1200, C::FitConcepts, S::Lesson, U::FitTextPages, Ch, T::FitConcepts,
         {3800, 1270, u"Grensmaten Tolerantie Soorten passingen.", {}}},
-    {5, 3, u"ISO-Passingstelsel.", 1800, 13, S::Lesson, U::FitTextPages, Ch, 11,
+    {Sb::Fits, 3, u"ISO-Passingstelsel.", 1800, C::IsoFits, S::Lesson, U::FitTextPages, Ch, T::IsoFits,
         {3800, 1890, u"Bepaling van grensmaten volgens ISO-pass.", {}}},
-    {5, 4, u"Voorkeuren Passingen.", 2800, 12, S::Tables, U::TablesForm, Fo, 11,
+    {Sb::Fits, 4, u"Voorkeuren Passingen.", 2800, C::PreferredFits, S::Tables, U::TablesForm, Fo, T::IsoFits,
         {3800, 2890, u"Welke passing waar/wanneer toe te passen.", {}}},
-    {5, 5, u"Bepaling Grensmaten.", 3800, 11, S::Tables, U::TablesForm, Fo, 11,
+    {Sb::Fits, 5, u"Bepaling Grensmaten.", 3800, C::FitCalculator, S::Tables, U::TablesForm, Fo, T::IsoFits,
         {3800, 3890, u"Bepaling Grensmaten Tolerantie en Speling.", {}}},
-    {5, 9, u"Passing Tabellen.", 4800, 15, S::Lesson, U::FitTables, Fo, 11,
+    {Sb::Fits, 9, u"Passing Tabellen.", 4800, C::IsoFitsTables, S::Lesson, U::FitTables, Fo, T::IsoFits,
         {3800, 4890, u"Tabellen met ISO-grensmaatafwijkingen.", {}}},
 }};
 
+// In the order of the main menu's rows.
 constexpr std::array<Subject, 5> kSubjects {{
-    {1, u"Hoofddraaien", u"Draaien", u"D R A A I E N.  ", false},
-    {2, u"hoofdfrezen", u"Frezen", u"F R E Z E N.  ", false},
-    {3, u"hoofdboren", u"Boren en Ruimen", u"B O R E N  en  R U I M E N.  ", false},
-    {4, u"hoofdschroefdraad", u"Schroefdraad", u"S C H R O E F D R A A D.    ", false},
-    {5, u"hoofdpassingen", u"Passingen", u"I S O - P A S S I N G S T E L S E L  ", true},
+    {Sb::Turning, u"Hoofddraaien", u"Draaien", u"D R A A I E N.  ", false, false},
+    {Sb::Milling, u"hoofdfrezen", u"Frezen", u"F R E Z E N.  ", false, true},
+    {Sb::DrillingReaming, u"hoofdboren", u"Boren en Ruimen", u"B O R E N  en  R U I M E N.  ", false, false},
+    {Sb::Threads, u"hoofdschroefdraad", u"Schroefdraad", u"S C H R O E F D R A A D.    ", false, false},
+    {Sb::Fits, u"hoofdpassingen", u"Passingen", u"I S O - P A S S I N G S T E L S E L  ", true, true},
 }};
 
 constexpr std::array<MainMenuRow, kMainMenuRowCount> kMainMenuRows {{
-    {u"Hoofddraaien", u"Draaien", 1, 1, 3},
-    {u"hoofdfrezen", u"Frezen", 2, 4, 4},
-    {u"hoofdboren", u"Boren en Ruimen", 3, 5, 6},
-    {u"hoofdschroefdraad", u"Schroefdraad", 4, 7, 9},
-    {u"hoofdpassingen", u"Passingen", 5, 10, 11},
-    {u"hoorfdruwheid", u"Behaalde Cijfers", 0, 0, -1},
+    {u"Hoofddraaien", u"Draaien", Sb::Turning},
+    {u"hoofdfrezen", u"Frezen", Sb::Milling},
+    {u"hoofdboren", u"Boren en Ruimen", Sb::DrillingReaming},
+    {u"hoofdschroefdraad", u"Schroefdraad", Sb::Threads},
+    {u"hoofdpassingen", u"Passingen", Sb::Fits},
+    {u"hoorfdruwheid", u"Behaalde Cijfers", Sb::None},
 }};
 
 // The order in which a subject sets its lesson buttons.
@@ -116,7 +120,7 @@ constexpr std::array<FixedButton, 2> kFooterButtons {{
 
 std::span<const LessonEntry> lessonCatalogue() { return kCatalogue; }
 
-std::vector<LessonEntry> lessonsOf(int subject)
+std::vector<LessonEntry> lessonsOf(state::Subject subject)
 {
     std::vector<LessonEntry> rows;
     std::copy_if(kCatalogue.begin(), kCatalogue.end(), std::back_inserter(rows),
@@ -124,24 +128,34 @@ std::vector<LessonEntry> lessonsOf(int subject)
     return rows;
 }
 
+const LessonEntry* catalogueRow(state::ChapterId chapter)
+{
+    for (const LessonEntry& e : kCatalogue)
+        if (e.chapter == chapter)
+            return &e;
+    return nullptr;
+}
+
 std::span<const Subject> subjects() { return kSubjects; }
 
-const Subject* subject(int number)
+const Subject* subject(state::Subject key)
 {
-    if (number < 1 || number > static_cast<int>(kSubjects.size()))
-        return nullptr;
-    return &kSubjects[number - 1];
+    for (const Subject& s : kSubjects)
+        if (s.key == key)
+            return &s;
+    return nullptr;
 }
 
 std::span<const MainMenuRow> mainMenuRows() { return kMainMenuRows; }
 
-std::vector<ButtonSetting> subMenuLayout(int subject)
+std::vector<ButtonSetting> subMenuLayout(state::Subject subject)
 {
     std::vector<ButtonSetting> settings;
-    if (!menus::subject(subject))
+    const Subject* s = menus::subject(subject);
+    if (!s)
         return settings;
     const auto rows = lessonsOf(subject);
-    const auto& order = (subject == 2 || subject == 5) ? kSixLastOrder : kUsualOrder;
+    const auto& order = s->sixLast ? kSixLastOrder : kUsualOrder;
     for (int button : order) {
         auto row
             = std::find_if(rows.begin(), rows.end(), [button](const LessonEntry& e) { return e.button == button; });

@@ -2,15 +2,14 @@
 // The menus' data: the five subjects, the rows of the main menu and the
 // lesson catalogue that lays out the sub-menu of each subject. Positions are
 // twips. Every text is the program's own.
+#include "state/keys.h"
+
 #include <QStringView>
 
 #include <span>
 #include <vector>
 
 namespace menus {
-
-// The lesson code of the pupil's own results table on the demonstration screen.
-constexpr int kResultsTableLesson = 16;
 
 // The screen a sub-menu button opens.
 enum class Screen {
@@ -54,43 +53,47 @@ struct Description {
 constexpr int kDescriptionSecondX = 6500;
 
 struct LessonEntry {
-    int subject; // 1 to 5
+    state::Subject subject;
     int button; // N of the sub-menu's CommandN
     QStringView caption;
     int top; // the button's Top; its Left is kLessonButtonLeft
-    int lessonCode; // the session's lesson when the screen opens
+    state::ChapterId chapter; // the session's chapter when the screen opens
     Screen screen;
     SetUp setUp;
     RowKind kind;
-    int topic; // the quiz topic of the chapter, or the one it follows
+    state::QuizTopic topic; // the quiz topic of the chapter, or the one it follows
     Description description;
+
+    bool isChapter() const { return kind == RowKind::Chapter; }
 };
 constexpr int kLessonButtonLeft = 480;
 
 // Every visible lesson button of every subject, top to bottom per subject.
 std::span<const LessonEntry> lessonCatalogue();
-// The rows of one subject, top to bottom; empty outside 1 to 5.
-std::vector<LessonEntry> lessonsOf(int subject);
+// The rows of one subject, top to bottom; empty for no subject.
+std::vector<LessonEntry> lessonsOf(state::Subject subject);
+// The row of a chapter; null for a chapter no button opens. A chapter
+// that two subjects list gives the first subject's row.
+const LessonEntry* catalogueRow(state::ChapterId chapter);
 
 struct Subject {
-    int number;
+    state::Subject key;
     QStringView mainMenuButton; // control name on the main menu
     QStringView caption; // its caption
     QStringView heading; // the sub-menu's spaced heading, blanks included
     bool shortTitle; // the sub-menu prints the shortened title line
+    bool sixLast; // the sub-menu sets button 9 before button 6
 };
 std::span<const Subject> subjects();
-// Null outside 1 to 5.
-const Subject* subject(int number);
+// Null for no subject.
+const Subject* subject(state::Subject key);
 
-// One row of the main menu: its button and the quiz topics (a range) that
-// must all be done for the row to count as done. The results row has none.
+// One row of the main menu: its button and its subject, whose chapters must
+// all be done for the row to count as done. The results row has none.
 struct MainMenuRow {
     QStringView control;
     QStringView caption;
-    int subject; // 0 for the results table
-    int firstTopic; // 0 when the row has no topics
-    int lastTopic;
+    state::Subject subject; // None for the results table
 };
 std::span<const MainMenuRow> mainMenuRows();
 constexpr int kMainMenuRowCount = 6;
@@ -113,7 +116,7 @@ struct ButtonSetting {
 };
 
 // The nine buttons of the sub-menu for a subject, in the order they are set.
-std::vector<ButtonSetting> subMenuLayout(int subject);
+std::vector<ButtonSetting> subMenuLayout(state::Subject subject);
 
 // Fixed size and tab order of the sub-menu's buttons.
 struct ButtonFrame {

@@ -49,9 +49,9 @@ Footer footerLines()
     return footerLines(pupil.record, records::classTable().names, pupil.classNumber);
 }
 
-std::optional<SubMenuHeader> subMenuHeader(int number)
+std::optional<SubMenuHeader> subMenuHeader(state::Subject key)
 {
-    const Subject* s = subject(number);
+    const Subject* s = subject(key);
     if (!s)
         return std::nullopt;
     return SubMenuHeader {s->heading.toString(), s->shortTitle ? state::shortTitleLine() : state::titleLine()};

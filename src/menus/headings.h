@@ -31,7 +31,7 @@ struct SubMenuHeader {
     QString heading;
     QString titleLine;
 };
-// Nothing outside subjects 1 to 5.
-std::optional<SubMenuHeader> subMenuHeader(int subject);
+// Nothing for no subject.
+std::optional<SubMenuHeader> subMenuHeader(state::Subject subject);
 
 } // namespace menus

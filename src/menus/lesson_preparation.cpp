@@ -90,7 +90,7 @@ void PrepareTurningToolPanels(ui::Stage& stage)
         lesson.setUpToolPanel(panel, panels[panel - 1]);
     lesson.showPageButtons();
     stage.intent<ui::MachiningIntents>().setDemoButtonCaption(demoButtonCaption());
-    state::session().lesson = 1;
+    state::session().chapter = state::ChapterId::TurningTools;
     lesson.chapterOpened();
 }
 
@@ -101,19 +101,21 @@ void PrepareMillingCutterPanels(ui::Stage& stage)
     for (int panel = 1; panel <= 3; ++panel)
         lesson.setUpToolPanel(panel, panels[panel - 1]);
     lesson.showPageButtons();
-    state::session().lesson = 3;
+    state::session().chapter = state::ChapterId::Milling;
     lesson.setLessonBackground(ui::Palette::white);
 }
 
 void PrepareDrillReamerPictures(ui::Stage& stage)
 {
-    const int code = state::session().lesson;
+    const state::ChapterId chapter = state::session().chapter;
+    const bool drilling = chapter == state::ChapterId::Drilling;
+    const bool reaming = chapter == state::ChapterId::Reaming;
     auto& lesson = stage.intent<ui::LessonIntents>();
     lesson.setLessonBackground(ui::Palette::white);
-    lesson.placePicture(1, code == 1 ? u"boor.bmp" : code == 2 ? u"ruimer.bmp" : u"", 4800, 1100);
-    if (code == 1)
+    lesson.placePicture(1, drilling ? u"boor.bmp" : reaming ? u"ruimer.bmp" : u"", 4800, 1100);
+    if (drilling)
         lesson.placePicture(2, u"doorblin.bmp", 7000, 3600);
-    else if (code == 2)
+    else if (reaming)
         lesson.hidePicture(2);
     lesson.hidePicture(3);
     lesson.hidePanelControls();
@@ -151,11 +153,11 @@ void PrepareReamingDrillTable(ui::Stage& stage)
 void PrepareTablesForm(ui::Stage& stage)
 {
     auto* tables = &stage.intent<ui::TablesIntents>();
-    const int subject = state::session().subject;
-    const int lesson = state::session().lesson;
+    const state::ChapterId chapter = state::session().chapter;
     using C = ui::TablesControl;
+    using Id = state::ChapterId;
     auto captions = [&] {
-        const auto texts = tableButtonCaptions(lesson);
+        const auto texts = tableButtonCaptions(chapter);
         for (std::size_t n = 0; n < texts.size(); ++n)
             tables->setTablesCaption(int(n) + 1, texts[n]);
     };
@@ -172,23 +174,22 @@ void PrepareTablesForm(ui::Stage& stage)
             {ScrollField::LargeChange, large}, {ScrollField::SmallChange, 1}};
         tables->setTablesScrollRange(range);
     };
-    const bool threads = subject == 3 || subject == 4;
-    if (threads && lesson == 8) {
+    if (chapter == Id::TapDrillSizes) {
         pager(4440, 7, 3);
         centredPicture(u"tap1e.bmp", 7350, 1000);
         captions();
-    } else if (threads && lesson == 9) {
+    } else if (chapter == Id::ThreadTables) {
         pager(5940, 2, 1);
         centredPicture(u"schbeves.bmp", 7130, 1515);
         captions();
-    } else if (subject == 5 && lesson == 11) {
+    } else if (chapter == Id::FitCalculator) {
         for (C c : {C::TableButton1, C::TableButton2, C::TableButton3, C::TableButton4, C::PagePicture, C::PageBar})
             tables->setTablesVisible(c, false);
         tables->loadTablesPicture(u"losspass.bmp");
         tables->moveTablesPicture(500, 4960);
         tables->setTablesVisible(C::PagePicture, true);
         tables->resetFitSetting();
-    } else if (subject == 5 && lesson == 12) {
+    } else if (chapter == Id::PreferredFits) {
         for (C c : {C::TableButton1, C::TableButton2, C::TableButton3, C::TableButton4})
             tables->setTablesVisible(c, true);
         captions();
@@ -199,7 +200,7 @@ void PrepareTablesForm(ui::Stage& stage)
 
 void prepareCuttingSpeedChapter(ui::Stage& stage)
 {
-    state::session().lesson = 1;
+    state::session().chapter = state::ChapterId::CuttingSpeedLesson;
     auto* speed = &stage.intent<ui::SpeedIntents>();
     speed->setSpeedBackground(ui::Palette::white);
     speed->setSpeedVisible(SpeedControl::SpeedLineBox, false);
@@ -227,7 +228,7 @@ void prepareCuttingSpeedChapter(ui::Stage& stage)
 
 void prepareVdnChapter(ui::Stage& stage)
 {
-    state::session().lesson = 3;
+    state::session().chapter = state::ChapterId::VdnLesson;
     auto* speed = &stage.intent<ui::SpeedIntents>();
     speed->setUpSpeedBox(1, speedLine(true));
     speed->setSpeedVisible(SpeedControl::SpeedLineBox, false);
@@ -247,7 +248,7 @@ void prepareVdnChapter(ui::Stage& stage)
 
 void prepareVdnDiagram(ui::Stage& stage)
 {
-    state::session().lesson = 4;
+    state::session().chapter = state::ChapterId::VdnDiagram;
     auto* speed = &stage.intent<ui::SpeedIntents>();
     speed->setUpSpeedBox(1, speedLine(false));
     speed->setSpeedVisible(SpeedControl::SpeedLineBox, true);
@@ -344,7 +345,7 @@ ui::ScreenId targetScreen(Screen screen)
     return ui::ScreenId::Lesson;
 }
 
-const LessonEntry* lessonEntry(int subject, int button)
+const LessonEntry* lessonEntry(state::Subject subject, int button)
 {
     for (const LessonEntry& e : lessonCatalogue())
         if (e.subject == subject && e.button == button)
@@ -352,20 +353,14 @@ const LessonEntry* lessonEntry(int subject, int button)
     return nullptr;
 }
 
-bool setUpSetsLessonCode(SetUp setUp)
-{
-    return setUp == SetUp::TurningToolPanels || setUp == SetUp::MillingCutterPanels;
-}
-
-const LessonEntry* openLesson(int subject, int button, ui::Stage& stage)
+const LessonEntry* openLesson(state::Subject subject, int button, ui::Stage& stage)
 {
     const LessonEntry* entry = lessonEntry(subject, button);
     if (!entry)
         return nullptr;
     if (button == 1)
         stage.intent<ui::LessonIntents>().openAt(0);
-    if (!setUpSetsLessonCode(entry->setUp))
-        state::session().lesson = entry->lessonCode;
+    state::session().chapter = entry->chapter;
     prepareTarget(entry->setUp, stage);
     return entry;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What a lesson button of the sub-menu does before it shows its screen:
-// the lesson code, the starting page and the preparation of the hidden
-// target screen.
+// the session's chapter, the starting page and the preparation of the
+// hidden target screen.
 #include "menus/catalogue.h"
 
 #include "ui/screen_id.h"
@@ -13,7 +13,7 @@ class Stage;
 namespace menus {
 
 // The five preparations of the lesson screen. The turning and milling ones
-// set the lesson code themselves; the drilling one reads it.
+// set the session's chapter themselves; the drilling one reads it.
 void PrepareTurningToolPanels(ui::Stage& stage);
 void PrepareMillingCutterPanels(ui::Stage& stage);
 void PrepareDrillReamerPictures(ui::Stage& stage);
@@ -27,7 +27,7 @@ inline void PrepareFitTextPages(ui::Stage& stage) { PrepareThreadTextPages(stage
 // reamer table also shows its picture.
 void PrepareSpeedTables(ui::Stage& stage);
 void PrepareReamingDrillTable(ui::Stage& stage);
-// The reference tables screen for the session's subject and lesson:
+// The reference tables screen for the session's chapter:
 // the table buttons, the picture and the scroll bar of the page, or the fit
 // calculator's default fit.
 void PrepareTablesForm(ui::Stage& stage);
@@ -45,14 +45,12 @@ ui::ScreenId targetScreen(Screen screen);
 
 // A lesson button's click: its row for the subject, or null when the
 // button has no row for it.
-const LessonEntry* lessonEntry(int subject, int button);
+const LessonEntry* lessonEntry(state::Subject subject, int button);
 // Buttons 1 to 6 show the hourglass while they prepare; button 9 does not.
 constexpr bool showsHourglass(int button) { return button != 9; }
-// Does the set-up set the lesson code itself?
-bool setUpSetsLessonCode(SetUp setUp);
 
-// Everything but the showing: the page of button 1, the lesson code and
-// the preparation. Null when the button has no row for the subject.
-const LessonEntry* openLesson(int subject, int button, ui::Stage& stage);
+// Everything but the showing: the page of button 1, the session's chapter
+// and the preparation. Null when the button has no row for the subject.
+const LessonEntry* openLesson(state::Subject subject, int button, ui::Stage& stage);
 
 } // namespace menus

@@ -26,14 +26,14 @@ constexpr QStringView kPreferredFitButtons[]
 
 } // namespace
 
-std::span<const QStringView> tableButtonCaptions(int lesson)
+std::span<const QStringView> tableButtonCaptions(state::ChapterId chapter)
 {
-    switch (lesson) {
-    case 8:
+    switch (chapter) {
+    case state::ChapterId::TapDrillSizes:
         return kTapDrillButtons;
-    case 9:
+    case state::ChapterId::ThreadTables:
         return kThreadButtons;
-    case 12:
+    case state::ChapterId::PreferredFits:
         return kPreferredFitButtons;
     default:
         return {};

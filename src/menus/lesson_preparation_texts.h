@@ -1,6 +1,7 @@
 #pragma once
 // The tool panels as a turning or milling chapter opens, and the caption
 // the turning chapter gives the demonstration's button.
+#include "state/keys.h"
 #include "ui/screen_intents.h"
 
 #include <QStringView>
@@ -17,8 +18,8 @@ QStringView demoButtonCaption();
 inline constexpr QStringView kRoughingCaption = u"Voordraaien";
 inline constexpr QStringView kFinishingCaption = u"Nadraaien";
 
-// The table buttons of the reference tables screen per chapter: 8 tap-drill
-// tables, 9 thread tables, 12 preferred fits; empty for any other chapter.
-std::span<const QStringView> tableButtonCaptions(int lesson);
+// The table buttons of the reference tables screen per chapter: the tap-drill
+// tables, the thread tables, the preferred fits; empty for any other chapter.
+std::span<const QStringView> tableButtonCaptions(state::ChapterId chapter);
 
 } // namespace menus

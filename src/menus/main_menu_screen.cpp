@@ -43,7 +43,7 @@ MainMenuScreen::MainMenuScreen()
         b->setFont(QStringLiteral("Arial"), 14.25, true);
         b->setTabIndex(row);
         rows_[row] = b;
-        if (r.subject > 0)
+        if (r.subject != state::Subject::None)
             b->onClick = [this, subject = r.subject] { onSubjectClicked(subject); };
     }
     turningButton = rows_[0];
@@ -173,12 +173,12 @@ void MainMenuScreen::onHelpClicked()
         helpButton->setEnabled(false);
 }
 
-void MainMenuScreen::onSubjectClicked(int subject)
+void MainMenuScreen::onSubjectClicked(state::Subject subject)
 {
     setMousePointer(PointerHourglass);
     // Help starts again when the pupil comes back from the sub-menu.
     help_.reset();
-    stage()->intent<ui::SubMenuIntents>().showSubject(subject);
+    stage()->intent<ui::SubMenuIntents>().showSubject(state::subjectNumber(subject));
     setMousePointer(PointerNormal);
 }
 

@@ -56,7 +56,7 @@ public:
 private:
     void paint();
     // The five subject buttons: one operation with the subject as its data.
-    void onSubjectClicked(int subject);
+    void onSubjectClicked(state::Subject subject);
     void onResultsClicked();
     void onStopClicked();
     void onHelpClicked();

@@ -68,14 +68,14 @@ std::array<Segment, 2> subMenuLines(int top, MarkShape shape)
 
 } // namespace
 
-bool IsLessonDone(const state::StudentRecord& record, int topic)
+bool IsLessonDone(const state::StudentRecord& record, state::QuizTopic topic)
 {
-    if (topic < 1 || topic > state::StudentRecord::kLessonCount)
+    if (topic == state::QuizTopic::None)
         return false;
     return records::LessonResult::parse(record.lessonResult[topic]).done();
 }
 
-bool IsLessonDone(int topic) { return IsLessonDone(state::session().record, topic); }
+bool IsLessonDone(state::QuizTopic topic) { return IsLessonDone(state::session().record, topic); }
 
 std::array<FilledBox, 3> mainMenuMarkBox(int row) { return markBox(3260, mainMenuBoxTop(row)); }
 
@@ -90,10 +90,12 @@ std::array<RowMark, 6> mainMenuMarks(const state::StudentRecord& record)
         const auto& row = rows[i];
         const auto& t = kMainMenuTicks[i];
         Mark mark {MarkShape::Tick, ui::Palette::darkGrey};
-        if (row.firstTopic > 0) {
+        if (row.subject != state::Subject::None) {
+            // A subject is done when the quiz of each of its chapters is.
             bool done = true;
-            for (int topic = row.firstTopic; topic <= row.lastTopic; ++topic)
-                done = done && IsLessonDone(record, topic);
+            for (const LessonEntry& lesson : lessonsOf(row.subject))
+                if (lesson.isChapter())
+                    done = done && IsLessonDone(record, lesson.topic);
             mark = chapterMark(done, greenGiven);
         }
         const auto lines = mark.shape == MarkShape::Tick
@@ -104,7 +106,7 @@ std::array<RowMark, 6> mainMenuMarks(const state::StudentRecord& record)
     return marks;
 }
 
-SubMenuMarks subMenuMarks(int subject, const state::StudentRecord& record)
+SubMenuMarks subMenuMarks(state::Subject subject, const state::StudentRecord& record)
 {
     SubMenuMarks result;
     bool greenGiven = false;
@@ -113,7 +115,7 @@ SubMenuMarks subMenuMarks(int subject, const state::StudentRecord& record)
     for (const LessonEntry& row : lessonsOf(subject)) {
         const bool done = IsLessonDone(record, row.topic);
         Mark mark;
-        if (row.kind == RowKind::Chapter) {
+        if (row.isChapter()) {
             mark = chapterMark(done, greenGiven);
             result.chapters.push_back({row.button, !done});
         } else {

@@ -11,14 +11,14 @@
 
 namespace menus {
 
-// True when the quiz of `topic` (1 to 11) has been taken: its result field
-// is exactly one the quiz writes (ten answer letters A, B or C, capital
-// where right, a blank, the number of right answers, at least 1, and blanks
-// to 15 characters). A damaged or foreign field counts as not done, so the
-// pupil may take the quiz again.
-bool IsLessonDone(const state::StudentRecord& record, int topic);
+// True when the quiz of `topic` has been taken: its result field is exactly
+// one the quiz writes (ten answer letters A, B or C, capital where right, a
+// blank, the number of right answers, at least 1, and blanks to 15
+// characters). A damaged or foreign field counts as not done, so the pupil
+// may take the quiz again. False for no topic.
+bool IsLessonDone(const state::StudentRecord& record, state::QuizTopic topic);
 // The same test on the logged-in pupil's record.
-bool IsLessonDone(int topic);
+bool IsLessonDone(state::QuizTopic topic);
 
 enum class MarkShape { Tick, Cross };
 
@@ -73,7 +73,7 @@ struct SubMenuMarks {
     std::vector<ButtonState> chapters; // chapter buttons only; the others keep their state
 };
 
-// The marks of one subject's sub-menu; empty outside 1 to 5.
-SubMenuMarks subMenuMarks(int subject, const state::StudentRecord& record);
+// The marks of one subject's sub-menu; empty for no subject.
+SubMenuMarks subMenuMarks(state::Subject subject, const state::StudentRecord& record);
 
 } // namespace menus

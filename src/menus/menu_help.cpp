@@ -95,7 +95,7 @@ std::array<TopicsPanelRow, kMainMenuRowCount> mainMenuHelpPanel()
     return rows;
 }
 
-std::vector<DescriptionRow> lessonDescriptions(int subject)
+std::vector<DescriptionRow> lessonDescriptions(state::Subject subject)
 {
     std::vector<DescriptionRow> rows;
     for (const LessonEntry& e : lessonsOf(subject))

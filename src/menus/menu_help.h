@@ -78,6 +78,6 @@ struct DescriptionRow {
 };
 constexpr int kDescriptionFontSize = 12;
 // Empty outside 1 to 5.
-std::vector<DescriptionRow> lessonDescriptions(int subject);
+std::vector<DescriptionRow> lessonDescriptions(state::Subject subject);
 
 } // namespace menus

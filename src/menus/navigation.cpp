@@ -4,12 +4,12 @@
 
 namespace menus {
 
-std::vector<ButtonSetting> openSubject(int subject)
+std::vector<ButtonSetting> openSubject(state::Subject subject)
 {
     state::session().subject = subject;
     return subMenuLayout(subject);
 }
 
-void openResultsTable() { state::session().lesson = kResultsTableLesson; }
+void openResultsTable() { state::session().chapter = state::ChapterId::ResultsTable; }
 
 } // namespace menus

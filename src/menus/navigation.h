@@ -9,7 +9,7 @@ namespace menus {
 
 // A subject button of the main menu: the subject becomes current, and the
 // returned settings are applied to the sub-menu's buttons before it is shown.
-std::vector<ButtonSetting> openSubject(int subject);
+std::vector<ButtonSetting> openSubject(state::Subject subject);
 
 // "Behaalde Cijfers": the demonstration screen shows the pupil's results table.
 void openResultsTable();

@@ -42,9 +42,10 @@ SubMenuScreen::SubMenuScreen()
 
 void SubMenuScreen::resetHelp() { help_.reset(); }
 
-void SubMenuScreen::showSubject(int subject)
+void SubMenuScreen::showSubject(int subjectNumber)
 {
-    applyLayout(openSubject(subject));
+    // The stage's intents sit beside the keys and pass the menu row's number.
+    applyLayout(openSubject(state::subjectAt(subjectNumber)));
     help_.reset();
     show();
 }
@@ -110,7 +111,7 @@ void SubMenuScreen::drawHeader()
     c.setDrawWidth(1);
     c.line(0, 815, 9600, 830, colour(Palette::black), ui::BoxKind::BoxFilled);
 
-    const int subject = state::session().subject;
+    const state::Subject subject = state::session().subject;
     const auto header = subMenuHeader(subject);
     if (!header)
         return;
@@ -125,7 +126,7 @@ void SubMenuScreen::drawHeader()
     drawMarks(subject);
 }
 
-void SubMenuScreen::drawMarks(int subject)
+void SubMenuScreen::drawMarks(state::Subject subject)
 {
     auto& c = canvas();
     const SubMenuMarks marks = subMenuMarks(subject, state::session().record);

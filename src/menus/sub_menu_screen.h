@@ -55,7 +55,7 @@ private:
     void drawFooter();
     // The mark boxes and marks of the current subject, and the enabled state
     // of its chapter buttons.
-    void drawMarks(int subject);
+    void drawMarks(state::Subject subject);
 
     std::array<ui::CommandButton*, 10> buttons_ {};
     MenuHelp help_;

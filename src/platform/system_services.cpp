@@ -5,11 +5,13 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +83,32 @@ QPrinter* SystemPrinter::printer()
     return printer_.get();
 }
 
+QAction* previewPrintAction(QPrintPreviewDialog& preview)
+{
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QToolBar* bar : preview.findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (a->text() == print)
+                return a;
+    return nullptr;
+}
+
+void arrangePreview(QPrintPreviewDialog& preview, QSize available)
+{
+    QToolBar* bar = preview.findChild<QToolBar*>();
+    QAction* print = previewPrintAction(preview);
+    if (bar && print && bar->actions().constFirst() != print) {
+        QAction* first = bar->actions().constFirst();
+        bar->removeAction(print);
+        bar->insertAction(first, print);
+        bar->insertSeparator(first);
+    }
+    const QMargins margins = preview.layout() ? preview.layout()->contentsMargins() : QMargins();
+    const int wholeBar = bar ? bar->sizeHint().width() + margins.left() + margins.right() : 0;
+    const int width = std::max(wholeBar, available.width() * 2 / 3);
+    preview.resize(std::min(width, available.width()), available.height() * 2 / 3);
+}
+
 PrintResult SystemPrinter::printPage(const std::function<void(QPainter&)>& drawPage)
 {
     QPrinter* target = printer();
@@ -101,6 +129,8 @@ PrintResult SystemPrinter::printPage(const std::function<void(QPainter&)>& drawP
         drawPage(painter);
         failed = !painter.end();
     });
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        arrangePreview(preview, screen->availableGeometry().size());
     if (preview.exec() != QDialog::Accepted)
         return failed ? PrintResult::Failed : PrintResult::Cancelled;
     return failed ? PrintResult::Failed : PrintResult::Printed;

@@ -10,6 +10,9 @@
 #include <memory>
 #include <random>
 
+class QAction;
+class QPrintPreviewDialog;
+
 namespace platform {
 
 class SystemClock : public Clock {
@@ -60,6 +63,16 @@ class SystemSound : public Sound {
 public:
     void beep() override;
 };
+
+// Makes a print preview fit a screen of `available` pixels: its Print
+// button first in its toolbar, so that it shows also where the toolbar is
+// cut short, and the preview wide enough for the whole toolbar where the
+// screen allows (at least two thirds of the screen, as Qt opens it, and
+// never larger than the screen).
+void arrangePreview(QPrintPreviewDialog& preview, QSize available);
+// The preview's Print action, found by its text; null when Qt's preview has
+// none.
+QAction* previewPrintAction(QPrintPreviewDialog& preview);
 
 // The default printer at high resolution. A page goes through Qt's print
 // preview, whose Print button opens the print dialog, where a printer or a

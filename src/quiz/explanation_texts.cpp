@@ -35,7 +35,7 @@ std::vector<ui::PrintedText> explanationPrintedTexts()
     for (const auto& pair : kVerdicts)
         for (QStringView v : pair)
             all.push_back({v.toString(), kExplanationLine});
-    for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
+    for (const state::QuizTopic topic : state::allQuizTopics()) {
         const content::TopicExplanations* t = content::topicExplanations(topic);
         if (!t)
             continue;

@@ -72,7 +72,7 @@ void blankQuestionArea(ui::Canvas& c)
 
 // The bank's effect on the screen's question, as the question page
 // would load them.
-void loadBankQuestion(QuizScreen& screen, int topic, int number)
+void loadBankQuestion(QuizScreen& screen, state::QuizTopic topic, int number)
 {
     screen.setQuestion(content::fetchQuestion(topic, number));
 }
@@ -186,11 +186,11 @@ void printAnswerBlocks(ui::Canvas& c, const content::QuestionExplanation& e)
 
 } // namespace
 
-void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
+void drawExplanation(QuizScreen& screen, state::QuizTopic topic, PictureSlot& picture)
 {
     const int number = screen.questionNumber();
     const bool newQuestion = screen.drawnQuestion() != number;
-    const bool inRange = number >= 1 && number <= content::kQuestionsPerQuiz;
+    const bool inRange = number >= 1 && number <= state::kQuestionsPerQuiz;
     const content::TopicExplanations* t = content::topicExplanations(topic);
     const bool reprinted = t && inRange && t->reprint != content::Reprint::None && number >= t->firstReprinted;
     ui::Canvas& c = screen.canvas();
@@ -223,7 +223,7 @@ void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture)
 
 TopicTable withExplanations(TopicTable table)
 {
-    for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
+    for (const state::QuizTopic topic : state::allQuizTopics()) {
         table[topic].explanation = [topic](QuizScreen& screen) {
             PictureBoxSlot slot(*screen.questionPicture);
             drawExplanation(screen, topic, slot);

@@ -58,9 +58,9 @@ private:
 
 // Draws the panel of questionNumber of the topic on the quiz screen, with the
 // picture changes going through `picture`.
-void drawExplanation(QuizScreen& screen, int topic, PictureSlot& picture);
+void drawExplanation(QuizScreen& screen, state::QuizTopic topic, PictureSlot& picture);
 
-// The review-panel entries of the dispatch table: each topic 1 to 11 gets
+// The review-panel entries of the dispatch table: each topic gets
 // its member, every other field of the table stays as it is.
 TopicTable withExplanations(TopicTable table);
 

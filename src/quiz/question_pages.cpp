@@ -107,9 +107,9 @@ struct PageLayout {
     std::span<const PictureRow> pictures;
 };
 
-// By topic, index 1 to 11, each row named after the page it makes.
-constexpr PageLayout kPages[content::kQuizTopicCount + 1] = {
-    {}, {PageKind::Plain, 3, true, 2500, 11, kTurningPictures}, // 1 QuizPageTurningTools
+// By topic, each row named after the page it makes.
+const state::ByTopic<PageLayout> kPages {{{
+    {PageKind::Plain, 3, true, 2500, 11, kTurningPictures}, // 1 QuizPageTurningTools
     {PageKind::WithFigures, 3, true, 2000, 6, {}}, // 2 QuizPageCuttingSpeed
     {PageKind::WithFigures, 4, true, 2500, 7, {}}, // 3 QuizPageVdnDiagram
     {PageKind::Plain, 3, true, 2500, 11, kMillingPictures}, // 4 QuizPageMilling
@@ -120,11 +120,14 @@ constexpr PageLayout kPages[content::kQuizTopicCount + 1] = {
     {PageKind::Plain, 4, true, 2500, 11, kTappingPictures}, // 9 QuizPageTappingDieCutting
     {PageKind::Plain, 4, true, 2500, 11, kFitsPictures}, // 10 QuizPageFitConcepts
     {PageKind::WithFigures, 3, true, 2000, 7, {}}, // 11 QuizPageIsoFits
-};
+}}};
 
 // The topic's bank: the seven fields emptied, then those of question
 // `number` filled.
-void loadQuestion(QuizScreen& f, int topic, int number) { f.setQuestion(content::fetchQuestion(topic, number)); }
+void loadQuestion(QuizScreen& f, state::QuizTopic topic, int number)
+{
+    f.setQuestion(content::fetchQuestion(topic, number));
+}
 
 void wipeQuestion(ui::Canvas& c, double areaBottom)
 {
@@ -192,7 +195,7 @@ void applyPictureRow(QuizScreen& f, const PictureRow& row)
     box->setVisible(true);
 }
 
-void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
+void drawQuestionPage(QuizScreen& f, state::QuizTopic topic, const FigureHooks& hooks)
 {
     const PageLayout& page = kPages[topic];
     auto& c = f.canvas();
@@ -206,12 +209,12 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
         loadQuestion(f, topic, number);
         f.ShuffleAnswers();
     }
-    const bool figureQuestion = number >= page.firstFigure && number <= content::kQuestionsPerQuiz;
+    const bool figureQuestion = number >= page.firstFigure && number <= state::kQuestionsPerQuiz;
     if (figureQuestion && hooks.figureQuestion) {
         hooks.figureQuestion(f);
     } else if (figureQuestion && !asking) {
         // In the review the explanation prints a figure question itself.
-    } else if (page.kind == PageKind::Plain || number <= content::kQuestionsPerQuiz) {
+    } else if (page.kind == PageKind::Plain || number <= state::kQuestionsPerQuiz) {
         if (newQuestion || page.kind == PageKind::WithFigures)
             wipeQuestion(c, page.areaBottom);
         printQuestion(f, page);
@@ -228,9 +231,9 @@ void drawQuestionPage(QuizScreen& f, int topic, const FigureHooks& hooks)
 
 } // namespace
 
-std::function<void(QuizScreen&)> questionPage(int topic, FigureHooks hooks)
+std::function<void(QuizScreen&)> questionPage(state::QuizTopic topic, FigureHooks hooks)
 {
-    if (topic < 1 || topic > content::kQuizTopicCount)
+    if (topic == state::QuizTopic::None)
         return {};
     return [topic, hooks = std::move(hooks)](QuizScreen& f) { drawQuestionPage(f, topic, hooks); };
 }

@@ -10,6 +10,8 @@
 // one, the question lines; while asking, the picture row of the question;
 // and drawnQuestion set last. A page draws; the quiz screen's handlers move
 // the quiz on, also past the tenth answer into the grading.
+#include "state/keys.h"
+
 #include <functional>
 
 namespace quiz {
@@ -33,7 +35,7 @@ struct FigureHooks {
     std::function<void(QuizScreen&)> withQuestion;
 };
 
-// The question page of `topic` (1 to 11), for the dispatch table.
-std::function<void(QuizScreen&)> questionPage(int topic, FigureHooks hooks = {});
+// The question page of `topic`, for the dispatch table; none for no topic.
+std::function<void(QuizScreen&)> questionPage(state::QuizTopic topic, FigureHooks hooks = {});
 
 } // namespace quiz

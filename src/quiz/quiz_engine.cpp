@@ -32,13 +32,13 @@ QChar bankLetter(QChar given, int order)
 
 int orderFor(double r) { return static_cast<int>(std::floor(r * kOrderCount)) + 1; }
 
-std::optional<Grade> gradeAnswers(QStringView given, const std::array<int, 12>& orders, QStringView key)
+std::optional<Grade> gradeAnswers(QStringView given, const AnswerOrders& orders, QStringView key)
 {
-    if (given.size() != 10 || key.size() != 10)
+    if (given.size() != state::kQuestionsPerQuiz || key.size() != state::kQuestionsPerQuiz)
         return std::nullopt;
     Grade g;
     QString field;
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= state::kQuestionsPerQuiz; ++i) {
         const QChar bank = bankLetter(given[i - 1], orders[i]);
         if (bank.isNull())
             return std::nullopt;
@@ -53,40 +53,42 @@ int nextWrongQuestion(int from, QStringView given, QStringView key)
 {
     auto at = [](QStringView s, int n) { return n >= 1 && n <= s.size() ? s[n - 1] : QChar(); };
     int n = from;
-    while (n <= 10 && at(given, n) == at(key, n))
+    while (n <= state::kQuestionsPerQuiz && at(given, n) == at(key, n))
         ++n;
-    return n <= 10 ? n : 11;
+    return n <= state::kQuestionsPerQuiz ? n : state::kQuestionsPerQuiz + 1;
 }
 
-QuizFrame frameFor(int topic, int question, QuizMode mode)
+QuizFrame frameFor(state::QuizTopic topic, int question, QuizMode mode)
 {
+    using T = state::QuizTopic;
     const bool asked = mode == QuizMode::Asking;
     switch (topic) {
-    case 1:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    case T::TurningTools:
+    case T::Milling:
+    case T::Drilling:
+    case T::Reaming:
+    case T::Threads:
+    case T::Fasteners:
+    case T::TappingDieCutting:
+    case T::FitConcepts:
         return QuizFrame::Standard;
-    case 2:
+    case T::CuttingSpeed:
         if (question >= 1 && question <= 5)
             return QuizFrame::Standard;
         if (question >= 6 && question <= 10)
             return asked ? QuizFrame::Table : QuizFrame::Standard;
         return QuizFrame::None;
-    case 3:
-    case 11:
+    case T::VdnDiagram:
+    case T::IsoFits:
         if (question >= 1 && question <= 6)
             return QuizFrame::Standard;
         if (question >= 7 && question <= 10)
-            return asked ? (topic == 3 ? QuizFrame::Diagram : QuizFrame::Table) : QuizFrame::Standard;
+            return asked ? (topic == T::VdnDiagram ? QuizFrame::Diagram : QuizFrame::Table) : QuizFrame::Standard;
         return QuizFrame::None;
-    default:
-        return QuizFrame::None;
+    case T::None:
+        break;
     }
+    return QuizFrame::None;
 }
 
 } // namespace quiz

@@ -4,6 +4,7 @@
 // the walk through the wrong answers in the review, and the frame each page
 // gets.
 #include "records/lesson_result.h"
+#include "state/student_record.h"
 
 #include <QChar>
 #include <QString>
@@ -23,6 +24,10 @@ enum class QuizMode {
     Grading, // the tenth answer is in: the grade is stored and shown; a repaint draws nothing
     Reviewing, // the wrongly answered questions are shown again, one per step
 };
+
+// The order each question of a quiz was shown in, by question number: 1 to
+// 10 the questions, 0 and 11 (the page just past the tenth) unused.
+using AnswerOrders = std::array<int, state::kQuestionsPerQuiz + 2>;
 
 // The bank letter ('A', 'B' or 'C') that option 1 to 3 shows in order 1 to 6;
 // a null character for an order or option out of range.
@@ -48,16 +53,16 @@ struct Grade {
 // Nothing when there are not exactly ten given letters, or one of them does
 // not map back to a bank letter: a quiz that was not answered whole is never
 // stored.
-std::optional<Grade> gradeAnswers(QStringView given, const std::array<int, 12>& orders, QStringView key);
+std::optional<Grade> gradeAnswers(QStringView given, const AnswerOrders& orders, QStringView key);
 
 // The first question from `from` on whose given bank letter differs from the
-// key's, exactly; 11 when there is none up to question 10.
+// key's, exactly; 11 (one past the last) when there is none up to question 10.
 int nextWrongQuestion(int from, QStringView given, QStringView key);
 
 enum class QuizFrame { None, Standard, Table, Diagram };
 
-// The frame of a page: topic 1 to 11, question, quiz mode. The table and
-// diagram questions get their own frame only while asked.
-QuizFrame frameFor(int topic, int question, QuizMode mode);
+// The frame of a page: topic, question, quiz mode. The table and diagram
+// questions get their own frame only while asked.
+QuizFrame frameFor(state::QuizTopic topic, int question, QuizMode mode);
 
 } // namespace quiz

@@ -269,7 +269,7 @@ void vdnQuestion(QuizScreen& f)
 void vdnBeside(QuizScreen& f)
 {
     const int number = f.questionNumber();
-    if (number == content::kQuestionsPerQuiz + 1) {
+    if (number == state::kQuestionsPerQuiz + 1) {
         for (ui::PictureBox* p : {f.questionPicture, f.diameterLine, f.diagramBox, f.sketchBox})
             p->setVisible(false);
         return;

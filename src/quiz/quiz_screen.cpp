@@ -21,10 +21,7 @@ namespace {
 constexpr double kOptionLeft = 4920;
 constexpr double kOptionTops[3] = {960, 1560, 2160};
 constexpr double kButtonTop = 2880;
-// The topics whose figure questions use the scroll bars.
-constexpr int kCuttingSpeedTopic = 2;
-constexpr int kVdnTopic = 3;
-constexpr int kIsoFitsTopic = 11;
+using T = state::QuizTopic;
 } // namespace
 
 QuizScreen::QuizScreen()
@@ -76,22 +73,25 @@ QuizScreen::QuizScreen()
     helpButton->onClick = [this] { onHelpClicked(); };
 }
 
-void QuizScreen::setTopicProcedures(int topic, TopicProcedures procedures)
+void QuizScreen::setTopicProcedures(state::QuizTopic topic, TopicProcedures procedures)
 {
-    if (topic >= 1 && topic <= content::kQuizTopicCount)
+    if (topic != T::None)
         topics_[topic] = std::move(procedures);
 }
 
-void QuizScreen::startQuiz(int topic)
+void QuizScreen::startQuiz(int topicNumber)
 {
+    // The stage's intents sit beside the keys and pass the topic's number.
+    const state::QuizTopic topic = state::quizTopicAt(topicNumber);
     {
         // The ranges may move a value an earlier quiz left; its change
-        // handler must not draw on the fresh screen.
+        // handler must not draw on the fresh screen. The figure questions
+        // of these three topics use the scroll bars.
         ui::ScrollBar::QuietScope quiet {columnBar, rowBar};
-        clearForQuiz(topic == kIsoFitsTopic);
-        if (topic == kCuttingSpeedTopic)
+        clearForQuiz(topic == T::IsoFits);
+        if (topic == T::CuttingSpeed)
             setUpSpeedTableBars();
-        else if (topic == kVdnTopic)
+        else if (topic == T::VdnDiagram)
             setUpVdnFigure();
     }
     progress_.quizTopic = topic;
@@ -174,24 +174,24 @@ void QuizScreen::setUpVdnFigure()
 
 // --- the scroll bars ---
 
-// Topic 2 moves a highlight only when the value changed; topic 11 erases
-// and draws again even at the same value, which leaves the screen as it
-// was; topic 3 moves the Vdn lines, which are boxes of their own over the
-// diagram, and stores nothing.
+// The cutting-speed table moves a highlight only when the value changed;
+// the ISO table erases and draws again even at the same value, which leaves
+// the screen as it was; the Vdn diagram moves its lines, which are boxes of
+// their own over the diagram, and stores nothing.
 void QuizScreen::onColumnBarChanged()
 {
-    const int topic = quizTopic();
+    const state::QuizTopic topic = quizTopic();
     const int value = columnBar->value();
     switch (topic) {
-    case 2:
-    case 11:
-        if (topic == 11 || value != lastColumnValue_) {
+    case T::CuttingSpeed:
+    case T::IsoFits:
+        if (topic == T::IsoFits || value != lastColumnValue_) {
             toggleColumn(lastColumnValue_);
             toggleColumn(value);
         }
         lastColumnValue_ = value;
         break;
-    case 3:
+    case T::VdnDiagram:
         diameterLine->move(value, 500);
         break;
     default:
@@ -201,20 +201,20 @@ void QuizScreen::onColumnBarChanged()
 
 void QuizScreen::onRowBarChanged()
 {
-    const int topic = quizTopic();
+    const state::QuizTopic topic = quizTopic();
     const int value = rowBar->value();
     switch (topic) {
-    case 2:
-    case 11:
-        if (topic == 11 || value != lastRowValue_) {
+    case T::CuttingSpeed:
+    case T::IsoFits:
+        if (topic == T::IsoFits || value != lastRowValue_) {
             toggleRow(lastRowValue_);
             toggleRow(value);
         }
         lastRowValue_ = value;
-        if (topic == 2)
+        if (topic == T::CuttingSpeed)
             canvas().setDrawWidth(1);
         break;
-    case 3:
+    case T::VdnDiagram:
         questionPicture->move(500, value);
         break;
     default:
@@ -224,13 +224,13 @@ void QuizScreen::onRowBarChanged()
 
 void QuizScreen::toggleColumn(int value)
 {
-    const bool iso = quizTopic() == 11;
+    const bool iso = quizTopic() == T::IsoFits;
     toggleBox(canvas(), iso ? isoColumnBox(value) : speedColumnBox(value));
 }
 
 void QuizScreen::toggleRow(int value)
 {
-    const bool iso = quizTopic() == 11;
+    const bool iso = quizTopic() == T::IsoFits;
     toggleBox(canvas(), iso ? isoRowBox(value) : speedRowBox(value));
 }
 
@@ -246,7 +246,7 @@ void QuizScreen::DrawInitialHighlight()
 }
 
 // The topic and the question number stay where the grading reads them.
-int QuizScreen::quizTopic() const { return progress_.quizTopic; }
+state::QuizTopic QuizScreen::quizTopic() const { return progress_.quizTopic; }
 int QuizScreen::questionNumber() const { return progress_.questionNumber; }
 
 // --- paint and buttons ---
@@ -286,7 +286,7 @@ void QuizScreen::onNextClicked()
         // Past the tenth the page still draws once (the heading of the
         // question past the last, the Vdn figure put away) before the grade.
         drawQuestionPage();
-        if (progress_.questionNumber > content::kQuestionsPerQuiz)
+        if (progress_.questionNumber > state::kQuestionsPerQuiz)
             finishQuestions();
         break;
     case QuizMode::Reviewing:
@@ -300,7 +300,7 @@ void QuizScreen::onNextClicked()
 
 void QuizScreen::onHelpClicked()
 {
-    if (progress_.quizTopic != 2)
+    if (progress_.quizTopic != T::CuttingSpeed)
         return;
     if (const auto help = speedTableHelp(progress_.questionNumber, state::kLineBreak))
         platform::dialogs().msgBox(help->text, MsgBox::Information, help->title);
@@ -345,7 +345,7 @@ void QuizScreen::finishQuestions()
 void QuizScreen::showNextWrongAnswer()
 {
     progress_.questionNumber = nextWrongQuestion(progress_.questionNumber, givenAnswers_, answerKey_);
-    if (progress_.questionNumber > content::kQuestionsPerQuiz) {
+    if (progress_.questionNumber > state::kQuestionsPerQuiz) {
         endQuiz();
         return;
     }
@@ -354,8 +354,7 @@ void QuizScreen::showNextWrongAnswer()
 
 const TopicProcedures* QuizScreen::procedures() const
 {
-    const int topic = progress_.quizTopic;
-    return topic >= 1 && topic <= content::kQuizTopicCount ? &topics_[topic] : nullptr;
+    return progress_.quizTopic != state::QuizTopic::None ? &topics_[progress_.quizTopic] : nullptr;
 }
 
 void QuizScreen::drawQuestionPage()
@@ -419,7 +418,7 @@ void QuizScreen::endQuiz()
     progress_.mode = QuizMode::Asking;
     progress_.questionNumber = 0;
     drawnQuestion_ = -1;
-    progress_.quizTopic = 0;
+    progress_.quizTopic = T::None;
     nextButton->setCaption(texts::kNextQuestion.toString());
     nextButton->setVisible(false);
     // The Vdn sketch never outlives its question.
@@ -434,7 +433,7 @@ bool QuizScreen::GradeQuiz()
     questionPicture->loadPicture(QString());
     questionPicture->setVisible(false);
 
-    const int topic = progress_.quizTopic;
+    const state::QuizTopic topic = progress_.quizTopic;
     const QStringView key = content::answerKey(topic);
     const std::optional<Grade> grade = gradeAnswers(givenAnswers_, progress_.answerOrders, key);
     if (!grade) {
@@ -456,7 +455,7 @@ bool QuizScreen::GradeQuiz()
     return true;
 }
 
-bool QuizScreen::storeResult(int topic, const records::LessonResult& result)
+bool QuizScreen::storeResult(state::QuizTopic topic, const records::LessonResult& result)
 {
     return records::PupilSession().storeLessonResult(topic, result) == records::StoreResult::Written;
 }
@@ -469,10 +468,10 @@ void QuizScreen::DrawQuizFrame(bool withTable)
     setMousePointer(PointerHourglass);
     for (ui::OptionButton* o : {firstAnswerOption, secondAnswerOption, thirdAnswerOption})
         o->setValue(false);
-    const int topic = progress_.quizTopic;
+    const state::QuizTopic topic = progress_.quizTopic;
     const int question = progress_.questionNumber;
     const QuizFrame frame = frameFor(topic, question, progress_.mode);
-    if (topic == 3 && question == 7 && progress_.mode == QuizMode::Asking) {
+    if (topic == T::VdnDiagram && question == 7 && progress_.mode == QuizMode::Asking) {
         // The speed and diameter lines start afresh on the diagram question.
         questionPicture->cls();
         diameterLine->cls();

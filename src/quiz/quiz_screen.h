@@ -33,6 +33,7 @@
 // onAnswerClicked (any answer option), onColumnBarChanged, onRowBarChanged.
 #include "content/question_bank.h"
 #include "quiz/quiz_engine.h"
+#include "state/student_record.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 
@@ -54,10 +55,10 @@ namespace quiz {
 // order in which each question's answers were shown. The quiz screen's
 // handlers step it; its pages read it.
 struct QuizProgress {
-    int quizTopic = 0; // 1..11 while a quiz runs; 0 after it
+    state::QuizTopic quizTopic = state::QuizTopic::None; // None after a quiz
     QuizMode mode = QuizMode::Asking;
     int questionNumber = 0; // 1..10 asked or reviewed; 11 just past the tenth answer; 0 after a quiz
-    std::array<int, 12> answerOrders {}; // the order of each question of the quiz, by number
+    AnswerOrders answerOrders {}; // the order of each question of the quiz, by number
 };
 
 class QuizScreen;
@@ -77,7 +78,7 @@ struct TopicProcedures {
     std::function<void(QuizScreen&)> frameTable;
 };
 
-using TopicTable = std::array<TopicProcedures, 12>; // index 1 to 11 by topic
+using TopicTable = state::ByTopic<TopicProcedures>;
 
 class QuizScreen : public ui::Screen, public ui::QuizIntents {
 public:
@@ -99,8 +100,8 @@ public:
     ui::ScrollBar* rowBar;
 
     // --- for the question pages and explanations ---
-    // The topic handed over (1 to 11); 0 between quizzes.
-    int quizTopic() const;
+    // The topic handed over; None between quizzes.
+    state::QuizTopic quizTopic() const;
     // 1..10 asked or reviewed; 11 just past the tenth answer.
     int questionNumber() const;
     // The whole standing, for tests that put a quiz at a given question.
@@ -141,7 +142,7 @@ public:
     int lastRowValue() const { return lastRowValue_; }
 
     // The topic's procedures; the program's own come from topicTable().
-    void setTopicProcedures(int topic, TopicProcedures procedures);
+    void setTopicProcedures(state::QuizTopic topic, TopicProcedures procedures);
     static const TopicTable& topicTable();
 
 private:
@@ -167,7 +168,7 @@ private:
     bool GradeQuiz();
     // The new result of the topic, written into the pupil's record as it is
     // in the file now; false when not written.
-    bool storeResult(int topic, const records::LessonResult& result);
+    bool storeResult(state::QuizTopic topic, const records::LessonResult& result);
     void layOutReview();
     void markKeyAnswer();
     void endQuiz();

@@ -43,20 +43,22 @@ void isoTableFrame(QuizScreen& f)
 // fasteners questions 1 to 5; an empty hook draws nothing.
 const TopicTable& QuizScreen::topicTable()
 {
-    static const TopicTable table {{
-        {}, // no topic
-        {questionPage(1), {}, {}}, // 1 turning tools
-        {questionPage(2, speedFigures()), {}, speedTableFrame}, // 2 cutting speed
-        {questionPage(3, vdnFigures()), {}, {}}, // 3 Vdn-diagram
-        {questionPage(4), {}, {}}, // 4 milling
-        {questionPage(5), {}, {}}, // 5 drilling
-        {questionPage(6), {}, {}}, // 6 reaming
-        {questionPage(7), {}, {}}, // 7 threads
-        {questionPage(8, fastenerFigures()), {}, {}}, // 8 fasteners
-        {questionPage(9), {}, {}}, // 9 tapping and die cutting
-        {questionPage(10), {}, {}}, // 10 fits
-        {questionPage(11, isoFigures()), {}, isoTableFrame}, // 11 ISO system of fits
-    }};
+    using T = state::QuizTopic;
+    static const TopicTable table = [] {
+        TopicTable t;
+        t[T::TurningTools] = {questionPage(T::TurningTools), {}, {}};
+        t[T::CuttingSpeed] = {questionPage(T::CuttingSpeed, speedFigures()), {}, speedTableFrame};
+        t[T::VdnDiagram] = {questionPage(T::VdnDiagram, vdnFigures()), {}, {}};
+        t[T::Milling] = {questionPage(T::Milling), {}, {}};
+        t[T::Drilling] = {questionPage(T::Drilling), {}, {}};
+        t[T::Reaming] = {questionPage(T::Reaming), {}, {}};
+        t[T::Threads] = {questionPage(T::Threads), {}, {}};
+        t[T::Fasteners] = {questionPage(T::Fasteners, fastenerFigures()), {}, {}};
+        t[T::TappingDieCutting] = {questionPage(T::TappingDieCutting), {}, {}};
+        t[T::FitConcepts] = {questionPage(T::FitConcepts), {}, {}};
+        t[T::IsoFits] = {questionPage(T::IsoFits, isoFigures()), {}, isoTableFrame};
+        return t;
+    }();
     // The review panels come from the explanation tables.
     static const TopicTable withPanels = withExplanations(table);
     return withPanels;

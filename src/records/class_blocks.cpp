@@ -22,17 +22,17 @@ DeletePupilResult outcome(DeletePupilResult::Kind kind)
     return r;
 }
 
-using Block = std::array<state::StudentRecord, kSlotsPerClass + 1>; // slots 1 to 30
+using Block = std::array<state::StudentRecord, state::kSlotsPerClass + 1>; // slots 1 to 30
 
 // The 30 records of class c.
 platform::RecordRange blockOf(int classNumber)
 {
-    return {recordNumber(classNumber, 1), recordNumber(classNumber, kSlotsPerClass)};
+    return {recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass)};
 }
 
 bool readBlock(StudentFile& file, int classNumber, Block* block)
 {
-    for (int slot = 1; slot <= kSlotsPerClass; ++slot)
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
         if (!file.get(recordNumber(classNumber, slot), &(*block)[slot]))
             return false;
     return true;
@@ -41,7 +41,7 @@ bool readBlock(StudentFile& file, int classNumber, Block* block)
 bool clearBlock(StudentFile& file, int classNumber)
 {
     const state::StudentRecord free = freeSlotRecord();
-    for (int slot = 1; slot <= kSlotsPerClass; ++slot)
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
         if (!file.put(recordNumber(classNumber, slot), free))
             return false;
     return true;
@@ -53,7 +53,7 @@ bool moveBlock(StudentFile& file, int from, int to)
     Block moved;
     if (!readBlock(file, from, &moved))
         return false;
-    for (int slot = 1; slot <= kSlotsPerClass; ++slot)
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
         if (!file.put(recordNumber(to, slot), moved[slot]))
             return false;
     return clearBlock(file, from);
@@ -88,7 +88,7 @@ DeletePupilResult deletePupil(int classNumber, int slot, const state::StudentRec
         return outcome(file.close() ? DeletePupilResult::Moved : DeletePupilResult::Failed);
     // The first free slot after the one shown, inside the class.
     int freeAfter = slot + 1;
-    for (; freeAfter <= kSlotsPerClass; ++freeAfter) {
+    for (; freeAfter <= state::kSlotsPerClass; ++freeAfter) {
         if (!file.get(at(freeAfter), &r))
             return outcome(DeletePupilResult::Failed);
         if (isFreeSlot(r))

@@ -25,7 +25,7 @@ std::optional<std::vector<StudentRecord>> readClassRows(int classNumber)
     records::StudentFile file = records::OpenStudentFile();
     if (!file)
         return std::nullopt;
-    for (int slot = 1; slot <= 30; ++slot) {
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
         StudentRecord r;
         if (!file.get(records::recordNumber(classNumber, slot), &r))
             return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<std::vector<StudentRecord>> readClassRows(int classNumber)
     return rows;
 }
 
-RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, int lesson)
+RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, state::QuizTopic lesson)
 {
     bool stillThere = false;
     const records::Change change

@@ -21,6 +21,6 @@ std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
 // `lesson` is blanked only when it still holds the pupil asked about (the
 // three names) with that lesson done.
 enum class RedoWrite { Cleared, Changed, Cancelled, Failed };
-RedoWrite clearLesson(int classNumber, int slot, const state::StudentRecord& asked, int lesson);
+RedoWrite clearLesson(int classNumber, int slot, const state::StudentRecord& asked, state::QuizTopic lesson);
 
 } // namespace records

@@ -42,32 +42,32 @@ LessonResult LessonResult::parse(QStringView field)
 
 LessonResult LessonResult::fromAnswers(QStringView markedAnswers)
 {
-    return LessonResult(written(markedAnswers.left(kQuestions)));
+    return LessonResult(written(markedAnswers.left(state::kQuestionsPerQuiz)));
 }
 
 bool LessonResult::blank() const { return field_.count(u' ') == kWidth; }
 
 bool LessonResult::done() const
 {
-    const QStringView letters = QStringView(field_).left(kQuestions);
+    const QStringView letters = QStringView(field_).left(state::kQuestionsPerQuiz);
     for (const QChar c : letters)
         if (!answerLetter(c))
             return false;
     return field_ == written(letters);
 }
 
-int LessonResult::grade() const { return done() ? qMax(1, capitals(QStringView(field_).left(kQuestions))) : 0; }
+int LessonResult::grade() const { return done() ? qMax(1, capitals(QStringView(field_).left(state::kQuestionsPerQuiz))) : 0; }
 
 QChar LessonResult::answer(int question) const
 {
-    if (question < 1 || question > kQuestions || !done())
+    if (question < 1 || question > state::kQuestionsPerQuiz || !done())
         return u' ';
     return field_.at(question - 1).toUpper();
 }
 
 bool LessonResult::wrong(int question) const
 {
-    return question >= 1 && question <= kQuestions && done() && field_.at(question - 1).isLower();
+    return question >= 1 && question <= state::kQuestionsPerQuiz && done() && field_.at(question - 1).isLower();
 }
 
 } // namespace records

@@ -5,6 +5,8 @@
 // the lesson's quiz has not been passed. This is the one reader and the one
 // writer of the field: the menus, the results views, the quiz, the merge and
 // the chapters that look back at an earlier lesson all go through it.
+#include "state/student_record.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -13,8 +15,7 @@ namespace records {
 
 class LessonResult {
 public:
-    static constexpr int kQuestions = 10;
-    static constexpr int kWidth = 15;
+    static constexpr int kWidth = state::StudentRecord::kLessonResultWidth;
 
     // A blank field: the lesson not done.
     LessonResult();

@@ -94,7 +94,7 @@ private:
     // Damaged pupils are left out; those after them move up.
     bool appendClass(int f, int l, const QString& name)
     {
-        std::array<state::StudentRecord, kSlotsPerClass + 1> block;
+        std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;
         int kept = 0;
         const bool read = eachSourcePupil(f, [&](const state::StudentRecord& there) {
             block[++kept] = there;
@@ -102,12 +102,12 @@ private:
         });
         if (!read)
             return false;
-        for (int slot = kept + 1; slot <= kSlotsPerClass; ++slot)
+        for (int slot = kept + 1; slot <= state::kSlotsPerClass; ++slot)
             block[slot] = freeSlotRecord();
         block[1].setClassName(name);
         // The head last: a merge stopped halfway leaves no class behind, and
         // the next run copies the whole block again into the same place.
-        for (int slot = kSlotsPerClass; slot >= 1; --slot)
+        for (int slot = state::kSlotsPerClass; slot >= 1; --slot)
             if (!local_.put(recordNumber(l, slot), block[slot]))
                 return false;
         return true;
@@ -123,7 +123,7 @@ private:
     // first failed read or when `take` returns false.
     template <typename Take> bool eachSourcePupil(int f, Take take)
     {
-        for (int slot = 1; slot <= kSlotsPerClass; ++slot) {
+        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
             state::StudentRecord there;
             if (!source_.read(recordNumber(f, slot), &there))
                 return false;
@@ -144,7 +144,7 @@ private:
     bool mergePupil(int l, const QString& className, const state::StudentRecord& there)
     {
         int freeSlot = 0;
-        for (int t = 1; t <= kSlotsPerClass; ++t) {
+        for (int t = 1; t <= state::kSlotsPerClass; ++t) {
             state::StudentRecord here;
             if (!local_.get(recordNumber(l, t), &here))
                 return false;
@@ -224,7 +224,7 @@ state::StudentRecord merged(state::StudentRecord here, const state::StudentRecor
     // set here stays.
     if (there.password.contains(u'#'))
         here.setPassword(there.password);
-    for (int topic = 1; topic <= state::StudentRecord::kLessonCount; ++topic)
+    for (const state::QuizTopic topic : state::allQuizTopics())
         if (LessonResult::parse(here.lessonResult[topic]).grade()
             < LessonResult::parse(there.lessonResult[topic]).grade())
             here.setLessonResult(topic, there.lessonResult[topic]);

@@ -46,10 +46,10 @@ QString PupilSession::className() const
 bool PupilSession::loggedIn() const
 {
     return session_.classNumber >= 1 && session_.classNumber <= kMaxClasses && session_.slot >= 1
-        && session_.slot <= kSlotsPerClass;
+        && session_.slot <= state::kSlotsPerClass;
 }
 
-StoreResult PupilSession::storeLessonResult(int topic, const LessonResult& result)
+StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const LessonResult& result)
 {
     if (!loggedIn())
         return StoreResult::NotThePupil;

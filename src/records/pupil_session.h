@@ -41,7 +41,7 @@ public:
     // lock, when the slot still holds the pupil and the class block still the
     // class chosen at login. Only that field changes; the rest stays as the
     // file has it.
-    StoreResult storeLessonResult(int topic, const LessonResult& result);
+    StoreResult storeLessonResult(state::QuizTopic topic, const LessonResult& result);
 
     // Reads the pupil's record again (the results table shows the file as it
     // is now), without ever creating the file, and takes it when the slot and

@@ -32,7 +32,7 @@ StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile)
     return wholeInFile ? decodeRecord(bytes) : freeSlotRecord();
 }
 
-int recordNumber(int classNumber, int slot) { return (classNumber - 1) * kSlotsPerClass + slot; }
+int recordNumber(int classNumber, int slot) { return (classNumber - 1) * state::kSlotsPerClass + slot; }
 
 qint64 recordByteOffset(int recordNumber) { return qint64(recordNumber - 1) * StudentRecord::kRecordBytes; }
 

@@ -8,7 +8,6 @@
 
 namespace records {
 
-constexpr int kSlotsPerClass = 30;
 constexpr int kMaxClasses = 25;
 
 // 225 bytes in Windows-1252: each field cut or padded with blanks; a field

@@ -107,10 +107,10 @@ bool validLessonResult(const QString& field, QStringView key)
     if (blank(field))
         return true;
     const LessonResult result = LessonResult::parse(field);
-    if (field.size() != LessonResult::kWidth || key.size() != LessonResult::kQuestions || !result.done())
+    if (field.size() != LessonResult::kWidth || key.size() != state::kQuestionsPerQuiz || !result.done())
         return false;
     // Wrong exactly where the answer is not the key's letter.
-    for (int n = 1; n <= LessonResult::kQuestions; ++n)
+    for (int n = 1; n <= state::kQuestionsPerQuiz; ++n)
         if (result.wrong(n) != (result.answer(n) != key[n - 1]))
             return false;
     return true;

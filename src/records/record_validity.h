@@ -17,11 +17,10 @@
 
 namespace records {
 
-// The answer key of each quiz topic, index 1 to 11 (index 0 is unused): ten
-// letters A, B or C. The case of each stored answer letter says whether it
+// The answer key of each quiz topic: ten letters A, B or C. The case of each stored answer letter says whether it
 // was the key's letter, so a result can only be judged against its key. The
 // keys belong to the question banks; whoever asks for a check passes them.
-using AnswerKeys = std::array<QStringView, state::StudentRecord::kLessonCount + 1>;
+using AnswerKeys = state::ByTopic<QStringView>;
 
 // Whether the class, name and password boxes accept a character: printable
 // and held by a byte of the student file's code page (no control character,

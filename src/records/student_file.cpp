@@ -494,7 +494,7 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     }
     const int classNumber = count + 1;
     // The new block whole: its first pupil and 29 free slots.
-    file.beginChange({{recordNumber(classNumber, 1), recordNumber(classNumber, kSlotsPerClass)}});
+    file.beginChange({{recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass)}});
     state::StudentRecord first = freeSlotRecord();
     first.setClassName(wanted);
     first.setFirstName(firstPupil.firstName);
@@ -503,7 +503,7 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     if (!file.put(recordNumber(classNumber, 1), first))
         return {AddResult::Failed};
     const state::StudentRecord free = freeSlotRecord();
-    for (int slot = 2; slot <= kSlotsPerClass; ++slot)
+    for (int slot = 2; slot <= state::kSlotsPerClass; ++slot)
         if (!file.put(recordNumber(classNumber, slot), free))
             return {AddResult::Failed};
     if (!file.close())

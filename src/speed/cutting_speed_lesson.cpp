@@ -165,7 +165,7 @@ void ShowToolPictures(SpeedScreen& s)
 
 // --- drawings ---
 
-void WorkpieceDrawing(ui::Canvas& c, int lesson)
+void WorkpieceDrawing(ui::Canvas& c, state::ChapterId lesson)
 {
     ui::filledBox(c, 0, 0, 5100, 7500, Palette::white);
     c.setDrawWidth(5);
@@ -190,7 +190,7 @@ void WorkpieceDrawing(ui::Canvas& c, int lesson)
     c.print(T::kSlash.toString());
     c.setCurrentX(1500);
     c.setCurrentY(6400);
-    c.print((lesson == 3 ? T::kMatS360 : T::kMatS235JR).toString());
+    c.print((lesson == state::ChapterId::VdnLesson ? T::kMatS360 : T::kMatS235JR).toString());
 
     c.setForeColor(colour(Palette::lightRed));
     c.setFontSize(10);
@@ -328,7 +328,7 @@ void drawingBackFromToolChoice(Page& p)
     p.s.diameterLineBox->setVisible(false);
     ui::filledBox(p.c, 0, 0, 5100, 7500, Palette::white);
     p.s.nextButton->setEnabled(true);
-    WorkpieceDrawing(p.c, state::session().lesson);
+    WorkpieceDrawing(p.c, state::session().chapter);
 }
 
 // On from the tool choice: the pictures go and the sketch comes.
@@ -764,7 +764,7 @@ void LessonCuttingSpeed::drawElement(viewer::Element e, viewer::PageContext& ctx
     ui::Canvas& c = s.canvas();
     switch (e) {
     case viewer::Element::WorkpieceDrawing:
-        WorkpieceDrawing(c, state::session().lesson);
+        WorkpieceDrawing(c, state::session().chapter);
         break;
     case viewer::Element::RoughFinishSketch:
         RoughFinishSketch(c);

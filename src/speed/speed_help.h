@@ -2,6 +2,8 @@
 // The "Help" button of the cutting-speed screen: one message per table
 // chapter, one per page in the two lessons, as a data table. Two pages also
 // draw a pointer once the message is closed.
+#include "state/keys.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -28,7 +30,8 @@ struct HelpMessage {
     QString text() const;
 };
 
-HelpMessage speedHelp(int lesson, int page, const HelpChoices& choices);
+// The message of the chapter open on the screen, on `page` of a lesson.
+HelpMessage speedHelp(state::ChapterId chapter, int page, const HelpChoices& choices);
 
 // Vdn lesson, the third exercise: the diameter line on 20 mm and the speed
 // line on 80 m/min. The lesson's own check and the page's help judge by

@@ -214,23 +214,27 @@ QString HelpMessage::text() const
     return t;
 }
 
-HelpMessage speedHelp(int lesson, int page, const HelpChoices& choices)
+HelpMessage speedHelp(state::ChapterId chapter, int page, const HelpChoices& choices)
 {
-    switch (lesson) {
-    case 2:
+    using Id = state::ChapterId;
+    switch (chapter) {
+    case Id::CuttingSpeedTable:
         return fromRow(kSpeedTable);
-    case 4:
+    case Id::VdnDiagram:
         return fromRow(kVdnDiagram);
-    case 5:
-    case 6:
-    case 10: {
+    case Id::DrillingSpeedTable:
+    case Id::ReamingSpeedTable:
+    case Id::TappingSpeedTable: {
         HelpMessage m = fromRow(kToolTables);
-        m.lines[m.lines.size() - 2] += (lesson == 5 ? kDrill : lesson == 6 ? kReamer : kTap).toString();
+        m.lines[m.lines.size() - 2] += (chapter == Id::DrillingSpeedTable ? kDrill
+                : chapter == Id::ReamingSpeedTable                        ? kReamer
+                                                                          : kTap)
+                                           .toString();
         return m;
     }
-    case 7:
+    case Id::ReamingDrillSizes:
         return fromRow(kReamerTable);
-    case 1: {
+    case Id::CuttingSpeedLesson: {
         const Row* row = pageRow(kCuttingSpeed, page);
         if (!row)
             return fallback();
@@ -243,7 +247,7 @@ HelpMessage speedHelp(int lesson, int page, const HelpChoices& choices)
             m.drawing = HelpDrawing::RedArrow;
         return m;
     }
-    case 3: {
+    case Id::VdnLesson: {
         if (page == 14)
             return fromRow(judgeVdnExercise3(choices.hScroll, choices.vScroll) ? kLinesPlaced : kLinesNotPlaced);
         const Row* row = pageRow(kVdnLesson, page);

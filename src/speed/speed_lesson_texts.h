@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the cutting-speed lesson (code 1) and the Vdn lesson (code 3):
+// The texts of the cutting-speed lesson and the Vdn lesson:
 // the page paragraphs as lines with their ink and gap, and the single words
 // the pages put together with a choice.
 #include "ui/printed_text.h"

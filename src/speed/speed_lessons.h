@@ -1,6 +1,6 @@
 #pragma once
-// The two lessons of the cutting-speed screen: the cutting-speed lesson
-// (code 1) and the Vdn lesson (code 3), with the drawings they share.
+// The two lessons of the cutting-speed screen: the cutting-speed lesson and
+// the Vdn lesson, with the drawings they share.
 #include "viewer/chapter.h"
 
 #include <QRectF>
@@ -16,8 +16,9 @@ namespace speed {
 void registerSpeedLessons();
 
 // --- the drawings ---
-// The workshop drawing of the stepped shaft; lesson 3 prints "Mat: S360".
-void WorkpieceDrawing(ui::Canvas& c, int lesson);
+// The workshop drawing of the stepped shaft; the Vdn lesson's prints
+// "Mat: S360".
+void WorkpieceDrawing(ui::Canvas& c, state::ChapterId lesson);
 void RoughFinishSketch(ui::Canvas& c);
 // The four data at the top of the text panel (t: tool material, r: rough
 // or finish).
@@ -37,7 +38,7 @@ Verdict judgeVdnExercise2(int v);
 // 2 the speed line, 3 both. Right is what judgeVdnExercise3 calls right.
 int vdnExercise3Errors(int h, int v);
 
-// The cutting-speed lesson (code 1): one function per page; the choices
+// The cutting-speed lesson: one function per page; the choices
 // of pages 4 and 6 step it from the screen's other controls.
 class LessonCuttingSpeed : public viewer::Chapter {
 public:
@@ -49,7 +50,7 @@ public:
     void tick(viewer::PageContext& ctx) override;
 };
 
-// The Vdn lesson (code 3): one function per page; the exercises read the
+// The Vdn lesson: one function per page; the exercises read the
 // screen's scroll bars.
 class LessonVdnDiagram : public viewer::Chapter {
 public:

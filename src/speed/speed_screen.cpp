@@ -33,10 +33,46 @@ constexpr double kPanelRight = 9600;
 
 bool inRange(int page, int from, int to) { return page >= from && page <= to; }
 
-bool isTableChapter(int lesson)
+using Id = state::ChapterId;
+
+// The two lessons, which run on the chapter runner.
+bool isLesson(Id chapter) { return chapter == Id::CuttingSpeedLesson || chapter == Id::VdnLesson; }
+
+// The tables and the diagram: "Vorige Menu" leaves them without a question.
+bool isTableChapter(Id chapter)
 {
-    return lesson == 2 || lesson == 4 || lesson == 5 || lesson == 6 || lesson == 7 || lesson == 10;
+    switch (chapter) {
+    case Id::CuttingSpeedTable:
+    case Id::VdnDiagram:
+    case Id::DrillingSpeedTable:
+    case Id::ReamingSpeedTable:
+    case Id::ReamingDrillSizes:
+    case Id::TappingSpeedTable:
+        return true;
+    default:
+        return false;
+    }
 }
+
+// The cutting-speed tables whose row the row bar picks: the tables of their
+// own and the one on the Vdn lesson's table pages.
+bool barsPickSpeedRows(Id chapter)
+{
+    switch (chapter) {
+    case Id::CuttingSpeedTable:
+    case Id::VdnLesson:
+    case Id::DrillingSpeedTable:
+    case Id::ReamingSpeedTable:
+    case Id::TappingSpeedTable:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Of those, the turning and milling table also has its column picked; the
+// drilling, reaming and tapping tables are picked by row alone.
+bool barsPickSpeedColumns(Id chapter) { return chapter == Id::CuttingSpeedTable || chapter == Id::VdnLesson; }
 
 } // namespace
 
@@ -182,10 +218,11 @@ void SpeedScreen::paint()
 // The text panel of a lesson page as the page's entry wipe leaves it.
 void SpeedScreen::panelAsEntered()
 {
-    const int lesson = state::session().lesson;
-    if (lesson != 1 && lesson != 3)
+    const Id chapter = state::session().chapter;
+    if (!isLesson(chapter))
         return;
-    const auto wipe = panelWipe(lesson == 1 ? WipeKind::Forward : WipeKind::ForwardVdn, currentPage_);
+    const auto wipe
+        = panelWipe(chapter == Id::CuttingSpeedLesson ? WipeKind::Forward : WipeKind::ForwardVdn, currentPage_);
     if (!wipe)
         return;
     const ui::WipeBand& b = wipe->band;
@@ -200,37 +237,38 @@ void SpeedScreen::RedrawPage()
     setMousePointer(PointerHourglass);
     if (!paintsHeld_) {
         ui::Canvas& c = canvas();
-        const int lesson = state::session().lesson;
-        switch (lesson) {
-        case 1:
-        case 3:
-            drawLessonPage(lesson, currentPage_);
+        const Id chapter = state::session().chapter;
+        switch (chapter) {
+        case Id::CuttingSpeedLesson:
+        case Id::VdnLesson:
+            drawLessonPage(chapter, currentPage_);
             break;
-        case 2:
+        case Id::CuttingSpeedTable:
             setBackColor(colour(Palette::lightGrey));
             TurnMillSpeedTable();
             DrawTableBars();
             TableHelpPanel(c);
             break;
-        case 4:
+        case Id::VdnDiagram:
             VdnDiagram();
             speedLineBox->cls();
             diameterLineBox->cls();
             VdnDiagramHelpPanel(c);
             break;
-        case 5:
-        case 6:
+        case Id::DrillingSpeedTable:
+        case Id::ReamingSpeedTable:
             setBackColor(colour(Palette::lightGrey));
-            content::DrillReamSpeedTable(c, lesson);
+            content::DrillReamSpeedTable(
+                c, chapter == Id::DrillingSpeedTable ? content::SpeedKind::Drilling : content::SpeedKind::Reaming);
             blinkPhase = 0;
             DrawTableBars();
             TableHelpPanel(c);
             break;
-        case 7:
+        case Id::ReamingDrillSizes:
             content::ReamerDrillTable(c);
             DrawTableBars();
             break;
-        case 10:
+        case Id::TappingSpeedTable:
             content::TapSpeedTable(c);
             blinkPhase = 0;
             DrawTableBars();
@@ -244,13 +282,13 @@ void SpeedScreen::RedrawPage()
     setMousePointer(PointerNormal);
 }
 
-void SpeedScreen::drawLessonPage(int lesson, int page)
+void SpeedScreen::drawLessonPage(state::ChapterId lesson, int page)
 {
     const viewer::ChapterRow& row = *viewer::speedChapterRow(lesson);
     viewer::Chapter& chapter = registeredChapter(row);
     viewer::PageContext ctx(*this, row);
     using E = viewer::Element;
-    if (lesson == 3) {
+    if (lesson == Id::VdnLesson) {
         runChapter();
         drawButtonBar();
         if (inRange(page, 1, 2))
@@ -323,10 +361,10 @@ void SpeedScreen::VdnDiagram() { content::VdnDiagram(diagramBox->canvas()); }
 
 void SpeedScreen::ShowPageContent()
 {
-    const int lesson = state::session().lesson;
-    if (lesson == 1 || lesson == 3)
+    const Id chapter = state::session().chapter;
+    if (isLesson(chapter))
         runChapter();
-    else if (lesson == 4)
+    else if (chapter == Id::VdnDiagram)
         VdnDiagram();
 }
 
@@ -340,7 +378,7 @@ viewer::Chapter& SpeedScreen::registeredChapter(const viewer::ChapterRow& row)
 
 void SpeedScreen::runChapter()
 {
-    const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().lesson);
+    const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().chapter);
     Q_ASSERT(row);
     viewer::ChapterRunner(*this).call(*row, registeredChapter(*row));
 }
@@ -409,7 +447,7 @@ void SpeedScreen::onHelpClicked()
         return;
     ui::BusyScope guard(*this);
     const HelpChoices choices {roughFinishChoice, toolMaterialChoice, columnBar->value(), rowBar->value()};
-    const HelpMessage m = speedHelp(state::session().lesson, currentPage_, choices);
+    const HelpMessage m = speedHelp(state::session().chapter, currentPage_, choices);
     platform::dialogs().msgBox(m.text(), m.style, m.title);
     switch (m.drawing) {
     case HelpDrawing::None:
@@ -440,10 +478,10 @@ void SpeedScreen::onPreviousMenuClicked()
 {
     if (busy())
         return;
-    const int lesson = state::session().lesson;
-    if (lesson == 1 || lesson == 3) {
+    const Id chapter = state::session().chapter;
+    if (isLesson(chapter)) {
         QStringList lines;
-        for (QStringView l : texts::leaveLines(lesson))
+        for (QStringView l : texts::leaveLines(chapter))
             lines << l.toString();
         const int answer = platform::dialogs().msgBox(lines.join(state::kLineBreak),
             platform::MsgBox::YesNo | platform::MsgBox::Exclamation | platform::MsgBox::SecondDefault,
@@ -458,7 +496,7 @@ void SpeedScreen::onPreviousMenuClicked()
         hide();
         return;
     }
-    if (isTableChapter(lesson))
+    if (isTableChapter(chapter))
         hide();
 }
 
@@ -466,7 +504,7 @@ void SpeedScreen::choose(bool tool, int value)
 {
     if (busy())
         return;
-    if (state::session().lesson != 1)
+    if (state::session().chapter != Id::CuttingSpeedLesson)
         return;
     if (tool && currentPage_ != 4)
         return;
@@ -482,7 +520,7 @@ void SpeedScreen::onDiameterLineBoxClicked() { choose(true, 0); }
 
 void SpeedScreen::onBlinkTimer()
 {
-    const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().lesson);
+    const viewer::ChapterRow* row = viewer::speedChapterRow(state::session().chapter);
     if (!row)
         return;
     viewer::PageContext ctx(*this, *row);
@@ -493,18 +531,17 @@ void SpeedScreen::onBlinkTimer()
 
 void SpeedScreen::DrawTableBars()
 {
-    const int lesson = state::session().lesson;
+    const Id chapter = state::session().chapter;
     const int h = columnBar->value();
     const int v = rowBar->value();
     ui::Canvas& c = canvas();
-    if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
+    if (barsPickSpeedRows(chapter)) {
         content::xorBar(c, content::rowBar(v));
-        const int subject = state::session().subject;
-        if (subject != 3 && subject != 4)
+        if (barsPickSpeedColumns(chapter))
             content::xorBar(c, content::columnBar(h));
         lastColumnValue = h;
         lastRowValue = v;
-    } else if (lesson == 7) {
+    } else if (chapter == Id::ReamingDrillSizes) {
         c.setDrawWidth(2);
         content::drawRaisedFrame(c, content::reamerCellFrame(h, v));
         content::drawRaisedFrame(c, content::reamerMaterialFrame(v));
@@ -517,11 +554,11 @@ void SpeedScreen::DrawTableBars()
 
 void SpeedScreen::onColumnBarChanged()
 {
-    const int lesson = state::session().lesson;
+    const Id chapter = state::session().chapter;
     const int page = currentPage_;
     const int h = columnBar->value();
     ui::Canvas& c = canvas();
-    if (lesson == 2 || lesson == 3) {
+    if (barsPickSpeedColumns(chapter)) {
         if (page == 0 || page == 3 || page == 4) {
             if (h != lastColumnValue) {
                 content::xorBar(c, content::columnBar(lastColumnValue));
@@ -531,9 +568,9 @@ void SpeedScreen::onColumnBarChanged()
         } else if (page == 7 || page == 13) {
             diameterLineBox->move(h, 500);
         }
-    } else if (lesson == 4) {
+    } else if (chapter == Id::VdnDiagram) {
         diameterLineBox->move(h, 500);
-    } else if (lesson == 7) {
+    } else if (chapter == Id::ReamingDrillSizes) {
         const int v = rowBar->value();
         c.setDrawWidth(2);
         content::removeFrame(c, content::reamerCellFrame(lastColumnValue, v));
@@ -547,11 +584,11 @@ void SpeedScreen::onColumnBarChanged()
 
 void SpeedScreen::onRowBarChanged()
 {
-    const int lesson = state::session().lesson;
+    const Id chapter = state::session().chapter;
     const int page = currentPage_;
     const int v = rowBar->value();
     ui::Canvas& c = canvas();
-    if (lesson == 2 || lesson == 3 || lesson == 5 || lesson == 6 || lesson == 10) {
+    if (barsPickSpeedRows(chapter)) {
         if (page == 0 || page == 3 || page == 4) {
             if (v != lastRowValue) {
                 content::xorBar(c, content::rowBar(lastRowValue));
@@ -561,9 +598,9 @@ void SpeedScreen::onRowBarChanged()
         } else if (page == 7 || page == 9 || page == 13) {
             speedLineBox->move(500, v);
         }
-    } else if (lesson == 4) {
+    } else if (chapter == Id::VdnDiagram) {
         speedLineBox->move(500, v);
-    } else if (lesson == 7) {
+    } else if (chapter == Id::ReamingDrillSizes) {
         const int h = columnBar->value();
         c.setDrawWidth(2);
         content::removeFrame(c, content::reamerCellFrame(h, lastRowValue));

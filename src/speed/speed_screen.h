@@ -1,8 +1,8 @@
 #pragma once
 // The cutting-speed screen ("Form3"): the cutting-speed and Vdn lessons,
 // the cutting-speed tables with their selection bars, the drill size before
-// reaming and the Vdn diagram. The sub-menu sets the chapter
-// (the session's lesson) and the controls and shows the screen; activation draws
+// reaming and the Vdn diagram. The sub-menu sets the chapter (the
+// session's chapter) and the controls and shows the screen; activation draws
 // the page; the page buttons step the lessons; "Vorige Menu" leaves.
 //
 // | role               | objectName | what it does                                          |
@@ -158,7 +158,7 @@ private:
     viewer::Chapter& registeredChapter(const viewer::ChapterRow& row);
     void activate();
     void paint();
-    void drawLessonPage(int lesson, int page);
+    void drawLessonPage(state::ChapterId lesson, int page);
     void chosenCellMarks();
     void dataBox(QStringView diameter, QStringView speed);
     void panelAsEntered();

@@ -56,9 +56,9 @@ constexpr QStringView kLeaveVdn[] = {
 std::span<const QStringView> tableHelpPanelLines() { return kTableHelpPanel; }
 std::span<const QStringView> vdnDiagramHelpPanelLines() { return kVdnHelpPanel; }
 
-std::span<const QStringView> leaveLines(int lesson)
+std::span<const QStringView> leaveLines(state::ChapterId lesson)
 {
-    if (lesson == 3)
+    if (lesson == state::ChapterId::VdnLesson)
         return kLeaveVdn;
     return kLeaveCuttingSpeed;
 }
@@ -100,16 +100,18 @@ std::vector<ui::PrintedText> printedTexts()
             all.push_back({s.label.toString(), at(10, 6400 - 5960)});
 
     QStringList leave1, leave3;
-    for (QStringView l : leaveLines(1))
+    for (QStringView l : leaveLines(state::ChapterId::CuttingSpeedLesson))
         leave1 << l.toString();
-    for (QStringView l : leaveLines(3))
+    for (QStringView l : leaveLines(state::ChapterId::VdnLesson))
         leave3 << l.toString();
     all.push_back({leave1.join(QStringLiteral("\r\n")), ui::kMessageBox});
     all.push_back({leave3.join(QStringLiteral("\r\n")), ui::kMessageBox});
     for (QStringView t : {kBeginOfChapter, kCannotGoBack, kLeaveTitle})
         all.push_back({t.toString(), ui::kMessageBox});
     HelpChoices choices;
-    for (int lesson : {1, 2, 3, 4, 5, 6, 7, 10, 0})
+    using Id = state::ChapterId;
+    for (Id lesson : {Id::CuttingSpeedLesson, Id::CuttingSpeedTable, Id::VdnLesson, Id::VdnDiagram,
+             Id::DrillingSpeedTable, Id::ReamingSpeedTable, Id::ReamingDrillSizes, Id::TappingSpeedTable, Id::None})
         for (int page = 0; page <= 17; ++page)
             for (int alt = 0; alt <= 1; ++alt) {
                 choices.roughFinish = choices.toolMaterial = alt;

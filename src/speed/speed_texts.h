@@ -3,6 +3,7 @@
 // tables and the diagram, the data box of the Vdn lesson and the questions
 // and messages of its buttons. The words of the tables and the diagram
 // themselves are in content/speed_table_texts.h.
+#include "state/keys.h"
 #include "ui/printed_text.h"
 
 #include <QStringView>
@@ -32,8 +33,8 @@ inline constexpr QStringView kSpeed80 = u"Snijsnelheid = 80";
 inline constexpr QStringView kBeginOfChapter = u"Dit is het begin van dit hoofdstuk";
 inline constexpr QStringView kCannotGoBack = u"Kan niet terug.";
 inline constexpr QStringView kLeaveTitle = u"STOPPEN MET BEITELS?";
-// The question of "Vorige Menu" in the cutting-speed (1) and Vdn (3) lessons.
-std::span<const QStringView> leaveLines(int lesson);
+// The question of "Vorige Menu" in the cutting-speed and the Vdn lesson.
+std::span<const QStringView> leaveLines(state::ChapterId lesson);
 
 // Every text the screen prints, with its box.
 std::vector<ui::PrintedText> printedTexts();

@@ -227,7 +227,7 @@ struct Page {
 void drawingOnWhite(ui::Canvas& c)
 {
     c.line(0, 0, 5100, 7500, colour(Palette::white), ui::BoxKind::BoxFilled);
-    WorkpieceDrawing(c, 3);
+    WorkpieceDrawing(c, state::ChapterId::VdnLesson);
     c.setForeColor(colour(Palette::lightCyan));
 }
 
@@ -582,7 +582,7 @@ constexpr PageFunction kPages[] = {titlePage, drawingPage, speedAndDiameterPage,
 void LessonVdnDiagram::drawElement(viewer::Element e, viewer::PageContext& ctx)
 {
     if (e == viewer::Element::WorkpieceDrawing)
-        WorkpieceDrawing(ctx.canvas(), 3);
+        WorkpieceDrawing(ctx.canvas(), state::ChapterId::VdnLesson);
 }
 
 // Forward onto the drawing page the panel is filled black at once, not wiped.

@@ -14,12 +14,12 @@ struct Session {
     StudentRecord record;
     int classNumber = 0;
     int slot = 0;
-    // 1 "Draaien" .. 5 "Passingen". Writer: menus, when a subject's sub-menu
-    // opens.
-    int subject = 0;
-    // The chapter or table code within the subject; 16 the results table.
+    // The subject whose sub-menu is open. Writer: menus, when a subject's
+    // sub-menu opens.
+    Subject subject = Subject::None;
+    // The chapter, table or demonstration open, or the results table.
     // Writer: menus, when a lesson or the results table opens.
-    int lesson = 0;
+    ChapterId chapter = ChapterId::None;
 };
 
 // The installed session. There is always one while screens run: the

@@ -1,10 +1,60 @@
 #pragma once
 // One pupil's record: five name fields and eleven lesson results, each of a
-// fixed width. The byte form on disk lives in records/record_codec.
+// fixed width, and the shape of the student file around it. The byte form
+// on disk lives in records/record_codec.
+#include "state/keys.h"
+
 #include <QString>
+#include <QtGlobal>
+
 #include <array>
 
 namespace state {
+
+// The student file's shape, shared by every computer that uses the file:
+// a class is a block of 30 records (slots), and each record keeps one
+// lesson result per quiz topic; a quiz asks ten questions, and a lesson
+// result holds one letter for each.
+inline constexpr int kSlotsPerClass = 30;
+inline constexpr int kQuizTopicCount = 11;
+inline constexpr int kQuestionsPerQuiz = 10;
+static_assert(topicNumber(QuizTopic::IsoFits) == kQuizTopicCount, "one lesson result per quiz topic, in topic order");
+
+// Every quiz topic in the order of the record's lesson results.
+constexpr std::array<QuizTopic, kQuizTopicCount> allQuizTopics()
+{
+    std::array<QuizTopic, kQuizTopicCount> topics {};
+    for (int n = 1; n <= kQuizTopicCount; ++n)
+        topics[n - 1] = QuizTopic(n);
+    return topics;
+}
+
+// The quiz topic whose result stands at place 1 to 11; None elsewhere.
+constexpr QuizTopic quizTopicAt(int number)
+{
+    return number >= 1 && number <= kQuizTopicCount ? QuizTopic(number) : QuizTopic::None;
+}
+
+// One value per quiz topic, in topic order. A topic's value is reached by
+// the topic; the place number (1 to 11) reaches it too, for the views that
+// count their columns so.
+template <class T> struct ByTopic {
+    std::array<T, kQuizTopicCount> items {};
+
+    T& operator[](QuizTopic topic) { return at(topicNumber(topic)); }
+    const T& operator[](QuizTopic topic) const { return at(topicNumber(topic)); }
+    T& operator[](int number) { return at(number); }
+    const T& operator[](int number) const { return at(number); }
+    bool operator==(const ByTopic&) const = default;
+
+private:
+    T& at(int number)
+    {
+        Q_ASSERT_X(number >= 1 && number <= kQuizTopicCount, "state::ByTopic", "no such quiz topic");
+        return items[number - 1];
+    }
+    const T& at(int number) const { return const_cast<ByTopic*>(this)->at(number); }
+};
 
 struct StudentRecord {
     static constexpr int kClassNameWidth = 10;
@@ -13,7 +63,6 @@ struct StudentRecord {
     static constexpr int kLastNameWidth = 15;
     static constexpr int kPasswordWidth = 10;
     static constexpr int kLessonResultWidth = 15;
-    static constexpr int kLessonCount = 11;
     static constexpr int kRecordBytes = 225;
 
     QString className;
@@ -21,12 +70,11 @@ struct StudentRecord {
     QString nameInfix;
     QString lastName;
     QString password;
-    // Index 1 to 11 by quiz topic; index 0 is unused.
-    std::array<QString, kLessonCount + 1> lessonResult;
+    ByTopic<QString> lessonResult;
 
     // The sixteen fields in file order: 0 class name, 1 first name, 2 infix,
     // 3 last name, 4 password, 5 to 15 the lesson results of topics 1 to 11.
-    static constexpr int kFieldCount = 5 + kLessonCount;
+    static constexpr int kFieldCount = 5 + kQuizTopicCount;
     static constexpr int fieldWidth(int index)
     {
         constexpr std::array<int, 5> names {
@@ -55,7 +103,9 @@ struct StudentRecord {
     void setNameInfix(const QString& t) { setField(2, t); }
     void setLastName(const QString& t) { setField(3, t); }
     void setPassword(const QString& t) { setField(4, t); }
-    void setLessonResult(int topic, const QString& t) { setField(4 + topic, t); }
+    void setLessonResult(QuizTopic topic, const QString& t) { lessonResult[topic] = fitted(t, kLessonResultWidth); }
+    // By the result's place, 1 to 11.
+    void setLessonResult(int number, const QString& t) { lessonResult[number] = fitted(t, kLessonResultWidth); }
 
     bool operator==(const StudentRecord&) const = default;
 

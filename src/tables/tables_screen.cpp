@@ -28,6 +28,8 @@ constexpr double kTapDrillHeaderX = 600; // the tap-drill column header
 constexpr int kTapDrillRowEndColumn = 32;
 constexpr int kDimensionRowEndColumn = 46;
 
+using Id = state::ChapterId;
+
 } // namespace
 
 TablesScreen::TablesScreen()
@@ -91,9 +93,9 @@ std::vector<double> TablesScreen::tapDrillTabStops()
 
 TablesScreen::~TablesScreen() = default;
 
-bool TablesScreen::onFitCalculator() const { return state::session().subject == 5 && state::session().lesson == 11; }
+bool TablesScreen::onFitCalculator() const { return state::session().chapter == Id::FitCalculator; }
 
-bool TablesScreen::onPreferredFits() const { return state::session().subject == 5 && state::session().lesson == 12; }
+bool TablesScreen::onPreferredFits() const { return state::session().chapter == Id::PreferredFits; }
 
 // --- paint and page dispatch ---
 
@@ -101,21 +103,24 @@ void TablesScreen::paint() { DrawTablesPage(); }
 
 void TablesScreen::DrawTablesPage()
 {
-    if (state::session().subject == 3 || state::session().subject == 4) {
-        if (state::session().lesson == 8) {
-            DrawThreadTableFrame();
-            DrawTapDrillTable();
-        } else if (state::session().lesson == 9) {
-            DrawThreadTableFrame();
-            DrawDimensionTable();
-        }
-    } else if (state::session().subject == 5) {
-        if (state::session().lesson == 11) {
-            fitPage_->DrawFitCalculatorPage();
-            fitPage_->ComputeFit();
-        } else if (state::session().lesson == 12) {
-            DrawPreferredFits(canvas(), chosenTable);
-        }
+    switch (state::session().chapter) {
+    case Id::TapDrillSizes:
+        DrawThreadTableFrame();
+        DrawTapDrillTable();
+        break;
+    case Id::ThreadTables:
+        DrawThreadTableFrame();
+        DrawDimensionTable();
+        break;
+    case Id::FitCalculator:
+        fitPage_->DrawFitCalculatorPage();
+        fitPage_->ComputeFit();
+        break;
+    case Id::PreferredFits:
+        DrawPreferredFits(canvas(), chosenTable);
+        break;
+    default:
+        break;
     }
 }
 
@@ -124,10 +129,10 @@ void TablesScreen::SetInkBlack() { canvas().setForeColor(colour(Palette::black))
 
 void TablesScreen::DrawThreadTableFrame()
 {
-    const int lesson = state::session().lesson;
-    if (lesson == 8)
+    const Id chapter = state::session().chapter;
+    if (chapter == Id::TapDrillSizes)
         drawTapDrillFrame();
-    else if (lesson == 9)
+    else if (chapter == Id::ThreadTables)
         drawDimensionFrame();
     canvas().setForeColor(colour(Palette::black));
 }
@@ -324,14 +329,14 @@ void TablesScreen::mouseUp()
 void TablesScreen::onTableClicked(int chosen)
 {
     ui::ScrollBar::QuietScope quiet {pageBar};
-    const int lesson = state::session().lesson;
+    const Id chapter = state::session().chapter;
     auto range = [this](int max, int large) {
         pageBar->setMax(max);
         pageBar->setMin(1);
         pageBar->setLargeChange(large);
         pageBar->setSmallChange(1);
     };
-    if (lesson == 8) {
+    if (chapter == Id::TapDrillSizes) {
         range(content::scrollMaximum(
                   content::blockCount(content::tapDrillTable(chosen).rows.size()), content::kTapDrillBlocksShown),
             3);
@@ -340,7 +345,7 @@ void TablesScreen::onTableClicked(int chosen)
         if (chosen == 1 || chosen == 2)
             DrawThreadTableFrame();
         DrawTapDrillTable();
-    } else if (lesson == 9) {
+    } else if (chapter == Id::ThreadTables) {
         static constexpr int kLargeChange[] = {1, 3, 3, 2};
         range(content::scrollMaximum(
                   content::blockCount(content::dimensionTable(chosen).rows.size()), content::kDimensionBlocksShown),
@@ -362,7 +367,7 @@ void TablesScreen::onTableClicked(int chosen)
             printDimensionHeader();
         }
         DrawDimensionTable();
-    } else if (lesson == 12 && (chosen < 3 || state::session().subject == 5)) {
+    } else if (chapter == Id::PreferredFits) {
         chosenTable = chosen;
         DrawPreferredFits(canvas(), chosenTable);
     }
@@ -392,11 +397,10 @@ void TablesScreen::changeDimensionPicture(int chosen)
 
 void TablesScreen::onPageBarChanged()
 {
-    if (state::session().subject != 3 && state::session().subject != 4)
-        return;
-    if (state::session().lesson == 8)
+    const Id chapter = state::session().chapter;
+    if (chapter == Id::TapDrillSizes)
         DrawTapDrillTable();
-    else if (state::session().lesson == 9)
+    else if (chapter == Id::ThreadTables)
         DrawDimensionTable();
 }
 
@@ -404,10 +408,10 @@ void TablesScreen::onPageBarChanged()
 
 void TablesScreen::onHelpClicked()
 {
-    if (texts::helpLines(state::session().lesson).empty())
+    if (texts::helpLines(state::session().chapter).empty())
         return;
     platform::dialogs().msgBox(
-        texts::helpMessage(state::session().lesson, state::kLineBreak, state::kTab), platform::MsgBox::OkOnly);
+        texts::helpMessage(state::session().chapter, state::kLineBreak, state::kTab), platform::MsgBox::OkOnly);
 }
 
 void TablesScreen::onPreviousMenuClicked()

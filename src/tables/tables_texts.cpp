@@ -118,27 +118,28 @@ std::span<const HeaderPiece> dimensionHeader(int chosenTable)
     }
 }
 
-std::span<const QStringView> helpLines(int lesson)
+std::span<const QStringView> helpLines(state::ChapterId chapter)
 {
-    switch (lesson) {
-    case 8:
+    using Id = state::ChapterId;
+    switch (chapter) {
+    case Id::TapDrillSizes:
         return kHelpTapDrill;
-    case 9:
+    case Id::ThreadTables:
         return kHelpDimensions;
-    case 11:
+    case Id::FitCalculator:
         return kHelpFitCalculator;
-    case 12:
+    case Id::PreferredFits:
         return kHelpPreferredFits;
     default:
         return {};
     }
 }
 
-QString helpMessage(int lesson, const QString& lineBreak, const QString& tabChar)
+QString helpMessage(state::ChapterId chapter, const QString& lineBreak, const QString& tabChar)
 {
     QString message;
     bool first = true;
-    for (QStringView line : helpLines(lesson)) {
+    for (QStringView line : helpLines(chapter)) {
         if (!first)
             message += lineBreak;
         first = false;

@@ -2,6 +2,8 @@
 // The reference tables screen's texts: its captions as it is first made,
 // the headings, legend and column headers of the two table pages and the
 // help of its four pages.
+#include "state/keys.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -34,10 +36,11 @@ struct HeaderPiece {
 };
 std::span<const HeaderPiece> dimensionHeader(int chosenTable);
 
-// The help lines of a lesson of the screen (8, 9, 11, 12), a TAB written
-// as '\t'; no lines for another lesson.
-std::span<const QStringView> helpLines(int lesson);
+// The help lines of a page of the screen (the tap-drill tables, the thread
+// tables, the fit calculator, the preferred fits), a TAB written as '\t';
+// no lines for another chapter.
+std::span<const QStringView> helpLines(state::ChapterId chapter);
 // The help message: the lines joined by lineBreak, each '\t' as tabChar.
-QString helpMessage(int lesson, const QString& lineBreak, const QString& tabChar);
+QString helpMessage(state::ChapterId chapter, const QString& lineBreak, const QString& tabChar);
 
 } // namespace tables::texts

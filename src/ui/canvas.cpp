@@ -276,7 +276,29 @@ void Canvas::setDeviceScale(double s)
     if (s == deviceScale_)
         return;
     deviceScale_ = s;
+    blockScale_ = 0;
     dropDeviceImages();
+}
+
+void Canvas::setDeviceOrigin(QPoint logical)
+{
+    if (logical == deviceOrigin_)
+        return;
+    // The blocks are the same where the origin falls on the same fraction of
+    // a device pixel: the images stay.
+    auto phase = [this](int o) { return o * deviceScale_ - std::floor(o * deviceScale_); };
+    const bool sameBlocks = std::abs(phase(logical.x()) - phase(deviceOrigin_.x())) < 1e-9
+        && std::abs(phase(logical.y()) - phase(deviceOrigin_.y())) < 1e-9;
+    deviceOrigin_ = logical;
+    blockScale_ = 0;
+    if (!sameBlocks)
+        dropDeviceImages();
+}
+
+int Canvas::deviceStart(int logical, int origin) const
+{
+    return static_cast<int>(std::floor((origin + logical) * deviceScale_))
+        - static_cast<int>(std::floor(origin * deviceScale_));
 }
 
 void Canvas::dropDeviceImages()
@@ -315,12 +337,18 @@ void Canvas::unshareDeviceDisplay()
 
 QRect Canvas::toDevice(const QRect& logical) const
 {
-    const double s = deviceScale_;
-    const int x0 = static_cast<int>(std::floor(logical.x() * s));
-    const int y0 = static_cast<int>(std::floor(logical.y() * s));
-    const int x1 = static_cast<int>(std::floor((logical.x() + logical.width()) * s));
-    const int y1 = static_cast<int>(std::floor((logical.y() + logical.height()) * s));
+    const int x0 = deviceStart(logical.x(), deviceOrigin_.x());
+    const int y0 = deviceStart(logical.y(), deviceOrigin_.y());
+    const int x1 = deviceStart(logical.x() + logical.width(), deviceOrigin_.x());
+    const int y1 = deviceStart(logical.y() + logical.height(), deviceOrigin_.y());
     return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+QPointF Canvas::toDevice(QPointF logical) const
+{
+    const double s = deviceScale_;
+    return {(deviceOrigin_.x() + logical.x()) * s - std::floor(deviceOrigin_.x() * s),
+        (deviceOrigin_.y() + logical.y()) * s - std::floor(deviceOrigin_.y() * s)};
 }
 
 QImage Canvas::deviceBackground() const
@@ -424,34 +452,43 @@ QImage* Canvas::deviceFor(const QImage* logical) const
     return nullptr;
 }
 
-void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr) const
+void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr,
+    const QImage* covered) const
 {
     const QRect area = r.intersected(logical.rect());
     if (area.isEmpty())
         return;
-    // Device column and row where each logical one starts: floor(p * s),
-    // worked out once per scale, as every drawing needs them.
-    const int most = std::max(logical.width(), logical.height());
-    if (blockScale_ != deviceScale_ || int(blockStarts_.size()) <= most) {
+    // Device column and row where each logical one starts, worked out once
+    // per scale and origin, as every drawing needs them.
+    auto starts = [this](std::vector<int>& out, int count, int origin) {
+        out.resize(static_cast<size_t>(count) + 1);
+        for (int p = 0; p <= count; ++p)
+            out[size_t(p)] = deviceStart(p, origin);
+    };
+    if (blockScale_ != deviceScale_ || int(columnStarts_.size()) <= logical.width()
+        || int(rowStarts_.size()) <= logical.height()) {
         blockScale_ = deviceScale_;
-        blockStarts_.resize(static_cast<size_t>(std::max(most, std::max(size_.width(), size_.height()))) + 1);
-        for (size_t p = 0; p < blockStarts_.size(); ++p)
-            blockStarts_[p] = static_cast<int>(std::floor(double(p) * deviceScale_));
+        starts(columnStarts_, std::max(logical.width(), size_.width()), deviceOrigin_.x());
+        starts(rowStarts_, std::max(logical.height(), size_.height()), deviceOrigin_.y());
     }
-    const std::vector<int>& cols = blockStarts_;
-    const std::vector<int>& rows = blockStarts_;
+    const std::vector<int>& cols = columnStarts_;
+    const std::vector<int>& rows = rowStarts_;
     const int deviceWidth = device.width();
     const int deviceHeight = device.height();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* now = reinterpret_cast<const QRgb*>(logical.constScanLine(y));
         const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y - r.top()));
+        const auto* cover = covered ? reinterpret_cast<const QRgb*>(covered->constScanLine(y - r.top())) : nullptr;
+        // Whether the device block of pixel x is to be written.
+        auto due
+            = [&](int x) { return (now[x] ^ was[x - r.left()]) & RGB_MASK || (cover && qAlpha(cover[x - r.left()])); };
         const int dy0 = rows[y];
         const int dy1 = std::min(rows[y + 1], deviceHeight);
         int x = area.left();
         while (x <= area.right()) {
             const QRgb a = now[x] & RGB_MASK;
             const QRgb b = was[x - r.left()] & RGB_MASK;
-            if (a == b) {
+            if (!due(x)) {
                 ++x;
                 continue;
             }
@@ -460,7 +497,7 @@ void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r,
             while (++x <= area.right()) {
                 const QRgb na = now[x] & RGB_MASK;
                 const QRgb nb = was[x - r.left()] & RGB_MASK;
-                if (na == nb || (exclusiveOr ? (na ^ nb) != (a ^ b) : na != a))
+                if (!due(x) || (exclusiveOr ? (na ^ nb) != (a ^ b) : na != a))
                     break;
             }
             const int dx0 = cols[start];

@@ -229,11 +229,19 @@ public:
     // of scale, so a canvas that is never drawn on costs nothing.
     double deviceScale() const { return deviceScale_; }
     void setDeviceScale(double s);
+    // Where the canvas stands on its screen's logical grid: a picture box
+    // at logical pixel o of its screen. Its device pixels then follow the
+    // screen's blocks, so that the box's device image fills exactly the
+    // device pixels the box covers on the screen, whatever its place.
+    void setDeviceOrigin(QPoint logical);
     // The display image at device size; the logical one at scale 1. A null
     // image while the canvas is only its background colour.
     const QImage& deviceDisplay() const;
-    // Logical pixel p covers device pixels floor(p * s) to floor((p + 1) * s) - 1.
+    // Logical pixel p covers device pixels floor((o + p) * s) - floor(o * s)
+    // to floor((o + p + 1) * s) - floor(o * s) - 1, o the device origin.
     QRect toDevice(const QRect& logical) const;
+    // The device position of a logical position, on the same mapping.
+    QPointF toDevice(QPointF logical) const;
 
 private:
     double toTwips(double v) const { return scaleMode_ == Pixels ? v * kTwipsPerPixel : v; }
@@ -254,6 +262,7 @@ private:
     void ensureImages() const;
     void unstow() const;
     bool deviceActive() const { return deviceScale_ > 1.0; }
+    int deviceStart(int logical, int origin) const;
     void dropDeviceImages();
     void dropImages();
     void ensureDevice() const;
@@ -261,9 +270,12 @@ private:
     QImage deviceBackground() const;
     QImage sharpest(const QImage& picture) const;
     // Copies every logical pixel of r that differs from `before` (the same
-    // rectangle as it was) to its device block; with exclusive-or the device
-    // block is xored with the difference instead.
-    void mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr) const;
+    // rectangle as it was), and every one `covered` (the same rectangle, not
+    // transparent where a drawing covered it) marks, to its device block;
+    // with exclusive-or the device block is xored with the difference
+    // instead.
+    void mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr,
+        const QImage* covered = nullptr) const;
     void printText(const QString& s, bool endLine);
     void drawnOnDisplayOnly(const QRect& pixelRect);
     void keepAsSpare(QImage& image) const;
@@ -324,7 +336,11 @@ private:
     static constexpr qsizetype kDeviceBackgroundCacheBytes = 3 * 1024 * 1024;
     mutable std::vector<DeviceBackground> deviceBackgrounds_;
     mutable QImage spareDevice_; // a device image no longer shown, to be filled anew
-    mutable std::vector<int> blockStarts_; // floor(p * blockScale_) for p = 0, 1, ...
+    QPoint deviceOrigin_;
+    // The device column and row where each logical one starts, for the
+    // scale and origin they were worked out for (blockScale_ 0: none yet).
+    mutable std::vector<int> columnStarts_;
+    mutable std::vector<int> rowStarts_;
     mutable double blockScale_ = 0;
     std::vector<DrawRecord>* log_ = nullptr;
     QPainter* sink_ = nullptr;

@@ -69,6 +69,18 @@ void Canvas::paint(
     // block by block under the sharp one.
     if (deviceActive())
         ensureDevice();
+    // In copy mode every pixel the drawing covers becomes its colour, also
+    // one that had that colour already: its whole device block then takes
+    // it, over whatever text or picture the device showed finer there.
+    QImage covered;
+    if (device && !exclusiveOr) {
+        covered = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
+        covered.fill(Qt::transparent);
+        QPainter p(&covered);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-r.topLeft());
+        draw(p);
+    }
     for (QImage* img : targets()) {
         const QImage before = device ? img->copy(r) : QImage();
         QPainter p(img);
@@ -81,7 +93,7 @@ void Canvas::paint(
         // Geometry is drawn on the logical grid; its device pixels are the
         // logical ones enlarged block by block.
         if (device)
-            mirror(*img, before, r, *deviceFor(img), exclusiveOr);
+            mirror(*img, before, r, *deviceFor(img), exclusiveOr, covered.isNull() ? nullptr : &covered);
     }
     if (sink_ && !exclusiveOr) {
         sink_->save();
@@ -127,7 +139,16 @@ void Canvas::strokeLine(QPoint a, QPoint b, const QColor& c)
     if (drawStyle_ == kInvisible)
         return;
     const int w = drawWidth_;
+    // A solid line one pixel wide along a row or a column covers exactly the
+    // pixels from one end to the other, both included; filled as that strip
+    // it costs a fraction of a stroke, and a page wipe draws hundreds. A
+    // printed page still gets it as a line.
+    const bool strip = w == 1 && drawStyle_ == 0 && a != b && (a.x() == b.x() || a.y() == b.y());
     paint(inclusive(a, b).adjusted(-w, -w, w, w), [&](QPainter& p) {
+        if (strip && &p != sink_) {
+            p.fillRect(inclusive(a, b), c);
+            return;
+        }
         p.setPen(pen(c));
         p.drawLine(a, b);
     });

@@ -2,6 +2,7 @@
 // measures with the canvas's glyph font and draws the runs.
 #include "ui/canvas.h"
 #include "ui/fonts.h"
+#include "ui/glyph_placement.h"
 #include "ui/text_layout.h"
 
 #include <QFontMetrics>
@@ -62,26 +63,41 @@ bool sameGlyphs(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
     return true;
 }
 
-// A run of text as the device shows it: the glyphs of the device's own font
-// size, each placed where its zoom-1 glyph stands times the scale. The
-// layout is the zoom-1 one, blanks included, so text printed after it
-// starts the same distance after its last glyph at every zoom. The baseline
-// is held so that the descenders end inside the printed line, where an
-// opaque print or an erased line reaches.
-struct DeviceRun {
+// A run of text drawn as glyphs: where the line starts (its baseline in y)
+// and its glyphs, each on a whole pixel (gridPositions). Without glyphs the
+// text is drawn as a whole with the painter's font.
+struct PlacedRun {
     QString text;
-    QPointF origin; // device x of the run's start, device baseline
-    QList<QGlyphRun> glyphs; // empty: draw the text with the device font
+    QPointF origin;
+    QList<QGlyphRun> glyphs;
 };
 
-DeviceRun deviceRun(const TextRun& run, const QFont& font, const QFont& deviceFont, double linePx, double s)
+// A run at zoom 1: the layout's glyphs on the logical grid.
+PlacedRun logicalRun(const TextRun& run, const QFont& font, const QFontMetrics& fm)
 {
+    PlacedRun out {run.text, QPointF(px(run.x), px(run.y) + fm.ascent()), glyphRunsOf(run.text, font)};
+    for (QGlyphRun& g : out.glyphs)
+        g.setPositions(gridPositions(g, out.origin));
+    return out;
+}
+
+// A run of text as the device shows it: the glyphs of the device's own font
+// size, each placed where its zoom-1 glyph stands in the layout times the
+// scale. The layout is the zoom-1 one, blanks included, so text printed
+// after it starts the same distance after its last glyph at every zoom. The
+// baseline is held so that the descenders end inside the printed line,
+// where an opaque print or an erased line reaches.
+PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, const QFont& deviceFont, double linePx)
+{
+    const double s = c.deviceScale();
     const QFontMetrics fm(font);
     const QFontMetrics dm(deviceFont);
     const int top = px(run.y);
-    const int lineBottom = static_cast<int>(std::floor((top + linePx) * s));
-    const int baseline = std::min(static_cast<int>(std::lround((top + fm.ascent()) * s)), lineBottom - dm.descent());
-    DeviceRun out {run.text, QPointF(px(run.x) * s, baseline), {}};
+    const QPointF start = c.toDevice(QPointF(px(run.x), top));
+    const int lineBottom = static_cast<int>(std::floor(c.toDevice(QPointF(0, top + linePx)).y()));
+    const int baseline = std::min(
+        static_cast<int>(std::lround(c.toDevice(QPointF(0, top + fm.ascent())).y())), lineBottom - dm.descent());
+    PlacedRun out {run.text, QPointF(start.x(), baseline), {}};
     const QList<QGlyphRun> logical = glyphRunsOf(run.text, font);
     QList<QGlyphRun> device = glyphRunsOf(run.text, deviceFont);
     if (!sameGlyphs(logical, device))
@@ -91,12 +107,13 @@ DeviceRun deviceRun(const TextRun& run, const QFont& font, const QFont& deviceFo
         for (QPointF& p : at)
             p = QPointF(p.x() * s, 0);
         device[i].setPositions(at);
+        device[i].setPositions(gridPositions(device[i], out.origin));
     }
     out.glyphs = device;
     return out;
 }
 
-void drawDeviceRun(QPainter& p, const DeviceRun& run)
+void drawPlacedRun(QPainter& p, const PlacedRun& run)
 {
     if (run.glyphs.isEmpty()) {
         p.drawText(run.origin, run.text);
@@ -125,6 +142,10 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
     const QFont f = font();
     const QFontMetrics fm(f);
     const double line = metricRow().lineTwips;
+    std::vector<PlacedRun> placed;
+    for (const TextRun& run : runs)
+        if (!run.text.isEmpty())
+            placed.push_back(logicalRun(run, f, fm));
     QRect bounds;
     for (const TextRun& run : runs) {
         // Glyphs may overhang their advance a little (italics, bold).
@@ -140,9 +161,10 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
             if (!fontTransparent_)
                 for (const TextRun& run : runs)
                     p.fillRect(pixelRect(run.x, run.y, run.width, line), backColor_);
-            for (const TextRun& run : runs)
-                if (!run.text.isEmpty())
-                    p.drawText(QPoint(px(run.x), px(run.y) + fm.ascent()), run.text);
+            // A printed page takes the text as text, at its layout's places.
+            const bool printed = &p == sink_;
+            for (const PlacedRun& run : placed)
+                drawPlacedRun(p, printed ? PlacedRun {run.text, run.origin, {}} : run);
         },
         false, false);
     if (!deviceActive())
@@ -151,10 +173,10 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
     const double s = deviceScale_;
     QFont deviceFont = f;
     deviceFont.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * s))));
-    std::vector<DeviceRun> deviceRuns;
+    std::vector<PlacedRun> deviceRuns;
     for (const TextRun& run : runs)
         if (!run.text.isEmpty())
-            deviceRuns.push_back(deviceRun(run, f, deviceFont, line / kTwipsPerPixel, s));
+            deviceRuns.push_back(deviceRun(*this, run, f, deviceFont, line / kTwipsPerPixel));
     for (QImage* img : targets()) {
         QPainter p(deviceFor(img));
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -164,8 +186,8 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
         if (!fontTransparent_)
             for (const TextRun& run : runs)
                 p.fillRect(toDevice(pixelRect(run.x, run.y, run.width, line)), backColor_);
-        for (const DeviceRun& run : deviceRuns)
-            drawDeviceRun(p, run);
+        for (const PlacedRun& run : deviceRuns)
+            drawPlacedRun(p, run);
     }
 }
 

@@ -99,11 +99,15 @@ private:
     QChar mask_;
 };
 
-// The round mark of an option button, and the gap to its caption, grow with
-// the stage as the caption does.
-class ZoomedMarkStyle : public QProxyStyle {
+// The parts of a control the style draws at a fixed size grow with the
+// stage, as the control and its caption do: the round mark of an option
+// button and the gap to its caption; the arrow buttons and the shortest
+// thumb of a scroll bar, so that a press where the enlarged arrow shows is
+// an arrow press (one small change) and not a press beside the thumb (a
+// large one) at every zoom.
+class ZoomedPartsStyle : public QProxyStyle {
 public:
-    explicit ZoomedMarkStyle(const Screen& screen)
+    explicit ZoomedPartsStyle(const Screen& screen)
         : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
         , screen_(screen)
     {
@@ -115,6 +119,8 @@ public:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
         case PM_RadioButtonLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
             return static_cast<int>(std::lround(base * screen_.scale()));
         default:
             return base;
@@ -124,6 +130,14 @@ public:
 private:
     const Screen& screen_;
 };
+
+// Gives `widget` the style whose fixed-size parts grow with its screen.
+void zoomParts(QWidget* widget, const Screen& screen)
+{
+    auto* style = new ZoomedPartsStyle(screen);
+    style->setParent(widget);
+    widget->setStyle(style);
+}
 
 // An option button answers a click anywhere on it, not only on its mark and
 // caption: a short answer must not leave most of its row dead to the mouse.
@@ -323,10 +337,13 @@ protected:
             p.fillRect(rect().adjusted(b, b, -b, -b), Qt::black);
             p.fillRect(rect().adjusted(2 * b, 2 * b, -b, -b), QColor(192, 192, 192));
         }
-        const Canvas& c = owner_.canvas();
-        const QRect inner = owner_.screen().deviceRect(QRect(QPoint(0, 0), QSize(c.widthPx(), c.heightPx())));
-        const int off = static_cast<int>(std::floor(2 * (owner_.borderStyle() == 1) * s));
-        p.drawImage(inner.translated(off, off).topLeft(), c.deviceDisplay());
+        // The canvas's device image is made on the screen's blocks from the
+        // box's inner corner (Canvas::setDeviceOrigin): it fills the device
+        // pixels inside the border exactly.
+        const Screen& screen = owner_.screen();
+        const QPoint inner
+            = screen.deviceRect(owner_.innerPixelRect()).topLeft() - screen.deviceRect(owner_.pixelRect()).topLeft();
+        p.drawImage(inner, owner_.canvas().deviceDisplay());
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -671,6 +688,7 @@ void PictureBox::fitCanvas()
 void PictureBox::applyGeometry()
 {
     canvas_.setDeviceScale(screen().scale());
+    canvas_.setDeviceOrigin(innerPixelRect().topLeft());
     Control::applyGeometry();
     fitCanvas();
     widget()->update();
@@ -750,9 +768,7 @@ OptionButton::OptionButton(Screen& s, const QString& name, double l, double t, d
     , radio_(static_cast<QRadioButton*>(widget()))
 {
     radio_->setAutoExclusive(false);
-    auto* style = new ZoomedMarkStyle(s);
-    style->setParent(radio_);
-    radio_->setStyle(style);
+    zoomParts(radio_, s);
     QObject::connect(radio_, &QRadioButton::clicked, radio_, [this] { chosenByUser(); });
 }
 
@@ -783,6 +799,7 @@ ScrollBar::ScrollBar(Screen& s, const QString& name, Qt::Orientation o, double l
     , bar_(static_cast<QScrollBar*>(widget()))
 {
     bar_->setTracking(false);
+    zoomParts(bar_, s);
     syncWidget();
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int v) { movedByUser(v); });
 }

@@ -209,8 +209,7 @@ public:
 
     void applyGeometry() override;
     void pressed(int button, int shift, const QPointF& device);
-
-protected:
+    // The logical pixels inside the border: where the canvas stands.
     QRect innerPixelRect() const override;
 
 private:

@@ -14,6 +14,25 @@ constexpr double kFrameSeconds = 0.016;
 
 int lineCount(const WipeBand& b) { return static_cast<int>(std::floor(std::abs(b.to - b.from) / b.step + 1e-9)) + 1; }
 
+// The lines of one frame, from y `first` to y `last`. Lines one pixel wide
+// no more than a pixel apart cover every row between the first and the
+// last: drawn as that band at once, they leave the same pixels as one by
+// one, in a fraction of the time.
+void drawLines(Canvas& c, const WipeBand& band, const QColor& colour, double first, double last, double direction)
+{
+    const bool asBand
+        = band.step <= kTwipsPerPixel && c.drawWidth() == 1 && c.drawStyle() == 0 && c.drawMode() == Canvas::CopyPen;
+    if (asBand && first != last) {
+        c.line(band.x1, first, band.x2, last, colour, BoxKind::BoxFilled);
+        return;
+    }
+    for (double y = first;; y += direction * band.step) {
+        c.line(band.x1, y, band.x2, y, colour);
+        if (std::abs(y - last) < band.step / 2)
+            break;
+    }
+}
+
 } // namespace
 
 void Wipe(
@@ -41,10 +60,10 @@ void Wipe(
         for (;;) {
             const double share = (clock.now() - start) / kWipePassSeconds;
             const int due = std::min(n, static_cast<int>(std::floor(n * share + 1e-6)));
-            for (; drawn < due; ++drawn) {
-                const double y = from + direction * band.step * drawn;
-                c.line(band.x1, y, band.x2, y, colour);
-            }
+            if (due > drawn)
+                drawLines(c, band, colour, from + direction * band.step * drawn,
+                    from + direction * band.step * (due - 1), direction);
+            drawn = std::max(drawn, due);
             if (drawn >= n)
                 break;
             clock.wait(kFrameSeconds);

@@ -165,7 +165,7 @@ void handOverToQuiz(PageHost& host, const ChapterRow& row)
         host.resumeAt(row.resumePage);
         break;
     }
-    ui::toQuiz(host.pageScreen(), row.topic);
+    ui::toQuiz(host.pageScreen(), state::topicNumber(row.topic));
 }
 
 } // namespace viewer

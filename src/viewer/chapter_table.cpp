@@ -6,65 +6,215 @@ namespace viewer {
 
 namespace {
 
-using S = SummaryKind;
-using H = HandOverKind;
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
 constexpr int kAllThreePictures = FirstPictureBit | SecondPictureBit | ThirdPictureBit;
 
-// procedure, subject, lesson, pages (first, last forward, last back),
-// summary, hand-over, topic, wipe range, no forward wipe on, no back wipe
-// onto, no wipe coming from, leave lines and title, summary kind, heading,
-// heading x, panel colour, pictures hidden, hand-over kind, panel reset,
-// font and ink first, ISO box pages.
 constexpr std::array<ChapterRow, 10> kChapters {{
-    {u"LessonTurningTools", 1, kAnyLessonCode, 0, kLastPage, kLastPage, 9, 10, 1, 0, kLastPage, kNone, kNone, kNone,
-        u"Je hebt nog niet alles over beitels gelezen", {}, u"STOPPEN MET BEITELS?", S::OwnPage, {}, 250, 7, 0,
-        H::HidePanels, true, false, kNone, kNone, kNone},
-    {u"LessonMillingOne", 2, kAnyLessonCode, 0, 10, 9, kNone, kNone, 4, 0, kLastPage, kNone, 9, kNone,
-        u"Je hebt nog niet alles over frezen gelezen", {}, u"STOPPEN MET FREZEN?", S::Template, {}, 1000, 8, 0,
-        H::ClearScreen, true, false, kNone, kNone, kNone},
-    {u"LessonMillingTwo", 2, kAnyLessonCode, 10, 20, 17, 17, 18, 4, kNone, kNone, kNone, kNone, kNone,
-        u"Je hebt nog niet alles over frezen gelezen", {}, u"STOPPEN MET FREZEN?", S::Template,
-        u"Soorten frezen - Autolock - Tegenlopend frezen.", 1000, 8, FirstPictureBit, H::ClearScreen, false, false,
-        kNone, kNone, kNone},
-    {u"LessonDrilling", 3, 1, 0, kLastPage, kLastPage, 16, 17, 5, 0, 15, 0, kNone, kNone,
-        u"Je hebt nog niet alles over boren gelezen", {}, u"STOPPEN MET BOREN?", S::Template,
-        u"Soorten boren :  Centerboor Verzinkboor Penboor Trappenboor.", 250, 8, FirstPictureBit | SecondPictureBit,
-        H::ClearScreen, false, false, kNone, kNone, kNone},
-    {u"LessonReaming", 3, 2, 0, kLastPage, kLastPage, 21, 22, 6, 0, 20, 0, kNone, kNone,
-        u"Je hebt nog niet alles over ruimen gelezen", {}, u"STOPPEN MET BOREN?", S::Template, u"Ruimen", 250, 8,
-        FirstPictureBit | SecondPictureBit, H::ClearScreen, false, false, kNone, kNone, kNone},
-    {u"LessonThreads", 4, 1, 0, kLastPage, kLastPage, 32, 33, 7, 1, 31, 1, kNone, kNone,
-        u"Je hebt nog niet alles over schroefdraad gelezen", {}, u"STOPPEN MET SCHROEFDRAAD?", S::Template,
-        u"Schroefdraad.", 250, 7, kAllThreePictures, H::ClearScreen, false, false, kNone, kNone, kNone},
-    {u"LessonFasteners", 4, 2, 0, kLastPage, kLastPage, 28, 29, 8, 1, 27, 1, kNone, kNone,
-        u"Je hebt nog niet alles over bevestigings-", u"artikelen gelezen.", u"STOPPEN MET BEVESTIGINGSARTIKELEN?",
-        S::Template, u"Bevestigingsartikelen.", 250, 7, kAllThreePictures, H::ClearScreen, false, false, kNone, kNone,
-        kNone},
-    {u"LessonTappingDieCutting", 4, 3, 0, kLastPage, kLastPage, 33, 34, 9, 1, 32, 1, kNone, kNone,
-        u"Je hebt nog niet alles over tappen en snijden", u"gelezen.", u"STOPPEN MET TAPPEN en SNIJDEN?", S::Template,
-        u"Tappen en Snijden.", 250, 7, kAllThreePictures, H::ClearScreen, false, false, kNone, kNone, kNone},
-    {u"LessonIsoFits", 5, 13, 0, kLastPage, kLastPage, 38, 39, 11, 1, 18, 1, kNone, 19,
-        u"Je hebt nog niet alles over passingen gelezen", {}, u"STOPPEN MET PASSINGEN?", S::Template,
-        u"ISO - Passingstelsel", 250, 7, kAllThreePictures, H::ClearScreen, false, true, 19, 20, 37},
-    {u"LessonFitConcepts", 5, 14, 0, kLastPage, kLastPage, 46, 47, 10, 1, 45, 1, kNone, kNone,
-        u"Je hebt nog niet alles over maatbegrippen gelezen.", {}, u"STOPPEN MET MAATBEGRIPPEN?", S::Template,
-        u"Passingen.", 250, 7, kAllThreePictures, H::ClearScreen, false, false, kNone, kNone, kNone},
+    {
+        .procedure = u"LessonTurningTools",
+        .subject = Sb::Turning,
+        .chapter = Id::TurningTools,
+        .summaryPage = 9,
+        .handOverPage = 10,
+        .topic = T::TurningTools,
+        .wipeFrom = 0,
+        .wipeTo = kLastPage,
+        .leaveLine1 = u"Je hebt nog niet alles over beitels gelezen",
+        .leaveTitle = u"STOPPEN MET BEITELS?",
+        .summary = SummaryKind::OwnPage,
+        .handOver = HandOverKind::HidePanels,
+        .resetToolPanels = true,
+    },
+    {
+        .procedure = u"LessonMillingOne",
+        .subject = Sb::Milling,
+        .chapter = Id::Milling,
+        .lastPageForward = 10,
+        .lastPageBack = 9,
+        .topic = T::Milling,
+        .wipeFrom = 0,
+        .wipeTo = kLastPage,
+        .noBackWipeOnto = 9,
+        .leaveLine1 = u"Je hebt nog niet alles over frezen gelezen",
+        .leaveTitle = u"STOPPEN MET FREZEN?",
+        .summaryHeadingX = 1000,
+        .summaryPanelColour = 8,
+        .resetToolPanels = true,
+    },
+    {
+        .procedure = u"LessonMillingTwo",
+        .subject = Sb::Milling,
+        .chapter = Id::Milling,
+        .firstPage = 10,
+        .lastPageForward = 20,
+        .lastPageBack = 17,
+        .summaryPage = 17,
+        .handOverPage = 18,
+        .topic = T::Milling,
+        .leaveLine1 = u"Je hebt nog niet alles over frezen gelezen",
+        .leaveTitle = u"STOPPEN MET FREZEN?",
+        .summaryHeading = u"Soorten frezen - Autolock - Tegenlopend frezen.",
+        .summaryHeadingX = 1000,
+        .summaryPanelColour = 8,
+        .summaryHides = FirstPictureBit,
+    },
+    {
+        .procedure = u"LessonDrilling",
+        .subject = Sb::DrillingReaming,
+        .chapter = Id::Drilling,
+        .summaryPage = 16,
+        .handOverPage = 17,
+        .topic = T::Drilling,
+        .wipeFrom = 0,
+        .wipeTo = 15,
+        .noForwardWipeOn = 0,
+        .leaveLine1 = u"Je hebt nog niet alles over boren gelezen",
+        .leaveTitle = u"STOPPEN MET BOREN?",
+        .summaryHeading = u"Soorten boren :  Centerboor Verzinkboor Penboor Trappenboor.",
+        .summaryPanelColour = 8,
+        .summaryHides = FirstPictureBit | SecondPictureBit,
+    },
+    {
+        .procedure = u"LessonReaming",
+        .subject = Sb::DrillingReaming,
+        .chapter = Id::Reaming,
+        .summaryPage = 21,
+        .handOverPage = 22,
+        .topic = T::Reaming,
+        .wipeFrom = 0,
+        .wipeTo = 20,
+        .noForwardWipeOn = 0,
+        .leaveLine1 = u"Je hebt nog niet alles over ruimen gelezen",
+        .leaveTitle = u"STOPPEN MET BOREN?",
+        .summaryHeading = u"Ruimen",
+        .summaryPanelColour = 8,
+        .summaryHides = FirstPictureBit | SecondPictureBit,
+    },
+    {
+        .procedure = u"LessonThreads",
+        .subject = Sb::Threads,
+        .chapter = Id::Threads,
+        .summaryPage = 32,
+        .handOverPage = 33,
+        .topic = T::Threads,
+        .wipeFrom = 1,
+        .wipeTo = 31,
+        .noForwardWipeOn = 1,
+        .leaveLine1 = u"Je hebt nog niet alles over schroefdraad gelezen",
+        .leaveTitle = u"STOPPEN MET SCHROEFDRAAD?",
+        .summaryHeading = u"Schroefdraad.",
+        .summaryHides = kAllThreePictures,
+    },
+    {
+        .procedure = u"LessonFasteners",
+        .subject = Sb::Threads,
+        .chapter = Id::Fasteners,
+        .summaryPage = 28,
+        .handOverPage = 29,
+        .topic = T::Fasteners,
+        .wipeFrom = 1,
+        .wipeTo = 27,
+        .noForwardWipeOn = 1,
+        .leaveLine1 = u"Je hebt nog niet alles over bevestigings-",
+        .leaveLine2 = u"artikelen gelezen.",
+        .leaveTitle = u"STOPPEN MET BEVESTIGINGSARTIKELEN?",
+        .summaryHeading = u"Bevestigingsartikelen.",
+        .summaryHides = kAllThreePictures,
+    },
+    {
+        .procedure = u"LessonTappingDieCutting",
+        .subject = Sb::Threads,
+        .chapter = Id::TappingDieCutting,
+        .summaryPage = 33,
+        .handOverPage = 34,
+        .topic = T::TappingDieCutting,
+        .wipeFrom = 1,
+        .wipeTo = 32,
+        .noForwardWipeOn = 1,
+        .leaveLine1 = u"Je hebt nog niet alles over tappen en snijden",
+        .leaveLine2 = u"gelezen.",
+        .leaveTitle = u"STOPPEN MET TAPPEN en SNIJDEN?",
+        .summaryHeading = u"Tappen en Snijden.",
+        .summaryHides = kAllThreePictures,
+    },
+    {
+        .procedure = u"LessonIsoFits",
+        .subject = Sb::Fits,
+        .chapter = Id::IsoFits,
+        .summaryPage = 38,
+        .handOverPage = 39,
+        .topic = T::IsoFits,
+        .wipeFrom = 1,
+        .wipeTo = 18,
+        .noForwardWipeOn = 1,
+        .noWipeComingFrom = 19,
+        .leaveLine1 = u"Je hebt nog niet alles over passingen gelezen",
+        .leaveTitle = u"STOPPEN MET PASSINGEN?",
+        .summaryHeading = u"ISO - Passingstelsel",
+        .summaryHides = kAllThreePictures,
+        .fontAndInkFirst = true,
+        .boxFillPage = 19,
+        .boxSweepFrom = 20,
+        .boxSweepTo = 37,
+    },
+    {
+        .procedure = u"LessonFitConcepts",
+        .subject = Sb::Fits,
+        .chapter = Id::FitConcepts,
+        .summaryPage = 46,
+        .handOverPage = 47,
+        .topic = T::FitConcepts,
+        .wipeFrom = 1,
+        .wipeTo = 45,
+        .noForwardWipeOn = 1,
+        .leaveLine1 = u"Je hebt nog niet alles over maatbegrippen gelezen.",
+        .leaveTitle = u"STOPPEN MET MAATBEGRIPPEN?",
+        .summaryHeading = u"Passingen.",
+        .summaryHides = kAllThreePictures,
+    },
 }};
 
-// The cutting-speed screen's two lessons: found by procedure or lesson code,
+// The cutting-speed screen's two lessons: found by procedure or chapter,
 // never by a lesson-screen step. Their summaries are ordinary pages, their
 // help and leave question the screen's own.
 constexpr std::array<ChapterRow, 2> kSpeedChapters {{
-    {u"LessonCuttingSpeed", 0, 1, 0, kLastPage, kLastPage, 15, 16, 2, 0, kLastPage, kNone, kNone, kNone, {}, {}, {},
-        S::OwnPage, {}, 0, 0, 0, H::Resume, false, false, kNone, kNone, kNone, WipeStyle::SpeedPanel, 0, 0},
-    {u"LessonVdnDiagram", 0, 3, 0, kLastPage, kLastPage, 16, 17, 3, 0, kLastPage, 1, kNone, kNone, {}, {}, {},
-        S::OwnPage, {}, 0, 0, 0, H::Resume, false, false, kNone, kNone, kNone, WipeStyle::VdnPanel, 11, 5},
+    {
+        .procedure = u"LessonCuttingSpeed",
+        .subject = Sb::Turning,
+        .chapter = Id::CuttingSpeedLesson,
+        .summaryPage = 15,
+        .handOverPage = 16,
+        .topic = T::CuttingSpeed,
+        .wipeFrom = 0,
+        .wipeTo = kLastPage,
+        .summary = SummaryKind::OwnPage,
+        .summaryHeadingX = 0,
+        .summaryPanelColour = 0,
+        .handOver = HandOverKind::Resume,
+        .wipeStyle = WipeStyle::SpeedPanel,
+        .textInk = 0,
+    },
+    {
+        .procedure = u"LessonVdnDiagram",
+        .subject = Sb::Turning,
+        .chapter = Id::VdnLesson,
+        .summaryPage = 16,
+        .handOverPage = 17,
+        .topic = T::VdnDiagram,
+        .wipeFrom = 0,
+        .wipeTo = kLastPage,
+        .noForwardWipeOn = 1,
+        .summary = SummaryKind::OwnPage,
+        .summaryHeadingX = 0,
+        .summaryPanelColour = 0,
+        .handOver = HandOverKind::Resume,
+        .wipeStyle = WipeStyle::VdnPanel,
+        .textInk = 11,
+        .resumePage = 5,
+    },
 }};
-
-bool serves(const ChapterRow& r, int subject, int lesson)
-{
-    return r.subject == subject && (r.lesson == kAnyLessonCode || r.lesson == lesson);
-}
 
 } // namespace
 
@@ -81,32 +231,37 @@ const ChapterRow* chapterRow(QStringView procedure)
     return nullptr;
 }
 
-const ChapterRow* speedChapterRow(int lesson)
+const ChapterRow* speedChapterRow(state::ChapterId chapter)
 {
     for (const ChapterRow& r : kSpeedChapters)
-        if (r.lesson == lesson)
+        if (r.chapter == chapter)
             return &r;
     return nullptr;
 }
 
-const ChapterRow* chapterOf(int subject, int lesson)
+std::vector<const ChapterRow*> chapterRows(state::ChapterId chapter)
 {
-    const ChapterRow* found = nullptr;
+    std::vector<const ChapterRow*> rows;
     for (const ChapterRow& r : kChapters)
-        if (serves(r, subject, lesson))
-            found = &r; // the last one: milling's second chapter holds its summary
-    return found;
+        if (chapter != state::ChapterId::None && r.chapter == chapter)
+            rows.push_back(&r);
+    return rows;
 }
 
-std::vector<const ChapterRow*> chapterCalls(int subject, int lesson, int page, Step step)
+const ChapterRow* chapterOf(state::ChapterId chapter)
+{
+    const std::vector<const ChapterRow*> rows = chapterRows(chapter);
+    // The last one: milling's second chapter holds its summary.
+    return rows.empty() ? nullptr : rows.back();
+}
+
+std::vector<const ChapterRow*> chapterCalls(state::ChapterId chapter, int page, Step step)
 {
     std::vector<const ChapterRow*> calls;
-    for (const ChapterRow& r : kChapters) {
-        if (!serves(r, subject, lesson))
-            continue;
-        const int last = step == Step::Forward ? r.lastPageForward : r.lastPageBack;
-        if (page >= r.firstPage && page <= last)
-            calls.push_back(&r);
+    for (const ChapterRow* r : chapterRows(chapter)) {
+        const int last = step == Step::Forward ? r->lastPageForward : r->lastPageBack;
+        if (page >= r->firstPage && page <= last)
+            calls.push_back(r);
     }
     return calls;
 }

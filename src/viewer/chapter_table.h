@@ -1,8 +1,10 @@
 #pragma once
-// Every chapter of the lesson screen as data: which subject, lesson and
-// pages it serves, its pages, its quiz topic, where it wipes the text band,
+// Every chapter of the lesson screen as data: which subject and chapter it
+// serves, its pages, its quiz topic, where it wipes the text band,
 // the question "Vorige Menu" asks in it and the heading of its summary page,
 // with the chapters' departures from the common frame as fields.
+#include "state/keys.h"
+
 #include <QStringView>
 
 #include <climits>
@@ -12,7 +14,6 @@
 namespace viewer {
 
 inline constexpr int kNone = -1;
-inline constexpr int kAnyLessonCode = 0;
 inline constexpr int kLastPage = INT_MAX;
 
 // Bits of the picture boxes a summary page hides.
@@ -33,40 +34,42 @@ enum class HandOverKind {
 // cutting-speed screen's panel in the cutting-speed or the Vdn lesson's way.
 enum class WipeStyle { TextBand, SpeedPanel, VdnPanel };
 
+// A row's fields are set by name; a field left out keeps the default below,
+// which is what most chapters of the lesson screen have.
 struct ChapterRow {
-    QStringView procedure;
-    int subject;
-    int lesson; // kAnyLessonCode: the subject has one lesson on this screen
+    QStringView procedure; // the chapter's class registers under this name
+    state::Subject subject = state::Subject::None;
+    state::ChapterId chapter = state::ChapterId::None; // the session's chapter it serves
     // The pages the stepping buttons send to this chapter.
-    int firstPage;
-    int lastPageForward;
-    int lastPageBack;
-    int summaryPage; // kNone: no summary of its own
-    int handOverPage; // kNone: no hand-over of its own
-    int topic; // the quiz topic of the hand-over
+    int firstPage = 0;
+    int lastPageForward = kLastPage;
+    int lastPageBack = kLastPage;
+    int summaryPage = kNone; // kNone: no summary of its own
+    int handOverPage = kNone; // kNone: no hand-over of its own
+    state::QuizTopic topic = state::QuizTopic::None; // the quiz of the hand-over
     // The text band is wiped on pages wipeFrom to wipeTo (kNone: never).
-    int wipeFrom;
-    int wipeTo;
-    int noForwardWipeOn; // the first content page: reached forward, no wipe
-    int noBackWipeOnto; // reached back, no wipe
-    int noWipeComingFrom; // reached from this page, no wipe
+    int wipeFrom = kNone;
+    int wipeTo = kNone;
+    int noForwardWipeOn = kNone; // the first content page: reached forward, no wipe
+    int noBackWipeOnto = kNone; // reached back, no wipe
+    int noWipeComingFrom = kNone; // reached from this page, no wipe
     // The question of "Vorige Menu": one or two lines naming the chapter.
     QStringView leaveLine1;
     QStringView leaveLine2;
     QStringView leaveTitle;
-    SummaryKind summary;
+    SummaryKind summary = SummaryKind::Template;
     QStringView summaryHeading;
-    double summaryHeadingX;
-    int summaryPanelColour;
-    int summaryHides; // PictureBits
-    HandOverKind handOver;
-    bool resetToolPanels; // the blinking timer off and the panel colours back, on every call
-    bool fontAndInkFirst; // every call starts at 12 points and black ink, wherever it prints
+    double summaryHeadingX = 250;
+    int summaryPanelColour = 7;
+    int summaryHides = 0; // PictureBits
+    HandOverKind handOver = HandOverKind::ClearScreen;
+    bool resetToolPanels = false; // the blinking timer off and the panel colours back, on every call
+    bool fontAndInkFirst = false; // every call starts at 12 points and black ink, wherever it prints
     // The ISO chapter's right-hand box: filled white on arriving at
     // boxFillPage, swept on arriving at boxSweepFrom to boxSweepTo.
-    int boxFillPage;
-    int boxSweepFrom;
-    int boxSweepTo;
+    int boxFillPage = kNone;
+    int boxSweepFrom = kNone;
+    int boxSweepTo = kNone;
     WipeStyle wipeStyle = WipeStyle::TextBand;
     // kNone: in the wipe range the text set-up of the band. Otherwise every
     // call sets 12 points and this ink after the wipe, and no position.
@@ -78,26 +81,24 @@ struct ChapterRow {
 std::span<const ChapterRow> chapterTable();
 // The row of a chapter procedure, or null.
 const ChapterRow* chapterRow(QStringView procedure);
-// The row of the cutting-speed screen's lesson `lesson` (1 the cutting-speed
-// lesson, 3 the Vdn lesson), or null. These rows serve no lesson-screen step.
-const ChapterRow* speedChapterRow(int lesson);
-// The chapter whose leave question and hand-over serve (subject, lesson),
-// or null; for subject 2 the second milling chapter.
-const ChapterRow* chapterOf(int subject, int lesson);
+// The row of the cutting-speed screen's lesson (the cutting-speed or the
+// Vdn lesson), or null. These rows serve no lesson-screen step.
+const ChapterRow* speedChapterRow(state::ChapterId chapter);
+// The chapter whose leave question and hand-over serve `chapter`, or null;
+// for milling the second milling chapter.
+const ChapterRow* chapterOf(state::ChapterId chapter);
+// The rows of the lesson screen that serve `chapter`, in table order (two
+// for milling).
+std::vector<const ChapterRow*> chapterRows(state::ChapterId chapter);
 
 enum class Step { Forward, Back };
 
 // The chapter procedures a step onto `page` calls, in order: none outside
 // the table, two going forward onto milling page 10.
-std::vector<const ChapterRow*> chapterCalls(int subject, int lesson, int page, Step step);
+std::vector<const ChapterRow*> chapterCalls(state::ChapterId chapter, int page, Step step);
 
 // The wipe a chapter call makes.
 enum class WipeKind { None, Forward, Back };
 WipeKind wipeFor(const ChapterRow& row, int previousPage, int currentPage);
-
-// The lesson code of the ISO table viewer: not a chapter; "Vorige Menu"
-// leaves it without a question.
-inline constexpr int kIsoTableViewerLesson = 15;
-inline constexpr int kIsoFitsLesson = 13;
 
 } // namespace viewer

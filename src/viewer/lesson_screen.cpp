@@ -44,6 +44,7 @@ const ChapterRow* ownerOf(const std::vector<RedrawStep>& plan)
 }
 
 constexpr QStringView kIsoChapter = u"LessonIsoFits";
+using Id = state::ChapterId;
 
 // The chapter of a procedure. The program registers every chapter before
 // it builds a screen; only a test's stage goes without some: the page then
@@ -223,7 +224,7 @@ void LessonScreen::RedrawLessonPage()
 {
     ui::BusyScope busy(*this);
     setMousePointer(PointerHourglass);
-    const std::vector<RedrawStep> plan = redrawPlan(state::session().subject, state::session().lesson, currentPage_);
+    const std::vector<RedrawStep> plan = redrawPlan(state::session().chapter, currentPage_);
     const ChapterRow* owner = ownerOf(plan);
     if (!owner || registeredChapter(owner->procedure))
         drawPlan(plan, owner);
@@ -322,7 +323,7 @@ void LessonScreen::PageIsoFitsTable()
 {
     content::IsoTableOptions options;
     options.half = itemSelector == 1 ? content::IsoHalf::Shafts : content::IsoHalf::Holes;
-    if (state::session().lesson == kIsoTableViewerLesson)
+    if (state::session().chapter == Id::IsoFitsTables)
         options.bands = content::IsoBandValues {columnBar->value(), rowBar->value()};
     content::drawIsoFitsTable(canvas(), options);
     drawnTableMark = 0;
@@ -351,7 +352,7 @@ void LessonScreen::switchIsoTable(int selector)
     ui::BusyScope guard(*this);
     itemSelector = selector;
     PageIsoFitsTable();
-    if (state::session().lesson != kIsoFitsLesson) {
+    if (state::session().chapter != Id::IsoFits) {
         IsoLookupExample();
         return;
     }
@@ -445,8 +446,7 @@ void LessonScreen::onBackClicked()
 
 void LessonScreen::step(Step direction)
 {
-    for (const ChapterRow* row :
-        chapterCalls(state::session().subject, state::session().lesson, currentPage_, direction)) {
+    for (const ChapterRow* row : chapterCalls(state::session().chapter, currentPage_, direction)) {
         Chapter* chapter = registeredChapter(row->procedure);
         if (!chapter)
             return;
@@ -469,7 +469,8 @@ void LessonScreen::onPreviousMenuClicked()
 {
     if (busy())
         return;
-    if (state::session().subject == 5 && state::session().lesson == kIsoTableViewerLesson) {
+    // The ISO table viewer is no chapter: it leaves without a question.
+    if (state::session().chapter == Id::IsoFitsTables) {
         for (int n = 7; n <= 10; ++n)
             button(n)->setVisible(true);
         shaftsButton->setVisible(false);
@@ -480,7 +481,7 @@ void LessonScreen::onPreviousMenuClicked()
         hide();
         return;
     }
-    const ChapterRow* row = chapterOf(state::session().subject, state::session().lesson);
+    const ChapterRow* row = chapterOf(state::session().chapter);
     if (!row)
         return;
     const int answer = platform::dialogs().msgBox(texts::leaveQuestion(*row),
@@ -633,18 +634,18 @@ void LessonScreen::openAt(int page) { currentPage_ = page; }
 
 void LessonScreen::chapterOpened()
 {
-    if (const ChapterRow* row = chapterOf(state::session().subject, state::session().lesson))
+    if (const ChapterRow* row = chapterOf(state::session().chapter))
         if (Chapter* chapter = registeredChapter(row->procedure))
             chapter->opened();
 }
 
-int* LessonScreen::toolPanelMaterial(int subject, int panel)
+int* LessonScreen::toolPanelMaterial(state::Subject subject, int panel)
 {
     if (panel < 1 || panel > 3)
         return nullptr;
-    if (subject == 1)
+    if (subject == state::Subject::Turning)
         return &turningMaterials_[panel];
-    if (subject == 2)
+    if (subject == state::Subject::Milling)
         return &millingMaterials_[panel];
     return nullptr;
 }

@@ -111,12 +111,11 @@ public:
     // True while the thread-table pointing exercise waits for a press.
     bool pointing() const { return pointing_; }
     void setPointing(bool waiting) { pointing_ = waiting; }
-    // The face a tool panel (1 to 3) of the turning (subject 1) or milling
-    // (subject 2) chapter shows: 1 its first picture (high-speed steel), 2
-    // its second; null for another subject or panel. Setting up a panel
-    // puts it on its first face.
-    int* toolPanelMaterial(int subject, int panel);
-    const int* toolPanelMaterial(int subject, int panel) const
+    // The face a tool panel (1 to 3) of the turning or milling chapter
+    // shows: 1 its first picture (high-speed steel), 2 its second; null for
+    // another subject or panel. Setting up a panel puts it on its first face.
+    int* toolPanelMaterial(state::Subject subject, int panel);
+    const int* toolPanelMaterial(state::Subject subject, int panel) const
     {
         return const_cast<LessonScreen*>(this)->toolPanelMaterial(subject, panel);
     }

@@ -23,14 +23,12 @@ namespace {
 static_assert(kHelpRowStyle == (platform::MsgBox::OkOnly | platform::MsgBox::Information));
 static_assert(kHelpFallbackStyle == platform::MsgBox::OkOnly);
 
-// The quiz topic of the fit-concepts chapter: its lesson result tells the
-// ISO chapter whether the pupil has met the ± tolerance already.
-constexpr int kFitConceptsTopic = 10;
-
+// The fit-concepts chapter's lesson result tells the ISO chapter whether
+// the pupil has met the ± tolerance already.
 HelpState helpState(const LessonScreen& screen)
 {
-    return {
-        *screen.toolPanelMaterial(2, 2), screen.itemSelector, state::session().record.lessonResult[kFitConceptsTopic]};
+    return {*screen.toolPanelMaterial(state::Subject::Milling, 2), screen.itemSelector,
+        state::session().record.lessonResult[state::QuizTopic::FitConcepts]};
 }
 
 } // namespace
@@ -46,23 +44,24 @@ void LessonScreen::onHelpClicked()
 
 void LessonScreen::ShowPageHelp()
 {
+    using S = state::Subject;
     switch (state::session().subject) {
-    case 1:
+    case S::Turning:
         TurningToolsHelp();
         break;
-    case 2:
+    case S::Milling:
         MillingHelp();
         break;
-    case 3:
+    case S::DrillingReaming:
         DrillingReamingHelp();
         break;
-    case 4:
+    case S::Threads:
         ThreadLessonsHelp();
         break;
-    case 5:
+    case S::Fits:
         FitLessonsHelp();
         break;
-    default:
+    case S::None:
         // No chapter open: the "not ready" notice under the program's title.
         showHelpMessage();
         break;
@@ -92,7 +91,7 @@ void LessonScreen::FitLessonsHelp()
 std::optional<PageHelp> LessonScreen::showHelpMessage()
 {
     std::optional<PageHelp> help
-        = pageHelp(state::session().subject, state::session().lesson, currentPage(), helpState(*this));
+        = pageHelp(state::session().subject, state::session().chapter, currentPage(), helpState(*this));
     if (help && help->showsMessage)
         platform::dialogs().msgBox(help->text, help->style, help->hasTitle ? help->title : QString());
     return help;

@@ -10,31 +10,30 @@ namespace viewer {
 
 namespace {
 
-// The fit chapters' lesson codes; only the ISO chapter has a fallback text.
-constexpr int kFitsSubject = 5;
-constexpr int kIsoFitsLesson = 13;
+using Id = state::ChapterId;
 
+// Only the ISO chapter has a fallback text.
 const std::array<HelpTable, 10>& tables()
 {
     static const std::array<HelpTable, 10> all {{
-        {1, kAnyLesson, u"turning tools", help::turningToolsRows()},
-        {2, kAnyLesson, u"milling", help::millingRows()},
-        {3, 1, u"drilling", help::drillingRows()},
-        {3, 2, u"reaming", help::reamingRows()},
-        {4, 1, u"threads", help::threadsRows()},
-        {4, 2, u"fasteners", help::fastenersRows()},
-        {4, 3, u"tapping and die cutting", help::tappingRows()},
-        {kFitsSubject, kIsoFitsLesson, u"ISO system of fits", help::isoFitsRows()},
-        {kFitsSubject, 14, u"fit concepts", help::fitConceptsRows()},
-        {kFitsSubject, 15, u"ISO table viewer", help::isoTableViewerRows()},
+        {Id::TurningTools, u"turning tools", help::turningToolsRows()},
+        {Id::Milling, u"milling", help::millingRows()},
+        {Id::Drilling, u"drilling", help::drillingRows()},
+        {Id::Reaming, u"reaming", help::reamingRows()},
+        {Id::Threads, u"threads", help::threadsRows()},
+        {Id::Fasteners, u"fasteners", help::fastenersRows()},
+        {Id::TappingDieCutting, u"tapping and die cutting", help::tappingRows()},
+        {Id::IsoFits, u"ISO system of fits", help::isoFitsRows(), true},
+        {Id::FitConcepts, u"fit concepts", help::fitConceptsRows()},
+        {Id::IsoFitsTables, u"ISO table viewer", help::isoTableViewerRows()},
     }};
     return all;
 }
 
-const HelpTable* tableFor(int subject, int lesson)
+const HelpTable* tableFor(state::ChapterId chapter)
 {
     for (const HelpTable& table : tables()) {
-        if (table.subject == subject && (table.lesson == kAnyLesson || table.lesson == lesson))
+        if (table.chapter == chapter)
             return &table;
     }
     return nullptr;
@@ -105,11 +104,11 @@ bool fitConceptsDone(const QString& fitConceptsResult)
     return records::LessonResult::parse(fitConceptsResult).done();
 }
 
-std::optional<PageHelp> pageHelp(int subject, int lesson, int page, const HelpState& state)
+std::optional<PageHelp> pageHelp(state::Subject subject, state::ChapterId chapter, int page, const HelpState& state)
 {
-    if (subject < 1 || subject > 5)
+    if (subject == state::Subject::None)
         return untitledMessage(kNotReadyText);
-    const HelpTable* table = tableFor(subject, lesson);
+    const HelpTable* table = tableFor(chapter);
     if (!table)
         return std::nullopt;
     for (const HelpRow& row : table->rows) {
@@ -130,7 +129,7 @@ std::optional<PageHelp> pageHelp(int subject, int lesson, int page, const HelpSt
         help.effect = row.effect;
         return help;
     }
-    if (subject == kFitsSubject && lesson == kIsoFitsLesson)
+    if (table->noHelpFallback)
         return untitledMessage(kNoHelpText);
     return std::nullopt;
 }

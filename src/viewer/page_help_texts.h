@@ -27,9 +27,6 @@ inline constexpr int kMaxHelpLineLength = 52;
 inline constexpr int kHelpRowStyle = 64;
 inline constexpr int kHelpFallbackStyle = 0;
 
-// Lesson code of the subjects that have a single chapter on the lesson
-// screen (turning tools, milling): their help does not look at the lesson.
-inline constexpr int kAnyLesson = -1;
 // Page range of a row that serves every page (the ISO table viewer).
 inline constexpr int kFirstPageAny = std::numeric_limits<int>::min();
 inline constexpr int kLastPageAny = std::numeric_limits<int>::max();
@@ -84,12 +81,13 @@ struct HelpRow {
     }
 };
 
-// The rows of one chapter (or of a subject whose chapters share one table).
+// The rows of one chapter (milling's two chapters share one table).
 struct HelpTable {
-    int subject = 0;
-    int lesson = kAnyLesson;
-    const char16_t* chapter = nullptr; // a short name for test messages
+    state::ChapterId chapter = state::ChapterId::None;
+    const char16_t* name = nullptr; // a short name for test messages
     std::span<const HelpRow> rows;
+    // A page without a row answers "Geen hulp beschikbaar." (else nothing).
+    bool noHelpFallback = false;
 };
 
 // Every table, in the order of the subjects.
@@ -127,8 +125,9 @@ struct PageHelp {
     HelpEffect effect = HelpEffect::None;
 };
 
-// The help for a page; nullopt when the press does nothing at all.
-std::optional<PageHelp> pageHelp(int subject, int lesson, int page, const HelpState& state);
+// The help for a page of the chapter open; nullopt when the press does
+// nothing at all. No subject yet: the "not ready" notice.
+std::optional<PageHelp> pageHelp(state::Subject subject, state::ChapterId chapter, int page, const HelpState& state);
 
 // True when the fit-concepts chapter counts as done: character 12 of the
 // result, read as a number (a blank or any other character reads as 0), is

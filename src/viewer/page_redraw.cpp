@@ -15,14 +15,13 @@ MarkBox box(double x1, double y1, double x2, double y2, int colour = 15)
     return {QRectF(QPointF(x1, y1), QPointF(x2, y2)), colour};
 }
 
-constexpr int kAnyLesson = INT_MIN;
 constexpr int kAll = INT_MAX;
+using Id = state::ChapterId;
 
-// One step of the plan: drawn for (subject, lesson) on pages from to to,
-// in the order of the table.
+// One step of the plan: drawn for a chapter on pages from to to, in the
+// order of the table.
 struct PlanRow {
-    int subject;
-    int lesson; // kAnyLesson: every lesson of the subject
+    state::ChapterId chapter;
     int from;
     int to;
     Element element;
@@ -31,84 +30,84 @@ struct PlanRow {
 
 constexpr PlanRow kPlan[] = {
     // Turning tools.
-    {1, kAnyLesson, INT_MIN, kAll, E::ThreeToolPageFrame},
-    {1, kAnyLesson, INT_MIN, kAll, E::Chapter, u"LessonTurningTools"},
+    {Id::TurningTools, INT_MIN, kAll, E::ThreeToolPageFrame},
+    {Id::TurningTools, INT_MIN, kAll, E::Chapter, u"LessonTurningTools"},
     // Milling.
-    {2, kAnyLesson, 0, 9, E::ThreeToolPageFrame},
-    {2, kAnyLesson, 0, 9, E::Chapter, u"LessonMillingOne"},
-    {2, kAnyLesson, 10, 16, E::MillingHolderLegend},
-    {2, kAnyLesson, 10, 17, E::Chapter, u"LessonMillingTwo"},
+    {Id::Milling, 0, 9, E::ThreeToolPageFrame},
+    {Id::Milling, 0, 9, E::Chapter, u"LessonMillingOne"},
+    {Id::Milling, 10, 16, E::MillingHolderLegend},
+    {Id::Milling, 10, 17, E::Chapter, u"LessonMillingTwo"},
     // Drilling and reaming.
-    {3, 1, INT_MIN, kAll, E::Chapter, u"LessonDrilling"},
-    {3, 1, 0, 15, E::DrillPageFrame},
-    {3, 1, 0, 15, E::DrillInfoBox},
-    {3, 2, INT_MIN, kAll, E::Chapter, u"LessonReaming"},
-    {3, 2, 0, 20, E::DrillPageFrame},
-    {3, 2, 0, 20, E::ReamerInfoBox},
+    {Id::Drilling, INT_MIN, kAll, E::Chapter, u"LessonDrilling"},
+    {Id::Drilling, 0, 15, E::DrillPageFrame},
+    {Id::Drilling, 0, 15, E::DrillInfoBox},
+    {Id::Reaming, INT_MIN, kAll, E::Chapter, u"LessonReaming"},
+    {Id::Reaming, 0, 20, E::DrillPageFrame},
+    {Id::Reaming, 0, 20, E::ReamerInfoBox},
     // Threads. The bars part the picture area, the text band and the button
     // panel of the content pages; the title page has none of these, and bars
     // drawn after its text would cut through its lines.
-    {4, 1, INT_MIN, kAll, E::Chapter, u"LessonThreads"},
-    {4, 1, INT_MIN, kAll, E::ButtonPanel},
-    {4, 1, 1, 31, E::Bars},
-    {4, 1, 3, 12, E::SketchBoxA},
-    {4, 1, 3, 12, E::ThreadLegendBox},
-    {4, 1, 24, 26, E::SketchBoxA},
-    {4, 1, 24, 26, E::ThreadLegendBox},
-    {4, 1, 13, 23, E::SketchBoxB},
-    {4, 1, 13, 23, E::ThreadLegendBox},
-    {4, 1, 13, 23, E::PageMetricThreadTable},
-    {4, 1, 13, 23, E::ThreadLookupMarks},
-    {4, 1, 27, 31, E::SketchBoxB},
-    {4, 1, 27, 31, E::ThreadLegendBox},
-    {4, 1, 27, 31, E::PageTrapezoidalThreadTable},
+    {Id::Threads, INT_MIN, kAll, E::Chapter, u"LessonThreads"},
+    {Id::Threads, INT_MIN, kAll, E::ButtonPanel},
+    {Id::Threads, 1, 31, E::Bars},
+    {Id::Threads, 3, 12, E::SketchBoxA},
+    {Id::Threads, 3, 12, E::ThreadLegendBox},
+    {Id::Threads, 24, 26, E::SketchBoxA},
+    {Id::Threads, 24, 26, E::ThreadLegendBox},
+    {Id::Threads, 13, 23, E::SketchBoxB},
+    {Id::Threads, 13, 23, E::ThreadLegendBox},
+    {Id::Threads, 13, 23, E::PageMetricThreadTable},
+    {Id::Threads, 13, 23, E::ThreadLookupMarks},
+    {Id::Threads, 27, 31, E::SketchBoxB},
+    {Id::Threads, 27, 31, E::ThreadLegendBox},
+    {Id::Threads, 27, 31, E::PageTrapezoidalThreadTable},
     // Fasteners.
-    {4, 2, INT_MIN, kAll, E::Chapter, u"LessonFasteners"},
-    {4, 2, INT_MIN, kAll, E::ButtonPanel},
-    {4, 2, 1, 27, E::Bars},
-    {4, 2, 4, 27, E::BoltLegendBox},
-    {4, 2, 5, 17, E::PageHexBoltTable},
-    {4, 2, 21, 22, E::PageSocketScrewTable},
-    {4, 2, INT_MIN, kAll, E::FastenerColumnMarks},
+    {Id::Fasteners, INT_MIN, kAll, E::Chapter, u"LessonFasteners"},
+    {Id::Fasteners, INT_MIN, kAll, E::ButtonPanel},
+    {Id::Fasteners, 1, 27, E::Bars},
+    {Id::Fasteners, 4, 27, E::BoltLegendBox},
+    {Id::Fasteners, 5, 17, E::PageHexBoltTable},
+    {Id::Fasteners, 21, 22, E::PageSocketScrewTable},
+    {Id::Fasteners, INT_MIN, kAll, E::FastenerColumnMarks},
     // Tapping and die cutting.
-    {4, 3, INT_MIN, kAll, E::Chapter, u"LessonTappingDieCutting"},
-    {4, 3, INT_MIN, kAll, E::ButtonPanel},
-    {4, 3, 1, kAll, E::Bars},
-    {4, 3, 5, 9, E::PageTapDrillTable},
-    {4, 3, 11, 15, E::TapSetBoxes},
-    {4, 3, 24, 29, E::TapFormulaBox},
-    {4, 3, 24, 29, E::PageMetricThreadTable},
+    {Id::TappingDieCutting, INT_MIN, kAll, E::Chapter, u"LessonTappingDieCutting"},
+    {Id::TappingDieCutting, INT_MIN, kAll, E::ButtonPanel},
+    {Id::TappingDieCutting, 1, kAll, E::Bars},
+    {Id::TappingDieCutting, 5, 9, E::PageTapDrillTable},
+    {Id::TappingDieCutting, 11, 15, E::TapSetBoxes},
+    {Id::TappingDieCutting, 24, 29, E::TapFormulaBox},
+    {Id::TappingDieCutting, 24, 29, E::PageMetricThreadTable},
     // Fit concepts.
-    {5, 14, INT_MIN, kAll, E::ButtonPanel},
-    {5, 14, 1, kAll, E::Bars},
-    {5, 14, INT_MIN, kAll, E::Chapter, u"LessonFitConcepts"},
-    {5, 14, 9, 14, E::ToleranceNote},
-    {5, 14, 15, 32, E::GeneralToleranceNote},
+    {Id::FitConcepts, INT_MIN, kAll, E::ButtonPanel},
+    {Id::FitConcepts, 1, kAll, E::Bars},
+    {Id::FitConcepts, INT_MIN, kAll, E::Chapter, u"LessonFitConcepts"},
+    {Id::FitConcepts, 9, 14, E::ToleranceNote},
+    {Id::FitConcepts, 15, 32, E::GeneralToleranceNote},
     // ISO fits.
-    {5, 13, INT_MIN, kAll, E::ButtonPanel},
-    {5, 13, 0, 18, E::Bars},
-    {5, 13, 19, 37, E::IsoRightPanel},
-    {5, 13, 19, 37, E::IsoBars},
-    {5, 13, 1, 18, E::IsoSketchBox},
-    {5, 13, 1, 18, E::IsoDesignationBox},
-    {5, 13, 19, 37, E::PageIsoFitsTable},
-    {5, 13, 20, 37, E::IsoHeaderFrame},
-    {5, 13, 20, 37, E::IsoDesignationBox},
-    {5, 13, INT_MIN, kAll, E::Chapter, u"LessonIsoFits"},
+    {Id::IsoFits, INT_MIN, kAll, E::ButtonPanel},
+    {Id::IsoFits, 0, 18, E::Bars},
+    {Id::IsoFits, 19, 37, E::IsoRightPanel},
+    {Id::IsoFits, 19, 37, E::IsoBars},
+    {Id::IsoFits, 1, 18, E::IsoSketchBox},
+    {Id::IsoFits, 1, 18, E::IsoDesignationBox},
+    {Id::IsoFits, 19, 37, E::PageIsoFitsTable},
+    {Id::IsoFits, 20, 37, E::IsoHeaderFrame},
+    {Id::IsoFits, 20, 37, E::IsoDesignationBox},
+    {Id::IsoFits, INT_MIN, kAll, E::Chapter, u"LessonIsoFits"},
     // The ISO table viewer.
-    {5, 15, INT_MIN, kAll, E::ShaftTableFirst},
-    {5, 15, INT_MIN, kAll, E::IsoBars},
-    {5, 15, INT_MIN, kAll, E::PageIsoFitsTable},
-    {5, 15, INT_MIN, kAll, E::IsoLookupExample},
+    {Id::IsoFitsTables, INT_MIN, kAll, E::ShaftTableFirst},
+    {Id::IsoFitsTables, INT_MIN, kAll, E::IsoBars},
+    {Id::IsoFitsTables, INT_MIN, kAll, E::PageIsoFitsTable},
+    {Id::IsoFitsTables, INT_MIN, kAll, E::IsoLookupExample},
 };
 
 } // namespace
 
-std::vector<RedrawStep> redrawPlan(int subject, int lesson, int page)
+std::vector<RedrawStep> redrawPlan(state::ChapterId chapter, int page)
 {
     std::vector<RedrawStep> steps;
     for (const PlanRow& r : kPlan)
-        if (r.subject == subject && (r.lesson == kAnyLesson || r.lesson == lesson) && in(page, r.from, r.to))
+        if (r.chapter == chapter && in(page, r.from, r.to))
             steps.push_back({r.element, r.procedure});
     return steps;
 }

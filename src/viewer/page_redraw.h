@@ -3,6 +3,8 @@
 // chapter and page range, the background elements and the chapter call, in
 // the order they are drawn (later ones cover earlier ones). Pure data; the
 // screen runs the plan.
+#include "state/keys.h"
+
 #include <QRectF>
 #include <QStringView>
 
@@ -56,8 +58,8 @@ struct RedrawStep {
     bool operator==(const RedrawStep&) const = default;
 };
 
-// The steps for (subject, lesson, page); empty outside the table.
-std::vector<RedrawStep> redrawPlan(int subject, int lesson, int page);
+// The steps for a chapter's page; empty outside the table.
+std::vector<RedrawStep> redrawPlan(state::ChapterId chapter, int page);
 
 // Exclusive-or boxes (white unless the colour says otherwise) of the
 // threads chapter's look-up marks and the fasteners chapter's column mark.

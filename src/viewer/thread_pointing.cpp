@@ -68,9 +68,9 @@ QStringView columnMessage(double x)
 
 } // namespace
 
-PointingVerdict checkThreadTableClick(int subject, int page, double x, double y)
+PointingVerdict checkThreadTableClick(state::Subject subject, int page, double x, double y)
 {
-    if (subject != 4)
+    if (subject != state::Subject::Threads)
         return {};
     if (!(x > kAcceptLeft && y < kAcceptBottom))
         return {PointingVerdict::Message, content::texts::kPointInTable};

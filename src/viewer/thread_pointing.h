@@ -2,6 +2,8 @@
 // The pointing exercise on the metric thread table: pages 19 to 23 of the
 // threads chapter each ask for one cell, and a click is judged here. Pure:
 // the lesson screen shows the message and steps the page.
+#include "state/keys.h"
+
 #include <QStringView>
 
 namespace viewer {
@@ -20,6 +22,7 @@ struct PointingVerdict {
 inline constexpr int kFirstPointingPage = 19;
 inline constexpr int kLastPointingPage = 23;
 
-PointingVerdict checkThreadTableClick(int subject, int page, double x, double y);
+// A press at (x, y) on `page`; only the thread chapters judge one.
+PointingVerdict checkThreadTableClick(state::Subject subject, int page, double x, double y);
 
 } // namespace viewer

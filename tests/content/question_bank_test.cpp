@@ -15,8 +15,8 @@ using content::QuizQuestion;
 
 namespace {
 
-constexpr int kTopics = content::kQuizTopicCount;
-constexpr int kQuestions = content::kQuestionsPerQuiz;
+constexpr int kTopics = state::kQuizTopicCount;
+constexpr int kQuestions = state::kQuestionsPerQuiz;
 
 // Question lines per topic and question, as the question pages lay them out.
 constexpr int kLineCounts[kTopics][kQuestions] = {

@@ -28,7 +28,7 @@ state::StudentRecord pupilWith(const QString& first, const QString& infix, const
     r.setFirstName(first);
     r.setNameInfix(infix);
     r.setLastName(last);
-    for (int k = 1; k <= kLessons; ++k)
+    for (int k = 1; k <= state::kQuizTopicCount; ++k)
         r.setLessonResult(k, QString());
     for (auto [k, field] : lessons)
         r.setLessonResult(k, QString::fromLatin1(field));
@@ -159,7 +159,7 @@ TEST(ResultsGrid, HeadersAndRowLabelsStandInTheirBoxesAndRows)
     c.setDrawLog(&log);
     ShowStudentGrid(c, pupilWith("Jan", "", "Dijk"));
     c.setFontSize(8);
-    for (int k = 1; k <= kLessons; ++k) {
+    for (int k = 1; k <= state::kQuizTopicCount; ++k) {
         SCOPED_TRACE(k);
         const DrawRecord* t = findText(log, kGridHeaders[k].toString());
         ASSERT_NE(t, nullptr);
@@ -292,7 +292,7 @@ TEST(ClassOverview, AnEmptyClassShowsTheFrameLegendAndHint)
     c.setDrawLog(&log);
     ShowClassOverview(c, QStringLiteral("3B"), {});
     EXPECT_NE(findText(log, QStringLiteral("3B")), nullptr);
-    for (int k = 1; k <= kLessons; ++k) {
+    for (int k = 1; k <= state::kQuizTopicCount; ++k) {
         const DrawRecord* number = findText(log, platform::printedNumber(k));
         ASSERT_NE(number, nullptr) << k;
         EXPECT_EQ(number->x1, 3350 + 300.0 * (k - 1));
@@ -355,7 +355,7 @@ TEST(PrintedOverview, AnEmptyClassAndAFullOne)
         EXPECT_EQ(c.fontName(), "Arial");
         EXPECT_EQ(findText(log, QStringLiteral(" -")), nullptr);
         EXPECT_EQ(findText(log, QStringLiteral("  -")), nullptr);
-        for (int k = 1; k <= kLessons; ++k)
+        for (int k = 1; k <= state::kQuizTopicCount; ++k)
             EXPECT_EQ(findText(log, kLegendLines[k].toString())->colour, colour(Palette::black)) << k;
         EXPECT_NE(findText(log, QStringLiteral("Korvanex")), nullptr);
         const DrawRecord* footer = findText(log, QStringLiteral("Gebruiker : Licentie: school"));

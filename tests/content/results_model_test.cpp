@@ -17,7 +17,7 @@ state::StudentRecord named(const QString& first, const QString& infix, const QSt
     r.setFirstName(first);
     r.setNameInfix(infix);
     r.setLastName(last);
-    for (int k = 1; k <= kLessons; ++k)
+    for (int k = 1; k <= state::kQuizTopicCount; ++k)
         r.setLessonResult(k, QString());
     return r;
 }
@@ -94,7 +94,7 @@ TEST(ResultsModel, QuestionDetailHits)
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         EXPECT_EQ(inDetailWindow(c.x, c.y), c.window);
         EXPECT_EQ(questionRowAt(c.y), c.row);
-        EXPECT_EQ(lessonBandAt(c.x), c.lesson);
+        EXPECT_EQ(lessonBandAt(c.x), state::quizTopicAt(c.lesson));
     }
 }
 
@@ -169,17 +169,17 @@ TEST(ResultsModel, RedoCells)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         const RedoCell cell = redoCellAt(c.x, c.y);
-        EXPECT_EQ(cell.lesson, c.lesson);
+        EXPECT_EQ(cell.lesson, state::quizTopicAt(c.lesson));
         EXPECT_EQ(cell.row, c.row);
     }
 }
 
 TEST(ResultsModel, RedoQuestion)
 {
-    const QString q = redoQuestion(named("Jan", "", "Dijk"), 11, QStringLiteral("\r\n"));
+    const QString q = redoQuestion(named("Jan", "", "Dijk"), state::QuizTopic::IsoFits, QStringLiteral("\r\n"));
     EXPECT_EQ(q,
         QStringLiteral("Mag Jan  Dijk\r\nde les over het ISO-PASSINSTELSEL overdoen? \r\n\r\n"
                        "Als u 'Ja' kiest, worden de gegevens\r\nvan die les gewist!!!!"));
-    EXPECT_TRUE(redoQuestion(named("Jan", "van", "Dijk"), 2, QStringLiteral("|"))
+    EXPECT_TRUE(redoQuestion(named("Jan", "van", "Dijk"), state::QuizTopic::CuttingSpeed, QStringLiteral("|"))
                     .startsWith(QStringLiteral("Mag Jan van Dijk|de les over SNIJSNELHEID overdoen? |")));
 }

@@ -38,17 +38,17 @@ TEST(SpeedTables, EveryCellAndHeaderWordLiesInsideItsBox)
     const Case cases[] = {
         {"turning",
             [](ui::Canvas& c) {
-                content::TurnMillSpeedTable(c, {1, true});
+                content::TurnMillSpeedTable(c, {state::Subject::Turning, true});
             },
             content::cellColumns(content::SpeedKind::Turning)},
         {"milling",
             [](ui::Canvas& c) {
-                content::TurnMillSpeedTable(c, {2, true});
+                content::TurnMillSpeedTable(c, {state::Subject::Milling, true});
             },
             content::cellColumns(content::SpeedKind::Milling)},
-        {"drilling", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, 5); },
+        {"drilling", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, content::SpeedKind::Drilling); },
             content::cellColumns(content::SpeedKind::Drilling)},
-        {"reaming", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, 6); },
+        {"reaming", [](ui::Canvas& c) { content::DrillReamSpeedTable(c, content::SpeedKind::Reaming); },
             content::cellColumns(content::SpeedKind::Reaming)},
         {"tapping", [](ui::Canvas& c) { content::TapSpeedTable(c); },
             content::cellColumns(content::SpeedKind::Tapping)},
@@ -128,10 +128,10 @@ TEST(SpeedTables, StateLeftBehind)
         c.setFontSize(14);
         switch (table) {
         case 0:
-            content::TurnMillSpeedTable(c, {1, true});
+            content::TurnMillSpeedTable(c, {state::Subject::Turning, true});
             break;
         case 1:
-            content::DrillReamSpeedTable(c, 5);
+            content::DrillReamSpeedTable(c, content::SpeedKind::Drilling);
             break;
         case 2:
             content::TapSpeedTable(c);

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ToolLessonTest::SetUp();
-        openChapter(1, std::make_unique<lessons::LessonDrilling>(), u"LessonDrilling");
+        openChapter(state::ChapterId::Drilling, std::make_unique<lessons::LessonDrilling>(), u"LessonDrilling");
     }
 };
 

@@ -29,7 +29,7 @@ protected:
         for (int i = 0; i < files.size(); ++i)
             pics.sizes.insert(files[i], QSize(100 + 4 * i, 40 + 2 * i));
         viewer::ChapterRegistry::instance().add(u"LessonFasteners", std::make_unique<lessons::LessonFasteners>());
-        open(4, 2);
+        open(state::Subject::Threads, state::ChapterId::Fasteners);
     }
     QString fileIn(int box) const
     {

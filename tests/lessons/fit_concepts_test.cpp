@@ -33,8 +33,8 @@ protected:
         for (int i = 0; i < files.size(); ++i)
             pics.sizes.insert(files[i], QSize(100 + 4 * i, 40 + 2 * i));
         viewer::ChapterRegistry::instance().add(u"LessonFitConcepts", std::make_unique<lessons::LessonFitConcepts>());
-        state::session().subject = 5;
-        state::session().lesson = 14;
+        state::session().subject = state::Subject::Fits;
+        state::session().chapter = state::ChapterId::FitConcepts;
         lesson->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();

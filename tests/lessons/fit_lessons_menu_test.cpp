@@ -80,7 +80,7 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheFitConceptsChapterAndReachesItsQuiz)
     while (lesson->shown())
         click(lesson->nextButton);
     ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), 10);
+    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), state::quizTopicAt(10));
     EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
 }
 
@@ -107,7 +107,7 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheIsoChapterSwitchesTheTableAndReachesI
         click(lesson->nextButton);
     }
     ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), 11);
+    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), state::quizTopicAt(11));
     EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
     EXPECT_FALSE(lesson->shaftsButton->visible());
 }

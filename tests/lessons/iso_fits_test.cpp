@@ -35,8 +35,8 @@ protected:
         for (int i = 0; i < kFiles.size(); ++i)
             pics.sizes.insert(kFiles[i], QSize(100 + 4 * i, 40 + 2 * i));
         viewer::ChapterRegistry::instance().add(u"LessonIsoFits", std::make_unique<lessons::LessonIsoFits>());
-        state::session().subject = 5;
-        state::session().lesson = 13;
+        state::session().subject = state::Subject::Fits;
+        state::session().chapter = state::ChapterId::IsoFits;
         lesson->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
@@ -310,7 +310,7 @@ TEST_F(IsoFitsTest, TheTableViewerShowsTheShaftExample)
 {
     lesson->hide();
     testing_support::settle();
-    state::session().lesson = 15;
+    state::session().chapter = state::ChapterId::IsoFitsTables;
     lesson->itemSelector = 0;
     lesson->toolPanel = 3; // the turning chapter's last panel leaves the table choice alone
     forget();
@@ -397,7 +397,7 @@ QStringList chapterTexts()
         summary << line.text.toString();
     texts << summary.join(u' ');
     for (const viewer::HelpTable& table : viewer::helpTables())
-        if (table.subject == 5 && table.lesson == 13)
+        if (table.chapter == state::ChapterId::IsoFits)
             for (const viewer::HelpRow& row : table.rows)
                 if (row.showsMessage())
                     texts << QString::fromUtf16(row.title) + u' ' + viewer::helpText(row).replace(u"\r\n"_s, u" "_s);

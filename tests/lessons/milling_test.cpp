@@ -19,7 +19,7 @@ using ui::Palette;
 
 class MillingTest : public TurningChapterTest {
 protected:
-    int& material(int panel) { return *lesson->toolPanelMaterial(2, panel); }
+    int& material(int panel) { return *lesson->toolPanelMaterial(state::Subject::Milling, panel); }
     // Brings the panels into `states` with their own buttons, as a pupil does.
     void setPanels(std::array<int, 3> states)
     {
@@ -40,7 +40,10 @@ protected:
                 return true;
         return false;
     }
-    QImage face(int panel, int state) { return picture(lessons::panelFace(2, panel, state)->picture); }
+    QImage face(int panel, int state)
+    {
+        return picture(lessons::panelFace(state::Subject::Milling, panel, state)->picture);
+    }
 };
 
 // --- pages 0 to 9 ---
@@ -179,7 +182,7 @@ TEST_F(MillingTest, WithoutPictureFilesTheChapterReadsOnToTheQuiz)
     EXPECT_EQ(material(2), 2);
     forwardTo(18);
     EXPECT_EQ(stage->front(), quiz);
-    EXPECT_EQ(quiz->quizTopic(), 4);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(4));
 }
 
 // --- pages 10 to 16 ---
@@ -356,7 +359,7 @@ TEST_F(MillingTest, TheSummaryIsBlackWithoutBackAndTheNextStepOpensTheMillingQui
     click(lesson->nextButton);
     EXPECT_FALSE(lesson->shown());
     EXPECT_EQ(stage->front(), quiz);
-    EXPECT_EQ(quiz->quizTopic(), 4);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(4));
     EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(lesson));
     EXPECT_TRUE(lesson->backButton->enabled());

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ToolLessonTest::SetUp();
-        openChapter(2, std::make_unique<lessons::LessonReaming>(), u"LessonReaming");
+        openChapter(state::ChapterId::Reaming, std::make_unique<lessons::LessonReaming>(), u"LessonReaming");
     }
     bool erased() const
     {

@@ -28,7 +28,7 @@ protected:
             pics.sizes.insert(files[i], QSize(100 + 4 * i, 40 + 2 * i));
         viewer::ChapterRegistry::instance().add(
             u"LessonTappingDieCutting", std::make_unique<lessons::LessonTappingDieCutting>());
-        open(4, 3);
+        open(state::Subject::Threads, state::ChapterId::TappingDieCutting);
     }
     QString fileIn(int box) const
     {

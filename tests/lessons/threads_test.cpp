@@ -40,7 +40,7 @@ protected:
         for (int i = 0; i < files.size(); ++i)
             pics.sizes.insert(files[i], QSize(100 + 4 * i, 40 + 2 * i));
         viewer::ChapterRegistry::instance().add(u"LessonThreads", std::make_unique<lessons::LessonThreads>());
-        open(4, 1);
+        open(state::Subject::Threads, state::ChapterId::Threads);
     }
 
     QString fileIn(int box) const

@@ -31,11 +31,11 @@ protected:
             pics.sizes.insert(files[i], QSize(100 + 4 * i, 40 + 2 * i));
     }
 
-    void openChapter(int lessonNumber, std::unique_ptr<viewer::Chapter> chapter, QStringView procedure)
+    void openChapter(state::ChapterId id, std::unique_ptr<viewer::Chapter> chapter, QStringView procedure)
     {
         viewer::ChapterRegistry::instance().add(procedure, std::move(chapter));
-        state::session().subject = 3;
-        state::session().lesson = lessonNumber;
+        state::session().subject = state::Subject::DrillingReaming;
+        state::session().chapter = id;
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();
         menus::PrepareDrillReamerPictures(*stage);

@@ -78,7 +78,7 @@ protected:
         while (lesson->shown())
             click(lesson->nextButton);
         ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-        EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), topic);
+        EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), state::quizTopicAt(topic));
         EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
         EXPECT_TRUE(lesson->backButton->enabled());
     }

@@ -22,7 +22,7 @@ TEST(ToolPanelFaces, TheFirstStateIsWhatTheSubMenuPreparesExceptTheShellMillsCap
         const auto prepared = subject == 1 ? menus::turningPanels() : menus::millingPanels();
         for (int panel = 1; panel <= 3; ++panel) {
             SCOPED_TRACE(subject * 10 + panel);
-            const lessons::PanelFace* face = lessons::panelFace(subject, panel, 1);
+            const lessons::PanelFace* face = lessons::panelFace(state::subjectAt(subject), panel, 1);
             ASSERT_NE(face, nullptr);
             const ui::ToolPanelSetting& p = prepared[panel - 1];
             EXPECT_EQ(face->picture, p.picture);
@@ -34,8 +34,8 @@ TEST(ToolPanelFaces, TheFirstStateIsWhatTheSubMenuPreparesExceptTheShellMillsCap
                 EXPECT_EQ(face->toggleCaption, p.toggleCaption);
         }
     }
-    EXPECT_EQ(lessons::panelFace(3, 1, 1), nullptr);
-    EXPECT_EQ(lessons::panelFace(1, 1, 3), nullptr);
+    EXPECT_EQ(lessons::panelFace(state::Subject::DrillingReaming, 1, 1), nullptr);
+    EXPECT_EQ(lessons::panelFace(state::Subject::Turning, 1, 3), nullptr);
 }
 
 TEST_F(TurningChapterTest, EachToggleShowsTheOtherFaceCentredWithoutRedrawingThePage)
@@ -81,7 +81,7 @@ TEST_F(TurningChapterTest, EachToggleShowsTheOtherFaceCentredWithoutRedrawingThe
         EXPECT_EQ(lesson->button(2 * r.panel)->caption(), r.caption);
         EXPECT_EQ(lesson->panelBox(r.panel + 3)->text(), r.name);
         EXPECT_EQ(lesson->panelBox(r.panel)->text(), r.material);
-        EXPECT_EQ(*lesson->toolPanelMaterial(r.subject, r.panel), r.state);
+        EXPECT_EQ(*lesson->toolPanelMaterial(state::subjectAt(r.subject), r.panel), r.state);
         EXPECT_EQ(sound.beeps - before, r.beeps);
         EXPECT_TRUE(records(ui::DrawRecord::Text).empty()) << "the page was drawn again";
         EXPECT_TRUE(records(ui::DrawRecord::Wipe).empty());
@@ -120,7 +120,7 @@ TEST_F(TurningChapterTest, DemonstrateHandsTheToolShownToTheDemonstrationScreen)
             openChapter(r.subject);
             subjectOpen = r.subject;
         }
-        if (*lesson->toolPanelMaterial(r.subject, r.panel) != r.state)
+        if (*lesson->toolPanelMaterial(state::subjectAt(r.subject), r.panel) != r.state)
             click(lesson->button(2 * r.panel));
         click(lesson->button(2 * r.panel - 1));
         ASSERT_EQ(stage->front(), machining);
@@ -258,9 +258,9 @@ TEST(ToolPanelBlinking, ThePanelOfEachPage)
     const int milling[] = {0, 1, 0, 1, 2, 0, 2, 3, 3, 0, 0};
     for (int page = 0; page <= 10; ++page) {
         SCOPED_TRACE(page);
-        EXPECT_EQ(lessons::blinkingPanel(1, page), turning[page]);
-        EXPECT_EQ(lessons::blinkingPanel(2, page), milling[page]);
-        EXPECT_EQ(lessons::blinkingPanel(3, page), 0);
+        EXPECT_EQ(lessons::blinkingPanel(state::Subject::Turning, page), turning[page]);
+        EXPECT_EQ(lessons::blinkingPanel(state::Subject::Milling, page), milling[page]);
+        EXPECT_EQ(lessons::blinkingPanel(state::Subject::DrillingReaming, page), 0);
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(TurningChapterTest, PanelButtonsPressedDuringAWipeAreDropped)
     });
     click(lesson->nextButton);
     EXPECT_EQ(lesson->currentPage(), 2);
-    EXPECT_EQ(*lesson->toolPanelMaterial(1, 1), 1);
+    EXPECT_EQ(*lesson->toolPanelMaterial(state::Subject::Turning, 1), 1);
     EXPECT_FALSE(machining->shown());
     EXPECT_EQ(beeps(), 0);
 }

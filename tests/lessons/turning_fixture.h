@@ -24,6 +24,12 @@ protected:
     {
         MenuScreensTest::SetUp();
         platform::services().pictures = &folder;
+        makeProgram();
+        lesson->canvas().setDrawLog(&drawn);
+    }
+    // The program's chapters and screens, made anew.
+    void makeProgram()
+    {
         viewer::ChapterRegistry::instance().clear();
         lessons::registerChapters();
         stage = std::make_unique<ui::Stage>(&app::makeScreen);
@@ -33,7 +39,6 @@ protected:
         lesson = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
         machining = static_cast<machining::MachiningScreen*>(stage->screen(ui::ScreenId::Machining));
         quiz = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
-        lesson->canvas().setDrawLog(&drawn);
         // The demonstrations' animations run without pauses.
         machining->setPace(-1);
     }

@@ -143,7 +143,7 @@ TEST_F(TurningWalk, EveryPageForwardAndBackThenTheQuiz)
         EXPECT_FALSE(lesson->picture(n)->visible());
     EXPECT_TRUE(lesson->backButton->enabled());
     EXPECT_EQ(stage->front(), quiz);
-    EXPECT_EQ(quiz->quizTopic(), 1);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(1));
     EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_FALSE(lesson->blinkTimer->enabled());
 }
@@ -185,7 +185,7 @@ TEST_F(TurningChapterTest, ThePageFiveAndSixSwitchesFromEveryStart)
         forwardTo(4);
         const int wanted[] = {st.s1, st.s2, st.s3};
         for (int panel = 1; panel <= 3; ++panel)
-            if (*lesson->toolPanelMaterial(1, panel) != wanted[panel - 1])
+            if (*lesson->toolPanelMaterial(state::Subject::Turning, panel) != wanted[panel - 1])
                 click(lesson->toggleButton(panel));
         double tops[4] = {};
         for (int panel = 1; panel <= 3; ++panel)
@@ -195,7 +195,7 @@ TEST_F(TurningChapterTest, ThePageFiveAndSixSwitchesFromEveryStart)
         for (int panel = 1; panel <= 3; ++panel) {
             SCOPED_TRACE(panel);
             ui::PictureBox* p = lesson->picture(panel);
-            EXPECT_EQ(*lesson->toolPanelMaterial(1, panel), 1);
+            EXPECT_EQ(*lesson->toolPanelMaterial(state::Subject::Turning, panel), 1);
             EXPECT_EQ(p->picture(), picture(hss[panel - 1]));
             EXPECT_EQ(lesson->materialBox(panel)->text(), QStringLiteral("Snelstaal"));
             if (wanted[panel - 1] == 2) {
@@ -211,7 +211,7 @@ TEST_F(TurningChapterTest, ThePageFiveAndSixSwitchesFromEveryStart)
         click(lesson->nextButton);
         for (int panel = 1; panel <= 3; ++panel) {
             ui::PictureBox* p = lesson->picture(panel);
-            EXPECT_EQ(*lesson->toolPanelMaterial(1, panel), 2);
+            EXPECT_EQ(*lesson->toolPanelMaterial(state::Subject::Turning, panel), 2);
             EXPECT_EQ(p->picture(), picture(carbide[panel - 1]));
             EXPECT_DOUBLE_EQ(p->top() + p->height(), 4400);
             EXPECT_EQ(lesson->toggleButton(panel)->caption(), QStringLiteral("toon Snelst."));
@@ -221,9 +221,9 @@ TEST_F(TurningChapterTest, ThePageFiveAndSixSwitchesFromEveryStart)
     // A repaint of page 5 takes back what the pupil switched there.
     backTo(5);
     click(lesson->middleToggleButton);
-    EXPECT_EQ(*lesson->toolPanelMaterial(1, 2), 2);
+    EXPECT_EQ(*lesson->toolPanelMaterial(state::Subject::Turning, 2), 2);
     lesson->RedrawLessonPage();
-    EXPECT_EQ(*lesson->toolPanelMaterial(1, 2), 1);
+    EXPECT_EQ(*lesson->toolPanelMaterial(state::Subject::Turning, 2), 1);
 }
 
 TEST_F(TurningChapterTest, TheClipboardGetsTheFirstPageOnceWhenTheChapterOpens)

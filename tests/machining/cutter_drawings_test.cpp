@@ -34,7 +34,7 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
         SCOPED_TRACE("machiningDemo " + std::to_string(c.demo));
         machining->prepareCutterPage(c.demo);
         log.clear();
-        open(3);
+        open(state::ChapterId::Milling);
         const QStringList expected = QStringList {QStringLiteral("Verspaande deel")} + c.panel + c.captions;
         // A paint with automatic redraw off draws the page again.
         const QStringList printed = textStrings();

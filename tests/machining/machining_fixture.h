@@ -44,10 +44,10 @@ protected:
         AppTest::TearDown();
     }
 
-    // Shows the screen on the page of `lesson`, as its opener leaves it.
-    void open(int lesson)
+    // Shows the screen on the page of `chapter`, as its opener leaves it.
+    void open(state::ChapterId chapter)
     {
-        state::session().lesson = lesson;
+        state::session().chapter = chapter;
         machining->show();
         testing_support::settle();
     }

@@ -22,28 +22,29 @@ bool hasText(const std::vector<ui::DrawRecord>& records, const QString& text)
         [&](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text && r.text == text; });
 }
 
-TEST_F(MachiningTest, EachLessonCodeDrawsItsPage)
+TEST_F(MachiningTest, EachChapterDrawsItsPage)
 {
+    using Id = state::ChapterId;
     struct Case {
-        int lesson;
+        Id chapter;
         const char* firstText; // "" when the page prints nothing
         bool backgroundPicture;
     };
     const Case cases[] = {
-        {1, "Snelstalen", false},
-        {2, "Snijkant van", true},
-        {3, "Verspaande deel", false},
-        {4, "Verspaande", true},
-        {5, "Let er op dat je op eenvoudige", false},
-        {16, "Snijsnelheid", false}, // the pupil's own results table
-        {6, "", false},
-        {0, "", false},
+        {Id::TurningTools, "Snelstalen", false},
+        {Id::SpecialTurningTools, "Snijkant van", true},
+        {Id::Milling, "Verspaande deel", false},
+        {Id::SpecialMillingCutters, "Verspaande", true},
+        {Id::ClimbMilling, "Let er op dat je op eenvoudige", false},
+        {Id::ResultsTable, "Snijsnelheid", false}, // the pupil's own results table
+        {Id::ReamingSpeedTable, "", false}, // a table of the cutting-speed screen
+        {Id::None, "", false},
     };
     machining->prepareTurningDemo(1);
     for (const Case& c : cases) {
-        SCOPED_TRACE("currentLesson " + std::to_string(c.lesson));
+        SCOPED_TRACE("chapter " + std::to_string(int(c.chapter)));
         log.clear();
-        open(c.lesson);
+        open(c.chapter);
         const QStringList printed = textStrings();
         if (*c.firstText) {
             ASSERT_FALSE(printed.isEmpty());
@@ -61,7 +62,7 @@ TEST_F(MachiningTest, EachLessonCodeDrawsItsPage)
 TEST_F(MachiningTest, EveryActivationDrawsThePageWhateverWasMarkedBefore)
 {
     machining->prepareClimbMilling();
-    open(5);
+    open(state::ChapterId::ClimbMilling);
     ui::skipNextRepaint(*machining);
     stage->screen(ui::ScreenId::MainMenu)->show();
     testing_support::settle();
@@ -74,7 +75,7 @@ TEST_F(MachiningTest, EveryActivationDrawsThePageWhateverWasMarkedBefore)
 TEST_F(MachiningTest, PreviousMenuLeavesAnEmptyVisibleToolPictureAndAWhiteHiddenScreen)
 {
     machining->prepareClimbMilling();
-    open(5);
+    open(state::ChapterId::ClimbMilling);
     machining->movingPicture->setLeft(1560);
     machining->movingPicture->setVisible(true);
     click(machining->previousMenuButton);
@@ -90,20 +91,20 @@ TEST_F(MachiningTest, PreviousMenuLeavesAnEmptyVisibleToolPictureAndAWhiteHidden
     EXPECT_EQ(machining->canvas().backColor(), colour(Palette::white));
     EXPECT_EQ(pixelAt(7000, 2000), colour(Palette::white)); // the grey text panel is gone
     EXPECT_FALSE(ui::Dispatcher::instance().noRepaintMarked(machining));
-    EXPECT_EQ(state::session().lesson, 5);
+    EXPECT_EQ(state::session().chapter, state::ChapterId::ClimbMilling);
 }
 
 TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
 {
     // The page opens on climb milling (0); a run turns it to conventional
     // milling (1).
-    state::session().subject = 2;
+    state::session().subject = state::Subject::Milling;
     machining->setPace(-1);
     machining->prepareClimbMilling();
     for (const int mode : {0, 1}) {
         SCOPED_TRACE(mode);
         log.clear();
-        open(5);
+        open(state::ChapterId::ClimbMilling);
         const std::vector<ui::DrawRecord> printed = texts();
         ASSERT_GE(printed.size(), 10u);
         for (size_t i = 0; i < 10; ++i)
@@ -149,10 +150,10 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
         stage->setZoom(zoom);
         for (int demo : {1, 3, 5}) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", demo " << demo);
-            state::session().subject = 1;
+            state::session().subject = state::Subject::Turning;
             machining->prepareTurningDemo(demo);
             log.clear();
-            open(1);
+            open(state::ChapterId::TurningTools);
             const std::vector<ui::DrawRecord> printed = texts();
             const auto at = [&](QStringView text) {
                 return std::find_if(
@@ -177,15 +178,16 @@ TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
 
 TEST_F(MachiningTest, PicturePagesPrintTheirLegendInTheOpenersFontAndOnlyPage4ClearsFirst)
 {
-    open(5); // leaves 24 point blue
+    open(state::ChapterId::ClimbMilling); // leaves 24 point blue
     click(machining->previousMenuButton);
-    for (const int page : {2, 4}) {
-        SCOPED_TRACE(page);
+    for (const state::ChapterId page :
+        {state::ChapterId::SpecialTurningTools, state::ChapterId::SpecialMillingCutters}) {
+        SCOPED_TRACE(int(page));
         log.clear();
         machining->preparePicturePage();
         open(page);
         ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.front().kind == ui::DrawRecord::Clear, page == 4);
+        EXPECT_EQ(log.front().kind == ui::DrawRecord::Clear, page == state::ChapterId::SpecialMillingCutters);
         const auto labels = machining::texts::legend(page);
         const std::vector<ui::DrawRecord> printed = texts();
         size_t line = 0;
@@ -215,7 +217,7 @@ TEST_F(MachiningTest, PicturePagesPrintTheirLegendInTheOpenersFontAndOnlyPage4Cl
 
 TEST_F(MachiningTest, PaintFillsFromTheSeedsPixelAndKeepsTheFillSettings)
 {
-    open(0);
+    open(state::ChapterId::None);
     ui::Canvas& c = machining->canvas();
     c.setScaleMode(ui::Canvas::Pixels);
     c.line(100, 150, 120, 170, colour(Palette::black), ui::BoxKind::Box);
@@ -269,9 +271,9 @@ struct MillingStep {
 
 TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
 {
-    state::session().subject = 2;
+    state::session().subject = state::Subject::Milling;
     machining->prepareClimbMilling();
-    open(5);
+    open(state::ChapterId::ClimbMilling);
     EXPECT_EQ(machining->toolPicture->left(), 500);
     std::vector<MillingStep> steps;
     machining->onStep = [&] {
@@ -329,9 +331,9 @@ TEST_F(MachiningTest, TwoMillingPressesAlternateConventionalAndClimb)
 
 TEST_F(MachiningTest, APressDuringAMillingRunIsDroppedAndTheNextPageIsDrawn)
 {
-    state::session().subject = 2;
+    state::session().subject = state::Subject::Milling;
     machining->prepareClimbMilling();
-    open(5);
+    open(state::ChapterId::ClimbMilling);
     bool pressed = false;
     machining->onStep = [&] {
         if (pressed)
@@ -351,14 +353,14 @@ TEST_F(MachiningTest, APressDuringAMillingRunIsDroppedAndTheNextPageIsDrawn)
     click(machining->previousMenuButton);
     log.clear();
     machining->prepareResultsTable();
-    open(16);
+    open(state::ChapterId::ResultsTable);
     EXPECT_TRUE(hasText(log, QStringLiteral("Beitels")));
 }
 
 TEST_F(MachiningTest, TheResultsPageShowsThePupilsTableUntilPreviousMenu)
 {
     machining->prepareResultsTable();
-    open(16);
+    open(state::ChapterId::ResultsTable);
     ASSERT_EQ(stage->front(), machining);
     EXPECT_TRUE(hasText(log, QStringLiteral("Beitels")));
     // A click or a key leaves the table standing; "Vorige Menu" goes back.
@@ -380,7 +382,7 @@ TEST_F(MachiningTest, AResultsTableOnceWiredInIsDrawnAndAClickStays)
         EXPECT_EQ(&s, machining);
         ++drawn;
     };
-    open(16);
+    open(state::ChapterId::ResultsTable);
     EXPECT_EQ(drawn, 1);
     testing_support::clickAt(machining, 4800, 6000);
     testing_support::settle();
@@ -396,22 +398,22 @@ TEST_F(MachiningTest, WithoutItsPicturesEveryPageAndRunStillGoesToItsEnd)
     platform::services().pictures = &pictures; // finds nothing
     machining->setPace(-1);
     machining->preparePicturePage();
-    open(4);
+    open(state::ChapterId::SpecialMillingCutters);
     EXPECT_TRUE(machining->canvas().picture().isNull());
     EXPECT_TRUE(hasText(log, QStringLiteral("Verspaande")));
     click(machining->previousMenuButton);
 
-    state::session().subject = 1;
+    state::session().subject = state::Subject::Turning;
     machining->prepareTurningDemo(5);
-    open(1);
+    open(state::ChapterId::TurningTools);
     click(machining->demoButton);
     EXPECT_EQ(machining->stepCount(), 429);
     EXPECT_TRUE(machining->toolPicture->picture().isNull());
     click(machining->previousMenuButton);
 
-    state::session().subject = 2;
+    state::session().subject = state::Subject::Milling;
     machining->prepareClimbMilling();
-    open(5);
+    open(state::ChapterId::ClimbMilling);
     click(machining->demoButton);
     EXPECT_EQ(machining->stepCount(), 429 + 72);
     EXPECT_EQ(machining->demoButton->caption(), u"Meelopend");

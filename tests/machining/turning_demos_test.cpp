@@ -47,9 +47,9 @@ protected:
     // The turning page for `demo` as the chapter's "Bewerk" leaves it.
     void openDemo(int demo)
     {
-        state::session().subject = 1;
+        state::session().subject = state::Subject::Turning;
         machining->prepareTurningDemo(demo);
-        open(1);
+        open(state::ChapterId::TurningTools);
         log.clear();
     }
     // The tool's Top at the pauses in which a white line from `fromY` down

@@ -39,7 +39,7 @@ TEST(SubMenuLayout, ShowsTheSubjectsButtonsAndHidesTheRest)
         {5, {1, 2, 3, 4, 5, 9, 6, 7, 8}, {2, 6}, {{1, {"MAAT begrippen.", 1200}}, {9, {"Passing Tabellen.", 4800}}}},
     };
     for (const auto& c : cases) {
-        const auto layout = subMenuLayout(c.subject);
+        const auto layout = subMenuLayout(state::subjectAt(c.subject));
         std::vector<int> order;
         for (const auto& b : layout) {
             order.push_back(b.button);
@@ -71,28 +71,28 @@ TEST(LessonCatalogue, ElevenChaptersEachEndingInItsOwnQuiz)
     std::map<int, int> chapters; // topic -> chapter rows
     for (int subject = 1; subject <= 5; ++subject) {
         int lastTop = 0;
-        for (const auto& e : lessonsOf(subject)) {
+        for (const auto& e : lessonsOf(state::subjectAt(subject))) {
             EXPECT_GT(e.top, lastTop) << "subject " << subject;
             lastTop = e.top;
-            EXPECT_GE(e.topic, 1);
-            EXPECT_LE(e.topic, 11);
+            EXPECT_GE(state::topicNumber(e.topic), 1);
+            EXPECT_LE(state::topicNumber(e.topic), 11);
             if (e.kind == RowKind::Chapter)
-                ++chapters[e.topic];
+                ++chapters[state::topicNumber(e.topic)];
         }
     }
     ASSERT_EQ(chapters.size(), 11u);
     for (const auto& [topic, count] : chapters)
         EXPECT_EQ(count, 1) << "topic " << topic;
-    EXPECT_TRUE(lessonsOf(6).empty());
-    EXPECT_TRUE(subMenuLayout(0).empty());
+    EXPECT_TRUE(lessonsOf(state::subjectAt(6)).empty());
+    EXPECT_TRUE(subMenuLayout(state::subjectAt(0)).empty());
 }
 
 TEST_F(AppTest, ASubjectButtonLeavesHiddenButtonsAsTheyWere)
 {
-    openSubject(3);
-    EXPECT_EQ(state::session().subject, 3);
-    const auto layout = openSubject(2);
-    EXPECT_EQ(state::session().subject, 2);
+    openSubject(state::Subject::DrillingReaming);
+    EXPECT_EQ(state::session().subject, state::Subject::DrillingReaming);
+    const auto layout = openSubject(state::Subject::Milling);
+    EXPECT_EQ(state::session().subject, state::Subject::Milling);
     // Hidden buttons carry no caption: the screen keeps subject 3's on them.
     EXPECT_FALSE(settingOf(layout, 2).visible);
     EXPECT_TRUE(settingOf(layout, 2).caption.isEmpty());

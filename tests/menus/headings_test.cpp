@@ -36,13 +36,13 @@ TEST(SubMenuHeader, SpacedHeadingAndTitlePerSubject)
         {5, "I S O - P A S S I N G S T E L S E L  ", true},
     };
     for (const auto& c : cases) {
-        const auto header = subMenuHeader(c.subject);
+        const auto header = subMenuHeader(state::subjectAt(c.subject));
         ASSERT_TRUE(header.has_value());
         EXPECT_EQ(header->heading, c.heading);
         EXPECT_EQ(header->titleLine, c.shortTitle ? state::shortTitleLine() : state::titleLine());
     }
-    EXPECT_FALSE(subMenuHeader(0).has_value());
-    EXPECT_FALSE(subMenuHeader(6).has_value());
+    EXPECT_FALSE(subMenuHeader(state::subjectAt(0)).has_value());
+    EXPECT_FALSE(subMenuHeader(state::subjectAt(6)).has_value());
 }
 
 TEST_F(AppTest, FooterShowsNameAndClassOfThePupil)

@@ -72,9 +72,9 @@ TEST_F(MenuHelpTest, HelpStartedAgainDrawsThePanelFirst)
     EXPECT_EQ(help.step(), 0);
     EXPECT_FALSE(help.panelShown());
     EXPECT_TRUE(MainMenuHelp(help).drawPanel);
-    // The results table is the session's chapter 16.
+    // The results table is the session's chapter.
     openResultsTable();
-    EXPECT_EQ(state::session().lesson, 16);
+    EXPECT_EQ(state::session().chapter, state::ChapterId::ResultsTable);
 }
 
 TEST(MainMenuHelpPanel, RowsBesideTheSixButtons)
@@ -103,8 +103,8 @@ TEST(LessonDescriptions, OneRowPerVisibleLessonButton)
         int textX;
     } cases[] = {{1, 6, 3900}, {2, 5, 3800}, {3, 7, 3900}, {4, 7, 3900}, {5, 5, 3800}};
     for (const auto& c : cases) {
-        const auto rows = lessonDescriptions(c.subject);
-        const auto lessons = lessonsOf(c.subject);
+        const auto rows = lessonDescriptions(state::subjectAt(c.subject));
+        const auto lessons = lessonsOf(state::subjectAt(c.subject));
         ASSERT_EQ(rows.size(), c.rows);
         for (size_t i = 0; i < rows.size(); ++i) {
             const int top = lessons[i].top;
@@ -121,11 +121,11 @@ TEST(LessonDescriptions, OneRowPerVisibleLessonButton)
             }
         }
     }
-    const auto turning = lessonDescriptions(1);
+    const auto turning = lessonDescriptions(state::Subject::Turning);
     EXPECT_EQ(turning[1].text.y, 1890);
     EXPECT_EQ(turning[1].text.second, u"- Schroefdraadbeitels.");
     EXPECT_EQ(turning[2].text.text, u"- Wat is snijsnelheid?");
     EXPECT_EQ(turning[2].text.second, u"- Wat doe je er mee?");
     EXPECT_EQ(turning[4].text.text, u"Leren werken met het Vdn-diagram.");
-    EXPECT_TRUE(lessonDescriptions(0).empty());
+    EXPECT_TRUE(lessonDescriptions(state::subjectAt(0)).empty());
 }

@@ -80,58 +80,59 @@ protected:
     machining::MachiningScreen* machining = nullptr;
 };
 
-TEST(LessonButtons, CodeTargetSetUpAndHourglassByButtonAndSubject)
+TEST(LessonButtons, ChapterTargetSetUpAndHourglassByButtonAndSubject)
 {
+    using Id = state::ChapterId;
     struct Case {
         int button;
         int subject;
-        int code;
+        Id chapter;
         ScreenId target;
         Prep setUp;
     };
     // From the dispatch of the lesson buttons.
     const Case cases[] = {
-        {1, 1, 1, ScreenId::Lesson, Prep::TurningToolPanels},
-        {1, 2, 3, ScreenId::Lesson, Prep::MillingCutterPanels},
-        {1, 3, 1, ScreenId::Lesson, Prep::DrillReamerPictures},
-        {1, 4, 1, ScreenId::Lesson, Prep::ThreadTextPages},
-        {1, 5, 14, ScreenId::Lesson, Prep::FitTextPages},
-        {2, 3, 5, ScreenId::Speed, Prep::SpeedTablesWithoutScroll},
-        {2, 4, 2, ScreenId::Lesson, Prep::ThreadTextPages},
-        {3, 1, 2, ScreenId::Machining, Prep::PicturePage},
-        {3, 2, 4, ScreenId::Machining, Prep::PicturePage},
-        {3, 3, 2, ScreenId::Lesson, Prep::DrillReamerPictures},
-        {3, 4, 3, ScreenId::Lesson, Prep::ThreadTextPages},
-        {3, 5, 13, ScreenId::Lesson, Prep::FitTextPages},
-        {4, 1, 1, ScreenId::Speed, Prep::CuttingSpeedChapter},
-        {4, 2, 5, ScreenId::Machining, Prep::ClimbMilling},
-        {4, 3, 6, ScreenId::Speed, Prep::SpeedTablesWithoutScroll},
-        {4, 4, 10, ScreenId::Speed, Prep::SpeedTablesWithoutScroll},
-        {4, 5, 12, ScreenId::Tables, Prep::TablesForm},
-        {5, 1, 2, ScreenId::Speed, Prep::SpeedTables},
-        {5, 2, 2, ScreenId::Speed, Prep::SpeedTables},
-        {5, 3, 7, ScreenId::Speed, Prep::ReamingDrillTable},
-        {5, 4, 8, ScreenId::Tables, Prep::TablesForm},
-        {5, 5, 11, ScreenId::Tables, Prep::TablesForm},
-        {6, 1, 3, ScreenId::Speed, Prep::VdnChapter},
-        {6, 3, 8, ScreenId::Tables, Prep::TablesForm},
-        {6, 4, 9, ScreenId::Tables, Prep::TablesForm},
-        {9, 5, 15, ScreenId::Lesson, Prep::FitTables},
-        {9, 1, 4, ScreenId::Speed, Prep::VdnDiagram},
-        {9, 4, 4, ScreenId::Speed, Prep::VdnDiagram},
+        {1, 1, Id::TurningTools, ScreenId::Lesson, Prep::TurningToolPanels},
+        {1, 2, Id::Milling, ScreenId::Lesson, Prep::MillingCutterPanels},
+        {1, 3, Id::Drilling, ScreenId::Lesson, Prep::DrillReamerPictures},
+        {1, 4, Id::Threads, ScreenId::Lesson, Prep::ThreadTextPages},
+        {1, 5, Id::FitConcepts, ScreenId::Lesson, Prep::FitTextPages},
+        {2, 3, Id::DrillingSpeedTable, ScreenId::Speed, Prep::SpeedTablesWithoutScroll},
+        {2, 4, Id::Fasteners, ScreenId::Lesson, Prep::ThreadTextPages},
+        {3, 1, Id::SpecialTurningTools, ScreenId::Machining, Prep::PicturePage},
+        {3, 2, Id::SpecialMillingCutters, ScreenId::Machining, Prep::PicturePage},
+        {3, 3, Id::Reaming, ScreenId::Lesson, Prep::DrillReamerPictures},
+        {3, 4, Id::TappingDieCutting, ScreenId::Lesson, Prep::ThreadTextPages},
+        {3, 5, Id::IsoFits, ScreenId::Lesson, Prep::FitTextPages},
+        {4, 1, Id::CuttingSpeedLesson, ScreenId::Speed, Prep::CuttingSpeedChapter},
+        {4, 2, Id::ClimbMilling, ScreenId::Machining, Prep::ClimbMilling},
+        {4, 3, Id::ReamingSpeedTable, ScreenId::Speed, Prep::SpeedTablesWithoutScroll},
+        {4, 4, Id::TappingSpeedTable, ScreenId::Speed, Prep::SpeedTablesWithoutScroll},
+        {4, 5, Id::PreferredFits, ScreenId::Tables, Prep::TablesForm},
+        {5, 1, Id::CuttingSpeedTable, ScreenId::Speed, Prep::SpeedTables},
+        {5, 2, Id::CuttingSpeedTable, ScreenId::Speed, Prep::SpeedTables},
+        {5, 3, Id::ReamingDrillSizes, ScreenId::Speed, Prep::ReamingDrillTable},
+        {5, 4, Id::TapDrillSizes, ScreenId::Tables, Prep::TablesForm},
+        {5, 5, Id::FitCalculator, ScreenId::Tables, Prep::TablesForm},
+        {6, 1, Id::VdnLesson, ScreenId::Speed, Prep::VdnChapter},
+        {6, 3, Id::TapDrillSizes, ScreenId::Tables, Prep::TablesForm},
+        {6, 4, Id::ThreadTables, ScreenId::Tables, Prep::TablesForm},
+        {9, 5, Id::IsoFitsTables, ScreenId::Lesson, Prep::FitTables},
+        {9, 1, Id::VdnDiagram, ScreenId::Speed, Prep::VdnDiagram},
+        {9, 4, Id::VdnDiagram, ScreenId::Speed, Prep::VdnDiagram},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("button " + std::to_string(c.button) + " subject " + std::to_string(c.subject));
-        const menus::LessonEntry* e = menus::lessonEntry(c.subject, c.button);
+        const menus::LessonEntry* e = menus::lessonEntry(state::subjectAt(c.subject), c.button);
         ASSERT_TRUE(e);
-        EXPECT_EQ(e->lessonCode, c.code);
+        EXPECT_EQ(e->chapter, c.chapter);
         EXPECT_EQ(menus::targetScreen(e->screen), c.target);
         EXPECT_EQ(e->setUp, c.setUp);
         EXPECT_EQ(menus::showsHourglass(c.button), c.button != 9);
     }
     // Hidden buttons have no row.
-    EXPECT_FALSE(menus::lessonEntry(2, 2));
-    EXPECT_FALSE(menus::lessonEntry(5, 6));
+    EXPECT_FALSE(menus::lessonEntry(state::Subject::Milling, 2));
+    EXPECT_FALSE(menus::lessonEntry(state::Subject::Fits, 6));
 }
 
 TEST_F(LessonButtonsTest, EveryLessonButtonOpensItsScreenAndComesBackAtAClick)
@@ -143,7 +144,7 @@ TEST_F(LessonButtonsTest, EveryLessonButtonOpensItsScreenAndComesBackAtAClick)
             int button = 1;
             while (subMenu->button(button) != b)
                 ++button;
-            const menus::LessonEntry* entry = menus::lessonEntry(subject, button);
+            const menus::LessonEntry* entry = menus::lessonEntry(state::subjectAt(subject), button);
             ASSERT_TRUE(entry);
             click(b);
             ui::Screen* front = stage->front();
@@ -165,19 +166,19 @@ TEST_F(LessonButtonsTest, TurningPanelsOpenOnHighSpeedSteelCentredInTheirColumns
 {
     pics.sizes.insert(u"mesbsnel.bmp"_s, QSize(100, 60)); // 1500 by 900 twips
     pics.sizes.insert(u"stebsnel.bmp"_s, QSize(100, 60));
-    *lesson->toolPanelMaterial(1, 2) = 2;
+    *lesson->toolPanelMaterial(state::Subject::Turning, 2) = 2;
     machining->setDemoButtonCaption(u"Tegenlopend");
     openSubMenu(1);
     // As the preparation leaves the screen, before the chapter draws its first page.
-    ASSERT_TRUE(menus::openLesson(1, 1, *stage));
+    ASSERT_TRUE(menus::openLesson(state::Subject::Turning, 1, *stage));
     EXPECT_EQ(lesson->firstPicture->left(), 1300);
     EXPECT_EQ(lesson->firstPicture->top(), 2325);
     EXPECT_EQ(lesson->thirdPicture->left(), 7300);
     EXPECT_EQ(lesson->middleNameBox->text(), u"Vlakbeitel"_s);
     EXPECT_EQ(lesson->middleMaterialBox->text(), u"Snelstaal"_s);
     EXPECT_EQ(lesson->middleToggleButton->caption(), u"toon Hardmet."_s);
-    EXPECT_EQ(*lesson->toolPanelMaterial(1, 2), 1);
-    EXPECT_EQ(state::session().lesson, 1);
+    EXPECT_EQ(*lesson->toolPanelMaterial(state::Subject::Turning, 2), 1);
+    EXPECT_EQ(state::session().chapter, state::ChapterId::TurningTools);
     EXPECT_EQ(lesson->currentPage(), 0);
     EXPECT_EQ(lesson->leftNameBox->foreColor(), colour(Palette::lightRed));
     EXPECT_EQ(lesson->leftMaterialBox->foreColor(), colour(Palette::lightBlue));
@@ -196,7 +197,7 @@ TEST_F(LessonButtonsTest, MillingLeavesTheDemoCaptionAndPanelThreeNamesTheShellE
     EXPECT_EQ(machining->demoButton->caption(), u"Tegenlopend"_s);
     EXPECT_EQ(lesson->rightToggleButton->caption(), u"toon Mantkop."_s);
     EXPECT_TRUE(lesson->rightMaterialBox->text().isEmpty());
-    EXPECT_EQ(state::session().lesson, 3);
+    EXPECT_EQ(state::session().chapter, state::ChapterId::Milling);
 }
 
 TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextChaptersTurnBlack)
@@ -210,7 +211,7 @@ TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextC
     dialogs.answer(platform::MsgBox::Yes);
     click(lesson->previousMenuButton);
     click(subMenu->button(3));
-    EXPECT_EQ(state::session().lesson, 2);
+    EXPECT_EQ(state::session().chapter, state::ChapterId::Reaming);
     EXPECT_FALSE(lesson->secondPicture->visible());
     EXPECT_FALSE(lesson->secondPicture->picture().isNull());
     EXPECT_FALSE(lesson->leftMaterialBox->visible());
@@ -226,7 +227,7 @@ TEST_F(LessonButtonsTest, ReamingAfterDrillingKeepsTheDrillPictureHiddenAndTextC
     click(subMenu->mainMenuButton);
     openSubMenu(4);
     click(subMenu->button(2));
-    EXPECT_EQ(state::session().lesson, 2);
+    EXPECT_EQ(state::session().chapter, state::ChapterId::Fasteners);
     EXPECT_FALSE(lesson->firstPicture->visible());
     EXPECT_FALSE(lesson->firstPicture->picture().isNull());
     EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
@@ -236,7 +237,7 @@ TEST_F(LessonButtonsTest, FitTablesShowTheViewersControlsOnGrey)
 {
     openSubMenu(5);
     click(subMenu->button(9));
-    EXPECT_EQ(state::session().lesson, viewer::kIsoTableViewerLesson);
+    EXPECT_EQ(state::session().chapter, state::ChapterId::IsoFitsTables);
     EXPECT_FALSE(lesson->nextButton->visible());
     EXPECT_FALSE(lesson->backButton->visible());
     EXPECT_TRUE(lesson->shaftsButton->visible());

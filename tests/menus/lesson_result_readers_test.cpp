@@ -16,16 +16,16 @@ using lesson_result_cases::recordWith;
 TEST(LessonResult, TheMenusAndTheFitHelpReadEveryFieldAlike)
 {
     // Topic 1 is the first chapter of the first subject.
-    const std::vector<menus::LessonEntry> subject1 = menus::lessonsOf(1);
-    ASSERT_EQ(subject1.front().topic, 1);
+    const std::vector<menus::LessonEntry> subject1 = menus::lessonsOf(state::Subject::Turning);
+    ASSERT_EQ(subject1.front().topic, state::QuizTopic::TurningTools);
     ASSERT_EQ(subject1.front().kind, menus::RowKind::Chapter);
     for (const Case& c : lesson_result_cases::cases()) {
         SCOPED_TRACE(std::string(c.name) + " [" + c.field.toStdString() + "]");
 
         // The menus: the tick and the chapter button.
         const state::StudentRecord record = recordWith(1, c.field);
-        EXPECT_EQ(menus::IsLessonDone(record, 1), c.done);
-        const menus::SubMenuMarks marks = menus::subMenuMarks(1, record);
+        EXPECT_EQ(menus::IsLessonDone(record, state::QuizTopic::TurningTools), c.done);
+        const menus::SubMenuMarks marks = menus::subMenuMarks(state::Subject::Turning, record);
         EXPECT_EQ(marks.chapters.front().enabled, !c.done);
         EXPECT_EQ(marks.rows.front().mark.colour, c.done ? ui::Palette::blue : ui::Palette::green);
 

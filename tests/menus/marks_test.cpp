@@ -25,11 +25,11 @@ TEST(IsLessonDone, ReadsTheDigitAtPositionTwelve)
     for (const auto& c : cases) {
         state::StudentRecord r;
         r.lessonResult[4] = c.field;
-        EXPECT_EQ(IsLessonDone(r, 4), c.done) << c.field.toStdString();
+        EXPECT_EQ(IsLessonDone(r, state::QuizTopic::Milling), c.done) << c.field.toStdString();
     }
     const auto all = recordWithDone({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    EXPECT_FALSE(IsLessonDone(all, 0));
-    EXPECT_FALSE(IsLessonDone(all, 12));
+    EXPECT_FALSE(IsLessonDone(all, state::QuizTopic::None));
+    EXPECT_FALSE(IsLessonDone(all, state::quizTopicAt(12)));
 }
 
 TEST(MainMenuMarks, FollowTheDoneSubjects)
@@ -81,16 +81,16 @@ TEST(SubMenuMarks, RowsAndChapterButtonsFollowTheRecord)
         {5, {10, 11}, "BBYYY", {{1, false}, {3, false}}},
     };
     for (const auto& c : cases) {
-        const auto m = subMenuMarks(c.subject, recordWithDone(c.done));
+        const auto m = subMenuMarks(state::subjectAt(c.subject), recordWithDone(c.done));
         EXPECT_EQ(letters(m.rows), c.marks) << "subject " << c.subject;
         EXPECT_EQ(m.chapters, c.chapters) << "subject " << c.subject;
     }
-    EXPECT_TRUE(subMenuMarks(0, recordWithDone({})).rows.empty());
+    EXPECT_TRUE(subMenuMarks(state::subjectAt(0), recordWithDone({})).rows.empty());
 }
 
 TEST(SubMenuMarks, LinesAndBoxesStandRightOfTheButtons)
 {
-    const auto open = subMenuMarks(1, recordWithDone({})).rows;
+    const auto open = subMenuMarks(state::Subject::Turning, recordWithDone({})).rows;
     EXPECT_EQ(open[0].top, 1200);
     EXPECT_EQ(open[0].lines[0], (Segment {3110, 1430, 3210, 1585}));
     EXPECT_EQ(open[0].lines[1], (Segment {3210, 1585, 3360, 1295}));
@@ -109,13 +109,13 @@ TEST_F(AppTest, AResultWrittenLaterTurnsTheMarkBlueAtTheNextRepaint)
 {
     auto& pupil = state::session();
     pupil.record = recordWithDone({});
-    EXPECT_FALSE(IsLessonDone(1));
-    EXPECT_EQ(letters(subMenuMarks(1, pupil.record).rows), "GRRRRR");
+    EXPECT_FALSE(IsLessonDone(state::QuizTopic::TurningTools));
+    EXPECT_EQ(letters(subMenuMarks(state::Subject::Turning, pupil.record).rows), "GRRRRR");
 
     pupil.record.lessonResult[1] = storedResult(10);
 
-    EXPECT_TRUE(IsLessonDone(1));
-    const auto after = subMenuMarks(1, pupil.record);
+    EXPECT_TRUE(IsLessonDone(state::QuizTopic::TurningTools));
+    const auto after = subMenuMarks(state::Subject::Turning, pupil.record);
     EXPECT_EQ(letters(after.rows), "BYGRRR");
     EXPECT_EQ(after.chapters.front(), (ButtonState {1, false}));
     EXPECT_EQ(letters(mainMenuMarks(pupil.record)), "GRRRRD");

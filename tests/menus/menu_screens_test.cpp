@@ -109,8 +109,8 @@ TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)
 {
     for (int subject = 1; subject <= 5; ++subject) {
         openSubMenu(subject);
-        EXPECT_EQ(state::session().subject, subject);
-        const auto rows = menus::lessonsOf(subject);
+        EXPECT_EQ(state::session().subject, state::subjectAt(subject));
+        const auto rows = menus::lessonsOf(state::subjectAt(subject));
         const auto shown = lessonButtons();
         ASSERT_EQ(shown.size(), rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -239,7 +239,7 @@ TEST_F(MenuScreensTest, MainMenuHelpInThreeSteps)
 
     // The results table and back: panel again, Help still disabled.
     click(mainMenu->resultsButton);
-    EXPECT_EQ(state::session().lesson, menus::kResultsTableLesson);
+    EXPECT_EQ(state::session().chapter, state::ChapterId::ResultsTable);
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::Machining));
     click(previousMenuButton(stage->screen(ui::ScreenId::Machining)));
     EXPECT_EQ(stage->front(), mainMenu);

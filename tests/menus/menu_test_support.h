@@ -22,7 +22,7 @@ inline QString storedResult(int grade)
 inline state::StudentRecord recordWithDone(const std::set<int>& topics)
 {
     state::StudentRecord r;
-    for (int t = 1; t <= state::StudentRecord::kLessonCount; ++t)
+    for (int t = 1; t <= state::kQuizTopicCount; ++t)
         r.lessonResult[t] = topics.count(t) ? storedResult(7) : QString(15, QLatin1Char(' '));
     return r;
 }

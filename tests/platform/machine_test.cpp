@@ -3,9 +3,14 @@
 #include "platform/system_services.h"
 #include "support/fakes.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -111,6 +116,44 @@ TEST(PdfPrinter, TestsPrintToAFile)
     testing_support::PdfPrinter p(dir.filePath("x.pdf"));
     EXPECT_TRUE(p.available());
     EXPECT_EQ(p.printer()->outputFormat(), QPrinter::PdfFormat);
+}
+
+} // namespace
+
+namespace {
+
+// The print preview shows its Print button on every screen the program
+// runs on, and the whole toolbar where the screen is wide enough for it.
+TEST(PrintPreview, ThePrintButtonShowsOnEveryScreenSize)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("voorbeeld.pdf"));
+    for (const QSize screen :
+        {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        QPrintPreviewDialog preview(&printer);
+        platform::arrangePreview(preview, screen);
+        preview.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(preview.width(), screen.width());
+        EXPECT_LE(preview.height(), screen.height());
+        QAction* print = platform::previewPrintAction(preview);
+        ASSERT_NE(print, nullptr);
+        auto* bar = preview.findChild<QToolBar*>();
+        ASSERT_NE(bar, nullptr);
+        QWidget* button = bar->widgetForAction(print);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(bar->rect().contains(button->geometry()));
+        // From 1024 by 768 on the whole toolbar fits: no "»" at its end.
+        if (screen.width() >= 1024) {
+            auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_TRUE(!more || !more->isVisible());
+        }
+        preview.hide();
+    }
 }
 
 } // namespace

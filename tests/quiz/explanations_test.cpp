@@ -45,7 +45,7 @@ TEST(ExplanationTables, OneRightBlockAtTheKeyLetterOneToThreeLinesEachAndEveryLi
     };
     int raisedLines = 0;
     for (int topic = 1; topic <= 11; ++topic) {
-        const content::TopicExplanations* t = content::topicExplanations(topic);
+        const content::TopicExplanations* t = content::topicExplanations(state::quizTopicAt(topic));
         ASSERT_NE(t, nullptr);
         const QStringView key = content::answerKey(topic);
         for (int n = 1; n <= 10; ++n) {
@@ -91,7 +91,7 @@ TEST(ExplanationTables, NoLineLongerThanItsTopicsLongestQuotedLine)
     const std::pair<int, int> longest[] = {{3, 44}, {10, 43}, {11, 43}};
     for (const auto& [topic, chars] : longest) {
         int widest = 0;
-        for (const content::QuestionExplanation& q : content::topicExplanations(topic)->questions)
+        for (const content::QuestionExplanation& q : content::topicExplanations(state::quizTopicAt(topic))->questions)
             for (const content::AnswerBlock& b : q.blocks)
                 for (const content::ExplanationLine& line : b.lines)
                     widest = std::max(widest, int(line.text.size()));
@@ -111,7 +111,7 @@ TEST(ExplanationTables, ReprintDataAndPictureLimits)
     const Case cases[] = {{1, 11, 0}, {2, 6, 3}, {3, 7, 2}, {4, 11, 0}, {5, 11, 0}, {6, 11, 0}, {7, 11, 0}, {8, 11, 0},
         {9, 11, 0}, {10, 11, 0}, {11, 7, 0}};
     for (const Case& c : cases) {
-        const content::TopicExplanations& t = *content::topicExplanations(c.topic);
+        const content::TopicExplanations& t = *content::topicExplanations(state::quizTopicAt(c.topic));
         EXPECT_EQ(t.firstReprinted, c.firstReprinted) << c.topic;
         for (int n = 1; n <= 10; ++n) {
             SCOPED_TRACE(testing::Message() << "topic " << c.topic << " question " << n);
@@ -126,7 +126,7 @@ TEST(ExplanationTables, ReprintDataAndPictureLimits)
 TEST(ExplanationTables, LiteralsReadAsCorrected)
 {
     auto block = [](int topic, int n, int answer) {
-        return content::topicExplanations(topic)->questions[n - 1].blocks[answer];
+        return content::topicExplanations(state::quizTopicAt(topic))->questions[n - 1].blocks[answer];
     };
     auto line = [&](int topic, int n, int answer, int i) { return block(topic, n, answer).lines[i].text.toString(); };
     auto lines = [&](int topic, int n, int answer) {
@@ -176,7 +176,8 @@ TEST(ExplanationTables, LiteralsReadAsCorrected)
     EXPECT_EQ(block(3, 8, 0).verdict.toString(), QStringLiteral("a = fout"));
     EXPECT_EQ(block(3, 10, 0).verdict.toString(), QStringLiteral("a = fout"));
     // Milling 5 names its picture with a capital; the store finds it all the same.
-    EXPECT_EQ(content::topicExplanations(4)->questions[4].picture.file.toString(), QStringLiteral("Mantfrsn.bmp"));
+    EXPECT_EQ(content::topicExplanations(state::quizTopicAt(4))->questions[4].picture.file.toString(),
+        QStringLiteral("Mantfrsn.bmp"));
 }
 
 // --- the panel as a pupil sees it ---
@@ -246,12 +247,12 @@ protected:
     void useTopic(int topic)
     {
         slot = std::make_unique<RecordingSlot>(*quiz, *quiz->questionPicture);
-        quiz->setTopicProcedures(topic,
+        quiz->setTopicProcedures(state::quizTopicAt(topic),
             {[this](quiz::QuizScreen& f) { questionPage(f); },
                 [this, topic](quiz::QuizScreen& f) {
                     log.clear();
                     f.canvas().setDrawLog(&log);
-                    quiz::drawExplanation(f, topic, *slot);
+                    quiz::drawExplanation(f, state::quizTopicAt(topic), *slot);
                     f.canvas().setDrawLog(nullptr);
                 },
                 {}});
@@ -487,7 +488,7 @@ TEST_F(ExplanationTest, AQuestionNumberOutsideOneToTenDrawsThePanelAndTheHeading
     progress().questionNumber = 11;
     quiz->canvas().setDrawLog(&log);
     log.clear();
-    quiz::drawExplanation(*quiz, 4, *slot);
+    quiz::drawExplanation(*quiz, state::QuizTopic::Milling, *slot);
     quiz->canvas().setDrawLog(nullptr);
     expectPrinted(texts(), {{QStringLiteral("Het gegeven antwoord is : "), kTextX, 4000, 0, 12}});
     EXPECT_EQ(log.size(), 8u); // box, two bars, four frame lines, the heading

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         QuizTest::SetUp();
-        state::session().subject = 1; // the cutting-speed chapter is a turning chapter
+        state::session().subject = state::Subject::Turning; // the cutting-speed chapter is a turning chapter
         quiz->canvas().setDrawLog(&drawn);
     }
 
@@ -58,7 +58,7 @@ protected:
     {
         ui::Canvas expected(quiz->canvas().widthPx(), quiz->canvas().heightPx());
         if (table == Table::Speed) {
-            content::TurnMillSpeedTable(expected, {1, false});
+            content::TurnMillSpeedTable(expected, {state::Subject::Turning, false});
             quiz::toggleBox(expected, quiz::speedColumnBox(column));
             quiz::toggleBox(expected, quiz::speedRowBox(row));
         } else {
@@ -272,7 +272,7 @@ TEST_F(FigureQuestionsTest, IsoQuestionSevenAfterACuttingSpeedQuizShowsOneRowAtT
     quiz->columnBar->movedByUser(2);
     testing_support::settle();
     ASSERT_EQ(quiz->lastRowValue(), 13);
-    progress().quizTopic = 0;
+    progress().quizTopic = state::quizTopicAt(0);
     quiz->hide();
     testing_support::settle();
 
@@ -488,10 +488,11 @@ TEST_F(FigureQuestionsTest, TheReviewOfAWrongTableQuestionHasItsFrameWithoutTheT
         SCOPED_TRACE(c.topic);
         std::vector<int> tables;
         const quiz::TopicProcedures own = quiz::QuizScreen::topicTable()[c.topic];
-        quiz->setTopicProcedures(c.topic, {own.questionPage, own.explanation, [&tables, own](quiz::QuizScreen& f) {
-                                               tables.push_back(f.questionNumber());
-                                               own.frameTable(f);
-                                           }});
+        quiz->setTopicProcedures(
+            state::quizTopicAt(c.topic), {own.questionPage, own.explanation, [&tables, own](quiz::QuizScreen& f) {
+                                              tables.push_back(f.questionNumber());
+                                              own.frameTable(f);
+                                          }});
         handOver(c.topic);
         QString answers = content::answerKey(c.topic).toString();
         answers[c.wrong - 1] = answers[c.wrong - 1] == u'A' ? u'B' : u'A';

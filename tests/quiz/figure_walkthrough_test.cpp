@@ -33,38 +33,19 @@ protected:
     // the style puts it; in the track, past the thumb.
     static void press(ui::ScrollBar* control, Part part)
     {
-        auto* bar = static_cast<QScrollBar*>(control->widget());
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = bar->orientation();
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        opt.upsideDown = bar->invertedAppearance();
-        if (bar->orientation() == Qt::Horizontal)
-            opt.state |= QStyle::State_Horizontal;
         const QStyle::SubControl sc = part == Part::Add ? QStyle::SC_ScrollBarAddLine
             : part == Part::Sub                         ? QStyle::SC_ScrollBarSubLine
                                                         : QStyle::SC_ScrollBarAddPage;
-        const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, bar);
+        const QRect r = testing_support::scrollBarPart(control, sc);
         ASSERT_TRUE(r.isValid());
-        const QPointF at = part == Part::PageAdd ? QPointF(r.bottomRight() - QPoint(1, 1)) : QPointF(r.center());
-        const QPointF global = bar->mapToGlobal(at);
-        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &up);
-        testing_support::settle();
+        testing_support::pressScrollBar(
+            control, part == Part::PageAdd ? QPointF(r.bottomRight() - QPoint(1, 1)) : QPointF(r.center()));
     }
 };
 
 TEST_F(FigureWalkthroughTest, ThePupilFindsTheSpeedWhereTheHighlightsCross)
 {
-    state::session().subject = 1;
+    state::session().subject = state::Subject::Turning;
     handOver(2);
     answerRightUpTo(5);
     ASSERT_EQ(progress().questionNumber, 6); // bronze, carbide, roughing

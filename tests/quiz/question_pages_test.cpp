@@ -105,7 +105,7 @@ protected:
         QuizTest::SetUp();
         platform::install({&dialogs, &clock, &counting, &display, &clipboard, &sound, &pictures, &printer});
         // The fixture's own page stands in for topic 1: back to the program's.
-        quiz->setTopicProcedures(kTopic, quiz::QuizScreen::topicTable()[kTopic]);
+        quiz->setTopicProcedures(state::quizTopicAt(kTopic), quiz::QuizScreen::topicTable()[kTopic]);
         quiz->canvas().setDrawLog(&drawn);
     }
 
@@ -225,7 +225,7 @@ TEST_F(QuestionPagesTest, FigureHooksDrawTheFigureQuestionsAndBesideEveryQuestio
     hooks.withQuestion = [&](quiz::QuizScreen& f) {
         besideCalls.push_back({progress().questionNumber, f.drawnQuestion(), f.quizMode()});
     };
-    quiz->setTopicProcedures(11, {quiz::questionPage(11, hooks), {}, {}});
+    quiz->setTopicProcedures(state::QuizTopic::IsoFits, {quiz::questionPage(state::QuizTopic::IsoFits, hooks), {}, {}});
     handOver(11);
     const QString key = content::answerKey(11).toString();
     QString given = key;
@@ -410,10 +410,11 @@ TEST_F(QuestionPagesTest, AMissingPictureLeavesTheBoxEmptyAndTheQuizGoesOn)
 TEST_F(QuestionPagesTest, TheReviewRedrawsTheQuestionWithItsHeadingAndNoPicture)
 {
     const QString heading = quiz::page_texts::kReviewHeading.toString();
-    for (int topic = 1; topic <= content::kQuizTopicCount; ++topic) {
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic) {
         SCOPED_TRACE(testing::Message() << "topic " << topic);
         // The page alone: the review panels place pictures of their own.
-        quiz->setTopicProcedures(topic, {quiz::QuizScreen::topicTable()[topic].questionPage, {}, {}});
+        quiz->setTopicProcedures(
+            state::quizTopicAt(topic), {quiz::QuizScreen::topicTable()[topic].questionPage, {}, {}});
         handOver(topic);
         const QString key = content::answerKey(topic).toString();
         QString given = key;

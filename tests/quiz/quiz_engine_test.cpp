@@ -190,7 +190,7 @@ TEST(QuizFrames, EachTopicQuestionAndModeGetsItsFrame)
         {12, 1, A, N},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(quiz::frameFor(row.topic, row.question, row.mode), row.frame)
+        EXPECT_EQ(quiz::frameFor(state::quizTopicAt(row.topic), row.question, row.mode), row.frame)
             << "topic " << row.topic << " question " << row.question << (row.mode == A ? " asked" : " reviewed");
 }
 

@@ -91,7 +91,7 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         EXPECT_EQ(state::session().record, pupil);
         EXPECT_TRUE(explained.empty());
         EXPECT_FALSE(quiz->shown());
-        EXPECT_EQ(progress().quizTopic, 0);
+        EXPECT_EQ(progress().quizTopic, state::QuizTopic::None);
     }
 }
 

@@ -56,7 +56,7 @@ protected:
         mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
         subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
         quiz = static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz));
-        quiz->setTopicProcedures(kTopic,
+        quiz->setTopicProcedures(state::quizTopicAt(kTopic),
             {[this](quiz::QuizScreen& f) { questionPage(f); },
                 [this](quiz::QuizScreen&) { explained.push_back(progress().questionNumber); }, {}});
         random.values = {kDraws[1]};

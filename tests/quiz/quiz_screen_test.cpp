@@ -132,7 +132,7 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
         EXPECT_EQ(explained, c.reviewed);
         EXPECT_EQ(dialogs.shown().size(), 1u); // "Verder" never asks for an answer
         // The end: reset and hidden, ready for the next quiz.
-        EXPECT_EQ(progress().quizTopic, 0);
+        EXPECT_EQ(progress().quizTopic, state::QuizTopic::None);
         EXPECT_EQ(quiz->drawnQuestion(), -1);
         EXPECT_EQ(quiz->quizMode(), quiz::QuizMode::Asking);
         EXPECT_TRUE(quiz->givenAnswers().isEmpty());
@@ -222,7 +222,7 @@ TEST_F(QuizTest, TheHandOverKeepsTheBarsOnlyForTheIsoTableAndForgetsTheLastQuiz)
         quiz->secondAnswerOption->setValue(true);
         progress().answerOrders.fill(3);
         stage->intent<ui::QuizIntents>().startQuiz(topic);
-        EXPECT_EQ(progress().quizTopic, topic);
+        EXPECT_EQ(progress().quizTopic, state::quizTopicAt(topic));
         EXPECT_EQ(progress().questionNumber, 1);
         EXPECT_EQ(quiz->columnBar->visible(), keepBars);
         EXPECT_EQ(quiz->rowBar->visible(), keepBars);
@@ -284,20 +284,22 @@ TEST_F(QuizTest, AQuizWithoutTenAnswersIsNotGraded)
     EXPECT_EQ(studentFileBytes(), bytes);
     EXPECT_TRUE(explained.empty());
     EXPECT_FALSE(quiz->shown());
-    EXPECT_EQ(progress().quizTopic, 0);
+    EXPECT_EQ(progress().quizTopic, state::QuizTopic::None);
 }
 
 TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionClearsItsLines)
 {
     std::vector<int> tables;
     for (int topic : {2, 3, 11})
-        quiz->setTopicProcedures(topic,
-            {{}, {}, [&tables](quiz::QuizScreen& f) { tables.push_back(f.quizTopic() * 100 + f.questionNumber()); }});
+        quiz->setTopicProcedures(state::quizTopicAt(topic),
+            {{}, {}, [&tables](quiz::QuizScreen& f) {
+                 tables.push_back(state::topicNumber(f.quizTopic()) * 100 + f.questionNumber());
+             }});
     const auto asked = quiz::QuizMode::Asking, reviewed = quiz::QuizMode::Reviewing;
     const std::tuple<int, int, quiz::QuizMode> pages[] = {{2, 5, asked}, {2, 6, asked}, {2, 6, reviewed}, {3, 7, asked},
         {11, 6, asked}, {11, 7, asked}, {11, 10, reviewed}};
     for (const auto& [topic, question, mode] : pages) {
-        progress().quizTopic = topic;
+        progress().quizTopic = state::quizTopicAt(topic);
         progress().questionNumber = question;
         progress().mode = mode;
         quiz->DrawQuizFrame(true);
@@ -307,7 +309,7 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
     // The speed and diameter lines are cleared on the diagram question only.
     for (const auto& [question, cleared] : {std::pair {7, true}, std::pair {8, false}}) {
         quiz->questionPicture->canvas().line(0, 0, 600, 0, colour(Palette::lightRed));
-        progress().quizTopic = 3;
+        progress().quizTopic = state::quizTopicAt(3);
         progress().questionNumber = question;
         progress().mode = asked;
         quiz->DrawQuizFrame(true);
@@ -352,7 +354,7 @@ TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "topic " << row.topic << " question " << row.question);
         dialogs = {};
-        progress().quizTopic = row.topic;
+        progress().quizTopic = state::quizTopicAt(row.topic);
         progress().questionNumber = row.question;
         quiz->helpButton->setVisible(true);
         click(quiz->helpButton);
@@ -397,7 +399,7 @@ TEST_F(QuizTest, TheFrameOfEachPageIsDrawnInBlackAtLineWidthThree)
         SCOPED_TRACE(testing::Message() << "topic " << row.topic << " question " << row.question
                                         << (row.mode == asked ? " asked" : " reviewed"));
         quiz->canvas().cls();
-        progress().quizTopic = row.topic;
+        progress().quizTopic = state::quizTopicAt(row.topic);
         progress().questionNumber = row.question;
         progress().mode = row.mode;
         quiz->DrawQuizFrame(true);

@@ -32,7 +32,7 @@ state::StudentRecord fullPupil(const QString& className, const QString& first, i
 QByteArray block(const QString& className, const QString& prefix, int pupils)
 {
     QByteArray bytes;
-    for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
         state::StudentRecord r
             = slot <= pupils ? fullPupil(className, prefix + QString::number(slot), slot) : records::freeSlotRecord();
         if (slot > 1 && slot % 2)

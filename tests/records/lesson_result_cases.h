@@ -61,7 +61,7 @@ inline state::StudentRecord recordWith(int topic, const QString& field)
     state::StudentRecord r;
     r.setFirstName(QStringLiteral("Jan"));
     r.setLastName(QStringLiteral("Vos"));
-    for (int k = 1; k <= state::StudentRecord::kLessonCount; ++k)
+    for (int k = 1; k <= state::kQuizTopicCount; ++k)
         r.setLessonResult(k, QString());
     r.lessonResult[topic] = field;
     return r;

@@ -91,7 +91,7 @@ TEST(LessonResult, TheQuizWritesWhatEveryReaderTakesBack)
         EXPECT_TRUE(written.done());
         EXPECT_FALSE(written.blank());
         EXPECT_EQ(written.grade(), c.grade);
-        for (int n = 1; n <= LessonResult::kQuestions; ++n) {
+        for (int n = 1; n <= state::kQuestionsPerQuiz; ++n) {
             EXPECT_EQ(written.answer(n), QChar(c.marked[n - 1]).toUpper()) << n;
             EXPECT_EQ(written.wrong(n), c.wrong[n - 1] == 'x') << n;
         }

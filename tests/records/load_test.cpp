@@ -71,7 +71,7 @@ bool readRecord(int n, state::StudentRecord* r)
         const int c = int(random() % unsigned(records::classTable().count)) + 1;
         const QString className = records::classTable().names[c];
         const QString shownClass = className.trimmed();
-        const int slot = int(random() % records::kSlotsPerClass) + 1;
+        const int slot = int(random() % state::kSlotsPerClass) + 1;
         const int n = records::recordNumber(c, slot);
         const int what = int(random() % 100);
         if (what < 28) {
@@ -265,7 +265,7 @@ TEST_F(LoadTest, CopiesKilledAtAnyMomentLoseNoPupil)
         EXPECT_FALSE(foundClasses.count(className)) << className.toStdString() << " twice";
         foundClasses.insert(className);
         bool ended = false;
-        for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
+        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
             const state::StudentRecord r = recordAt(records::recordNumber(c, slot));
             if (records::isFreeSlot(r)) {
                 ended = true;

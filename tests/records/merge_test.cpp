@@ -53,7 +53,7 @@ state::StudentRecord pupil(const QString& first, const QString& last, std::vecto
 QByteArray block(const QString& className, std::vector<state::StudentRecord> pupils)
 {
     QByteArray bytes;
-    for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
         state::StudentRecord r = slot <= int(pupils.size()) ? pupils[slot - 1] : records::freeSlotRecord();
         r.setClassName(slot == 1 ? className : QString());
         bytes += records::encodeRecord(r);

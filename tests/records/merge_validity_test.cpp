@@ -37,7 +37,7 @@ StudentRecord pupil(const char* first, const char* infix, const char* last, cons
 QByteArray classOf(const QString& className, std::vector<StudentRecord> pupils)
 {
     QByteArray out;
-    for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
         StudentRecord r = slot <= int(pupils.size()) ? pupils[slot - 1] : records::freeSlotRecord();
         if (slot <= int(pupils.size()) && r.className.trimmed().isEmpty())
             r.setClassName(className);
@@ -255,7 +255,7 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
         {"a class of random bytes under a printable name",
             [] {
                 std::mt19937 random(36);
-                QByteArray block(records::kSlotsPerClass * StudentRecord::kRecordBytes, '\0');
+                QByteArray block(state::kSlotsPerClass * StudentRecord::kRecordBytes, '\0');
                 for (char& b : block)
                     b = char(random() & 0xFF);
                 block.replace(0, 10,
@@ -312,7 +312,7 @@ std::optional<QString> quizWrites(QStringView given, QStringView key)
 // some ten answers, and a password as the login stores it, upper-cased.
 bool writersGiveThese(const StudentRecord& r)
 {
-    for (int topic = 1; topic <= StudentRecord::kLessonCount; ++topic) {
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic) {
         const QString& field = r.lessonResult[topic];
         if (field.trimmed().isEmpty())
             continue;
@@ -414,7 +414,7 @@ QByteArray mutated(QByteArray source, std::mt19937& random)
     for (int m = 1 + pick(6); m > 0; --m) {
         const int record = (pick(4) ? pupils[pick(int(pupils.size()))] : pick(records)) * StudentRecord::kRecordBytes;
         // Half of them to the five name and password fields.
-        const int field = pick(2) ? pick(5) : 5 + pick(StudentRecord::kLessonCount);
+        const int field = pick(2) ? pick(5) : 5 + pick(state::kQuizTopicCount);
         const int at = record + StudentRecord::fieldOffset(field);
         const int width = StudentRecord::fieldWidth(field);
         switch (pick(6)) {
@@ -499,15 +499,15 @@ TEST_F(MergeValidityTest, MutatedSourcesNeverBringInWhatTheProgramCouldNotWrite)
         changed += file != good;
         for (int i = 0; i < file.size(); ++i)
             ASSERT_TRUE(writableByte(static_cast<unsigned char>(file[i]))) << "byte " << i;
-        ASSERT_EQ(file.size() % (records::kSlotsPerClass * StudentRecord::kRecordBytes), 0);
-        const int classes = int(file.size() / (records::kSlotsPerClass * StudentRecord::kRecordBytes));
-        std::vector<StudentRecord> decoded(classes * records::kSlotsPerClass + 1);
+        ASSERT_EQ(file.size() % (state::kSlotsPerClass * StudentRecord::kRecordBytes), 0);
+        const int classes = int(file.size() / (state::kSlotsPerClass * StudentRecord::kRecordBytes));
+        std::vector<StudentRecord> decoded(classes * state::kSlotsPerClass + 1);
         for (int n = 1; n < int(decoded.size()); ++n)
             decoded[n]
                 = records::decodeRecord(file.mid(int(records::recordByteOffset(n)), StudentRecord::kRecordBytes));
         const auto recordAt = [&decoded](int n) -> const StudentRecord& { return decoded[n]; };
         for (int c = 1; c <= classes; ++c) {
-            for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
+            for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
                 const StudentRecord& r = recordAt(records::recordNumber(c, slot));
                 ASSERT_TRUE((r == records::freeSlotRecord() && slot > 1)
                     || (records::wellFormedPupil(r, keys, slot == 1) && writersGiveThese(r)))
@@ -519,14 +519,14 @@ TEST_F(MergeValidityTest, MutatedSourcesNeverBringInWhatTheProgramCouldNotWrite)
             ASSERT_EQ(recordAt(records::recordNumber(c, 1)).className.trimmed(), name);
             for (const StudentRecord& own : pupils) {
                 int found = 0;
-                for (int slot = 1; slot <= records::kSlotsPerClass; ++slot) {
+                for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
                     const StudentRecord& r = recordAt(records::recordNumber(c, slot));
                     if (r.firstName.compare(own.firstName, Qt::CaseInsensitive) != 0
                         || r.nameInfix.compare(own.nameInfix, Qt::CaseInsensitive) != 0
                         || r.lastName.compare(own.lastName, Qt::CaseInsensitive) != 0)
                         continue;
                     ++found;
-                    for (int topic = 1; topic <= StudentRecord::kLessonCount; ++topic)
+                    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic)
                         EXPECT_GE(records::LessonResult::parse(r.lessonResult[topic]).grade(),
                             records::LessonResult::parse(own.lessonResult[topic]).grade())
                             << own.firstName.toStdString() << " topic " << topic;

@@ -18,7 +18,7 @@ using state::StudentRecord;
 
 namespace {
 
-constexpr int kTopic = 4;
+constexpr state::QuizTopic kTopic = state::QuizTopic::Milling;
 
 QByteArray twoClasses() { return classBlock("#3A", {"Jan", "Piet", "Kees"}) + classBlock("#4B", {"Anna"}); }
 

@@ -60,7 +60,7 @@ inline QByteArray classBlock(const QString& className, std::initializer_list<QSt
     state::StudentRecord free = records::freeSlotRecord();
     if (slot == 0)
         free.setClassName(className);
-    for (++slot; slot <= records::kSlotsPerClass; ++slot) {
+    for (++slot; slot <= state::kSlotsPerClass; ++slot) {
         bytes += records::encodeRecord(free);
         free.setClassName(QString());
     }

@@ -260,7 +260,9 @@ TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
     ASSERT_EQ(dialogs.shown().size(), before + 1);
     EXPECT_EQ(lastTitle(), "Wis Gegevens?");
     EXPECT_EQ(dialogs.shown().back().style, 292);
-    EXPECT_EQ(lastMessage(), content::redoQuestion(records::decodeRecord(file.left(225)), 2, QStringLiteral("\r\n")));
+    EXPECT_EQ(lastMessage(),
+        content::redoQuestion(
+            records::decodeRecord(file.left(225)), state::QuizTopic::CuttingSpeed, QStringLiteral("\r\n")));
     EXPECT_EQ(studentFileBytes(), file);
 
     // Yes blanks the 15 bytes of that lesson and nothing else.

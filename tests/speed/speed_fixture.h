@@ -74,8 +74,8 @@ protected:
     // The sub-menu's lesson button `button` of `subject`, as the pupil clicks it.
     void open(int subject, int button)
     {
-        state::session().subject = subject;
-        const menus::LessonEntry* entry = menus::openLesson(subject, button, *stage);
+        state::session().subject = state::subjectAt(subject);
+        const menus::LessonEntry* entry = menus::openLesson(state::subjectAt(subject), button, *stage);
         ASSERT_NE(entry, nullptr);
         stage->screen(menus::targetScreen(entry->screen))->show();
         testing_support::settle();

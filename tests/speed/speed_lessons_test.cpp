@@ -119,7 +119,7 @@ protected:
 TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
 {
     open(1, 4); // Draaien, "Snijsnelheid Theorie"
-    ASSERT_EQ(state::session().lesson, 1);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::CuttingSpeedLesson);
     struct Step {
         const char* action;
         int page, previous;
@@ -175,7 +175,7 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
     clickNext(); // the hand-over
     EXPECT_FALSE(speed->shown());
     EXPECT_TRUE(quiz->shown());
-    EXPECT_EQ(quiz->quizTopic(), 2);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(2));
     EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(speed->previousPage(), 0);
@@ -263,7 +263,7 @@ QImage freshTable(speed::SpeedScreen& screen, int page, int t, int r)
     fresh.setFontName(QStringLiteral("MS Sans Serif"));
     fresh.setFontBold(true);
     fresh.setFontSize(8.25);
-    content::TurnMillSpeedTable(fresh, {1, true});
+    content::TurnMillSpeedTable(fresh, {state::Subject::Turning, true});
     if (page == 11) {
         fresh.setDrawMode(7);
         fresh.line(60, 1710, 5000, 2025, colour(Palette::white), ui::BoxKind::BoxFilled);
@@ -471,7 +471,7 @@ TEST(VdnExercises, TheVerdictsAtTheBounds)
 TEST_F(SpeedLessonTest, ExerciseOneAndTwoPrintTheirVerdictAndPutTheLineRight)
 {
     open(1, 6); // Draaien, the Vdn lesson
-    ASSERT_EQ(state::session().lesson, 3);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::VdnLesson);
     to(7);
     struct Case {
         int value;
@@ -694,7 +694,7 @@ TEST_F(SpeedLessonTest, TheVdnHandOverSetsTheQuizScreenWithoutRunningAStrayHandl
     }
     EXPECT_TRUE(quiz->nextButton->visible());
     EXPECT_FALSE(quiz->helpButton->visible());
-    EXPECT_EQ(quiz->quizTopic(), 3);
+    EXPECT_EQ(quiz->quizTopic(), state::quizTopicAt(3));
     EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_EQ(page(), 5);
     EXPECT_EQ(speed->previousPage(), 5);

@@ -114,7 +114,7 @@ protected:
 TEST_F(SpeedEngineTest, NextWipesForItsFixedTimeAndASecondClickDuringTheWipeDoesNothing)
 {
     open(1, 4); // "Snijsnelheid Theorie"
-    ASSERT_EQ(state::session().lesson, 1);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::CuttingSpeedLesson);
     EXPECT_EQ(lesson->pages, (std::vector<int> {0}));
     // A second "Verder" arrives while the wipe runs.
     bool clickedDuringWipe = false;
@@ -270,8 +270,9 @@ TEST_F(SpeedEngineTest, VdnLessonPagesGetTheButtonBarAndTheDataBox)
 
 TEST(SpeedHelp, MessagesByChapterPageAndChoices)
 {
+    using Id = state::ChapterId;
     struct Case {
-        int lesson;
+        state::ChapterId chapter;
         int page;
         speed::HelpChoices choices;
         QString title;
@@ -280,46 +281,49 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
         QString last;
     };
     const Case cases[] = {
-        {2, 3, {}, "De Snijsnelheid-tabel", 64, "Zet de donkere horizontale balk op het", "snijsnelheid."},
-        {4, 0, {}, "Het Vdn-diagram.", 64, "Met de gele lijn stel je de diameter in.",
+        {Id::CuttingSpeedTable, 3, {}, "De Snijsnelheid-tabel", 64, "Zet de donkere horizontale balk op het",
+            "snijsnelheid."},
+        {Id::VdnDiagram, 0, {}, "Het Vdn-diagram.", 64, "Met de gele lijn stel je de diameter in.",
             "(Vorige menu  -  Snijsnelheid Bepalen)"},
-        {5, 3, {}, "Snijsnelheid en Toerental.", 64, "De snijsnelheid is een van de gegevens die",
+        {Id::DrillingSpeedTable, 3, {}, "Snijsnelheid en Toerental.", 64, "De snijsnelheid is een van de gegevens die",
             "Dan lees je het in te stellen toerental af."},
-        {7, 3, {}, "Boormaat voor ruimen.", 64, "Als je moet ruimen, dan moet je kleiner",
+        {Id::ReamingDrillSizes, 3, {}, "Boormaat voor ruimen.", 64, "Als je moet ruimen, dan moet je kleiner",
             "25H7 / Messing ==> 25 - 0,3 = 24,7mm boren."},
-        {1, 3, {}, "Bewerkingen...", 64, "Verschillende soorten bewerkingen zijn:", "        - Zagen.     enz."},
-        {1, 9, {0, 1, 0, 0}, "Snelstaal of Hardmetaal.", 64, "Wanneer je de tabel goed bekijkt, zie je",
-            "voor een Hardmetalen beitel."},
-        {1, 9, {0, 0, 0, 0}, "Snelstaal of Hardmetaal.", 64, "Wanneer je de tabel goed bekijkt, zie je",
-            "voor een Snelstalen beitel."},
-        {1, 14, {}, "Waar staat?..", 64, "Op het scherm wordt de plaats waar de", ""},
-        {3, 9, {}, "Snijsnelheid instellen.", 64, "De groene lijn geeft de snijsnelheid aan.",
+        {Id::CuttingSpeedLesson, 3, {}, "Bewerkingen...", 64,
+            "Verschillende soorten bewerkingen zijn:", "        - Zagen.     enz."},
+        {Id::CuttingSpeedLesson, 9, {0, 1, 0, 0}, "Snelstaal of Hardmetaal.", 64,
+            "Wanneer je de tabel goed bekijkt, zie je", "voor een Hardmetalen beitel."},
+        {Id::CuttingSpeedLesson, 9, {0, 0, 0, 0}, "Snelstaal of Hardmetaal.", 64,
+            "Wanneer je de tabel goed bekijkt, zie je", "voor een Snelstalen beitel."},
+        {Id::CuttingSpeedLesson, 14, {}, "Waar staat?..", 64, "Op het scherm wordt de plaats waar de", ""},
+        {Id::VdnLesson, 9, {}, "Snijsnelheid instellen.", 64, "De groene lijn geeft de snijsnelheid aan.",
             "precies op 35 m/min staat."},
-        {3, 14, {0, 0, 1400, 2840}, "Toerental bepalen.", 64, "Ga nu vanuit de kruisende lijnen naar de eerste",
-            "Daar staat het gezochte toerental."},
-        {3, 14, {0, 0, 1430, 2870}, "Toerental bepalen.", 64, "Ga nu vanuit de kruisende lijnen naar de eerste",
-            "Daar staat het gezochte toerental."},
-        {3, 14, {0, 0, 1430, 2839}, "Instellen.", 64, "De lijnen staan niet op de juiste plaats.",
+        {Id::VdnLesson, 14, {0, 0, 1400, 2840}, "Toerental bepalen.", 64,
+            "Ga nu vanuit de kruisende lijnen naar de eerste", "Daar staat het gezochte toerental."},
+        {Id::VdnLesson, 14, {0, 0, 1430, 2870}, "Toerental bepalen.", 64,
+            "Ga nu vanuit de kruisende lijnen naar de eerste", "Daar staat het gezochte toerental."},
+        {Id::VdnLesson, 14, {0, 0, 1430, 2839}, "Instellen.", 64, "De lijnen staan niet op de juiste plaats.",
             "op de goede plaats staan."},
-        {3, 14, {0, 0, 1431, 2870}, "Instellen.", 64, "De lijnen staan niet op de juiste plaats.",
+        {Id::VdnLesson, 14, {0, 0, 1431, 2870}, "Instellen.", 64, "De lijnen staan niet op de juiste plaats.",
             "op de goede plaats staan."},
-        {1, 16, {}, "", 0, "Er is nu geen hulp beschikbaar", "Er is nu geen hulp beschikbaar"},
-        {3, 17, {}, "", 0, "Er is nu geen hulp beschikbaar", "Er is nu geen hulp beschikbaar"},
-        {0, 0, {}, "", 0, "Er is nu geen hulp beschikbaar", "Er is nu geen hulp beschikbaar"},
+        {Id::CuttingSpeedLesson, 16, {}, "", 0, "Er is nu geen hulp beschikbaar", "Er is nu geen hulp beschikbaar"},
+        {Id::VdnLesson, 17, {}, "", 0, "Er is nu geen hulp beschikbaar", "Er is nu geen hulp beschikbaar"},
+        {Id::None, 0, {}, "", 0, "Er is nu geen hulp beschikbaar", "Er is nu geen hulp beschikbaar"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.lesson << " page " << c.page);
-        const speed::HelpMessage m = speed::speedHelp(c.lesson, c.page, c.choices);
+        SCOPED_TRACE(testing::Message() << "chapter " << int(c.chapter) << " page " << c.page);
+        const speed::HelpMessage m = speed::speedHelp(c.chapter, c.page, c.choices);
         EXPECT_EQ(m.title, c.title);
         EXPECT_EQ(m.style, c.style);
         ASSERT_FALSE(m.lines.isEmpty());
         EXPECT_EQ(m.lines.first(), c.first);
         EXPECT_EQ(m.text().split(QStringLiteral("\r\n")).last(), c.last);
     }
-    const speed::HelpMessage finishing = speed::speedHelp(1, 10, {1, 0, 0, 0});
+    const speed::HelpMessage finishing = speed::speedHelp(Id::CuttingSpeedLesson, 10, {1, 0, 0, 0});
     EXPECT_EQ(finishing.lines[1], QStringLiteral("voor Nadraaien."));
-    for (auto [lesson, tool] : {std::pair {5, "Boor in."}, {6, "RUIMER in."}, {10, "TAP in."}}) {
-        const speed::HelpMessage m = speed::speedHelp(lesson, 3, {});
+    for (auto [chapter, tool] : {std::pair {Id::DrillingSpeedTable, "Boor in."}, {Id::ReamingSpeedTable, "RUIMER in."},
+             {Id::TappingSpeedTable, "TAP in."}}) {
+        const speed::HelpMessage m = speed::speedHelp(chapter, 3, {});
         EXPECT_EQ(m.lines[m.lines.size() - 2], QStringLiteral("snijsnelheid en de diameter van de ") + tool);
     }
     // The lesson and the help judge the third exercise alike.
@@ -335,7 +339,7 @@ TEST(SpeedHelp, TheReamerExampleReadsTheReamerTable)
     ASSERT_EQ(brass.material, u"Messing - Brons");
     ASSERT_EQ(content::reamerHeadings()[3].text, u"21 - 30");
     const QString allowance = brass.cells[3].text.split(u'-').first().toString();
-    const QString help = speed::speedHelp(7, 3, {}).text();
+    const QString help = speed::speedHelp(state::ChapterId::ReamingDrillSizes, 3, {}).text();
     EXPECT_TRUE(help.contains(QStringLiteral("25 - ") + allowance + QStringLiteral(" = 24,7mm")))
         << allowance.toStdString();
 }

@@ -70,7 +70,7 @@ TEST_F(SpeedBarsTest, MovingBothBarsAwayAndBackLeavesTheTableAsDrawn)
 {
     open(1, 5); // Draaien, "Snijsnelheid Bepalen"
     ASSERT_TRUE(speed->shown());
-    ASSERT_EQ(state::session().lesson, 2);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::CuttingSpeedTable);
     const QImage start = shot();
     // The chosen cell (row 0, column 0) shows normally inside the dark cross.
     const QColor crossing = speed->canvas().pixel(ui::px(2400), ui::px(1740));
@@ -107,7 +107,7 @@ TEST_F(SpeedBarsTest, TheDrillingTableHasNoColumnBarAndItsHorizontalBarChangesNo
 TEST_F(SpeedBarsTest, ReamerFramesFollowTheBarsAndLeaveTheGrid)
 {
     open(3, 5); // "BOORMAAT voor RUIMEN."
-    ASSERT_EQ(state::session().lesson, 7);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::ReamingDrillSizes);
     EXPECT_EQ(speed->speedLineBox->left(), 500);
     EXPECT_EQ(speed->speedLineBox->top(), 6000);
     EXPECT_TRUE(speed->speedLineBox->visible());
@@ -135,7 +135,7 @@ TEST_F(SpeedBarsTest, WithTheGuardSetTheHandlersDrawAndRecordNothing)
 TEST_F(SpeedBarsTest, TheDiagramIsDrawnTheSameTwiceAndTheLinesFollowTheBars)
 {
     open(4, 9); // Schroefdraad, "Vdn. Diagram."
-    ASSERT_EQ(state::session().lesson, 4);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::VdnDiagram);
     ui::Canvas& c = speed->diagramBox->canvas();
     const QImage first = c.display().copy();
     speed->VdnDiagram();

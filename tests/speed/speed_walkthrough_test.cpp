@@ -46,7 +46,7 @@ protected:
     }
     void subject(int n)
     {
-        state::session().subject = n;
+        state::session().subject = state::subjectAt(n);
         subMenu->showSubject(n);
         settle();
     }
@@ -89,7 +89,7 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
         click(subMenu->button(9));
         settle();
         ASSERT_TRUE(walkSpeed->isFront());
-        EXPECT_EQ(state::session().lesson, 4);
+        EXPECT_EQ(state::session().chapter, state::ChapterId::VdnDiagram);
         scrollTo(walkSpeed->columnBar, 1820);
         scrollTo(walkSpeed->rowBar, 3980);
         EXPECT_EQ(walkSpeed->diameterLineBox->left(), 1820);
@@ -100,7 +100,7 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
     subject(3);
     click(subMenu->button(5)); // "BOORMAAT voor RUIMEN."
     settle();
-    ASSERT_EQ(state::session().lesson, 7);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::ReamingDrillSizes);
     const QImage start = walkSpeed->canvas().display().copy();
     scrollTo(walkSpeed->columnBar, 3);
     scrollTo(walkSpeed->rowBar, 5);

@@ -1,6 +1,7 @@
 // The sub-menu's preparations of the two table screens, as one table of
 // openings: what each leaves on the cutting-speed screen or the reference
 // tables screen, opened after what.
+#include "menus/catalogue.h"
 #include "speed_fixture.h"
 #include "state/session.h"
 #include "tables/fit_calculator_page.h"
@@ -61,7 +62,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_FALSE(walkSpeed->speedLineBox->visible());
                 EXPECT_EQ(walkSpeed->canvas().backColor(), colour(Palette::lightGrey));
                 EXPECT_EQ(walkSpeed->currentPage(), 3);
-                EXPECT_EQ(state::session().lesson, 2);
+                EXPECT_EQ(state::session().chapter, state::ChapterId::CuttingSpeedTable);
             }},
         {"reaming speeds after the drill size before reaming", {{3, 5}}, {}, {3, 4},
             [walkSpeed](SpeedTest&) {
@@ -69,7 +70,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_FALSE(walkSpeed->columnBar->visible());
                 EXPECT_TRUE(walkSpeed->rowBar->visible());
                 EXPECT_EQ(walkSpeed->columnBar->max(), 3);
-                EXPECT_EQ(state::session().lesson, 6);
+                EXPECT_EQ(state::session().chapter, state::ChapterId::ReamingSpeedTable);
             }},
         {"drill size before reaming: its ranges and picture", {{1, 5}}, {}, {3, 5},
             [walkSpeed](SpeedTest&) {
@@ -137,8 +138,8 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
             open(o.subject, o.button);
             if (c.meanwhile && &o == &c.before.back())
                 c.meanwhile(*this);
-            const int code = state::session().lesson;
-            const bool tables = code == 8 || code == 9 || code == 11 || code == 12;
+            const menus::LessonEntry* row = menus::catalogueRow(state::session().chapter);
+            const bool tables = row && row->screen == menus::Screen::Tables;
             stage->screen(tables ? ui::ScreenId::Tables : ui::ScreenId::Speed)->hide();
             settle();
         }
@@ -151,11 +152,14 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
 
 TEST_F(TablePreparationTest, TheTablesFormPreparationLeavesOtherChaptersAlone)
 {
-    for (auto [subject, lesson] : {std::pair {4, 11}, {5, 8}, {1, 2}}) {
-        SCOPED_TRACE(testing::Message() << subject << " " << lesson);
+    using Sb = state::Subject;
+    using Id = state::ChapterId;
+    for (auto [subject, chapter] : {std::pair {Sb::Threads, Id::TappingSpeedTable}, {Sb::Fits, Id::IsoFitsTables},
+             {Sb::Turning, Id::CuttingSpeedTable}}) {
+        SCOPED_TRACE(testing::Message() << "chapter " << int(chapter));
         state::resetSession();
         state::session().subject = subject;
-        state::session().lesson = lesson;
+        state::session().chapter = chapter;
         tables->fitPage().setSetting({40, 6, 8, 8, 7});
         const QString caption = tables->tableButton1->caption();
         const double top = tables->pageBar->top();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 namespace testing_support {
 
@@ -155,6 +156,36 @@ void clickAt(ui::Screen* screen, double xTwips, double yTwips)
 }
 
 void scrollTo(ui::ScrollBar* bar, int v) { static_cast<QScrollBar*>(bar->widget())->setValue(v); }
+
+QRect scrollBarPart(ui::ScrollBar* control, QStyle::SubControl part)
+{
+    auto* bar = static_cast<QScrollBar*>(control->widget());
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+void pressScrollBar(ui::ScrollBar* control, QPointF at)
+{
+    QWidget* bar = control->widget();
+    const QPointF global = bar->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &up);
+    settle();
+}
 
 void settle()
 {

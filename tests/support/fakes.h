@@ -11,6 +11,7 @@
 #include "ui/stage.h"
 
 #include <QPrinter>
+#include <QStyle>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -165,6 +166,12 @@ void type(ui::TextBox* box, const QString& keys);
 void clickAt(ui::Screen* screen, double xTwips, double yTwips);
 // The user moves the bar to v.
 void scrollTo(ui::ScrollBar* bar, int v);
+// Where the style puts a part of the bar (an arrow, the track beside the
+// thumb), in the bar's own device pixels.
+QRect scrollBarPart(ui::ScrollBar* bar, QStyle::SubControl part);
+// A press and release of the left button at `at` on the bar, in its own
+// device pixels, as the user's click.
+void pressScrollBar(ui::ScrollBar* bar, QPointF at);
 // Lets queued work run: pending events, then the Paint and Activate queue.
 void settle();
 

@@ -46,7 +46,7 @@ protected:
     void openCalculator()
     {
         open(5, 5); // "Bepaling Grensmaten."
-        ASSERT_EQ(state::session().lesson, 11);
+        ASSERT_EQ(state::session().chapter, state::ChapterId::FitCalculator);
     }
     void mouse(QEvent::Type type, double x, double y, Qt::MouseButton button)
     {
@@ -377,7 +377,7 @@ TEST_F(FitPagesTest, TheCellsFollowTheWidthRuleAndCentre)
 TEST_F(FitPagesTest, PreferredFitsShowEachClassInItsFramesAndTheButtonsRedrawTheWholePage)
 {
     open(5, 4); // "Voorkeuren Passingen."
-    ASSERT_EQ(state::session().lesson, 12);
+    ASSERT_EQ(state::session().chapter, state::ChapterId::PreferredFits);
     ui::Canvas& c = tables->canvas();
     const auto& classes = tables::texts::precisionClasses();
     for (int k : {0, 3, 1, 2}) {
@@ -453,7 +453,7 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
     tablesScreen->canvas().setDrawLog(&walkLog);
     tables::TablesScreen* const fixtureScreen = tables;
     tables = tablesScreen; // the helpers press on this screen
-    state::session().subject = 5;
+    state::session().subject = state::Subject::Fits;
     subMenu->showSubject(5);
     settle();
     click(subMenu->button(5)); // "Bepaling Grensmaten."

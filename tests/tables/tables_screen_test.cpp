@@ -57,9 +57,10 @@ protected:
 
 // Rows are printed with one text per row on the tap-drill page, and the
 // designation first on the dimension page.
-bool isRowStart(const ui::DrawRecord& r, int lesson)
+bool isRowStart(const ui::DrawRecord& r, state::ChapterId chapter)
 {
-    return r.fontSize == 10 && (lesson == 8 ? r.text.contains(QLatin1Char('\t')) : (r.x1 == 700));
+    return r.fontSize == 10
+        && (chapter == state::ChapterId::TapDrillSizes ? r.text.contains(QLatin1Char('\t')) : (r.x1 == 700));
 }
 
 TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
@@ -91,14 +92,14 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
         SCOPED_TRACE(
             testing::Message() << c.subject << "/" << c.button << " table " << c.table << " value " << c.value);
         open(c.subject, c.button);
-        const int lesson = state::session().lesson;
+        const state::ChapterId chapter = state::session().chapter;
         click(tableButton(c.table));
         settle();
         scrollTo(tables->pageBar, c.value);
         const auto log = printed([&] { tables->DrawTablesPage(); });
         std::vector<ui::DrawRecord> rows;
         for (const auto& r : log)
-            if (isRowStart(r, lesson))
+            if (isRowStart(r, chapter))
                 rows.push_back(r);
         ASSERT_EQ(int(rows.size()), c.rows);
         EXPECT_EQ(rows.front().text.section(QLatin1Char('\t'), 0, 0), QString::fromUtf8(c.first));
@@ -277,12 +278,14 @@ TEST_F(TablesScreenTest, HelpPerLesson)
         EXPECT_FALSE(box.text.endsWith(QStringLiteral("\r\n")));
         if (c.tabbed)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(c.tabbed)));
-        if (state::session().lesson == 8)
+        if (state::session().chapter == state::ChapterId::TapDrillSizes)
             EXPECT_TRUE(lines.contains(QStringLiteral("De spoed kun je in 'TABELLEN schroefdraad' vinden.")));
         click(tables->previousMenuButton);
         settle();
     }
-    EXPECT_TRUE(tables::texts::helpMessage(10, QStringLiteral("\r\n"), QStringLiteral("\t")).isEmpty());
+    EXPECT_TRUE(
+        tables::texts::helpMessage(state::ChapterId::TappingSpeedTable, QStringLiteral("\r\n"), QStringLiteral("\t"))
+            .isEmpty());
 }
 
 TEST_F(TablesScreenTest, PreviousMenuAfterEachPage)

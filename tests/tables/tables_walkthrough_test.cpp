@@ -43,7 +43,7 @@ protected:
     }
     void subject(int n)
     {
-        state::session().subject = n;
+        state::session().subject = state::subjectAt(n);
         subMenu->showSubject(n);
         settle();
     }
@@ -78,7 +78,7 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
         click(button == 6 ? subMenu->button(6) : subMenu->button(5));
         settle();
         ASSERT_TRUE(walkTables->isFront());
-        EXPECT_EQ(state::session().lesson, 8);
+        EXPECT_EQ(state::session().chapter, state::ChapterId::TapDrillSizes);
         EXPECT_TRUE(inkOnRow(1700));
         for (ui::CommandButton* b :
             {walkTables->tableButton1, walkTables->tableButton2, walkTables->tableButton3, walkTables->tableButton4}) {
@@ -100,7 +100,7 @@ TEST_F(TablesWalkthroughTest, TapDrillAndThreadTablesFromTheSubMenu)
     click(subMenu->button(6)); // "TABELLEN schroefdraad"
     settle();
     ASSERT_TRUE(walkTables->isFront());
-    EXPECT_EQ(state::session().lesson, 9);
+    EXPECT_EQ(state::session().chapter, state::ChapterId::ThreadTables);
     EXPECT_EQ(walkTables->pagePicture->picture().size(), QSize(120, 60));
     EXPECT_TRUE(inkOnRow(3500));
     click(walkTables->tableButton3);

@@ -104,8 +104,9 @@ std::vector<PrintedText> everyTable()
         for (const auto& row : table.rows)
             all.push_back({viewer::helpText(row), ui::kMessageBox});
     // The two untitled help notices: no chapter open, an ISO page without help.
-    for (const auto& [subject, lesson, page] : {std::tuple {0, 0, 0}, std::tuple {5, 13, 39}})
-        all.push_back({viewer::pageHelp(subject, lesson, page, {})->text, ui::kMessageBox});
+    for (const auto& [subject, chapter, page] : {std::tuple {state::Subject::None, state::ChapterId::None, 0},
+             std::tuple {state::Subject::Fits, state::ChapterId::IsoFits, 39}})
+        all.push_back({viewer::pageHelp(subject, chapter, page, {})->text, ui::kMessageBox});
     for (auto& t : quiz::printedTexts())
         all.push_back(std::move(t));
     for (auto& t : quiz::explanationPrintedTexts())
@@ -126,9 +127,10 @@ std::vector<PrintedText> everyTable()
         all.push_back({caption.toString(), {u"Arial", 8.25, true, 2415}});
     // The reference tables screen: help, headings, legend and subtitles in
     // their panels (the rows are measured in their columns by its own test).
-    for (int lesson : {8, 9, 11, 12})
+    using Id = state::ChapterId;
+    for (Id chapter : {Id::TapDrillSizes, Id::ThreadTables, Id::FitCalculator, Id::PreferredFits})
         all.push_back(
-            {tables::texts::helpMessage(lesson, QStringLiteral("\r\n"), QStringLiteral("\t")), ui::kMessageBox});
+            {tables::texts::helpMessage(chapter, QStringLiteral("\r\n"), QStringLiteral("\t")), ui::kMessageBox});
     all.push_back({tables::texts::kTapDrillHeading.toString(), {u"MS Sans Serif", 14, true, 4800 - 1000}});
     all.push_back({tables::texts::kTapDrillHeader.toString(), {u"MS Sans Serif", 10, true, 4000 - 600}});
     for (int t = 0; t < 4; ++t) {
@@ -140,8 +142,8 @@ std::vector<PrintedText> everyTable()
         all.push_back({line.toString(), {u"MS Sans Serif", 12, true, 4300 - 800}});
     for (PrintedText& t : tables::texts::fitPagesPrintedTexts())
         all.push_back(std::move(t));
-    for (int lesson : {8, 9, 12})
-        for (QStringView caption : menus::tableButtonCaptions(lesson))
+    for (Id chapter : {Id::TapDrillSizes, Id::ThreadTables, Id::PreferredFits})
+        for (QStringView caption : menus::tableButtonCaptions(chapter))
             all.push_back({caption.toString(), {u"Arial", 8.25, true, 2415}});
     for (QStringView caption : {menus::kRoughingCaption, menus::kFinishingCaption})
         all.push_back({caption.toString(), {u"Arial", 8.25, true, 2175}});

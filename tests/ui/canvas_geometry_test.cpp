@@ -2,6 +2,8 @@
 #include "ui/canvas.h"
 #include "ui/palette.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -92,6 +94,36 @@ TEST(CanvasLines, BothEndPixelsAndTheNewPosition)
     c.lineTo(tw(30), tw(40), colour(Palette::red)); // on from there
     EXPECT_EQ(c.pixel(30, 40), colour(Palette::red));
     EXPECT_EQ(inkOf(c, colour(Palette::red)).bounds, QRect(QPoint(10, 10), QPoint(30, 40)));
+}
+
+// A one-pixel line along a row or a column is the same set of pixels as the
+// toolkit's own stroke of it, in both directions, in copy and exclusive-or
+// mode: the canvas fills it as a strip.
+TEST(CanvasLines, AStraightThinLineIsTheStrokesPixels)
+{
+    const QLine lines[] = {{10, 10, 11, 10}, {10, 10, 40, 10}, {40, 12, 10, 12}, {20, 5, 20, 6}, {20, 5, 20, 30},
+        {22, 30, 22, 5}, {0, 0, 59, 0}, {59, 39, 59, 0}};
+    for (const QLine& l : lines)
+        for (int mode : {Canvas::CopyPen, Canvas::XorPen}) {
+            SCOPED_TRACE(
+                testing::Message() << l.x1() << "," << l.y1() << " to " << l.x2() << "," << l.y2() << " mode " << mode);
+            Canvas c(60, 40);
+            c.line(0, 0, tw(59), tw(39), colour(Palette::lightGrey), BoxKind::BoxFilled);
+            c.setDrawMode(mode);
+            c.line(tw(l.x1()), tw(l.y1()), tw(l.x2()), tw(l.y2()), colour(Palette::blue));
+            QImage stroke(60, 40, QImage::Format_RGB32);
+            stroke.fill(colour(Palette::lightGrey));
+            QPainter p(&stroke);
+            if (mode == Canvas::XorPen)
+                p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            QPen pen(colour(Palette::blue));
+            pen.setWidth(1);
+            pen.setCapStyle(Qt::SquareCap);
+            p.setPen(pen);
+            p.drawLine(l);
+            p.end();
+            EXPECT_EQ(c.display(), stroke);
+        }
 }
 
 TEST(CanvasLines, DashesAtWidthOneOnlyAndStyleFiveIsInvisible)

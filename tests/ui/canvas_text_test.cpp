@@ -8,7 +8,10 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 using namespace ui;
@@ -94,6 +97,90 @@ TEST(CanvasText, TextTopStandsAtCurrentY)
     EXPECT_GE(ink.bounds.top(), 30);
     EXPECT_LT(ink.bounds.bottom(), 30 + 13);
     EXPECT_GE(ink.bounds.left(), 20);
+}
+
+namespace {
+
+// The runs of blank columns between the ink of a line printed at zoom 1,
+// left to right, and the number of stretches of ink they part.
+struct InkColumns {
+    std::vector<int> gaps;
+    int stretches = 0;
+};
+
+InkColumns inkColumns(const QString& text, double points)
+{
+    Canvas c(640, 40);
+    c.setFontSize(points);
+    c.setCurrentX(tw(10));
+    c.print(text);
+    const QImage& img = c.display();
+    InkColumns out;
+    int blank = -1; // blank columns since the last ink; -1 before the first
+    for (int x = 0; x < img.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < img.height(); ++y)
+            ink = ink || img.pixel(x, y) != colour(Palette::white).rgb();
+        if (!ink) {
+            blank += blank >= 0 ? 1 : 0;
+            continue;
+        }
+        if (blank != 0)
+            ++out.stretches;
+        if (blank > 0)
+            out.gaps.push_back(blank);
+        blank = 0;
+    }
+    return out;
+}
+
+} // namespace
+
+// The letters of a word printed at zoom 1 stand apart and evenly spaced:
+// read as ink columns, every letter is a stretch of its own (no two touch)
+// and the blank columns between them differ by one pixel at most (no gap
+// stands out as a space that is not in the text).
+TEST(CanvasText, TheLettersOfAWordNeitherTouchNorFallApart)
+{
+    struct Case {
+        const char* word;
+        double points;
+    };
+    const Case cases[] = {
+        {"grensmaat", 10}, // a result label of the fit calculator
+        {"Grootste", 10},
+        {"MESBEITEL.", 16}, // the turning panels' tool names
+        {"VLAKBEITEL.", 16},
+        {"STEEKBEITEL.", 16},
+        {"Snijsnelheid", 12},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.word << " at " << k.points << " pt");
+        const InkColumns ink = inkColumns(QString::fromLatin1(k.word), k.points);
+        EXPECT_EQ(ink.stretches, int(std::strlen(k.word)));
+        ASSERT_FALSE(ink.gaps.empty());
+        EXPECT_LE(
+            *std::max_element(ink.gaps.begin(), ink.gaps.end()) - *std::min_element(ink.gaps.begin(), ink.gaps.end()),
+            1);
+    }
+}
+
+// The blanks of a line keep it readable at every size: each is wider than
+// any gap between two letters, also at the small sizes where the letters
+// hardly fit their places.
+TEST(CanvasText, EveryBlankIsWiderThanTheGapsBetweenLetters)
+{
+    const char* const lines[]
+        = {"Wanneer er een ander materiaal", "Zoek bijvoorbeeld de snijsnelheid op", "1 Grootste grensmaat gat"};
+    for (double points : {6.0, 8.25, 10.0, 12.0, 16.0})
+        for (const char* line : lines) {
+            SCOPED_TRACE(testing::Message() << line << " at " << points << " pt");
+            std::vector<int> gaps = inkColumns(QString::fromLatin1(line), points).gaps;
+            const auto blanks = std::count(line, line + std::strlen(line), ' ');
+            ASSERT_GT(qsizetype(gaps.size()), blanks);
+            std::sort(gaps.begin(), gaps.end(), std::greater<>());
+            EXPECT_GT(gaps[blanks - 1], gaps[blanks]) << "the narrowest blank is no wider than a letter gap";
+        }
 }
 
 TEST(CanvasText, NumberIsPrintedBetweenBlanks)

@@ -131,6 +131,29 @@ TEST_P(DeviceResolution, AnExclusiveOrBoxDrawnTwiceRestoresEveryDevicePixel)
     EXPECT_EQ(c.deviceDisplay(), before);
 }
 
+// A band wiped line by line in the colour it already has, as a text panel
+// is between two pages, keeps nothing of the text printed on it: every
+// device pixel the lines cover takes their colour, also where the zoom-1
+// glyphs left the background and the sharper device glyphs had ink.
+TEST_P(DeviceResolution, LinesInTheBackgroundColourWipeTheTextUnderThem)
+{
+    for (int width : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "line width " << width);
+        Canvas c(200, 60);
+        c.setDeviceScale(GetParam());
+        c.setBackColor(colour(Palette::black));
+        c.setFontSize(12);
+        c.setForeColor(colour(Palette::lightCyan));
+        c.setCurrentX(150);
+        c.setCurrentY(150);
+        c.print(QStringLiteral("Snijsnelheid"));
+        c.setDrawWidth(width);
+        for (double y = 0; y <= 900; y += 15 * width)
+            c.line(0, y, 3000, y, colour(Palette::black));
+        EXPECT_EQ(inkBox(c.deviceDisplay(), c.deviceDisplay().rect(), qRgb(0, 0, 0)), QRect());
+    }
+}
+
 TEST_P(DeviceResolution, GeometryAndFillsShowTheZoomOnePattern)
 {
     Canvas c(120, 80);

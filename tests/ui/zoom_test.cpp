@@ -146,3 +146,51 @@ TEST_F(ZoomTest, AnAnswersRoundMarkGrowsWithTheStage)
 }
 
 } // namespace
+
+namespace {
+
+// A picture box shows its picture over every device pixel it covers, at
+// every place on the screen, with and without a border: no line of the
+// box's own grey stays at its right or lower edge. What is drawn in the box
+// lies on the screen's blocks: a line in the box covers the same device
+// pixels as the same line drawn on the screen.
+TEST_P(ZoomedControls, APictureBoxIsCoveredToItsEdgesWhereverItStands)
+{
+    stage->setZoom(GetParam());
+    ui::Screen* s = screen(ui::ScreenId::Lesson);
+    s->show();
+    settle();
+    QImage picture(37, 23, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ui::PictureBox* box = s->addPictureBox(QStringLiteral("Picture1"), 0, 0, 300, 300);
+    for (int border : {0, 1})
+        for (int left = 0; left < 5; ++left)
+            for (int top = 0; top < 5; ++top) {
+                SCOPED_TRACE(testing::Message() << "border " << border << " at pixel " << left << ", " << top);
+                box->setBorderStyle(border);
+                box->move(left * 15.0, top * 15.0, 300, 300);
+                box->setPicture(picture);
+                const QImage shown = box->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                ASSERT_EQ(shown.size(), s->deviceRect(box->pixelRect()).size());
+                const QRect inside
+                    = s->deviceRect(box->innerPixelRect()).translated(-s->deviceRect(box->pixelRect()).topLeft());
+                int grey = 0;
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    for (int x = inside.left(); x <= inside.right(); ++x)
+                        grey += shown.pixel(x, y) != QColor(Qt::red).rgb();
+                EXPECT_EQ(grey, 0);
+            }
+    // A line drawn in a box at logical pixel 3 over the box's pixel 5 takes
+    // the device columns of the screen's pixel 8.
+    box->setBorderStyle(0);
+    box->setPicture({});
+    box->move(45, 0, 300, 300);
+    box->canvas().setBackColor(Qt::white);
+    box->canvas().line(75, 0, 75, 150, QColor(Qt::black));
+    const QImage shown = box->widget()->grab().toImage();
+    const QRect column = s->deviceRect(QRect(8, 0, 1, 1)).translated(-s->deviceRect(box->pixelRect()).topLeft());
+    for (int x = 0; x < shown.width(); ++x)
+        EXPECT_EQ(shown.pixel(x, 0) == QColor(Qt::black).rgb(), x >= column.left() && x <= column.right()) << x;
+}
+
+} // namespace

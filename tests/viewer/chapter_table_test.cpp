@@ -15,6 +15,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using viewer::Element;
 using viewer::WipeKind;
+using Id = state::ChapterId;
 
 const viewer::ChapterRow& row(QStringView procedure)
 {
@@ -95,34 +96,33 @@ TEST(ChapterTable, StepsCallTheChaptersOfTheirSubjectLessonAndPage)
 {
     using viewer::Step;
     struct Case {
-        int subject;
-        int lesson;
+        state::ChapterId chapter;
         int page;
         Step step;
         std::vector<QString> procedures;
     };
     const Case cases[] = {
-        {1, 7, 4, Step::Forward, {u"LessonTurningTools"_s}},
-        {2, 3, 9, Step::Forward, {u"LessonMillingOne"_s}},
-        {2, 3, 10, Step::Forward, {u"LessonMillingOne"_s, u"LessonMillingTwo"_s}},
-        {2, 3, 9, Step::Back, {u"LessonMillingOne"_s}},
-        {2, 3, 10, Step::Back, {u"LessonMillingTwo"_s}},
-        {2, 3, 20, Step::Forward, {u"LessonMillingTwo"_s}},
-        {2, 3, 21, Step::Forward, {}},
-        {2, 3, 18, Step::Back, {}},
-        {3, 1, 5, Step::Forward, {u"LessonDrilling"_s}},
-        {3, 2, 5, Step::Back, {u"LessonReaming"_s}},
-        {3, 3, 5, Step::Forward, {}},
-        {4, 3, 30, Step::Forward, {u"LessonTappingDieCutting"_s}},
-        {5, 13, 20, Step::Forward, {u"LessonIsoFits"_s}},
-        {5, 14, 2, Step::Forward, {u"LessonFitConcepts"_s}},
-        {5, 15, 1, Step::Forward, {}},
-        {6, 1, 1, Step::Forward, {}},
+        {Id::TurningTools, 4, Step::Forward, {u"LessonTurningTools"_s}},
+        {Id::Milling, 9, Step::Forward, {u"LessonMillingOne"_s}},
+        {Id::Milling, 10, Step::Forward, {u"LessonMillingOne"_s, u"LessonMillingTwo"_s}},
+        {Id::Milling, 9, Step::Back, {u"LessonMillingOne"_s}},
+        {Id::Milling, 10, Step::Back, {u"LessonMillingTwo"_s}},
+        {Id::Milling, 20, Step::Forward, {u"LessonMillingTwo"_s}},
+        {Id::Milling, 21, Step::Forward, {}},
+        {Id::Milling, 18, Step::Back, {}},
+        {Id::Drilling, 5, Step::Forward, {u"LessonDrilling"_s}},
+        {Id::Reaming, 5, Step::Back, {u"LessonReaming"_s}},
+        {Id::ReamingDrillSizes, 5, Step::Forward, {}},
+        {Id::TappingDieCutting, 30, Step::Forward, {u"LessonTappingDieCutting"_s}},
+        {Id::IsoFits, 20, Step::Forward, {u"LessonIsoFits"_s}},
+        {Id::FitConcepts, 2, Step::Forward, {u"LessonFitConcepts"_s}},
+        {Id::IsoFitsTables, 1, Step::Forward, {}},
+        {Id::None, 1, Step::Forward, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.subject) + "/" + std::to_string(c.lesson) + " page " + std::to_string(c.page));
+        SCOPED_TRACE("chapter " + std::to_string(int(c.chapter)) + " page " + std::to_string(c.page));
         std::vector<QString> got;
-        for (const auto* r : viewer::chapterCalls(c.subject, c.lesson, c.page, c.step))
+        for (const auto* r : viewer::chapterCalls(c.chapter, c.page, c.step))
             got.push_back(r->procedure.toString());
         EXPECT_EQ(got, c.procedures);
     }
@@ -138,7 +138,7 @@ TEST(ChapterTable, EveryChapterHandsOverToItsOwnTopicRightAfterItsSummary)
         EXPECT_EQ(r.handOverPage, r.summaryPage + 1);
         if (r.wipeTo != viewer::kLastPage)
             EXPECT_LT(r.wipeTo, r.summaryPage);
-        topics.push_back(r.topic);
+        topics.push_back(state::topicNumber(r.topic));
     }
     std::sort(topics.begin(), topics.end());
     // Topics 2 and 3 (cutting speed, Vdn) belong to the speed screen.
@@ -150,56 +150,59 @@ TEST(PageRedraw, ElementsAtTheEdgesOfEveryRange)
     using E = Element;
     const E C = E::Chapter;
     struct Case {
-        int subject;
-        int lesson;
+        state::ChapterId chapter;
         int page;
         std::vector<Element> elements;
     };
     const Case cases[] = {
-        {2, 3, 9, {E::ThreeToolPageFrame, C}},
-        {2, 3, 10, {E::MillingHolderLegend, C}},
-        {2, 3, 16, {E::MillingHolderLegend, C}},
-        {2, 3, 17, {C}},
-        {2, 3, 18, {}},
-        {4, 1, 0, {C, E::ButtonPanel}},
-        {4, 1, 12, {C, E::ButtonPanel, E::Bars, E::SketchBoxA, E::ThreadLegendBox}},
-        {4, 1, 13,
+        {Id::Milling, 9, {E::ThreeToolPageFrame, C}},
+        {Id::Milling, 10, {E::MillingHolderLegend, C}},
+        {Id::Milling, 16, {E::MillingHolderLegend, C}},
+        {Id::Milling, 17, {C}},
+        {Id::Milling, 18, {}},
+        {Id::Threads, 0, {C, E::ButtonPanel}},
+        {Id::Threads, 12, {C, E::ButtonPanel, E::Bars, E::SketchBoxA, E::ThreadLegendBox}},
+        {Id::Threads, 13,
             {C, E::ButtonPanel, E::Bars, E::SketchBoxB, E::ThreadLegendBox, E::PageMetricThreadTable,
                 E::ThreadLookupMarks}},
-        {4, 1, 23,
+        {Id::Threads, 23,
             {C, E::ButtonPanel, E::Bars, E::SketchBoxB, E::ThreadLegendBox, E::PageMetricThreadTable,
                 E::ThreadLookupMarks}},
-        {4, 1, 27, {C, E::ButtonPanel, E::Bars, E::SketchBoxB, E::ThreadLegendBox, E::PageTrapezoidalThreadTable}},
-        {4, 1, 31, {C, E::ButtonPanel, E::Bars, E::SketchBoxB, E::ThreadLegendBox, E::PageTrapezoidalThreadTable}},
-        {4, 1, 32, {C, E::ButtonPanel}},
-        {4, 2, 0, {C, E::ButtonPanel, E::FastenerColumnMarks}},
-        {4, 2, 4, {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::FastenerColumnMarks}},
-        {4, 2, 5, {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::PageHexBoltTable, E::FastenerColumnMarks}},
-        {4, 2, 17, {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::PageHexBoltTable, E::FastenerColumnMarks}},
-        {4, 2, 21, {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::PageSocketScrewTable, E::FastenerColumnMarks}},
-        {4, 2, 27, {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::FastenerColumnMarks}},
-        {4, 2, 28, {C, E::ButtonPanel, E::FastenerColumnMarks}},
-        {4, 3, 5, {C, E::ButtonPanel, E::Bars, E::PageTapDrillTable}},
-        {4, 3, 9, {C, E::ButtonPanel, E::Bars, E::PageTapDrillTable}},
-        {4, 3, 11, {C, E::ButtonPanel, E::Bars, E::TapSetBoxes}},
-        {4, 3, 24, {C, E::ButtonPanel, E::Bars, E::TapFormulaBox, E::PageMetricThreadTable}},
-        {4, 3, 29, {C, E::ButtonPanel, E::Bars, E::TapFormulaBox, E::PageMetricThreadTable}},
-        {5, 14, 0, {E::ButtonPanel, C}},
-        {5, 14, 9, {E::ButtonPanel, E::Bars, C, E::ToleranceNote}},
-        {5, 14, 15, {E::ButtonPanel, E::Bars, C, E::GeneralToleranceNote}},
-        {5, 14, 32, {E::ButtonPanel, E::Bars, C, E::GeneralToleranceNote}},
-        {5, 13, 18, {E::ButtonPanel, E::Bars, E::IsoSketchBox, E::IsoDesignationBox, C}},
-        {5, 13, 19, {E::ButtonPanel, E::IsoRightPanel, E::IsoBars, E::PageIsoFitsTable, C}},
-        {5, 13, 20,
+        {Id::Threads, 27,
+            {C, E::ButtonPanel, E::Bars, E::SketchBoxB, E::ThreadLegendBox, E::PageTrapezoidalThreadTable}},
+        {Id::Threads, 31,
+            {C, E::ButtonPanel, E::Bars, E::SketchBoxB, E::ThreadLegendBox, E::PageTrapezoidalThreadTable}},
+        {Id::Threads, 32, {C, E::ButtonPanel}},
+        {Id::Fasteners, 0, {C, E::ButtonPanel, E::FastenerColumnMarks}},
+        {Id::Fasteners, 4, {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::FastenerColumnMarks}},
+        {Id::Fasteners, 5, {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::PageHexBoltTable, E::FastenerColumnMarks}},
+        {Id::Fasteners, 17,
+            {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::PageHexBoltTable, E::FastenerColumnMarks}},
+        {Id::Fasteners, 21,
+            {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::PageSocketScrewTable, E::FastenerColumnMarks}},
+        {Id::Fasteners, 27, {C, E::ButtonPanel, E::Bars, E::BoltLegendBox, E::FastenerColumnMarks}},
+        {Id::Fasteners, 28, {C, E::ButtonPanel, E::FastenerColumnMarks}},
+        {Id::TappingDieCutting, 5, {C, E::ButtonPanel, E::Bars, E::PageTapDrillTable}},
+        {Id::TappingDieCutting, 9, {C, E::ButtonPanel, E::Bars, E::PageTapDrillTable}},
+        {Id::TappingDieCutting, 11, {C, E::ButtonPanel, E::Bars, E::TapSetBoxes}},
+        {Id::TappingDieCutting, 24, {C, E::ButtonPanel, E::Bars, E::TapFormulaBox, E::PageMetricThreadTable}},
+        {Id::TappingDieCutting, 29, {C, E::ButtonPanel, E::Bars, E::TapFormulaBox, E::PageMetricThreadTable}},
+        {Id::FitConcepts, 0, {E::ButtonPanel, C}},
+        {Id::FitConcepts, 9, {E::ButtonPanel, E::Bars, C, E::ToleranceNote}},
+        {Id::FitConcepts, 15, {E::ButtonPanel, E::Bars, C, E::GeneralToleranceNote}},
+        {Id::FitConcepts, 32, {E::ButtonPanel, E::Bars, C, E::GeneralToleranceNote}},
+        {Id::IsoFits, 18, {E::ButtonPanel, E::Bars, E::IsoSketchBox, E::IsoDesignationBox, C}},
+        {Id::IsoFits, 19, {E::ButtonPanel, E::IsoRightPanel, E::IsoBars, E::PageIsoFitsTable, C}},
+        {Id::IsoFits, 20,
             {E::ButtonPanel, E::IsoRightPanel, E::IsoBars, E::PageIsoFitsTable, E::IsoHeaderFrame, E::IsoDesignationBox,
                 C}},
-        {5, 15, 0, {E::ShaftTableFirst, E::IsoBars, E::PageIsoFitsTable, E::IsoLookupExample}},
-        {6, 1, 0, {}},
+        {Id::IsoFitsTables, 0, {E::ShaftTableFirst, E::IsoBars, E::PageIsoFitsTable, E::IsoLookupExample}},
+        {Id::None, 0, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.subject) + "/" + std::to_string(c.lesson) + " page " + std::to_string(c.page));
+        SCOPED_TRACE("chapter " + std::to_string(int(c.chapter)) + " page " + std::to_string(c.page));
         std::vector<Element> got;
-        for (const auto& step : viewer::redrawPlan(c.subject, c.lesson, c.page))
+        for (const auto& step : viewer::redrawPlan(c.chapter, c.page))
             got.push_back(step.element);
         EXPECT_EQ(got, c.elements);
     }

@@ -142,10 +142,10 @@ protected:
     }
     // The sub-menu in front, then the chapter opened on page 0 as its
     // lesson button does.
-    void open(int subject, int lessonNumber)
+    void open(state::Subject subject, state::ChapterId chapter)
     {
         state::session().subject = subject;
-        state::session().lesson = lessonNumber;
+        state::session().chapter = chapter;
         lesson->openAt(0);
         stage->screen(ui::ScreenId::SubMenu)->show();
         testing_support::settle();

@@ -15,6 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 using testing_support::settle;
 using ui::colour;
 using ui::Palette;
+using Sb = state::Subject;
+using Id = state::ChapterId;
 
 // A clock that runs `hook` once, at the first wait after it is armed: the
 // moment a wipe has drawn its first lines.
@@ -32,8 +34,8 @@ public:
 TEST_F(LessonTest, OpeningDrawsPageZeroWithoutAWipe)
 {
     play(u"LessonDrilling");
-    state::session().subject = 3;
-    state::session().lesson = 1;
+    state::session().subject = state::Subject::DrillingReaming;
+    state::session().chapter = state::ChapterId::Drilling;
     stage->screen(ui::ScreenId::SubMenu)->show();
     settle();
     lesson->show();
@@ -49,24 +51,26 @@ TEST_F(LessonTest, StepsWipeByTheTableAndEndWithPreviousPageOnTheNewPage)
 {
     struct Case {
         QStringView procedure;
-        int subject;
-        int lesson;
+        state::Subject subject;
+        state::ChapterId chapter;
         int from;
         bool forward;
         QString wipe; // "" none
     };
     const Case cases[] = {
-        {u"LessonDrilling", 3, 1, 3, true, u"Verder01"_s}, {u"LessonDrilling", 3, 1, 4, false, u"Terug01"_s},
-        {u"LessonDrilling", 3, 1, 1, false, u"Terug01"_s}, {u"LessonDrilling", 3, 1, 15, true, {}}, // onto the summary
-        {u"LessonThreads", 4, 1, 0, true, {}}, // onto the first content page
-        {u"LessonThreads", 4, 1, 1, true, u"Verder01"_s},
-        {u"LessonTurningTools", 1, 0, 8, true, u"Verder01"_s}, // onto its own summary page
+        {u"LessonDrilling", Sb::DrillingReaming, Id::Drilling, 3, true, u"Verder01"_s},
+        {u"LessonDrilling", Sb::DrillingReaming, Id::Drilling, 4, false, u"Terug01"_s},
+        {u"LessonDrilling", Sb::DrillingReaming, Id::Drilling, 1, false, u"Terug01"_s},
+        {u"LessonDrilling", Sb::DrillingReaming, Id::Drilling, 15, true, {}}, // onto the summary
+        {u"LessonThreads", Sb::Threads, Id::Threads, 0, true, {}}, // onto the first content page
+        {u"LessonThreads", Sb::Threads, Id::Threads, 1, true, u"Verder01"_s},
+        {u"LessonTurningTools", Sb::Turning, Id::TurningTools, 8, true, u"Verder01"_s}, // onto its own summary page
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.procedure.toString().toStdString() + " from " + std::to_string(c.from));
         viewer::ChapterRegistry::instance().clear();
         play(c.procedure);
-        open(c.subject, c.lesson);
+        open(c.subject, c.chapter);
         lesson->standOn(c.from);
         click(c.forward ? lesson->nextButton : lesson->backButton);
         const auto w = wipes();
@@ -86,7 +90,7 @@ TEST_F(LessonTest, MillingStepsOntoPageTenCallBothChaptersAndBackOnlyTheFirstWit
 {
     play(u"LessonMillingOne");
     play(u"LessonMillingTwo");
-    open(2, 3);
+    open(state::Subject::Milling, state::ChapterId::Milling);
     lesson->standOn(9);
     click(lesson->nextButton);
     const std::vector<ChapterCall> forward {{u"LessonMillingOne"_s, 10, 9}, {u"LessonMillingTwo"_s, 10, 10}};
@@ -104,7 +108,7 @@ TEST_F(LessonTest, MillingStepsOntoPageTenCallBothChaptersAndBackOnlyTheFirstWit
 TEST_F(LessonTest, BackOnPageZeroSaysSoAndKeepsThePage)
 {
     play(u"LessonReaming");
-    open(3, 2);
+    open(state::Subject::DrillingReaming, state::ChapterId::Reaming);
     click(lesson->backButton);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, u"Dit is het begin van dit hoofdstuk"_s);
@@ -121,7 +125,7 @@ TEST_F(LessonTest, AWipeTakesPointEightSecondsEndsWhiteAndDropsClicksMeanwhile)
     HookClock hooked;
     platform::services().clock = &hooked;
     play(u"LessonDrilling");
-    open(3, 1);
+    open(state::Subject::DrillingReaming, state::ChapterId::Drilling);
     lesson->standOn(3);
     // Two more clicks on "Verder" and one on "Vorige Menu" while the wipe runs.
     hooked.hook = [this] {
@@ -144,7 +148,7 @@ TEST_F(LessonTest, AWipeTakesPointEightSecondsEndsWhiteAndDropsClicksMeanwhile)
 TEST_F(LessonTest, ARepaintDrawsThePageAgainWithoutWipeOrPicture)
 {
     play(u"LessonDrilling");
-    open(3, 1);
+    open(state::Subject::DrillingReaming, state::ChapterId::Drilling);
     forwardTo(2);
     lesson->refresh();
     settle();
@@ -158,7 +162,7 @@ TEST_F(LessonTest, ARepaintDrawsThePageAgainWithoutWipeOrPicture)
 TEST_F(LessonTest, ThePaintAfterAPictureChangeDrawsNothing)
 {
     play(u"LessonDrilling");
-    open(3, 1);
+    open(state::Subject::DrillingReaming, state::ChapterId::Drilling);
     forwardTo(1);
     click(lesson->nextButton); // page 2 shows its picture: the box's paint is swallowed
     ASSERT_EQ(calls.size(), 1u);
@@ -196,7 +200,7 @@ TEST_F(LessonTest, UncoveredTheScreenDrawsThePageAsAnArrivalAndAgainAsARepaint)
         std::vector<ChapterCall>& calls_;
     };
     viewer::ChapterRegistry::instance().add(u"LessonDrilling", std::make_unique<Arrival>(calls));
-    open(3, 1);
+    open(state::Subject::DrillingReaming, state::ChapterId::Drilling);
     lesson->standOn(2);
     ui::Screen* cover = stage->screen(ui::ScreenId::Quiz);
     cover->show();
@@ -212,7 +216,7 @@ TEST_F(LessonTest, AMissingPictureLeavesTheBoxEmptyAtItsSize)
 {
     pics.sizes.clear();
     play(u"LessonDrilling");
-    open(3, 1);
+    open(state::Subject::DrillingReaming, state::ChapterId::Drilling);
     const double width = lesson->firstPicture->width();
     forwardTo(1);
     click(lesson->nextButton);
@@ -224,7 +228,7 @@ TEST_F(LessonTest, AMissingPictureLeavesTheBoxEmptyAtItsSize)
 TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesBack)
 {
     play(u"LessonDrilling");
-    open(3, 1);
+    open(state::Subject::DrillingReaming, state::ChapterId::Drilling);
     lesson->standOn(15);
     click(lesson->nextButton);
     EXPECT_TRUE(wipes().empty());
@@ -241,7 +245,7 @@ TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesBack)
 TEST_F(LessonTest, TheHandOverHidesTheScreenAndShowsTheQuizAlone)
 {
     play(u"LessonDrilling");
-    open(3, 1);
+    open(state::Subject::DrillingReaming, state::ChapterId::Drilling);
     lesson->standOn(16);
     lesson->backButton->setEnabled(false);
     ui::skipNextRepaint(*lesson);
@@ -265,7 +269,7 @@ TEST_F(LessonTest, TheHandOverHidesTheScreenAndShowsTheQuizAlone)
 TEST_F(LessonTest, TheIsoChapterHandsOverToItsTopic)
 {
     play(u"LessonIsoFits");
-    open(5, viewer::kIsoFitsLesson);
+    open(state::Subject::Fits, state::ChapterId::IsoFits);
     lesson->standOn(38);
     click(lesson->nextButton);
     ASSERT_EQ(quiz->requests.size(), 1u);
@@ -275,7 +279,7 @@ TEST_F(LessonTest, TheIsoChapterHandsOverToItsTopic)
 TEST_F(LessonTest, TheTurningChapterHandsOverWithItsPanelsHiddenAndBackUntouched)
 {
     play(u"LessonTurningTools");
-    open(1, 1);
+    open(state::Subject::Turning, state::ChapterId::TurningTools);
     lesson->standOn(9);
     lesson->backButton->setEnabled(false);
     click(lesson->nextButton);
@@ -294,7 +298,7 @@ TEST_F(LessonTest, TheTurningChapterHandsOverWithItsPanelsHiddenAndBackUntouched
 TEST_F(LessonTest, TheIsoChapterFillsAndSweepsItsTableBoxOnArrivalOnly)
 {
     play(u"LessonIsoFits");
-    open(5, viewer::kIsoFitsLesson);
+    open(state::Subject::Fits, state::ChapterId::IsoFits);
     forwardTo(18);
     click(lesson->nextButton); // onto 19: the box is filled white, no wipe
     EXPECT_TRUE(wipes().empty());
@@ -333,7 +337,7 @@ TEST_F(LessonTest, TheTapDrillTableIsTheScreensAndLeavesBlackInkForThePageText)
     };
     viewer::ChapterRegistry::instance().add(
         u"LessonTappingDieCutting", std::make_unique<BluePage>(u"LessonTappingDieCutting"_s, calls, elements));
-    open(4, 3);
+    open(state::Subject::Threads, state::ChapterId::TappingDieCutting);
     forwardTo(5);
     lesson->refresh();
     settle();
@@ -348,32 +352,34 @@ TEST_F(LessonTest, TheTapDrillTableIsTheScreensAndLeavesBlackInkForThePageText)
 TEST_F(LessonTest, PreviousMenuAsksTheChaptersQuestionYesLeavesNoStays)
 {
     struct Case {
-        int subject;
-        int lesson;
+        state::Subject subject;
+        state::ChapterId chapter;
         QStringList lines; // before the fixed part
         QString title;
     };
     const Case cases[] = {
-        {1, 0, {u"Je hebt nog niet alles over beitels gelezen"_s}, u"STOPPEN MET BEITELS?"_s},
-        {2, 3, {u"Je hebt nog niet alles over frezen gelezen"_s}, u"STOPPEN MET FREZEN?"_s},
-        {3, 1, {u"Je hebt nog niet alles over boren gelezen"_s}, u"STOPPEN MET BOREN?"_s},
-        {3, 2, {u"Je hebt nog niet alles over ruimen gelezen"_s}, u"STOPPEN MET BOREN?"_s},
-        {4, 1, {u"Je hebt nog niet alles over schroefdraad gelezen"_s}, u"STOPPEN MET SCHROEFDRAAD?"_s},
-        {4, 2, {u"Je hebt nog niet alles over bevestigings-"_s, u"artikelen gelezen."_s, {}},
+        {Sb::Turning, Id::TurningTools, {u"Je hebt nog niet alles over beitels gelezen"_s}, u"STOPPEN MET BEITELS?"_s},
+        {Sb::Milling, Id::Milling, {u"Je hebt nog niet alles over frezen gelezen"_s}, u"STOPPEN MET FREZEN?"_s},
+        {Sb::DrillingReaming, Id::Drilling, {u"Je hebt nog niet alles over boren gelezen"_s}, u"STOPPEN MET BOREN?"_s},
+        {Sb::DrillingReaming, Id::Reaming, {u"Je hebt nog niet alles over ruimen gelezen"_s}, u"STOPPEN MET BOREN?"_s},
+        {Sb::Threads, Id::Threads, {u"Je hebt nog niet alles over schroefdraad gelezen"_s},
+            u"STOPPEN MET SCHROEFDRAAD?"_s},
+        {Sb::Threads, Id::Fasteners, {u"Je hebt nog niet alles over bevestigings-"_s, u"artikelen gelezen."_s, {}},
             u"STOPPEN MET BEVESTIGINGSARTIKELEN?"_s},
-        {4, 3, {u"Je hebt nog niet alles over tappen en snijden"_s, u"gelezen."_s, {}},
+        {Sb::Threads, Id::TappingDieCutting, {u"Je hebt nog niet alles over tappen en snijden"_s, u"gelezen."_s, {}},
             u"STOPPEN MET TAPPEN en SNIJDEN?"_s},
-        {5, 13, {u"Je hebt nog niet alles over passingen gelezen"_s}, u"STOPPEN MET PASSINGEN?"_s},
-        {5, 14, {u"Je hebt nog niet alles over maatbegrippen gelezen."_s}, u"STOPPEN MET MAATBEGRIPPEN?"_s},
+        {Sb::Fits, Id::IsoFits, {u"Je hebt nog niet alles over passingen gelezen"_s}, u"STOPPEN MET PASSINGEN?"_s},
+        {Sb::Fits, Id::FitConcepts, {u"Je hebt nog niet alles over maatbegrippen gelezen."_s},
+            u"STOPPEN MET MAATBEGRIPPEN?"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
-        const viewer::ChapterRow* row = viewer::chapterOf(c.subject, c.lesson);
+        const viewer::ChapterRow* row = viewer::chapterOf(c.chapter);
         ASSERT_TRUE(row);
         play(row->procedure);
-        if (c.subject == 2)
+        if (c.chapter == Id::Milling)
             play(u"LessonMillingOne");
-        open(c.subject, c.lesson);
+        open(c.subject, c.chapter);
         forwardTo(2);
         lesson->setPointing(true);
         auto* subMenu = static_cast<testing_support::SubMenuStandIn*>(stage->screen(ui::ScreenId::SubMenu));
@@ -418,7 +424,7 @@ TEST_F(LessonTest, TheTableViewerLeavesWithoutAQuestionAndStartsOnTheShaftTable)
     play(u"LessonIsoFits");
     lesson->setUpFitTables();
     EXPECT_EQ(lesson->itemSelector, 0);
-    open(5, viewer::kIsoTableViewerLesson);
+    open(state::Subject::Fits, state::ChapterId::IsoFitsTables);
     EXPECT_EQ(lesson->itemSelector, 1);
     lesson->refresh();
     settle();
@@ -438,7 +444,7 @@ TEST_F(LessonTest, TheTableViewerLeavesWithoutAQuestionAndStartsOnTheShaftTable)
 TEST_F(LessonTest, ActivationOnALaterPageWipesAsFromPageZero)
 {
     play(u"LessonThreads");
-    open(4, 1);
+    open(state::Subject::Threads, state::ChapterId::Threads);
     forwardTo(3);
     stage->screen(ui::ScreenId::Machining)->show();
     settle();

@@ -24,28 +24,23 @@ using testing_support::DialogRecord;
 using testing_support::settle;
 using ui::colour;
 using ui::Palette;
+using Sb = state::Subject;
+using Id = state::ChapterId;
 
-// The chapter procedure that runs the pages of (subject, lesson).
-QStringView procedureOf(int subject, int lesson)
+// The subject whose sub-menu opens a chapter: its own row's, or the fit
+// subject for the ISO table viewer, which has no chapter procedure.
+state::Subject subjectOf(Id chapter)
 {
-    switch (subject) {
-    case 1:
-        return u"LessonTurningTools";
-    case 2:
-        return u"LessonMillingOne";
-    case 3:
-        return lesson == 1 ? u"LessonDrilling" : u"LessonReaming";
-    case 4:
-        return lesson == 1 ? u"LessonThreads" : lesson == 2 ? u"LessonFasteners" : u"LessonTappingDieCutting";
-    default:
-        return lesson == 14 ? u"LessonFitConcepts" : u"LessonIsoFits";
-    }
+    const viewer::ChapterRow* row = viewer::chapterOf(chapter);
+    return row ? row->subject : Sb::Fits;
 }
 
 // Everything of the screen and the session a press of Help must leave
 // alone (bar its two effects).
 struct Seen {
-    int subject, lesson, page, previous, pointing, noRepaintMarked, itemSelector, drawnTableMark;
+    state::Subject subject;
+    state::ChapterId chapter;
+    int page, previous, pointing, noRepaintMarked, itemSelector, drawnTableMark;
     int millingPanel2;
     struct Box {
         bool visible;
@@ -62,14 +57,13 @@ struct Seen {
 
 class PageHelpTest : public LessonTest {
 protected:
-    // The chapter of (subject, lesson) open on `page`, as reading to it
-    // leaves the screen.
-    void openOn(int subject, int lessonNumber, int page)
+    // The chapter open on `page`, as reading to it leaves the screen.
+    void openOn(state::Subject subject, Id chapter, int page)
     {
         viewer::ChapterRegistry::instance().clear();
-        if (subject >= 1 && subject <= 5)
-            play(procedureOf(subject, lessonNumber));
-        open(subject, lessonNumber);
+        if (const std::vector<const viewer::ChapterRow*> rows = viewer::chapterRows(chapter); !rows.empty())
+            play(rows.front()->procedure);
+        open(subject, chapter);
         lesson->standOn(page);
         forget();
     }
@@ -78,9 +72,10 @@ protected:
 
     Seen seen() const
     {
-        Seen v {state::session().subject, state::session().lesson, lesson->currentPage(), lesson->previousPage(),
+        Seen v {state::session().subject, state::session().chapter, lesson->currentPage(), lesson->previousPage(),
             lesson->pointing(), ui::Dispatcher::instance().noRepaintMarked(lesson), lesson->itemSelector,
-            lesson->drawnTableMark, *lesson->toolPanelMaterial(2, 2), {}, {}, {}, lesson->canvas().display()};
+            lesson->drawnTableMark, *lesson->toolPanelMaterial(state::Subject::Milling, 2), {}, {}, {},
+            lesson->canvas().display()};
         for (int n = 1; n <= 5; ++n) {
             const ui::PictureBox* p = lesson->picture(n);
             v.boxes[n] = {p->visible(), QRectF(p->left(), p->top(), p->width(), p->height()), p->picture().cacheKey()};
@@ -124,26 +119,28 @@ public:
 TEST_F(PageHelpTest, TheBoxShowsThePagesRowWithOnlyOkAndTheInformationIcon)
 {
     struct Case {
-        int subject, lesson, page;
+        state::Subject subject;
+        Id chapter;
+        int page;
         const char* title;
         const char* line; // a line the text holds
     };
     const Case cases[] = {
-        {1, 1, 0, "BEITELVORMEN en BEWERKEN.", "Snelstalen vlakbeitel wilt zien, dan moet je"},
-        {2, 3, 12, "Boe..", "de sleutel."},
-        {3, 1, 16, "Toets.", "staan hier nog eens op het scherm."},
-        {3, 2, 20, "Crankspie.", "de crankspie van de trapas van een fiets."},
-        {4, 1, 21, "Buiten-diameter.", "aanduiding M16."},
-        {4, 2, 10, "Overhoekse maat.", ""},
-        {4, 3, 16, "Hand- en Machinetappen.", "ook een handtap getekend."},
-        {5, 13, 14, "Van A-Z.", "6 - Tolerantie As."},
-        {5, 14, 46, "Toets.", "je de toets goed maken."},
-        {5, 15, 3, "Overgangspassing.", "Voor assen klik je op assen."},
+        {Sb::Turning, Id::TurningTools, 0, "BEITELVORMEN en BEWERKEN.", "Snelstalen vlakbeitel wilt zien, dan moet je"},
+        {Sb::Milling, Id::Milling, 12, "Boe..", "de sleutel."},
+        {Sb::DrillingReaming, Id::Drilling, 16, "Toets.", "staan hier nog eens op het scherm."},
+        {Sb::DrillingReaming, Id::Reaming, 20, "Crankspie.", "de crankspie van de trapas van een fiets."},
+        {Sb::Threads, Id::Threads, 21, "Buiten-diameter.", "aanduiding M16."},
+        {Sb::Threads, Id::Fasteners, 10, "Overhoekse maat.", ""},
+        {Sb::Threads, Id::TappingDieCutting, 16, "Hand- en Machinetappen.", "ook een handtap getekend."},
+        {Sb::Fits, Id::IsoFits, 14, "Van A-Z.", "6 - Tolerantie As."},
+        {Sb::Fits, Id::FitConcepts, 46, "Toets.", "je de toets goed maken."},
+        {Sb::Fits, Id::IsoFitsTables, 3, "Overgangspassing.", "Voor assen klik je op assen."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.subject << "/" << c.lesson << " page " << c.page);
+        SCOPED_TRACE(testing::Message() << int(c.chapter) << " page " << c.page);
         const size_t before = boxes().size();
-        openOn(c.subject, c.lesson, c.page);
+        openOn(c.subject, c.chapter, c.page);
         pressHelp();
         ASSERT_EQ(boxes().size(), before + 1);
         const DialogRecord& box = boxes().back();
@@ -156,7 +153,9 @@ TEST_F(PageHelpTest, TheBoxShowsThePagesRowWithOnlyOkAndTheInformationIcon)
 TEST_F(PageHelpTest, TheConditionsReadTheScreenAndThePupilAsTheyAreNow)
 {
     struct Case {
-        int subject, lesson, page;
+        state::Subject subject;
+        Id chapter;
+        int page;
         int material; // milling panel 2
         int selector; // the ISO table on the screen
         const char* result; // the tenth lesson result
@@ -164,32 +163,33 @@ TEST_F(PageHelpTest, TheConditionsReadTheScreenAndThePupilAsTheyAreNow)
         const char* line; // a line the text holds, or "-" plus one it does not
     };
     const Case cases[] = {
-        {2, 3, 6, 1, 0, "", "Links of rechts.", "aan de rechterzijde getekend."},
-        {2, 3, 6, 2, 0, "", "Links of rechts.", "aan de linkerzijde getekend."},
-        {5, 13, 4, 0, 0, "ABCABCAbca 7   ", "Aanduidingen.", "les besproken."},
-        {5, 13, 4, 0, 0, "               ", "Aanduidingen.", "-les besproken."},
-        {5, 13, 4, 0, 0, "           V   ", "Aanduidingen.", "-les besproken."},
-        {5, 13, 20, 0, 0, "", nullptr, nullptr},
-        {5, 13, 20, 0, 1, "", "Grensmaten.", "De aanduiding is dus 15g6."},
-        {5, 13, 20, 0, 2, "", "Eerst assen, dan verder.", "op de knop waarop 'assen' staat klikken."},
-        {5, 13, 27, 0, 0, "", nullptr, nullptr},
-        {5, 13, 27, 0, 1, "", "Eerst GATEN, dan verder.", "op de knop waarop 'GATEN' staat klikken."},
-        {5, 13, 27, 0, 2, "", "Grensmaten.", "De aanduiding is 50D9."},
-        {5, 13, 33, 0, 0, "", "Moeilijk, vind je ook niet?", "De tabel voor gaten staat op het scherm."},
-        {5, 13, 33, 0, 1, "", "Moeilijk, vind je ook niet?", "Klik dus eerst op 'GATEN'."},
-        {5, 13, 33, 0, 2, "", "Moeilijk, vind je ook niet?", "- Kijk waar H7 staat."},
-        {5, 13, 35, 0, 0, "", "ISO-passingstelsel.", "- Kijk waar p6 staat."},
-        {5, 13, 35, 0, 1, "", "ISO-passingstelsel.", "De tabel voor assen staat op het scherm."},
-        {5, 13, 35, 0, 2, "", "ISO-passingstelsel.", "Klik dus eerst op 'assen'."},
-        {5, 13, 36, 0, 0, "", nullptr, nullptr},
-        {5, 13, 36, 0, 1, "", nullptr, nullptr},
-        {5, 13, 36, 0, 2, "", "ISO-passingstelsel.", "Nu staat de tabel voor GATEN op het scherm."},
+        {Sb::Milling, Id::Milling, 6, 1, 0, "", "Links of rechts.", "aan de rechterzijde getekend."},
+        {Sb::Milling, Id::Milling, 6, 2, 0, "", "Links of rechts.", "aan de linkerzijde getekend."},
+        {Sb::Fits, Id::IsoFits, 4, 0, 0, "ABCABCAbca 7   ", "Aanduidingen.", "les besproken."},
+        {Sb::Fits, Id::IsoFits, 4, 0, 0, "               ", "Aanduidingen.", "-les besproken."},
+        {Sb::Fits, Id::IsoFits, 4, 0, 0, "           V   ", "Aanduidingen.", "-les besproken."},
+        {Sb::Fits, Id::IsoFits, 20, 0, 0, "", nullptr, nullptr},
+        {Sb::Fits, Id::IsoFits, 20, 0, 1, "", "Grensmaten.", "De aanduiding is dus 15g6."},
+        {Sb::Fits, Id::IsoFits, 20, 0, 2, "", "Eerst assen, dan verder.", "op de knop waarop 'assen' staat klikken."},
+        {Sb::Fits, Id::IsoFits, 27, 0, 0, "", nullptr, nullptr},
+        {Sb::Fits, Id::IsoFits, 27, 0, 1, "", "Eerst GATEN, dan verder.", "op de knop waarop 'GATEN' staat klikken."},
+        {Sb::Fits, Id::IsoFits, 27, 0, 2, "", "Grensmaten.", "De aanduiding is 50D9."},
+        {Sb::Fits, Id::IsoFits, 33, 0, 0, "", "Moeilijk, vind je ook niet?",
+            "De tabel voor gaten staat op het scherm."},
+        {Sb::Fits, Id::IsoFits, 33, 0, 1, "", "Moeilijk, vind je ook niet?", "Klik dus eerst op 'GATEN'."},
+        {Sb::Fits, Id::IsoFits, 33, 0, 2, "", "Moeilijk, vind je ook niet?", "- Kijk waar H7 staat."},
+        {Sb::Fits, Id::IsoFits, 35, 0, 0, "", "ISO-passingstelsel.", "- Kijk waar p6 staat."},
+        {Sb::Fits, Id::IsoFits, 35, 0, 1, "", "ISO-passingstelsel.", "De tabel voor assen staat op het scherm."},
+        {Sb::Fits, Id::IsoFits, 35, 0, 2, "", "ISO-passingstelsel.", "Klik dus eerst op 'assen'."},
+        {Sb::Fits, Id::IsoFits, 36, 0, 0, "", nullptr, nullptr},
+        {Sb::Fits, Id::IsoFits, 36, 0, 1, "", nullptr, nullptr},
+        {Sb::Fits, Id::IsoFits, 36, 0, 2, "", "ISO-passingstelsel.", "Nu staat de tabel voor GATEN op het scherm."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.subject << "/" << c.lesson << " page " << c.page << " panel " << c.material
-                                        << " table " << c.selector << " result '" << c.result << "'");
-        openOn(c.subject, c.lesson, c.page);
-        *lesson->toolPanelMaterial(2, 2) = c.material;
+        SCOPED_TRACE(testing::Message() << int(c.chapter) << " page " << c.page << " panel " << c.material << " table "
+                                        << c.selector << " result '" << c.result << "'");
+        openOn(c.subject, c.chapter, c.page);
+        *lesson->toolPanelMaterial(state::Subject::Milling, 2) = c.material;
         state::session().record.lessonResult[10] = QString::fromLatin1(c.result);
         lesson->itemSelector = c.selector;
         const size_t before = boxes().size();
@@ -211,13 +211,17 @@ TEST_F(PageHelpTest, TheConditionsReadTheScreenAndThePupilAsTheyAreNow)
 TEST_F(PageHelpTest, PagesWithoutARowAreSilentAndTheFallbacksShowOnlyOk)
 {
     struct Silent {
-        int subject, lesson, page;
+        state::Subject subject;
+        Id chapter;
+        int page;
     };
-    for (const Silent& s :
-        {Silent {1, 1, 10}, Silent {2, 3, 18}, Silent {3, 1, 17}, Silent {3, 2, 22}, Silent {3, 3, 0},
-            Silent {4, 1, 33}, Silent {4, 2, 29}, Silent {4, 3, 34}, Silent {4, 4, 0}, Silent {5, 14, 47}}) {
-        SCOPED_TRACE(testing::Message() << s.subject << "/" << s.lesson << " page " << s.page);
-        openOn(s.subject, s.lesson, s.page);
+    for (const Silent& s : {Silent {Sb::Turning, Id::TurningTools, 10}, Silent {Sb::Milling, Id::Milling, 18},
+             Silent {Sb::DrillingReaming, Id::Drilling, 17}, Silent {Sb::DrillingReaming, Id::Reaming, 22},
+             Silent {Sb::DrillingReaming, Id::ReamingDrillSizes, 0}, Silent {Sb::Threads, Id::Threads, 33},
+             Silent {Sb::Threads, Id::Fasteners, 29}, Silent {Sb::Threads, Id::TappingDieCutting, 34},
+             Silent {Sb::Threads, Id::TappingSpeedTable, 0}, Silent {Sb::Fits, Id::FitConcepts, 47}}) {
+        SCOPED_TRACE(testing::Message() << int(s.chapter) << " page " << s.page);
+        openOn(s.subject, s.chapter, s.page);
         const Seen before = seen();
         const size_t shown = boxes().size();
         pressHelp();
@@ -227,12 +231,15 @@ TEST_F(PageHelpTest, PagesWithoutARowAreSilentAndTheFallbacksShowOnlyOk)
         EXPECT_EQ(sound.beeps, 0);
     }
     struct Fallback {
-        int subject, lesson, page;
+        state::Subject subject;
+        Id chapter;
+        int page;
         const char* text;
     };
-    for (const Fallback& f : {Fallback {5, 13, 39, "Geen hulp beschikbaar."}, Fallback {0, 0, 0, "Nog niet klaar."}}) {
+    for (const Fallback& f : {Fallback {Sb::Fits, Id::IsoFits, 39, "Geen hulp beschikbaar."},
+             Fallback {Sb::None, Id::None, 0, "Nog niet klaar."}}) {
         SCOPED_TRACE(f.text);
-        openOn(f.subject, f.lesson, f.page);
+        openOn(f.subject, f.chapter, f.page);
         const size_t shown = boxes().size();
         pressHelp();
         ASSERT_EQ(boxes().size(), shown + 1);
@@ -253,7 +260,7 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
     platform::services().dialogs = &watching;
     pics.sizes.insert(u"tap1e.bmp"_s, QSize(40, 150));
     pics.sizes.insert(u"tap2e.bmp"_s, QSize(300, 60));
-    openOn(4, 3, 16);
+    openOn(Sb::Threads, Id::TappingDieCutting, 16);
     // Page 15 left a tap of its own in secondPicture, hidden by page 16.
     lesson->secondPicture->setPicture(viewer::loadPicture(u"tap2e.bmp"));
     lesson->secondPicture->move(500, 2000);
@@ -295,7 +302,7 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
 
 TEST_F(PageHelpTest, AMissingHandTapLeavesTheBoxEmptyAtItsSize)
 {
-    openOn(4, 3, 16);
+    openOn(Sb::Threads, Id::TappingDieCutting, 16);
     lesson->secondPicture->move(500, 2000, 900, 600);
     pressHelp();
     const ui::PictureBox* p = lesson->secondPicture;
@@ -321,7 +328,7 @@ TEST_F(PageHelpTest, IsoPageThirtyFourSwitchesTheLookUpMarkAndTheSecondPressRest
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selector);
-        openOn(5, 13, 34);
+        openOn(Sb::Fits, Id::IsoFits, 34);
         lesson->itemSelector = c.selector;
         lesson->drawnTableMark = 0;
         paintSomethingUnderTheTable();
@@ -366,7 +373,7 @@ TEST_F(PageHelpTest, IsoPageThirtyFourSwitchesTheLookUpMarkAndTheSecondPressRest
 
 TEST_F(PageHelpTest, IsoPageThirtySixMarksP6OnTheShaftTableAndAsksForItOnTheHoleTable)
 {
-    openOn(5, 13, 36);
+    openOn(Sb::Fits, Id::IsoFits, 36);
     lesson->itemSelector = 2;
     paintSomethingUnderTheTable();
     const QImage table = lesson->canvas().display();
@@ -394,15 +401,15 @@ TEST_F(PageHelpTest, HelpOnEveryPageLeavesThePageAsItWasAndRaisesNoPaint)
 {
     int presses = 0;
     for (const viewer::HelpTable& table : viewer::helpTables()) {
-        const int lessonNumber = table.lesson == viewer::kAnyLesson ? (table.subject == 2 ? 3 : 1) : table.lesson;
+        const state::Subject subject = subjectOf(table.chapter);
         for (const viewer::HelpRow& row : table.rows) {
             const int page = row.firstPage == viewer::kFirstPageAny ? 5 : row.firstPage;
             for (int selector : {0, 1, 2}) {
                 SCOPED_TRACE(testing::Message()
-                    << table.subject << "/" << lessonNumber << " page " << page << " table " << selector);
-                openOn(table.subject, lessonNumber, page);
+                    << QString::fromUtf16(table.name).toStdString() << " page " << page << " table " << selector);
+                openOn(subject, table.chapter, page);
                 lesson->itemSelector = selector;
-                const viewer::HelpEffect effect = viewer::pageHelp(table.subject, lessonNumber, page, {0, selector, {}})
+                const viewer::HelpEffect effect = viewer::pageHelp(subject, table.chapter, page, {0, selector, {}})
                                                       .value_or(viewer::PageHelp {})
                                                       .effect;
                 const Seen before = seen();
@@ -436,7 +443,7 @@ TEST_F(PageHelpTest, TheMarkOfAPageLeftIsRemovedOnlyWhileItIsOnTheTable)
 {
     for (int page : {34, 36}) {
         SCOPED_TRACE(page);
-        openOn(5, 13, page);
+        openOn(Sb::Fits, Id::IsoFits, page);
         lesson->itemSelector = 1;
         paintSomethingUnderTheTable();
         const QImage table = lesson->canvas().display();
@@ -467,7 +474,7 @@ TEST_F(PageHelpTest, HelpPressedDuringAPageStepIsDropped)
         }
     } clock;
     platform::services().clock = &clock;
-    openOn(3, 1, 3);
+    openOn(Sb::DrillingReaming, Id::Drilling, 3);
     clock.press = [this] { testing_support::click(lesson->helpButton); };
     click(lesson->nextButton);
     EXPECT_EQ(lesson->currentPage(), 4);
@@ -482,13 +489,13 @@ TEST_F(PageHelpTest, HelpPressedDuringAPageStepIsDropped)
 TEST_F(PageHelpTest, ANewPupilReadsTheTableViewersHelpInARealBoxAndTheTableStays)
 {
     // "Passing Tabellen." from the sub-menu of "Passingen", as its button opens it.
-    state::session().subject = 5;
+    state::session().subject = state::Subject::Fits;
     stage->screen(ui::ScreenId::SubMenu)->show();
     settle();
-    menus::openLesson(5, 9, *stage);
+    menus::openLesson(state::Subject::Fits, 9, *stage);
     lesson->show();
     settle();
-    ASSERT_EQ(state::session().lesson, 15);
+    ASSERT_EQ(state::session().chapter, Id::IsoFitsTables);
     ASSERT_TRUE(lesson->helpButton->visible());
     forget();
     const QImage table = lesson->canvas().display();

@@ -1,3 +1,4 @@
+#include "viewer/chapter_table.h"
 #include "viewer/page_help_texts.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 using namespace viewer;
+using Id = state::ChapterId;
 
 namespace {
 
@@ -18,28 +20,36 @@ QString q(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
 
 std::string where(const HelpTable& table, const HelpRow& row)
 {
-    return q(table.chapter).toStdString() + " page " + std::to_string(row.firstPage)
+    return q(table.name).toStdString() + " page " + std::to_string(row.firstPage)
         + (row.title ? " \"" + q(row.title).toStdString() + "\"" : std::string(" (no message)"));
 }
 
-const HelpTable& tableOf(int subject, int lesson)
+const HelpTable& tableOf(Id chapter)
 {
     for (const HelpTable& table : helpTables()) {
-        if (table.subject == subject && (table.lesson == kAnyLesson || table.lesson == lesson))
+        if (table.chapter == chapter)
             return table;
     }
-    ADD_FAILURE() << "no table for " << subject << "/" << lesson;
+    ADD_FAILURE() << "no table for chapter " << int(chapter);
     static const HelpTable none {};
     return none;
 }
 
 QString join(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
 
-PageHelp helpOn(int subject, int lesson, int page, const HelpState& state = {})
+// Once a subject is open the help looks only at the chapter; the subject of
+// the chapter's own row stands for it.
+state::Subject subjectOf(Id chapter)
 {
-    std::optional<PageHelp> help = pageHelp(subject, lesson, page, state);
+    const viewer::ChapterRow* row = viewer::chapterOf(chapter);
+    return row ? row->subject : state::Subject::Fits;
+}
+
+PageHelp helpOn(Id chapter, int page, const HelpState& state = {})
+{
+    std::optional<PageHelp> help = pageHelp(subjectOf(chapter), chapter, page, state);
     if (!help) {
-        ADD_FAILURE() << "no help on " << subject << "/" << lesson << " page " << page;
+        ADD_FAILURE() << "no help on chapter " << int(chapter) << " page " << page;
         return {};
     }
     return *help;
@@ -284,41 +294,42 @@ TEST(PageHelpTexts, EveryRowKeepsTheMessageBoxForm)
 TEST(PageHelpTexts, EveryChapterHasItsRows)
 {
     struct Case {
-        int subject, lesson, rows, lastPage;
+        Id chapter;
+        int rows, lastPage;
     };
     // lastPage: the summary page; every page from 0 to it has a message.
     const Case cases[] = {
-        {1, 1, 10, 9},
-        {2, 3, 19, 17},
-        {3, 1, 17, 16},
-        {3, 2, 22, 21},
-        {4, 1, 33, 32},
-        {4, 2, 29, 28},
-        {4, 3, 34, 33},
-        {5, 14, 47, 46},
+        {Id::TurningTools, 10, 9},
+        {Id::Milling, 19, 17},
+        {Id::Drilling, 17, 16},
+        {Id::Reaming, 22, 21},
+        {Id::Threads, 33, 32},
+        {Id::Fasteners, 29, 28},
+        {Id::TappingDieCutting, 34, 33},
+        {Id::FitConcepts, 47, 46},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.subject << "/" << c.lesson);
-        const HelpTable& table = tableOf(c.subject, c.lesson);
+        SCOPED_TRACE(testing::Message() << "chapter " << int(c.chapter));
+        const HelpTable& table = tableOf(c.chapter);
         EXPECT_EQ(int(table.rows.size()), c.rows);
         for (int page = 0; page <= c.lastPage; ++page) {
             SCOPED_TRACE(page);
-            const PageHelp help = helpOn(c.subject, c.lesson, page);
+            const PageHelp help = helpOn(c.chapter, page);
             EXPECT_TRUE(help.showsMessage);
             EXPECT_EQ(help.style, kHelpRowStyle);
             EXPECT_TRUE(help.hasTitle);
         }
-        EXPECT_EQ(helpOn(c.subject, c.lesson, c.lastPage).title, "Toets.");
+        EXPECT_EQ(helpOn(c.chapter, c.lastPage).title, "Toets.");
     }
 }
 
 TEST(PageHelpTexts, IsoChapterCoversPagesZeroToThirtyEightWithOneRowForThirteenAndFourteen)
 {
-    const HelpTable& iso = tableOf(5, 13);
+    const HelpTable& iso = tableOf(Id::IsoFits);
     for (const HelpState& state : allStates()) {
         for (int page = 0; page <= 38; ++page) {
             SCOPED_TRACE(testing::Message() << "page " << page << " selector " << state.itemSelector);
-            const std::optional<PageHelp> help = pageHelp(5, 13, page, state);
+            const std::optional<PageHelp> help = pageHelp(state::Subject::Fits, Id::IsoFits, page, state);
             if (!help) {
                 // Only the two gate pages stay silent, and only without a table.
                 EXPECT_TRUE(page == 20 || page == 27);
@@ -339,11 +350,11 @@ TEST(PageHelpTexts, IsoChapterCoversPagesZeroToThirtyEightWithOneRowForThirteenA
         }
     }
     EXPECT_EQ(shared, 1);
-    EXPECT_EQ(helpOn(5, 13, 13).text, helpOn(5, 13, 14).text);
-    EXPECT_EQ(helpOn(5, 13, 14).title, "Van A-Z.");
-    EXPECT_EQ(helpOn(5, 13, 12).title, "Van A-Z.");
-    EXPECT_NE(helpOn(5, 13, 12).text, helpOn(5, 13, 13).text);
-    EXPECT_EQ(helpOn(5, 13, 38).title, "Toets.");
+    EXPECT_EQ(helpOn(Id::IsoFits, 13).text, helpOn(Id::IsoFits, 14).text);
+    EXPECT_EQ(helpOn(Id::IsoFits, 14).title, "Van A-Z.");
+    EXPECT_EQ(helpOn(Id::IsoFits, 12).title, "Van A-Z.");
+    EXPECT_NE(helpOn(Id::IsoFits, 12).text, helpOn(Id::IsoFits, 13).text);
+    EXPECT_EQ(helpOn(Id::IsoFits, 38).title, "Toets.");
 }
 
 TEST(PageHelpTexts, GivenRowsWordForWord)
@@ -351,102 +362,103 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
     const QString summary = join({"De belangrijkste onderwerpen van de les", "staan hier nog eens op het scherm.", "",
         "Lees het aandachtig door.", "", "Wanneer je het goed gelezen hebt, kun", "je de toets goed maken."});
     struct Case {
-        int subject, lesson, page;
+        Id chapter;
+        int page;
         const char* title;
         QString text;
     };
     const Case cases[] = {
-        {1, 1, 0, "BEITELVORMEN en BEWERKEN.",
+        {Id::TurningTools, 0, "BEITELVORMEN en BEWERKEN.",
             join({"Je kunt van elke beitel de Hardmetalen", "en de snelstalen uitvoering zien.", "",
                 "Wanneer je bijvoorbeeld het verschil", "tussen de Hardmetalen vlakbeitel en de",
                 "Snelstalen vlakbeitel wilt zien, dan moet je", "op 'Toon Hardmet.' klikken."})},
-        {3, 1, 1, "Punthoeken.",
+        {Id::Drilling, 1, "Punthoeken.",
             join({"Alleen de punthoek voor het boren in", "staal moet je weten. (118 graden)", "",
                 "Alle andere hoeken kun je in je", "tabellenboek terugvinden."})
                 + "\r\n"},
-        {3, 2, 2, "Machine en Handruimer.",
+        {Id::Reaming, 2, "Machine en Handruimer.",
             join({"De machineruimer wordt in de boormachine", "of de losse kop van de draaibank gespannen.", "",
                 "Een handruimer draai je met de hand."})},
-        {3, 2, 3, "Machine en Handruimer.",
+        {Id::Reaming, 3, "Machine en Handruimer.",
             join({"De bovenste grote ruimer is een machine-", "ruimer.", "De tanden zijn hier geel gekleurd.", "",
                 "Een wringijzer gebruik je ook bij het", "tappen van schroefdraad. Het is meestal",
                 "verstelbaar en past op de vierkante kop."})},
-        {2, 1, 17, "Toets.", summary},
-        {3, 1, 16, "Toets.", summary},
-        {4, 3, 33, "Toets.", summary},
-        {5, 13, 38, "Toets.", summary},
-        {1, 1, 9, "Toets.",
+        {Id::Milling, 17, "Toets.", summary},
+        {Id::Drilling, 16, "Toets.", summary},
+        {Id::TappingDieCutting, 33, "Toets.", summary},
+        {Id::IsoFits, 38, "Toets.", summary},
+        {Id::TurningTools, 9, "Toets.",
             join({"De beschreven onderwerpen zijn", "belangrijk voor de toets.", "", "Ook moet je de benamingen van de",
                 "beitels kennen."})},
-        {4, 1, 0, "Wat gaan we doen.",
+        {Id::Threads, 0, "Wat gaan we doen.",
             join({"Alle hier besproken onderwerpen worden", "in de komende les besproken."})},
-        {4, 2, 0, "Wat gaan we doen.",
+        {Id::Fasteners, 0, "Wat gaan we doen.",
             join({"Alle hier besproken onderwerpen worden", "in de komende les behandeld."})},
-        {4, 1, 19, "Kern-diameter moer.",
+        {Id::Threads, 19, "Kern-diameter moer.",
             join({"Zet de punt van de pijl onder", "de Kern-diameter van een moer", "en achter de aanduiding M6.", "",
                 "Druk dan op de linkermuistoets."})},
-        {4, 3, 16, "Hand- en Machinetappen.",
+        {Id::TappingDieCutting, 16, "Hand- en Machinetappen.",
             join({"Onder de machinetap zie je straks", "ook een handtap getekend.", "Zo kun je de genoemde verschillen",
                 "duidelijk zien."})},
-        {5, 13, 13, "Van A-Z.",
+        {Id::IsoFits, 13, "Van A-Z.",
             join({"In getekende figuur geldt voor de cijfers", "", "1 - Grootste Grensmaat Gat.",
                 "2 - Kleinste Grensmaat Gat.", "3 - Tolerantie Gat.", "", "4 - Grootste Grensmaat As.",
                 "5 - Kleinste Grensmaat As.", "6 - Tolerantie As."})},
-        {5, 15, 0, "Overgangspassing.",
+        {Id::IsoFitsTables, 0, "Overgangspassing.",
             join({"De hier getekende tabel is natuurlijk zeer", "onvolledig. Gebruik een tabellenboekje voor",
                 "ontbrekende aanduidingen.", "", "Ook kun je in het vorige menu kiezen voor", "'Bepaling Grensmaten'.",
                 "Daar kun je allerlei passingen invoeren", "", "Daarvan worden dan de grensmaten, de",
                 "tolerantie en de speling berekend.", "", "Op deze pagina is een tabel voor assen en", "gaten te zien.",
                 "", "Voor gaten klik je op GATEN.", "Voor assen klik je op assen."})},
         // Rows a metalworking teacher corrected, as signed.
-        {4, 2, 21, "Moer-hoogte.",
+        {Id::Fasteners, 21, "Moer-hoogte.",
             join({"Kijk in de tabel naar de kolom m.", "Daar staat overal een streepje.", "",
                 "Een cilinderkopschroef draai je meestal in", "een gat met binnendraad. Er hoort dus geen",
                 "moer bij, en dus ook geen moerhoogte.", "", "De lengte meet je weer zonder de kop.", "",
                 "De meeste letters betekenen hetzelfde als",
                 "bij de zeskantbout. Let wel op:", "- s en e zijn nu maten van het zeskantgat", "   in de kop,",
                 "- de kop is hoger (k),", "- de draadlengte b en de lengtes l zijn anders."})},
-        {4, 2, 22, "Maten Inbussleutels.",
+        {Id::Fasteners, 22, "Maten Inbussleutels.",
             join({"Bij een cilinderkopschroef is de", "sleutelwijdte de maat van het zeskantgat in", "de kop.", "",
                 "Het nummer van de stiftsleutel is gelijk aan", "die sleutelwijdte. Uit de tabel:",
                 "- M6: stiftsleutel 5", "- M8: stiftsleutel 6", "- M10: stiftsleutel 8", "",
                 "Een zeskantbout M10 heeft sleutel 17. Voor een", "inbusbout M10 is dat maar sleutel 8.",
                 "De kop is wel hoger: k = 10 mm, tegen", "7 mm bij de zeskantbout."})},
-        {5, 13, 16, "Kosten assen en gaten.",
+        {Id::IsoFits, 16, "Kosten assen en gaten.",
             join({"Een klein kwaliteitscijfer betekent een", "kleine tolerantie. Het werkstuk moet dan",
                 "heel nauwkeurig zijn.", "Daar zijn betere machines en meer tijd voor", "nodig. Het wordt dus duurder.",
                 "", "Een gat nauwkeurig maken is lastiger dan een", "as. Daarom krijgt het gat vaak een cijfer",
                 "hoger, zoals bij 25H7/p6.", "", "Maak een werkstuk dus nooit nauwkeuriger dan", "nodig is.", "",
                 "ISO kent de kwaliteitscijfers 01 tot en met 18.", "De rekenhulp 'Bepaling Grensmaten' rekent",
                 "met 1 tot en met 16."})},
-        {5, 14, 41, "Toepassingen.",
+        {Id::FitConcepts, 41, "Toepassingen.",
             join({"Een vaste passing gebruik je waar delen", "muurvast moeten zitten, zoals een bus in een",
                 "naaf of een tandkrans om een vliegwiel.", "", "Maar hoe krijg je de as in een te klein gat?",
                 "- Verwarm het gat. Metaal zet uit als het", "   warm wordt. Het gat wordt groter.",
                 "- Of koel de as sterk af. Dan krimpt hij.", "- Of pers de as er met veel kracht in.", "",
                 "Als alles weer op kamertemperatuur is, zitten", "de delen vast, zonder schroeven of spie.", "",
                 "Let op: pak hete delen altijd met", "handschoenen of een tang."})},
-        {2, 3, 12, "Boe..",
+        {Id::Milling, 12, "Boe..",
             join({"Losbreken houdt in dat je er een korte tik", "tegen geeft. Dat kan met een kunststof hamer",
                 "of met de muis van je hand.", "", "Geef die tik niet tegen de houder maar tegen", "de sleutel.", "",
                 "Het is niet hetzelfde als iets losslaan.", "", "Om iets los te breken moet 1 tikje",
                 "voldoende zijn."})},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.subject << "/" << c.lesson << " page " << c.page);
-        const PageHelp help = helpOn(c.subject, c.lesson, c.page);
+        SCOPED_TRACE(testing::Message() << "chapter " << int(c.chapter) << " page " << c.page);
+        const PageHelp help = helpOn(c.chapter, c.page);
         EXPECT_EQ(help.title, QString::fromUtf8(c.title));
         EXPECT_EQ(help.text, c.text);
         EXPECT_EQ(help.style, kHelpRowStyle);
     }
     // The table viewer shows its one row on any page.
-    EXPECT_EQ(helpOn(5, 15, 37).text, helpOn(5, 15, 0).text);
-    EXPECT_EQ(helpOn(5, 15, -3).title, "Overgangspassing.");
+    EXPECT_EQ(helpOn(Id::IsoFitsTables, 37).text, helpOn(Id::IsoFitsTables, 0).text);
+    EXPECT_EQ(helpOn(Id::IsoFitsTables, -3).title, "Overgangspassing.");
     // Titles a metalworking teacher corrected.
-    EXPECT_EQ(helpOn(4, 2, 10).title, "Overhoekse maat.");
-    EXPECT_EQ(helpOn(5, 14, 42).title, "Overgangspassing.");
-    EXPECT_EQ(helpOn(5, 14, 45).title, "Overgangspassing.");
-    EXPECT_TRUE(helpOn(5, 14, 20).text.endsWith(u"binnenmicrometer of een grenskaliber."));
+    EXPECT_EQ(helpOn(Id::Fasteners, 10).title, "Overhoekse maat.");
+    EXPECT_EQ(helpOn(Id::FitConcepts, 42).title, "Overgangspassing.");
+    EXPECT_EQ(helpOn(Id::FitConcepts, 45).title, "Overgangspassing.");
+    EXPECT_TRUE(helpOn(Id::FitConcepts, 20).text.endsWith(u"binnenmicrometer of een grenskaliber."));
     // The summary text is one constant.
     EXPECT_EQ(summaryHelpLines().size(), 7u);
 }
@@ -459,7 +471,7 @@ TEST(PageHelpTexts, MillingPageSixFollowsPanelTwo)
     };
     for (const Case& c : {Case {1, "rechterzijde"}, Case {2, "linkerzijde"}, Case {0, "linkerzijde"}}) {
         SCOPED_TRACE(c.material);
-        const PageHelp help = helpOn(2, 3, 6, {c.material, 0, {}});
+        const PageHelp help = helpOn(Id::Milling, 6, {c.material, 0, {}});
         EXPECT_EQ(help.title, "Links of rechts.");
         EXPECT_EQ(help.text,
             join({"De lange snijkant van de spiebaanfrees is nu",
@@ -492,7 +504,7 @@ TEST(PageHelpTexts, IsoPageFourAddsThreeLinesOnceFitConceptsIsDone)
         SCOPED_TRACE(c.result);
         const HelpState state {0, 0, QString::fromLatin1(c.result)};
         EXPECT_EQ(fitConceptsDone(state.fitConceptsResult), c.isDone);
-        const PageHelp help = helpOn(5, 13, 4, state);
+        const PageHelp help = helpOn(Id::IsoFits, 4, state);
         EXPECT_EQ(help.title, "Aanduidingen.");
         EXPECT_EQ(help.text, c.isDone ? done : notDone);
     }
@@ -528,7 +540,7 @@ TEST(PageHelpTexts, IsoTablePagesFollowTheTableOnTheScreen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " selector " << c.selector);
-        const std::optional<PageHelp> help = pageHelp(5, 13, c.page, {0, c.selector, {}});
+        const std::optional<PageHelp> help = pageHelp(state::Subject::Fits, Id::IsoFits, c.page, {0, c.selector, {}});
         if (!c.title && c.effect == HelpEffect::None) {
             EXPECT_FALSE(help.has_value());
             continue;
@@ -543,10 +555,10 @@ TEST(PageHelpTexts, IsoTablePagesFollowTheTableOnTheScreen)
     }
     // Page 33 with the shaft table asks for the hole table first; 35 with the
     // hole table asks for the shaft table.
-    EXPECT_TRUE(helpOn(5, 13, 33, {0, 1, {}}).text.contains("Klik dus eerst op 'GATEN'."));
-    EXPECT_FALSE(helpOn(5, 13, 33, {0, 2, {}}).text.contains("Klik dus eerst"));
-    EXPECT_TRUE(helpOn(5, 13, 35, {0, 2, {}}).text.contains("Klik dus eerst op 'assen'."));
-    EXPECT_TRUE(helpOn(5, 13, 35, {0, 0, {}}).text.contains("- Kijk waar p6 staat."));
+    EXPECT_TRUE(helpOn(Id::IsoFits, 33, {0, 1, {}}).text.contains("Klik dus eerst op 'GATEN'."));
+    EXPECT_FALSE(helpOn(Id::IsoFits, 33, {0, 2, {}}).text.contains("Klik dus eerst"));
+    EXPECT_TRUE(helpOn(Id::IsoFits, 35, {0, 2, {}}).text.contains("Klik dus eerst op 'assen'."));
+    EXPECT_TRUE(helpOn(Id::IsoFits, 35, {0, 0, {}}).text.contains("- Kijk waar p6 staat."));
 }
 
 TEST(PageHelpTexts, LookUpMarkBoxesFollowThePageAndTheTable)
@@ -581,23 +593,31 @@ TEST(PageHelpTexts, LookUpMarkBoxesFollowThePageAndTheTable)
 TEST(PageHelpTexts, SilentPagesAndFallbacks)
 {
     struct Silent {
-        int subject, lesson, page;
+        Id chapter;
+        int page;
     };
-    for (const Silent& s : {Silent {1, 1, 10}, Silent {2, 4, 18}, Silent {3, 1, 17}, Silent {3, 2, 22},
-             Silent {3, 3, 0}, Silent {4, 1, 33}, Silent {4, 2, 29}, Silent {4, 3, 34}, Silent {4, 4, 0},
-             Silent {5, 14, 47}, Silent {5, 16, 0}, Silent {5, 14, -1}}) {
-        SCOPED_TRACE(testing::Message() << s.subject << "/" << s.lesson << " page " << s.page);
-        EXPECT_FALSE(pageHelp(s.subject, s.lesson, s.page, {}).has_value());
+    for (const Silent& s : {Silent {Id::TurningTools, 10}, Silent {Id::Milling, 18}, Silent {Id::Drilling, 17},
+             Silent {Id::Reaming, 22}, Silent {Id::ReamingDrillSizes, 0}, Silent {Id::Threads, 33},
+             Silent {Id::Fasteners, 29}, Silent {Id::TappingDieCutting, 34}, Silent {Id::TappingSpeedTable, 0},
+             Silent {Id::FitConcepts, 47}, Silent {Id::ResultsTable, 0}, Silent {Id::FitConcepts, -1}}) {
+        SCOPED_TRACE(testing::Message() << "chapter " << int(s.chapter) << " page " << s.page);
+        EXPECT_FALSE(pageHelp(subjectOf(s.chapter), s.chapter, s.page, {}).has_value());
     }
     struct Fallback {
-        int subject, lesson, page;
+        state::Subject subject;
+        Id chapter;
+        int page;
         const char* text;
     };
-    for (const Fallback& f :
-        {Fallback {5, 13, 39, "Geen hulp beschikbaar."}, Fallback {5, 13, 120, "Geen hulp beschikbaar."},
-            Fallback {0, 1, 0, "Nog niet klaar."}, Fallback {6, 1, 3, "Nog niet klaar."}}) {
+    using Sb = state::Subject;
+    for (const Fallback& f : {Fallback {Sb::Fits, Id::IsoFits, 39, "Geen hulp beschikbaar."},
+             Fallback {Sb::Fits, Id::IsoFits, 120, "Geen hulp beschikbaar."},
+             Fallback {Sb::None, Id::TurningTools, 0, "Nog niet klaar."},
+             Fallback {state::subjectAt(6), Id::TurningTools, 3, "Nog niet klaar."}}) {
         SCOPED_TRACE(f.text);
-        const PageHelp help = helpOn(f.subject, f.lesson, f.page);
+        const std::optional<PageHelp> shown = pageHelp(f.subject, f.chapter, f.page, {});
+        ASSERT_TRUE(shown.has_value());
+        const PageHelp& help = *shown;
         EXPECT_EQ(help.text, QString::fromUtf8(f.text));
         EXPECT_EQ(help.style, kHelpFallbackStyle);
         EXPECT_FALSE(help.hasTitle);
@@ -607,12 +627,12 @@ TEST(PageHelpTexts, SilentPagesAndFallbacks)
 
 TEST(PageHelpTexts, TappingPageSixteenPlacesTheHandTapAfterItsMessage)
 {
-    const PageHelp help = helpOn(4, 3, 16);
+    const PageHelp help = helpOn(Id::TappingDieCutting, 16);
     EXPECT_TRUE(help.showsMessage);
     EXPECT_EQ(help.effect, HelpEffect::ShowHandTap);
     EXPECT_EQ(q(kHandTapPicture), "tap1e.bmp");
     for (int page : {15, 17})
-        EXPECT_EQ(helpOn(4, 3, page).effect, HelpEffect::None);
+        EXPECT_EQ(helpOn(Id::TappingDieCutting, page).effect, HelpEffect::None);
 }
 
 TEST(PageHelpTexts, PointingPagesNameTheAskedCellsInOrder)
@@ -620,7 +640,7 @@ TEST(PageHelpTexts, PointingPagesNameTheAskedCellsInOrder)
     const char* sizes[] = {"M6.", "M42.", "M16.", "M5.", "M30."};
     for (int page = 19; page <= 23; ++page) {
         SCOPED_TRACE(page);
-        const PageHelp help = helpOn(4, 1, page);
+        const PageHelp help = helpOn(Id::Threads, page);
         EXPECT_TRUE(help.text.contains(QStringLiteral("aanduiding ") + sizes[page - 19]));
         EXPECT_TRUE(help.text.endsWith("Druk dan op de linkermuistoets."));
     }
@@ -658,13 +678,13 @@ TEST(PageHelpTexts, IsoValuesAgreeWithPublishedDeviations)
     };
     for (const Fit& f : fits) {
         SCOPED_TRACE(f.designation);
-        const QString text = helpOn(5, 13, f.chapterPage).text;
+        const QString text = helpOn(Id::IsoFits, f.chapterPage).text;
         EXPECT_TRUE(text.contains(mm(f.nominal + f.upper / 1000.0, 3))) << text.toStdString();
         EXPECT_TRUE(text.contains(mm(f.nominal + f.lower / 1000.0, 3))) << text.toStdString();
     }
     // The tolerance of 15g6 and of 50D9 as the texts state them.
-    EXPECT_TRUE(allTextOf(tableOf(5, 13)).contains(mm((-6 - -17) / 1000.0, 3) + " mm"));
-    EXPECT_TRUE(helpOn(5, 13, 30).text.contains(mm((142 - 80) / 1000.0, 3) + " mm"));
+    EXPECT_TRUE(allTextOf(tableOf(Id::IsoFits)).contains(mm((-6 - -17) / 1000.0, 3) + " mm"));
+    EXPECT_TRUE(helpOn(Id::IsoFits, 30).text.contains(mm((142 - 80) / 1000.0, 3) + " mm"));
 }
 
 TEST(PageHelpTexts, ThreadValuesAgreeWithTheBasicProfile)
@@ -676,15 +696,15 @@ TEST(PageHelpTexts, ThreadValuesAgreeWithTheBasicProfile)
         double p;
     };
     const Thread m24 {24, 3}, m10 {10, 1.5};
-    const QString threads = allTextOf(tableOf(4, 1));
+    const QString threads = allTextOf(tableOf(Id::Threads));
     EXPECT_TRUE(threads.contains(mm(m24.d - 1.22687 * m24.p, 2)));
     EXPECT_TRUE(threads.contains(mm(m24.d - 1.08253 * m24.p, 2)));
     EXPECT_TRUE(threads.contains(mm(m24.d - 0.64952 * m24.p, 2)));
-    EXPECT_TRUE(allTextOf(tableOf(4, 2)).contains(mm(m10.d - 1.22687 * m10.p, 2)));
+    EXPECT_TRUE(allTextOf(tableOf(Id::Fasteners)).contains(mm(m10.d - 1.22687 * m10.p, 2)));
     // Tap drill = D - p and the turning diameter before die cutting d - p/10.
-    const QString tapping = allTextOf(tableOf(4, 3));
+    const QString tapping = allTextOf(tableOf(Id::TappingDieCutting));
     EXPECT_TRUE(tapping.contains(mm(m10.d - m10.p, 1) + " mm"));
     EXPECT_TRUE(tapping.contains(mm(16 - 2 / 10.0, 1) + " mm"));
     // Hexagon M10, width across flats 17: across corners 17 / cos 30°.
-    EXPECT_TRUE(helpOn(4, 2, 10).text.contains(mm(17 / std::cos(std::numbers::pi / 6), 1) + " mm"));
+    EXPECT_TRUE(helpOn(Id::Fasteners, 10).text.contains(mm(17 / std::cos(std::numbers::pi / 6), 1) + " mm"));
 }

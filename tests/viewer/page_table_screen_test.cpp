@@ -59,7 +59,7 @@ protected:
     void openViewer()
     {
         lesson->setUpFitTables();
-        open(5, viewer::kIsoTableViewerLesson);
+        open(state::Subject::Fits, state::ChapterId::IsoFitsTables);
         settle();
     }
 };
@@ -104,7 +104,7 @@ TEST_F(PageTableScreenTest, APressOnTheThreadTableIsJudgedByItsCell)
         {19, 8400, 2300, Qt::RightButton, texts::kPointedRight, true},
     };
     play(u"LessonThreads");
-    open(4, 1);
+    open(state::Subject::Threads, state::ChapterId::Threads);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " at " << c.x << ", " << c.y);
         onExercisePage(c.page);
@@ -127,7 +127,7 @@ TEST_F(PageTableScreenTest, APressOnTheThreadTableIsJudgedByItsCell)
 TEST_F(PageTableScreenTest, NoExerciseNoJudgement)
 {
     play(u"LessonThreads");
-    open(4, 1);
+    open(state::Subject::Threads, state::ChapterId::Threads);
     onExercisePage(19);
     lesson->setPointing(false);
     clickAt(lesson, 8400, 2300);
@@ -139,34 +139,36 @@ TEST_F(PageTableScreenTest, NoExerciseNoJudgement)
 TEST(ThreadPointing, EdgesAndOtherPagesAndSubjects)
 {
     struct Case {
-        int subject, page;
+        state::Subject subject;
+        int page;
         double x, y;
         PointingVerdict::Kind kind;
         QStringView message;
     };
     using K = PointingVerdict::Kind;
     const Case cases[] = {
-        {4, 22, 6160, 2000, K::Message, texts::kColumnDesignation}, // an edge names the column left of it
-        {4, 19, 8800, 2300, K::Message, texts::kColumnNutCore},
-        {4, 19, 8070, 2300, K::Message, texts::kColumnBoltCore},
-        {4, 19, 8400, 2145, K::Message, texts::kLookAtM6}, // row edges miss too
-        {4, 19, 8400, 2430, K::Message, texts::kLookAtM6},
-        {4, 19, 9500, 2300, K::Message, texts::kColumnFlank},
-        {4, 19, 9510, 2300, K::Nothing, {}}, // right of the flank band: no message
-        {4, 19, 9600, 2300, K::Nothing, {}},
-        {4, 21, 9550, 3400, K::Nothing, {}},
-        {4, 20, 9550, 4800, K::Right, texts::kPointedRight},
-        {4, 20, 8800, 4800, K::Message, texts::kColumnNutCore},
-        {4, 19, 5000, 2300, K::Message, texts::kPointInTable},
-        {4, 19, 6000, 5000, K::Message, texts::kPointInTable},
-        {4, 18, 8400, 2300, K::Nothing, {}},
-        {4, 24, 8400, 2300, K::Nothing, {}},
-        {3, 19, 8400, 2300, K::Nothing, {}},
-        {3, 19, 100, 6000, K::Nothing, {}},
+        {state::Subject::Threads, 22, 6160, 2000, K::Message,
+            texts::kColumnDesignation}, // an edge names the column left of it
+        {state::Subject::Threads, 19, 8800, 2300, K::Message, texts::kColumnNutCore},
+        {state::Subject::Threads, 19, 8070, 2300, K::Message, texts::kColumnBoltCore},
+        {state::Subject::Threads, 19, 8400, 2145, K::Message, texts::kLookAtM6}, // row edges miss too
+        {state::Subject::Threads, 19, 8400, 2430, K::Message, texts::kLookAtM6},
+        {state::Subject::Threads, 19, 9500, 2300, K::Message, texts::kColumnFlank},
+        {state::Subject::Threads, 19, 9510, 2300, K::Nothing, {}}, // right of the flank band: no message
+        {state::Subject::Threads, 19, 9600, 2300, K::Nothing, {}},
+        {state::Subject::Threads, 21, 9550, 3400, K::Nothing, {}},
+        {state::Subject::Threads, 20, 9550, 4800, K::Right, texts::kPointedRight},
+        {state::Subject::Threads, 20, 8800, 4800, K::Message, texts::kColumnNutCore},
+        {state::Subject::Threads, 19, 5000, 2300, K::Message, texts::kPointInTable},
+        {state::Subject::Threads, 19, 6000, 5000, K::Message, texts::kPointInTable},
+        {state::Subject::Threads, 18, 8400, 2300, K::Nothing, {}},
+        {state::Subject::Threads, 24, 8400, 2300, K::Nothing, {}},
+        {state::Subject::DrillingReaming, 19, 8400, 2300, K::Nothing, {}},
+        {state::Subject::DrillingReaming, 19, 100, 6000, K::Nothing, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(
-            testing::Message() << "subject " << c.subject << " page " << c.page << " at " << c.x << ", " << c.y);
+        SCOPED_TRACE(testing::Message() << "subject " << state::subjectNumber(c.subject) << " page " << c.page << " at "
+                                        << c.x << ", " << c.y);
         const PointingVerdict v = viewer::checkThreadTableClick(c.subject, c.page, c.x, c.y);
         EXPECT_EQ(v.kind, c.kind);
         EXPECT_EQ(v.message.toString(), c.message.toString());
@@ -275,7 +277,7 @@ TEST_F(PageTableScreenTest, ASwitchKeepsTheBandsAndTheNextMoveErasesTheRightOne)
 TEST_F(PageTableScreenTest, ASwitchInTheIsoChapterRedrawsItsPageAsARepaint)
 {
     play(u"LessonIsoFits");
-    open(5, viewer::kIsoFitsLesson);
+    open(state::Subject::Fits, state::ChapterId::IsoFits);
     for (int page : {20, 27}) {
         SCOPED_TRACE(page);
         lesson->itemSelector = page == 20 ? 2 : 1;

@@ -8,7 +8,7 @@
 namespace content::banks {
 
 struct QuestionBank {
-    std::array<QuizQuestion, kQuestionsPerQuiz> questions;
+    std::array<QuizQuestion, state::kQuestionsPerQuiz> questions;
     QStringView key;
 };
 

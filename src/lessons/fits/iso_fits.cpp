@@ -278,7 +278,10 @@ void headerDesignation(ui::Canvas& c, int page)
 }
 
 // The grade of the fit concepts chapter; 0 while it is not done.
-int fitConceptsGrade() { return records::LessonResult::parse(state::session().record.lessonResult[10]).grade(); }
+int fitConceptsGrade()
+{
+    return records::LessonResult::parse(state::session().record.lessonResult[state::QuizTopic::FitConcepts]).grade();
+}
 
 // --- what a text page restores or prepares on its arrival ---
 

@@ -183,17 +183,6 @@ constexpr ArrivalStep kArrivalSteps[] = {
 
 } // namespace
 
-void LessonFasteners::drawPage(viewer::PageContext& ctx)
-{
-    const int page = ctx.page();
-    if (page == 0)
-        titlePage(ctx);
-    else if (in(page, 1, kLastTextPage))
-        contentPage(ctx);
-    else if (page == kSummaryPage)
-        summaryPage(ctx);
-}
-
 void LessonFasteners::drawElement(viewer::Element e, viewer::PageContext& ctx)
 {
     if (e == viewer::Element::BoltLegendBox)
@@ -225,25 +214,15 @@ void LessonFasteners::BoltLegendBox(viewer::PageContext& ctx)
     c.setCurrentY(5200);
 }
 
+LessonFasteners::LessonFasteners()
+    : ThreadChapter(kLastTextPage, kSummaryPage)
+{
+}
+
 void LessonFasteners::titlePage(viewer::PageContext& ctx)
 {
-    ui::Canvas& c = ctx.canvas();
     runPageSteps(kArrivalSteps, ctx);
-    c.cls();
-    c.setForeColor(colour(Palette::white));
-    viewer::drawButtonPanel(c);
-    c.setFontSize(18);
-    c.setCurrentX(0);
-    c.setCurrentY(100);
-    c.tab(5);
-    c.print(titleText().toString());
-    c.setFontSize(12);
-    for (const TitleLine& line : titleLines()) {
-        c.setForeColor(colour(Palette(line.ink)));
-        if (line.column > 1)
-            c.tab(line.column);
-        c.print(line.text.toString());
-    }
+    printTitlePage(ctx.canvas(), titleText(), titleLines());
 }
 
 void LessonFasteners::contentPage(viewer::PageContext& ctx)

@@ -6,13 +6,13 @@
 // the slotted cheese head screw on 18 to 27; the summary on 28 and the
 // hand-over to the fasteners quiz on 29. From page 4 the bolt legend stands
 // at the top right; the tables stand in the lower left of the figure area.
-#include "viewer/chapter.h"
+#include "lessons/threads/thread_chapter.h"
 
 namespace lessons {
 
-class LessonFasteners : public viewer::Chapter {
+class LessonFasteners : public ThreadChapter {
 public:
-    void drawPage(viewer::PageContext& ctx) override;
+    LessonFasteners();
     void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
     // The framed legend of the bolt's letters at the top right; the letters
@@ -20,9 +20,9 @@ public:
     static void BoltLegendBox(viewer::PageContext& ctx);
 
 private:
-    static void titlePage(viewer::PageContext& ctx);
-    static void contentPage(viewer::PageContext& ctx);
-    static void summaryPage(viewer::PageContext& ctx);
+    void titlePage(viewer::PageContext& ctx) override;
+    void contentPage(viewer::PageContext& ctx) override;
+    void summaryPage(viewer::PageContext& ctx) override;
 };
 
 } // namespace lessons

@@ -2,6 +2,7 @@
 // The texts of the fasteners chapter "Bevestigings-artikelen." as data:
 // the title page, pages 1 to 27, the bolt legend and the summary.
 #include "lessons/page_text.h"
+#include "lessons/threads/thread_chapter.h"
 
 #include "ui/printed_text.h"
 
@@ -26,11 +27,7 @@ const PageLine& keyQuestion();
 
 // The title page: a line at a print column in a palette colour; an empty
 // text is an empty line.
-struct TitleLine {
-    int column;
-    QStringView text;
-    int ink;
-};
+using TitleLine = ThreadTitleLine;
 QStringView titleText();
 std::span<const TitleLine> titleLines();
 

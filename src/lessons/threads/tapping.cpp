@@ -29,8 +29,6 @@ using namespace tapping;
 constexpr double kQuickSeconds = 5;
 constexpr double kSwingStepSeconds = 0.05;
 
-bool in(int page, int from, int to) { return page >= from && page <= to; }
-
 ui::PictureBox* box(viewer::PageContext& ctx, int n) { return ctx.screen().picture(n); }
 
 // Hidden, loaded, placed and shown under the repaint suppressor.
@@ -259,36 +257,15 @@ constexpr ArrivalStep kArrivalSteps[] = {
 
 } // namespace
 
-void LessonTappingDieCutting::drawPage(viewer::PageContext& ctx)
+LessonTappingDieCutting::LessonTappingDieCutting()
+    : ThreadChapter(kLastTextPage, kSummaryPage)
 {
-    const int page = ctx.page();
-    if (page == 0)
-        titlePage(ctx);
-    else if (in(page, 1, kLastTextPage))
-        contentPage(ctx);
-    else if (page == kSummaryPage)
-        summaryPage(ctx);
 }
 
 void LessonTappingDieCutting::titlePage(viewer::PageContext& ctx)
 {
-    ui::Canvas& c = ctx.canvas();
     runPageSteps(kArrivalSteps, ctx);
-    c.cls();
-    viewer::SetInkWhite(c);
-    viewer::drawButtonPanel(c);
-    c.setFontSize(18);
-    c.setCurrentX(0);
-    c.setCurrentY(100);
-    c.tab(5);
-    c.print(titleText().toString());
-    c.setFontSize(12);
-    for (const TitleLine& line : titleLines()) {
-        c.setForeColor(colour(Palette(line.ink)));
-        if (line.column > 1)
-            c.tab(line.column);
-        c.print(line.text.toString());
-    }
+    printTitlePage(ctx.canvas(), titleText(), titleLines());
 }
 
 void LessonTappingDieCutting::contentPage(viewer::PageContext& ctx)

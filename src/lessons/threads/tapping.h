@@ -5,24 +5,24 @@
 // cutting on 21 to 32 (the turning diameter and its rule, the worked M16
 // example and the M6 exercise with its timed remark, the die stock and the
 // die nut); the summary on 33 and the hand-over to the tapping quiz on 34.
-#include "viewer/chapter.h"
+#include "lessons/threads/thread_chapter.h"
 
 #include <optional>
 
 namespace lessons {
 
-class LessonTappingDieCutting : public viewer::Chapter {
+class LessonTappingDieCutting : public ThreadChapter {
 public:
-    void drawPage(viewer::PageContext& ctx) override;
+    LessonTappingDieCutting();
 
     // The swing of the tap wrench's handle on page 20: 85 steps of 0,05 s
     // while the screen takes no input.
     static void swingTapWrench(viewer::PageContext& ctx);
 
 private:
-    void contentPage(viewer::PageContext& ctx);
-    static void titlePage(viewer::PageContext& ctx);
-    static void summaryPage(viewer::PageContext& ctx);
+    void contentPage(viewer::PageContext& ctx) override;
+    void titlePage(viewer::PageContext& ctx) override;
+    void summaryPage(viewer::PageContext& ctx) override;
 
     // When page 28 was last drawn, on the monotonic clock; only page 29
     // reads it.

@@ -2,6 +2,7 @@
 // The texts of the chapter "TAPPEN en SNIJDEN" as data: the title page,
 // pages 1 to 32, the timed remark of the M6 exercise and the summary.
 #include "lessons/page_text.h"
+#include "lessons/threads/thread_chapter.h"
 
 #include "ui/printed_text.h"
 
@@ -37,11 +38,7 @@ struct Label {
 };
 std::span<const Label> pictureLabels(int page);
 
-struct TitleLine {
-    int column;
-    QStringView text;
-    int ink;
-};
+using TitleLine = ThreadTitleLine;
 QStringView titleText();
 std::span<const TitleLine> titleLines();
 

@@ -349,17 +349,6 @@ constexpr ArrivalStep kFigureSteps[] = {
 
 } // namespace
 
-void LessonThreads::drawPage(viewer::PageContext& ctx)
-{
-    const int page = ctx.page();
-    if (page == 0)
-        titlePage(ctx);
-    else if (in(page, 1, kLastTextPage))
-        contentPage(ctx);
-    else if (page == kSummaryPage)
-        summaryPage(ctx);
-}
-
 void LessonThreads::drawElement(viewer::Element e, viewer::PageContext& ctx)
 {
     if (e == viewer::Element::ThreadLegendBox)
@@ -382,31 +371,15 @@ void LessonThreads::ThreadLegendBox(viewer::PageContext& ctx)
     toTextBandTop(c);
 }
 
+LessonThreads::LessonThreads()
+    : ThreadChapter(kLastTextPage, kSummaryPage)
+{
+}
+
 void LessonThreads::titlePage(viewer::PageContext& ctx)
 {
-    ui::Canvas& c = ctx.canvas();
     runPageSteps(kFigureSteps, ctx);
-    c.cls();
-    c.setForeColor(colour(Palette::white));
-    viewer::drawButtonPanel(c);
-    c.setCurrentX(0);
-    c.setCurrentY(100);
-    c.setFontSize(18);
-    c.tab(5);
-    c.print(titleText().toString());
-    c.setFontSize(12);
-    for (const TitleLine& line : titleLines()) {
-        c.setForeColor(colour(Palette(line.ink)));
-        if (line.column > 1)
-            c.tab(line.column);
-        if (line.secondColumn == 0) {
-            c.print(line.text.toString());
-            continue;
-        }
-        c.printOn(line.text.toString());
-        c.tab(line.secondColumn);
-        c.print(line.secondText.toString());
-    }
+    printTitlePage(ctx.canvas(), titleText(), titleLines());
 }
 
 void LessonThreads::contentPage(viewer::PageContext& ctx)

@@ -8,13 +8,13 @@
 // 26), or the legend at the lower left with a table to the right (13 to 23
 // and 27 to 31); a page changes layout only where it is entered across the
 // border, and a repaint leaves the figure area to the page redraw.
-#include "viewer/chapter.h"
+#include "lessons/threads/thread_chapter.h"
 
 namespace lessons {
 
-class LessonThreads : public viewer::Chapter {
+class LessonThreads : public ThreadChapter {
 public:
-    void drawPage(viewer::PageContext& ctx) override;
+    LessonThreads();
     void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
     // The legend in the grey frame, chosen by the page; leaves the text
@@ -22,11 +22,11 @@ public:
     static void ThreadLegendBox(viewer::PageContext& ctx);
 
 private:
-    static void titlePage(viewer::PageContext& ctx);
-    static void contentPage(viewer::PageContext& ctx);
+    void titlePage(viewer::PageContext& ctx) override;
+    void contentPage(viewer::PageContext& ctx) override;
     static void figureBefore(viewer::PageContext& ctx);
     static void figureAfter(viewer::PageContext& ctx);
-    static void summaryPage(viewer::PageContext& ctx);
+    void summaryPage(viewer::PageContext& ctx) override;
 };
 
 } // namespace lessons

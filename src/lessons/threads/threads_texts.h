@@ -3,6 +3,7 @@
 // the text of pages 1 to 31, the pointing questions, the legend lines and
 // the summary. An index digit is written as '_' and the digit ("D_1"); the
 // printer lowers it.
+#include "lessons/threads/thread_chapter.h"
 #include "ui/printed_text.h"
 
 #include <QStringView>
@@ -40,13 +41,7 @@ inline constexpr IndexDigit kHeadingIndexDigit {200, 8};
 
 // The title page: a line at a print column in a palette colour; an empty
 // text is an empty line.
-struct TitleLine {
-    int column;
-    QStringView text;
-    int ink;
-    int secondColumn = 0; // 0: no second part
-    QStringView secondText = {};
-};
+using TitleLine = ThreadTitleLine;
 QStringView titleText();
 std::span<const TitleLine> titleLines();
 

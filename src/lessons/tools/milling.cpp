@@ -27,7 +27,7 @@ namespace {
 using ui::colour;
 using ui::Palette;
 
-constexpr int kSubject = 2;
+constexpr state::Subject kSubject = state::Subject::Milling;
 constexpr double kHeadingPoints = 16;
 constexpr Palette kHeadingInk = Palette::lightRed;
 constexpr double kBandHeadingY = 5100;

@@ -23,15 +23,21 @@ constexpr Palette kNameInk = Palette::lightBlue;
 constexpr Palette kMaterialInk = Palette::lightRed;
 constexpr Palette kHiddenInk = Palette::white; // the boxes' white background
 
-int otherState(int state) { return state == 1 ? 2 : 1; }
+int otherState(int face) { return face == 1 ? 2 : 1; }
+
+// Only the turning and the milling chapter show the panels.
+bool showsToolPanels(state::Subject subject)
+{
+    return subject == state::Subject::Turning || subject == state::Subject::Milling;
+}
 
 // The face a panel switches to from its state, or null when the state is
 // neither 1 nor 2 (the panel then keeps what it shows).
-const PanelFace* nextFace(int subject, int panel, const int* state)
+const PanelFace* nextFace(state::Subject subject, int panel, const int* shown)
 {
-    if (!state || (*state != 1 && *state != 2))
+    if (!shown || (*shown != 1 && *shown != 2))
         return nullptr;
-    return panelFace(subject, panel, otherState(*state));
+    return panelFace(subject, panel, otherState(*shown));
 }
 
 void setPicture(viewer::LessonScreen& lesson, int panel, QStringView file)
@@ -67,11 +73,11 @@ void togglePanel(viewer::LessonScreen& lesson, int panel)
 {
     if (lesson.busy())
         return;
-    const int subject = state::session().subject;
+    const state::Subject subject = state::session().subject;
     ui::PictureBox* p = lesson.picture(panel);
     ui::CommandButton* toggle = lesson.toggleButton(panel);
-    int* state = lesson.toolPanelMaterial(subject, panel);
-    const PanelFace* face = nextFace(subject, panel, state);
+    int* shown = lesson.toolPanelMaterial(subject, panel);
+    const PanelFace* face = nextFace(subject, panel, shown);
     // Every change below would ask for a paint; the page is not drawn again.
     ui::skipNextRepaint(lesson);
     if (panel != 3) {
@@ -80,17 +86,17 @@ void togglePanel(viewer::LessonScreen& lesson, int panel)
             setPicture(lesson, panel, face->picture);
             toggle->setCaption(face->toggleCaption.toString());
             lesson.materialBox(panel)->setText(face->material.toString());
-            *state = otherState(*state);
+            *shown = otherState(*shown);
         }
-    } else if (subject == 1 || subject == 2) {
+    } else if (showsToolPanels(subject)) {
         p->setVisible(false);
         if (face) {
             setPicture(lesson, panel, face->picture);
             toggle->setCaption(face->toggleCaption.toString());
-            if (subject == 2)
+            if (subject == state::Subject::Milling)
                 lesson.rightNameBox->setText(face->name.toString());
             lesson.rightMaterialBox->setText(face->material.toString());
-            *state = otherState(*state);
+            *shown = otherState(*shown);
         }
     }
     centre(p, panelCentreX(panel));
@@ -103,13 +109,13 @@ void ToggleTurningToolPanel(viewer::LessonScreen& lesson, int panel)
         return;
     ui::skipNextRepaint(lesson);
     ui::PictureBox* p = lesson.picture(panel);
-    int* state = lesson.toolPanelMaterial(1, panel);
+    int* shown = lesson.toolPanelMaterial(state::Subject::Turning, panel);
     p->setVisible(false);
-    if (const PanelFace* face = nextFace(1, panel, state)) {
+    if (const PanelFace* face = nextFace(state::Subject::Turning, panel, shown)) {
         setPicture(lesson, panel, face->picture);
         lesson.toggleButton(panel)->setCaption(face->toggleCaption.toString());
         lesson.materialBox(panel)->setText(face->material.toString());
-        *state = otherState(*state);
+        *shown = otherState(*shown);
     }
     p->setLeft(panelCentreX(panel) - p->width() / 2);
     p->setTop(kPanelBottom - p->height());
@@ -120,13 +126,13 @@ void startDemonstration(viewer::LessonScreen& lesson, int panel)
 {
     if (lesson.busy())
         return;
-    const int subject = state::session().subject;
-    if (subject != 1 && subject != 2)
+    const state::Subject subject = state::session().subject;
+    if (!showsToolPanels(subject))
         return;
     // Each panel shows its first face (1) or its second (2).
-    const int state = *lesson.toolPanelMaterial(subject, panel);
-    const int demo = 2 * (panel - 1) + state;
-    if (subject == 1)
+    const int face = *lesson.toolPanelMaterial(subject, panel);
+    const int demo = 2 * (panel - 1) + face;
+    if (subject == state::Subject::Turning)
         StartTurningDemo(lesson, demo);
     else
         StartMillingDemo(lesson, demo);
@@ -146,11 +152,11 @@ void StartMillingDemo(viewer::LessonScreen& lesson, int demo)
     stage.screen(ui::ScreenId::Machining)->show();
 }
 
-int blinkingPanel(int subject, int page)
+int blinkingPanel(state::Subject subject, int page)
 {
-    if (subject == 1 && page >= 2 && page <= 4)
+    if (subject == state::Subject::Turning && page >= 2 && page <= 4)
         return page - 1;
-    if (subject == 2) {
+    if (subject == state::Subject::Milling) {
         switch (page) {
         case 1:
         case 3:

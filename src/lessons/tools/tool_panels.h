@@ -2,10 +2,12 @@
 // The tool panels of the lesson screen: three columns, each a picture, a
 // name box, a material box, a toggle button that switches the picture
 // between two versions of the tool, and a "Bewerk" button that opens the
-// machining demonstration of the tool shown. The turning chapter (subject
-// 1) and the milling chapter (subject 2) drive the same panels; the
-// subject picks the faces; the lesson screen keeps each panel's face. The lesson screen places
-// the controls; attachToolPanels gives them their behaviour.
+// machining demonstration of the tool shown. The turning and the milling
+// chapter drive the same panels; the subject picks the faces; the lesson
+// screen keeps each panel's face. The lesson screen places the controls;
+// attachToolPanels gives them their behaviour.
+#include "state/keys.h"
+
 namespace viewer {
 class LessonScreen;
 }
@@ -29,8 +31,8 @@ void startDemonstration(viewer::LessonScreen& lesson, int panel);
 void StartTurningDemo(viewer::LessonScreen& lesson, int demo);
 void StartMillingDemo(viewer::LessonScreen& lesson, int demo);
 
-// The panel whose boxes blink on (subject, page); 0 for none.
-int blinkingPanel(int subject, int page);
+// The panel whose boxes blink on a page of the subject's chapter; 0 for none.
+int blinkingPanel(state::Subject subject, int page);
 void onBlinkTimer(viewer::LessonScreen& lesson);
 
 // Where the pictures stand: the toggle buttons centre them on y 2775, the

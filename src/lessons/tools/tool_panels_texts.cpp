@@ -6,7 +6,7 @@ namespace lessons {
 
 namespace {
 
-// [subject - 1][panel - 1][state - 1]. State 1 is high-speed steel and 2
+// [turning, milling][panel - 1][state - 1]. State 1 is high-speed steel and 2
 // carbide, except on milling panel 3, which switches between the shell mill
 // and the shell end mill; its name and material boxes together spell the
 // cutter.
@@ -33,11 +33,12 @@ constexpr std::array<std::array<std::array<PanelFace, 2>, 3>, 2> kFaces {{
 
 } // namespace
 
-const PanelFace* panelFace(int subject, int panel, int state)
+const PanelFace* panelFace(state::Subject subject, int panel, int face)
 {
-    if (subject < 1 || subject > 2 || panel < 1 || panel > 3 || state < 1 || state > 2)
+    const bool turning = subject == state::Subject::Turning;
+    if (!(turning || subject == state::Subject::Milling) || panel < 1 || panel > 3 || face < 1 || face > 2)
         return nullptr;
-    return &kFaces[subject - 1][panel - 1][state - 1];
+    return &kFaces[turning ? 0 : 1][panel - 1][face - 1];
 }
 
 std::vector<ui::PrintedText> toolPanelPrintedTexts()

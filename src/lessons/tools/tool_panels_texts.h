@@ -3,6 +3,7 @@
 // the picture, the caption of its toggle button (naming what the next click
 // shows), its name and its material. The turning and the milling chapters
 // share the panels; the subject picks the set.
+#include "state/keys.h"
 #include "ui/printed_text.h"
 
 #include <QStringView>
@@ -18,9 +19,9 @@ struct PanelFace {
     QStringView material;
 };
 
-// Subject 1 (turning) or 2 (milling), panel 1 to 3, state 1 or 2; null
+// The turning or the milling chapter's panel 1 to 3 in state 1 or 2; null
 // for any other combination.
-const PanelFace* panelFace(int subject, int panel, int state);
+const PanelFace* panelFace(state::Subject subject, int panel, int face);
 
 // The names and materials in their 20-point boxes and the captions on
 // their toggle buttons.

@@ -97,7 +97,7 @@ void TurningTools::printPage(viewer::PageContext& ctx, int number)
 void TurningTools::switchPanels(viewer::PageContext& ctx, int fromState)
 {
     for (int panel = 1; panel <= 3; ++panel) {
-        if (*ctx.screen().toolPanelMaterial(1, panel) != fromState)
+        if (*ctx.screen().toolPanelMaterial(state::Subject::Turning, panel) != fromState)
             continue;
         ToggleTurningToolPanel(ctx.screen(), panel);
     }
