@@ -245,6 +245,48 @@ TEST(CanvasText, OpaqueTabsPaintTheStretchTheyPass)
     EXPECT_EQ(red.count, 301 * 101 - 38 * 13 - 6 * 13);
 }
 
+// A text printed again (a page drawn again) takes its glyphs from what was
+// laid out before: it must draw exactly what a first print draws, and a
+// print of the same text in another font, at another place or zoom must not
+// take the first one's glyphs.
+TEST(CanvasText, TextPrintedAgainDrawsWhatItsFirstPrintDrew)
+{
+    struct Print {
+        const char* text;
+        bool bold;
+        double size;
+        double x;
+    };
+    const Print prints[] = {
+        {"Draaibank 1,25 mm", true, 8.25, 300},
+        {"Draaibank 1,25 mm", false, 8.25, 300},
+        {"Draaibank 1,25 mm", true, 12, 300},
+        {"Draaibank 1,25 mm", true, 8.25, 315},
+        {"Draaibank 1,25 mm", true, 8.25, 330},
+    };
+    auto draw = [](const Print& p, double scale) {
+        Canvas c(200, 40);
+        c.setDeviceScale(scale);
+        c.setFontBold(p.bold);
+        c.setFontSize(p.size);
+        c.setCurrentX(p.x);
+        c.setCurrentY(75);
+        c.print(QString::fromLatin1(p.text));
+        return c.deviceDisplay().copy();
+    };
+    for (double scale : {1.0, 1.6, 2.25}) {
+        std::vector<QImage> first;
+        for (const Print& p : prints)
+            first.push_back(draw(p, scale));
+        for (size_t i = 0; i < std::size(prints); ++i) {
+            SCOPED_TRACE(testing::Message() << "print " << i << " at zoom " << scale);
+            EXPECT_TRUE(draw(prints[i], scale) == first[i]);
+            if (i > 0)
+                EXPECT_FALSE(first[i] == first[0]) << "drawn with the first print's glyphs";
+        }
+    }
+}
+
 TEST(Fonts, EveryTableSizeIsLiberationSansAndFitsItsLine)
 {
     for (const FontMetricRow& row : Fonts::table()) {
