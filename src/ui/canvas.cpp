@@ -453,7 +453,7 @@ QImage* Canvas::deviceFor(const QImage* logical) const
 }
 
 void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr,
-    const QImage* covered) const
+    const QImage* covered, const RowColumns* columns) const
 {
     const QRect area = r.intersected(logical.rect());
     if (area.isEmpty())
@@ -485,7 +485,13 @@ void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r,
         const int dy0 = rows[y];
         const int dy1 = std::min(rows[y + 1], deviceHeight);
         int x = area.left();
-        while (x <= area.right()) {
+        int last = area.right();
+        if (columns) {
+            const auto [first, lastReached] = (*columns)(y);
+            x = std::max(x, first);
+            last = std::min(last, lastReached);
+        }
+        while (x <= last) {
             const QRgb a = now[x] & RGB_MASK;
             const QRgb b = was[x - r.left()] & RGB_MASK;
             if (!due(x)) {
@@ -494,7 +500,7 @@ void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r,
             }
             // A run of pixels that changed the same way becomes one block.
             const int start = x;
-            while (++x <= area.right()) {
+            while (++x <= last) {
                 const QRgb na = now[x] & RGB_MASK;
                 const QRgb nb = was[x - r.left()] & RGB_MASK;
                 if (!due(x) || (exclusiveOr ? (na ^ nb) != (a ^ b) : na != a))

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -250,12 +251,16 @@ private:
     // Runs draw on every target image with antialiasing off, in exclusive-or
     // when DrawMode is 7 and honourDrawMode is set; bounds (pixels) is what
     // it may change.
+    // `columns`, when given, names for each row the columns the drawing can
+    // reach (first, last); the device images are kept in step only there.
+    using RowColumns = std::function<std::pair<int, int>(int row)>;
     void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw, bool honourDrawMode = true,
-        bool mirrorToDevice = true);
+        bool mirrorToDevice = true, const RowColumns& columns = {});
     QPen pen(const QColor& colour) const;
     // The pieces of line(): a line, a box (outlined or filled), and a filled
     // box straight onto the device images.
     void strokeLine(QPoint a, QPoint b, const QColor& c);
+    static RowColumns lineColumns(QPoint a, QPoint b, int w);
     void drawBox(QPoint a, QPoint b, const QColor& c, bool filled);
     void fillBoxOnDevice(const QRect& outer, const QColor& c);
     void drawRuns(const std::vector<TextRun>& runs);
@@ -273,9 +278,10 @@ private:
     // rectangle as it was), and every one `covered` (the same rectangle, not
     // transparent where a drawing covered it) marks, to its device block;
     // with exclusive-or the device block is xored with the difference
-    // instead.
+    // instead. With `columns` only the columns it names for each row are
+    // looked at.
     void mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr,
-        const QImage* covered = nullptr) const;
+        const QImage* covered = nullptr, const RowColumns* columns = nullptr) const;
     void printText(const QString& s, bool endLine);
     void drawnOnDisplayOnly(const QRect& pixelRect);
     void keepAsSpare(QImage& image) const;
