@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,19 @@ Machine::Machine(QSize displaySize, bool realTime)
 }
 
 Machine::~Machine() { platform::install({}); }
+
+ImageWindow::ImageWindow(QImage image)
+    : image_(std::move(image))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(image_.size());
+}
+
+void ImageWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
 
 double processCpuSeconds()
 {

@@ -10,7 +10,9 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <functional>
 #include <limits>
@@ -84,6 +86,19 @@ struct Machine {
 
 // The folder the build draws the program's pictures into.
 QString pictureFolder();
+
+// A bare window that shows one prepared image: the least any program that
+// shows a picture does on a paint.
+class ImageWindow : public QWidget {
+public:
+    explicit ImageWindow(QImage image);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage image_;
+};
 
 // --- measuring ---
 double processCpuSeconds(); // CPU time of this process, all threads

@@ -51,30 +51,16 @@ double redrawMs(ui::Screen* screen, int runs, const QString& name)
 }
 
 // A bare window of the screen's device size that paints one prepared image.
-class BareScreen : public QWidget {
-public:
-    explicit BareScreen(QSize size)
-        : image_(size, QImage::Format_RGB32)
-    {
-        image_.fill(Qt::lightGray);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, image_);
-    }
-
-private:
-    QImage image_;
-};
+QImage bareScreen(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::lightGray);
+    return image;
+}
 
 double bareBlitMs(double zoom)
 {
-    BareScreen bare(QSize(int(640 * zoom), int(480 * zoom)));
+    ImageWindow bare(bareScreen(QSize(int(640 * zoom), int(480 * zoom))));
     bare.show();
     settle();
     const double ms = medianCpuMs(31, [&bare] { bare.repaint(); });

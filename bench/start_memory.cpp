@@ -59,42 +59,27 @@ QSize displayArgument(int argc, char** argv)
     return kDisplay;
 }
 
-// The honest floor: a bare window of the display's size that shows one image
+// What the honest floor shows: a bare window of the display's size that shows one image
 // of that size, with a line of text printed on it in each face and weight
 // of the program's fonts (at the size of most of its texts) before it is
 // shown, as the program draws its first screen before showing it. No
 // program that shows a picture and text can start faster or hold less.
-class FloorWindow : public QWidget {
-public:
-    explicit FloorWindow(QSize size)
-        : image_(size, QImage::Format_RGB32)
-    {
-        setObjectName(QStringLiteral("floor"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        image_.fill(QColor(192, 192, 192));
-        QPainter p(&image_);
-        p.setPen(Qt::black);
-        QPoint at(8, 0);
-        for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("Arial Narrow")})
-            for (bool bold : {false, true}) {
-                const QFont font = ui::Fonts::canvasFont(face, 8.25, bold);
-                at.ry() += font.pixelSize() + 4;
-                p.setFont(font);
-                p.drawText(at, QStringLiteral("Korvanex 0123456789 ABCDEFGHIJKLM nopqrstuvwxyz"));
-            }
-        resize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, image_);
-    }
-
-private:
-    QImage image_;
-};
+QImage floorImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192));
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    QPoint at(8, 0);
+    for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("Arial Narrow")})
+        for (bool bold : {false, true}) {
+            const QFont font = ui::Fonts::canvasFont(face, 8.25, bold);
+            at.ry() += font.pixelSize() + 4;
+            p.setFont(font);
+            p.drawText(at, QStringLiteral("Korvanex 0123456789 ABCDEFGHIJKLM nopqrstuvwxyz"));
+        }
+    return image;
+}
 
 // The image memory each screen and its picture boxes hold, in kB.
 void traceHeldImages(const ui::Stage& stage)
@@ -154,7 +139,8 @@ int startFloor(int argc, char** argv)
     QApplication app(argc, argv);
     FirstPaint watch(QStringLiteral("floor"));
     app.installEventFilter(&watch);
-    FloorWindow w(display);
+    ImageWindow w(floorImage(display));
+    w.setObjectName(QStringLiteral("floor"));
     w.show();
     return QApplication::exec();
 }
@@ -237,7 +223,7 @@ int memoryBare(int argc, char** argv)
 int memoryFloor(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    FloorWindow w(kDisplay);
+    ImageWindow w(floorImage(kDisplay));
     w.show();
     settle();
     w.repaint();
