@@ -8,11 +8,13 @@
 // process of its own (the same program with a mode flag), so that one cannot
 // warm or load another; the parent collects their figures.
 //
-// - start to the first painted screen, against a bare window (medians);
+// - start to the first painted screen at 640 by 480 and 1920 by 1080,
+//   against a bare window and the honest floor (medians);
 // - the redraw of the heaviest page of every screen at zoom 1, 1.6, 2.25;
 // - CPU load, idle and while a wipe or a demonstration runs;
 // - the student file's operations on a full file, against reading it once;
-// - resident memory after a tour of every screen at 1920 by 1080.
+// - resident memory after a tour of every screen at 1920 by 1080, against a
+//   bare window and the honest floor.
 #include "bench_support.h"
 #include "cpu_load.h"
 #include "page_redraws.h"
@@ -29,7 +31,8 @@ namespace {
 
 using namespace bench;
 
-constexpr double kStartTarget = 1.2;
+// Against the honest floor.
+constexpr double kStartTarget = 1.1;
 constexpr double kMemoryTarget = 1.3;
 
 std::vector<Row> runChild(const QString& self, const QString& mode)
@@ -59,10 +62,12 @@ int parent(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<Row> rows;
 
-    std::fprintf(stderr, "bench: start\n");
-    const StartTimes start = medianStartTimes(self, 15);
-    rows.push_back({QStringLiteral("start to the first painted screen"), start.program, QStringLiteral("ms"),
-        start.bare, kStartTarget, true});
+    for (const QSize size : {QSize(640, 480), QSize(1920, 1080)}) {
+        std::fprintf(stderr, "bench: start, %dx%d\n", size.width(), size.height());
+        const StartTimes start = medianStartTimes(self, size, 15);
+        rows.push_back({QStringLiteral("start to the first painted screen, %1x%2").arg(size.width()).arg(size.height()),
+            start.program, QStringLiteral("ms"), start.bare, kStartTarget, true, start.floor});
+    }
 
     for (const QString& mode : {QStringLiteral("--redraw"), QStringLiteral("--student-file")})
         for (const Row& r : runChild(self, mode))
@@ -84,8 +89,9 @@ int parent(int argc, char** argv)
     std::fprintf(stderr, "bench: memory\n");
     const double programKb = medianChildNumber(self, QStringLiteral("--memory-program"), 3);
     const double bareKb = medianChildNumber(self, QStringLiteral("--memory-bare"), 3);
+    const double floorKb = medianChildNumber(self, QStringLiteral("--memory-floor"), 3);
     rows.push_back({QStringLiteral("resident memory after every screen, 1920x1080"), programKb / 1024,
-        QStringLiteral("MB"), bareKb / 1024, kMemoryTarget, true});
+        QStringLiteral("MB"), bareKb / 1024, kMemoryTarget, true, floorKb / 1024});
 
     std::printf("\nKorvanex benchmark, platform %s, %s\n\n",
         qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))), qPrintable(QSysInfo::prettyProductName()));
@@ -105,10 +111,14 @@ int main(int argc, char** argv)
         return startProgram(argc, argv);
     if (mode == u"--start-bare")
         return startBare(argc, argv);
+    if (mode == u"--start-floor")
+        return startFloor(argc, argv);
     if (mode == u"--memory-program")
         return memoryProgram(argc, argv);
     if (mode == u"--memory-bare")
         return memoryBare(argc, argv);
+    if (mode == u"--memory-floor")
+        return memoryFloor(argc, argv);
     if (mode == u"--redraw")
         return redrawTimes(argc, argv);
     if (mode == u"--student-file")

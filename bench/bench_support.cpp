@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 namespace bench {
 
@@ -52,6 +54,19 @@ Machine::Machine(QSize displaySize, bool realTime)
 }
 
 Machine::~Machine() { platform::install({}); }
+
+ImageWindow::ImageWindow(QImage image)
+    : image_(std::move(image))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(image_.size());
+}
+
+void ImageWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
 
 double processCpuSeconds()
 {
@@ -179,8 +194,8 @@ double none() { return std::numeric_limits<double>::quiet_NaN(); }
 
 void report(const Row& row)
 {
-    std::printf("@row\t%s\t%.6g\t%s\t%.6g\t%.6g\t%d\n", qPrintable(row.name), row.value, qPrintable(row.unit), row.base,
-        row.target, row.targetIsRatio ? 1 : 0);
+    std::printf("@row\t%s\t%.6g\t%s\t%.6g\t%.6g\t%d\t%.6g\n", qPrintable(row.name), row.value, qPrintable(row.unit),
+        row.base, row.target, row.targetIsRatio ? 1 : 0, row.floor);
     std::fflush(stdout);
 }
 
@@ -189,7 +204,7 @@ std::vector<Row> collectRows(const QByteArray& output)
     std::vector<Row> rows;
     for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> f = line.split('\t');
-        if (f.size() != 7 || f[0] != "@row") {
+        if (f.size() != 8 || f[0] != "@row") {
             if (!line.isEmpty())
                 std::fprintf(stderr, "%s\n", line.constData());
             continue;
@@ -201,6 +216,7 @@ std::vector<Row> collectRows(const QByteArray& output)
         r.base = f[4] == "nan" ? none() : f[4].toDouble();
         r.target = f[5] == "nan" ? none() : f[5].toDouble();
         r.targetIsRatio = f[6] == "1";
+        r.floor = f[7] == "nan" ? none() : f[7].toDouble();
         rows.push_back(r);
     }
     return rows;
@@ -220,35 +236,53 @@ QString number(double v, const QString& unit = {})
 
 } // namespace
 
+namespace {
+
+QString ratioOf(double value, double base)
+{
+    return std::isnan(base) || base <= 0 ? QStringLiteral("-") : QString::number(value / base, 'f', 2);
+}
+
+// The target and whether it is met, judged against the floor where there is
+// one and the base otherwise.
+std::pair<QString, QString> judged(const Row& r)
+{
+    if (std::isnan(r.target))
+        return {QStringLiteral("-"), QStringLiteral("-")};
+    const QString target = r.targetIsRatio ? QStringLiteral("<= %1x").arg(r.target)
+                                           : QStringLiteral("< %1").arg(number(r.target, r.unit));
+    const double against = std::isnan(r.floor) ? r.base : r.floor;
+    const double figure = !r.targetIsRatio ? r.value : std::isnan(against) || against <= 0 ? none() : r.value / against;
+    if (std::isnan(figure))
+        return {target, QStringLiteral("?")};
+    const bool met = r.targetIsRatio ? figure <= r.target : figure < r.target;
+    return {target, met ? QStringLiteral("yes") : QStringLiteral("NO")};
+}
+
+} // namespace
+
 void printTable(const std::vector<Row>& rows)
 {
     int width = 4;
     for (const Row& r : rows)
         width = std::max(width, int(r.name.size()));
     auto line = [width](const QString& name, const QString& value, const QString& base, const QString& ratio,
-                    const QString& target, const QString& met) {
-        std::printf("| %-*s | %10s | %10s | %6s | %10s | %4s |\n", width, qPrintable(name), qPrintable(value),
-            qPrintable(base), qPrintable(ratio), qPrintable(target), qPrintable(met));
+                    const QString& floor, const QString& floorRatio, const QString& target, const QString& met) {
+        std::printf("| %-*s | %10s | %10s | %6s | %10s | %6s | %10s | %4s |\n", width, qPrintable(name),
+            qPrintable(value), qPrintable(base), qPrintable(ratio), qPrintable(floor), qPrintable(floorRatio),
+            qPrintable(target), qPrintable(met));
     };
-    line(QStringLiteral("figure"), QStringLiteral("value"), QStringLiteral("bare/floor"), QStringLiteral("ratio"),
-        QStringLiteral("target"), QStringLiteral("met?"));
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", qPrintable(QString(width + 2, u'-')), qPrintable(QString(12, u'-')),
-        qPrintable(QString(12, u'-')), qPrintable(QString(8, u'-')), qPrintable(QString(12, u'-')),
-        qPrintable(QString(6, u'-')));
+    line(QStringLiteral("figure"), QStringLiteral("value"), QStringLiteral("bare/base"), QStringLiteral("ratio"),
+        QStringLiteral("floor"), QStringLiteral("ratio"), QStringLiteral("target"), QStringLiteral("met?"));
+    auto dashes = [](int n) { return QString(n, u'-'); };
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|\n", qPrintable(dashes(width + 2)), qPrintable(dashes(12)),
+        qPrintable(dashes(12)), qPrintable(dashes(8)), qPrintable(dashes(12)), qPrintable(dashes(8)),
+        qPrintable(dashes(12)), qPrintable(dashes(6)));
     for (const Row& r : rows) {
-        const double ratio = std::isnan(r.base) || r.base <= 0 ? none() : r.value / r.base;
-        QString target = QStringLiteral("-");
-        QString met = QStringLiteral("-");
-        if (!std::isnan(r.target)) {
-            target = r.targetIsRatio ? QStringLiteral("<= %1x").arg(r.target)
-                                     : QStringLiteral("< %1").arg(number(r.target, r.unit));
-            const double judged = r.targetIsRatio ? ratio : r.value;
-            met = std::isnan(judged)                                         ? QStringLiteral("?")
-                : (r.targetIsRatio ? judged <= r.target : judged < r.target) ? QStringLiteral("yes")
-                                                                             : QStringLiteral("NO");
-        }
+        const auto [target, met] = judged(r);
         line(r.name, number(r.value, r.unit), number(r.base, std::isnan(r.base) ? QString() : r.unit),
-            std::isnan(ratio) ? QStringLiteral("-") : QString::number(ratio, 'f', 2), target, met);
+            ratioOf(r.value, r.base), number(r.floor, std::isnan(r.floor) ? QString() : r.unit),
+            ratioOf(r.value, r.floor), target, met);
     }
 }
 

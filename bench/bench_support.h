@@ -10,9 +10,12 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -84,6 +87,19 @@ struct Machine {
 // The folder the build draws the program's pictures into.
 QString pictureFolder();
 
+// A bare window that shows one prepared image: the least any program that
+// shows a picture does on a paint.
+class ImageWindow : public QWidget {
+public:
+    explicit ImageWindow(QImage image);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage image_;
+};
+
 // --- measuring ---
 double processCpuSeconds(); // CPU time of this process, all threads
 double wallSeconds(); // monotonic
@@ -107,8 +123,11 @@ void pressKey(ui::Screen* screen, int qtKey, const QString& text);
 // --- results ---
 // One figure. `base` is what it is compared with (a bare window measured in
 // the same run, or the floor of a file operation); NaN when there is none.
-// A target is met when value (or value / base, when `targetIsRatio`) is at
-// most `target`; a NaN target is none.
+// `floor` is the honest floor beside it: a bare window that also shows one
+// screen-sized image and text in the program's fonts, which no program of
+// this kind can undercut. A target is met when value (or value / floor, or
+// value / base where there is no floor, when `targetIsRatio`) is at most
+// `target`; a NaN target is none.
 struct Row {
     QString name;
     double value = 0;
@@ -116,6 +135,7 @@ struct Row {
     double base = 0;
     double target = 0;
     bool targetIsRatio = false;
+    double floor = std::numeric_limits<double>::quiet_NaN();
 };
 double none();
 // Prints the row for the parent to collect (one tagged line on stdout).

@@ -15,6 +15,16 @@
 #include <cstdio>
 #include <map>
 
+// Under callgrind every figure's redraws are a profile part of their own,
+// named by the figure: instruction counts that the machine's load does not
+// disturb (valgrind --tool=callgrind build/bench/korvanex_bench --redraw).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
+
 namespace bench {
 
 namespace {
@@ -26,43 +36,31 @@ constexpr double kTargetMs = 4.0;
 // restored, the screen's Paint handler drawing the page, and the blit of the
 // whole screen with its controls to the window. CPU time, so that other work
 // on the machine does not count.
-double redrawMs(ui::Screen* screen, int runs)
+double redrawMs(ui::Screen* screen, int runs, const QString& name)
 {
+    CALLGRIND_ZERO_STATS;
     const double ms = medianCpuMs(runs, [screen] {
         screen->canvas().refresh();
         if (screen->onPaint)
             ui::HandlerScope::run(screen, screen->onPaint);
         screen->repaint();
     });
+    CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("%1, %2 runs").arg(name).arg(runs)));
     settle();
     return ms;
 }
 
 // A bare window of the screen's device size that paints one prepared image.
-class BareScreen : public QWidget {
-public:
-    explicit BareScreen(QSize size)
-        : image_(size, QImage::Format_RGB32)
-    {
-        image_.fill(Qt::lightGray);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, image_);
-    }
-
-private:
-    QImage image_;
-};
+QImage bareScreen(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::lightGray);
+    return image;
+}
 
 double bareBlitMs(double zoom)
 {
-    BareScreen bare(QSize(int(640 * zoom), int(480 * zoom)));
+    ImageWindow bare(bareScreen(QSize(int(640 * zoom), int(480 * zoom))));
     bare.show();
     settle();
     const double ms = medianCpuMs(31, [&bare] { bare.repaint(); });
@@ -113,9 +111,10 @@ int redrawTimes(int argc, char** argv)
             for (double zoom : kZooms) {
                 session.stage().setZoom(zoom);
                 settle();
-                const double ms = redrawMs(screen, runs);
+                const QString page = scene.pageName ? scene.pageName(session) : QString();
+                const double ms = redrawMs(screen, runs, rowName(scene, zoom, page));
                 if (ms > heaviest[zoom].ms)
-                    heaviest[zoom] = {ms, scene.pageName ? scene.pageName(session) : QString()};
+                    heaviest[zoom] = {ms, page};
             }
             if (!scene.next || !scene.next(session))
                 break;

@@ -77,10 +77,14 @@ ui::Screen* Session::openLesson(state::Subject subject, int button)
 ui::Screen* Session::openTeacherMenu()
 {
     auto* login = screen<login::LoginScreen>(ScreenId::Login);
-    // From the main menu, its way back to the login screen.
+    // From the main menu, its way back to the login screen: the teacher
+    // menu is drawn on the login screen in view, never on a hidden one.
     auto* mainMenu = screen<menus::MainMenuScreen>(ScreenId::MainMenu);
-    if (stage().front() == mainMenu)
+    if (stage().front() != login) {
+        if (stage().front() != mainMenu)
+            openMainMenu();
         click(mainMenu->stopButton);
+    }
     click(login->teacherModuleButton);
     type(login->entryBox, QStringLiteral("kopris\r"));
     return login;

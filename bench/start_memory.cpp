@@ -4,10 +4,15 @@
 #include "program_session.h"
 
 #include "app/program.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/screen.h"
+#include "ui/stage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QWidget>
 
@@ -43,6 +48,54 @@ private:
     QString name_;
 };
 
+// The display size a start mode is given, 1920 by 1080 without one.
+QSize displayArgument(int argc, char** argv)
+{
+    if (argc > 2) {
+        const QStringList wh = QString::fromLocal8Bit(argv[2]).split(u'x');
+        if (wh.size() == 2 && wh[0].toInt() > 0 && wh[1].toInt() > 0)
+            return QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    return kDisplay;
+}
+
+// What the honest floor shows: a bare window of the display's size that shows one image
+// of that size, with a line of text printed on it in each face and weight
+// of the program's fonts (at the size of most of its texts) before it is
+// shown, as the program draws its first screen before showing it. No
+// program that shows a picture and text can start faster or hold less.
+QImage floorImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192));
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    QPoint at(8, 0);
+    for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("Arial Narrow")})
+        for (bool bold : {false, true}) {
+            const QFont font = ui::Fonts::canvasFont(face, 8.25, bold);
+            at.ry() += font.pixelSize() + 4;
+            p.setFont(font);
+            p.drawText(at, QStringLiteral("Korvanex 0123456789 ABCDEFGHIJKLM nopqrstuvwxyz"));
+        }
+    return image;
+}
+
+// The image memory each screen and its picture boxes hold, in kB.
+void traceHeldImages(const ui::Stage& stage)
+{
+    for (int n = 1; n <= ui::kScreenCount; ++n) {
+        ui::Screen* s = stage.screen(ui::ScreenId(n));
+        qsizetype boxes = 0;
+        for (const auto& c : s->controls())
+            if (const auto* box = dynamic_cast<const ui::PictureBox*>(c.get()))
+                boxes += box->canvas().heldBytes();
+        std::fprintf(stderr, "%s%s: drawing %lld kB, picture boxes %lld kB\n", qPrintable(s->name()),
+            s->shown() ? " (shown)" : "", static_cast<long long>(s->canvas().heldBytes() / 1024),
+            static_cast<long long>(boxes / 1024));
+    }
+}
+
 } // namespace
 
 int startProgram(int argc, char** argv)
@@ -54,9 +107,10 @@ int startProgram(int argc, char** argv)
         if (trace)
             std::fprintf(stderr, "%-12s %6.1f ms\n", name, (wallSeconds() - t0) * 1000);
     };
+    const QSize display = displayArgument(argc, argv);
     QApplication app(argc, argv);
     stage("application");
-    Machine machine(kDisplay, true);
+    Machine machine(display, true);
     FirstPaint watch(QStringLiteral("Form7"));
     app.installEventFilter(&watch);
     app::Program program;
@@ -79,14 +133,26 @@ int startBare(int argc, char** argv)
     return QApplication::exec();
 }
 
+int startFloor(int argc, char** argv)
+{
+    const QSize display = displayArgument(argc, argv);
+    QApplication app(argc, argv);
+    FirstPaint watch(QStringLiteral("floor"));
+    app.installEventFilter(&watch);
+    ImageWindow w(floorImage(display));
+    w.setObjectName(QStringLiteral("floor"));
+    w.show();
+    return QApplication::exec();
+}
+
 namespace {
 
-double startMs(const QString& self, const QString& mode)
+double startMs(const QString& self, const QStringList& arguments)
 {
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(self, {mode});
+    p.start(self, arguments);
     if (!p.waitForReadyRead(30000))
         return none();
     const double ms = t.nsecsElapsed() / 1e6;
@@ -96,16 +162,19 @@ double startMs(const QString& self, const QString& mode)
 
 } // namespace
 
-StartTimes medianStartTimes(const QString& self, int runs)
+StartTimes medianStartTimes(const QString& self, QSize size, int runs)
 {
-    // Taken in turns, so that both see the same load of the machine.
+    // Taken in turns, so that all three see the same load of the machine.
+    const QString display = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     std::vector<double> program;
     std::vector<double> bare;
+    std::vector<double> floor;
     for (int i = 0; i < runs; ++i) {
-        program.push_back(startMs(self, QStringLiteral("--start-program")));
-        bare.push_back(startMs(self, QStringLiteral("--start-bare")));
+        program.push_back(startMs(self, {QStringLiteral("--start-program"), display}));
+        bare.push_back(startMs(self, {QStringLiteral("--start-bare")}));
+        floor.push_back(startMs(self, {QStringLiteral("--start-floor"), display}));
     }
-    return {median(program), median(bare)};
+    return {median(program), median(bare), median(floor)};
 }
 
 // Every measured page visited and left as the user leaves it, every other
@@ -131,6 +200,8 @@ int memoryProgram(int argc, char** argv)
         }
         session.openMainMenu();
         settle();
+        if (qEnvironmentVariableIsSet("KX_BENCH_TRACE"))
+            traceHeldImages(session.stage());
         std::printf("%ld\n", residentKb());
         std::fflush(stdout);
         std::_Exit(0); // the figure is taken; tearing down would only cost time
@@ -142,6 +213,17 @@ int memoryBare(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget w;
     w.resize(kDisplay);
+    w.show();
+    settle();
+    w.repaint();
+    std::printf("%ld\n", residentKb());
+    return 0;
+}
+
+int memoryFloor(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ImageWindow w(floorImage(kDisplay));
     w.show();
     settle();
     w.repaint();

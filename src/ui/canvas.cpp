@@ -22,6 +22,7 @@ Canvas::Canvas(int widthPx, int heightPx)
 
 void Canvas::ensureImages() const
 {
+    unstow();
     if (!persistent_.isNull())
         return;
     persistent_ = background();
@@ -35,6 +36,7 @@ void Canvas::resize(int widthPx, int heightPx)
 {
     if (widthPx == this->widthPx() && heightPx == this->heightPx())
         return;
+    unstow();
     size_ = QSize(widthPx, heightPx);
     dropDeviceImages();
     if (!hasImages()) {
@@ -98,6 +100,8 @@ void Canvas::setPicture(const QImage& image)
 
 void Canvas::dropImages()
 {
+    stowed_ = false;
+    packedKept_ = PackedImage();
     persistent_ = QImage();
     display_ = QImage();
     displayOnly_ = QRect();
@@ -144,7 +148,8 @@ void Canvas::cls()
 
 void Canvas::refresh()
 {
-    if (!hasImages())
+    // A stowed canvas shows its kept drawing already.
+    if (!hasImages() || stowed_)
         return;
     display_ = persistent_;
     keepAsSpare(deviceDisplay_);
@@ -171,7 +176,7 @@ void Canvas::freeWhatCanBeRemade()
 {
     deviceBackgrounds_.clear();
     spareDevice_ = QImage();
-    if (!hasImages())
+    if (!hasImages() || stowed_)
         return;
     if (displayOnly_.isEmpty()) {
         // The display is the kept drawing: one image serves both.
@@ -188,6 +193,56 @@ void Canvas::freeWhatCanBeRemade()
     dropDeviceImages();
 }
 
+void Canvas::stow()
+{
+    outOfSight();
+    if (persistent_.isNull())
+        return; // stowed already, or only the background
+    packedKept_ = PackedImage(persistent_);
+    packedDevice_ = deviceActive() && deviceValid_ ? PackedImage(devicePersistent_) : PackedImage();
+    stowed_ = true;
+    persistent_ = QImage();
+    display_ = QImage();
+    devicePersistent_ = QImage();
+    deviceDisplay_ = QImage();
+    deviceValid_ = false;
+}
+
+void Canvas::unstow() const
+{
+    if (!stowed_)
+        return;
+    stowed_ = false;
+    persistent_ = packedKept_.unpacked();
+    display_ = persistent_;
+    packedKept_ = PackedImage();
+    onlyBackground_ = false;
+    keptIsBackground_ = false;
+    displayOnly_ = QRect();
+    if (!packedDevice_.isNull()) {
+        devicePersistent_ = packedDevice_.unpacked();
+        deviceDisplay_ = devicePersistent_;
+        packedDevice_ = PackedImage();
+        deviceValid_ = true;
+    }
+}
+
+qsizetype Canvas::heldBytes() const
+{
+    qsizetype bytes = packedKept_.bytes() + packedDevice_.bytes() + spareDevice_.sizeInBytes();
+    auto add = [&bytes](const QImage& image, const QImage& sameAs) {
+        if (!image.isNull() && image.constBits() != sameAs.constBits())
+            bytes += image.sizeInBytes();
+    };
+    add(persistent_, {});
+    add(display_, persistent_);
+    add(devicePersistent_, {});
+    add(deviceDisplay_, devicePersistent_);
+    for (const DeviceBackground& b : deviceBackgrounds_)
+        add(b.image, devicePersistent_);
+    return bytes;
+}
+
 void Canvas::drawnOnDisplayOnly(const QRect& pixelRect)
 {
     if (!autoRedraw_)
@@ -196,6 +251,7 @@ void Canvas::drawnOnDisplayOnly(const QRect& pixelRect)
 
 void Canvas::erase(const QRect& pixelRect)
 {
+    unstow();
     if (!hasImages())
         return;
     const QRect r = pixelRect.intersected(display_.rect());
@@ -247,6 +303,7 @@ int Canvas::deviceStart(int logical, int origin) const
 
 void Canvas::dropDeviceImages()
 {
+    packedDevice_ = PackedImage();
     deviceValid_ = false;
     devicePersistent_ = QImage();
     deviceDisplay_ = QImage();
@@ -354,6 +411,8 @@ void Canvas::ensureDevice() const
     if (!deviceActive() || deviceValid_)
         return;
     ensureImages();
+    if (deviceValid_)
+        return; // unpacked with the kept drawing
     devicePersistent_ = deviceBackground();
     if (!onlyBackground_) {
         // What was drawn before the device images existed is enlarged block
@@ -394,7 +453,7 @@ QImage* Canvas::deviceFor(const QImage* logical) const
 }
 
 void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr,
-    const QImage* covered) const
+    const QImage* covered, const RowColumns* columns) const
 {
     const QRect area = r.intersected(logical.rect());
     if (area.isEmpty())
@@ -426,7 +485,13 @@ void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r,
         const int dy0 = rows[y];
         const int dy1 = std::min(rows[y + 1], deviceHeight);
         int x = area.left();
-        while (x <= area.right()) {
+        int last = area.right();
+        if (columns) {
+            const auto [first, lastReached] = (*columns)(y);
+            x = std::max(x, first);
+            last = std::min(last, lastReached);
+        }
+        while (x <= last) {
             const QRgb a = now[x] & RGB_MASK;
             const QRgb b = was[x - r.left()] & RGB_MASK;
             if (!due(x)) {
@@ -435,7 +500,7 @@ void Canvas::mirror(const QImage& logical, const QImage& before, const QRect& r,
             }
             // A run of pixels that changed the same way becomes one block.
             const int start = x;
-            while (++x <= area.right()) {
+            while (++x <= last) {
                 const QRgb na = now[x] & RGB_MASK;
                 const QRgb nb = was[x - r.left()] & RGB_MASK;
                 if (!due(x) || (exclusiveOr ? (na ^ nb) != (a ^ b) : na != a))

@@ -8,6 +8,7 @@
 // sees. Drawing with AutoRedraw off reaches the display only and is lost at
 // the next refresh or erase. The images are made at the first drawing: until
 // then the canvas is its background and costs no image memory.
+#include "ui/packed_image.h"
 #include "ui/palette.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -77,7 +79,7 @@ public:
     int widthPx() const { return size_.width(); }
     int heightPx() const { return size_.height(); }
     // Whether anything was drawn since the images were last the background.
-    bool hasImages() const { return !persistent_.isNull(); }
+    bool hasImages() const { return !persistent_.isNull() || stowed_; }
     // A new size keeps what is drawn at the top left; new area is background.
     void resize(int widthPx, int heightPx);
 
@@ -163,6 +165,14 @@ public:
     // of them while the canvas shows only its background, and the pictures
     // kept at the device's size.
     void freeWhatCanBeRemade();
+    // The canvas goes out of sight for longer (its screen hidden): as
+    // outOfSight, and a kept drawing is packed and its images let go. The
+    // next drawing or blit unpacks it pixel for pixel, at the device's
+    // resolution too while the scale stays the same.
+    void stow();
+    // Bytes of image memory the canvas holds of its own (drawing, display,
+    // device images, packed drawing), images shared with others included.
+    qsizetype heldBytes() const;
     void erase(const QRect& pixelRect); // that rectangle of display := persistent
 
     // --- geometry (scale units) ---
@@ -241,16 +251,21 @@ private:
     // Runs draw on every target image with antialiasing off, in exclusive-or
     // when DrawMode is 7 and honourDrawMode is set; bounds (pixels) is what
     // it may change.
+    // `columns`, when given, names for each row the columns the drawing can
+    // reach (first, last); the device images are kept in step only there.
+    using RowColumns = std::function<std::pair<int, int>(int row)>;
     void paint(const QRect& bounds, const std::function<void(QPainter&)>& draw, bool honourDrawMode = true,
-        bool mirrorToDevice = true);
+        bool mirrorToDevice = true, const RowColumns& columns = {});
     QPen pen(const QColor& colour) const;
     // The pieces of line(): a line, a box (outlined or filled), and a filled
     // box straight onto the device images.
     void strokeLine(QPoint a, QPoint b, const QColor& c);
+    static RowColumns lineColumns(QPoint a, QPoint b, int w);
     void drawBox(QPoint a, QPoint b, const QColor& c, bool filled);
     void fillBoxOnDevice(const QRect& outer, const QColor& c);
     void drawRuns(const std::vector<TextRun>& runs);
     void ensureImages() const;
+    void unstow() const;
     bool deviceActive() const { return deviceScale_ > 1.0; }
     int deviceStart(int logical, int origin) const;
     void dropDeviceImages();
@@ -263,9 +278,10 @@ private:
     // rectangle as it was), and every one `covered` (the same rectangle, not
     // transparent where a drawing covered it) marks, to its device block;
     // with exclusive-or the device block is xored with the difference
-    // instead.
+    // instead. With `columns` only the columns it names for each row are
+    // looked at.
     void mirror(const QImage& logical, const QImage& before, const QRect& r, QImage& device, bool exclusiveOr,
-        const QImage* covered = nullptr) const;
+        const QImage* covered = nullptr, const RowColumns* columns = nullptr) const;
     void printText(const QString& s, bool endLine);
     void drawnOnDisplayOnly(const QRect& pixelRect);
     void keepAsSpare(QImage& image) const;
@@ -282,6 +298,11 @@ private:
     // Where the display may differ from the kept drawing: what was drawn
     // with AutoRedraw off since the last refresh. Elsewhere they are equal.
     mutable QRect displayOnly_;
+    // The kept drawing packed while the canvas is stowed, and its device
+    // version when it had one.
+    mutable bool stowed_ = false;
+    mutable PackedImage packedKept_;
+    mutable PackedImage packedDevice_;
     QImage picture_;
     QColor backColor_ = Qt::white;
     bool autoRedraw_ = false;

@@ -57,8 +57,8 @@ int sixteenthsOfDegree(double radians)
 
 } // namespace
 
-void Canvas::paint(
-    const QRect& bounds, const std::function<void(QPainter&)>& draw, bool honourDrawMode, bool mirrorToDevice)
+void Canvas::paint(const QRect& bounds, const std::function<void(QPainter&)>& draw, bool honourDrawMode,
+    bool mirrorToDevice, const RowColumns& columns)
 {
     const QRect r = bounds.intersected(QRect(QPoint(0, 0), size_));
     const bool exclusiveOr = honourDrawMode && drawMode_ == XorPen;
@@ -93,7 +93,8 @@ void Canvas::paint(
         // Geometry is drawn on the logical grid; its device pixels are the
         // logical ones enlarged block by block.
         if (device)
-            mirror(*img, before, r, *deviceFor(img), exclusiveOr, covered.isNull() ? nullptr : &covered);
+            mirror(*img, before, r, *deviceFor(img), exclusiveOr, covered.isNull() ? nullptr : &covered,
+                columns ? &columns : nullptr);
     }
     if (sink_ && !exclusiveOr) {
         sink_->save();
@@ -144,14 +145,39 @@ void Canvas::strokeLine(QPoint a, QPoint b, const QColor& c)
     // it costs a fraction of a stroke, and a page wipe draws hundreds. A
     // printed page still gets it as a line.
     const bool strip = w == 1 && drawStyle_ == 0 && a != b && (a.x() == b.x() || a.y() == b.y());
-    paint(inclusive(a, b).adjusted(-w, -w, w, w), [&](QPainter& p) {
-        if (strip && &p != sink_) {
-            p.fillRect(inclusive(a, b), c);
-            return;
-        }
-        p.setPen(pen(c));
-        p.drawLine(a, b);
-    });
+    paint(
+        inclusive(a, b).adjusted(-w, -w, w, w),
+        [&](QPainter& p) {
+            if (strip && &p != sink_) {
+                p.fillRect(inclusive(a, b), c);
+                return;
+            }
+            p.setPen(pen(c));
+            p.drawLine(a, b);
+        },
+        true, true, lineColumns(a, b, w));
+}
+
+// The columns of each row a line from a to b, w pixels wide, can reach: a
+// slanting line's bounding rectangle is mostly empty, and the device images
+// need to follow only the band along the line. Generous by a pixel or two
+// on every side: the pen's width, its square caps and the rasteriser's
+// rounding all stay inside.
+Canvas::RowColumns Canvas::lineColumns(QPoint a, QPoint b, int w)
+{
+    const int reach = w + 2;
+    if (a.y() == b.y())
+        return [=](int) { return std::pair(std::min(a.x(), b.x()) - reach, std::max(a.x(), b.x()) + reach); };
+    return [=](int row) {
+        auto xAt = [&](double y) {
+            const double t = std::clamp((y - a.y()) / double(b.y() - a.y()), 0.0, 1.0);
+            return a.x() + t * (b.x() - a.x());
+        };
+        const double x0 = xAt(row - reach);
+        const double x1 = xAt(row + reach);
+        return std::pair(static_cast<int>(std::floor(std::min(x0, x1))) - reach,
+            static_cast<int>(std::ceil(std::max(x0, x1))) + reach);
+    };
 }
 
 void Canvas::drawBox(QPoint a, QPoint b, const QColor& c, bool filled)

@@ -5,6 +5,7 @@
 #include "ui/glyph_placement.h"
 #include "ui/text_layout.h"
 
+#include <QCache>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
@@ -72,12 +73,62 @@ struct PlacedRun {
     QList<QGlyphRun> glyphs;
 };
 
+// The placed glyphs of the runs printed lately, kept for the next redraw: a
+// page prints the same texts in the same font at the same places each time
+// it is drawn, and laying them out and placing them costs far more than
+// drawing them. A run is placed the same way wherever its line stands in y,
+// so text, font, scale and the line's start in x say all. Bounded by the
+// glyphs it holds; the runs used longest ago go first.
+class PlacedGlyphs {
+public:
+    struct Key {
+        QString text;
+        QString font;
+        double scale;
+        double x;
+        bool operator==(const Key&) const = default;
+    };
+
+    // The glyphs kept for `key`, or null.
+    const QList<QGlyphRun>* find(const Key& key) { return cache_.object(key); }
+    // Keeps `glyphs` for `key` (not a run larger than the whole cache).
+    const QList<QGlyphRun>& keep(const Key& key, const QList<QGlyphRun>& glyphs)
+    {
+        qsizetype cost = kEntryCost;
+        for (const QGlyphRun& g : glyphs)
+            cost += g.glyphIndexes().size();
+        if (cost <= kMostGlyphs)
+            cache_.insert(key, new QList<QGlyphRun>(glyphs), cost);
+        return glyphs;
+    }
+
+    static PlacedGlyphs& instance()
+    {
+        static PlacedGlyphs cache;
+        return cache;
+    }
+
+private:
+    static constexpr qsizetype kEntryCost = 8; // a run's own bookkeeping, in glyphs
+    static constexpr qsizetype kMostGlyphs = 40000;
+    QCache<Key, QList<QGlyphRun>> cache_ {kMostGlyphs};
+};
+
+size_t qHash(const PlacedGlyphs::Key& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.font, k.scale, k.x); }
+
 // A run at zoom 1: the layout's glyphs on the logical grid.
 PlacedRun logicalRun(const TextRun& run, const QFont& font, const QFontMetrics& fm)
 {
-    PlacedRun out {run.text, QPointF(px(run.x), px(run.y) + fm.ascent()), glyphRunsOf(run.text, font)};
-    for (QGlyphRun& g : out.glyphs)
+    PlacedRun out {run.text, QPointF(px(run.x), px(run.y) + fm.ascent()), {}};
+    const PlacedGlyphs::Key key {run.text, font.key(), 1.0, out.origin.x()};
+    if (const QList<QGlyphRun>* kept = PlacedGlyphs::instance().find(key)) {
+        out.glyphs = *kept;
+        return out;
+    }
+    QList<QGlyphRun> glyphs = glyphRunsOf(run.text, font);
+    for (QGlyphRun& g : glyphs)
         g.setPositions(gridPositions(g, out.origin));
+    out.glyphs = PlacedGlyphs::instance().keep(key, glyphs);
     return out;
 }
 
@@ -98,10 +149,15 @@ PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, cons
     const int baseline = std::min(
         static_cast<int>(std::lround(c.toDevice(QPointF(0, top + fm.ascent())).y())), lineBottom - dm.descent());
     PlacedRun out {run.text, QPointF(start.x(), baseline), {}};
+    const PlacedGlyphs::Key key {run.text, font.key(), s, start.x()};
+    if (const QList<QGlyphRun>* kept = PlacedGlyphs::instance().find(key)) {
+        out.glyphs = *kept;
+        return out;
+    }
     const QList<QGlyphRun> logical = glyphRunsOf(run.text, font);
     QList<QGlyphRun> device = glyphRunsOf(run.text, deviceFont);
     if (!sameGlyphs(logical, device))
-        return out;
+        device.clear(); // drawn as text with the device font
     for (qsizetype i = 0; i < device.size(); ++i) {
         QList<QPointF> at = logical[i].positions();
         for (QPointF& p : at)
@@ -109,7 +165,7 @@ PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, cons
         device[i].setPositions(at);
         device[i].setPositions(gridPositions(device[i], out.origin));
     }
-    out.glyphs = device;
+    out.glyphs = PlacedGlyphs::instance().keep(key, device);
     return out;
 }
 

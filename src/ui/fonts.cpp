@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace ui {
 
@@ -44,6 +46,22 @@ QFont baseFont(const QString& name, int pixelSize, bool bold)
     f.setBold(bold);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     return f;
+}
+
+// Line heights of the control faces by family, weight and pixel size,
+// measured once each: every control of a screen fits its font against them,
+// and asking the font engine costs far more than the look-up.
+int lineHeight(const QString& name, bool bold, int pixelSize)
+{
+    using Key = std::tuple<QString, bool, int>;
+    static std::map<Key, int> heights;
+    const Key key {Fonts::family(name), bold, pixelSize};
+    const auto found = heights.find(key);
+    if (found != heights.end())
+        return found->second;
+    const int height = QFontMetrics(baseFont(name, pixelSize, bold)).height();
+    heights.emplace(key, height);
+    return height;
 }
 
 } // namespace
@@ -101,10 +119,9 @@ QFont Fonts::controlFont(const QString& name, double points, bool bold, int inne
     const bool tableFace = name.trimmed().compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
     const double base = tableFace ? row(points).glyphPx : std::round(points * 4.0 / 3.0);
     int size = std::max(1, static_cast<int>(std::lround(base * scale)));
-    QFont f = baseFont(name, size, bold);
-    while (size > 1 && QFontMetrics(f).height() > innerHeightPx)
-        f.setPixelSize(--size);
-    return f;
+    while (size > 1 && lineHeight(name, bold, size) > innerHeightPx)
+        --size;
+    return baseFont(name, size, bold);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/stage.h"
 
+#include "platform/freed_memory.h"
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -193,8 +194,12 @@ void Stage::hideScreen(Screen* s)
     const bool wasFront = front() == s;
     std::erase(order_, s);
     s->QWidget::setVisible(false);
-    outOfSight(s); // shown again, it starts from its kept drawing
+    // Shown again, it starts from its kept drawing; until then it holds that
+    // drawing packed, not as images, and the memory they took goes back to
+    // the system.
+    stow(s);
     releasePictures();
+    platform::returnFreedMemory();
     if (!wasFront || order_.empty())
         return;
     Screen* next = order_.back();
@@ -213,6 +218,14 @@ void Stage::outOfSight(Screen* s)
     for (const auto& c : s->controls())
         if (auto* box = dynamic_cast<PictureBox*>(c.get()))
             box->canvas().freeWhatCanBeRemade();
+}
+
+void Stage::stow(Screen* s)
+{
+    s->canvas().stow();
+    for (const auto& c : s->controls())
+        if (auto* box = dynamic_cast<PictureBox*>(c.get()))
+            box->canvas().stow();
 }
 
 void Stage::releasePictures()

@@ -83,6 +83,8 @@ private:
     void placeBackdrop();
     // A screen hidden or covered lets go of the images it can make again.
     static void outOfSight(Screen* s);
+    // A hidden screen and its picture boxes keep their drawings packed.
+    static void stow(Screen* s);
     // The pictures of a screen that went out of sight are let go.
     static void releasePictures();
 

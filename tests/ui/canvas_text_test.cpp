@@ -245,6 +245,48 @@ TEST(CanvasText, OpaqueTabsPaintTheStretchTheyPass)
     EXPECT_EQ(red.count, 301 * 101 - 38 * 13 - 6 * 13);
 }
 
+// A text printed again (a page drawn again) takes its glyphs from what was
+// laid out before: it must draw exactly what a first print draws, and a
+// print of the same text in another font, at another place or zoom must not
+// take the first one's glyphs.
+TEST(CanvasText, TextPrintedAgainDrawsWhatItsFirstPrintDrew)
+{
+    struct Print {
+        const char* text;
+        bool bold;
+        double size;
+        double x;
+    };
+    const Print prints[] = {
+        {"Draaibank 1,25 mm", true, 8.25, 300},
+        {"Draaibank 1,25 mm", false, 8.25, 300},
+        {"Draaibank 1,25 mm", true, 12, 300},
+        {"Draaibank 1,25 mm", true, 8.25, 315},
+        {"Draaibank 1,25 mm", true, 8.25, 330},
+    };
+    auto draw = [](const Print& p, double scale) {
+        Canvas c(200, 40);
+        c.setDeviceScale(scale);
+        c.setFontBold(p.bold);
+        c.setFontSize(p.size);
+        c.setCurrentX(p.x);
+        c.setCurrentY(75);
+        c.print(QString::fromLatin1(p.text));
+        return c.deviceDisplay().copy();
+    };
+    for (double scale : {1.0, 1.6, 2.25}) {
+        std::vector<QImage> first;
+        for (const Print& p : prints)
+            first.push_back(draw(p, scale));
+        for (size_t i = 0; i < std::size(prints); ++i) {
+            SCOPED_TRACE(testing::Message() << "print " << i << " at zoom " << scale);
+            EXPECT_TRUE(draw(prints[i], scale) == first[i]);
+            if (i > 0)
+                EXPECT_FALSE(first[i] == first[0]) << "drawn with the first print's glyphs";
+        }
+    }
+}
+
 TEST(Fonts, EveryTableSizeIsLiberationSansAndFitsItsLine)
 {
     for (const FontMetricRow& row : Fonts::table()) {
@@ -282,4 +324,41 @@ TEST(Fonts, ControlFonts)
         EXPECT_TRUE(f.bold());
         EXPECT_LE(QFontMetrics(f).height(), k.innerHeight);
     }
+}
+
+// The fit is measured once per face, weight and size and then looked up: a
+// control gets the largest size whose line fits, whatever was fitted before,
+// in either weight and face, at any scale.
+TEST(Fonts, ControlFontsFitTheSameWhateverWasFittedBefore)
+{
+    struct Ask {
+        const char* name;
+        double points;
+        bool bold;
+        int innerHeight;
+        double scale;
+    };
+    const Ask asks[] = {
+        {"Arial", 12, true, 30, 2.25}, {"Arial", 12, false, 30, 2.25}, {"Arial Narrow", 12, true, 30, 2.25},
+        {"Arial", 12, true, 18, 1.6}, {"MS Sans Serif", 8.25, false, 14, 1}, {"Arial", 12, true, 1 << 20, 2.25},
+        {"Arial", 12, true, 2, 1},
+    };
+    // What the font engine says, size by size.
+    auto fitted = [](const Ask& a) {
+        QFont f = Fonts::controlFont(a.name, a.points, a.bold, 1 << 20, a.scale); // before fitting
+        int size = f.pixelSize();
+        while (size > 1 && QFontMetrics(f).height() > a.innerHeight)
+            f.setPixelSize(--size);
+        return size;
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < int(std::size(asks)); ++i) {
+            const Ask& a = asks[pass == 0 ? i : int(std::size(asks)) - 1 - i];
+            SCOPED_TRACE(testing::Message() << a.name << " " << a.points << " bold " << a.bold << " in "
+                                            << a.innerHeight << " at " << a.scale);
+            const QFont f = Fonts::controlFont(a.name, a.points, a.bold, a.innerHeight, a.scale);
+            EXPECT_EQ(f.pixelSize(), fitted(a));
+            EXPECT_EQ(f.bold(), a.bold);
+            EXPECT_EQ(QFontInfo(f).family(), Fonts::family(QString::fromLatin1(a.name)));
+        }
 }

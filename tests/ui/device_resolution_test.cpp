@@ -169,6 +169,31 @@ TEST_P(DeviceResolution, GeometryAndFillsShowTheZoomOnePattern)
     EXPECT_EQ(c.deviceDisplay(), blockEnlarged(c, c.persistent()));
 }
 
+// Lines of every slant and width, solid and dashed, drawn and then drawn
+// again in exclusive-or over one another: the device images follow each
+// line only along its band, and must still show every pixel it drew.
+TEST_P(DeviceResolution, LinesOfEverySlantAndWidthShowTheZoomOnePattern)
+{
+    Canvas c(160, 120);
+    c.setDeviceScale(GetParam());
+    c.setAutoRedraw(true);
+    const QPoint ends[] = {{150, 150}, {2250, 150}, {2250, 1650}, {150, 1650}, {1200, 1680}, {2310, 900}, {1230, 90}};
+    int width = 1;
+    for (int mode : {Canvas::CopyPen, Canvas::XorPen})
+        for (int style : {0, 2})
+            for (const QPoint& from : ends)
+                for (const QPoint& to : ends) {
+                    c.setDrawMode(mode);
+                    c.setDrawStyle(style);
+                    c.setDrawWidth(style == 0 ? width : 1);
+                    width = width % 4 + 1;
+                    c.line(from.x(), from.y(), to.x(), to.y(), colour(Palette(int(to.x() + from.y()) % 15)));
+                }
+    EXPECT_TRUE(c.deviceDisplay() == blockEnlarged(c, c.display()));
+    c.refresh();
+    EXPECT_TRUE(c.deviceDisplay() == blockEnlarged(c, c.persistent()));
+}
+
 // The bounding box of every pixel of colour `ink`.
 QRect boxOf(const QImage& img, const QColor& ink)
 {

@@ -1,13 +1,19 @@
 // What a screen and its pictures hold while they are out of sight: a screen
 // costs no image before it is first shown and none once hidden while its
-// kept drawing is only its background, and a decoded picture is let go when
-// the page that showed it is left. What the user sees stays the same.
+// kept drawing is only its background, a hidden screen keeps its drawing
+// packed and shows it again pixel for pixel, and a decoded picture is let
+// go when the page that showed it is left. What the user sees stays the
+// same.
 #include "support/fakes.h"
 
 #include "platform/picture_store.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/packed_image.h"
 #include "ui/palette.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
 
 #include <QTemporaryDir>
 
@@ -69,6 +75,88 @@ TEST_F(ImageLifetimeTest, AScreenHoldsImagesOnlyWhileItShowsADrawing)
         mainMenu->onPaint = nullptr;
         mainMenu->canvas().setBackColor(colour(Palette::white));
     }
+}
+
+TEST(PackedImageTest, GivesBackEveryPixelOfADrawingAndOfNoise)
+{
+    QImage drawing(720, 540, QImage::Format_RGB32);
+    drawing.fill(colour(Palette::lightGrey));
+    {
+        QPainter p(&drawing);
+        p.fillRect(30, 30, 300, 200, colour(Palette::blue));
+        p.setPen(colour(Palette::red));
+        p.drawLine(0, 539, 719, 0);
+        p.drawText(QPoint(40, 400), QStringLiteral("Snijsnelheid Vc = 25 m/min"));
+    }
+    QImage noise(97, 61, QImage::Format_RGB32);
+    QRandomGenerator random(51);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, 0xff000000u | random.generate());
+    struct Case {
+        const char* what;
+        QImage image;
+        qsizetype mostBytes;
+    };
+    const Case cases[] = {
+        {"a drawing: mostly flat areas", drawing, drawing.sizeInBytes() / 20},
+        {"noise", noise, noise.sizeInBytes() * 11 / 10},
+        {"an image of another format", drawing.convertToFormat(QImage::Format_RGB16), drawing.sizeInBytes()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const ui::PackedImage packed(k.image);
+        EXPECT_LE(packed.bytes(), k.mostBytes);
+        const QImage back = packed.unpacked();
+        EXPECT_EQ(back.format(), k.image.format());
+        EXPECT_TRUE(back == k.image) << "every pixel as it was";
+    }
+    EXPECT_TRUE(ui::PackedImage(QImage()).unpacked().isNull());
+}
+
+// At zoom 2.25 a screen keeps its drawing at the device's resolution: text
+// drawn sharp there, a picture box with a drawing of its own. Hidden, the
+// screen holds only the packed drawing; shown again, the user sees exactly
+// what was there, and drawing goes on from it.
+TEST_F(ImageLifetimeTest, AHiddenScreenHoldsItsDrawingPackedAndShowsItAgainExactly)
+{
+    stage->setZoom(2.25); // the backdrop took the display's zoom
+    ui::Screen* mainMenu = screen(ui::ScreenId::MainMenu);
+    ui::PictureBox* box = mainMenu->addPictureBox(QStringLiteral("Picture1"), 4500, 600, 1500, 1500);
+    mainMenu->canvas().setAutoRedraw(true);
+    mainMenu->canvas().setBackColor(colour(Palette::lightGrey));
+    mainMenu->show();
+    settle();
+    ui::Canvas& c = mainMenu->canvas();
+    c.line(150, 150, 3000, 1500, colour(Palette::blue), ui::BoxKind::BoxFilled);
+    c.setCurrentX(300);
+    c.setCurrentY(2400);
+    c.print(QStringLiteral("Kies een les uit het menu."));
+    box->canvas().setAutoRedraw(true);
+    box->canvas().line(0, 0, 1200, 900, colour(Palette::red));
+    settle();
+    const QImage screenBefore = c.deviceDisplay();
+    const QImage boxBefore = box->canvas().deviceDisplay();
+    const qsizetype shownBytes = c.heldBytes();
+    ASSERT_EQ(screenBefore.size(), QSize(1440, 1080));
+
+    mainMenu->hide();
+    settle();
+    EXPECT_TRUE(c.hasImages()) << "the drawing is kept";
+    EXPECT_LT(c.heldBytes(), shownBytes / 20);
+    EXPECT_LT(box->canvas().heldBytes(), boxBefore.sizeInBytes() / 2);
+
+    mainMenu->show();
+    settle();
+    EXPECT_TRUE(c.deviceDisplay() == screenBefore) << "the screen as it was, pixel for pixel";
+    EXPECT_TRUE(box->canvas().deviceDisplay() == boxBefore) << "the picture box as it was";
+    EXPECT_EQ(c.pixel(10, 10), colour(Palette::blue));
+    c.line(150, 150, 600, 600, colour(Palette::green), ui::BoxKind::BoxFilled);
+    EXPECT_EQ(c.pixel(10, 10), colour(Palette::green));
+    EXPECT_EQ(c.deviceDisplay().pixelColor(40, 40), colour(Palette::green));
+    EXPECT_EQ(c.deviceDisplay().pixelColor(200, 70), colour(Palette::blue));
+    mainMenu->hide();
+    settle();
 }
 
 TEST_F(ImageLifetimeTest, APictureIsLetGoWhenThePageThatShowedItIsLeft)
