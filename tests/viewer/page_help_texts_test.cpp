@@ -24,15 +24,16 @@ std::string where(const HelpTable& table, const HelpRow& row)
         + (row.title ? " \"" + q(row.title).toStdString() + "\"" : std::string(" (no message)"));
 }
 
-const HelpTable& tableOf(Id chapter)
+// By value: helpTables() builds its list on every call, so a reference into
+// it would outlive the list.
+HelpTable tableOf(Id chapter)
 {
     for (const HelpTable& table : helpTables()) {
         if (table.chapter == chapter)
             return table;
     }
     ADD_FAILURE() << "no table for chapter " << int(chapter);
-    static const HelpTable none {};
-    return none;
+    return {};
 }
 
 QString join(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
@@ -310,7 +311,7 @@ TEST(PageHelpTexts, EveryChapterHasItsRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "chapter " << int(c.chapter));
-        const HelpTable& table = tableOf(c.chapter);
+        const HelpTable table = tableOf(c.chapter);
         EXPECT_EQ(int(table.rows.size()), c.rows);
         for (int page = 0; page <= c.lastPage; ++page) {
             SCOPED_TRACE(page);
@@ -325,7 +326,7 @@ TEST(PageHelpTexts, EveryChapterHasItsRows)
 
 TEST(PageHelpTexts, IsoChapterCoversPagesZeroToThirtyEightWithOneRowForThirteenAndFourteen)
 {
-    const HelpTable& iso = tableOf(Id::IsoFits);
+    const HelpTable iso = tableOf(Id::IsoFits);
     for (const HelpState& state : allStates()) {
         for (int page = 0; page <= 38; ++page) {
             SCOPED_TRACE(testing::Message() << "page " << page << " selector " << state.itemSelector);
