@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/services.h"
 #include "records/class_table.h"
+#include "records/data_folder.h"
 #include "records/record_validity.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
@@ -544,7 +545,7 @@ void LoginScreen::ResetLoginScreen()
     LoadClassTable();
     setMode(LoginMode::PickClass);
     if (records::classTable().noStudentData == 1) {
-        message(texts::kNoStudentData.toString(), texts::kNoStudentDataTitle.toString());
+        message(noStudentDataText(records::dataFolderPath()), texts::kNoStudentDataTitle.toString());
         teacherModuleButton->setVisible(true);
         teacherModuleButton->setEnabled(true);
         stopButton->setVisible(true);

@@ -1,5 +1,6 @@
 #include "login/login_texts.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace login {
@@ -98,6 +99,13 @@ QString startNotice(const QString& lineBreak)
     return lines.join(lineBreak) + lineBreak;
 }
 
+QString noStudentDataText(const QString& dataFolder)
+{
+    // The given lines are broken by LF CR; the folder's line follows suit.
+    return texts::kNoStudentData.toString() + QStringLiteral("\n\r") + texts::kLookedInFolder.toString()
+        + QDir::toNativeSeparators(dataFolder);
+}
+
 QString noticeLineText() { return QStringLiteral("Vrij te gebruiken. Gebruik van de gegevens is voor eigen risico."); }
 
 QString aboutText(const QString& titleLine, const QString& lineBreak)
@@ -125,13 +133,13 @@ std::vector<ui::PrintedText> printedTexts()
             out.push_back({QString(loginHelp(mode, mayRegister)), ui::kMessageBox});
     out.push_back({QString(startNotice(QStringLiteral("\r\n"))), ui::kMessageBox});
     out.push_back({QString(aboutText(QStringLiteral("Titel"), QStringLiteral("\r\n"))), ui::kMessageBox});
-    for (QStringView message :
-        {texts::kNoStudentData, texts::kPasswordInstruction, texts::kWrongPassword, texts::kClassFull,
-            texts::kNoStarInFirstName, texts::kAtMostNine, texts::kClassNameNeeded, texts::kClassExists,
-            texts::kFirstNameNeeded, texts::kLastNameNeeded, texts::kPupilAdded, texts::kNameStillNeeded,
-            texts::kAtMostThirty, texts::kMostPupils, texts::kRenameQuestion, texts::kDeletePupilQuestion,
-            texts::kLastPupilDeleteClass, texts::kNoMorePupils, texts::kBothNamesNeeded, texts::kCodeBadCharacters,
-            texts::kCodeNotStorable, texts::kCodeNotSaved, texts::kNewCodePrompt, texts::kWipeCodeQuestion})
+    out.push_back({noStudentDataText(QStringLiteral("/home/leerling/.local/share/korvanex/Data")), ui::kMessageBox});
+    for (QStringView message : {texts::kPasswordInstruction, texts::kWrongPassword, texts::kClassFull,
+             texts::kNoStarInFirstName, texts::kAtMostNine, texts::kClassNameNeeded, texts::kClassExists,
+             texts::kFirstNameNeeded, texts::kLastNameNeeded, texts::kPupilAdded, texts::kNameStillNeeded,
+             texts::kAtMostThirty, texts::kMostPupils, texts::kRenameQuestion, texts::kDeletePupilQuestion,
+             texts::kLastPupilDeleteClass, texts::kNoMorePupils, texts::kBothNamesNeeded, texts::kCodeBadCharacters,
+             texts::kCodeNotStorable, texts::kCodeNotSaved, texts::kNewCodePrompt, texts::kWipeCodeQuestion})
         out.push_back({message.toString(), ui::kMessageBox});
     for (QStringView caption :
         {texts::kAddClassCaption, texts::kAddNameCaption, texts::kPupilManagementCaption, texts::kTeacherModuleCaption})

@@ -19,6 +19,9 @@ inline constexpr QStringView kNoStudentData = u"Er zijn geen leerlinggegevens.\n
                                               u"Het programma kan niet worden gestart.\n\r"
                                               u"Raadpleeg de handleiding of roep de leraar.";
 inline constexpr QStringView kNoStudentDataTitle = u"Bestandsfout";
+// Added to it on a line of its own with the Data folder, so that an account
+// that looks in a folder of its own (not the teacher's) can be told apart.
+inline constexpr QStringView kLookedInFolder = u"Gezocht in de map: ";
 inline constexpr QStringView kPasswordInstruction
     = u"Elke keer wanneer je met dit programma werkt moet je een wachtwoord invoeren.\r\r"
       u"Dat wachtwoord mag je nu zelf kiezen, maar onthoud het wel, omdat je het de volgende keer weer nodig hebt.\r\r"
@@ -86,6 +89,8 @@ QString loginHelp(LoginMode loginMode, bool studentsMayRegister);
 
 // The notice shown once per run, lines joined by `lineBreak`.
 QString startNotice(const QString& lineBreak);
+// "Er zijn geen leerlinggegevens." with the folder that was looked in.
+QString noStudentDataText(const QString& dataFolder);
 // The disclaimer's lines, as the notice shows them.
 const QStringList& disclaimerLines();
 // The one-line notice at the foot of the login title and on the printout.

@@ -1,5 +1,6 @@
 #include "platform/record_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -120,6 +121,7 @@ void RecordFile::setFlushesForTesting(bool wait) { g_flushesWait = wait; }
 FileStatus RecordFile::fail(const char* what, int err)
 {
     error_ = QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
+    errorNumber_ = err;
     return FileStatus::Failed;
 }
 
@@ -193,6 +195,7 @@ FileStatus RecordFile::openAs(const QString& path, Access access)
         shareLikeFolder(fd_, QFileInfo(path).absolutePath());
     holdsWholeFile_ = false;
     error_.clear();
+    errorNumber_ = 0;
     return FileStatus::Ok;
 }
 
@@ -435,6 +438,32 @@ FileStatus RecordFile::unlockWholeFile()
     if (status == FileStatus::Ok)
         holdsWholeFile_ = false;
     return status;
+}
+
+FolderTrial tryFolder(const QString& folder)
+{
+    const auto onFullDisk = [](int err) { return err == ENOSPC || err == EDQUOT; };
+    QByteArray name = QDir(folder).filePath(QStringLiteral(".korvanex-XXXXXX")).toLocal8Bit();
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return onFullDisk(errno) ? FolderTrial::DiskFull : FolderTrial::NotWritable;
+    ::close(fd);
+    FolderTrial found = FolderTrial::Usable;
+    {
+        using LockKind = RecordFile::LockKind;
+        RecordFile file;
+        if (file.open(QString::fromLocal8Bit(name)) != FileStatus::Ok)
+            found = FolderTrial::NotWritable;
+        else if (file.write(1, QByteArray(RecordFile::kRecordBytes, ' ')) != FileStatus::Ok)
+            found = onFullDisk(file.lastErrorNumber()) ? FolderTrial::DiskFull : FolderTrial::NotWritable;
+        // A lock that is taken (never so for a fresh file) still shows that
+        // the file system takes them.
+        else if (file.lockRecord(1, LockKind::Exclusive) == FileStatus::Failed
+            || file.lockWholeFile(LockKind::Exclusive) == FileStatus::Failed)
+            found = FolderTrial::NoLocks;
+    }
+    ::unlink(name.constData());
+    return found;
 }
 
 } // namespace platform

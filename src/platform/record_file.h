@@ -131,6 +131,9 @@ public:
 
     // What went wrong last, for a developer; the user sees the caller's text.
     QString lastError() const { return error_; }
+    // The error number of the last failure the system reported since the
+    // open; 0 when there was none.
+    int lastErrorNumber() const { return errorNumber_; }
 
     static std::chrono::milliseconds lockWait();
     // Tests shorten the wait; a zero or negative value restores one second.
@@ -157,6 +160,20 @@ private:
     int fd_ = -1;
     bool holdsWholeFile_ = false; // the exclusive whole-file lock of this open
     QString error_;
+    int errorNumber_ = 0;
 };
+
+// What a trial in a folder found: a new file made there, one record written
+// and flushed to it, and the locks the student file needs taken on it (the
+// file is removed again). Only doing it proves a folder usable: permission
+// bits say nothing about a read-only mount, a full disk or a file system
+// without locks.
+enum class FolderTrial {
+    Usable,
+    NotWritable, // no file can be made or written there
+    DiskFull, // the write did not fit: no room left on the disk (or the quota)
+    NoLocks, // the file system refuses record locks
+};
+FolderTrial tryFolder(const QString& folder);
 
 } // namespace platform

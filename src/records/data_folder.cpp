@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace records {
 
@@ -16,20 +15,9 @@ namespace {
 
 constexpr char kDataFolderVariable[] = "KORVANEX_DATA";
 
-// Whether the file system of path takes the locks the student file needs.
-// A lock that is taken (never so for a fresh file) still shows it does.
-bool recordLocksWork(const QString& path)
+void tellAboutDataFolder(DataFolderText which, AfterMessage after = AfterMessage::ProgramStops)
 {
-    using platform::FileStatus;
-    using LockKind = platform::RecordFile::LockKind;
-    platform::RecordFile file;
-    return file.open(path) == FileStatus::Ok && file.lockRecord(1, LockKind::Exclusive) != FileStatus::Failed
-        && file.lockWholeFile(LockKind::Exclusive) != FileStatus::Failed;
-}
-
-void tellAboutDataFolder(DataFolderText which)
-{
-    platform::dialogs().msgBox(dataFolderMessage(which, dataFolderPath()), platform::MsgBox::Critical);
+    platform::dialogs().msgBox(dataFolderMessage(which, dataFolderPath(), after), platform::MsgBox::Critical);
 }
 
 } // namespace
@@ -61,24 +49,24 @@ QString settingsFilePath() { return QDir(dataFolderPath()).filePath(QStringLiter
 bool prepareDataFolder()
 {
     const QString folder = dataFolderPath();
-    bool usable = QDir().mkpath(folder);
-    if (usable) {
-        // Only a real write proves the folder can be written: permission bits
-        // say nothing about read-only mounts or full disks.
-        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".korvanex-XXXXXX")));
-        usable = probe.open() && probe.write("x", 1) == 1 && probe.flush();
-        if (usable && !recordLocksWork(probe.fileName())) {
-            tellAboutDataFolder(DataFolderText::NoLocking);
-            return false;
-        }
-    }
-    if (!usable) {
-        showDataFolderUnusable();
+    const platform::FolderTrial trial
+        = QDir().mkpath(folder) ? platform::tryFolder(folder) : platform::FolderTrial::NotWritable;
+    switch (trial) {
+    case platform::FolderTrial::Usable:
+        return checkStudentFileWritable();
+    case platform::FolderTrial::NotWritable:
+        tellAboutDataFolder(DataFolderText::Unusable);
+        return false;
+    case platform::FolderTrial::DiskFull:
+        tellAboutDataFolder(DataFolderText::DiskFull);
+        return false;
+    case platform::FolderTrial::NoLocks:
+        tellAboutDataFolder(DataFolderText::NoLocking);
         return false;
     }
-    return checkStudentFileWritable();
+    return false;
 }
 
-void showDataFolderUnusable() { tellAboutDataFolder(DataFolderText::Unusable); }
+void showDataFolderUnusable() { tellAboutDataFolder(DataFolderText::Unusable, AfterMessage::ProgramGoesOn); }
 
 } // namespace records

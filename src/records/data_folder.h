@@ -25,7 +25,8 @@ QString settingsFilePath(); // korvanex.ini in the Data folder
 // caller to end the program.
 bool prepareDataFolder();
 
-// The message of an unusable Data folder, naming the folder.
+// The message of a Data folder that cannot be written after all, naming the
+// folder, when the program goes on without what it wanted to write there.
 void showDataFolderUnusable();
 
 } // namespace records

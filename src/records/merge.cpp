@@ -12,12 +12,14 @@
 #include <QStringList>
 
 #include <array>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace records {
 
 namespace {
 
-void tell(const QString& text) { platform::dialogs().msgBox(text, platform::MsgBox::OkOnly); }
+void tell(const QString& text, int style = platform::MsgBox::OkOnly) { platform::dialogs().msgBox(text, style); }
 
 QString shownClassName(const QString& className)
 {
@@ -34,6 +36,17 @@ bool sameNames(const state::StudentRecord& a, const state::StudentRecord& b)
         && a.lastName.compare(b.lastName, Qt::CaseInsensitive) == 0;
 }
 
+// A record of the other computer's file, judged.
+struct SourceRecord {
+    enum Kind {
+        Free, // a free slot, or not wholly in the file
+        Nameless, // names nobody: damage with nothing to keep
+        Record, // anything else: a pupil when it is well formed
+    } kind
+        = Free;
+    state::StudentRecord record;
+};
+
 // One merge over an open source and the locally locked file.
 class Merger {
 public:
@@ -48,18 +61,23 @@ public:
     bool run()
     {
         for (int f = 1;; ++f) {
-            state::StudentRecord head;
-            if (!source_.read(recordNumber(f, 1), &head))
+            SourceRecord head;
+            if (!read(recordNumber(f, 1), &head))
                 return false;
-            if (!holdsClassMark(head.className))
+            if (!holdsClassMark(head.record.className))
                 return true;
             // A class comes with a valid name and a well-formed pupil in its
             // first slot, or not at all: a damaged class is left out whole.
-            if (!wellFormedPupil(head, keys_, true)) {
+            // A first slot that names nobody still leaves a valid class name
+            // whose real pupils come (the slot itself is counted with them).
+            const bool classUsable = head.kind == SourceRecord::Nameless
+                ? validClassNameField(head.record.className, true)
+                : wellFormedPupil(head.record, keys_, true);
+            if (!classUsable) {
                 ++skipped_;
                 continue;
             }
-            if (!mergeClass(f, head.className))
+            if (!mergeClass(f, head.record.className))
                 return false;
         }
     }
@@ -69,6 +87,20 @@ public:
     int skipped() const { return skipped_; }
 
 private:
+    bool read(int n, SourceRecord* out)
+    {
+        QByteArray bytes;
+        bool whole = false;
+        if (!source_.read(n, &bytes, &whole))
+            return false;
+        out->record = whole ? decodeRecord(bytes) : freeSlotRecord();
+        if (!whole || isFreeSlot(out->record))
+            out->kind = SourceRecord::Free;
+        else
+            out->kind = namelessRecord(bytes, out->record) ? SourceRecord::Nameless : SourceRecord::Record;
+        return true;
+    }
+
     bool mergeClass(int f, const QString& name)
     {
         // Classes added earlier in this merge count as local ones too.
@@ -82,16 +114,13 @@ private:
             if (head.className == name) // the stored field: case and blanks count
                 return mergePupils(f, c, name);
         }
-        if (c > kMaxClasses) {
-            leftOut_ << shownClassName(name);
-            return true;
-        }
         return appendClass(f, c, name);
     }
 
     // A class new here is copied whole, all 30 slots, with every pupil in
     // it, also those who registered themselves and carry no class name.
-    // Damaged pupils are left out; those after them move up.
+    // Damaged pupils are left out; those after them move up. A class with
+    // no pupil left is not added.
     bool appendClass(int f, int l, const QString& name)
     {
         std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;
@@ -102,6 +131,12 @@ private:
         });
         if (!read)
             return false;
+        if (kept == 0)
+            return true;
+        if (l > kMaxClasses) {
+            leftOut_ << shownClassName(name);
+            return true;
+        }
         for (int slot = kept + 1; slot <= state::kSlotsPerClass; ++slot)
             block[slot] = freeSlotRecord();
         block[1].setClassName(name);
@@ -119,21 +154,22 @@ private:
     }
 
     // Hands each pupil of source class f to `take`, slot by slot: free slots
-    // are passed over, damaged pupils counted and left out. False at the
-    // first failed read or when `take` returns false.
+    // are passed over, damaged records and records that name nobody counted
+    // and left out. False at the first failed read or when `take` returns
+    // false.
     template <typename Take> bool eachSourcePupil(int f, Take take)
     {
         for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-            state::StudentRecord there;
-            if (!source_.read(recordNumber(f, slot), &there))
+            SourceRecord there;
+            if (!read(recordNumber(f, slot), &there))
                 return false;
-            if (isFreeSlot(there))
+            if (there.kind == SourceRecord::Free)
                 continue;
-            if (!wellFormedPupil(there, keys_, slot == 1)) {
+            if (there.kind == SourceRecord::Nameless || !wellFormedPupil(there.record, keys_, slot == 1)) {
                 ++skipped_;
                 continue;
             }
-            if (!take(there))
+            if (!take(there.record))
                 return false;
         }
         return true;
@@ -189,6 +225,12 @@ void reportLeftOut(const Merger& merger)
         tell(mergeClassesLeftOutText(merger.classesLeftOut()));
 }
 
+bool unreadable(int err) { return err == EACCES || err == EPERM; }
+
+// A source that cannot be read is the administrator's to mend: the box shows
+// its path as text that can be copied.
+constexpr int kUnreadableStyle = platform::MsgBox::OkOnly | platform::MsgBox::Critical;
+
 // The end of every merge that reached the file: the class table read again.
 // Classes merged into an empty file make it a file with student data.
 void reloadClassTable() { LoadClassTable(); }
@@ -203,14 +245,9 @@ bool MergeSourceFile::open(const QString& path)
 
 qint64 MergeSourceFile::byteSize() const { return file_.isOpen() ? QFileInfo(path_).size() : -1; }
 
-bool MergeSourceFile::read(int n, state::StudentRecord* record)
+bool MergeSourceFile::read(int n, QByteArray* bytes, bool* whole)
 {
-    QByteArray bytes;
-    bool whole = false;
-    if (file_.read(n, &bytes, &whole) != platform::FileStatus::Ok)
-        return false;
-    *record = storedRecord(bytes, whole);
-    return true;
+    return file_.read(n, bytes, whole) == platform::FileStatus::Ok;
 }
 
 void MergeSourceFile::close() { file_.close(); }
@@ -241,8 +278,9 @@ MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const Q
         reloadClassTable();
         return MergeResult::NotStarted;
     }
-    state::StudentRecord first;
-    if (!source.read(1, &first) || !holdsClassMark(first.className)) {
+    QByteArray first;
+    bool whole = false;
+    if (!source.read(1, &first, &whole) || !whole || !holdsClassMark(decodeRecord(first).className)) {
         source.close();
         tell(mergeSourceNoClassText());
         reloadClassTable();
@@ -275,24 +313,32 @@ MergeResult RunMerge(const AnswerKeys& keys, const MergeSeams& seams)
     if (place.kind == platform::MergeSourcePlace::Cancelled)
         return MergeResult::NotStarted;
 
-    const auto notStarted = [](const QString& text) {
-        tell(text);
+    const auto notStarted = [](const QString& text, int style = platform::MsgBox::OkOnly) {
+        tell(text, style);
         reloadClassTable();
         return MergeResult::NotStarted;
     };
     if (place.kind == platform::MergeSourcePlace::NoneFound)
         return notStarted(mergeNotFoundText());
-    // A folder that is not there is a drive without a disk.
-    if (!QFileInfo(place.folder).isDir())
+    // A folder or file this account may not see or open may be there all
+    // the same: the teacher is told it cannot be read, not that it is
+    // missing. A folder that is not there is a drive without a disk.
+    struct stat st { };
+    if (::stat(place.folder.toLocal8Bit().constData(), &st) != 0)
+        return unreadable(errno) ? notStarted(mergeFolderUnreadableText(place.folder), kUnreadableStyle)
+                                 : notStarted(mergeErrorText(place.folder));
+    if (!S_ISDIR(st.st_mode))
         return notStarted(mergeErrorText(place.folder));
     const QString path = place.filePath();
-    if (!QFileInfo::exists(path))
-        return notStarted(mergeNotFoundText());
+    if (::stat(path.toLocal8Bit().constData(), &st) != 0)
+        return unreadable(errno) ? notStarted(mergeFolderUnreadableText(place.folder), kUnreadableStyle)
+                                 : notStarted(mergeNotFoundText());
     if (platform::isSameFile(path, studentFilePath()))
         return notStarted(mergeOwnFileText());
     MergeSourceFile source;
     if (!source.open(path))
-        return notStarted(mergeErrorText(place.folder));
+        return unreadable(source.openError()) ? notStarted(mergeFileUnreadableText(path), kUnreadableStyle)
+                                              : notStarted(mergeErrorText(place.folder));
     // Checked again on the open file, in case the name changed in between.
     const platform::FileIdentity sourceId = source.identity();
     if (!sourceId.valid || sourceId == platform::fileIdentity(studentFilePath())) {

@@ -13,19 +13,22 @@
 #include "records/record_validity.h"
 #include "state/student_record.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
 namespace records {
 
-// Records of the other computer's student file.
+// Records of the other computer's student file, as bytes: the merge itself
+// judges what each holds.
 class MergeSourceReader {
 public:
     virtual ~MergeSourceReader() = default;
-    // Record n into *record, a free slot when it is not wholly in the file
-    // (storedRecord); false when it cannot be read.
-    virtual bool read(int n, state::StudentRecord* record) = 0;
+    // The 225 bytes of record n, the part beyond the end of the file as NUL
+    // bytes; *whole tells whether all of them are in the file. False when
+    // it cannot be read.
+    virtual bool read(int n, QByteArray* bytes, bool* whole) = 0;
     virtual void close() = 0;
     // The size in bytes, or -1 when it is not known.
     virtual qint64 byteSize() const { return -1; }
@@ -36,10 +39,12 @@ class MergeSourceFile : public MergeSourceReader {
 public:
     // False when the file cannot be opened or is not a regular file.
     bool open(const QString& path);
-    bool read(int n, state::StudentRecord* record) override;
+    bool read(int n, QByteArray* bytes, bool* whole) override;
     void close() override;
     qint64 byteSize() const override;
     platform::FileIdentity identity() const { return file_.identity(); }
+    // The system's error number when open() failed, else 0.
+    int openError() const { return file_.lastErrorNumber(); }
 
 private:
     platform::RecordFile file_;
@@ -66,8 +71,11 @@ enum class MergeResult {
 // whole number of records, or does not start with a class, is refused before
 // anything is written. Only what this program could have written is merged,
 // its results judged against `keys`: a pupil with any other field is left out
-// whole, a class whose first slot holds no such pupil under a valid class
-// name is left out with all its pupils, and each is counted in one message.
+// whole, and so is a record that names nobody (namelessRecord); a class
+// whose first slot holds a damaged pupil, or whose name is not valid, is left
+// out with all its pupils. A class whose first slot names nobody comes with
+// its real pupils, the first of them in slot 1, or not at all when it has
+// none. Each record or class left out is counted in one message.
 // The error messages name `folder`, the place the source was found, when it
 // is given.
 MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const QString& folder = {});

@@ -29,7 +29,39 @@ StudentRecord decodeRecord(const QByteArray& bytes)
 
 StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile)
 {
-    return wholeInFile ? decodeRecord(bytes) : freeSlotRecord();
+    if (!wholeInFile)
+        return freeSlotRecord();
+    StudentRecord record = decodeRecord(bytes);
+    if (isFreeSlot(record) || !namesHoldNul(bytes) || !keepsNothing(record))
+        return record;
+    StudentRecord free = freeSlotRecord();
+    free.setClassName(record.className);
+    return free;
+}
+
+bool namesHoldNul(const QByteArray& bytes)
+{
+    const int from = StudentRecord::fieldOffset(1);
+    const int to = StudentRecord::fieldOffset(4);
+    return bytes.mid(from, to - from).contains('\0');
+}
+
+bool keepsNothing(const StudentRecord& record)
+{
+    if (!onlyBlanks(record.password))
+        return false;
+    for (const state::QuizTopic topic : state::allQuizTopics())
+        if (!onlyBlanks(record.lessonResult[topic]))
+            return false;
+    return true;
+}
+
+bool onlyBlanks(QStringView text)
+{
+    for (const QChar c : text)
+        if (c != u' ')
+            return false;
+    return true;
 }
 
 int recordNumber(int classNumber, int slot) { return (classNumber - 1) * state::kSlotsPerClass + slot; }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace records {
 
@@ -18,8 +19,22 @@ QByteArray encodeRecord(const state::StudentRecord& record);
 state::StudentRecord decodeRecord(const QByteArray& bytes);
 // A record as a file holds it: one that is not wholly in the file (cut short
 // at the file's end, or beyond it) is a free slot, never a pupil without
-// names, so the next pupil added takes it and writes it whole.
+// names, so the next pupil added takes it and writes it whole. So is a
+// record whose names hold NUL bytes and that keeps nothing else (see
+// namesHoldNul), with its class name left as it is, so that a class whose
+// head it is stays listed.
 state::StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile);
+
+// Whether the first name, infix or last name of a record's bytes holds a
+// NUL byte. The program never writes one (a field never set is blanks), so
+// such names are damage: what a power loss on some file systems leaves (a
+// run of zeros) or a copy cut short.
+bool namesHoldNul(const QByteArray& bytes);
+// Whether a record keeps neither a password (set or empty) nor any lesson
+// result: with no name either, nothing in it is worth keeping.
+bool keepsNothing(const state::StudentRecord& record);
+// Whether a field holds nothing but blanks (a field of NUL bytes reads so).
+bool onlyBlanks(QStringView text);
 
 // Slot s (1 to 30) of class c (from 1).
 int recordNumber(int classNumber, int slot);

@@ -11,14 +11,6 @@ using state::StudentRecord;
 
 namespace {
 
-bool blank(QStringView text)
-{
-    for (const QChar c : text)
-        if (c != u' ')
-            return false;
-    return true;
-}
-
 bool allAccepted(QStringView text)
 {
     for (const QChar c : text)
@@ -79,10 +71,10 @@ bool acceptedByInputBoxes(QChar c)
 
 bool validClassNameField(const QString& field, bool classHead)
 {
-    if (!classHead && blank(field))
+    if (!classHead && onlyBlanks(field))
         return true;
     const QStringView name = QStringView(field).mid(1);
-    return field.startsWith(u'#') && !blank(name) && !name.startsWith(u'#') && allAccepted(name);
+    return field.startsWith(u'#') && !onlyBlanks(name) && !name.startsWith(u'#') && allAccepted(name);
 }
 
 bool validNameField(const QString& field, bool firstName)
@@ -92,7 +84,7 @@ bool validNameField(const QString& field, bool firstName)
 
 bool validPasswordField(const QString& field)
 {
-    if (blank(field))
+    if (onlyBlanks(field))
         return true;
     if (!field.startsWith(u'#'))
         return false;
@@ -104,7 +96,7 @@ bool validPasswordField(const QString& field)
 
 bool validLessonResult(const QString& field, QStringView key)
 {
-    if (blank(field))
+    if (onlyBlanks(field))
         return true;
     const LessonResult result = LessonResult::parse(field);
     if (field.size() != LessonResult::kWidth || key.size() != state::kQuestionsPerQuiz || !result.done())
@@ -124,6 +116,13 @@ bool wellFormedPupil(const StudentRecord& record, const AnswerKeys& keys, bool c
         if (!validField(record, i, keys, classHead))
             return false;
     return true;
+}
+
+bool namelessRecord(const QByteArray& bytes, const StudentRecord& record)
+{
+    if (isFreeSlot(record))
+        return false;
+    return namesHoldNul(bytes) || (onlyBlanks(record.firstName) && onlyBlanks(record.lastName) && keepsNothing(record));
 }
 
 } // namespace records

@@ -6,9 +6,11 @@
 // grade on every computer that shares the file.
 //
 // The checks work on the decoded record, in which a NUL byte already reads as
-// a blank, as everywhere in the program.
+// a blank, as everywhere in the program; only the test for a record that
+// names nobody looks at the bytes as well.
 #include "state/student_record.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -46,5 +48,14 @@ bool validLessonResult(const QString& field, QStringView key);
 // a later slot. A free slot is no pupil; a record with blank names is one, as
 // everywhere in the program.
 bool wellFormedPupil(const state::StudentRecord& record, const AnswerKeys& keys, bool classHead);
+
+// Whether a record of another computer's file, its bytes and the record
+// they decode to, names nobody: NUL bytes in its names (namesHoldNul), or
+// blank first and last names with no password and no result (keepsNothing).
+// It is no pupil and no free slot but damage, as a copy to a stick pulled
+// out too early leaves it; the merge counts it and takes nothing of it. A
+// record with blank names and a password or a result, as an older version
+// could write, is not this: it stays a pupil.
+bool namelessRecord(const QByteArray& bytes, const state::StudentRecord& record);
 
 } // namespace records

@@ -23,11 +23,12 @@ constexpr const char16_t* kAdvice[] = {
     u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
     u"lees- en schrijfrechten op dit bestand te geven.",
     u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
-    u"een gewoon bestand, geen koppeling en geen map.",
+    u"een gewoon bestand, geen symbolische link en geen map.",
     u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
     u"lees- en schrijfrechten op dit bestand te geven.",
     u"Vraag de beheerder om ruimte op de schijf te maken.",
-    u"Vraag de beheerder om het bestand en de schijf te controleren.",
+    u"Vraag de beheerder om het bestand, de schijf en (bij een netwerkmap)\r\n"
+    u"de verbinding te controleren.",
 };
 
 enum Text {
@@ -39,6 +40,10 @@ enum Text {
     SkippedOne,
     SkippedMany,
     FolderLine,
+    ProgramStops,
+    FolderUnreadable,
+    FileUnreadable,
+    NothingMerged,
 };
 
 constexpr const char16_t* kTexts[] = {
@@ -50,6 +55,12 @@ constexpr const char16_t* kTexts[] = {
     u"1 beschadigde leerling of klas is niet samengevoegd.",
     u"%1 beschadigde leerlingen of klassen zijn niet samengevoegd.",
     u"Gezocht in: ",
+    u"Het programma stopt nu.",
+    u"De map met het bestand 'mechdata.dat' kan niet worden gelezen:\r\n%1\r\n"
+    u"Vraag de beheerder om je leesrechten op deze map te geven.",
+    u"Het bestand 'mechdata.dat' kan niet worden gelezen:\r\n%1\r\n"
+    u"Vraag de beheerder om je leesrechten op dit bestand te geven.",
+    u"Er is niets samengevoegd.",
 };
 
 QString text(Text t) { return QString::fromUtf16(kTexts[t]); }
@@ -66,8 +77,12 @@ QString fileUnusableText(const QString& path, FileCause cause)
 
 QString fileUnwritableAtStartText(const QString& path, FileCause cause)
 {
-    return fileUnusableText(path, cause) + kCrLf + kCrLf + QString::fromUtf16(kAdvice[int(cause)]);
+    return fileUnusableText(path, cause) + kCrLf + kCrLf + fileCauseAdvice(cause) + kCrLf + programStopsText();
 }
+
+QString fileCauseAdvice(FileCause cause) { return QString::fromUtf16(kAdvice[int(cause)]); }
+
+QString programStopsText() { return text(ProgramStops); }
 
 QString changedMeanwhileText() { return state::kChangedMeanwhile.toString(); }
 
@@ -110,6 +125,16 @@ QString mergeOwnFileText()
 {
     return QStringLiteral("Dit is het leerlingbestand van deze computer zelf.") + kCrLf
         + QStringLiteral("Er is niets samengevoegd.");
+}
+
+QString mergeFolderUnreadableText(const QString& folder)
+{
+    return text(FolderUnreadable).arg(QDir::toNativeSeparators(folder)) + kCrLf + text(NothingMerged);
+}
+
+QString mergeFileUnreadableText(const QString& path)
+{
+    return text(FileUnreadable).arg(QDir::toNativeSeparators(path)) + kCrLf + text(NothingMerged);
 }
 
 QString mergeClassFullText(const QString& className)

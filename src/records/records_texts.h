@@ -18,8 +18,12 @@ enum class FileCause {
 // "Het leerlingbestand kan niet worden gebruikt." with the file and the cause.
 QString fileUnusableText(const QString& path, FileCause cause);
 // The same at the start, when this account may not write the file, with what
-// the administrator must do about it.
+// the administrator must do about it; the program stops after it.
 QString fileUnwritableAtStartText(const QString& path, FileCause cause);
+// What the administrator must do about a cause.
+QString fileCauseAdvice(FileCause cause);
+// The last line of every message after which the program ends.
+QString programStopsText();
 
 QString changedMeanwhileText();
 
@@ -36,6 +40,10 @@ QString mergeNotFoundText();
 QString mergeErrorText(const QString& folder);
 QString mergeStoppedText(const QString& folder); // not merged: run it again
 QString mergeOwnFileText();
+// The folder named (or the file in it) exists, but this account may not
+// read it.
+QString mergeFolderUnreadableText(const QString& folder);
+QString mergeFileUnreadableText(const QString& path);
 QString mergeClassFullText(const QString& className);
 QString mergeClassesLeftOutText(const QStringList& classes);
 QString mergeWorkingText();

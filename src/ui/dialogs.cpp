@@ -152,7 +152,11 @@ MessageDialog::MessageDialog(
     label_ = new QLabel(this);
     label_->setTextFormat(Qt::PlainText);
     label_->setText(messageLines(text));
-    label_->setTextInteractionFlags(Qt::NoTextInteraction);
+    // What the program says about a file or folder it cannot use names a
+    // path that an administrator must not have to retype: that text can be
+    // selected and copied.
+    label_->setTextInteractionFlags(
+        layout_.icon == QMessageBox::Critical ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     // The program breaks its own lines: the box is as wide as its longest
     // line, and only a line wider than the stage is wrapped.
     const int room = std::max(1, maxWidthPx - iconWidth - 2 * gap);

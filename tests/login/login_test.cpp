@@ -1,10 +1,12 @@
 #include "login_fixture.h"
 
 #include "records/class_table.h"
+#include "records/data_folder.h"
 #include "ui/canvas.h"
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QStyle>
 
@@ -130,9 +132,12 @@ TEST_F(LoginTest, NoStudentDataStart)
     const auto& shown = dialogs.shown();
     ASSERT_GE(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Bestandsfout");
+    // The given lines, and the folder looked in: an account that keeps a
+    // Data folder of its own, not the teacher's, is told apart.
     EXPECT_EQ(shown[0].text,
-        "Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\r"
-        "Raadpleeg de handleiding of roep de leraar.");
+        QStringLiteral("Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\r"
+                       "Raadpleeg de handleiding of roep de leraar.\n\rGezocht in de map: ")
+            + QDir::toNativeSeparators(records::dataFolderPath()));
     EXPECT_FALSE(login->pickList->visible());
     EXPECT_TRUE(login->teacherModuleButton->visible());
     EXPECT_TRUE(login->teacherModuleButton->enabled());

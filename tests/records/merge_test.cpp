@@ -93,7 +93,7 @@ public:
     {
         file_.open(path);
     }
-    bool read(int n, state::StudentRecord* record) override { return n != failing_ && file_.read(n, record); }
+    bool read(int n, QByteArray* bytes, bool* whole) override { return n != failing_ && file_.read(n, bytes, whole); }
     void close() override
     {
         file_.close();
@@ -346,25 +346,48 @@ TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
     EXPECT_EQ(messages(), QStringList {kNotFound});
 }
 
-TEST_F(MergeTest, ASourceTheTeacherMayNotReadMergesNothing)
+// A folder or a file this account may not read is there all the same: the
+// teacher is told it cannot be read, with its path in a box whose text can
+// be copied, never that it is missing.
+TEST_F(MergeTest, ASourceTheTeacherMayNotReadIsNamedAsUnreadable)
 {
     const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
-    writeStudentFile(local);
-    writeSource(block(QStringLiteral("#2B"), {pupil(QStringLiteral("Jan"), QStringLiteral("Vos"))}));
-    // The copy may be written by its owner only; the local file stays usable.
-    ASSERT_EQ(::chmod(sourceFile().toLocal8Bit().constData(), 0200), 0);
-    ASSERT_EQ(::chmod(sourceFolder().toLocal8Bit().constData(), 0755), 0);
-    ASSERT_EQ(::chmod(studentFile().toLocal8Bit().constData(), 0666), 0);
-    ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0755), 0);
-    ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0755), 0);
+    const struct {
+        const char* what;
+        mode_t fileMode, folderMode;
+        QString message;
+    } rows[] = {
+        {"a file its owner may only write", 0200, 0755,
+            QStringLiteral("Het bestand 'mechdata.dat' kan niet worden gelezen:\r\n") + sourceFile()
+                + QStringLiteral("\r\nVraag de beheerder om je leesrechten op dit bestand te geven.\r\n"
+                                 "Er is niets samengevoegd.")},
+        {"a folder of mode 000", 0644, 0000,
+            QStringLiteral("De map met het bestand 'mechdata.dat' kan niet worden gelezen:\r\n") + sourceFolder()
+                + QStringLiteral("\r\nVraag de beheerder om je leesrechten op deze map te geven.\r\n"
+                                 "Er is niets samengevoegd.")},
+    };
     qputenv("KORVANEX_MERGE", sourceFolder().toLocal8Bit());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeStudentFile(local);
+        // The local file stays usable for the account that runs the merge.
+        ASSERT_EQ(::chmod(studentFile().toLocal8Bit().constData(), 0666), 0);
+        ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0755), 0);
+        ASSERT_EQ(::chmod(programFolder().toLocal8Bit().constData(), 0755), 0);
+        writeSource(block(QStringLiteral("#2B"), {pupil(QStringLiteral("Jan"), QStringLiteral("Vos"))}));
+        dialogs = {};
+        ASSERT_EQ(::chmod(sourceFile().toLocal8Bit().constData(), row.fileMode), 0);
+        ASSERT_EQ(::chmod(sourceFolder().toLocal8Bit().constData(), row.folderMode), 0);
 
-    EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
-        return records::RunMerge(records_testing::quizKeys()) == MergeResult::NotStarted && messages().size() == 1
-            && messages().front().startsWith(kError)
-            && records::classTable().count == 1; // the class table is read again
-    }));
-    EXPECT_EQ(studentFileBytes(), local);
+        EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
+            return records::RunMerge(records_testing::quizKeys()) == MergeResult::NotStarted
+                && messages() == QStringList {row.message} && dialogs.shown().front().style == 16
+                && records::classTable().count == 1; // the class table is read again
+        }));
+
+        ASSERT_EQ(::chmod(sourceFolder().toLocal8Bit().constData(), 0755), 0);
+        EXPECT_EQ(studentFileBytes(), local);
+    }
 }
 
 TEST_F(MergeTest, TheLocalFileItselfIsRefused)

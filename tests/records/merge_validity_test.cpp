@@ -33,6 +33,21 @@ StudentRecord pupil(const char* first, const char* infix, const char* last, cons
     return r;
 }
 
+bool keepsSomething(const StudentRecord& r)
+{
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic)
+        if (!r.lessonResult[topic].trimmed().isEmpty())
+            return true;
+    return !r.password.trimmed().isEmpty();
+}
+
+StudentRecord withResults(StudentRecord r, std::vector<std::pair<int, int>> grades)
+{
+    for (const auto& [topic, right] : grades)
+        r.setLessonResult(topic, result(topic, right));
+    return r;
+}
+
 // A class block with every pupil carrying the class name, free slots after.
 QByteArray classOf(const QString& className, std::vector<StudentRecord> pupils)
 {
@@ -53,11 +68,12 @@ public:
         : data_(std::move(data))
     {
     }
-    // As the file reader: a record not wholly in the data is a free slot.
-    bool read(int n, StudentRecord* record) override
+    // As the file reader: the part beyond the end reads as NUL bytes.
+    bool read(int n, QByteArray* bytes, bool* whole) override
     {
-        const QByteArray bytes = data_.mid(int(records::recordByteOffset(n)), StudentRecord::kRecordBytes);
-        *record = records::storedRecord(bytes, bytes.size() == StudentRecord::kRecordBytes);
+        *bytes = data_.mid(int(records::recordByteOffset(n)), StudentRecord::kRecordBytes);
+        *whole = bytes->size() == StudentRecord::kRecordBytes;
+        bytes->append(QByteArray(StudentRecord::kRecordBytes - bytes->size(), '\0'));
         return true;
     }
     void close() override { }
@@ -280,6 +296,96 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
     }
 }
 
+// Records that name nobody, as a copy to a stick pulled out too early or a
+// power loss leaves them, merged into a file without the class and into one
+// with it: they arrive as nothing and are counted; a class whose head names
+// nobody comes with its real pupils, the first of them in slot 1. Blank names
+// beside a password or a result, as an older version could write, are a
+// pupil and arrive with their data.
+TEST_F(MergeValidityTest, RecordsThatNameNobodyArriveAsNothingAndAreCounted)
+{
+    const QByteArray nul(StudentRecord::kRecordBytes, '\0');
+    const QByteArray free = records::encodeRecord(records::freeSlotRecord());
+    const auto head = [](char fill) {
+        return QByteArray("#3A").leftJustified(StudentRecord::kClassNameWidth, ' ')
+            + QByteArray(StudentRecord::kRecordBytes - StudentRecord::kClassNameWidth, fill);
+    };
+    const auto inClass = [](StudentRecord r) {
+        r.setClassName(QStringLiteral("#3A"));
+        return r;
+    };
+    const StudentRecord kees = inClass(pupil("Kees", "", "Smit"));
+    const StudentRecord lies = inClass(pupil("Lies", "", "Mol"));
+    const StudentRecord withPassword = inClass(pupil("", "", "", "#TULP"));
+    const StudentRecord withResult = inClass(withResults(pupil("", "", ""), {{2, 7}}));
+    const auto block = [&](QList<QByteArray> records) {
+        while (records.size() < state::kSlotsPerClass)
+            records << free;
+        return records.join();
+    };
+    const auto rec = [](const StudentRecord& r) { return records::encodeRecord(r); };
+
+    struct Row {
+        const char* what;
+        QByteArray source; // class 3A as the other computer holds it
+        std::vector<StudentRecord> arriving; // its pupils that arrive, in order
+        int skipped;
+    };
+    const std::vector<Row> rows {
+        {"225 NUL bytes in slot 2", block({rec(kees), nul}), {kees}, 1},
+        {"NUL records 3 to 30",
+            block({rec(kees), rec(lies)}).left(2 * StudentRecord::kRecordBytes)
+                + QByteArray(28 * StudentRecord::kRecordBytes, '\0'),
+            {kees, lies}, 28},
+        {"a head whose bytes after the class name are NUL", block({head('\0'), rec(kees)}), {kees}, 1},
+        {"a head blanked after the class name", block({head(' '), rec(kees)}), {kees}, 1},
+        {"a head of NUL names and no pupil", block({head('\0')}), {}, 1},
+        {"a blank head and NUL records after it", head(' ') + QByteArray(29 * StudentRecord::kRecordBytes, '\0'), {},
+            30},
+        {"blank names with a password", block({rec(kees), rec(withPassword)}), {kees, withPassword}, 0},
+        {"blank names with a result", block({rec(kees), rec(withResult)}), {kees, withResult}, 0},
+    };
+
+    StudentRecord jan = pupil("Jan", "van", "Dijk", "#ROOS");
+    jan.setLessonResult(1, result(1, 5));
+    const std::vector<StudentRecord> own3A {jan, pupil("Piet", "", "Bos")};
+    const QByteArray own2B = classOf(QStringLiteral("#2B"), {pupil("Eva", "", "Berg")});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QByteArray source = own2B + row.source;
+        std::vector<StudentRecord> merged3A = own3A;
+        merged3A.insert(merged3A.end(), row.arriving.begin(), row.arriving.end());
+        const struct {
+            const char* target;
+            QByteArray before;
+            QByteArray after;
+        } targets[] = {
+            {"without 3A", own2B, own2B + (row.arriving.empty() ? QByteArray() : classOf("#3A", row.arriving))},
+            {"with 3A", target() + own2B, classOf("#3A", merged3A) + own2B},
+        };
+        for (const auto& t : targets) {
+            SCOPED_TRACE(t.target);
+            writeStudentFile(t.before);
+            dialogs = {};
+
+            EXPECT_EQ(mergeBytes(source), MergeResult::Merged);
+
+            EXPECT_EQ(studentFileBytes(), t.after);
+            EXPECT_EQ(messages(), row.skipped ? QStringList {skippedText(row.skipped)} : QStringList());
+        }
+    }
+
+    // A record of NUL bytes here, as a power loss leaves it after the last
+    // pupil, is a free slot: the pupil that arrives takes it.
+    const QByteArray ownWithNul = classOf(QStringLiteral("#3A"), own3A)
+                                      .replace(2 * StudentRecord::kRecordBytes, StudentRecord::kRecordBytes, nul);
+    writeStudentFile(ownWithNul);
+    dialogs = {};
+    EXPECT_EQ(mergeBytes(block({rec(kees)})), MergeResult::Merged);
+    EXPECT_EQ(studentFileBytes(), classOf(QStringLiteral("#3A"), {jan, pupil("Piet", "", "Bos"), kees}));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 namespace {
 
 // A byte this program may write into the student file: no control
@@ -321,13 +427,6 @@ bool writersGiveThese(const StudentRecord& r)
     }
     const QString typed = r.password.mid(1);
     return r.password.trimmed().isEmpty() || (r.password.startsWith(u'#') && platform::upperSameLength(typed) == typed);
-}
-
-StudentRecord withResults(StudentRecord r, std::vector<std::pair<int, int>> grades)
-{
-    for (const auto& [topic, right] : grades)
-        r.setLessonResult(topic, result(topic, right));
-    return r;
 }
 
 std::vector<StudentRecord> numbered(const char* last, int count)
@@ -417,7 +516,7 @@ QByteArray mutated(QByteArray source, std::mt19937& random)
         const int field = pick(2) ? pick(5) : 5 + pick(state::kQuizTopicCount);
         const int at = record + StudentRecord::fieldOffset(field);
         const int width = StudentRecord::fieldWidth(field);
-        switch (pick(6)) {
+        switch (pick(8)) {
         case 0: // one byte anywhere
             source[pick(int(source.size()))] = char(pick(256));
             break;
@@ -443,6 +542,15 @@ QByteArray mutated(QByteArray source, std::mt19937& random)
             source.replace(record, StudentRecord::kRecordBytes,
                 source.mid(pick(records) * StudentRecord::kRecordBytes, StudentRecord::kRecordBytes));
             break;
+        case 6: // a record of NUL bytes, as a copy cut short leaves it
+            source.replace(record, StudentRecord::kRecordBytes, QByteArray(StudentRecord::kRecordBytes, '\0'));
+            break;
+        case 7: { // a class head whose bytes after the class name are NUL or blank
+            const int head = record - record % (state::kSlotsPerClass * StudentRecord::kRecordBytes);
+            const int rest = StudentRecord::kRecordBytes - StudentRecord::kClassNameWidth;
+            source.replace(head + StudentRecord::kClassNameWidth, rest, QByteArray(rest, pick(2) ? '\0' : ' '));
+            break;
+        }
         default: { // the case of one letter turned
             char& c = source[at + pick(width)];
             c = otherCase(c);
@@ -511,6 +619,11 @@ TEST_F(MergeValidityTest, MutatedSourcesNeverBringInWhatTheProgramCouldNotWrite)
                 const StudentRecord& r = recordAt(records::recordNumber(c, slot));
                 ASSERT_TRUE((r == records::freeSlotRecord() && slot > 1)
                     || (records::wellFormedPupil(r, keys, slot == 1) && writersGiveThese(r)))
+                    << "class " << c << " slot " << slot;
+                // No pupil without names, unless a password or a result
+                // makes him one.
+                ASSERT_TRUE(records::isFreeSlot(r) || !r.firstName.trimmed().isEmpty()
+                    || !r.lastName.trimmed().isEmpty() || keepsSomething(r))
                     << "class " << c << " slot " << slot;
             }
         }

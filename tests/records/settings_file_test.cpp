@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <functional>
+#include <optional>
+
 #include <sys/stat.h>
 
 using records_testing::RecordsTest;
@@ -26,12 +29,14 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 
 // The message of a Data folder that cannot be made or written: the folder,
-// and what to ask of the administrator.
-QString unusableFolderMessage(const QString& folder)
+// what to ask of the administrator, and at the start that the program stops.
+QString unusableFolderMessage(const QString& folder, bool stops = true)
 {
     return QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + folder
         + QStringLiteral("\rVraag de beheerder om deze map aan te maken als die er nog niet is,\r"
-                         "en om iedereen die met het programma werkt er schrijfrechten op te geven.");
+                         "en om iedereen die met het programma werkt er lees- en schrijfrechten op te geven.\r"
+                         "Staat de map op een netwerkschijf, dan moet die schijf gekoppeld zijn.")
+        + (stops ? QStringLiteral("\rHet programma stopt nu.") : QString());
 }
 
 } // namespace
@@ -150,8 +155,9 @@ TEST_F(RecordsTest, ADataFolderThatCannotBeMadeIsNamedInAMessage)
     EXPECT_FALSE(records::runSettingsStep(&settings));
     qunsetenv("KORVANEX_DATA");
     ASSERT_EQ(dialogs.shown().size(), 2u);
-    for (const auto& box : dialogs.shown())
-        EXPECT_EQ(box.text, unusableFolderMessage(wanted));
+    EXPECT_EQ(dialogs.shown()[0].text, unusableFolderMessage(wanted));
+    // The settings step's program goes on, with the settings it has.
+    EXPECT_EQ(dialogs.shown()[1].text, unusableFolderMessage(wanted, false));
 }
 
 // An installed program (no CMake cache in its folder) never makes a Data
@@ -208,10 +214,103 @@ TEST_F(RecordsTest, ADataFolderThatRefusesRecordLocksIsNamedAndNotUsed)
     EXPECT_FALSE(records::prepareDataFolder());
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text,
-        QStringLiteral("De map Data ondersteunt geen vergrendeling; daardoor kunnen computers\r"
-                       "die de map delen elkaars werk overschrijven.\r"
-                       "De leraar moet een andere map kiezen:\r")
-            + dataFolder());
+        QStringLiteral("De map Data ondersteunt geen bestandsvergrendeling:\r") + dataFolder()
+            + QStringLiteral("\rComputers die deze map delen, kunnen daardoor elkaars werk overschrijven.\r"
+                             "Vraag de beheerder om de map op een schijf met bestandsvergrendeling te zetten\r"
+                             "(zie de handleiding), of om met KORVANEX_DATA een andere map te kiezen.\r"
+                             "Het programma stopt nu."));
     EXPECT_EQ(dialogs.shown()[0].style, 16);
     EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Every message after which the program stops at its start names the folder
+// or file, says what the administrator must do, ends by saying the program
+// stops, and offers the teacher no choice the program does not have: only an
+// administrator chooses another folder, through KORVANEX_DATA. Each shows
+// its text so that it can be copied (the critical icon).
+TEST_F(RecordsTest, EveryMessageThatStopsTheProgramNamesItsPathAndTheAdministratorsTask)
+{
+    const QString studentFile = QDir(dataFolder()).filePath(QStringLiteral("mechdata.dat"));
+    const QString blocked = QDir(programFolder()).filePath(QStringLiteral("bestand"));
+    const auto setMode
+        = [](const QString& path, mode_t mode) { return ::chmod(path.toLocal8Bit().constData(), mode) == 0; };
+    struct Row {
+        const char* what;
+        std::function<bool()> prepare; // false when it could not be done
+        QString path; // the folder or file the message names
+        QString task; // what the administrator must do
+        bool unprivileged; // judged by an account without root's rights
+        std::optional<platform::RecordFileFaults> disk; // what the disk does
+    };
+    const std::vector<Row> rows {
+        {"a folder that cannot be made",
+            [&] {
+                QFile f(blocked);
+                qputenv("KORVANEX_DATA", (blocked + QStringLiteral("/Data")).toLocal8Bit());
+                return f.open(QIODevice::WriteOnly);
+            },
+            blocked + QStringLiteral("/Data"), QStringLiteral("Vraag de beheerder om deze map aan te maken"), false,
+            {}},
+        {"a folder that cannot be written", [&] { return setMode(dataFolder(), 0555); }, dataFolder(),
+            QStringLiteral("lees- en schrijfrechten op te geven"), true, {}},
+        {"a full disk", [] { return true; }, dataFolder(),
+            QStringLiteral("Vraag de beheerder om ruimte op de schijf te maken."), false, {{.shortWrite = true}}},
+        {"a file system without locks", [] { return true; }, dataFolder(),
+            QStringLiteral("Vraag de beheerder om de map op een schijf met bestandsvergrendeling"), false,
+            {{.refusedLock = true}}},
+        {"a student file that may only be read",
+            [&] {
+                QFile f(studentFile);
+                return f.open(QIODevice::WriteOnly) && setMode(studentFile, 0444);
+            },
+            studentFile, QStringLiteral("lees- en schrijfrechten op dit bestand te geven."), true, {}},
+        {"a student file that may not be opened",
+            [&] {
+                QFile f(studentFile);
+                return f.open(QIODevice::WriteOnly) && setMode(studentFile, 0000);
+            },
+            studentFile, QStringLiteral("lees- en schrijfrechten op dit bestand te geven."), true, {}},
+        {"a folder under the student file's name", [&] { return QDir().mkdir(studentFile); }, studentFile,
+            QStringLiteral("een gewoon bestand, geen symbolische link en geen map."), false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        ASSERT_TRUE(setMode(dataFolder(), 0777) && setMode(programFolder(), 0755));
+        dialogs = {};
+        ASSERT_TRUE(row.prepare());
+        std::optional<platform::RecordFileFaultScope> disk;
+        if (row.disk)
+            disk.emplace(*row.disk);
+
+        const auto judged = [&] {
+            if (records::prepareDataFolder() || dialogs.shown().size() != 1)
+                return QStringLiteral("no single message");
+            const auto& box = dialogs.shown()[0];
+            const QString text = box.text;
+            QString wrong;
+            if (box.style != 16)
+                wrong += QStringLiteral(" not critical;");
+            if (!text.contains(QDir::toNativeSeparators(row.path)))
+                wrong += QStringLiteral(" no path;");
+            if (!text.contains(row.task))
+                wrong += QStringLiteral(" no task;");
+            if (!text.endsWith(QStringLiteral("Het programma stopt nu.")))
+                wrong += QStringLiteral(" no stop;");
+            // The only choice named is the administrator's, of another folder.
+            QString rest = text;
+            rest.remove(QStringLiteral("om met KORVANEX_DATA een andere map te kiezen"));
+            if (rest.contains(QStringLiteral("kiez"), Qt::CaseInsensitive)
+                || rest.contains(QStringLiteral("leraar"), Qt::CaseInsensitive))
+                wrong += QStringLiteral(" a choice the teacher does not have;");
+            return wrong.isEmpty() ? QString() : text + wrong;
+        };
+        if (row.unprivileged)
+            EXPECT_TRUE(records_testing::runWithoutPrivileges([&] { return judged().isEmpty(); }));
+        else
+            EXPECT_EQ(judged(), QString());
+        qunsetenv("KORVANEX_DATA");
+        setMode(dataFolder(), 0777);
+    }
 }

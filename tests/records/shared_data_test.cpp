@@ -206,7 +206,8 @@ TEST_F(SharedDataTest, AStudentFileThisAccountCannotWriteIsNamedAtTheStart)
         + studentFile()
         + QStringLiteral("\r\nOorzaak: alleen-lezen\r\n\r\n"
                          "Vraag de beheerder om iedereen die met het programma werkt\r\n"
-                         "lees- en schrijfrechten op dit bestand te geven.");
+                         "lees- en schrijfrechten op dit bestand te geven.\r\n"
+                         "Het programma stopt nu.");
     EXPECT_TRUE(runWithoutPrivileges([&] {
         return !records::prepareDataFolder() && dialogs.shown().size() == 1 && dialogs.shown()[0].text == expected
             && dialogs.shown()[0].style == 16;

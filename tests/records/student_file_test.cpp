@@ -3,6 +3,7 @@
 #include "state/session.h"
 
 #include "records/class_blocks.h"
+#include "records/class_results.h"
 #include "records/records_fixture.h"
 
 #include <QFileInfo>
@@ -281,6 +282,66 @@ TEST_F(RecordsTest, ARecordCutShortIsAFreeSlotAndIsWrittenWhole)
         const AddResult added = records::addPupilToClass(1, QStringLiteral("#1A"), casNames);
         EXPECT_EQ(added.slot, cut);
         EXPECT_EQ(studentFileBytes(), whole.left((cut - 1) * 225) + cas);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The program never writes a NUL byte. A record of NUL bytes inside a class,
+// as a power loss on some file systems leaves it, is a free slot, never a
+// row without names: the class lists stop before it and the next pupil
+// added takes it. In a class head the class name stays, so the class stays
+// listed. Names of NUL bytes beside a password or a result are kept as they
+// are: that record holds something of a pupil.
+TEST_F(RecordsTest, ARecordOfNulBytesInAClassIsAFreeSlotThatTheNextPupilFills)
+{
+    const QByteArray nul(225, '\0');
+    const QByteArray ann = records::encodeRecord(
+        records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen"), QStringLiteral("#1A")));
+    const QByteArray bob
+        = records::encodeRecord(records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen")));
+    const QByteArray cas = records::encodeRecord(records_testing::pupil(QStringLiteral("Cas"), QStringLiteral("Vos")));
+    const QByteArray free = records::encodeRecord(records::freeSlotRecord());
+    const QByteArray head = QByteArray("#1A").leftJustified(10, ' ') + QByteArray(215, '\0');
+    const QByteArray nulNamesWithPassword
+        = QByteArray(10, ' ') + QByteArray(40, '\0') + QByteArray("#ROOS").leftJustified(175, ' ');
+    const auto block = [&](QList<QByteArray> records) {
+        while (records.size() < 30)
+            records << free;
+        return records.join();
+    };
+    const struct {
+        const char* what;
+        QByteArray file;
+        int slot; // where the next pupil goes
+        QStringList listed; // the first names the class lists show
+        QByteArray after; // the file after Cas is added
+    } cases[] = {
+        {"the record after the last pupil", block({ann, bob, nul}), 3, {"Ann", "Bob"}, block({ann, bob, cas})},
+        {"the rest of the class zeroed", ann + bob + QByteArray(28 * 225, '\0'), 3, {"Ann", "Bob"},
+            ann + bob + cas + QByteArray(27 * 225, '\0')},
+        {"a head zeroed after the class name", block({head, nul}), 1, {},
+            block({QByteArray("#1A").leftJustified(10, ' ') + cas.mid(10), nul})},
+        {"names zeroed beside a password", block({ann, nulNamesWithPassword}), 3, {"Ann", ""},
+            block({ann, nulNamesWithPassword, cas})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(c.file);
+        ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
+        ASSERT_EQ(records::classTable().count, 1);
+        EXPECT_EQ(records::classTable().names[1].trimmed(), QStringLiteral("#1A"));
+        const auto rows = records::readClassRows(1);
+        ASSERT_TRUE(rows);
+        QStringList listed;
+        for (const state::StudentRecord& r : *rows)
+            listed << r.firstName.trimmed();
+        EXPECT_EQ(listed, c.listed);
+
+        const AddResult added
+            = records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
+        EXPECT_EQ(added.kind, AddResult::Added);
+        EXPECT_EQ(added.slot, c.slot);
+        EXPECT_EQ(studentFileBytes(), c.after);
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }

@@ -73,7 +73,8 @@ std::vector<PrintedText> everyTable()
     all.push_back({state::titleLine(), kTitlePanel});
     all.push_back({state::teacherTitleLine(), kTitlePanel});
     all.push_back({state::kChangedMeanwhile.toString(), ui::kMessageBox});
-    for (auto which : {records::DataFolderText::Unusable, records::DataFolderText::NoLocking})
+    for (auto which :
+        {records::DataFolderText::Unusable, records::DataFolderText::DiskFull, records::DataFolderText::NoLocking})
         all.push_back({records::dataFolderMessage(which, QStringLiteral("/home/school/Data")), ui::kMessageBox});
     for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause) {
         const QString file = QStringLiteral("/home/school/Data/mechdata.dat");
@@ -81,12 +82,13 @@ std::vector<PrintedText> everyTable()
         all.push_back({records::fileUnwritableAtStartText(file, records::FileCause(cause)), ui::kMessageBox});
     }
     const QString folder = QStringLiteral("/media/leraar/USB-STICK");
-    for (const QString& text :
-        {records::teacherCodeUncheckableText(), records::mergeSourceNoClassText(), records::mergeSkippedText(1),
-            records::mergeSkippedText(12), records::mergeNotFoundText(), records::mergeStoppedText(folder),
-            records::mergeOwnFileText(), records::mergeClassFullText(QStringLiteral("3MTA")),
-            records::mergeClassesLeftOutText({QStringLiteral("4MTB"), QStringLiteral("4MTC")}), records::retryText(),
-            records::settingsUnreadableText(QStringLiteral("/home/school/Data/korvanex.ini"))})
+    for (const QString& text : {records::teacherCodeUncheckableText(), records::mergeSourceNoClassText(),
+             records::mergeSkippedText(1), records::mergeSkippedText(12), records::mergeNotFoundText(),
+             records::mergeStoppedText(folder), records::mergeOwnFileText(), records::mergeFolderUnreadableText(folder),
+             records::mergeFileUnreadableText(folder + QStringLiteral("/mechdata.dat")),
+             records::mergeClassFullText(QStringLiteral("3MTA")),
+             records::mergeClassesLeftOutText({QStringLiteral("4MTB"), QStringLiteral("4MTC")}), records::retryText(),
+             records::settingsUnreadableText(QStringLiteral("/home/school/Data/korvanex.ini"))})
         all.push_back({text, ui::kMessageBox});
     all.push_back({app::texts::kStopQuestion.toString(), ui::kMessageBox});
     // The fit calculator's input messages.
