@@ -190,7 +190,7 @@ void WorkpieceDrawing(ui::Canvas& c, state::ChapterId lesson)
     c.print(T::kSlash.toString());
     c.setCurrentX(1500);
     c.setCurrentY(6400);
-    c.print((lesson == state::ChapterId::VdnLesson ? T::kMatS360 : T::kMatS235JR).toString());
+    c.print((lesson == state::ChapterId::VdnLesson ? T::kMatFe690 : T::kMatS235JR).toString());
 
     c.setForeColor(colour(Palette::lightRed));
     c.setFontSize(10);

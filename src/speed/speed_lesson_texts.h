@@ -128,7 +128,7 @@ inline constexpr QStringView kSumFinish2 = u"oppervlak verkrijgt, dat nauwkeurig
 // The drawings.
 inline constexpr QStringView kDrawingTitle = u"Draaioefening o25 x 70";
 inline constexpr QStringView kSlash = u"/";
-inline constexpr QStringView kMatS360 = u"Mat: S360";
+inline constexpr QStringView kMatFe690 = u"Mat: Fe 690";
 inline constexpr QStringView kMatS235JR = u"Mat: S235JR";
 inline constexpr QStringView k70 = u"70";
 inline constexpr QStringView k45 = u"45";

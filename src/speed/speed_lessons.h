@@ -16,8 +16,8 @@ namespace speed {
 void registerSpeedLessons();
 
 // --- the drawings ---
-// The workshop drawing of the stepped shaft; the Vdn lesson's prints
-// "Mat: S360".
+// The workshop drawing of the stepped shaft, its title block naming the
+// material each lesson's example turns: S235JR, or Fe 690 in the Vdn lesson.
 void WorkpieceDrawing(ui::Canvas& c, state::ChapterId lesson);
 void RoughFinishSketch(ui::Canvas& c);
 // The four data at the top of the text panel (t: tool material, r: rough

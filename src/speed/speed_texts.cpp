@@ -4,6 +4,7 @@
 #include "content/speed_tables.h"
 #include "content/vdn_diagram.h"
 #include "speed/speed_help.h"
+#include "speed/speed_lesson_texts.h"
 #include "state/shared_texts.h"
 
 #include <QString>
@@ -91,6 +92,9 @@ std::vector<ui::PrintedText> printedTexts()
     // The data box of the Vdn lesson: from 6600 to its edge at 9470.
     for (QStringView t : {kDiameter25, kSpeed35, kDiameter20, kSpeed80})
         all.push_back({t.toString(), at(8.25, 9470 - 6600)});
+    // The workshop drawing's title block: from x 1500 to its frame at 4800.
+    for (QStringView t : {lessontexts::kDrawingTitle, lessontexts::kMatS235JR, lessontexts::kMatFe690})
+        all.push_back({t.toString(), at(12, 4800 - 1500)});
     // Diagram titles inside the 6400-twip box.
     all.push_back({content::texts::kSpeedAxisTitle.toString(), at(8.25, 6400 - 120)});
     all.push_back({content::texts::kDiameterAxisTitle.toString(), at(8.25, 6400 - 4000)});

@@ -1,4 +1,5 @@
 #include "content/question_bank.h"
+#include "reaming_texts.h"
 #include "ui/canvas.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -169,7 +171,6 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
     } cases[] = {
         {1, 7, 2, u"door te"},
         {1, 8, 0, u"Een 'toolbit' is"},
-        {1, 4, 4, u"Wolfram,Kobalt,Titaan,Koolstof."},
         {2, 8, 4, u" 40 m/min."},
         {2, 8, 1, u"- Gietstaal hard  - Hardmetalen Beitel  - Voordraaien."},
         {2, 9, 4, u" 300 m/min."},
@@ -177,7 +178,6 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {3, 7, 1, u"D = 60 mm      Snijsnelheid = 20"},
         {3, 8, 4, u"  64 omw/min."},
         {3, 7, 4, u" 100 omw/min."},
-        {3, 3, 3, u"gaat draaien"},
         // The third answer fits the question: no gap to fill.
         {3, 4, 1, u"hoger of lager het toerental?"},
         {3, 4, 2, u"Of blijft het gelijk?"},
@@ -186,7 +186,6 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {3, 5, 3, u"(zelfde materiaal en beitel)"},
         {3, 5, 6, u"Die blijft gelijk."},
         {4, 3, 6, u"en hoeken frezen."},
-        {4, 8, 6, u"ook boren"},
         {5, 7, 1, u"een metaalboor"},
         {7, 2, 5, u"s"},
         {7, 4, 6, u"D"},
@@ -194,9 +193,6 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {7, 5, 1, u"je met een schuifmaat meten?"},
         {7, 6, 0, u"Welke diameter van een moer, kun"},
         {7, 6, 1, u"je met een schuifmaat meten?"},
-        {7, 6, 4, u"de Buitendiameter."},
-        {7, 6, 5, u"de Kerndiameter."},
-        {7, 6, 6, u"de Flankdiameter."},
         {8, 1, 1, u"16-17 losmaken"},
         {9, 3, 3, u"voorbewerken?"},
         {10, 8, 0, u"Bij welke gatmaat ontstaat"},
@@ -281,5 +277,66 @@ TEST(QuestionBank, OneAnswerMeetsTheCondition)
         }
         ASSERT_EQ(meeting.size(), 1u);
         EXPECT_EQ(meeting[0], keyIndex(c.topic, c.number));
+    }
+}
+
+// Reaming questions 7 and 8 name the undersize table of their lesson (the
+// picture the lesson and the question page show), read from that picture's
+// own rows: "5 - 20 mm" holds 20 itself, as the lesson reads ruimer 20 at
+// 0,4. Within a row the lesson takes the undersize in proportion to where
+// the diameter lies, to 0,1 mm: ruimer 12 lies closer to 5 (0,3), ruimer 18
+// closer to 20 (0,4), 35 halfway between 20 and 50 (0,5).
+TEST(QuestionBank, ReamingDrillSizesFollowTheLessonsUndersizeTable)
+{
+    struct Row {
+        double from, to; // diameter of the reamer, mm
+        double least, most; // undersize, mm
+    };
+    std::vector<Row> rows;
+    double from = 0;
+    for (const auto& row : picgen::reaming_texts::kTableRows) {
+        const std::vector<double> span = numbersIn(QString::fromUtf16(row[0]));
+        const std::vector<double> undersize = numbersIn(QString::fromUtf16(row[1]));
+        ASSERT_EQ(undersize.size(), 2u);
+        ASSERT_FALSE(span.empty());
+        rows.push_back({span.size() == 2 ? span[0] : from, span.back(), undersize[0], undersize[1]});
+        from = span.back();
+    }
+    const auto rowOf = [&](double d) -> const Row& {
+        for (const Row& r : rows)
+            if (d > r.from && d <= r.to)
+                return r;
+        ADD_FAILURE() << "no row of the table holds " << d;
+        return rows.front();
+    };
+    const auto drillSize = [&](double d) {
+        const Row& r = rowOf(d);
+        const double undersize = r.least + (r.most - r.least) * (d - r.from) / (r.to - r.from);
+        return d - std::round(undersize * 10) / 10;
+    };
+    // The lesson's own worked examples.
+    EXPECT_NEAR(drillSize(12), 11.7, 1e-9);
+    EXPECT_NEAR(drillSize(18), 17.6, 1e-9);
+
+    for (const auto& [number, diameter] : {std::pair {7, 20.0}, std::pair {8, 35.0}}) {
+        SCOPED_TRACE(testing::Message() << "reaming question " << number);
+        const QuizQuestion q = fetchQuestion(6, number);
+        EXPECT_EQ(text(q.lines[1]), QStringLiteral("van %1 mm ruimen. Volgens de tabel").arg(diameter));
+        EXPECT_EQ(text(q.lines[2]), QStringLiteral("van deze les boor je voor met boor"));
+        std::vector<double> sizes;
+        std::vector<int> asTaught;
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<double> numbers = numbersIn(answersOf(q)[i]);
+            ASSERT_EQ(numbers.size(), 1u);
+            sizes.push_back(numbers[0]);
+            if (std::abs(numbers[0] - drillSize(diameter)) < 1e-9)
+                asTaught.push_back(i);
+        }
+        ASSERT_EQ(asTaught.size(), 1u);
+        EXPECT_EQ(asTaught[0], keyIndex(6, number));
+        // The key lies in the range of the row, whatever the reading within it.
+        const Row& row = rowOf(diameter);
+        EXPECT_GE(sizes[asTaught[0]], diameter - row.most - 1e-9);
+        EXPECT_LE(sizes[asTaught[0]], diameter - row.least + 1e-9);
     }
 }

@@ -264,8 +264,8 @@ TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithBackEnabledAgain)
 }
 
 // Lines of 12 points hold at most 57 characters, but for the lines the
-// chapter has always had, kept as written (their width is measured on the
-// screen above).
+// chapter has always had and the wording a teacher signed, kept as written
+// (their width is measured on the screen above).
 TEST(ReamingPages, TwelvePointLinesKeepToFiftySevenCharacters)
 {
     const QStringList kept {
@@ -276,9 +276,8 @@ TEST(ReamingPages, TwelvePointLinesKeepToFiftySevenCharacters)
         u"Een gat geruimd met ruimer 20, is op zijn grootst 20,021 mm en"_s,
         u"op zijn kleinst 20,000 mm. (Meer dan op een haar nauwkeurig!)"_s,
         u"Het verschil in afwerking (ruwheid) is hierboven getekend."_s,
-        u"Als je dus wilt ruimen, dan moet je dus kleiner voorboren."_s,
         u"De bijbehorende ondermaat staat er achter en is 0,3 - 0,4 mm."_s,
-        u"Wanneer de dichter bij de 20 komt, kies je niet 0,3 maar 0,4."_s,
+        u"Wanneer de maat dichter bij 20 ligt, kies je niet 0,3 maar 0,4."_s,
         u"Hierboven zie je de kop van een ruimer met rechte tanden."_s,
         u"Deze ruimer kun je gebruiken voor gaten met een onderbreking."_s,
         u"De bovenaan getekende ruimer heeft schroeflijnvormige tanden."_s,

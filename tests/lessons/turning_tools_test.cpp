@@ -55,7 +55,7 @@ std::vector<PageCase> pageCases()
         {3, QStringLiteral("De Vlakbeitel."), {QStringLiteral("vlakken.")}},
         {4, QStringLiteral("De Steekbeitel."), {QStringLiteral("steken.")}},
         {5, QStringLiteral("Snelstaal."),
-            {QStringLiteral("snelstaal "), QStringLiteral("'Toolbit' "),
+            {QStringLiteral("snelstaal "), QStringLiteral("'Toolbit'"),
                 QStringLiteral("0,8 % Koolstof en 18 % Wolfram.")}},
         {6, QStringLiteral("Hardmetaal I."), {QStringLiteral("beitelplaatje ")}},
         {7, QStringLiteral("Hardmetaal II."), {QStringLiteral("wegwerpplaatjes ")}},
@@ -65,7 +65,7 @@ std::vector<PageCase> pageCases()
         {9, {},
             {QStringLiteral("- Langsdraaien."), QStringLiteral("- Vlakken"), QStringLiteral("- Steken"),
                 QStringLiteral("- Hardmetaal = Wolfram + Kobalt + Titaan + Koolstof."),
-                QStringLiteral("- Beitelplaatjes worden vast- geschroefd of gesoldeerd.")}},
+                QStringLiteral("- Beitelplaatjes worden vastgeschroefd of gesoldeerd.")}},
     };
 }
 

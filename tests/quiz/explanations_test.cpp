@@ -52,6 +52,7 @@ TEST(ExplanationTables, OneRightBlockAtTheKeyLetterOneToThreeLinesEachAndEveryLi
             SCOPED_TRACE(testing::Message() << "topic " << topic << " question " << n);
             const content::QuestionExplanation& q = t->questions[n - 1];
             int rightCount = 0;
+            int panelLines = 0;
             for (int answer = 0; answer < 3; ++answer) {
                 const content::AnswerBlock& b = q.blocks[answer];
                 if (b.right) {
@@ -76,7 +77,11 @@ TEST(ExplanationTables, OneRightBlockAtTheKeyLetterOneToThreeLinesEachAndEveryLi
                 }
                 EXPECT_GE(lines, 1);
                 EXPECT_LE(lines, 3);
+                panelLines += lines;
             }
+            // Under the three verdicts the frame (its bottom at 7090) holds
+            // seven lines of 240: the last then ends at 7000.
+            EXPECT_LE(panelLines, 7);
             EXPECT_EQ(rightCount, 1);
         }
     }
@@ -142,29 +147,52 @@ TEST(ExplanationTables, LiteralsReadAsCorrected)
         QStringList text;
     };
     const Case cases[] = {
+        {1, 2, 2, {u"Snelstaal zoals in deze les heeft ongeveer"_s, u"0,8 % koolstof."_s}},
+        {1, 3, 0, {u"Deze beitel zal te snel gaan trillen"_s, u"wanneer je ermee gaat vlakken."_s}},
+        {2, 1, 0, {u"Ongelegeerd staal met een treksterkte"_s, u"van 360 N/mm² noemen we S235."_s}},
         {2, 1, 2, {u"1180 N/mm² is het dubbele van 590."_s, u"Zo sterk is alleen gelegeerd staal."_s}},
+        {2, 4, 0,
+            {u"S235 is een aanduiding voor ongele-"_s, u"geerd staal. Zuiver ijzer gebruik je"_s, u"bijna nooit."_s}},
         {2, 4, 2, {u"S235 is ongelegeerd constructiestaal."_s}},
         {2, 6, 1, {u"Onder hardmetaal, voordr. en achter"_s, u"Brons vind je 175 m/min."_s}},
+        {2, 8, 0, {u"Gietstaal hard valt onder 500-700 N/mm²"_s, u"Gietstaal tot 500 N/mm² noemen we zacht."_s}},
         {2, 9, 0, {u"Je hebt onder de snelstalen beitel en"_s, u"onder nadraaien gekeken."_s}},
         {2, 10, 1, {u"Deze snijsnelheid geldt voor voordraaien"_s, u"met een hardmetalen beitel."_s}},
+        {3, 2, 1, {u"Materiaal is nodig voor de snijsnelheid."_s, u"De lengte is niet van belang."_s}},
         {4, 8, 2, {u"Dat kan, omdat een snijkant tot aan het"_s, u"midden loopt."_s}},
         {4, 9, 2, {u"De hier getekende frees is een mantel-"_s, u"kopfrees. Dus niet boren."_s}},
+        {5, 1, 0, {u"Lassen is een niet-verspanende"_s, u"bewerking."_s}},
+        {5, 1, 1, {u"Boren en frezen zijn verspanend."_s, u"Knippen is niet verspanend."_s}},
         {5, 3, 2, {u"Hardmetaal is een legering van Wolfram,"_s, u"Kobalt, Titaan en Koolstof."_s}},
         {5, 5, 0, {u"Een verzinkboor heeft een punthoek van"_s, u"90 graden."_s}},
+        {5, 6, 0, {u"Een verzinkboor gebruik je voor het"_s, u"verzinken van gaten voor verzonken"_s, u"schroeven."_s}},
         {5, 8, 0, {u"Een verzinkboor heeft een punthoek"_s, u"van 90 graden."_s}},
         {5, 10, 1, {u"Een verzinkboor heeft een punthoek"_s, u"van 90 graden."_s}},
         {6, 4, 2, {u"Deze ruimer heeft 8 snijkanten. Ze"_s, u"zijn onder 42 en 48 graden verdeeld."_s}},
         {6, 10, 1, {u"Een handruimer heeft geen verstelbare"_s, u"tanden."_s}},
+        {7, 7, 1, {u"Driehoekige schroefdraad wordt"_s, u"bevestigingsschroefdraad genoemd."_s}},
+        {7, 8, 1, {u"Bij de aanduiding M 24 is 24 de maat van"_s, u"de buitendiameter."_s}},
+        {8, 1, 0, {u"In de tabel staat voor M8 sleutelwijdte (s)"_s, u"13 mm."_s}},
+        {8, 4, 0,
+            {u"De nuttige draadlengte (b) is voor M16"_s, u"38 mm. Bij deze bout loopt de draad"_s,
+                u"dus tot de kop."_s}},
         {8, 8, 2, {u"Een schroevendraaier gebruik je voor"_s, u"schroeven met een zaagsnede."_s}},
         {8, 9, 2, {u"De bek van een schroevendraaier moet"_s, u"precies in de zaagsnede passen."_s}},
         {8, 10, 1, {u"Je kunt dat onder meer zien aan de"_s, u"uitloop van de schroefdraad."_s}},
+        {9, 7, 1, {u"Hier geldt  Maat = d - spoed/10"_s, u"Maat = 24 - 3/10 = 23,7 mm."_s}},
         {9, 8, 2, {u"In een wringijzer kun je tappen spannen."_s, u"Dit is een snijraam."_s}},
+        {10, 4, 1, {u"Er stond voor de 0,2 een minteken."_s, u"Jij hebt deze maat erbij opgeteld."_s}},
         {11, 1, 2,
             {u"Het geeft de plaats van het tolerantieveld."_s, u"Bepaalt de soort passing"_s,
                 u"(vast, los, overgang)."_s}},
+        {11, 3, 1, {u"Het cijfer 7 is het kwaliteitscijfer. Dat"_s, u"bepaalt de grootte van het tolerantieveld."_s}},
         {11, 4, 2, {u"Een as is bij even grote tolerantie"_s, u"eenvoudiger te bewerken dan een GAT."_s}},
-        {11, 7, 1, {u"Wel goed in de tabel gekeken, maar nog"_s, u"wel duizendsten van maken en berekenen."_s}},
-        {11, 9, 0, {u"Alleen in het ISO-passingstelsel moet"_s, u"je er duizendsten mm van maken."_s}},
+        {11, 6, 0, {u"De letters p tot en met z geven vaste"_s, u"passingen. Dus r6 is goed."_s}},
+        {11, 6, 2, {u"De letters a tot en met h geven losse"_s, u"passingen. Dit is dus een losse passing."_s}},
+        {11, 7, 1, {u"Goed in de tabel gekeken. Deel de getallen"_s, u"nog door 1000 en bereken de grensmaten."_s}},
+        {11, 8, 0, {u"Dit zijn de maten voor een as (30h7)."_s, u"Of heb je een + voor een - aangezien?"_s}},
+        {11, 9, 0, {u"Alleen de getallen uit de ISO-tabel zijn"_s, u"duizendsten van een mm. 0,02 is al in mm."_s}},
+        {11, 10, 2, {u"Je keek bij 120 - 140. 120 hoort bij"_s, u"de rij 100 - 120."_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "topic " << c.topic << " question " << c.question);
@@ -365,7 +393,7 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                     {"Lood is erg zacht en heeft een", 0}, {"laag smeltpunt.", 0}}))},
         {"fasteners 1 answered a", 8, 1, u'A',
             joined(heading(u"A"),
-                twoLineBlocks({{"a = fout.", 12}, {"In de tabel staat voor M8 sleutelwijdte(s)", 0}, {"13 mm.", 0},
+                twoLineBlocks({{"a = fout.", 12}, {"In de tabel staat voor M8 sleutelwijdte (s)", 0}, {"13 mm.", 0},
                     {"b = goed.", 1}, {"Achter M10 en onder de s staat dat de", 0}, {"sleutelwijdte 17 mm is.", 0},
                     {"c = fout.", 12}, {"Voor een M12 moer gebruik je een", 0}, {"steeksleutel 19.", 0}}))},
         {"drilling 4 answered c", 5, 4, u'C',
@@ -378,16 +406,16 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
             joined(heading(u"C"),
                 {t("a = fout.", kTextX, 4400, 12), t("Ongelegeerd staal met een treksterkte", kTextX, 4640),
                     t("van 360 N/mm", kTextX, 4880), t("2", kAfterPrevious, 4835, 0, 6),
-                    t(" noemen we S235", kAfterPrevious, 4880), t("b = goed.", kTextX, 5220, 1),
+                    t(" noemen we S235.", kAfterPrevious, 4880), t("b = goed.", kTextX, 5220, 1),
                     t("Fe 590 = ongelegeerd staal met een", kTextX, 5460), t("treksterkte van 590 N/mm", kTextX, 5700),
                     t("2", kAfterPrevious, 5655), t("c = fout.", kTextX, 6040, 12), t("1180 N/mm", kTextX, 6280),
                     t("2", kAfterPrevious, 6235, 0, 8), t(" is het dubbele van 590.", kAfterPrevious, 6280),
                     t("Zo sterk is alleen gelegeerd staal.", kTextX, 6520)})},
-        {"cutting speed 8: a's second line 45 lower, no blank after the 2; reprint", 2, 8, u'B',
+        {"cutting speed 8: a's second line 45 lower, a blank after the 2; reprint", 2, 8, u'B',
             joined(joined(heading(u"B"),
                        {t("a = goed.", kTextX, 4400, 1), t("Gietstaal hard valt onder 500-700 N/mm", kTextX, 4640),
                            t("2", kAfterPrevious, 4595), t("Gietstaal tot 500 N/mm", kTextX, 4880),
-                           t("2", kAfterPrevious, 4835), t("noemen we zacht.", kAfterPrevious, 4880),
+                           t("2", kAfterPrevious, 4835), t(" noemen we zacht.", kAfterPrevious, 4880),
                            t("b = fout.", kTextX, 5220, 12), t("Materiaal met een lage treksterkte", kTextX, 5460),
                            t("noemen we zacht.", kTextX, 5700), t("c = fout.", kTextX, 6040, 12),
                            t("Zie b. Tevens heb je onder nadraaien", kTextX, 6280),
@@ -398,7 +426,7 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
         {"threads 8: b stands as after a two-line block", 7, 8, u'A',
             joined(heading(u"A"),
                 {t("a = fout.", kTextX, 4400, 12), t("De spoed van M 24 is 3 millimeter.", kTextX, 4640),
-                    t("b = fout.", kTextX, 5220, 12), t("Bij de aanduiding M 24, is 24 de maat van", kTextX, 5460),
+                    t("b = fout.", kTextX, 5220, 12), t("Bij de aanduiding M 24 is 24 de maat van", kTextX, 5460),
                     t("de buitendiameter.", kTextX, 5700), t("c = goed.", kTextX, 6040, 1),
                     t("Alleen de buitendiameter staat in de aan-", kTextX, 6280),
                     t("duiding. Andere maten staan in tabellen.", kTextX, 6520)})},
@@ -434,18 +462,18 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                         red("Diameter = 25 mm", 1700), red("Snijsnelheid = 100 m/min.", 2000)}))},
         {"ISO 9: the bank's question reprinted", 11, 9, u'A',
             joined(joined(heading(u"A"),
-                       twoLineBlocks({{"a = fout.", 12}, {"Alleen in het ISO-passingstelsel moet", 0},
-                           {"je er duizendsten mm van maken.", 0}, {"b = fout.", 12},
+                       twoLineBlocks({{"a = fout.", 12}, {"Alleen de getallen uit de ISO-tabel zijn", 0},
+                           {"duizendsten van een mm. 0,02 is al in mm.", 0}, {"b = fout.", 12},
                            {"De grootste grensmaat is goed maar de", 0}, {"kleinste klopt niet. 25 - 0,02 = 24,98", 0},
                            {"c = goed.", 1}, {"25 + 0,02 = 25,02 mm.", 0}, {"25 - 0,02 = 24,98 mm.", 0}})),
                 joined(reprintHead(" 9 "),
                     {red("Bepaal de grootste- en kleinste", 1000), red("grensmaat van 25±0,02.", 1300)}))},
         {"ISO 6: not reprinted", 11, 6, u'B',
             joined(heading(u"B"),
-                twoLineBlocks({{"a = goed.", 1}, {"De letters p tot en met z geven vaste-", 0},
+                twoLineBlocks({{"a = goed.", 1}, {"De letters p tot en met z geven vaste", 0},
                     {"passingen. Dus r6 is goed.", 0}, {"b = fout.", 12},
                     {"De letters j tot en met n geven overgangs-", 0}, {"passingen. n6 is dus fout.", 0},
-                    {"c = fout.", 12}, {"De letters a tot en met h geven losse-", 0},
+                    {"c = fout.", 12}, {"De letters a tot en met h geven losse", 0},
                     {"passingen. Dit is dus een losse passing.", 0}}))},
     };
     for (const PanelCase& c : cases) {

@@ -315,6 +315,9 @@ TEST_F(QuestionPagesTest, PagesPrintTheirLinesAndWipeAsTheirTopicDoes)
         {3, 3, 2500, true},
         {11, 1, 2000, true},
         {7, 1, 2500, false},
+        // The two reaming questions that name their lesson's table, on three lines.
+        {6, 7, 2500, false},
+        {6, 8, 2500, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "topic " << c.topic << " question " << c.question);

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace speed_test {
 namespace {
@@ -110,6 +113,45 @@ protected:
         ASSERT_EQ(page(), 7);
     }
 
+    // The workshop drawing of a lesson, as `page` shows it: the label of its
+    // title block stays whole inside the block's frame (x 1260 to 4800, y
+    // 6300 to 6800) at every zoom, and names the material the lesson's own
+    // example turns, as page `examplePage` prints it (`example`).
+    void drawingLabelOf(int button, int page, const QString& label, int examplePage, const QString& example)
+    {
+        open(1, button);
+        to(page);
+        startLog();
+        for (double zoom : {1.0, 1.6, 2.25}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+            stage->setZoom(zoom);
+            log.clear();
+            speed->canvas().cls();
+            speed->releasePaints();
+            speed->RedrawPage();
+            settle();
+            const auto shown = std::find_if(log.begin(), log.end(),
+                [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text && r.text.startsWith(u"Mat:"); });
+            ASSERT_NE(shown, log.end());
+            EXPECT_EQ(shown->text, label);
+            const ui::Canvas& c = speed->canvas();
+            EXPECT_TRUE(canvas_test::shownWhole(c, *shown, zoom));
+            const int line = qCeil(2 * zoom); // the frame's lines, 2 pixels wide
+            const QRect inside
+                = c.toDevice(QRect(QPoint(ui::px(1260), ui::px(6300)), QPoint(ui::px(4800), ui::px(6800))))
+                      .adjusted(line, line, -line, -line);
+            const QRect ink = canvas_test::inkAlone(c, *shown, zoom).bounds;
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(inside.contains(ink))
+                << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom();
+        }
+        stage->setZoom(1);
+        settle();
+        log.clear();
+        to(examplePage);
+        EXPECT_TRUE(printed(example)) << example.toStdString();
+    }
+
     std::vector<ui::DrawRecord> log;
     quiz::QuizScreen* quiz = nullptr;
 };
@@ -179,6 +221,11 @@ TEST_F(SpeedLessonTest, APupilWalksTheCuttingSpeedLessonWithBothChoicesAndBack)
     EXPECT_EQ(quiz->questionNumber(), 1);
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(speed->previousPage(), 0);
+}
+
+TEST_F(SpeedLessonTest, TheCuttingSpeedDrawingNamesTheExamplesS235JR)
+{
+    drawingLabelOf(4, 1, u"Mat: S235JR"_s, 2, u"S235JR."_s);
 }
 
 TEST_F(SpeedLessonTest, AToolPictureClickedOffPageFourChangesNothing)
@@ -718,6 +765,12 @@ TEST_F(SpeedLessonTest, TheCuttingSpeedHandOverGivesTheQuizTheTurningTableRanges
     EXPECT_EQ(quiz->rowBar->max(), 13);
     EXPECT_FALSE(quiz->rowBar->visible());
     EXPECT_FALSE(quiz->columnBar->visible());
+}
+
+// The Vdn lesson's example turns Fe 690; its drawing says so.
+TEST_F(SpeedLessonTest, TheVdnDrawingNamesTheExamplesFe690)
+{
+    drawingLabelOf(6, 2, u"Mat: Fe 690"_s, 3, u"= Fe 690"_s);
 }
 
 TEST_F(SpeedLessonTest, EveryVdnPageKeepsItsTextInsideItsColumn)

@@ -372,7 +372,7 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
         {Id::TurningTools, 0, "BEITELVORMEN en BEWERKEN.",
             join({"Je kunt van elke beitel de Hardmetalen", "en de snelstalen uitvoering zien.", "",
                 "Wanneer je bijvoorbeeld het verschil", "tussen de Hardmetalen vlakbeitel en de",
-                "Snelstalen vlakbeitel wilt zien, dan moet je", "op 'Toon Hardmet.' klikken."})},
+                "Snelstalen vlakbeitel wilt zien, dan moet je", "op 'toon Hardmet.' klikken."})},
         {Id::Drilling, 1, "Punthoeken.",
             join({"Alleen de punthoek voor het boren in", "staal moet je weten. (118 graden)", "",
                 "Alle andere hoeken kun je in je", "tabellenboek terugvinden."})

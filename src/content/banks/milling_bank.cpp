@@ -24,7 +24,7 @@ constexpr QuestionBank kBank {
         // 7
         {{u"De hieronder getekende frees", u"is een"}, u"Vingerfrees.", u"Spiebaanfrees.", u"Mantelkopfrees."},
         // 8
-        {{u"Met deze frees kun je"}, u"alleen sleuven en hoeken frezen", u"alleen vlakken frezen.", u"ook boren"},
+        {{u"Met deze frees kun je"}, u"alleen sleuven en hoeken frezen.", u"alleen vlakken frezen.", u"ook boren."},
         // 9
         {{u"In de hieronder getekende figuur", u"wordt"}, u"Tegenlopend gefreesd.", u"Meelopend gefreesd.",
             u"Een gat geboord."},

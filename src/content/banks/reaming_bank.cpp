@@ -25,11 +25,13 @@ constexpr QuestionBank kBank {
         // 6
         {{u"De hieronder getekende ruimer", u"is een"}, u"Verstelbare ruimer.", u"Machineruimer.", u"Handruimer."},
         // 7
-        {{u"Je moet een gat met een diameter", u"van 20 mm ruimen.", u"Je boort dan voor met boor"}, u"19,4 mm.",
-            u"19,6 mm.", u"20 mm."},
+        {{u"Je moet een gat met een diameter", u"van 20 mm ruimen. Volgens de tabel",
+             u"van deze les boor je voor met boor"},
+            u"19,4 mm.", u"19,6 mm.", u"20 mm."},
         // 8
-        {{u"Je moet een gat met een diameter", u"van 35 mm ruimen.", u"Je boort dan voor met boor"}, u"34,4 mm.",
-            u"34,5 mm.", u"34,6 mm."},
+        {{u"Je moet een gat met een diameter", u"van 35 mm ruimen. Volgens de tabel",
+             u"van deze les boor je voor met boor"},
+            u"34,4 mm.", u"34,5 mm.", u"34,6 mm."},
         // 9
         {{u"De hieronder getekende ruimer is", u"een machineruimer met"}, u"rechte tanden.",
             u"schroeflijnvormige tanden.", u"verstelbare tanden."},

@@ -17,11 +17,11 @@ constexpr QuestionBank kBank {
         // 4
         {{u"Buitendraad wordt aangeduid met"}, u"p", u"d", u"D"},
         // 5
-        {{u"Welke diameter van een bout, kun", u"je met een schuifmaat meten?"}, u"de Buitendiameter.",
-            u"de Kerndiameter.", u"de Flankdiameter."},
+        {{u"Welke diameter van een bout, kun", u"je met een schuifmaat meten?"}, u"de buitendiameter.",
+            u"de kerndiameter.", u"de flankdiameter."},
         // 6
-        {{u"Welke diameter van een moer, kun", u"je met een schuifmaat meten?"}, u"de Buitendiameter.",
-            u"de Kerndiameter.", u"de Flankdiameter."},
+        {{u"Welke diameter van een moer, kun", u"je met een schuifmaat meten?"}, u"de buitendiameter.",
+            u"de kerndiameter.", u"de flankdiameter."},
         // 7
         {{u"De vorm van bewegings-", u"schroefdraad is meestal"}, u"Trapeziumvormig.", u"Driehoekig.", u"Rond."},
         // 8

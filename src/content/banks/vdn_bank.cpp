@@ -18,7 +18,7 @@ constexpr QuestionBank kBank {
             u"Diameter en beitelmateriaal.", u"Werkstukmateriaal en lengte.", u"Snijsnelheid en diameter."},
         // 3
         {{u"Welke diameter moet je gebruiken", u"in het Vdn-diagram, wanneer je", u"het hier ondergetekende werkstuk",
-             u"gaat draaien"},
+             u"gaat draaien?"},
             u"10 mm.", u"30 mm.", u"40 mm."},
         // 4
         {{u"Hoe dunner het werkstuk, hoe", u"hoger of lager het toerental?", u"Of blijft het gelijk?"}, u"Hoger.",

@@ -12,7 +12,7 @@ constexpr QStringView kSteelUpTo600 = u"Staal Ongelegeerd tot 600 N/mm";
 
 constexpr TopicExplanations kTable {
     {{
-        question(wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van 360 N/mm", 6, u" noemen we S235")),
+        question(wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van 360 N/mm", 6, u" noemen we S235.")),
             right(u"Fe 590 = ongelegeerd staal met een", squared(u"treksterkte van 590 N/mm")),
             wrong(squared(u"1180 N/mm", 8, u" is het dubbele van 590."), u"Zo sterk is alleen gelegeerd staal.")),
         question(wrong(u"Fe 640 is harder dan S235. Dan is de", u"snijsnelheid van Fe 640 lager."),
@@ -21,7 +21,8 @@ constexpr TopicExplanations kTable {
         question(wrong(u"Bij het nadraaien verspaan je weinig", u"materiaal, maar het wordt wel glad."),
             right(u"Bij voordraaien verspaan je veel materiaal", u"maar het wordt ruw."),
             wrong(u"Voordraaien gebruik je om je werkstuk", u"grof voor te bewerken.")),
-        question(wrong(u"S235 is een aanduiding voor ongele-", u"geerd staal. IJzer komt bijna niet voor."),
+        question(
+            wrong(u"S235 is een aanduiding voor ongele-", u"geerd staal. Zuiver ijzer gebruik je", u"bijna nooit."),
             wrong(u"Een aanduiding voor chroomstaal is b.v.", u"X15Cr16."),
             right(u"S235 is ongelegeerd constructiestaal.")),
         question(wrong(u"Op het materiaal worden geen gegevens", u"geschreven."),
@@ -36,7 +37,7 @@ constexpr TopicExplanations kTable {
             wrong(u"Misschien heb je gekeken bij", squared(kSteelUpTo600)), {},
             {u"Materiaal - Fe 680", u"Beitel - Snelstaal", u"Bewerking - Nadraaien"}),
         question(right(squared(u"Gietstaal hard valt onder 500-700 N/mm"),
-                     squared(u"Gietstaal tot 500 N/mm", 10, u"noemen we zacht.")),
+                     squared(u"Gietstaal tot 500 N/mm", 10, u" noemen we zacht.")),
             wrong(u"Materiaal met een lage treksterkte", u"noemen we zacht."),
             wrong(u"Zie b. Tevens heb je onder nadraaien", u"in plaats van voordraaien gekeken."), {},
             {u"Materiaal - Gietstaal hard", u"Beitel - Hardmetaal", u"Bewerking - Voordraaien"}),

@@ -13,8 +13,8 @@ constexpr ExplanationLine kCentreDrill2 = u"gebruiken.";
 constexpr AnswerBlock kCountersinkAngle = wrong(u"Een verzinkboor heeft een punthoek", u"van 90 graden.");
 
 constexpr TopicExplanations kTable {{{
-    question(wrong(u"Lassen is een niet verspanende", u"bewerking."),
-        wrong(u"Boren en frezen is verspanend.", u"Knippen is niet verspanend."),
+    question(wrong(u"Lassen is een niet-verspanende", u"bewerking."),
+        wrong(u"Boren en frezen zijn verspanend.", u"Knippen is niet verspanend."),
         right(u"Bij verspanende bewerkingen ontstaan", u"boorkrullen en spanen enz.")),
     question(wrong(u"HSS is het materiaal, maar het toerental", u"vind je in het Vdn-diagram."),
         wrong(u"Het materiaal van het werkstuk staat in", u"de stuklijst van de werkstuktekening."),
@@ -28,7 +28,7 @@ constexpr TopicExplanations kTable {{{
     question(wrong(u"Een verzinkboor heeft een punthoek van", u"90 graden."),
         right(u"Een centerboor heeft een tophoek van", u"60 graden."),
         wrong(u"Bij een trappenboor wordt het eerste deel", u"van het gat cilindrisch."), {u"centgat.bmp", 1000}),
-    question(wrong(u"Een verzinkboor gebruik je voor het", u"verzinken van schroeven."),
+    question(wrong(u"Een verzinkboor gebruik je voor het", u"verzinken van gaten voor verzonken", u"schroeven."),
         wrong(u"Een centerboor wordt gebruikt om nauw-", u"keurig voor te kunnen boren."),
         right(u"Deze penboor gebruik je voor het", u"verzinken van inbusbouten."), {u"penboor.bmp", 100}),
     question(right(u"Cilindrisch wil zeggen dat deze overal", u"even dik is."),

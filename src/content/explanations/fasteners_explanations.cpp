@@ -14,7 +14,7 @@ constexpr ExplanationPicture kCountersunkScrew {u"verztoet.bmp", 400};
 constexpr AnswerBlock kOpenEndSpanner = wrong(u"Met een steeksleutel kun je bouten", u"en moeren aandraaien.");
 
 constexpr TopicExplanations kTable {{{
-    question(wrong(u"In de tabel staat voor M8 sleutelwijdte(s)", u"13 mm."),
+    question(wrong(u"In de tabel staat voor M8 sleutelwijdte (s)", u"13 mm."),
         right(u"Achter M10 en onder de s staat dat de", u"sleutelwijdte 17 mm is."),
         wrong(u"Voor een M12 moer gebruik je een", u"steeksleutel 19.")),
     question(wrong(u"12 is de buitendiameter van deze", u"schroefdraad."),
@@ -25,7 +25,7 @@ constexpr TopicExplanations kTable {{{
         right(
             u"De totale lengte is de steellengte (20)", u"plus de kophoogte (5,5) en is dus", u"20 + 5,5 = 25,5 mm.")),
     question(
-        right(u"De nuttige draadlengte(b) is voor M16", u"38 mm. Bij deze bout loopt de draad", u"dus tot de kop."),
+        right(u"De nuttige draadlengte (b) is voor M16", u"38 mm. Bij deze bout loopt de draad", u"dus tot de kop."),
         wrong(u"De nuttige draadlengte van M10 = 26 mm."), wrong(u"De nuttige draadlengte van M5 = 16 mm.")),
     question(wrong(u"M6 = verkrijgbaar in lengtes van", u"16 tot 140 mm."),
         wrong(u"M8 = verkrijgbaar in lengtes van", u"16 tot 140 mm."),

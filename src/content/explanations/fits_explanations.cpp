@@ -21,7 +21,7 @@ constexpr TopicExplanations kTable {{{
         right(u"De grootste grensmaat is", u"75 mm + 0,3 mm = 75,3 mm."),
         wrong(u"De grootste grensmaat werd gevraagd,", u"dit is de kleinste grensmaat."), kShaft),
     question(wrong(u"Dit is de grootste grensmaat, maar hier", u"werd de kleinste grensmaat gevraagd."),
-        wrong(u"Er stond voor de 0,2 een minteken.", u"Jij hebt deze maat er bij opgeteld."),
+        wrong(u"Er stond voor de 0,2 een minteken.", u"Jij hebt deze maat erbij opgeteld."),
         right(u"De kleinste grensmaat is", u"75 - 0,2 = 74,8 mm."), kShaft),
     question(right(u"De tolerantie is de grootste grensmaat", u"min de kleinste grensmaat."),
         wrong(u"Wanneer je alleen naar de aangegeven", u"toleranties kijkt, maak je snel fouten."),

@@ -28,7 +28,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Je moet juist met de eerste tap beginnen", u"om het beschadigen te voorkomen."),
         wrong(u"Wanneer je te groot voorboort, zal de tap", u"niet kunnen snijden en niet beschadigen.")),
     question(wrong(u"De diameter voor schroefdraad", u"is altijd kleiner dan de diameter (d)."),
-        right(u"Hier geldt  Maat = d - spoed/10", u"Maat = 24 - 3/10 = 23,7mm."),
+        right(u"Hier geldt  Maat = d - spoed/10", u"Maat = 24 - 3/10 = 23,7 mm."),
         wrong(u"24 - 3 geeft de maat voor het tappen", u"van schroefdraad.")),
     question(wrong(u"Een snijplaat is het snijgereedschap", u"dat in het snijraam opgespannen wordt."),
         right(u"Een snijraam wordt gebruikt om schroef-", u"draad met een snijplaat te kunnen snijden."),

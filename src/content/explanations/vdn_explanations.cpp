@@ -26,7 +26,7 @@ constexpr TopicExplanations kTable {
             right(u"De snijsnelheid wordt inderdaad gegeven", u"in meter per minuut."),
             wrong(u"De kilometerteller van een brommer geeft", u"de snelheid in kilometer per uur.")),
         question(wrong(u"De diameter is goed, maar het beitel-", u"materiaal bepaalt de snijsnelheid."),
-            wrong(u"Materiaal is nodig voor de snijsnelheid.", u"De Lengte is niet van belang."),
+            wrong(u"Materiaal is nodig voor de snijsnelheid.", u"De lengte is niet van belang."),
             right(u"V = de snijsnelheid      d = diameter", u"n = het gevonden toerental.")),
         question(wrong(u"Bij 10 mm lees je een veel te hoog", u"toerental af voor de dikke delen."),
             wrong(u"30 mm is niet de grootste diameter.", u"Op 40 mm wordt de snijsnelheid te hoog."),

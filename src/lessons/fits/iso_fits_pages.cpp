@@ -124,7 +124,7 @@ constexpr PageLine kPage9[] = {
     {u"de nominale maat."},
     {u"Hoe verder in het alfabet, hoe hoger het veld ten", 100},
     {u"opzichte van de nominale maat ligt."},
-    {u"Zo krijg je dan een LOSSE-, OVERGANGS- of VASTE- passing.", 100},
+    {u"Zo krijg je dan een LOSSE, OVERGANGS- of VASTE passing.", 100},
 };
 
 constexpr PageLine kPage10[] = {

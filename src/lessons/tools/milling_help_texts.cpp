@@ -56,7 +56,7 @@ constexpr HelpRow kMilling[] = {
     page(11, u"Goede of slechte leraar.",
         {u"Als de leraar goed voor je gezorgd heeft, dan", u"ligt ergens op de tafel de houder zoals hij",
             u"hier getekend is.", u"", u"Als dat zo is, schroef hem dan maar uit elkaar",
-            u"en kijk hoe de onderdelen er werkelijk uitzien.", u"Denk er aan dat een frees scherp is."}),
+            u"en kijk hoe de onderdelen er werkelijk uitzien.", u"Denk eraan dat een frees scherp is."}),
     page(12, u"Boe..",
         {u"Losbreken houdt in dat je er een korte tik", u"tegen geeft. Dat kan met een kunststof hamer",
             u"of met de muis van je hand.", u"", u"Geef die tik niet tegen de houder maar tegen", u"de sleutel.", u"",

@@ -193,7 +193,7 @@ constexpr std::array<MillingColumnPage, kLastColumnPage - kFirstColumnPage + 1> 
 constexpr QStringView kEndMill[] = {
     u"Hiermee kun je hoeken en sleuven frezen, maar je kunt er", u"niet mee boren. Hij heeft 4, 6 of meer snijkanten."};
 constexpr QStringView kSlotMill[] = {u"Hier kun je ook hoeken en sleuven frezen, en is wel geschikt",
-    u"om er mee te boren. Meestal 2 snijkanten waarvan er 1 aan", u"de voorkant tot aan het midden loopt."};
+    u"om ermee te boren. Meestal 2 snijkanten waarvan er 1 aan", u"de voorkant tot aan het midden loopt."};
 constexpr QStringView kShellMill[] = {u"Je mag niet met de zijkant van deze frees frezen."};
 constexpr QStringView kShellEndMill[] = {u"Geschikt om mee aan de omtrek en de zijkant te frezen."};
 constexpr QStringView kHolder[]

@@ -88,7 +88,7 @@ constexpr PageLine kPage9[] = {
 };
 
 constexpr PageLine kPage10[] = {
-    {u"Als je dus wilt ruimen, dan moet je dus kleiner voorboren."},
+    {u"Als je wilt ruimen, moet je dus kleiner voorboren."},
     {u"Hoeveel kleiner je voorboort, zoek je op in een tabel.", G},
     {u"Daarin staat de ondermaat voor elke ruimerdiameter."},
     {u"Zo'n tabel zie je hierboven staan.", G},
@@ -111,7 +111,7 @@ constexpr PageLine kPage12[] = {
 };
 
 constexpr PageLine kPage13[] = {
-    {u"Wanneer de dichter bij de 20 komt, kies je niet 0,3 maar 0,4."},
+    {u"Wanneer de maat dichter bij 20 ligt, kies je niet 0,3 maar 0,4."},
     {u"De boormaat voor ruimer 18 is dan 18 - 0,4 = 17,6 mm.", G},
 };
 

@@ -14,7 +14,7 @@ constexpr HelpRow kTurningTools[] = {
     page(0, u"BEITELVORMEN en BEWERKEN.",
         {u"Je kunt van elke beitel de Hardmetalen", u"en de snelstalen uitvoering zien.", u"",
             u"Wanneer je bijvoorbeeld het verschil", u"tussen de Hardmetalen vlakbeitel en de",
-            u"Snelstalen vlakbeitel wilt zien, dan moet je", u"op 'Toon Hardmet.' klikken."}),
+            u"Snelstalen vlakbeitel wilt zien, dan moet je", u"op 'toon Hardmet.' klikken."}),
     page(1, u"Moeilijke woorden.",
         {u"De woorden die met rood geschreven zijn,", u"moet je proberen te begrijpen.", u"",
             u"Aan het einde van deze les krijg je", u"namelijk een aantal vragen over die", u"woorden."}),

@@ -68,9 +68,9 @@ constexpr TextPiece kPage5[] = {
     {u"snelstaal ", On, Red},
     {u"gemaakt zijn worden meestal uit", End},
     {u"één stuk geslepen.", End},
-    {u"Het blokje staal dat daarvoor gebruikt wordt ", On, 0, false, G},
-    {u"'Toolbit' ", On, Red},
-    {u"genoemd.", End},
+    {u"Het blokje staal dat je daarvoor gebruikt, heet een ", On, 0, false, G},
+    {u"'Toolbit'", On, Red},
+    {u".", End},
     {u"Dat is staal met ", On, 0, false, G},
     {u"0,8 % Koolstof en 18 % Wolfram.", End, Red},
 };
@@ -115,7 +115,7 @@ constexpr TextPiece kPage9[] = {
     {u"- Steekbeitel", End, Blue, false, 0, 6100},
     {u"- Hardmetaal = Wolfram + Kobalt + Titaan + Koolstof.", End, Red},
     {u"- Snelstaal = Staal + 0,8% Koolstof + 18% Wolfram.", End, Blue},
-    {u"- Beitelplaatjes worden vast- geschroefd of gesoldeerd.", End, Red},
+    {u"- Beitelplaatjes worden vastgeschroefd of gesoldeerd.", End, Red},
 };
 
 constexpr std::array<TurningPage, kTurningPages> kPages {{
