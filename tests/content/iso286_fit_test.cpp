@@ -31,9 +31,9 @@ FitSetting settingOf(const QString& text)
         return {};
     }
     auto letter = [&text](const QString& written, bool hole) {
-        const int index = written.compare(QLatin1String("js"), Qt::CaseInsensitive) == 0 ? kLetterJs
-            : written.size() == 1                                                      ? written.at(0).toLower().unicode() - u'a' + 1
-                                                                                       : 0;
+        const int index = written.size() == 1 ? written.at(0).toLower().unicode() - u'a' + 1 : kLetterJs;
+        // The letter must print as written: that leaves out "I" (9 is Js),
+        // a word of two letters other than Js, and a hole letter in small.
         EXPECT_TRUE(isOfferedLetter(index) && written.at(0).isUpper() == hole
             && letterText(index, hole).compare(written, Qt::CaseInsensitive) == 0)
             << "not a " << (hole ? "hole" : "shaft") << " letter: " << written.toStdString() << " in "
@@ -410,8 +410,8 @@ TEST(ComputeFit, StandardsOwnCornersOverrideTheRule)
     for (auto [text, upper] : uppers) {
         SCOPED_TRACE(text);
         const FitResult result = fit(QString::fromLatin1(text));
-        EXPECT_EQ(result.hole->upper - settingOf(QString::fromLatin1(text)).nominalSize * kPerMillimetre,
-            hundredths(upper));
+        EXPECT_EQ(
+            result.hole->upper - settingOf(QString::fromLatin1(text)).nominalSize * kPerMillimetre, hundredths(upper));
     }
     const FitResult n9 = fit(QStringLiteral("3 N9/h9"));
     EXPECT_EQ(n9.hole->lower, 3 * kPerMillimetre - hundredths(29));
