@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kFieldWidth = 4;
 constexpr int kFieldStep = 5; // four characters and the "-" behind them
-constexpr int kMaxSize = 500;
 const QString kAfterNumber = QStringLiteral("     ");
 constexpr int kKindWidth = 6;
 
@@ -183,39 +182,6 @@ QString valueText(std::optional<int> hundredths, const QLocale& locale)
 
 QString classText(int letter, int grade, bool hole) { return letterText(letter, hole) + QString::number(grade); }
 
-// A class typed as text: the letter (Js/JS for holes, js for shafts) and a
-// grade of 1 to 16 in digits.
-std::optional<std::pair<int, int>> parseClass(const QString& text, bool hole)
-{
-    int letterEnd = 0;
-    while (letterEnd < text.size() && text.at(letterEnd).isLetter())
-        ++letterEnd;
-    const QString letterPart = text.left(letterEnd);
-    const QString gradePart = text.mid(letterEnd);
-    int letter = 0;
-    if (hole && (letterPart == QLatin1String("Js") || letterPart == QLatin1String("JS")))
-        letter = kLetterJs;
-    else if (!hole && letterPart == QLatin1String("js"))
-        letter = kLetterJs;
-    else if (letterPart.size() == 1) {
-        const char16_t c = letterPart.at(0).unicode();
-        const char16_t first = hole ? u'A' : u'a';
-        if (c >= first && c < first + 26)
-            letter = c - first + 1;
-    }
-    if (!isOfferedLetter(letter) || gradePart.isEmpty() || gradePart.size() > 2)
-        return std::nullopt;
-    for (QChar c : gradePart)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    const int grade = gradePart.toInt();
-    if (grade < 1 || grade > 16)
-        return std::nullopt;
-    return std::make_pair(letter, grade);
-}
-
-ParsedFit failure(const QString& message) { return ParsedFit {std::nullopt, message}; }
-
 } // namespace
 
 bool isOfferedLetter(int letter)
@@ -374,46 +340,6 @@ FitResult ComputeFit(
     if (!result.hole || !result.shaft)
         result.undefinedNote = undefinedClassNote(setting, result.hole.has_value(), result.shaft.has_value());
     return result;
-}
-
-ParsedFit parseFit(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    int gap = 0;
-    while (gap < trimmed.size() && !trimmed.at(gap).isSpace())
-        ++gap;
-    const QString sizeText = trimmed.left(gap);
-    const QString classes = trimmed.mid(gap).trimmed();
-
-    int digitsFrom = sizeText.startsWith(QLatin1Char('-')) || sizeText.startsWith(QLatin1Char('+')) ? 1 : 0;
-    bool whole = sizeText.size() > digitsFrom;
-    for (int i = digitsFrom; i < sizeText.size(); ++i)
-        if (sizeText.at(i) < QLatin1Char('0') || sizeText.at(i) > QLatin1Char('9'))
-            whole = false;
-    if (!whole)
-        return failure(fitText(FitText::SizeNotWhole));
-    bool fits = false;
-    const qlonglong size = sizeText.toLongLong(&fits);
-    if (!fits || size < 1 || size > kMaxSize)
-        return failure(fitText(FitText::SizeOutOfRange));
-
-    const int slash = classes.indexOf(QLatin1Char('/'));
-    const QString holeText = (slash < 0 ? classes : classes.left(slash)).trimmed();
-    const QString shaftText = slash < 0 ? QString() : classes.mid(slash + 1).trimmed();
-    const auto hole = parseClass(holeText, true);
-    if (!hole)
-        return failure(fitText(FitText::UnknownClass) + holeText);
-    const auto shaft = parseClass(shaftText, false);
-    if (!shaft)
-        return failure(fitText(FitText::UnknownClass) + shaftText);
-
-    FitSetting setting;
-    setting.nominalSize = static_cast<int>(size);
-    setting.holeLetter = hole->first;
-    setting.holeGrade = hole->second;
-    setting.shaftLetter = shaft->first;
-    setting.shaftGrade = shaft->second;
-    return ParsedFit {setting, QString()};
 }
 
 } // namespace content

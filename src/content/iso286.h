@@ -119,14 +119,4 @@ FitResult ComputeFit(const IsoTables& tables, const FitSetting& setting, int siz
 // locale's decimal mark.
 QString formatMillimetres(int hundredths, const QLocale& locale = QLocale());
 
-// A setting typed as text, such as "25 H7/g6": the size, then the hole class
-// and the shaft class separated by "/". Either the setting or the message
-// that says what is wrong.
-struct ParsedFit {
-    std::optional<FitSetting> setting;
-    QString error;
-    bool ok() const { return setting.has_value(); }
-};
-ParsedFit parseFit(const QString& text);
-
 } // namespace content

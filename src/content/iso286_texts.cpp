@@ -8,7 +8,7 @@ namespace {
 
 // In the order of FitText. The kinds carry blanks so that a shorter kind
 // covers a longer one printed before it.
-constexpr std::array<const char16_t*, 10> kFitTexts {{
+constexpr std::array<const char16_t*, 7> kFitTexts {{
     u"geen",
     u"niet gedefinieerd in ISO 286",
     u"Los   ",
@@ -16,9 +16,6 @@ constexpr std::array<const char16_t*, 10> kFitTexts {{
     u"Vast  ",
     u"%1 bij %2 mm",
     u"%1 en %2 bij %3 mm",
-    u"De nominale maat moet een geheel getal zijn.",
-    u"De nominale maat moet tussen 1 en 500 mm liggen.",
-    u"Onbekende tolerantieklasse: ",
 }};
 
 } // namespace

@@ -12,9 +12,6 @@ enum class FitText {
     KindInterference,
     OneClassAtSize, // %1 class, %2 size in mm
     TwoClassesAtSize, // %1 hole class, %2 shaft class, %3 size in mm
-    SizeNotWhole,
-    SizeOutOfRange,
-    UnknownClass, // followed by the class as typed
 };
 
 QString fitText(FitText which);

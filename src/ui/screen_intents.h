@@ -26,7 +26,8 @@ protected:
 class SubMenuIntents {
 public:
     static constexpr ScreenId kScreen = ScreenId::SubMenu;
-    // Lays out the sub-menu of subject 1 to 5 and shows it.
+    // Lays out the sub-menu of `subject` and shows it. `subject` is a
+    // subject's main-menu row, state::subjectNumber (ui cannot name the key).
     virtual void showSubject(int subject) = 0;
     // The Help button starts again from its first step.
     virtual void resetHelp() = 0;
@@ -110,15 +111,16 @@ protected:
 class QuizIntents {
 public:
     static constexpr ScreenId kScreen = ScreenId::Quiz;
-    // Readies the hidden quiz screen for a new quiz of `topic` (1 to 11): a
+    // Readies the hidden quiz screen for a new quiz of `topic`, a quiz
+    // topic's number (state::topicNumber; ui cannot name the key): a
     // clean screen, no picture, the three answers shown and unchosen, the
     // "Volgende Vraag" button without Help, no answer or order left from an
     // earlier quiz, question 1 of the topic. The scroll bars as the topic's
-    // figure questions need them: hidden, except for the ISO fits (11),
-    // which keep their visibility and get the table's ranges (columns 0 to
-    // 6, large change 2; rows 0 to 9, large change 3); the cutting-speed
-    // table (2) gets columns 0 to 3 and rows 0 to 13 (large change 5); the
-    // Vdn diagram (3) both bars 500 to 5900 (small change 15, large 150) at
+    // figure questions need them: hidden, except that the ISO fits topic
+    // keeps their visibility and gets its table's ranges (columns 0 to 6,
+    // large change 2; rows 0 to 9, large change 3); the cutting-speed topic
+    // gets its table's, columns 0 to 3 and rows 0 to 13 (large change 5); the
+    // Vdn-diagram topic both bars 500 to 5900 (small change 15, large 150) at
     // 1000 and the hidden green speed line (questionPicture), yellow diameter line
     // (diameterLine) and grey diagram box (diagramBox). No scroll-change handler
     // runs while the bars are written. Called through ui::toQuiz.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 using namespace content;
@@ -17,11 +19,34 @@ const IsoTables& isoTables()
     return tables;
 }
 
+// A setting as these tests write it, "25 H7/g6": the size, the hole class
+// (a capital letter or JS, then the grade) and the shaft class (a small
+// letter or js, then the grade). Any other text fails the test.
+FitSetting settingOf(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d+) ([A-Za-z]+)(\\d+)/([A-Za-z]+)(\\d+)$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) {
+        ADD_FAILURE() << "not a setting: " << text.toStdString();
+        return {};
+    }
+    auto letter = [&text](const QString& written, bool hole) {
+        const int index = written.size() == 1 ? written.at(0).toLower().unicode() - u'a' + 1 : kLetterJs;
+        // The letter must print as written: that leaves out "I" (9 is Js),
+        // a word of two letters other than Js, and a hole letter in small.
+        EXPECT_TRUE(isOfferedLetter(index) && written.at(0).isUpper() == hole
+            && letterText(index, hole).compare(written, Qt::CaseInsensitive) == 0)
+            << "not a " << (hole ? "hole" : "shaft") << " letter: " << written.toStdString() << " in "
+            << text.toStdString();
+        return index;
+    };
+    return FitSetting {m.captured(1).toInt(), letter(m.captured(2), true), m.captured(3).toInt(),
+        letter(m.captured(4), false), m.captured(5).toInt()};
+}
+
 FitResult fit(const QString& text, const QLocale& locale = QLocale::c())
 {
-    const ParsedFit parsed = parseFit(text);
-    EXPECT_TRUE(parsed.ok()) << text.toStdString() << ": " << parsed.error.toStdString();
-    return ComputeFit(isoTables(), parsed.setting.value_or(FitSetting {}), 0, 0, locale);
+    return ComputeFit(isoTables(), settingOf(text), 0, 0, locale);
 }
 
 int hundredths(double micrometres) { return static_cast<int>(std::lround(micrometres * 100)); }
@@ -385,8 +410,8 @@ TEST(ComputeFit, StandardsOwnCornersOverrideTheRule)
     for (auto [text, upper] : uppers) {
         SCOPED_TRACE(text);
         const FitResult result = fit(QString::fromLatin1(text));
-        EXPECT_EQ(result.hole->upper - parseFit(QString::fromLatin1(text)).setting->nominalSize * kPerMillimetre,
-            hundredths(upper));
+        EXPECT_EQ(
+            result.hole->upper - settingOf(QString::fromLatin1(text)).nominalSize * kPerMillimetre, hundredths(upper));
     }
     const FitResult n9 = fit(QStringLiteral("3 N9/h9"));
     EXPECT_EQ(n9.hole->lower, 3 * kPerMillimetre - hundredths(29));
@@ -491,71 +516,6 @@ TEST(ComputeFit, SettingsOutsideTheOfferNeverGuess)
     const FitResult kept = ComputeFit(isoTables(), FitSetting {501, 8, 7, 7, 6}, 24, 12);
     EXPECT_EQ(kept.sizeRange, 24);
     EXPECT_EQ(kept.gradeSizeRange, 12);
-}
-
-TEST(ParseFit, ReadsSizeAndBothClasses)
-{
-    struct Case {
-        const char* text;
-        FitSetting expected;
-    };
-    const Case cases[] = {
-        {"25 H7/g6", {25, 8, 7, 7, 6}},
-        {"  40  J7 / h6 ", {40, 10, 7, 8, 6}},
-        {"1 JS16/js1", {1, 9, 16, 9, 1}},
-        {"500 Js7/z11", {500, 9, 7, 26, 11}},
-        {"3 N9/k8", {3, 14, 9, 11, 8}},
-        {"7 A07/b09", {7, 1, 7, 2, 9}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const ParsedFit parsed = parseFit(QString::fromLatin1(c.text));
-        ASSERT_TRUE(parsed.ok()) << parsed.error.toStdString();
-        EXPECT_EQ(parsed.setting->nominalSize, c.expected.nominalSize);
-        EXPECT_EQ(parsed.setting->holeLetter, c.expected.holeLetter);
-        EXPECT_EQ(parsed.setting->holeGrade, c.expected.holeGrade);
-        EXPECT_EQ(parsed.setting->shaftLetter, c.expected.shaftLetter);
-        EXPECT_EQ(parsed.setting->shaftGrade, c.expected.shaftGrade);
-        EXPECT_TRUE(parsed.error.isEmpty());
-    }
-}
-
-TEST(ParseFit, SaysWhatIsWrong)
-{
-    const char* notWhole = "De nominale maat moet een geheel getal zijn.";
-    const char* outside = "De nominale maat moet tussen 1 en 500 mm liggen.";
-    const std::pair<const char*, const char*> cases[] = {
-        {"25,5 H7/g6", notWhole},
-        {"25.5 H7/g6", notWhole},
-        {"abc H7/g6", notWhole},
-        {"", notWhole},
-        {"H7/g6", notWhole},
-        {"25H7/g6", notWhole},
-        {"0 H7/g6", outside},
-        {"501 H7/g6", outside},
-        {"-3 H7/g6", outside},
-        {"99999999999999999999999 H7/g6", outside},
-        {"25 L7/g6", "Onbekende tolerantieklasse: L7"},
-        {"25 W7/g6", "Onbekende tolerantieklasse: W7"},
-        {"25 H17/g6", "Onbekende tolerantieklasse: H17"},
-        {"25 H0/g6", "Onbekende tolerantieklasse: H0"},
-        {"25 H/g6", "Onbekende tolerantieklasse: H"},
-        {"25 h7/g6", "Onbekende tolerantieklasse: h7"},
-        {"25 ZC7/g6", "Onbekende tolerantieklasse: ZC7"},
-        {"25 H7/G6", "Onbekende tolerantieklasse: G6"},
-        {"25 H7/o6", "Onbekende tolerantieklasse: o6"},
-        {"25 H7/q6", "Onbekende tolerantieklasse: q6"},
-        {"25 H7/JS6", "Onbekende tolerantieklasse: JS6"},
-        {"25 H7/g-6", "Onbekende tolerantieklasse: g-6"},
-        {"25 H7/g6/f7", "Onbekende tolerantieklasse: g6/f7"},
-        {"25 H7", "Onbekende tolerantieklasse: "},
-    };
-    for (auto [text, message] : cases) {
-        SCOPED_TRACE(text);
-        const ParsedFit parsed = parseFit(QString::fromLatin1(text));
-        EXPECT_FALSE(parsed.ok());
-        EXPECT_EQ(parsed.error, QString::fromLatin1(message));
-    }
 }
 
 TEST(FitTexts, KindsCoverEachOther)

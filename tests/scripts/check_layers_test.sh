@@ -73,6 +73,10 @@ allowed() {
   plant CMakeLists.txt 'target_link_libraries(kx_lessons PRIVATE kx_viewer)'
   plant CMakeLists.txt 'target_link_libraries(kx_speed PRIVATE kx_viewer kx_content)'
   plant CMakeLists.txt 'target_link_libraries(korvanex_extra PRIVATE kx_quiz kx_menus)'
+  plant src/content/question_bank.cpp '#include "records/lesson_result.h"'
+  plant src/app/program.cpp '#include "quiz/quiz_screen.h"'
+  plant CMakeLists.txt 'target_link_libraries(kx_records PRIVATE kx_state kx_platform)'
+  plant CMakeLists.txt 'target_link_libraries(kx_app PRIVATE kx_tables)'
 }
 # Words that only look like a link: a comment, a message's text.
 look_alikes() {
@@ -93,6 +97,27 @@ screen_header_includes_screen() { plant src/tables/tables_screen.h '#include <lo
 viewer_includes_lessons() { plant src/viewer/lesson_screen.cpp '#include "lessons/register.h"'; }
 speed_outside_contract() { plant src/speed/speed_screen.cpp '#include "viewer/lesson_screen.h"'; }
 
+# --- A layer including a header of a layer above it or beside it ------------
+records_includes_content() { plant src/records/merge.cpp '#include "content/question_bank.h"'; }
+screen_includes_app() { plant src/menus/navigation.cpp '#include <app/program.h>'; }
+ui_includes_state() { plant src/ui/stage.h '#include "state/session.h"'; }
+
+# --- A layer library linking one above it -----------------------------------
+records_links_content() { plant CMakeLists.txt 'target_link_libraries(kx_records PRIVATE kx_content)'; }
+screen_links_app() {
+  plant CMakeLists.txt 'korvanex_layer(tables
+  SOURCES tables_screen.cpp
+  PUBLIC kx_ui kx_app)' 3
+}
+layer_links_tests() { plant tests/CMakeLists.txt 'target_link_libraries(kx_platform PUBLIC kx_test_support)'; }
+
+# --- A folder of src/ the table does not know ---------------------------------
+folder_without_row() {
+  mkdir "$tree/src/extra"
+  echo '// a layer nobody placed' >"$tree/src/extra/extra.h"
+  planted=src/extra
+}
+
 # --- A screen library linking another ---------------------------------------
 link_in_layer_call() {
   plant CMakeLists.txt 'korvanex_layer(quiz
@@ -111,7 +136,7 @@ link_by_property() { plant CMakeLists.txt 'set_property(TARGET kx_machining APPE
 speed_links_lessons() { plant bench/CMakeLists.txt 'target_link_libraries(kx_speed PRIVATE $<LINK_ONLY:kx_lessons>)'; }
 
 check_case "the tree as it is" pass untouched
-check_case "lessons -> viewer, speed -> the chapter contract, links that are no screen's" pass allowed
+check_case "links and includes downwards, lessons -> viewer, speed -> the chapter contract, links of no layer" pass allowed
 check_case "links in a comment and in a message" pass look_alikes
 check_case "\"..\" in an include of src" fail dotdot_in_src
 check_case "\"..\" in an include of tests" fail dotdot_in_tests
@@ -126,6 +151,13 @@ check_case "a screen library links another in a target_link_libraries() of its o
 check_case "the same spread over lines, in capitals, in tests/CMakeLists.txt" fail link_over_lines_elsewhere
 check_case "a screen library links another by set_property()" fail link_by_property
 check_case "speed links lessons (only viewer is allowed)" fail speed_links_lessons
+check_case "records includes a content header" fail records_includes_content
+check_case "a screen includes an app header" fail screen_includes_app
+check_case "ui includes a state header (beside it, not below)" fail ui_includes_state
+check_case "records links content" fail records_links_content
+check_case "a screen library links app in korvanex_layer()" fail screen_links_app
+check_case "a layer links a library that is no layer below it" fail layer_links_tests
+check_case "a folder of src/ without a row in src/layers.txt" fail folder_without_row
 
 wait
 failures=0

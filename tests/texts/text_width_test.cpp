@@ -91,10 +91,6 @@ std::vector<PrintedText> everyTable()
              records::settingsUnreadableText(QStringLiteral("/home/school/Data/korvanex.ini"))})
         all.push_back({text, ui::kMessageBox});
     all.push_back({app::texts::kStopQuestion.toString(), ui::kMessageBox});
-    // The fit calculator's input messages.
-    for (auto which :
-        {content::FitText::SizeNotWhole, content::FitText::SizeOutOfRange, content::FitText::UnknownClass})
-        all.push_back({content::fitText(which), ui::kMessageBox});
     all.push_back({menus::marksLegendMessage(), ui::kMessageBox});
     all.push_back({menus::noMoreHelpMessage(), ui::kMessageBox});
     for (const auto& row : menus::mainMenuRows())
