@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -39,19 +38,6 @@ private:
 QRect pixelRect(double x, double y, double width, double height)
 {
     return QRect(QPoint(px(x), px(y)), QPoint(px(x + width) - 1, px(y + height) - 1));
-}
-
-// One line of text laid out without wrapping: its glyphs and where they stand.
-QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    return layout.glyphRuns();
 }
 
 bool sameGlyphs(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
@@ -125,9 +111,9 @@ PlacedRun logicalRun(const TextRun& run, const QFont& font, const QFontMetrics& 
         out.glyphs = *kept;
         return out;
     }
-    QList<QGlyphRun> glyphs = glyphRunsOf(run.text, font);
+    QList<QGlyphRun> glyphs = lineGlyphs(run.text, font);
     for (QGlyphRun& g : glyphs)
-        g.setPositions(gridPositions(g, out.origin));
+        g.setPositions(gridPositions(g, out.origin, GapGuide::Ink));
     out.glyphs = PlacedGlyphs::instance().keep(key, glyphs);
     return out;
 }
@@ -154,8 +140,8 @@ PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, cons
         out.glyphs = *kept;
         return out;
     }
-    const QList<QGlyphRun> logical = glyphRunsOf(run.text, font);
-    QList<QGlyphRun> device = glyphRunsOf(run.text, deviceFont);
+    const QList<QGlyphRun> logical = lineGlyphs(run.text, font);
+    QList<QGlyphRun> device = lineGlyphs(run.text, deviceFont);
     if (!sameGlyphs(logical, device))
         device.clear(); // drawn as text with the device font
     for (qsizetype i = 0; i < device.size(); ++i) {
@@ -163,7 +149,7 @@ PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, cons
         for (QPointF& p : at)
             p = QPointF(p.x() * s, 0);
         device[i].setPositions(at);
-        device[i].setPositions(gridPositions(device[i], out.origin));
+        device[i].setPositions(gridPositions(device[i], out.origin, GapGuide::Outline));
     }
     out.glyphs = PlacedGlyphs::instance().keep(key, device);
     return out;

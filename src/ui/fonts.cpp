@@ -31,12 +31,17 @@ constexpr std::array<FontMetricRow, 11> kTable {{
 }};
 
 const char* const kFontFolder = "/usr/share/fonts/truetype/liberation/";
-const char* const kFontFiles[] = {
-    "LiberationSans-Bold.ttf",
-    "LiberationSans-Regular.ttf",
-    "LiberationSansNarrow-Bold.ttf",
-    "LiberationSansNarrow-Regular.ttf",
-};
+// The faces the program draws with, each from its own file.
+constexpr std::array<FontFace, 8> kFaces {{
+    {"Arial", false, false, "LiberationSans-Regular.ttf"},
+    {"Arial", true, false, "LiberationSans-Bold.ttf"},
+    {"Arial", false, true, "LiberationSans-Italic.ttf"},
+    {"Arial", true, true, "LiberationSans-BoldItalic.ttf"},
+    {"Arial Narrow", false, false, "LiberationSansNarrow-Regular.ttf"},
+    {"Arial Narrow", true, false, "LiberationSansNarrow-Bold.ttf"},
+    {"Arial Narrow", false, true, "LiberationSansNarrow-Italic.ttf"},
+    {"Arial Narrow", true, true, "LiberationSansNarrow-BoldItalic.ttf"},
+}};
 
 QFont baseFont(const QString& name, int pixelSize, bool bold)
 {
@@ -69,8 +74,8 @@ int lineHeight(const QString& name, bool bold, int pixelSize)
 void Fonts::init()
 {
     static const bool loaded = [] {
-        for (const char* file : kFontFiles) {
-            const QString path = QString::fromLatin1(kFontFolder) + QString::fromLatin1(file);
+        for (const FontFace& face : kFaces) {
+            const QString path = QString::fromLatin1(kFontFolder) + QString::fromLatin1(face.file);
             if (QFontDatabase::addApplicationFont(path) < 0)
                 qFatal(
                     "Korvanex cannot start: the font file %s is missing (install fonts-liberation).", qPrintable(path));
@@ -81,6 +86,8 @@ void Fonts::init()
 }
 
 std::span<const FontMetricRow> Fonts::table() { return kTable; }
+
+std::span<const FontFace> Fonts::faces() { return kFaces; }
 
 const FontMetricRow& Fonts::row(double points)
 {

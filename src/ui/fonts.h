@@ -18,14 +18,25 @@ struct FontMetricRow {
     int averageTwips; // one print column (Tab(n), tab stops)
 };
 
+// A face the program draws with: the font name a screen asks for it by,
+// its weight and style, and the file of the Liberation face that stands in.
+struct FontFace {
+    const char* name;
+    bool bold;
+    bool italic;
+    const char* file;
+};
+
 class Fonts {
 public:
     // Adds the Liberation Sans and Liberation Sans Narrow faces the program
-    // draws with. Runs once; stops the program with a clear message when the
-    // font files are missing. The other functions call it themselves.
+    // draws with, upright and italic. Runs once; stops the program with a
+    // clear message when the font files are missing. The other functions
+    // call it themselves.
     static void init();
 
     static std::span<const FontMetricRow> table();
+    static std::span<const FontFace> faces();
     // The row of the table nearest to `points` (9.75 -> 10, 14.25 -> 14).
     static const FontMetricRow& row(double points);
 
