@@ -65,4 +65,17 @@ void toTextBandTop(ui::Canvas& c)
     c.setCurrentY(5200);
 }
 
+void printAt(ui::Canvas& c, double x, double y, QStringView text)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.print(text.toString());
+}
+
+void printNextAt(ui::Canvas& c, double x, QStringView text)
+{
+    c.setCurrentX(x);
+    c.print(text.toString());
+}
+
 } // namespace lessons

@@ -49,4 +49,9 @@ void placePicture(viewer::PageContext& ctx, int box, QStringView file, double x,
 // Sets the text position to the top of the text band.
 void toTextBandTop(ui::Canvas& c);
 
+// One line printed from (x, y); the position moves to the next line.
+void printAt(ui::Canvas& c, double x, double y, QStringView text);
+// One line printed from x at the current y, under the line before.
+void printNextAt(ui::Canvas& c, double x, QStringView text);
+
 } // namespace lessons

@@ -48,13 +48,16 @@ struct Description {
     int x;
     int y;
     QStringView text;
-    QStringView second;
+    QStringView second = {};
 };
 constexpr int kDescriptionSecondX = 6500;
 
+// One lesson button of a subject's sub-menu. A row sets its fields by
+// name, and every one of them: only the description's second part has a
+// default, so a row that leaves a field out draws the compiler's warning.
 struct LessonEntry {
     state::Subject subject;
-    int button; // N of the sub-menu's CommandN
+    int button; // N of the sub-menu's CommandN: 1 to 6 or 9
     QStringView caption;
     int top; // the button's Top; its Left is kLessonButtonLeft
     state::ChapterId chapter; // the session's chapter when the screen opens

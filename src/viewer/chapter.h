@@ -84,9 +84,10 @@ public:
     virtual void drawPage(PageContext& ctx) = 0;
     // The key points of the summary page, under its heading.
     virtual std::span<const TextLine> summaryPoints() const { return {}; }
-    // The boxes and tables the page redraw asks of this chapter
-    // (information boxes, legends, the ISO designation and example, the
-    // reference tables of its pages).
+    // The elements of its redraw plan that are the chapter's own: its
+    // information boxes, legends, notes and look-up marks, the ISO
+    // designation and example. The lesson screen draws only the page frames
+    // and the reference tables itself.
     virtual void drawElement(Element, PageContext&) { }
     // Runs first in every call, before the wipe.
     virtual void beforeWipe(PageContext&) { }

@@ -13,32 +13,6 @@ using ui::BoxKind;
 using ui::colour;
 using ui::Palette;
 
-void textAt(ui::Canvas& c, double x, double y, QStringView text)
-{
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.print(text.toString());
-}
-
-void nextLineAt(ui::Canvas& c, double x, QStringView text)
-{
-    c.setCurrentX(x);
-    c.print(text.toString());
-}
-
-void toPageText(ui::Canvas& c)
-{
-    c.setCurrentX(100);
-    c.setCurrentY(5200);
-}
-
-// The grey note box at the right of the fit pages' sketches.
-void noteBox(ui::Canvas& c)
-{
-    ui::filledBox(c, 7000, 4000, 9600, 5045, Palette::lightGrey);
-    ui::outlineBox(c, 6970, 3970, 9630, 5060, Palette::black);
-}
-
 // Grey box, the bars round it and, for sketch box A, its sunken border.
 void sketchBoxBody(ui::Canvas& c, double barRight, bool verticalFromTop)
 {
@@ -77,60 +51,6 @@ void DrillPageFrame(ui::Canvas& c)
     c.lineTo(4300, 2415, colour(Palette::white), BoxKind::BoxFilled);
     ui::filledBox(c, 4515, 2270, 4560, 5015, Palette::black);
     ui::filledBox(c, 7900, 5100, 9700, 7200, Palette::lightGrey);
-}
-
-void TapSetBoxes(ui::Canvas& c)
-{
-    double y0 = 400;
-    for (const TapSetCaption& caption : tapSetCaptions()) {
-        c.setDrawWidth(2);
-        ui::outlineBox(c, 300, y0, 9000, y0 + 1170, Palette::black);
-        c.line(5000, y0, 5000, y0 + 1170, colour(Palette::black));
-        c.setDrawWidth(1);
-        ui::filledBox(c, 5030, y0 + 30, 8955, y0 + 1125, Palette::lightGrey);
-        c.setForeColor(colour(Palette::blue));
-        textAt(c, 6000, y0 + 300, caption.first);
-        nextLineAt(c, 6000, caption.second);
-        y0 += 1500;
-    }
-    toPageText(c);
-    c.setFontSize(12);
-    c.setForeColor(colour(Palette::black));
-}
-
-void MillingHolderLegend(ui::Canvas& c, int page)
-{
-    c.setDrawWidth(4);
-    c.line(3800, 0, 3800, 7200, colour(Palette::black));
-    c.setDrawWidth(1);
-    ui::filledBox(c, 3800, 5100, 7885, 7200, Palette::black);
-    ui::filledBox(c, 7900, 5100, 9700, 7200, Palette::darkGrey);
-    ui::filledBox(c, 4100, 6000, 7600, 6300, Palette::lightBlue);
-    ui::filledBox(c, 4100, 6300, 7600, 6600, Palette::yellow);
-    ui::filledBox(c, 4100, 6600, 7600, 6900, Palette::lightGrey);
-    c.setFontSize(12);
-    c.setForeColor(colour(Palette::black));
-    Palette upper = Palette::black;
-    Palette lower = Palette::black;
-    if (page >= 10 && page <= 12) {
-        upper = Palette::darkGrey;
-        lower = Palette::lightRed;
-    } else if (page >= 13 && page <= 14) {
-        upper = Palette::green;
-        lower = Palette::lightGreen;
-    } else if (page >= 15 && page <= 17) {
-        upper = Palette::red;
-        lower = Palette::lightRed;
-    } else {
-        return;
-    }
-    ui::filledBox(c, 4100, 5400, 7600, 5700, upper);
-    ui::filledBox(c, 4100, 5700, 7600, 6000, lower);
-    double y = 5400;
-    for (QStringView label : millingLegendLabels(page)) {
-        textAt(c, 4400, y, label);
-        y += 300;
-    }
 }
 
 void BeginSubscript(ui::Canvas& c) { c.setCurrentY(c.currentY() + 60); }
@@ -183,38 +103,6 @@ void drawIsoHeaderFrame(ui::Canvas& c)
     ui::filledBox(c, 5160, 0, 9600, 800, Palette::lightGrey);
     ui::Draw3DSunken(c, 5260, 150, 9500, 650);
     ui::Draw3DRaised(c, 5290, 180, 9470, 620);
-}
-
-void drawToleranceNote(ui::Canvas& c)
-{
-    noteBox(c);
-    SetInkBlue(c);
-    const NoteLines lines = toleranceNoteLines();
-    textAt(c, 7200, 4200, lines.first);
-    nextLineAt(c, 7200, lines.second);
-    SetInkBlack(c);
-    toPageText(c);
-}
-
-void drawGeneralToleranceNote(ui::Canvas& c)
-{
-    noteBox(c);
-    SetInkBlue(c);
-    const NoteLines lines = generalToleranceNoteLines();
-    textAt(c, 7060, 4200, lines.first);
-    nextLineAt(c, 7060, lines.second);
-    SetInkBlack(c);
-}
-
-void drawTapFormulaBox(ui::Canvas& c)
-{
-    ui::filledBox(c, 5000, 0, 5030, 5040, Palette::black);
-    ui::filledBox(c, 0, 3000, 5000, 3030, Palette::black);
-    ui::filledBox(c, 0, 3045, 4985, 5040, Palette::lightGrey);
-    ui::Draw3DSunken(c, 100, 3545, 4885, 4440);
-    c.setFontSize(14);
-    textAt(c, 300, 3800, tapFormulaText());
-    c.setFontSize(12);
 }
 
 void drawMarks(ui::Canvas& c, std::span<const MarkBox> boxes)

@@ -65,12 +65,8 @@ constexpr FramePiece kFramePieces[] = {
     {Element::IsoBars, drawIsoBars},
     {Element::IsoRightPanel, drawIsoRightPanel},
     {Element::IsoHeaderFrame, drawIsoHeaderFrame},
-    {Element::ToleranceNote, drawToleranceNote},
-    {Element::GeneralToleranceNote, drawGeneralToleranceNote},
-    {Element::TapFormulaBox, drawTapFormulaBox},
     {Element::ThreeToolPageFrame, ThreeToolPageFrame},
     {Element::DrillPageFrame, DrillPageFrame},
-    {Element::TapSetBoxes, TapSetBoxes},
 };
 
 FrameDraw frameDraw(Element e)
@@ -270,17 +266,7 @@ void LessonScreen::drawElement(Element e, const ChapterRow* owner)
 // screen draws itself; false for a chapter's own element.
 bool LessonScreen::drawScreenElement(Element e)
 {
-    ui::Canvas& c = canvas();
     switch (e) {
-    case Element::MillingHolderLegend:
-        MillingHolderLegend(c, currentPage_);
-        return true;
-    case Element::ThreadLookupMarks:
-        drawMarks(c, threadLookupMarks(currentPage_));
-        return true;
-    case Element::FastenerColumnMarks:
-        drawMarks(c, fastenerColumnMarks(currentPage_));
-        return true;
     case Element::ShaftTableFirst:
         if (itemSelector == 0)
             itemSelector = 1;

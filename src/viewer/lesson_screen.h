@@ -161,7 +161,9 @@ public:
     // ISO chapter; without it the example's area is white.
     void IsoLookupExample();
 
-    // The boxes of an element the page redraw draws.
+    // An element of the page redraw: the screen draws the page frames and
+    // the reference tables itself, and hands every other element to the
+    // plan's chapter, `owner` (Chapter::drawElement).
     void drawElement(Element e, const ChapterRow* owner);
 
     // --- PageHost (the cursor and picture(n) above serve it too) ---

@@ -1,7 +1,6 @@
 #include "viewer/lesson_screen_texts.h"
 
 #include "viewer/chapter_runner.h"
-#include "viewer/lesson_frames.h"
 
 #include "content/page_tables_texts.h"
 #include "state/shared_texts.h"
@@ -65,17 +64,6 @@ std::vector<ui::PrintedText> printedTexts()
     all.push_back({state::kDemonstrateCaption.toString(), {buttonFont, 8.25, true, 975}});
     for (QStringView caption : {content::texts::kShafts, content::texts::kHoles})
         all.push_back({caption.toString(), {buttonFont, 8.25, true, 2055}});
-    for (int page : {10, 13})
-        for (QStringView label : millingLegendLabels(page))
-            all.push_back({label.toString(), at(12, 7600 - 4400)});
-    for (const TapSetCaption& c : tapSetCaptions())
-        for (QStringView line : {c.first, c.second})
-            all.push_back({line.toString(), at(12, 8955 - 6000)});
-    for (QStringView line : {toleranceNoteLines().first, toleranceNoteLines().second})
-        all.push_back({line.toString(), at(12, 9600 - 7200)});
-    for (QStringView line : {generalToleranceNoteLines().first, generalToleranceNoteLines().second})
-        all.push_back({line.toString(), at(12, 9600 - 7060)});
-    all.push_back({tapFormulaText().toString(), at(14, 4885 - 300)});
     return all;
 }
 

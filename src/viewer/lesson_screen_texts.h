@@ -22,7 +22,7 @@ inline constexpr QStringView kSummaryIntro = u"De belangrijkste onderwerpen staa
 // the fixed part, joined by carriage return and line feed.
 QString leaveQuestion(const ChapterRow& row);
 
-// Every text the lesson screen and its drawing aids print, with its box.
+// Every text the lesson screen prints, with its box.
 std::vector<ui::PrintedText> printedTexts();
 
 } // namespace viewer::texts

@@ -17,6 +17,7 @@ namespace viewer {
 
 enum class Element {
     Chapter, // the chapter procedure, in repaint mode
+    // The page frames, drawn by the lesson screen (viewer/lesson_frames.h):
     ButtonPanel, // grey panel behind the page buttons
     Bars, // the black bars round the text band
     SketchBoxA,
@@ -25,29 +26,33 @@ enum class Element {
     IsoBars,
     IsoRightPanel, // grey fill under the ISO table's right half
     IsoHeaderFrame, // the grey heading frame above the ISO exercise
-    ToleranceNote, // "Maataanduiding is: 40 ± 0,5 mm"
-    GeneralToleranceNote, // "Alle niet aangegeven maten ± 0,5 mm"
-    TapFormulaBox, // the bolt-diameter rule under the sketch
     ThreeToolPageFrame,
     DrillPageFrame,
-    TapSetBoxes,
-    MillingHolderLegend,
-    ThreadLookupMarks, // exclusive-or boxes over the metric table
-    FastenerColumnMarks, // exclusive-or box on the bolt table's header
     ShaftTableFirst, // the table viewer starts on the shaft table
-    // Drawn by the chapter or table that owns them (Chapter::drawElement):
-    DrillInfoBox,
-    ReamerInfoBox,
-    ThreadLegendBox,
-    BoltLegendBox,
-    IsoDesignationBox,
-    IsoLookupExample,
+    // The reference tables, drawn by the lesson screen from src/content:
     PageMetricThreadTable,
     PageTrapezoidalThreadTable,
     PageHexBoltTable,
     PageSocketScrewTable,
     PageTapDrillTable,
     PageIsoFitsTable,
+    // Drawn by the chapter of the plan (Chapter::drawElement), with its own
+    // texts and data:
+    DrillInfoBox,
+    ReamerInfoBox,
+    ThreadLegendBox,
+    ThreadLookupMarks, // exclusive-or boxes over the metric table
+    BoltLegendBox,
+    FastenerColumnMarks, // exclusive-or box on the bolt table's header
+    TapSetBoxes,
+    TapFormulaBox, // the bolt-diameter rule under the sketch
+    MillingHolderLegend,
+    ToleranceNote, // "Maataanduiding is: 40 ± 0,5 mm"
+    GeneralToleranceNote, // "Alle niet aangegeven maten ± 0,5 mm"
+    IsoDesignationBox,
+    // The ISO chapter's worked example; the table viewer, which has no
+    // chapter of its own, asks the ISO chapter for it too.
+    IsoLookupExample,
     // Drawn by the cutting-speed screen's lessons:
     WorkpieceDrawing,
     RoughFinishSketch,
@@ -77,13 +82,12 @@ struct RedrawStep {
 // the plan or for a chapter without one.
 std::vector<RedrawStep> redrawPlan(state::ChapterId chapter, int page);
 
-// Exclusive-or boxes (white unless the colour says otherwise) of the
-// threads chapter's look-up marks and the fasteners chapter's column mark.
+// An exclusive-or box of a look-up mark (white unless the colour says
+// otherwise), such as the threads chapter's marks over the metric table;
+// drawn by drawMarks (viewer/lesson_frames.h).
 struct MarkBox {
     QRectF box; // corners in twips: left, top, right, bottom as x, y, x2, y2
     int colour = 15;
 };
-std::vector<MarkBox> threadLookupMarks(int page);
-std::vector<MarkBox> fastenerColumnMarks(int page);
 
 } // namespace viewer

@@ -1,12 +1,18 @@
-// Every page of every lesson chapter, read from its sub-menu button to its
-// quiz: the ink of every printed line, descenders included, ends above the
-// bottom of the screen.
+// Every page of every chapter, on the lesson screen or the cutting-speed
+// screen, read from its sub-menu button to its quiz: the ink of every
+// printed line, descenders included, ends above the bottom of the screen.
+// The chapters are the catalogue's and the chapter table's (chapter_cases.h).
+#include "chapter_cases.h"
 #include "turning_fixture.h"
 #include "ui/canvas_test_util.h"
 
 #include "lessons/register.h"
+#include "speed/speed_lessons.h"
+#include "speed/speed_screen.h"
 #include "viewer/chapter_registry.h"
 #include "viewer/chapter_table.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -25,51 +31,59 @@ TEST(ChapterRegistration, EveryChapterOfTheTableIsRegistered)
 }
 
 // The program's screens and chapters, a pupil logged in.
-class EveryChapterTest : public lessons_test::TurningChapterTest { };
+class EveryChapterTest : public lessons_test::TurningChapterTest {
+protected:
+    void SetUp() override
+    {
+        TurningChapterTest::SetUp();
+        speed::registerSpeedLessons();
+        speed = static_cast<speed::SpeedScreen*>(stage->screen(ui::ScreenId::Speed));
+        speed->canvas().setDrawLog(&drawn);
+    }
+    void TearDown() override
+    {
+        speed->canvas().setDrawLog(nullptr);
+        TurningChapterTest::TearDown();
+    }
 
-struct ChapterCase {
-    const char* name;
-    int subject;
-    int button;
-    int pages; // drawn before the quiz opens
-};
-
-const ChapterCase kChapters[] = {
-    {"Soorten BEITELS.", 1, 1, 10},
-    {"Soorten FREZEN.", 2, 1, 18},
-    {"Soorten BOREN.", 3, 1, 17},
-    {"Soorten RUIMERS.", 3, 3, 22},
-    {"Soorten SCHROEFDRAAD", 4, 1, 33},
-    {"BEVESTIGINGS-artikelen", 4, 2, 29},
-    {"TAPPEN en SNIJDEN", 4, 3, 34},
-    {"MAAT begrippen.", 5, 1, 47},
-    {"ISO-Passingstelsel.", 5, 3, 39},
+    speed::SpeedScreen* speed = nullptr;
 };
 
 TEST_F(EveryChapterTest, NoLineOfAnyPageRunsOffTheScreen)
 {
-    for (const ChapterCase& chapter : kChapters) {
+    const std::vector<lessons_test::ChapterCase> chapters = lessons_test::everyChapter();
+    // The walk reaches every chapter of the table.
+    for (const viewer::ChapterRow& row : viewer::chapterTable())
+        EXPECT_TRUE(std::any_of(chapters.begin(), chapters.end(), [&](const lessons_test::ChapterCase& k) {
+            return k.chapter() == row.chapter;
+        })) << row.procedure.toString().toStdString();
+    for (const lessons_test::ChapterCase& chapter : chapters) {
         SCOPED_TRACE(chapter.name);
-        openSubMenu(chapter.subject);
+        ASSERT_NE(chapter.handOver, nullptr);
+        openSubMenu(chapter.subject());
         drawn.clear();
-        click(subMenu->button(chapter.button));
-        ASSERT_EQ(stage->front(), lesson);
-        int pages = 0;
-        while (lesson->shown() && pages < 60) {
-            ++pages;
-            const int page = lesson->currentPage();
+        click(subMenu->button(chapter.button()));
+        ui::Screen* screen = stage->front();
+        ASSERT_EQ(screen, chapter.entry->screen == menus::Screen::Speed ? static_cast<ui::Screen*>(speed) : lesson);
+        viewer::PageHost& pages = screen == lesson ? static_cast<viewer::PageHost&>(*lesson) : *speed;
+        ui::CommandButton* next = screen == lesson ? lesson->nextButton : speed->nextButton;
+        int count = 0;
+        while (screen->shown() && count < 60) {
+            ++count;
+            const int page = pages.currentPage();
             for (const ui::DrawRecord& r : drawn) {
                 if (r.kind != ui::DrawRecord::Text || r.text.trimmed().isEmpty())
                     continue;
-                EXPECT_LE(canvas_test::inkBottom(lesson->canvas(), r), 7200)
+                EXPECT_LE(canvas_test::inkBottom(screen->canvas(), r), 7200)
                     << "page " << page << ": \"" << r.text.toStdString() << "\" at y " << r.y1;
             }
             drawn.clear();
             // The exercises are not what this walk reads: step past them.
-            lesson->nextButton->setEnabled(true);
-            click(lesson->nextButton);
+            next->setEnabled(true);
+            click(next);
         }
-        EXPECT_EQ(pages, chapter.pages);
+        // Every page from the first to the one before the hand-over.
+        EXPECT_EQ(count, chapter.handOver->handOverPage);
         EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
     }
 }

@@ -80,7 +80,7 @@ protected:
     std::vector<QRectF> expected(int page) const
     {
         std::vector<QRectF> boxes;
-        for (const viewer::MarkBox& m : viewer::fastenerColumnMarks(page))
+        for (const viewer::MarkBox& m : lessons::fastenerColumnMarks(page))
             boxes.push_back(m.box);
         return boxes;
     }
@@ -205,6 +205,18 @@ TEST_F(FastenersTest, EveryPageStaysInsideTheTextBand)
             EXPECT_LE(canvas_test::inkBottom(lesson->canvas(), r), viewer::kScreenBottom) << page;
             lesson->canvas().setFontSize(r.fontSize);
             EXPECT_LE(r.x1 + lesson->canvas().textWidth(r.text), 7825) << page;
+        }
+    }
+}
+
+TEST(FastenerColumnMarks, OneBoxPerPageOnTheHeaderRowOfPagesFiveToFourteen)
+{
+    for (int page = 0; page <= 29; ++page) {
+        const auto marks = lessons::fastenerColumnMarks(page);
+        EXPECT_EQ(marks.size(), page >= 5 && page <= 14 ? 1u : 0u) << page;
+        for (const auto& m : marks) {
+            EXPECT_EQ(m.box.top(), 4185);
+            EXPECT_EQ(m.box.bottom(), 4430);
         }
     }
 }

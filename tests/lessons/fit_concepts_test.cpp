@@ -435,4 +435,19 @@ TEST_F(FitConceptsTest, TheListsOfPagesThirtyThreeAndFourStandClearOfTheirLeadLi
     }
 }
 
+// The note beside the sketch of pages 9 to 14, drawn alone on a canvas.
+TEST(FitConceptNotes, TheToleranceNoteEndsBlackAtThePageText)
+{
+    using canvas_test::pixelAt;
+    ui::Canvas c;
+    std::vector<ui::DrawRecord> log;
+    c.setDrawLog(&log);
+    lessons::drawToleranceNote(c);
+    EXPECT_EQ(pixelAt(c, 9000, 4900), colour(Palette::lightGrey));
+    EXPECT_EQ(pixelAt(c, 6970, 4500), colour(Palette::black));
+    EXPECT_EQ(canvas_test::textsOf(log), (std::vector<QString> {u"Maataanduiding is:"_s, u"40 \u00b1 0,5 mm"_s}));
+    EXPECT_EQ(c.foreColor(), colour(Palette::black));
+    EXPECT_EQ(c.currentY(), 5200);
+}
+
 } // namespace

@@ -427,4 +427,48 @@ TEST_F(MillingTest, EveryPageKeepsItsTextInsideItsBandOrColumn)
     EXPECT_GT(lines, 20);
 }
 
+// The legend of pages 10 to 17, drawn alone on a canvas.
+TEST(MillingHolderLegend, ByPage)
+{
+    using canvas_test::pixelAt;
+    using namespace Qt::Literals::StringLiterals;
+    struct Case {
+        int page;
+        int upper;
+        int lower;
+        QString firstLabel;
+    };
+    const Case cases[] = {
+        {10, 8, 12, u"= Autolock Freeshouder."_s},
+        {12, 8, 12, u"= Autolock Freeshouder."_s},
+        {13, 2, 10, u"= Werkstuk."_s},
+        {16, 4, 12, u"= Werkstuk."_s},
+        {17, 4, 12, u"= Werkstuk."_s},
+        {9, -1, -1, {}},
+        {18, -1, -1, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.page);
+        ui::Canvas c;
+        std::vector<ui::DrawRecord> log;
+        c.setDrawLog(&log);
+        lessons::MillingHolderLegend(c, k.page);
+        // Probed right of the labels.
+        EXPECT_EQ(pixelAt(c, 7550, 6100), colour(Palette::lightBlue));
+        EXPECT_EQ(pixelAt(c, 7550, 6400), colour(Palette::yellow));
+        EXPECT_EQ(pixelAt(c, 7550, 6700), colour(Palette::lightGrey));
+        EXPECT_EQ(pixelAt(c, 9000, 6000), colour(Palette::darkGrey));
+        const auto t = canvas_test::textsOf(log);
+        if (k.upper < 0) {
+            EXPECT_TRUE(t.empty());
+            EXPECT_EQ(pixelAt(c, 7550, 5500), colour(Palette::black));
+            continue;
+        }
+        ASSERT_EQ(t.size(), 5u);
+        EXPECT_EQ(t[0], k.firstLabel);
+        EXPECT_EQ(pixelAt(c, 7550, 5500), colour(Palette(k.upper)));
+        EXPECT_EQ(pixelAt(c, 7550, 5800), colour(Palette(k.lower)));
+    }
+}
+
 } // namespace

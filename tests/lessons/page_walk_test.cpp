@@ -12,7 +12,9 @@
 // second paints each page afresh (the screen emptied to its background,
 // then its activation, which draws the whole page) and takes that. The
 // blinking timers are stopped, so both walks see the same moment. One test
-// per chapter and zoom, so that they run side by side.
+// per chapter and zoom, so that they run side by side; the chapters are the
+// catalogue's and the chapter table's (chapter_cases.h).
+#include "chapter_cases.h"
 #include "turning_fixture.h"
 
 #include "content/thread_table_geometry.h"
@@ -32,25 +34,14 @@
 
 namespace {
 
-struct ChapterCase {
-    const char* name;
-    int subject;
-    int button;
-};
+using lessons_test::ChapterCase;
+using Id = state::ChapterId;
 
-const ChapterCase kChapters[] = {
-    {"turning tools", 1, 1},
-    {"cutting speed", 1, 4},
-    {"Vdn", 1, 6},
-    {"milling", 2, 1},
-    {"drilling", 3, 1},
-    {"reaming", 3, 3},
-    {"threads", 4, 1},
-    {"fasteners", 4, 2},
-    {"tapping", 4, 3},
-    {"fit concepts", 5, 1},
-    {"ISO fits", 5, 3},
-};
+const std::vector<ChapterCase>& chapters()
+{
+    static const std::vector<ChapterCase> cases = lessons_test::everyChapter();
+    return cases;
+}
 
 enum Way { Forward, Back };
 
@@ -58,7 +49,7 @@ enum Way { Forward, Back };
 // drawing, where the chapter's own drawing says so: reached `way`, pages
 // `from` to `to` may differ from their fresh drawing inside `area` (twips).
 struct Kept {
-    const char* chapter;
+    Id chapter;
     Way way;
     int from;
     int to;
@@ -67,37 +58,37 @@ struct Kept {
 };
 
 const Kept kKept[] = {
-    {"cutting speed", Back, 6, 6, QRectF(5070, 0, 30, 7500),
+    {Id::CuttingSpeedLesson, Back, 6, 6, QRectF(5070, 0, 30, 7500),
         "the drawing area, painted white again to x 5085, covers half the separator bar"},
-    {"cutting speed", Back, 13, 13, QRectF(5115, 0, 4485, 6570),
+    {Id::CuttingSpeedLesson, Back, 13, 13, QRectF(5115, 0, 4485, 6570),
         "the table, drawn again to take page 14's guide lines away, leaves its small font for the text"},
-    {"Vdn", Back, 4, 4, QRectF(5115, 0, 4485, 6570),
+    {Id::VdnLesson, Back, 4, 4, QRectF(5115, 0, 4485, 6570),
         "the table, drawn again for the check, leaves its small font for the text"},
-    {"Vdn", Forward, 5, 16, QRectF(5115, 6585, 4485, 915),
+    {Id::VdnLesson, Forward, 5, 16, QRectF(5115, 6585, 4485, 915),
         "page 5 clears the screen for the diagram; the button bar box is back at the next full drawing"},
-    {"Vdn", Back, 1, 14, QRectF(5115, 6585, 4485, 915), "the same: the button bar box cleared on page 5"},
-    {"milling", Forward, 13, 15, QRectF(3800, 0, 30, 5085),
+    {Id::VdnLesson, Back, 1, 14, QRectF(5115, 6585, 4485, 915), "the same: the button bar box cleared on page 5"},
+    {Id::Milling, Forward, 13, 15, QRectF(3800, 0, 30, 5085),
         "the legend's line, drawn after the grey text area, keeps its right column over the area's left edge"},
-    {"milling", Back, 12, 14, QRectF(3800, 0, 30, 5085), "the same legend line over the text area's edge"},
-    {"threads", Back, 27, 29, QRectF(4980, 390, 975, 2280),
+    {Id::Milling, Back, 12, 14, QRectF(3800, 0, 30, 5085), "the same legend line over the text area's edge"},
+    {Id::Threads, Back, 27, 29, QRectF(4980, 390, 975, 2280),
         "page 30's picture, moved back to the left without a repaint, leaves the table beside it erased"},
-    {"fasteners", Back, 4, 4, QRectF(6400, 3300, 3200, 1500),
+    {Id::Fasteners, Back, 4, 4, QRectF(6400, 3300, 3200, 1500),
         "the spanner of pages 8 and 9 stays shown until page 3 hides the pictures"},
-    {"tapping", Forward, 13, 13, QRectF(4250, 1470, 550, 3550),
+    {Id::TappingDieCutting, Forward, 13, 13, QRectF(4250, 1470, 550, 3550),
         "the arrows are drawn over the row frames, which a full drawing draws over the arrows"},
-    {"tapping", Back, 13, 13, QRectF(4250, 1470, 550, 3550), "the same arrows over the row frames"},
-    {"tapping", Forward, 14, 15, QRectF(4260, 1440, 60, 30),
+    {Id::TappingDieCutting, Back, 13, 13, QRectF(4250, 1470, 550, 3550), "the same arrows over the row frames"},
+    {Id::TappingDieCutting, Forward, 14, 15, QRectF(4260, 1440, 60, 30),
         "the blue arrow's head reaches one pixel above the box that wipes the arrows"},
-    {"tapping", Back, 11, 12, QRectF(4260, 1440, 60, 30), "the same pixel of the blue arrow's head"},
-    {"fit concepts", Forward, 32, 45, QRectF(7840, 5100, 10, 2100),
+    {Id::TappingDieCutting, Back, 11, 12, QRectF(4260, 1440, 60, 30), "the same pixel of the blue arrow's head"},
+    {Id::FitConcepts, Forward, 32, 45, QRectF(7840, 5100, 10, 2100),
         "the rules of page 31 reach x 7850, past the text band's wipe at x 7825"},
-    {"fit concepts", Back, 1, 44, QRectF(7840, 5100, 10, 2100), "the same ends of page 31's rules"},
-    {"fit concepts", Back, 35, 42, QRectF(1650, 1600, 3900, 1350),
+    {Id::FitConcepts, Back, 1, 44, QRectF(7840, 5100, 10, 2100), "the same ends of page 31's rules"},
+    {Id::FitConcepts, Back, 35, 42, QRectF(1650, 1600, 3900, 1350),
         "the shaft slides back in steps that end short of the place it is shown at going forward"},
-    {"ISO fits", Forward, 21, 37, QRectF(5290, 180, 15, 440),
+    {Id::IsoFits, Forward, 21, 37, QRectF(5290, 180, 15, 440),
         "the heading frame's white edge and the designation's grey box share a column; the last drawn shows"},
-    {"ISO fits", Back, 20, 36, QRectF(5290, 180, 15, 440), "the same shared column"},
-    {"ISO fits", Back, 12, 14, QRectF(1650, 1200, 4500, 950),
+    {Id::IsoFits, Back, 20, 36, QRectF(5290, 180, 15, 440), "the same shared column"},
+    {Id::IsoFits, Back, 12, 14, QRectF(1650, 1200, 4500, 950),
         "the shaft's tolerance field slides back in steps that end short of its place going forward"},
 };
 
@@ -139,8 +130,7 @@ protected:
     {
         std::vector<QRect> areas;
         for (const Kept& k : kKept)
-            if (QLatin1String(k.chapter) == QLatin1String(chapter.name) && k.way == way && page(s) >= k.from
-                && page(s) <= k.to)
+            if (k.chapter == chapter.chapter() && k.way == way && page(s) >= k.from && page(s) <= k.to)
                 areas.push_back(s->deviceRect(QRect(QPoint(ui::px(k.area.left()), ui::px(k.area.top())),
                     QPoint(ui::px(k.area.right()), ui::px(k.area.bottom())))));
         return areas;
@@ -151,8 +141,8 @@ protected:
     void walk(const ChapterCase& k, double zoom, const std::function<void(Way, ui::Screen*)>& visit)
     {
         startAt(zoom);
-        openSubMenu(k.subject);
-        click(subMenu->button(k.button));
+        openSubMenu(k.subject());
+        click(subMenu->button(k.button()));
         ui::Screen* s = stage->front();
         ASSERT_TRUE(s == lesson || s == speed);
         int last = 0;
@@ -164,7 +154,7 @@ protected:
         ASSERT_FALSE(s->shown()) << "the chapter did not reach its quiz";
         quiz->hide();
         testing_support::settle();
-        click(subMenu->button(k.button));
+        click(subMenu->button(k.button()));
         ASSERT_EQ(stage->front(), s);
         while (page(s) < last - 1)
             forward(s);
@@ -178,7 +168,6 @@ protected:
     void forward(ui::Screen* s)
     {
         const int p = page(s);
-        using Id = state::ChapterId;
         const Id chapter = state::session().chapter;
         if (s == speed && chapter == Id::CuttingSpeedLesson && (p == 4 || p == 6)) {
             click(p == 4 ? static_cast<ui::Control*>(speed->speedLineBox) : speed->finishingButton);
@@ -268,7 +257,7 @@ std::vector<size_t> rowPrints(const QImage& image, const std::vector<QRect>& lef
 TEST_P(PageWalkTest, EveryPageShowsOnlyItselfForwardAndBack)
 {
     const auto [zoom, index] = GetParam();
-    const ChapterCase& k = kChapters[index];
+    const ChapterCase& k = chapters()[size_t(index)];
     SCOPED_TRACE(testing::Message() << k.name << " at zoom " << zoom);
 
     std::vector<Visit> stepped;
@@ -297,11 +286,10 @@ TEST_P(PageWalkTest, EveryPageShowsOnlyItselfForwardAndBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, PageWalkTest,
-    testing::Combine(testing::Values(1.0, 1.6, 2.25), testing::Range(0, int(std::size(kChapters)))),
+    testing::Combine(testing::Values(1.0, 1.6, 2.25), testing::Range(0, int(chapters().size()))),
     [](const testing::TestParamInfo<std::tuple<double, int>>& info) {
-        QString name = QString::fromLatin1(kChapters[std::get<1>(info.param)].name);
-        name.remove(u' ');
-        return QStringLiteral("%1_zoom%2").arg(name).arg(int(std::get<0>(info.param) * 100)).toStdString();
+        return chapters()[size_t(std::get<1>(info.param))].name + "_zoom"
+            + std::to_string(int(std::get<0>(info.param) * 100));
     });
 
 } // namespace

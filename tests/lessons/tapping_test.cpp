@@ -15,6 +15,9 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using canvas_test::pixelAt;
+using ui::colour;
+using ui::Palette;
 
 class TappingTest : public viewer_test::LessonTest {
 protected:
@@ -213,6 +216,43 @@ TEST_F(TappingTest, EveryPageStaysInsideTheTextBand)
             EXPECT_LE(r.x1 + lesson->canvas().textWidth(r.text), 7825) << page;
         }
     }
+}
+
+// The tap set's frames and the bolt-diameter rule, drawn alone on a canvas.
+TEST(TappingBoxes, TapSetBoxesEndBlackAtThePageTextWhateverCameBefore)
+{
+    ui::Canvas c;
+    std::vector<ui::DrawRecord> log;
+    c.setDrawLog(&log);
+    c.setForeColor(colour(Palette::lightRed));
+    c.setCurrentX(3000);
+    c.setCurrentY(100);
+    c.setFontSize(12);
+    lessons::TapSetBoxes(c);
+    EXPECT_EQ(c.foreColor(), colour(Palette::black));
+    EXPECT_EQ(c.currentX(), 100);
+    EXPECT_EQ(c.currentY(), 5200);
+    EXPECT_EQ(c.fontSize(), 12);
+    const std::vector<QString> captions {u"Eerste tap of"_s, u"Voorsnijder"_s, u"Tweede tap of"_s, u"Midden-snijder"_s,
+        u"Derde tap of"_s, u"Na-snijder"_s};
+    EXPECT_EQ(canvas_test::textsOf(log), captions);
+    for (double y0 : {400.0, 1900.0, 3400.0}) {
+        EXPECT_EQ(pixelAt(c, 7000, y0 + 900), colour(Palette::lightGrey)) << y0;
+        EXPECT_EQ(pixelAt(c, 2000, y0 + 600), colour(Palette::white)) << y0; // the left half stays empty
+    }
+}
+
+TEST(TappingBoxes, TheFormulaBoxPrintsItsRuleAtFourteenPointsAndLeavesTwelve)
+{
+    ui::Canvas c;
+    std::vector<ui::DrawRecord> log;
+    c.setDrawLog(&log);
+    lessons::drawTapFormulaBox(c);
+    ASSERT_EQ(canvas_test::textsOf(log).size(), 1u);
+    EXPECT_EQ(log.back().fontSize, 14);
+    EXPECT_EQ(c.fontSize(), 12);
+    EXPECT_EQ(pixelAt(c, 2000, 3300), colour(Palette::lightGrey));
+    EXPECT_EQ(pixelAt(c, 5015, 1000), colour(Palette::black));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "lessons/threads/threads.h"
 #include "lessons/threads/threads_texts.h"
+#include "viewer/lesson_frames.h"
 
 #include "content/page_tables_texts.h"
 #include "content/thread_table_geometry.h"
@@ -99,7 +100,7 @@ protected:
     std::vector<QRectF> expectedMarks(int page) const
     {
         std::vector<QRectF> boxes;
-        for (const viewer::MarkBox& m : viewer::threadLookupMarks(page))
+        for (const viewer::MarkBox& m : lessons::threadLookupMarks(page))
             boxes.push_back(m.box);
         return boxes;
     }
@@ -539,6 +540,70 @@ TEST_F(ThreadsTest, EveryPageStaysInsideTheTextBand)
         check();
     }
     EXPECT_EQ(seen.size(), 31u);
+}
+
+// The look-up marks of pages 14 to 18, drawn alone on a canvas.
+TEST(ThreadLookUpMarks, AreExclusiveOrAndVanishWhenDrawnAgain)
+{
+    ui::Canvas c;
+    c.setBackColor(colour(Palette::lightGrey));
+    const auto marks = lessons::threadLookupMarks(17);
+    const QImage before = c.display();
+    std::vector<ui::DrawRecord> log;
+    c.setDrawLog(&log);
+    viewer::drawMarks(c, marks);
+    c.setDrawLog(nullptr);
+    EXPECT_EQ(c.drawMode(), ui::Canvas::CopyPen);
+    ASSERT_EQ(log.size(), 3u);
+    for (const auto& r : log) {
+        EXPECT_EQ(r.kind, ui::DrawRecord::BoxFilled);
+        EXPECT_EQ(r.mode, ui::Canvas::XorPen);
+    }
+    EXPECT_EQ(log[2].colour, colour(Palette::darkGrey));
+    // White over grey gives #3F3F3F, dark grey over grey #404040.
+    EXPECT_EQ(canvas_test::pixelAt(c, 6000, 4000), QColor(0x3f, 0x3f, 0x3f));
+    EXPECT_EQ(canvas_test::pixelAt(c, 7700, 2000), QColor(0x3f, 0x3f, 0x3f));
+    EXPECT_EQ(canvas_test::pixelAt(c, 8400, 2000), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(canvas_test::pixelAt(c, 9000, 2000), colour(Palette::lightGrey));
+    viewer::drawMarks(c, marks);
+    EXPECT_EQ(c.display(), before);
+}
+
+TEST(ThreadLookUpMarks, LieOnTheTablesColumns)
+{
+    // The metric table's columns end at 6155, 6730, 7315, 8060, 8785 and the edge.
+    EXPECT_TRUE(lessons::threadLookupMarks(13).empty());
+    EXPECT_TRUE(lessons::threadLookupMarks(19).empty());
+    const auto p17 = lessons::threadLookupMarks(17);
+    ASSERT_EQ(p17.size(), 3u);
+    EXPECT_EQ(p17[2].colour, 8);
+    for (int page = 14; page <= 18; ++page)
+        for (const auto& m : lessons::threadLookupMarks(page))
+            EXPECT_GE(m.box.left(), 5040) << page; // inside the table's field
+}
+
+TEST(ThreadLookUpMarks, FollowTheMetricTablesBands)
+{
+    std::vector<double> xs(tt::kColumnEdges.begin(), tt::kColumnEdges.end());
+    xs.push_back(tt::kFieldRight);
+    std::vector<double> ys {tt::kHeaderTop};
+    for (int k = 0; k <= tt::kRows; ++k)
+        ys.push_back(tt::rowTop(k));
+    // Each edge of a mark lies just inside a band edge: at most 30 twips.
+    auto near = [](const std::vector<double>& edges, double v, bool fromLeft) {
+        for (double e : edges)
+            if (fromLeft ? (v >= e && v <= e + 30) : (v <= e && v >= e - 30))
+                return true;
+        return false;
+    };
+    for (int page = 14; page <= 18; ++page)
+        for (const auto& m : lessons::threadLookupMarks(page)) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " box " << m.box.left() << ", " << m.box.top());
+            EXPECT_TRUE(near(xs, m.box.left(), true));
+            EXPECT_TRUE(near(xs, m.box.right(), false));
+            EXPECT_TRUE(near(ys, m.box.top(), true));
+            EXPECT_TRUE(near(ys, m.box.bottom(), false));
+        }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "support/fakes.h"
 
 #include <map>
+#include <set>
+#include <utility>
 
 using namespace menus;
 using testing_support::AppTest;
@@ -85,6 +87,19 @@ TEST(LessonCatalogue, ElevenChaptersEachEndingInItsOwnQuiz)
         EXPECT_EQ(count, 1) << "topic " << topic;
     EXPECT_TRUE(lessonsOf(state::subjectAt(6)).empty());
     EXPECT_TRUE(subMenuLayout(state::subjectAt(0)).empty());
+}
+
+// A row on a button another row of its subject has already would never be
+// opened, and one on 7 or 8 would lie under "Help" or "Hoofdmenu".
+TEST(LessonCatalogue, EachRowHasALessonButtonOfItsOwnInItsSubject)
+{
+    std::set<std::pair<state::Subject, int>> taken;
+    for (const auto& e : lessonCatalogue()) {
+        SCOPED_TRACE(e.caption.toString().toStdString());
+        EXPECT_NE(e.subject, state::Subject::None);
+        EXPECT_TRUE((e.button >= 1 && e.button <= 6) || e.button == 9) << e.button;
+        EXPECT_TRUE(taken.insert({e.subject, e.button}).second) << "button " << e.button << " twice";
+    }
 }
 
 TEST_F(AppTest, ASubjectButtonLeavesHiddenButtonsAsTheyWere)

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QRect>
+#include <QString>
+
+#include <vector>
 
 namespace canvas_test {
 
@@ -70,6 +73,19 @@ inline bool shownWhole(const ui::Canvas& screen, const ui::DrawRecord& text, dou
     const Ink alone = inkAlone(screen, text, zoom);
     const QImage& shown = zoom > 1 ? screen.deviceDisplay() : screen.display();
     return inkOf(shown.copy(alone.bounds), text.colour).count == alone.count;
+}
+
+// The colour of the canvas's own image at (x, y) in twips.
+inline QColor pixelAt(const ui::Canvas& c, double x, double y) { return c.pixel(ui::px(x), ui::px(y)); }
+
+// The texts of a draw log, in the order they were printed.
+inline std::vector<QString> textsOf(const std::vector<ui::DrawRecord>& log)
+{
+    std::vector<QString> texts;
+    for (const ui::DrawRecord& r : log)
+        if (r.kind == ui::DrawRecord::Text)
+            texts.push_back(r.text);
+    return texts;
 }
 
 // Twips of a pixel position.

@@ -208,26 +208,4 @@ TEST(PageRedraw, ElementsAtTheEdgesOfEveryRange)
     }
 }
 
-TEST(PageRedraw, TheLookUpMarksLieOnTheTablesColumns)
-{
-    // Threads: the metric table's columns end at 6155, 6730, 7315, 8060, 8785 and the edge.
-    EXPECT_TRUE(viewer::threadLookupMarks(13).empty());
-    EXPECT_TRUE(viewer::threadLookupMarks(19).empty());
-    const auto p17 = viewer::threadLookupMarks(17);
-    ASSERT_EQ(p17.size(), 3u);
-    EXPECT_EQ(p17[2].colour, 8);
-    for (int page = 14; page <= 18; ++page)
-        for (const auto& m : viewer::threadLookupMarks(page))
-            EXPECT_GE(m.box.left(), 5040) << page; // inside the table's field
-    // Fasteners: one box per page on the header row, pages 5 to 14.
-    for (int page = 0; page <= 29; ++page) {
-        const auto marks = viewer::fastenerColumnMarks(page);
-        EXPECT_EQ(marks.size(), page >= 5 && page <= 14 ? 1u : 0u) << page;
-        for (const auto& m : marks) {
-            EXPECT_EQ(m.box.top(), 4185);
-            EXPECT_EQ(m.box.bottom(), 4430);
-        }
-    }
-}
-
 } // namespace

@@ -1,7 +1,6 @@
 // The drawing aids of the lesson pages, probed pixel by pixel and on the
 // draw log, and the one layout rule of the page texts.
 #include "viewer/lesson_frames.h"
-#include "viewer/page_redraw.h"
 #include "viewer/print_lines.h"
 
 #include "ui/canvas.h"
@@ -18,15 +17,6 @@ using ui::colour;
 using ui::Palette;
 
 QColor at(const ui::Canvas& c, double x, double y) { return c.pixel(ui::px(x), ui::px(y)); }
-
-std::vector<QString> texts(const std::vector<ui::DrawRecord>& log)
-{
-    std::vector<QString> t;
-    for (const auto& r : log)
-        if (r.kind == ui::DrawRecord::Text)
-            t.push_back(r.text);
-    return t;
-}
 
 TEST(LessonFrames, ThreeToolFrameLeavesThreeOpeningsOf2500AndPenWidthOne)
 {
@@ -70,70 +60,6 @@ TEST(LessonFrames, Draw3DSunkenLeavesThePositionTopRight)
     EXPECT_EQ(at(c, 7000, 200), colour(Palette::black));
 }
 
-TEST(LessonFrames, TapSetBoxesEndBlackAtThePageTextWhateverCameBefore)
-{
-    ui::Canvas c;
-    std::vector<ui::DrawRecord> log;
-    c.setDrawLog(&log);
-    c.setForeColor(colour(Palette::lightRed));
-    c.setCurrentX(3000);
-    c.setCurrentY(100);
-    c.setFontSize(12);
-    viewer::TapSetBoxes(c);
-    EXPECT_EQ(c.foreColor(), colour(Palette::black));
-    EXPECT_EQ(c.currentX(), 100);
-    EXPECT_EQ(c.currentY(), 5200);
-    EXPECT_EQ(c.fontSize(), 12);
-    const std::vector<QString> captions {u"Eerste tap of"_s, u"Voorsnijder"_s, u"Tweede tap of"_s, u"Midden-snijder"_s,
-        u"Derde tap of"_s, u"Na-snijder"_s};
-    EXPECT_EQ(texts(log), captions);
-    for (double y0 : {400.0, 1900.0, 3400.0}) {
-        EXPECT_EQ(at(c, 7000, y0 + 900), colour(Palette::lightGrey)) << y0;
-        EXPECT_EQ(at(c, 2000, y0 + 600), colour(Palette::white)) << y0; // the left half stays empty
-    }
-}
-
-TEST(LessonFrames, MillingLegendByPage)
-{
-    struct Case {
-        int page;
-        int upper;
-        int lower;
-        QString firstLabel;
-    };
-    const Case cases[] = {
-        {10, 8, 12, u"= Autolock Freeshouder."_s},
-        {12, 8, 12, u"= Autolock Freeshouder."_s},
-        {13, 2, 10, u"= Werkstuk."_s},
-        {16, 4, 12, u"= Werkstuk."_s},
-        {17, 4, 12, u"= Werkstuk."_s},
-        {9, -1, -1, {}},
-        {18, -1, -1, {}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.page);
-        ui::Canvas c;
-        std::vector<ui::DrawRecord> log;
-        c.setDrawLog(&log);
-        viewer::MillingHolderLegend(c, k.page);
-        // Probed right of the labels.
-        EXPECT_EQ(at(c, 7550, 6100), colour(Palette::lightBlue));
-        EXPECT_EQ(at(c, 7550, 6400), colour(Palette::yellow));
-        EXPECT_EQ(at(c, 7550, 6700), colour(Palette::lightGrey));
-        EXPECT_EQ(at(c, 9000, 6000), colour(Palette::darkGrey));
-        const auto t = texts(log);
-        if (k.upper < 0) {
-            EXPECT_TRUE(t.empty());
-            EXPECT_EQ(at(c, 7550, 5500), colour(Palette::black));
-            continue;
-        }
-        ASSERT_EQ(t.size(), 5u);
-        EXPECT_EQ(t[0], k.firstLabel);
-        EXPECT_EQ(at(c, 7550, 5500), colour(Palette(k.upper)));
-        EXPECT_EQ(at(c, 7550, 5800), colour(Palette(k.lower)));
-    }
-}
-
 TEST(LessonFrames, SubscriptPairAndInkSetters)
 {
     ui::Canvas c;
@@ -154,52 +80,6 @@ TEST(LessonFrames, SubscriptPairAndInkSetters)
         set(c);
         EXPECT_EQ(c.foreColor(), ui::colour(Palette(colour))) << colour;
     }
-}
-
-TEST(LessonFrames, LookUpMarksAreExclusiveOrAndVanishWhenDrawnAgain)
-{
-    ui::Canvas c;
-    c.setBackColor(colour(Palette::lightGrey));
-    const auto marks = viewer::threadLookupMarks(17);
-    const QImage before = c.display();
-    std::vector<ui::DrawRecord> log;
-    c.setDrawLog(&log);
-    viewer::drawMarks(c, marks);
-    c.setDrawLog(nullptr);
-    EXPECT_EQ(c.drawMode(), ui::Canvas::CopyPen);
-    ASSERT_EQ(log.size(), 3u);
-    for (const auto& r : log) {
-        EXPECT_EQ(r.kind, ui::DrawRecord::BoxFilled);
-        EXPECT_EQ(r.mode, ui::Canvas::XorPen);
-    }
-    EXPECT_EQ(log[2].colour, colour(Palette::darkGrey));
-    // White over grey gives #3F3F3F, dark grey over grey #404040.
-    EXPECT_EQ(at(c, 6000, 4000), QColor(0x3f, 0x3f, 0x3f));
-    EXPECT_EQ(at(c, 7700, 2000), QColor(0x3f, 0x3f, 0x3f));
-    EXPECT_EQ(at(c, 8400, 2000), QColor(0x40, 0x40, 0x40));
-    EXPECT_EQ(at(c, 9000, 2000), colour(Palette::lightGrey));
-    viewer::drawMarks(c, marks);
-    EXPECT_EQ(c.display(), before);
-}
-
-TEST(LessonFrames, RedrawBoxesOfTheFitAndTapPages)
-{
-    ui::Canvas c;
-    std::vector<ui::DrawRecord> log;
-    c.setDrawLog(&log);
-    viewer::drawToleranceNote(c);
-    EXPECT_EQ(at(c, 9000, 4900), colour(Palette::lightGrey));
-    EXPECT_EQ(at(c, 6970, 4500), colour(Palette::black));
-    EXPECT_EQ(texts(log), (std::vector<QString> {u"Maataanduiding is:"_s, u"40 \u00b1 0,5 mm"_s}));
-    EXPECT_EQ(c.foreColor(), colour(Palette::black));
-    EXPECT_EQ(c.currentY(), 5200);
-    log.clear();
-    viewer::drawTapFormulaBox(c);
-    ASSERT_EQ(texts(log).size(), 1u);
-    EXPECT_EQ(log.back().fontSize, 14);
-    EXPECT_EQ(c.fontSize(), 12);
-    EXPECT_EQ(at(c, 2000, 3300), colour(Palette::lightGrey));
-    EXPECT_EQ(at(c, 5015, 1000), colour(Palette::black));
 }
 
 TEST(PrintLines, RedWordsAndTheTightGapsOfALongPage)

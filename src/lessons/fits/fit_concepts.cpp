@@ -164,20 +164,20 @@ void bringBackWorkpiece(viewer::PageContext& ctx)
 void showLimitsWithNote(viewer::PageContext& ctx)
 {
     showAt(ctx, 1, u"grensmaa.bmp", 2000, 1000);
-    viewer::drawToleranceNote(ctx.canvas());
+    drawToleranceNote(ctx.canvas());
 }
 
 void bringBackLimits(viewer::PageContext& ctx)
 {
     showAt(ctx, 1, u"grensmaa.bmp", 2000, 1000);
     eraseDesignationBox(ctx.canvas());
-    viewer::drawToleranceNote(ctx.canvas());
+    drawToleranceNote(ctx.canvas());
 }
 
 void showToleratedWorkpiece(viewer::PageContext& ctx)
 {
     showAt(ctx, 1, u"tolwerks.bmp", 50, 250);
-    viewer::drawGeneralToleranceNote(ctx.canvas());
+    drawGeneralToleranceNote(ctx.canvas());
 }
 
 // Page 32 brings its picture and box back after the text, coming back from
@@ -392,6 +392,37 @@ void LessonFitConcepts::summaryPage(viewer::PageContext& ctx)
     gap(c, 300);
     c.setCurrentX(100);
 }
+
+void LessonFitConcepts::drawElement(viewer::Element e, viewer::PageContext& ctx)
+{
+    if (e == viewer::Element::ToleranceNote)
+        drawToleranceNote(ctx.canvas());
+    else if (e == viewer::Element::GeneralToleranceNote)
+        drawGeneralToleranceNote(ctx.canvas());
+}
+
+namespace {
+
+// The grey box at the right of the sketch, its two lines in blue.
+void noteBox(ui::Canvas& c, double x, const NoteLines& lines)
+{
+    ui::filledBox(c, 7000, 4000, 9600, 5045, Palette::lightGrey);
+    ui::outlineBox(c, 6970, 3970, 9630, 5060, Palette::black);
+    viewer::SetInkBlue(c);
+    printAt(c, x, 4200, lines.first);
+    printNextAt(c, x, lines.second);
+    viewer::SetInkBlack(c);
+}
+
+} // namespace
+
+void drawToleranceNote(ui::Canvas& c)
+{
+    noteBox(c, 7200, kToleranceNote);
+    toTextBandTop(c);
+}
+
+void drawGeneralToleranceNote(ui::Canvas& c) { noteBox(c, 7060, kGeneralToleranceNote); }
 
 viewer::ChapterPages fitConceptsPages()
 {

@@ -15,6 +15,7 @@ namespace lessons {
 class LessonFitConcepts : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
     // The shaft picture's slide: secondPicture moved from `start` towards `end`
     // by `step` twips, stopping at the last place not past `end`, 0,05 s a
@@ -26,6 +27,13 @@ private:
     static void contentPage(viewer::PageContext& ctx);
     static void summaryPage(viewer::PageContext& ctx);
 };
+
+// The grey note beside the sketch with the designation of the limits
+// (pages 9 to 14); leaves black ink and the position at (100, 5200).
+void drawToleranceNote(ui::Canvas& c);
+// The same note with the general tolerance (pages 15 to 32); leaves black
+// ink and the position under its second line.
+void drawGeneralToleranceNote(ui::Canvas& c);
 
 // The chapter's redraw plan and page help, registered by registerChapters.
 viewer::ChapterPages fitConceptsPages();

@@ -77,4 +77,13 @@ inline constexpr QStringView kTransitionHeading = u"OVERGANGSPASSING.";
 // The heading of page `page` from 35 to 45, empty elsewhere.
 QStringView fitHeading(int page);
 
+// The two lines of the grey note beside the sketch: the designation of the
+// limits (pages 9 to 14) and the general tolerance (pages 15 to 32).
+struct NoteLines {
+    QStringView first;
+    QStringView second;
+};
+inline constexpr NoteLines kToleranceNote {u"Maataanduiding is:", u"40 \u00b1 0,5 mm"};
+inline constexpr NoteLines kGeneralToleranceNote {u"Alle niet aangegeven ", u"maten \u00b1 0,5 mm"};
+
 } // namespace lessons::fitconcepts

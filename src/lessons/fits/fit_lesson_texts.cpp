@@ -111,6 +111,10 @@ std::vector<ui::PrintedText> fitLessonPrintedTexts()
         all.push_back({heading.toString(), box(12, 100, kTextRight)});
     for (const Definition& d : definitions())
         all.push_back({d.term.toString() + d.definition.toString(), box(12, 100, kScreenRight)});
+    for (QStringView line : {kToleranceNote.first, kToleranceNote.second})
+        all.push_back({line.toString(), box(12, 7200, kScreenRight)});
+    for (QStringView line : {kGeneralToleranceNote.first, kGeneralToleranceNote.second})
+        all.push_back({line.toString(), box(12, 7060, kScreenRight)});
     all.push_back({kLastTerm.toString(), box(12, 100, column(23, 12))});
     for (QStringView line : {kLastDefinition1, kLastDefinition2})
         all.push_back({line.toString(), box(12, column(23, 12), kScreenRight)});

@@ -58,8 +58,8 @@ void clearTableArea(ui::Canvas& c, double right = 6330)
 // on: a cell both pages share stays.
 void moveHighlight(viewer::PageContext& ctx)
 {
-    const std::vector<viewer::MarkBox> from = viewer::fastenerColumnMarks(ctx.previous());
-    const std::vector<viewer::MarkBox> to = viewer::fastenerColumnMarks(ctx.page());
+    const std::vector<viewer::MarkBox> from = fastenerColumnMarks(ctx.previous());
+    const std::vector<viewer::MarkBox> to = fastenerColumnMarks(ctx.page());
     auto contains = [](const std::vector<viewer::MarkBox>& set, const viewer::MarkBox& m) {
         return std::any_of(set.begin(), set.end(), [&](const viewer::MarkBox& x) { return x.box == m.box; });
     };
@@ -187,6 +187,35 @@ void LessonFasteners::drawElement(viewer::Element e, viewer::PageContext& ctx)
 {
     if (e == viewer::Element::BoltLegendBox)
         BoltLegendBox(ctx);
+    else if (e == viewer::Element::FastenerColumnMarks)
+        viewer::drawMarks(ctx.canvas(), fastenerColumnMarks(ctx.page()));
+}
+
+std::vector<viewer::MarkBox> fastenerColumnMarks(int page)
+{
+    // The header row's cell from x1 to x2.
+    auto cell = [](double x1, double x2) { return viewer::MarkBox {QRectF(QPointF(x1, 4185), QPointF(x2, 4430))}; };
+    switch (page) {
+    case 5:
+        return {cell(150, 1545)};
+    case 6:
+    case 7:
+        return {cell(1545, 2800)};
+    case 8:
+    case 9:
+        return {cell(2800, 3450)};
+    case 10:
+        return {cell(3450, 4200)};
+    case 11:
+    case 12:
+        return {cell(4200, 4800)};
+    case 13:
+        return {cell(4800, 5450)};
+    case 14:
+        return {cell(5450, 6100)};
+    default:
+        return {};
+    }
 }
 
 void LessonFasteners::BoltLegendBox(viewer::PageContext& ctx)

@@ -10,6 +10,7 @@
 #include "viewer/chapter_pages.h"
 
 #include <span>
+#include <vector>
 
 namespace lessons {
 
@@ -27,6 +28,11 @@ private:
     void contentPage(viewer::PageContext& ctx) override;
     void summaryPage(viewer::PageContext& ctx) override;
 };
+
+// The look-up of M10 in the hexagon bolt table: on pages 5 to 14 one
+// exclusive-or box on the header cell of the dimension the page is about;
+// none on other pages.
+std::vector<viewer::MarkBox> fastenerColumnMarks(int page);
 
 // The chapter's redraw plan and page help, registered by registerChapters.
 viewer::ChapterPages fastenersPages();

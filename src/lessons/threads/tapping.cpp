@@ -95,7 +95,7 @@ void leadArrows(ui::Canvas& c)
 
 void formulaBoxAndTable(viewer::PageContext& ctx)
 {
-    viewer::drawTapFormulaBox(ctx.canvas());
+    drawTapFormulaBox(ctx.canvas());
     ctx.screen().PageMetricThreadTable();
 }
 
@@ -158,12 +158,12 @@ void replaceTableByTapSet(viewer::PageContext& ctx)
     threeTaps(ctx);
 }
 
-void frameTapSet(viewer::PageContext& ctx) { viewer::TapSetBoxes(ctx.canvas()); }
+void frameTapSet(viewer::PageContext& ctx) { TapSetBoxes(ctx.canvas()); }
 
 void bringBackTapSet(viewer::PageContext& ctx)
 {
     threeTaps(ctx);
-    viewer::TapSetBoxes(ctx.canvas());
+    TapSetBoxes(ctx.canvas());
 }
 
 void showMachineTapAlone(viewer::PageContext& ctx)
@@ -350,6 +350,44 @@ void LessonTappingDieCutting::summaryPage(viewer::PageContext& ctx)
         lineOpen = !piece.endsLine;
     }
     c.setForeColor(colour(Palette::black));
+}
+
+void LessonTappingDieCutting::drawElement(viewer::Element e, viewer::PageContext& ctx)
+{
+    if (e == viewer::Element::TapSetBoxes)
+        TapSetBoxes(ctx.canvas());
+    else if (e == viewer::Element::TapFormulaBox)
+        drawTapFormulaBox(ctx.canvas());
+}
+
+void TapSetBoxes(ui::Canvas& c)
+{
+    double y0 = 400;
+    for (const TapSetCaption& caption : tapSetCaptions()) {
+        c.setDrawWidth(2);
+        ui::outlineBox(c, 300, y0, 9000, y0 + 1170, Palette::black);
+        c.line(5000, y0, 5000, y0 + 1170, colour(Palette::black));
+        c.setDrawWidth(1);
+        ui::filledBox(c, 5030, y0 + 30, 8955, y0 + 1125, Palette::lightGrey);
+        c.setForeColor(colour(Palette::blue));
+        printAt(c, 6000, y0 + 300, caption.first);
+        printNextAt(c, 6000, caption.second);
+        y0 += 1500;
+    }
+    toTextBandTop(c);
+    c.setFontSize(12);
+    c.setForeColor(colour(Palette::black));
+}
+
+void drawTapFormulaBox(ui::Canvas& c)
+{
+    ui::filledBox(c, 5000, 0, 5030, 5040, Palette::black);
+    ui::filledBox(c, 0, 3000, 5000, 3030, Palette::black);
+    ui::filledBox(c, 0, 3045, 4985, 5040, Palette::lightGrey);
+    ui::Draw3DSunken(c, 100, 3545, 4885, 4440);
+    c.setFontSize(14);
+    printAt(c, 300, 3800, tapFormulaText());
+    c.setFontSize(12);
 }
 
 viewer::ChapterPages tappingPages()

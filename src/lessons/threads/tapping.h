@@ -16,6 +16,7 @@ namespace lessons {
 class LessonTappingDieCutting : public ThreadChapter {
 public:
     LessonTappingDieCutting();
+    void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
     // The swing of the tap wrench's handle on page 20: 85 steps of 0,05 s
     // while the screen takes no input.
@@ -30,6 +31,13 @@ private:
     // reads it.
     std::optional<double> exerciseShown_;
 };
+
+// The frames of the three hand taps with their captions (pages 11 to 15).
+// Ends with the position at (100, 5200), 12 points and black ink.
+void TapSetBoxes(ui::Canvas& c);
+// The rule for the bolt diameter in a sunken box under the sketch (pages 24
+// to 29), with the bars round the sketch.
+void drawTapFormulaBox(ui::Canvas& c);
 
 // The chapter's redraw plan and page help, registered by registerChapters.
 viewer::ChapterPages tappingPages();

@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace lessons::tapping {
 
@@ -314,6 +315,12 @@ constexpr SummaryPiece kSummary[] = {
     {0, 0, u"Snijraam.", W, true},
 };
 
+constexpr TapSetCaption kTapSet[] = {
+    {u"Eerste tap of", u"Voorsnijder"},
+    {u"Tweede tap of", u"Midden-snijder"},
+    {u"Derde tap of", u"Na-snijder"},
+};
+
 } // namespace
 
 PageText pageText(int page)
@@ -324,6 +331,9 @@ PageText pageText(int page)
 }
 
 QStringView quickRemark() { return u"Dat is snel......"; }
+
+std::span<const TapSetCaption> tapSetCaptions() { return kTapSet; }
+QStringView tapFormulaText() { return u"Boutdiameter = d - Spoed / 10"; }
 
 std::span<const Label> pictureLabels(int page)
 {
@@ -368,6 +378,10 @@ std::vector<ui::PrintedText> tappingPrintedTexts()
     for (const SummaryPiece& piece : kSummary)
         all.push_back({piece.text.toString(), box(12, column(std::max(piece.column, 1), 12), kScreenRight)});
     all.push_back({quickRemark().toString(), box(12, 100, kTextRight)});
+    for (const TapSetCaption& caption : kTapSet)
+        for (QStringView line : {caption.first, caption.second})
+            all.push_back({line.toString(), box(12, 6000, 8955)});
+    all.push_back({tapFormulaText().toString(), box(14, 300, 4885)});
     return all;
 }
 

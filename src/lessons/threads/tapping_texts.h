@@ -30,6 +30,15 @@ PageText pageText(int page);
 // Printed first on page 29 when page 28 was drawn less than 5 s before.
 QStringView quickRemark();
 
+// The captions beside the three hand taps of pages 11 to 15, two lines each.
+struct TapSetCaption {
+    QStringView first;
+    QStringView second;
+};
+std::span<const TapSetCaption> tapSetCaptions();
+// The rule for the bolt diameter in the box under the sketch of pages 24 to 29.
+QStringView tapFormulaText();
+
 // The labels over the pictures of pages 2 and 3.
 struct Label {
     QStringView text;

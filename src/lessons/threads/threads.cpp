@@ -123,8 +123,8 @@ void stepMarks(viewer::PageContext& ctx)
     const int page = ctx.page();
     if (!arrived(ctx))
         return; // a repaint: the page redraw draws the table and its marks
-    std::vector<viewer::MarkBox> boxes = viewer::threadLookupMarks(page);
-    const std::vector<viewer::MarkBox> left = viewer::threadLookupMarks(back(ctx) ? page + 1 : page - 1);
+    std::vector<viewer::MarkBox> boxes = threadLookupMarks(page);
+    const std::vector<viewer::MarkBox> left = threadLookupMarks(back(ctx) ? page + 1 : page - 1);
     boxes.insert(boxes.end(), left.begin(), left.end());
     if (!boxes.empty())
         viewer::drawMarks(ctx.canvas(), boxes);
@@ -353,6 +353,29 @@ void LessonThreads::drawElement(viewer::Element e, viewer::PageContext& ctx)
 {
     if (e == viewer::Element::ThreadLegendBox)
         ThreadLegendBox(ctx);
+    else if (e == viewer::Element::ThreadLookupMarks)
+        viewer::drawMarks(ctx.canvas(), threadLookupMarks(ctx.page()));
+}
+
+std::vector<viewer::MarkBox> threadLookupMarks(int page)
+{
+    auto box = [](double x1, double y1, double x2, double y2, int colour = 15) {
+        return viewer::MarkBox {QRectF(QPointF(x1, y1), QPointF(x2, y2)), colour};
+    };
+    switch (page) {
+    case 14:
+        return {box(5045, 560, 6155, 1270)};
+    case 15:
+        return {box(5045, 3870, 6730, 4130), box(6185, 560, 6730, 3855)};
+    case 16:
+        return {box(5045, 3870, 7315, 4130), box(6760, 560, 7315, 3855)};
+    case 17:
+        return {box(5045, 3870, 8060, 4130), box(7345, 560, 8060, 3855), box(8100, 560, 8785, 4130, 8)};
+    case 18:
+        return {box(5045, 3870, 9600, 4130), box(8815, 560, 9600, 3855)};
+    default:
+        return {};
+    }
 }
 
 void LessonThreads::ThreadLegendBox(viewer::PageContext& ctx)

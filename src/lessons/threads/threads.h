@@ -12,6 +12,7 @@
 #include "viewer/chapter_pages.h"
 
 #include <span>
+#include <vector>
 
 namespace lessons {
 
@@ -31,6 +32,11 @@ private:
     static void figureAfter(viewer::PageContext& ctx);
     void summaryPage(viewer::PageContext& ctx) override;
 };
+
+// The look-up of M 24 in the metric table on pages 14 to 18: exclusive-or
+// boxes over the row and the column the page reads (the last column of
+// page 17 in dark grey); none on other pages.
+std::vector<viewer::MarkBox> threadLookupMarks(int page);
 
 // The chapter's redraw plan and page help, registered by registerChapters.
 viewer::ChapterPages threadsPages();

@@ -2,6 +2,7 @@
 
 #include "viewer/page_steps.h"
 
+#include "lessons/page_text.h"
 #include "lessons/tools/tool_panels.h"
 #include "lessons/tools/tool_panels_texts.h"
 
@@ -233,6 +234,47 @@ void LessonMillingTwo::drawPage(viewer::PageContext& ctx)
     verdict(ctx, page);
 }
 
+void LessonMillingTwo::drawElement(viewer::Element e, viewer::PageContext& ctx)
+{
+    if (e == viewer::Element::MillingHolderLegend)
+        MillingHolderLegend(ctx.canvas(), ctx.page());
+}
+
+void MillingHolderLegend(ui::Canvas& c, int page)
+{
+    c.setDrawWidth(4);
+    c.line(3800, 0, 3800, 7200, colour(Palette::black));
+    c.setDrawWidth(1);
+    ui::filledBox(c, 3800, 5100, 7885, 7200, Palette::black);
+    ui::filledBox(c, 7900, 5100, 9700, 7200, Palette::darkGrey);
+    ui::filledBox(c, 4100, 6000, 7600, 6300, Palette::lightBlue);
+    ui::filledBox(c, 4100, 6300, 7600, 6600, Palette::yellow);
+    ui::filledBox(c, 4100, 6600, 7600, 6900, Palette::lightGrey);
+    c.setFontSize(12);
+    c.setForeColor(colour(Palette::black));
+    Palette upper = Palette::black;
+    Palette lower = Palette::black;
+    if (page >= 10 && page <= 12) {
+        upper = Palette::darkGrey;
+        lower = Palette::lightRed;
+    } else if (page >= 13 && page <= 14) {
+        upper = Palette::green;
+        lower = Palette::lightGreen;
+    } else if (page >= 15 && page <= 17) {
+        upper = Palette::red;
+        lower = Palette::lightRed;
+    } else {
+        return;
+    }
+    ui::filledBox(c, 4100, 5400, 7600, 5700, upper);
+    ui::filledBox(c, 4100, 5700, 7600, 6000, lower);
+    double y = 5400;
+    for (QStringView label : millingLegendLabels(page)) {
+        printAt(c, 4400, y, label);
+        y += 300;
+    }
+}
+
 void LessonMillingTwo::textArea(ui::Canvas& c)
 {
     // Grey, with a raised title panel: white upper and left edge, black
@@ -249,7 +291,7 @@ struct LessonMillingTwo::ArrivalSteps {
 
     static void drawHolderLegend(LessonMillingTwo&, viewer::PageContext& ctx)
     {
-        viewer::MillingHolderLegend(ctx.canvas(), ctx.page());
+        MillingHolderLegend(ctx.canvas(), ctx.page());
     }
 
     static void removeSpanner(LessonMillingTwo&, viewer::PageContext& ctx)
@@ -261,7 +303,7 @@ struct LessonMillingTwo::ArrivalSteps {
 
     static void bringBackHolder(LessonMillingTwo&, viewer::PageContext& ctx)
     {
-        viewer::MillingHolderLegend(ctx.canvas(), ctx.page());
+        MillingHolderLegend(ctx.canvas(), ctx.page());
         showAt(ctx.screen(), 1, u"autolock.bmp", kHolderLeft, kPictureTop);
         eraseVerdict(ctx.canvas());
     }
@@ -276,7 +318,7 @@ struct LessonMillingTwo::ArrivalSteps {
         lesson.firstPicture->setLeft(kPictureLeft);
         showAt(lesson, 1, kConventional.result, kPictureLeft, lesson.firstPicture->top());
         greyUpperColumn(c);
-        viewer::MillingHolderLegend(c, ctx.page());
+        MillingHolderLegend(c, ctx.page());
     }
 
     // The result of a run where the picture stands, its legend, no verdict.
@@ -284,7 +326,7 @@ struct LessonMillingTwo::ArrivalSteps {
     {
         viewer::LessonScreen& lesson = ctx.screen();
         showAt(lesson, 1, run.result, lesson.firstPicture->left(), lesson.firstPicture->top());
-        viewer::MillingHolderLegend(ctx.canvas(), ctx.page());
+        MillingHolderLegend(ctx.canvas(), ctx.page());
         eraseVerdict(ctx.canvas());
     }
 

@@ -64,6 +64,13 @@ std::span<const MillingSummaryItem> millingSummaryItems();
 QStringView millingVerdictRight();
 QStringView millingVerdictWrong();
 
+// The legend under the picture of pages 10 to 17: the colours of the
+// holder's parts (10 to 12) or of the milling run (13 to 17) and what they
+// stand for; other pages get its fixed part only.
+void MillingHolderLegend(ui::Canvas& c, int page);
+// Its five labels for a page, empty outside 10 to 17.
+std::span<const QStringView> millingLegendLabels(int page);
+
 // The text column of pages 10 to 16 and where its text may go.
 inline constexpr double kColumnLeft = 3815;
 inline constexpr double kColumnTextX = 4000;
@@ -86,6 +93,7 @@ std::vector<ui::PrintedText> millingPrintedTexts();
 class LessonMillingTwo : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
 private:
     void textArea(ui::Canvas& c);

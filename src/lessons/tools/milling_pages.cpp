@@ -4,6 +4,7 @@
 #include "lessons/tools/milling.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace lessons {
 
@@ -213,6 +214,22 @@ constexpr MillingSummaryItem kSummary[] = {
     {u"Freesbank.", kMachine},
 };
 
+// The legend of the holder pages and of the milling-method pages.
+constexpr std::array<QStringView, 5> kHolderLabels {
+    u"= Autolock Freeshouder.",
+    u"= Center.",
+    u"= Spanmoer.",
+    u"= Spanbus.",
+    u"= Vingerfrees.",
+};
+constexpr std::array<QStringView, 5> kWorkpieceLabels {
+    u"= Werkstuk.",
+    u"= Reeds gefreesde deel.",
+    u"= Spaan per tand.",
+    u"= Bewegingsrichting.",
+    u"= Frees.",
+};
+
 } // namespace
 
 const MillingBandPage& millingBandPage(int page) { return kBandPages.at(page); }
@@ -225,6 +242,15 @@ std::span<const MillingSummaryItem> millingSummaryItems() { return kSummary; }
 
 QStringView millingVerdictRight() { return u"GOED ! !"; }
 QStringView millingVerdictWrong() { return u"FOUT ! !"; }
+
+std::span<const QStringView> millingLegendLabels(int page)
+{
+    if (page >= 10 && page <= 12)
+        return kHolderLabels;
+    if (page >= 13 && page <= 17)
+        return kWorkpieceLabels;
+    return {};
+}
 
 std::vector<ui::PrintedText> millingPrintedTexts()
 {
@@ -241,6 +267,9 @@ std::vector<ui::PrintedText> millingPrintedTexts()
         for (const TextLine& line : page.lines)
             all.push_back({line.text.toString(), {u"MS Sans Serif", 12, true, kColumnRight - line.x}});
     }
+    for (const auto& labels : {kHolderLabels, kWorkpieceLabels})
+        for (QStringView label : labels)
+            all.push_back({label.toString(), {u"MS Sans Serif", 12, true, 7600 - 4400}});
     for (const MillingSummaryItem& item : kSummary) {
         all.push_back({item.keyWord.toString(), {u"MS Sans Serif", 12, true, 2150 - 100}});
         for (QStringView line : item.lines)
