@@ -2,6 +2,7 @@
 // One pupil's record: five name fields and eleven lesson results, each of a
 // fixed width, and the shape of the student file around it. The byte form
 // on disk lives in records/record_codec.
+#include "platform/record_length.h"
 #include "state/keys.h"
 
 #include <QString>
@@ -14,7 +15,8 @@ namespace state {
 // The student file's shape, shared by every computer that uses the file:
 // a class is a block of 30 records (slots), and each record keeps one
 // lesson result per quiz topic; a quiz asks ten questions, and a lesson
-// result holds one letter for each.
+// result holds one letter for each. The topic count is part of the file
+// format: another count does not compile until the record length changes.
 inline constexpr int kSlotsPerClass = 30;
 inline constexpr int kQuizTopicCount = 11;
 inline constexpr int kQuestionsPerQuiz = 10;
@@ -63,7 +65,11 @@ struct StudentRecord {
     static constexpr int kLastNameWidth = 15;
     static constexpr int kPasswordWidth = 10;
     static constexpr int kLessonResultWidth = 15;
-    static constexpr int kRecordBytes = 225;
+    // The record file's length, never a number of its own: the fields must
+    // add up to it (the static_assert below), so another topic count or
+    // field width does not compile until the file format is changed on
+    // purpose (see platform/record_length.h).
+    static constexpr int kRecordBytes = platform::kRecordBytes;
 
     QString className;
     QString firstName;
@@ -127,6 +133,8 @@ private:
     }
 };
 
-static_assert(StudentRecord::fieldOffset(StudentRecord::kFieldCount) == StudentRecord::kRecordBytes);
+static_assert(StudentRecord::fieldOffset(StudentRecord::kFieldCount) == StudentRecord::kRecordBytes,
+    "the fields must fill the student file's record exactly: a change of them changes the file format, "
+    "which every computer sharing the file must take over together, with its existing files converted");
 
 } // namespace state
