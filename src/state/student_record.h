@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
 
 namespace state {
 
@@ -37,11 +38,16 @@ constexpr QuizTopic quizTopicAt(int number)
     return number >= 1 && number <= kQuizTopicCount ? QuizTopic(number) : QuizTopic::None;
 }
 
+template <class T> struct ByTopic;
+template <class T, std::size_t N> constexpr ByTopic<T> byTopic(const T (&values)[N]);
+
 // One value per quiz topic, in topic order. A topic's value is reached by
 // the topic; the place number (1 to 11) reaches it too, for the views that
-// count their columns so.
+// count their columns so. It starts with every value empty, to be set topic
+// by topic, or is filled by hand through byTopic() below; never by a list of
+// its own, which would give a topic left out an empty value without a word.
 template <class T> struct ByTopic {
-    std::array<T, kQuizTopicCount> items {};
+    constexpr ByTopic() = default;
 
     T& operator[](QuizTopic topic) { return at(topicNumber(topic)); }
     const T& operator[](QuizTopic topic) const { return at(topicNumber(topic)); }
@@ -50,13 +56,30 @@ template <class T> struct ByTopic {
     bool operator==(const ByTopic&) const = default;
 
 private:
+    template <class U, std::size_t N> friend constexpr ByTopic<U> byTopic(const U (&values)[N]);
+
     T& at(int number)
     {
         Q_ASSERT_X(number >= 1 && number <= kQuizTopicCount, "state::ByTopic", "no such quiz topic");
-        return items[number - 1];
+        return items_[number - 1];
     }
     const T& at(int number) const { return const_cast<ByTopic*>(this)->at(number); }
+
+    std::array<T, kQuizTopicCount> items_ {};
 };
+
+// A table filled by hand, one value per quiz topic in topic order:
+// byTopic<QStringView>({u"Beitels", u"Snijsnelheid", ...}). Another number
+// of values does not compile, so a new topic count stops every such table
+// until its values are written in.
+template <class T, std::size_t N> constexpr ByTopic<T> byTopic(const T (&values)[N])
+{
+    static_assert(N == kQuizTopicCount, "a table by quiz topic takes exactly one value per topic, in topic order");
+    ByTopic<T> table;
+    for (std::size_t i = 0; i < N; ++i)
+        table.items_[i] = values[i];
+    return table;
+}
 
 struct StudentRecord {
     static constexpr int kClassNameWidth = 10;
