@@ -4,36 +4,30 @@
 
 namespace content {
 
+namespace {
+
+using TableAccessor = const TopicExplanations& (*)();
+
+// In topic order, turning tools first.
+constexpr state::ByTopic<TableAccessor> kTables = state::byTopic<TableAccessor>({
+    explanations::turningTools,
+    explanations::cuttingSpeed,
+    explanations::vdnDiagram,
+    explanations::milling,
+    explanations::drilling,
+    explanations::reaming,
+    explanations::threads,
+    explanations::fasteners,
+    explanations::tappingDieCutting,
+    explanations::fitConcepts,
+    explanations::isoFits,
+});
+
+} // namespace
+
 const TopicExplanations* topicExplanations(state::QuizTopic topic)
 {
-    using T = state::QuizTopic;
-    switch (topic) {
-    case T::TurningTools:
-        return &explanations::turningTools();
-    case T::CuttingSpeed:
-        return &explanations::cuttingSpeed();
-    case T::VdnDiagram:
-        return &explanations::vdnDiagram();
-    case T::Milling:
-        return &explanations::milling();
-    case T::Drilling:
-        return &explanations::drilling();
-    case T::Reaming:
-        return &explanations::reaming();
-    case T::Threads:
-        return &explanations::threads();
-    case T::Fasteners:
-        return &explanations::fasteners();
-    case T::TappingDieCutting:
-        return &explanations::tappingDieCutting();
-    case T::FitConcepts:
-        return &explanations::fitConcepts();
-    case T::IsoFits:
-        return &explanations::isoFits();
-    case T::None:
-        break;
-    }
-    return nullptr;
+    return topic == state::QuizTopic::None ? nullptr : &kTables[topic]();
 }
 
 } // namespace content

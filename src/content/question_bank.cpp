@@ -9,7 +9,7 @@ namespace {
 using BankAccessor = const banks::QuestionBank& (*)();
 
 // In topic order, turning tools first.
-constexpr BankAccessor kBanks[state::kQuizTopicCount] = {
+constexpr state::ByTopic<BankAccessor> kBanks = state::byTopic<BankAccessor>({
     banks::turningToolsBank,
     banks::cuttingSpeedBank,
     banks::vdnBank,
@@ -21,13 +21,13 @@ constexpr BankAccessor kBanks[state::kQuizTopicCount] = {
     banks::tappingBank,
     banks::fitsBank,
     banks::isoFitsBank,
-};
+});
 
 const banks::QuestionBank* bankOf(state::QuizTopic topic)
 {
     if (topic == state::QuizTopic::None)
         return nullptr;
-    return &kBanks[state::topicNumber(topic) - 1]();
+    return &kBanks[topic]();
 }
 
 } // namespace

@@ -24,9 +24,15 @@ void at(ui::Canvas& c, double x, double y)
     c.setCurrentY(y);
 }
 
-// The tab columns of the header names, upper row (even lessons) and lower
-// row (odd lessons).
-constexpr int kHeaderTab[state::kQuizTopicCount + 1] = {0, 11, 17, 25, 36, 44, 52, 58, 67, 75, 84, 92};
+// The grid's lesson columns: the first one, and then pairs of a shaded and a
+// white column, 1500 twips a pair, filling the frame's width.
+constexpr int kGridColumnPairs = 5;
+static_assert(1 + 2 * kGridColumnPairs == state::kQuizTopicCount,
+    "the results grid is laid out for eleven lesson columns: another quiz topic count needs a new layout of its "
+    "frame, header tabs and question-detail bands");
+
+// The left x of column pair p (0 to kGridColumnPairs - 1).
+constexpr double pairLeft(int p) { return 1350 + 1500.0 * p; }
 
 } // namespace
 
@@ -35,7 +41,8 @@ void drawGridFrame(ui::Canvas& c, int shade)
     ui::filledBox(c, 0, 0, 9600, 4600, Palette::black);
     ui::filledBox(c, 600, 530, 1800, 950, Palette::white);
     ui::filledBox(c, 900, 950, 1500, 4400, Palette::white);
-    for (double i = 1350; i <= 7350; i += 1500) {
+    for (int p = 0; p < kGridColumnPairs; ++p) {
+        const double i = pairLeft(p);
         ui::filledBox(c, i, 70, i + 1200, 485, Palette(shade));
         ui::filledBox(c, i + 300, 1000, i + 900, 4400, Palette(shade));
         ui::filledBox(c, i + 500, 485, i + 700, 1000, Palette(shade));
@@ -49,7 +56,7 @@ void drawGridFrame(ui::Canvas& c, int shade)
     for (int parity : {0, 1}) {
         c.setCurrentY(parity == 0 ? 0 : 470);
         for (int k = 2 - parity; k <= state::kQuizTopicCount; k += 2) {
-            c.tab(kHeaderTab[k]);
+            c.tab(gridHeaderTab(k));
             c.printOn(kGridHeaders[k].toString());
         }
     }
@@ -103,7 +110,8 @@ void drawDetailPanel(ui::Canvas& c)
 void FillStudentGrid(ui::Canvas& c, const StudentRecord& r, int shade)
 {
     ui::filledBox(c, 1000, 1000, 1300, 4400, Palette::white);
-    for (double i = 1750; i <= 7750; i += 1500) {
+    for (int p = 0; p < kGridColumnPairs; ++p) {
+        const double i = pairLeft(p) + 400;
         ui::filledBox(c, i, 1000, i + 400, 4400, Palette(shade));
         ui::filledBox(c, i + 750, 1000, i + 1150, 4400, Palette::white);
     }
@@ -216,11 +224,18 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
     }
 }
 
+// The overview's lesson columns, left of the line before the averages.
+constexpr double kOverviewGridLeft = 3360;
+constexpr double kAverageLine = 6660;
+static_assert(kOverviewGridLeft + kOverviewColumnPitch * state::kQuizTopicCount == kAverageLine,
+    "the class overview has room for eleven lesson columns before the averages: another quiz topic count needs a "
+    "new overview layout");
+
 // The grid lines: a wide line every third column and every fifth row.
 void overviewGrid(ui::Canvas& c)
 {
     for (int j = 0; j < state::kQuizTopicCount; ++j) {
-        const double x = 3360 + kOverviewColumnPitch * j;
+        const double x = kOverviewGridLeft + kOverviewColumnPitch * j;
         c.setDrawWidth(j % 3 == 0 ? 2 : 1);
         c.line(x, 150, x, 7130, colour(Palette::black));
     }
@@ -230,7 +245,7 @@ void overviewGrid(ui::Canvas& c)
         c.line(100, y, 7160, y, colour(Palette::black));
     }
     c.setDrawWidth(2);
-    c.line(6660, 150, 6660, 7130, colour(Palette::black));
+    c.line(kAverageLine, 150, kAverageLine, 7130, colour(Palette::black));
     c.setDrawWidth(1);
 }
 

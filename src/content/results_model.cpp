@@ -33,8 +33,12 @@ struct Band {
 };
 // Lessons 1 and 2 take their whole columns; from lesson 3 on a band starts
 // 100 twips inside its column.
-const state::ByTopic<Band> kBands {{{{900, 1500}, {1650, 2250}, {2500, 3000}, {3250, 3750}, {4000, 4500}, {4750, 5250},
-    {5500, 6000}, {6250, 6750}, {7000, 7500}, {7750, 8250}, {8500, 9000}}}};
+const state::ByTopic<Band> kBands = state::byTopic<Band>({{900, 1500}, {1650, 2250}, {2500, 3000}, {3250, 3750},
+    {4000, 4500}, {4750, 5250}, {5500, 6000}, {6250, 6750}, {7000, 7500}, {7750, 8250}, {8500, 9000}});
+
+// The tab columns of the header names, upper row (even lessons) and lower
+// row (odd lessons).
+const state::ByTopic<int> kHeaderTabs = state::byTopic<int>({11, 17, 25, 36, 44, 52, 58, 67, 75, 84, 92});
 
 } // namespace
 
@@ -59,6 +63,7 @@ QString redoNames(const state::StudentRecord& r)
         + withoutTrailingBlanks(r.lastName);
 }
 
+int gridHeaderTab(int k) { return kHeaderTabs[k]; }
 double gridColumnLeft(int k) { return 900 + 750.0 * (k - 1); }
 double gridLettersX(int k) { return gridColumnLeft(k) + 200; }
 double gridGradeX(int k) { return gridColumnLeft(k) + 50; }

@@ -27,6 +27,9 @@ QString redoNames(const state::StudentRecord& r);
 
 // --- the pupil grid ------------------------------------------------------
 
+// The tab column of lesson k's header name (1 to 11): the even lessons'
+// names stand in the upper row, the odd ones' in the lower row.
+int gridHeaderTab(int k);
 // Left edge of lesson k's column (1 to 11), where its letters and its grade
 // stand.
 double gridColumnLeft(int k);

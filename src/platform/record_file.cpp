@@ -23,7 +23,7 @@ int g_steps = 0;
 bool g_crashed = false;
 bool g_flushesWait = true;
 
-off_t recordOffset(int n) { return off_t(n - 1) * RecordFile::kRecordBytes; }
+off_t recordOffset(int n) { return off_t(n - 1) * kRecordBytes; }
 
 // Up to length bytes at offset, fewer only at the end of the file; -1 on an
 // error.
@@ -454,7 +454,7 @@ FolderTrial tryFolder(const QString& folder)
         RecordFile file;
         if (file.open(QString::fromLocal8Bit(name)) != FileStatus::Ok)
             found = FolderTrial::NotWritable;
-        else if (file.write(1, QByteArray(RecordFile::kRecordBytes, ' ')) != FileStatus::Ok)
+        else if (file.write(1, QByteArray(kRecordBytes, ' ')) != FileStatus::Ok)
             found = onFullDisk(file.lastErrorNumber()) ? FolderTrial::DiskFull : FolderTrial::NotWritable;
         // A lock that is taken (never so for a fresh file) still shows that
         // the file system takes them.

@@ -1,10 +1,12 @@
 #pragma once
-// A file of fixed 225-byte records shared by several copies of the program,
-// possibly on several computers. Record n (from 1) lies at (n - 1) * 225.
+// A file of fixed-length records (kRecordBytes each, record_length.h) shared
+// by several copies of the program, possibly on several computers. Record n
+// (from 1) lies at (n - 1) * kRecordBytes.
 // Copies keep out of each other's way with open-file-description locks:
 // a lock belongs to this open of the file, so two opens in one process
 // exclude each other just as two processes do.
 #include "platform/file_sharing.h"
+#include "platform/record_length.h"
 
 #include <QByteArray>
 #include <QString>
@@ -73,7 +75,6 @@ FileIdentity fileIdentity(const QString& path);
 
 class RecordFile {
 public:
-    static constexpr int kRecordBytes = 225;
     // The lock that stands for the whole file lies far beyond any record.
     static constexpr off_t kWholeFileLockOffset = off_t(1) << 30;
     static constexpr int kMaxRecordNumber = int(kWholeFileLockOffset / kRecordBytes);
@@ -98,11 +99,11 @@ public:
     FileStatus close();
     bool isOpen() const { return fd_ >= 0; }
 
-    // Record n into exactly 225 bytes. The part of a record beyond the end of
-    // the file reads as NUL bytes, so a record past the end is empty;
-    // *whole, when given, tells whether all 225 bytes are in the file.
+    // Record n into exactly kRecordBytes bytes. The part of a record beyond
+    // the end of the file reads as NUL bytes, so a record past the end is
+    // empty; *whole, when given, tells whether all its bytes are in the file.
     FileStatus read(int n, QByteArray* bytes, bool* whole = nullptr);
-    // One positioned write of the 225 bytes, flushed to the disk before it
+    // One positioned write of the record's bytes, flushed to the disk before it
     // returns, so another copy never sees half a record. When the write comes
     // short or the flush fails, the record's old bytes are put back (and a
     // file grown under the exclusive whole-file lock gets its old length

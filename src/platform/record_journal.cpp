@@ -1,5 +1,7 @@
 #include "platform/record_journal.h"
 
+#include "platform/record_length.h"
+
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -18,13 +20,14 @@ namespace {
 // The journal's layout, all numbers little-endian:
 //   magic (8 bytes), version (4), record size (4), the file's old length (8),
 //   the number of records (4), then per record its number (4) and its old
-//   225 bytes, then a checksum (8) over everything before it, and the mark.
+//   bytes (kRecordBytes), then a checksum (8) over everything before it, and
+//   the mark.
 constexpr char kMagic[] = "KVXJRNL1";
 constexpr char kCompleteMark[] = "COMPLETE";
 constexpr int kMarkBytes = 8;
 constexpr quint32 kVersion = 1;
 constexpr int kHeaderBytes = kMarkBytes + 4 + 4 + 8 + 4;
-constexpr int kEntryBytes = 4 + RecordFile::kRecordBytes;
+constexpr int kEntryBytes = 4 + kRecordBytes;
 constexpr int kTrailerBytes = 8 + kMarkBytes;
 
 // FNV-1a, 64 bits: enough to tell a journal torn by a crash from a whole one.
@@ -92,7 +95,7 @@ QByteArray RecordJournal::encode(const Saved& saved)
     out.reserve(kHeaderBytes + qsizetype(saved.records.size()) * kEntryBytes + kTrailerBytes);
     out.append(kMagic, kMarkBytes);
     append<quint32>(out, kVersion);
-    append<quint32>(out, RecordFile::kRecordBytes);
+    append<quint32>(out, kRecordBytes);
     append<quint64>(out, quint64(saved.length));
     append<quint32>(out, quint32(saved.records.size()));
     for (const auto& [n, bytes] : saved.records) {
@@ -109,7 +112,7 @@ bool RecordJournal::decode(const QByteArray& in, Saved* saved)
     if (in.size() < kHeaderBytes + kTrailerBytes || !in.startsWith(QByteArray(kMagic, kMarkBytes))
         || !in.endsWith(QByteArray(kCompleteMark, kMarkBytes)))
         return false;
-    if (take<quint32>(in, 8) != kVersion || take<quint32>(in, 12) != quint32(RecordFile::kRecordBytes))
+    if (take<quint32>(in, 8) != kVersion || take<quint32>(in, 12) != quint32(kRecordBytes))
         return false;
     const quint32 count = take<quint32>(in, 24);
     const qsizetype body = kHeaderBytes + qsizetype(count) * kEntryBytes;
@@ -123,7 +126,7 @@ bool RecordJournal::decode(const QByteArray& in, Saved* saved)
         const quint32 n = take<quint32>(in, at);
         if (n < 1 || n > quint32(RecordFile::kMaxRecordNumber))
             return false;
-        saved->records.emplace_back(int(n), in.mid(at + 4, RecordFile::kRecordBytes));
+        saved->records.emplace_back(int(n), in.mid(at + 4, kRecordBytes));
     }
     return true;
 }
@@ -159,7 +162,7 @@ FileStatus RecordJournal::begin(RecordFile& file, const std::vector<RecordRange>
     }
     if (file.length(&saved_.length) != FileStatus::Ok)
         return failFrom(file);
-    const off_t inFile = (saved_.length + RecordFile::kRecordBytes - 1) / RecordFile::kRecordBytes;
+    const off_t inFile = (saved_.length + kRecordBytes - 1) / kRecordBytes;
     std::set<int> numbers;
     for (const RecordRange& r : ranges)
         for (int n = std::max(r.first, 1); n <= r.last && n <= inFile; ++n)

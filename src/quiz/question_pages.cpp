@@ -108,7 +108,7 @@ struct PageLayout {
 };
 
 // By topic, each row named after the page it makes.
-const state::ByTopic<PageLayout> kPages {{{
+const state::ByTopic<PageLayout> kPages = state::byTopic<PageLayout>({
     {PageKind::Plain, 3, true, 2500, 11, kTurningPictures}, // 1 QuizPageTurningTools
     {PageKind::WithFigures, 3, true, 2000, 6, {}}, // 2 QuizPageCuttingSpeed
     {PageKind::WithFigures, 4, true, 2500, 7, {}}, // 3 QuizPageVdnDiagram
@@ -120,7 +120,7 @@ const state::ByTopic<PageLayout> kPages {{{
     {PageKind::Plain, 4, true, 2500, 11, kTappingPictures}, // 9 QuizPageTappingDieCutting
     {PageKind::Plain, 4, true, 2500, 11, kFitsPictures}, // 10 QuizPageFitConcepts
     {PageKind::WithFigures, 3, true, 2000, 7, {}}, // 11 QuizPageIsoFits
-}}};
+});
 
 // The topic's bank: the seven fields emptied, then those of question
 // `number` filled.

@@ -35,30 +35,28 @@ void isoTableFrame(QuizScreen& f)
 
 } // namespace
 
-// Per topic the question page, the review panel and the table of its table
-// questions. An empty entry draws nothing; no chapter hands such a topic
-// over. The figure hooks of a question page (FigureHooks) draw the figures
-// beside its questions: the figure questions of cutting speed, Vdn-diagram
-// and ISO fits, the Vdn workpiece sketch, and the hexagon-bolt table of
-// fasteners questions 1 to 5; an empty hook draws nothing.
+// Per topic, in topic order, the question page, the review panel and the
+// table of its table questions; an empty procedure draws nothing. The
+// figure hooks of a question page (FigureHooks) draw the figures beside its
+// questions: the figure questions of cutting speed, Vdn-diagram and ISO
+// fits, the Vdn workpiece sketch, and the hexagon-bolt table of fasteners
+// questions 1 to 5; an empty hook draws nothing.
 const TopicTable& QuizScreen::topicTable()
 {
     using T = state::QuizTopic;
-    static const TopicTable table = [] {
-        TopicTable t;
-        t[T::TurningTools] = {questionPage(T::TurningTools), {}, {}};
-        t[T::CuttingSpeed] = {questionPage(T::CuttingSpeed, speedFigures()), {}, speedTableFrame};
-        t[T::VdnDiagram] = {questionPage(T::VdnDiagram, vdnFigures()), {}, {}};
-        t[T::Milling] = {questionPage(T::Milling), {}, {}};
-        t[T::Drilling] = {questionPage(T::Drilling), {}, {}};
-        t[T::Reaming] = {questionPage(T::Reaming), {}, {}};
-        t[T::Threads] = {questionPage(T::Threads), {}, {}};
-        t[T::Fasteners] = {questionPage(T::Fasteners, fastenerFigures()), {}, {}};
-        t[T::TappingDieCutting] = {questionPage(T::TappingDieCutting), {}, {}};
-        t[T::FitConcepts] = {questionPage(T::FitConcepts), {}, {}};
-        t[T::IsoFits] = {questionPage(T::IsoFits, isoFigures()), {}, isoTableFrame};
-        return t;
-    }();
+    static const TopicTable table = state::byTopic<TopicProcedures>({
+        {questionPage(T::TurningTools), {}, {}},
+        {questionPage(T::CuttingSpeed, speedFigures()), {}, speedTableFrame},
+        {questionPage(T::VdnDiagram, vdnFigures()), {}, {}},
+        {questionPage(T::Milling), {}, {}},
+        {questionPage(T::Drilling), {}, {}},
+        {questionPage(T::Reaming), {}, {}},
+        {questionPage(T::Threads), {}, {}},
+        {questionPage(T::Fasteners, fastenerFigures()), {}, {}},
+        {questionPage(T::TappingDieCutting), {}, {}},
+        {questionPage(T::FitConcepts), {}, {}},
+        {questionPage(T::IsoFits, isoFigures()), {}, isoTableFrame},
+    });
     // The review panels come from the explanation tables.
     static const TopicTable withPanels = withExplanations(table);
     return withPanels;

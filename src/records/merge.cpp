@@ -272,7 +272,7 @@ MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const Q
 {
     // A record cut off at the end is a short read: nothing is merged.
     const qint64 size = source.byteSize();
-    if (size >= 0 && size % platform::RecordFile::kRecordBytes != 0) {
+    if (size >= 0 && size % platform::kRecordBytes != 0) {
         source.close();
         tell(mergeErrorText(folder));
         reloadClassTable();

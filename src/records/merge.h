@@ -25,9 +25,9 @@ namespace records {
 class MergeSourceReader {
 public:
     virtual ~MergeSourceReader() = default;
-    // The 225 bytes of record n, the part beyond the end of the file as NUL
-    // bytes; *whole tells whether all of them are in the file. False when
-    // it cannot be read.
+    // The bytes of record n (platform::kRecordBytes), the part beyond the
+    // end of the file as NUL bytes; *whole tells whether all of them are in
+    // the file. False when it cannot be read.
     virtual bool read(int n, QByteArray* bytes, bool* whole) = 0;
     virtual void close() = 0;
     // The size in bytes, or -1 when it is not known.

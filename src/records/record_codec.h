@@ -11,11 +11,11 @@ namespace records {
 
 constexpr int kMaxClasses = 25;
 
-// 225 bytes in Windows-1252: each field cut or padded with blanks; a field
-// never set is written as blanks.
+// StudentRecord::kRecordBytes bytes in Windows-1252: each field cut or padded
+// with blanks; a field never set is written as blanks.
 QByteArray encodeRecord(const state::StudentRecord& record);
-// The fields of 225 bytes, each at its full width; NUL bytes read as blanks,
-// missing bytes as blanks too.
+// The fields of a record's bytes, each at its full width; NUL bytes read as
+// blanks, missing bytes as blanks too.
 state::StudentRecord decodeRecord(const QByteArray& bytes);
 // A record as a file holds it: one that is not wholly in the file (cut short
 // at the file's end, or beyond it) is a free slot, never a pupil without

@@ -261,7 +261,7 @@ void StudentFile::cutBackToWholeRecords()
     off_t length = 0;
     if (file_->length(&length) != FileStatus::Ok)
         return;
-    const off_t whole = length - length % platform::RecordFile::kRecordBytes;
+    const off_t whole = length - length % platform::kRecordBytes;
     if (whole != length && file_->truncate(whole) == FileStatus::Ok)
         file_->flush(); // should either fail, the next whole write mends it
 }

@@ -2,19 +2,22 @@
 // One pupil's record: five name fields and eleven lesson results, each of a
 // fixed width, and the shape of the student file around it. The byte form
 // on disk lives in records/record_codec.
+#include "platform/record_length.h"
 #include "state/keys.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
 
 namespace state {
 
 // The student file's shape, shared by every computer that uses the file:
 // a class is a block of 30 records (slots), and each record keeps one
 // lesson result per quiz topic; a quiz asks ten questions, and a lesson
-// result holds one letter for each.
+// result holds one letter for each. The topic count is part of the file
+// format: another count does not compile until the record length changes.
 inline constexpr int kSlotsPerClass = 30;
 inline constexpr int kQuizTopicCount = 11;
 inline constexpr int kQuestionsPerQuiz = 10;
@@ -35,11 +38,16 @@ constexpr QuizTopic quizTopicAt(int number)
     return number >= 1 && number <= kQuizTopicCount ? QuizTopic(number) : QuizTopic::None;
 }
 
+template <class T> struct ByTopic;
+template <class T, std::size_t N> constexpr ByTopic<T> byTopic(const T (&values)[N]);
+
 // One value per quiz topic, in topic order. A topic's value is reached by
 // the topic; the place number (1 to 11) reaches it too, for the views that
-// count their columns so.
+// count their columns so. It starts with every value empty, to be set topic
+// by topic, or is filled by hand through byTopic() below; never by a list of
+// its own, which would give a topic left out an empty value without a word.
 template <class T> struct ByTopic {
-    std::array<T, kQuizTopicCount> items {};
+    constexpr ByTopic() = default;
 
     T& operator[](QuizTopic topic) { return at(topicNumber(topic)); }
     const T& operator[](QuizTopic topic) const { return at(topicNumber(topic)); }
@@ -48,13 +56,30 @@ template <class T> struct ByTopic {
     bool operator==(const ByTopic&) const = default;
 
 private:
+    template <class U, std::size_t N> friend constexpr ByTopic<U> byTopic(const U (&values)[N]);
+
     T& at(int number)
     {
         Q_ASSERT_X(number >= 1 && number <= kQuizTopicCount, "state::ByTopic", "no such quiz topic");
-        return items[number - 1];
+        return items_[number - 1];
     }
     const T& at(int number) const { return const_cast<ByTopic*>(this)->at(number); }
+
+    std::array<T, kQuizTopicCount> items_ {};
 };
+
+// A table filled by hand, one value per quiz topic in topic order:
+// byTopic<QStringView>({u"Beitels", u"Snijsnelheid", ...}). Another number
+// of values does not compile, so a new topic count stops every such table
+// until its values are written in.
+template <class T, std::size_t N> constexpr ByTopic<T> byTopic(const T (&values)[N])
+{
+    static_assert(N == kQuizTopicCount, "a table by quiz topic takes exactly one value per topic, in topic order");
+    ByTopic<T> table;
+    for (std::size_t i = 0; i < N; ++i)
+        table.items_[i] = values[i];
+    return table;
+}
 
 struct StudentRecord {
     static constexpr int kClassNameWidth = 10;
@@ -63,7 +88,11 @@ struct StudentRecord {
     static constexpr int kLastNameWidth = 15;
     static constexpr int kPasswordWidth = 10;
     static constexpr int kLessonResultWidth = 15;
-    static constexpr int kRecordBytes = 225;
+    // The record file's length, never a number of its own: the fields must
+    // add up to it (the static_assert below), so another topic count or
+    // field width does not compile until the file format is changed on
+    // purpose (see platform/record_length.h).
+    static constexpr int kRecordBytes = platform::kRecordBytes;
 
     QString className;
     QString firstName;
@@ -127,6 +156,8 @@ private:
     }
 };
 
-static_assert(StudentRecord::fieldOffset(StudentRecord::kFieldCount) == StudentRecord::kRecordBytes);
+static_assert(StudentRecord::fieldOffset(StudentRecord::kFieldCount) == StudentRecord::kRecordBytes,
+    "the fields must fill the student file's record exactly: a change of them changes the file format, "
+    "which every computer sharing the file must take over together, with its existing files converted");
 
 } // namespace state

@@ -48,6 +48,7 @@
 #include <tuple>
 
 using namespace records_testing;
+using platform::kRecordBytes;
 using ui::ScreenId;
 
 namespace {
@@ -358,12 +359,12 @@ TEST_F(AcceptanceWalk, FromTheStartPictureToThePrintedClassOverview)
         + classBlock(QStringLiteral("#9Z"), {QStringLiteral("Zus")});
     state::StudentRecord bob = pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"));
     bob.setLessonResult(1, result(1, 6));
-    other.replace(225, 225, records::encodeRecord(bob));
+    other.replace(kRecordBytes, kRecordBytes, records::encodeRecord(bob));
     state::StudentRecord piet = pupil(QStringLiteral("Piet"), QStringLiteral("Dijk"));
     piet.setNameInfix(QStringLiteral("van"));
     piet.setLessonResult(6, result(6, 7));
     piet.setLessonResult(9, result(9, 3));
-    other.replace(450, 225, records::encodeRecord(piet));
+    other.replace(2 * kRecordBytes, kRecordBytes, records::encodeRecord(piet));
     QTemporaryDir otherComputer;
     {
         QFile f(QDir(otherComputer.path()).filePath(QStringLiteral("mechdata.dat")));

@@ -12,6 +12,7 @@
 
 using namespace records_testing;
 using login::LoginScreen;
+using platform::kRecordBytes;
 using ui::colour;
 using ui::Palette;
 
@@ -61,7 +62,7 @@ TEST_F(LoginTest, FirstLoginSetsThePasswordAndOpensTheMainMenu)
     type(login->entryBox, "\rgeheim");
     EXPECT_EQ(login->entryBox->text(), "******");
     type(login->entryBox, "\r");
-    EXPECT_EQ(studentFileBytes().mid(225 + 50, 10), QByteArray("#GEHEIM   "));
+    EXPECT_EQ(studentFileBytes().mid(kRecordBytes + 50, 10), QByteArray("#GEHEIM   "));
     EXPECT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
     EXPECT_EQ(state::session().classNumber, 1);
     EXPECT_EQ(state::session().slot, 2);
@@ -74,7 +75,7 @@ TEST_F(LoginTest, LaterLoginComparesTheStoredForm)
     QByteArray file = twoClasses();
     state::StudentRecord piet = pupil("Piet", "Jansen");
     piet.setPassword("#ABCDEFGHI");
-    file.replace(225, 225, records::encodeRecord(piet));
+    file.replace(kRecordBytes, kRecordBytes, records::encodeRecord(piet));
     writeStudentFile(file);
 
     start();
@@ -172,11 +173,11 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     EXPECT_EQ(sound.beeps, 1);
     EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
     const QByteArray bytes = studentFileBytes();
-    ASSERT_EQ(bytes.size(), 30 * 225);
+    ASSERT_EQ(bytes.size(), 30 * kRecordBytes);
     EXPECT_EQ(bytes.mid(0, 10), QByteArray("#KLASTIENX"));
     EXPECT_EQ(bytes.mid(10, 15), QByteArray("Zo\xeb            "));
     EXPECT_EQ(bytes.mid(50, 175), QByteArray(175, ' '));
-    EXPECT_EQ(records::decodeRecord(bytes.mid(225, 225)).firstName.trimmed(), "*");
+    EXPECT_EQ(records::decodeRecord(bytes.mid(kRecordBytes, kRecordBytes)).firstName.trimmed(), "*");
     EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"KLASTIENX"}));
     EXPECT_EQ(records::classTable().noStudentData, 0);
@@ -264,8 +265,8 @@ TEST_F(LoginTest, TheNameListShowsTheInfixSoTwoPupilsNeverLookTheSame)
     QByteArray file = classBlock("#3A", {"Ans", "Piet", "Piet"});
     state::StudentRecord vanDijk = pupil("Piet", "Dijk");
     vanDijk.setNameInfix("van");
-    file.replace(225, 225, records::encodeRecord(vanDijk));
-    file.replace(450, 225, records::encodeRecord(pupil("Piet", "Dijk")));
+    file.replace(kRecordBytes, kRecordBytes, records::encodeRecord(vanDijk));
+    file.replace(2 * kRecordBytes, kRecordBytes, records::encodeRecord(pupil("Piet", "Dijk")));
     writeStudentFile(file);
     start();
     choose(0);
@@ -343,7 +344,8 @@ TEST_F(LoginTest, AFileCutInsideARecordListsNoBlankPupil)
         type(login->classOrFirstNameBox, "Cas");
         type(login->lastNameBox, "Vos\r");
         EXPECT_EQ(lastMessage(), "Je gegevens zijn toegevoegd.");
-        EXPECT_EQ(studentFileBytes(), whole.left((c.slot - 1) * 225) + records::encodeRecord(pupil("Cas", "Vos")));
+        EXPECT_EQ(
+            studentFileBytes(), whole.left((c.slot - 1) * kRecordBytes) + records::encodeRecord(pupil("Cas", "Vos")));
         choose(0);
         EXPECT_EQ(listRows(), c.rows + QStringList {"Cas Vos"});
         click(login->stopButton);
@@ -489,7 +491,7 @@ TEST_F(LoginTest, EveryStorablePasswordLetsThePupilInAgain)
         choose(1);
         type(login->entryBox, QString::fromUtf8(c.typed) + "\r");
         ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
-        EXPECT_EQ(studentFileBytes().mid(225 + 50, 10), c.stored);
+        EXPECT_EQ(studentFileBytes().mid(kRecordBytes + 50, 10), c.stored);
 
         stage->screen(ui::ScreenId::MainMenu)->hide();
         testing_support::settle();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 using namespace records_testing;
+using platform::kRecordBytes;
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
     EXPECT_TRUE(login->deleteClassButton->enabled());
 
     const QByteArray bytes = studentFileBytes();
-    ASSERT_EQ(bytes.size(), 30 * 225);
+    ASSERT_EQ(bytes.size(), 30 * kRecordBytes);
     EXPECT_EQ(bytes.mid(0, 60),
         QByteArray("#Klas3Cext") + QByteArray("An             ") + QByteArray(10, ' ') + QByteArray("Berg           ")
             + QByteArray(10, ' '));
@@ -134,8 +135,10 @@ TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
     const QByteArray blocks = fourClasses();
     const QByteArray bytes = studentFileBytes();
     ASSERT_EQ(bytes.size(), blocks.size()); // the file keeps its length
-    EXPECT_EQ(bytes.mid(30 * 225, 30 * 225), blocks.mid(90 * 225, 30 * 225)); // 4D took block 2
-    EXPECT_EQ(bytes.mid(60 * 225, 30 * 225), blocks.mid(60 * 225, 30 * 225)); // 3C unchanged
+    EXPECT_EQ(bytes.mid(30 * kRecordBytes, 30 * kRecordBytes),
+        blocks.mid(90 * kRecordBytes, 30 * kRecordBytes)); // 4D took block 2
+    EXPECT_EQ(bytes.mid(60 * kRecordBytes, 30 * kRecordBytes),
+        blocks.mid(60 * kRecordBytes, 30 * kRecordBytes)); // 3C unchanged
     for (int slot = 1; slot <= 30; ++slot)
         EXPECT_EQ(recordAt(90 + slot), records::freeSlotRecord()) << slot;
     EXPECT_EQ(records::classTable().count, 3);
@@ -280,7 +283,7 @@ TEST_F(TeacherTest, ShowAndWipeAPassword)
     QByteArray file = classBlock("#1A", {"Ans", "Bob"});
     state::StudentRecord bob = pupil("Bob", "Jansen");
     bob.setPassword("#GEHEIM");
-    file.replace(225, 225, records::encodeRecord(bob));
+    file.replace(kRecordBytes, kRecordBytes, records::encodeRecord(bob));
     writeStudentFile(file);
     enterTeacherModule();
     manageClass(0);
@@ -342,8 +345,8 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     QByteArray source = classBlock("#1A", {"ANS", "Bob", "Kees"}) + classBlock("#9Z", {"Zus"});
     state::StudentRecord bob = pupil("Bob", "Jansen");
     bob.setLessonResult(1, "BBCABABAAa 9");
-    source.replace(225, 225, records::encodeRecord(bob));
-    source.replace(450 + 50, 4, "#\x01\x02\x1B");
+    source.replace(kRecordBytes, kRecordBytes, records::encodeRecord(bob));
+    source.replace(2 * kRecordBytes + 50, 4, "#\x01\x02\x1B");
     QTemporaryDir other;
     {
         QFile f(QDir(other.path()).filePath("mechdata.dat"));
@@ -373,7 +376,7 @@ TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
     QByteArray file = classBlock("#1A", {"Ans", "Bob"});
     state::StudentRecord bob = pupil("Bob", "Jansen");
     bob.setPassword("#GEHEIM");
-    file.replace(225, 225, records::encodeRecord(bob));
+    file.replace(kRecordBytes, kRecordBytes, records::encodeRecord(bob));
     writeStudentFile(file);
     start();
 

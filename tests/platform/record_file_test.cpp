@@ -10,6 +10,7 @@
 #include <vector>
 
 using platform::FileStatus;
+using platform::kRecordBytes;
 using platform::RecordFile;
 using Kind = platform::RecordFile::LockKind;
 
@@ -34,7 +35,7 @@ protected:
     QString path_;
 };
 
-QByteArray record(char fill) { return QByteArray(RecordFile::kRecordBytes, fill); }
+QByteArray record(char fill) { return QByteArray(kRecordBytes, fill); }
 
 } // namespace
 
@@ -44,18 +45,18 @@ TEST_F(RecordFileTest, RecordsLieAtTheirOffsetsAndTheFileGrowsOnWrite)
     ASSERT_EQ(f.open(path_), FileStatus::Ok);
     EXPECT_TRUE(QFile::exists(path_));
     ASSERT_EQ(f.write(3, record('c')), FileStatus::Ok);
-    EXPECT_EQ(bytes().size(), 3 * 225);
-    EXPECT_EQ(bytes().mid(450), record('c'));
-    EXPECT_EQ(bytes().left(450), QByteArray(450, '\0'));
+    EXPECT_EQ(bytes().size(), 3 * kRecordBytes);
+    EXPECT_EQ(bytes().mid(2 * kRecordBytes), record('c'));
+    EXPECT_EQ(bytes().left(2 * kRecordBytes), QByteArray(2 * kRecordBytes, '\0'));
     ASSERT_EQ(f.write(1, record('a')), FileStatus::Ok);
-    EXPECT_EQ(bytes().left(225), record('a'));
+    EXPECT_EQ(bytes().left(kRecordBytes), record('a'));
 
     QByteArray got;
     ASSERT_EQ(f.read(3, &got), FileStatus::Ok);
     EXPECT_EQ(got, record('c'));
     ASSERT_EQ(f.read(9, &got), FileStatus::Ok); // past the end: empty
-    EXPECT_EQ(got, QByteArray(225, '\0'));
-    EXPECT_EQ(f.write(2, QByteArray(224, 'x')), FileStatus::Failed);
+    EXPECT_EQ(got, QByteArray(kRecordBytes, '\0'));
+    EXPECT_EQ(f.write(2, QByteArray(kRecordBytes - 1, 'x')), FileStatus::Failed);
     EXPECT_EQ(f.read(0, &got), FileStatus::Failed);
 }
 
@@ -172,7 +173,7 @@ TEST_F(RecordFileTest, AShortWriteAFailedFlushOrARefusedLockIsReportedAndLeavesT
         // Under a record lock another copy may have grown the file: it keeps
         // its length, and the tail reads as the empty record it was.
         {"short write of a new record, record lock", {.shortWrite = true}, 4, false, "write",
-            QByteArray(RecordFile::kRecordBytes / 2, '\0')},
+            QByteArray(kRecordBytes / 2, '\0')},
         {"failed flush over a record", {.failedFlush = true}, 2, false, "fdatasync", {}},
         {"failed flush of a new record", {.failedFlush = true}, 4, true, "fdatasync", {}},
         {"refused record lock", {.refusedLock = true}, 2, false, "lock", {}},

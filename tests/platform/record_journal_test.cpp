@@ -13,13 +13,14 @@
 #include <vector>
 
 using platform::FileStatus;
+using platform::kRecordBytes;
 using platform::RecordFile;
 using platform::RecordJournal;
 using Kind = platform::RecordFile::LockKind;
 
 namespace {
 
-QByteArray record(char fill) { return QByteArray(RecordFile::kRecordBytes, fill); }
+QByteArray record(char fill) { return QByteArray(kRecordBytes, fill); }
 
 class RecordJournalTest : public ::testing::Test {
 protected:
@@ -78,16 +79,17 @@ TEST_F(RecordJournalTest, TheJournalHoldsTheOldLengthAndTheRecordsInTheFile)
     const QByteArray j = journalOfTheChange();
     EXPECT_EQ(readFile(path_), kBefore); // beginning changes nothing
     const int entries = 2; // records 2 and 4; 5 lies beyond the end
-    ASSERT_EQ(j.size(), 28 + entries * 229 + 16);
+    const int entry = 4 + kRecordBytes; // the record's number and its bytes
+    ASSERT_EQ(j.size(), 28 + entries * entry + 16);
     EXPECT_TRUE(j.startsWith("KVXJRNL1"));
     EXPECT_EQ(qFromLittleEndian<quint32>(j.constData() + 8), 1u); // version
-    EXPECT_EQ(qFromLittleEndian<quint32>(j.constData() + 12), 225u);
+    EXPECT_EQ(qFromLittleEndian<quint32>(j.constData() + 12), quint32(kRecordBytes)); // record size
     EXPECT_EQ(qFromLittleEndian<quint64>(j.constData() + 16), quint64(kBefore.size()));
     EXPECT_EQ(qFromLittleEndian<quint32>(j.constData() + 24), quint32(entries));
     EXPECT_EQ(qFromLittleEndian<quint32>(j.constData() + 28), 2u);
-    EXPECT_EQ(j.mid(32, 225), record('b'));
-    EXPECT_EQ(qFromLittleEndian<quint32>(j.constData() + 28 + 229), 4u);
-    EXPECT_EQ(j.mid(32 + 229, 225), QByteArray(100, 'd') + QByteArray(125, '\0'));
+    EXPECT_EQ(j.mid(32, kRecordBytes), record('b'));
+    EXPECT_EQ(qFromLittleEndian<quint32>(j.constData() + 28 + entry), 4u);
+    EXPECT_EQ(j.mid(32 + entry, kRecordBytes), QByteArray(100, 'd') + QByteArray(kRecordBytes - 100, '\0'));
     EXPECT_TRUE(j.endsWith("COMPLETE"));
 }
 
@@ -100,7 +102,7 @@ TEST_F(RecordJournalTest, CommitRemovesTheJournalAndRollBackPutsTheOldBytesBack)
         ASSERT_EQ(journal.begin(file_, {{2, 2}, {4, 5}}), FileStatus::Ok);
         change();
         const QByteArray changed = readFile(path_);
-        ASSERT_EQ(changed.size(), 5 * 225);
+        ASSERT_EQ(changed.size(), 5 * kRecordBytes);
         ASSERT_EQ(commit ? journal.commit() : journal.rollBack(file_), FileStatus::Ok);
         EXPECT_FALSE(journal.active());
         EXPECT_FALSE(QFileInfo::exists(journalPath_));

@@ -44,11 +44,11 @@ TEST(ExplanationTables, OneRightBlockAtTheKeyLetterOneToThreeLinesEachAndEveryLi
         return canvas.textWidth(text.toString());
     };
     int raisedLines = 0;
-    for (int topic = 1; topic <= 11; ++topic) {
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic) {
         const content::TopicExplanations* t = content::topicExplanations(state::quizTopicAt(topic));
         ASSERT_NE(t, nullptr);
         const QStringView key = content::answerKey(topic);
-        for (int n = 1; n <= 10; ++n) {
+        for (int n = 1; n <= state::kQuestionsPerQuiz; ++n) {
             SCOPED_TRACE(testing::Message() << "topic " << topic << " question " << n);
             const content::QuestionExplanation& q = t->questions[n - 1];
             int rightCount = 0;

@@ -80,12 +80,12 @@ protected:
             = records_testing::classBlock(QStringLiteral("#1A"), {QStringLiteral("Ans"), QStringLiteral("Bob")});
         QByteArray second = records_testing::classBlock(
             QStringLiteral("#2B"), {QStringLiteral("Cor"), QStringLiteral("Dik"), QStringLiteral("Piet")});
-        StudentRecord piet = records::decodeRecord(second.mid(2 * 225, 225));
+        StudentRecord piet = records::decodeRecord(second.mid(2 * platform::kRecordBytes, platform::kRecordBytes));
         piet.setNameInfix(QStringLiteral("van"));
         piet.setLastName(QStringLiteral("Dijk"));
         piet.setPassword(QStringLiteral("#GEHEIM"));
         piet.setLessonResult(4, QStringLiteral("ACBCBABCAB 10"));
-        second.replace(2 * 225, 225, records::encodeRecord(piet));
+        second.replace(2 * platform::kRecordBytes, platform::kRecordBytes, records::encodeRecord(piet));
         bytes += second;
         bytes += records_testing::classBlock(QStringLiteral("#3C"), {QStringLiteral("Els")});
         return bytes;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+using platform::kRecordBytes;
 using records::FileResult;
 using records_testing::RecordsTest;
 
@@ -76,8 +77,9 @@ protected:
         state::StudentRecord better = fullPupil({}, QStringLiteral("Bb2"), 2);
         better.setLessonResult(11, records_testing::result(11, 10));
         QByteArray b = block(QStringLiteral("#2B"), QStringLiteral("Bb"), 0);
-        b.replace(0, 225, records::encodeRecord(fullPupil(QStringLiteral("#2B"), QStringLiteral("Nieuw"), 40)));
-        b.replace(225, 225, records::encodeRecord(better));
+        b.replace(
+            0, kRecordBytes, records::encodeRecord(fullPupil(QStringLiteral("#2B"), QStringLiteral("Nieuw"), 40)));
+        b.replace(kRecordBytes, kRecordBytes, records::encodeRecord(better));
         source.write(b + block(QStringLiteral("#5E"), QStringLiteral("Ee"), 2));
     }
 
@@ -234,8 +236,8 @@ TEST_F(InterruptedChangeTest, RecordsThatLookLikeAHalfDoneChangeStayAsTheyAre)
 {
     const QByteArray bob = records::encodeRecord(fullPupil({}, QStringLiteral("Bob"), 2));
     QByteArray twins = block(QStringLiteral("#1A"), QStringLiteral("Aa"), 4);
-    twins.replace(225, 225, bob);
-    twins.replace(450, 225, bob);
+    twins.replace(kRecordBytes, kRecordBytes, bob);
+    twins.replace(2 * kRecordBytes, kRecordBytes, bob);
     QByteArray unmarked = block(QStringLiteral("#3C"), QStringLiteral("Cc"), 2);
     unmarked.replace(0, 10, QByteArray(10, ' '));
     const QByteArray twice = block(QStringLiteral("#1A"), QStringLiteral("Aa"), 2);
@@ -273,8 +275,8 @@ TEST_F(InterruptedChangeTest, AClassBlockCutShortHasFreeSlotsWhereTheFileEnds)
         int slot; // where a pupil goes; 0: there is no class
     } cases[] = {
         {"cut inside the first record", 100, 0},
-        {"cut after two records", 2 * 225, 3},
-        {"cut inside the third record", 2 * 225 + 30, 3},
+        {"cut after two records", 2 * kRecordBytes, 3},
+        {"cut inside the third record", 2 * kRecordBytes + 30, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -287,8 +289,8 @@ TEST_F(InterruptedChangeTest, AClassBlockCutShortHasFreeSlotsWhereTheFileEnds)
         ASSERT_EQ(added.kind, records::AddResult::Added);
         EXPECT_EQ(added.slot, c.slot);
         EXPECT_EQ(recordAt(c.slot).firstName.trimmed(), QStringLiteral("Kees"));
-        EXPECT_EQ(studentFileBytes().size(), c.slot * 225);
-        EXPECT_EQ(studentFileBytes().left((c.slot - 1) * 225), whole.left((c.slot - 1) * 225));
+        EXPECT_EQ(studentFileBytes().size(), c.slot * kRecordBytes);
+        EXPECT_EQ(studentFileBytes().left((c.slot - 1) * kRecordBytes), whole.left((c.slot - 1) * kRecordBytes));
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }

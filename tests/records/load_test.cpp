@@ -288,5 +288,5 @@ TEST_F(LoadTest, CopiesKilledAtAnyMomentLoseNoPupil)
     for (const auto& [from, to] : unknownRenames)
         if (takenAway[from] == 1 && !takenAway.count(to) && foundClasses.count(classOf[from]))
             EXPECT_EQ(found.count(from) + found.count(to), 1u) << from.toStdString() << " / " << to.toStdString();
-    EXPECT_EQ(studentFileBytes().size() % platform::RecordFile::kRecordBytes, 0);
+    EXPECT_EQ(studentFileBytes().size() % platform::kRecordBytes, 0);
 }

@@ -15,6 +15,7 @@
 #include <random>
 #include <vector>
 
+using platform::kRecordBytes;
 using records::MergeResult;
 using records_testing::RecordsTest;
 using Kind = platform::RecordFile::LockKind;
@@ -156,7 +157,7 @@ protected:
 
     QByteArray localRecordBytes(int n) const
     {
-        return studentFileBytes().mid(int(records::recordByteOffset(n)), platform::RecordFile::kRecordBytes);
+        return studentFileBytes().mid(int(records::recordByteOffset(n)), platform::kRecordBytes);
     }
 
 private:
@@ -178,8 +179,8 @@ TEST_F(MergeTest, ANewClassIsCopiedWholeWithEveryPupil)
 
         EXPECT_EQ(merge(), MergeResult::Merged);
 
-        EXPECT_EQ(studentFileBytes().size(), 2 * 30 * 225);
-        EXPECT_EQ(studentFileBytes().mid(30 * 225), source);
+        EXPECT_EQ(studentFileBytes().size(), 2 * 30 * kRecordBytes);
+        EXPECT_EQ(studentFileBytes().mid(30 * kRecordBytes), source);
         ASSERT_EQ(records::classTable().count, 2);
         EXPECT_EQ(records::classTable().names[2].trimmed(), QStringLiteral("#3A"));
         EXPECT_TRUE(messages().isEmpty());
@@ -196,7 +197,7 @@ TEST_F(MergeTest, AMatchedClassOf29IsMergedOnceOverAllSlots)
 
     EXPECT_EQ(merge(), MergeResult::Merged);
 
-    EXPECT_EQ(studentFileBytes().size(), 30 * 225); // no second class
+    EXPECT_EQ(studentFileBytes().size(), 30 * kRecordBytes); // no second class
     EXPECT_EQ(recordAt(29).lessonResult[1], state::StudentRecord::fitted(result(1, 9), 15));
     EXPECT_EQ(recordAt(28).lessonResult[1], state::StudentRecord::fitted(result(1, 5), 15));
     EXPECT_EQ(records::classTable().count, 1);
@@ -490,7 +491,7 @@ TEST_F(MergeTest, NoClassBeyondThe25thAndNoPupilBeyondTheLastSlot)
 
     EXPECT_EQ(merge(), MergeResult::Merged);
 
-    EXPECT_EQ(studentFileBytes().size(), 25 * 30 * 225);
+    EXPECT_EQ(studentFileBytes().size(), 25 * 30 * kRecordBytes);
     EXPECT_EQ(studentFileBytes().left(local.size()), local);
     EXPECT_EQ(records::classTable().count, 25);
     EXPECT_EQ(messages(),
@@ -584,7 +585,7 @@ TEST_F(MergeTest, OnlyWellFormedRecordsAreMerged)
 {
     const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
     std::mt19937 random(13);
-    QByteArray noise(134 * 225, '\0');
+    QByteArray noise(134 * kRecordBytes, '\0');
     for (char& b : noise)
         b = char(random() & 0xFF);
     noise[0] = '#';

@@ -332,7 +332,7 @@ TEST_F(MergeValidityTest, RecordsThatNameNobodyArriveAsNothingAndAreCounted)
         int skipped;
     };
     const std::vector<Row> rows {
-        {"225 NUL bytes in slot 2", block({rec(kees), nul}), {kees}, 1},
+        {"slot 2 all NUL bytes", block({rec(kees), nul}), {kees}, 1},
         {"NUL records 3 to 30",
             block({rec(kees), rec(lies)}).left(2 * StudentRecord::kRecordBytes)
                 + QByteArray(28 * StudentRecord::kRecordBytes, '\0'),

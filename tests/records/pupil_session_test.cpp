@@ -11,6 +11,7 @@
 #include <functional>
 
 using namespace records_testing;
+using platform::kRecordBytes;
 using records::LessonResult;
 using records::PupilSession;
 using records::StoreResult;
@@ -82,7 +83,7 @@ TEST_F(PupilSessionTest, AResultIsStoredOnlyForThePupilWhoLoggedIn)
             continue;
         }
         // Only the one field changed; the rest is as the file had it.
-        StudentRecord expected = records::decodeRecord(before.mid(225, 225));
+        StudentRecord expected = records::decodeRecord(before.mid(kRecordBytes, kRecordBytes));
         expected.setLessonResult(kTopic, result.field());
         EXPECT_EQ(studentFileBytes(), withRecord(before, 2, expected));
         EXPECT_EQ(state::session().record, expected);

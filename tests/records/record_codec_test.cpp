@@ -57,9 +57,14 @@ TEST(RecordCodec, ExactBytesOfAClassHeadAPupilAndAFreeSlot)
         {"pupil", pupil, blanks(10) + "Maximiliaan-Ale" + blanks(10) + "Jansen" + blanks(9) + blanks(10) + blanks(165)},
         {"free slot", records::freeSlotRecord(), blanks(10) + "*" + blanks(14) + blanks(200)},
     };
+    // 225 bytes a record is the file format's own fact, which every
+    // computer sharing the file reads: this is the one test that states the
+    // number, so that a change of the record length is seen to change the
+    // format (everywhere else tests use StudentRecord::kRecordBytes).
+    ASSERT_EQ(StudentRecord::kRecordBytes, 225);
     for (const auto& c : cases) {
         const QByteArray bytes = records::encodeRecord(c.record);
-        ASSERT_EQ(bytes.size(), 225) << c.what;
+        ASSERT_EQ(bytes.size(), StudentRecord::kRecordBytes) << c.what;
         EXPECT_EQ(bytes, c.bytes) << c.what;
     }
     EXPECT_EQ(records::decodeRecord(records::encodeRecord(head)), head);
@@ -67,7 +72,7 @@ TEST(RecordCodec, ExactBytesOfAClassHeadAPupilAndAFreeSlot)
 
 TEST(RecordCodec, NulAndMissingBytesReadAsBlanks)
 {
-    QByteArray bytes(225, '\0');
+    QByteArray bytes(StudentRecord::kRecordBytes, '\0');
     bytes.replace(10, 3, "Ann");
     const StudentRecord r = records::decodeRecord(bytes);
     EXPECT_EQ(r.firstName, QStringLiteral("Ann") + QString(12, u' '));
@@ -79,7 +84,7 @@ TEST(RecordCodec, NulAndMissingBytesReadAsBlanks)
     EXPECT_FALSE(records::holdsClassMark(empty.className));
     EXPECT_FALSE(empty.password.contains(u'#'));
     EXPECT_FALSE(records::isFreeSlot(empty));
-    EXPECT_EQ(records::encodeRecord(empty), blanks(225));
+    EXPECT_EQ(records::encodeRecord(empty), blanks(StudentRecord::kRecordBytes));
 }
 
 TEST(RecordCodec, LessonGradeReadsCharactersTwelveAndThirteen)

@@ -117,7 +117,7 @@ protected:
     }
     state::StudentRecord recordAt(int n) const
     {
-        return records::decodeRecord(studentFileBytes().mid(int(records::recordByteOffset(n)), 225));
+        return records::decodeRecord(studentFileBytes().mid(int(records::recordByteOffset(n)), platform::kRecordBytes));
     }
 
     // Another copy of the program: its own open of the student file.

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using platform::kRecordBytes;
 using records_testing::runWithoutPrivileges;
 
 using records::AddResult;
@@ -256,18 +257,18 @@ TEST_F(RecordsTest, ARecordCutShortIsAFreeSlotAndIsWrittenWhole)
     const QByteArray whole = classBlock(QStringLiteral("#1A"), {QStringLiteral("Ann"), QStringLiteral("Bob")});
     const QByteArray cas = records::encodeRecord(records_testing::pupil(QStringLiteral("Cas"), QStringLiteral("Vos")));
     const records::PupilNames casNames {QStringLiteral("Cas"), {}, QStringLiteral("Vos")};
-    for (int length = 1; length < 3 * 225; ++length) {
-        if (length % 225 == 0)
+    for (int length = 1; length < 3 * kRecordBytes; ++length) {
+        if (length % kRecordBytes == 0)
             continue;
         SCOPED_TRACE(length);
-        const int cut = length / 225 + 1; // the record cut short
+        const int cut = length / kRecordBytes + 1; // the record cut short
         writeStudentFile(whole.left(length));
         ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
         if (cut == 1) {
             EXPECT_EQ(records::classTable().count, 0);
             ASSERT_EQ(records::addClass(QStringLiteral("2B"), casNames).kind, AddResult::Added);
             const QByteArray bytes = studentFileBytes();
-            ASSERT_EQ(bytes.size(), 30 * 225);
+            ASSERT_EQ(bytes.size(), 30 * kRecordBytes);
             EXPECT_EQ(recordAt(1).firstName.trimmed(), QStringLiteral("Cas"));
             EXPECT_EQ(recordAt(30), records::freeSlotRecord());
             continue;
@@ -281,7 +282,7 @@ TEST_F(RecordsTest, ARecordCutShortIsAFreeSlotAndIsWrittenWhole)
         }
         const AddResult added = records::addPupilToClass(1, QStringLiteral("#1A"), casNames);
         EXPECT_EQ(added.slot, cut);
-        EXPECT_EQ(studentFileBytes(), whole.left((cut - 1) * 225) + cas);
+        EXPECT_EQ(studentFileBytes(), whole.left((cut - 1) * kRecordBytes) + cas);
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -294,7 +295,7 @@ TEST_F(RecordsTest, ARecordCutShortIsAFreeSlotAndIsWrittenWhole)
 // are: that record holds something of a pupil.
 TEST_F(RecordsTest, ARecordOfNulBytesInAClassIsAFreeSlotThatTheNextPupilFills)
 {
-    const QByteArray nul(225, '\0');
+    const QByteArray nul(kRecordBytes, '\0');
     const QByteArray ann = records::encodeRecord(
         records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen"), QStringLiteral("#1A")));
     const QByteArray bob
@@ -317,8 +318,8 @@ TEST_F(RecordsTest, ARecordOfNulBytesInAClassIsAFreeSlotThatTheNextPupilFills)
         QByteArray after; // the file after Cas is added
     } cases[] = {
         {"the record after the last pupil", block({ann, bob, nul}), 3, {"Ann", "Bob"}, block({ann, bob, cas})},
-        {"the rest of the class zeroed", ann + bob + QByteArray(28 * 225, '\0'), 3, {"Ann", "Bob"},
-            ann + bob + cas + QByteArray(27 * 225, '\0')},
+        {"the rest of the class zeroed", ann + bob + QByteArray(28 * kRecordBytes, '\0'), 3, {"Ann", "Bob"},
+            ann + bob + cas + QByteArray(27 * kRecordBytes, '\0')},
         {"a head zeroed after the class name", block({head, nul}), 1, {},
             block({QByteArray("#1A").leftJustified(10, ' ') + cas.mid(10), nul})},
         {"names zeroed beside a password", block({ann, nulNamesWithPassword}), 3, {"Ann", ""},
@@ -369,8 +370,8 @@ TEST_F(RecordsTest, ANewClassTakesTheFirstBlockWithoutAClass)
     EXPECT_EQ(records::classTable().names[2], QStringLiteral("#2B       "));
     EXPECT_EQ(records::classTable().noStudentData, 0);
     const QByteArray bytes = studentFileBytes();
-    EXPECT_EQ(bytes.size(), 3 * 30 * 225);
-    EXPECT_EQ(bytes.mid(30 * 225, 225),
+    EXPECT_EQ(bytes.size(), 3 * 30 * kRecordBytes);
+    EXPECT_EQ(bytes.mid(30 * kRecordBytes, kRecordBytes),
         QByteArray("#2B") + QByteArray(7, ' ') + "Zo\xEB" + QByteArray(12, ' ') + QByteArray(10, ' ') + "Berg"
             + QByteArray(11, ' ') + QByteArray(175, ' '));
     for (int slot = 2; slot <= 30; ++slot)
@@ -441,7 +442,7 @@ TEST_F(RecordsTest, TwoCopiesAddingPupilsToOneClassAtOnceBothKeepTheirs)
         expected << QStringLiteral("A%1").arg(i) << QStringLiteral("B%1").arg(i);
     expected.sort();
     EXPECT_EQ(stored.join(u','), expected.join(u','));
-    EXPECT_EQ(studentFileBytes().size(), 30 * 225);
+    EXPECT_EQ(studentFileBytes().size(), 30 * kRecordBytes);
 }
 
 TEST_F(RecordsTest, AShortWriteAFailedFlushOrARefusedLockGivesTheMessageAndKeepsTheBytes)

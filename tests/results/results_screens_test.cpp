@@ -22,6 +22,7 @@
 
 using namespace records_testing;
 using login::LoginMode;
+using platform::kRecordBytes;
 using state::StudentRecord;
 
 namespace {
@@ -262,7 +263,7 @@ TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
     EXPECT_EQ(dialogs.shown().back().style, 292);
     EXPECT_EQ(lastMessage(),
         content::redoQuestion(
-            records::decodeRecord(file.left(225)), state::QuizTopic::CuttingSpeed, QStringLiteral("\r\n")));
+            records::decodeRecord(file.left(kRecordBytes)), state::QuizTopic::CuttingSpeed, QStringLiteral("\r\n")));
     EXPECT_EQ(studentFileBytes(), file);
 
     // Yes blanks the 15 bytes of that lesson and nothing else.
@@ -347,7 +348,7 @@ TEST_F(ResultsScreensTest, ARedoOfAPupilWhoLeftTheSlotWritesNothing)
     moving.meanwhile = [&] {
         QByteArray bytes = studentFileBytes();
         StudentRecord other = withLessons("Eva", "", "Kok", {{2, "ABCABCABCA 8"}}, "#1A");
-        bytes.replace(0, 225, records::encodeRecord(other));
+        bytes.replace(0, kRecordBytes, records::encodeRecord(other));
         writeStudentFile(bytes);
         changed = bytes;
     };
@@ -515,13 +516,14 @@ TEST_F(OwnResultsTest, TheReadIsTakenForTheSamePupilOnly)
     // A teacher cleared a lesson elsewhere: it shows as not done.
     StudentRecord cor = atLogin;
     cor.setLessonResult(2, QString());
-    file.replace(2 * 225, 225, records::encodeRecord(cor));
+    file.replace(2 * kRecordBytes, kRecordBytes, records::encodeRecord(cor));
     writeStudentFile(file);
     EXPECT_TRUE(records::PupilSession().refreshOwnRecord());
     EXPECT_EQ(state::session().record, cor);
 
     // Another pupil moved into the slot: the logged-in pupil's record stays.
-    file.replace(2 * 225, 225, records::encodeRecord(withLessons("Eva", "", "Kok", {{1, "ABCABCABCA 8"}})));
+    file.replace(
+        2 * kRecordBytes, kRecordBytes, records::encodeRecord(withLessons("Eva", "", "Kok", {{1, "ABCABCABCA 8"}})));
     writeStudentFile(file);
     EXPECT_TRUE(records::PupilSession().refreshOwnRecord());
     EXPECT_EQ(state::session().record, cor);
