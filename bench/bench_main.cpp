@@ -18,6 +18,7 @@
 #include "bench_support.h"
 #include "cpu_load.h"
 #include "page_redraws.h"
+#include "screen_switches.h"
 #include "start_memory.h"
 #include "student_file_bench.h"
 
@@ -40,7 +41,7 @@ std::vector<Row> runChild(const QString& self, const QString& mode)
     std::fprintf(stderr, "bench: %s\n", qPrintable(mode));
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(self, {mode});
+    startChild(p, self, {mode});
     p.waitForFinished(600000);
     const QByteArray err = p.readAllStandardError();
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
@@ -69,7 +70,8 @@ int parent(int argc, char** argv)
             start.program, QStringLiteral("ms"), start.bare, kStartTarget, true, start.floor});
     }
 
-    for (const QString& mode : {QStringLiteral("--redraw"), QStringLiteral("--student-file")})
+    for (const QString& mode :
+        {QStringLiteral("--redraw"), QStringLiteral("--switches"), QStringLiteral("--student-file")})
         for (const Row& r : runChild(self, mode))
             rows.push_back(r);
 
@@ -121,6 +123,8 @@ int main(int argc, char** argv)
         return memoryFloor(argc, argv);
     if (mode == u"--redraw")
         return redrawTimes(argc, argv);
+    if (mode == u"--switches")
+        return switchTimes(argc, argv);
     if (mode == u"--student-file")
         return studentFileTimes(argc, argv);
     if (runCpuMode(mode, argc, argv, &code))

@@ -3,13 +3,17 @@
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/screen.h"
+#include "ui/stage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +190,67 @@ void pressKey(ui::Screen* screen, int qtKey, const QString& text)
 {
     sendKey(screen, qtKey, text);
     settle();
+}
+
+// The image memory each screen and its picture boxes hold, in kB.
+void traceHeldImages(const ui::Stage& stage)
+{
+    for (int n = 1; n <= ui::kScreenCount; ++n) {
+        ui::Screen* s = stage.screen(ui::ScreenId(n));
+        qsizetype boxes = 0;
+        for (const auto& c : s->controls())
+            if (const auto* box = dynamic_cast<const ui::PictureBox*>(c.get()))
+                boxes += box->canvas().heldBytes();
+        std::fprintf(stderr, "%s%s: drawing %lld kB, picture boxes %lld kB\n", qPrintable(s->name()),
+            s->shown() ? " (shown)" : "", static_cast<long long>(s->canvas().heldBytes() / 1024),
+            static_cast<long long>(boxes / 1024));
+    }
+}
+
+void restFor(int ms)
+{
+    QEventLoop rest;
+    QTimer::singleShot(ms, &rest, &QEventLoop::quit);
+    rest.exec();
+}
+
+void repaintScreen(ui::Screen* screen)
+{
+    screen->canvas().refresh();
+    if (screen->onPaint)
+        ui::HandlerScope::run(screen, screen->onPaint);
+    screen->repaint();
+}
+
+namespace {
+
+// A screen of `display` for the offscreen platform, as its configuration
+// file describes one; the path of that file.
+QString offscreenConfiguration(QSize display)
+{
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("korvanex-bench-offscreen-%1x%2.json").arg(display.width()).arg(display.height()));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QStringLiteral("{\"screens\": [{\"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                  "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+                       .arg(display.width())
+                       .arg(display.height())
+                       .toUtf8());
+    return path;
+}
+
+} // namespace
+
+void startChild(QProcess& process, const QString& self, const QStringList& arguments, QSize display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString platform = env.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (platform == u"offscreen")
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+            QStringLiteral("offscreen:configfile=") + offscreenConfiguration(display));
+    process.setProcessEnvironment(env);
+    process.start(self, arguments);
 }
 
 // --- results ---

@@ -7,10 +7,11 @@
 #include "platform/services.h"
 #include "platform/system_services.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class Control;
 class ListBox;
 class Screen;
 class TextBox;
+class Stage;
 } // namespace ui
 
 namespace bench {
@@ -100,6 +102,14 @@ private:
     QImage image_;
 };
 
+// Starts the benchmark itself in `mode` (with `arguments`) as a child process
+// on a display of `display`. Under the offscreen platform the child's screen
+// is given that size, so that the program's full-screen window and the bare
+// windows and the floor it is compared with are equally large; on an X
+// display the screen is what the display is.
+void startChild(
+    QProcess& process, const QString& self, const QStringList& arguments, QSize display = QSize(1920, 1080));
+
 // --- measuring ---
 double processCpuSeconds(); // CPU time of this process, all threads
 double wallSeconds(); // monotonic
@@ -113,12 +123,20 @@ double medianCpuMs(int runs, const std::function<void()>& action);
 
 // --- driving screens as a user does ---
 void settle(); // pending events, then the Paint and Activate queue
+void restFor(int ms); // the event loop runs, nobody clicks
+// For KX_BENCH_TRACE: the image memory each screen and its picture boxes
+// hold, on stderr.
+void traceHeldImages(const ui::Stage& stage);
 void click(ui::Control* control); // a left click in its middle, then settle
 void type(ui::TextBox* box, const QString& keys); // "\r" is Enter
 void choose(ui::ListBox* list, int row); // a press on row `row`
 // A left click on the screen itself at a position in twips, then settle.
 void clickAt(ui::Screen* screen, double xTwips, double yTwips);
 void pressKey(ui::Screen* screen, int qtKey, const QString& text);
+// What the user waits for when a screen is painted again: its kept drawing
+// restored, its Paint handler and the blit of the whole screen with its
+// controls to the window.
+void repaintScreen(ui::Screen* screen);
 
 // --- results ---
 // One figure. `base` is what it is compared with (a bare window measured in

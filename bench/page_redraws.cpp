@@ -39,12 +39,7 @@ constexpr double kTargetMs = 4.0;
 double redrawMs(ui::Screen* screen, int runs, const QString& name)
 {
     CALLGRIND_ZERO_STATS;
-    const double ms = medianCpuMs(runs, [screen] {
-        screen->canvas().refresh();
-        if (screen->onPaint)
-            ui::HandlerScope::run(screen, screen->onPaint);
-        screen->repaint();
-    });
+    const double ms = medianCpuMs(runs, [screen] { repaintScreen(screen); });
     CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("%1, %2 runs").arg(name).arg(runs)));
     settle();
     return ms;

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace bench {
 
@@ -81,21 +82,6 @@ QImage floorImage(QSize size)
     return image;
 }
 
-// The image memory each screen and its picture boxes hold, in kB.
-void traceHeldImages(const ui::Stage& stage)
-{
-    for (int n = 1; n <= ui::kScreenCount; ++n) {
-        ui::Screen* s = stage.screen(ui::ScreenId(n));
-        qsizetype boxes = 0;
-        for (const auto& c : s->controls())
-            if (const auto* box = dynamic_cast<const ui::PictureBox*>(c.get()))
-                boxes += box->canvas().heldBytes();
-        std::fprintf(stderr, "%s%s: drawing %lld kB, picture boxes %lld kB\n", qPrintable(s->name()),
-            s->shown() ? " (shown)" : "", static_cast<long long>(s->canvas().heldBytes() / 1024),
-            static_cast<long long>(boxes / 1024));
-    }
-}
-
 } // namespace
 
 int startProgram(int argc, char** argv)
@@ -147,12 +133,12 @@ int startFloor(int argc, char** argv)
 
 namespace {
 
-double startMs(const QString& self, const QStringList& arguments)
+double startMs(const QString& self, const QStringList& arguments, QSize display)
 {
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(self, arguments);
+    startChild(p, self, arguments, display);
     if (!p.waitForReadyRead(30000))
         return none();
     const double ms = t.nsecsElapsed() / 1e6;
@@ -170,9 +156,9 @@ StartTimes medianStartTimes(const QString& self, QSize size, int runs)
     std::vector<double> bare;
     std::vector<double> floor;
     for (int i = 0; i < runs; ++i) {
-        program.push_back(startMs(self, {QStringLiteral("--start-program"), display}));
-        bare.push_back(startMs(self, {QStringLiteral("--start-bare")}));
-        floor.push_back(startMs(self, {QStringLiteral("--start-floor"), display}));
+        program.push_back(startMs(self, {QStringLiteral("--start-program"), display}, size));
+        bare.push_back(startMs(self, {QStringLiteral("--start-bare")}, size));
+        floor.push_back(startMs(self, {QStringLiteral("--start-floor"), display}, size));
     }
     return {median(program), median(bare), median(floor)};
 }
@@ -200,8 +186,15 @@ int memoryProgram(int argc, char** argv)
         }
         session.openMainMenu();
         settle();
-        if (qEnvironmentVariableIsSet("KX_BENCH_TRACE"))
+        // As a pupil reads the menu: the program at rest, with what it keeps
+        // then (it hands freed memory back only when at rest).
+        restFor(3000);
+        if (qEnvironmentVariableIsSet("KX_BENCH_TRACE")) {
             traceHeldImages(session.stage());
+            const struct mallinfo2 m = mallinfo2();
+            std::fprintf(stderr, "allocator: heap %zu kB, in use %zu kB, free %zu kB, mapped %zu kB\n", m.arena / 1024,
+                m.uordblks / 1024, m.fordblks / 1024, m.hblkhd / 1024);
+        }
         std::printf("%ld\n", residentKb());
         std::fflush(stdout);
         std::_Exit(0); // the figure is taken; tearing down would only cost time
@@ -234,7 +227,7 @@ int memoryFloor(int argc, char** argv)
 long childNumber(const QString& self, const QString& mode)
 {
     QProcess p;
-    p.start(self, {mode});
+    startChild(p, self, {mode});
     p.waitForFinished(300000);
     return p.readAllStandardOutput().trimmed().toLong();
 }

@@ -1,5 +1,4 @@
 #include "app/program.h"
-
 #include "app/app_texts.h"
 
 #include "app/screen_id.h"
@@ -10,6 +9,7 @@
 #include "machining/machining_screen.h"
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
+#include "platform/freed_memory.h"
 #include "platform/number_text.h"
 #include "platform/services.h"
 #include "quiz/quiz_screen.h"
@@ -53,7 +53,8 @@ std::unique_ptr<ui::Screen> makeScreen(ScreenId id)
 }
 
 Program::Program()
-    : stage_((lessons::registerChapters(), speed::registerSpeedLessons(), &makeScreen))
+    : stage_(
+        (platform::keepFreedMemoryForReuse(), lessons::registerChapters(), speed::registerSpeedLessons(), &makeScreen))
     , backdrop_(static_cast<Backdrop*>(stage_.backdrop()))
 {
     stage_.onCloseRequest = [this] { askStop(); };

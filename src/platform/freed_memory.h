@@ -1,11 +1,25 @@
 #pragma once
-// Memory the program has freed is kept by the C library's allocator for
-// later use; after a large release (a screen hidden with its images) it is
-// handed back to the system, so that a school computer with little memory
-// gets it for other programs.
+// Memory the program frees is kept by the C library's allocator for later
+// use. The screens' images are large: kept, the next screen takes the same
+// memory again at once; handed back to the system, it must fault fresh pages
+// in for its images, which on a virtual desktop costs a pupil a visible
+// pause at every switch. So the allocator keeps large blocks in its heap and
+// never hands memory back on its own, and the program hands it back only
+// when a large amount lies unused, at a moment when no screen waits for it.
+
+#include <cstddef>
 
 namespace platform {
 
-void returnFreedMemory();
+// At the start, before any screen is made: large blocks come from the
+// allocator's heap, and freed memory stays there until handed back.
+void keepFreedMemoryForReuse();
+
+// The bytes the allocator holds free for reuse (0 where that is not known).
+std::size_t freeHeldBytes();
+
+// Hands the freed memory back to the system when more than `atLeast` bytes
+// of it lie free; true when it did.
+bool returnFreedMemory(std::size_t atLeast);
 
 } // namespace platform

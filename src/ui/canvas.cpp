@@ -257,7 +257,11 @@ void Canvas::erase(const QRect& pixelRect)
     const QRect r = pixelRect.intersected(display_.rect());
     if (r.isEmpty())
         return;
+    // A display that is still the kept drawing itself has nothing to take
+    // back; copying into it would only make it a copy of its own.
     auto copy = [](QImage& to, const QImage& from, const QRect& area) {
+        if (to.constBits() == from.constBits())
+            return;
         QPainter p(&to);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(area.topLeft(), from, area);

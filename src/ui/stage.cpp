@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -195,11 +196,11 @@ void Stage::hideScreen(Screen* s)
     std::erase(order_, s);
     s->QWidget::setVisible(false);
     // Shown again, it starts from its kept drawing; until then it holds that
-    // drawing packed, not as images, and the memory they took goes back to
-    // the system.
+    // drawing packed, not as images, and the memory they took serves the
+    // screen shown next.
     stow(s);
     releasePictures();
-    platform::returnFreedMemory();
+    returnFreedMemoryWhenAtRest();
     if (!wasFront || order_.empty())
         return;
     Screen* next = order_.back();
@@ -226,6 +227,23 @@ void Stage::stow(Screen* s)
     for (const auto& c : s->controls())
         if (auto* box = dynamic_cast<PictureBox*>(c.get()))
             box->canvas().stow();
+}
+
+void Stage::returnFreedMemoryWhenAtRest()
+{
+    // The screen shown next takes what the hidden one let go, without a
+    // fresh page. What lies unused after that goes back to the system once
+    // the program has been at rest for a moment (the pupil reads the new
+    // screen), and only when there is much of it, so that a school computer
+    // with little memory gets it for other programs; the next switch again
+    // frees what its screen needs just before that screen draws.
+    if (!atRest_) {
+        atRest_ = new QTimer(this);
+        atRest_->setSingleShot(true);
+        atRest_->setInterval(kAtRest);
+        connect(atRest_, &QTimer::timeout, this, [] { platform::returnFreedMemory(kMuchFreed); });
+    }
+    atRest_->start();
 }
 
 void Stage::releasePictures()

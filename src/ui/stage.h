@@ -17,7 +17,10 @@
 #include <QPointF>
 #include <QSizeF>
 
+class QTimer;
+
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -88,7 +91,14 @@ private:
     // The pictures of a screen that went out of sight are let go.
     static void releasePictures();
 
+    // After a screen is hidden, the memory it let go is handed back to the
+    // system once the program is at rest, never between two switches.
+    void returnFreedMemoryWhenAtRest();
+    static constexpr int kAtRest = 1000; // ms after the last screen was hidden
+    static constexpr std::size_t kMuchFreed = 4u << 20; // bytes: less is not worth a trim
+
     std::unique_ptr<Screen> backdrop_;
+    QTimer* atRest_ = nullptr;
     Factory make_;
     mutable std::array<Screen*, kScreenCount> screens_ {}; // by formNumber - 1; made when first asked for
     std::optional<QPointF> placement_;

@@ -77,6 +77,37 @@ TEST_F(ImageLifetimeTest, AScreenHoldsImagesOnlyWhileItShowsADrawing)
     }
 }
 
+// Hiding a control erases its place back to the kept drawing. While the
+// display is that drawing itself (just cleared, as the quiz is at its end),
+// there is nothing to take back: the erase makes no copy of the screen at
+// either size, so the screen shown next gets the memory the hidden one lets
+// go. Once the display holds more, the erase takes exactly that back.
+TEST_F(ImageLifetimeTest, AnEraseOfADisplayThatIsTheKeptDrawingMakesNoCopy)
+{
+    ui::Screen* quiz = screen(ui::ScreenId::Quiz);
+    ui::CommandButton* button = quiz->addButton("Command1", 600, 600, 1500, 495, "Volgende Vraag");
+    quiz->show();
+    settle();
+    quiz->canvas().line(150, 150, 3000, 3000, colour(Palette::red), ui::BoxKind::BoxFilled);
+    quiz->canvas().cls();
+    const qsizetype cleared = quiz->canvas().heldBytes();
+
+    button->setVisible(false);
+
+    EXPECT_EQ(quiz->canvas().heldBytes(), cleared);
+    EXPECT_EQ(quiz->canvas().deviceDisplay().pixelColor(60, 60), colour(Palette::white));
+
+    // Drawn on the display only, then the button shown and hidden again: its
+    // place is the kept drawing once more, the rest of the drawing stays.
+    quiz->canvas().line(150, 150, 3000, 3000, colour(Palette::red), ui::BoxKind::BoxFilled);
+    button->setVisible(true);
+    button->setVisible(false);
+    EXPECT_EQ(quiz->canvas().pixel(45, 45), colour(Palette::white)); // under the button
+    EXPECT_EQ(quiz->canvas().pixel(20, 20), colour(Palette::red));
+    quiz->hide();
+    settle();
+}
+
 TEST(PackedImageTest, GivesBackEveryPixelOfADrawingAndOfNoise)
 {
     QImage drawing(720, 540, QImage::Format_RGB32);
