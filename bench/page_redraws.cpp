@@ -1,6 +1,7 @@
 #include "page_redraws.h"
 
 #include "bench_support.h"
+#include "profile_parts.h"
 #include "program_session.h"
 
 #include "ui/dispatcher.h"
@@ -14,16 +15,6 @@
 #include <array>
 #include <cstdio>
 #include <map>
-
-// Under callgrind every figure's redraws are a profile part of their own,
-// named by the figure: instruction counts that the machine's load does not
-// disturb (valgrind --tool=callgrind build/bench/korvanex_bench --redraw).
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_ZERO_STATS
-#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
-#endif
 
 namespace bench {
 

@@ -1,6 +1,7 @@
 #include "screen_switches.h"
 
 #include "bench_support.h"
+#include "profile_parts.h"
 #include "program_session.h"
 
 #include "login/login_screen.h"
@@ -14,13 +15,6 @@
 #include <QApplication>
 
 #include <sys/resource.h>
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_ZERO_STATS
-#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
-#endif
 
 namespace bench {
 
