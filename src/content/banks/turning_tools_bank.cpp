@@ -22,9 +22,9 @@ constexpr QuestionBank kBank {
         // 5
         {{u"Met een mesbeitel kun je"}, u"Schroefdraad snijden.", u"Langsdraaien.", u"Groeven steken."},
         // 6
-        {{u"Het beitelplaatje van een", u"steekbeitel wordt"}, u"Gesoldeerd.", u"Vastgeschroefd.", u"Vastgelast."},
+        {{u"Het beitelplaatje van de", u"steekbeitel in deze les wordt"}, u"Gesoldeerd.", u"Vastgeschroefd.", u"Vastgelast."},
         // 7
-        {{u"Het beitelplaatje van een", u"mesbeitel wordt bevestigd", u"door te"}, u"Solderen.", u"Schroeven.",
+        {{u"Het beitelplaatje van de", u"mesbeitel in deze les wordt", u"bevestigd door te"}, u"Solderen.", u"Schroeven.",
             u"Lassen."},
         // 8
         {{u"Een 'toolbit' is"}, u"Materiaal om beitels van te maken.", u"Wegwerpbeitelplaatje.",

@@ -98,7 +98,7 @@ constexpr PageLine kPage10[] = {
 constexpr PageLine kPage11[] = {
     heading16(u"De CENTERBOOR."),
     {u"De centerboor kun je gebruiken voor gaten die niet zijn", G},
-    {u"afgetekend en gecenterd. De boor loopt dan niet weg,"},
+    {u"gecenterd. De boor loopt dan niet weg,"},
     {u"omdat hij kort en stijf is. Het gat heet een centergat."},
     {u"Een centerboor kun je aan twee kanten gebruiken."},
 };
@@ -179,7 +179,7 @@ constexpr QStringView kStepDrill[]
     = {u"TRAPPEN - BOOR", u"Hoek = 90 of 180 graden.", u"Cilindrische of", u"conische schacht."};
 
 constexpr QStringView kCentreLines[] = {
-    u"Hiermee kun je boren zonder aftekenen en centeren.", u"Wordt veel op de draaibank gebruikt. (Punthoek = 60 gr.)"};
+    u"Hiermee kun je boren zonder eerst te centeren.", u"Wordt veel op de draaibank gebruikt. (Hoek = 60 gr.)"};
 constexpr QStringView kCountersinkLines[] = {u"Wordt ook soevereinboor genoemd. Je gebruikt deze boor",
     u"voor het verzinken van gaten waar een verzonken schroef", u"in geplaatst moet worden. (Punthoek = 90 gr.)"};
 constexpr QStringView kCounterboreLines[]

@@ -17,7 +17,7 @@ constexpr PageLine kPage0[] = {
     {u"1. Niet zuiver rond.", G, 500, 12, 12},
     {u"2. Niet precies op maat.", 0, 500, 12, 12},
     {u"3. Niet glad afgewerkt.", 0, 500, 12, 12},
-    {u"Als je nauwkeurig moet werken, dan kun je dus niet boren.", G},
+    {u"Voor nauwkeurig werk is boren alleen dus niet genoeg.", G},
 };
 
 constexpr PageLine kPage1[] = {
@@ -51,7 +51,7 @@ constexpr PageLine kPage4[] = {
 
 constexpr PageLine kPage5[] = {
     h15(u"1. Een geruimd gat is rond van vorm."),
-    {u"De ronde vorm ontstaat omdat een ruimer 8 snijkanten heeft.", G},
+    {u"Een ruimer heeft veel snijkanten. Zo wordt het gat rond.", G},
     {u"Een boor heeft twee snijkanten, en gaat daardoor slingeren."},
     {u"Hierboven zie je de ruimer van voren, in het gat.", G},
     {u"De tanden zijn ongelijk verdeeld, onder 42 en 48 graden."},
@@ -74,14 +74,14 @@ constexpr PageLine kPage7[] = {
 };
 
 constexpr PageLine kPage8[] = {
-    {u"Met een ruimer kun je alleen geen gaten boren."},
+    {u"Met een ruimer kun je geen gaten boren."},
     {u"Je kunt alleen een (voor)geboord gat iets groter maken."},
     {u"Wanneer je een gat nauwkeurig op 20 mm moet maken, dan ga", G},
     {u"je eerst boren en daarna ruimen."},
 };
 
 constexpr PageLine kPage9[] = {
-    {u"Je mag alleen niet met boor 20 voorboren."},
+    {u"Je mag echter niet met boor 20 voorboren."},
     {u"Het gat zou dan al te groot zijn. (b.v. 20,2 mm)"},
     {u"De ruimer neemt dan geen materiaal meer weg en valt", G},
     {u"zo door het gat heen. Het gat blijft te groot."},
@@ -92,6 +92,7 @@ constexpr PageLine kPage10[] = {
     {u"Hoeveel kleiner je voorboort, zoek je op in een tabel.", G},
     {u"Daarin staat de ondermaat voor elke ruimerdiameter."},
     {u"Zo'n tabel zie je hierboven staan.", G},
+    {u"Andere tabellen kunnen iets andere waarden geven."},
 };
 
 constexpr PageLine kPage11[] = {
@@ -163,8 +164,8 @@ constexpr PageLine kPage20[] = {
     h15(u"Conische ruimer."),
     {u"Bovenaan is een conische ruimer getekend.", G},
     {u"Met deze ruimer kun je tapse gaten maken.", S},
-    {u"Tapse of conische gaten komen voor bij de crankspie van een", S},
-    {u"fiets. Hierboven zie je dat getekend."},
+    {u"Tapse gaten ruim je b.v. voor kegelpennen (conus 1:50).", S},
+    {u"Hierboven zie je dat getekend."},
 };
 
 constexpr std::array<std::span<const PageLine>, 21> kPages {
@@ -206,8 +207,8 @@ constexpr PageLine kSummary[] = {
     {u"Schroeflijnvormig", 100, 100, 12, 11, {{{Col, u"- Voor onderbroken gaten."}}}},
     {u"Een verstelbare ruimer is :", 200, 100, 12, 15},
     {u"In te stellen op een bepaalde diameter.", 100, 100, 12, 11},
-    {u"Een ruimer heeft :", 200, 100, 12, 15},
-    {u"8 tanden of snijkanten.", 100, 100, 12, 11},
+    {u"Een ruimer heeft:", 200, 100, 12, 15},
+    {u"Veel tanden of snijkanten. (Hier 8)", 100, 100, 12, 11},
 };
 
 constexpr QStringView kMachineReamer[]

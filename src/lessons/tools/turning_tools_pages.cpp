@@ -71,7 +71,7 @@ constexpr TextPiece kPage5[] = {
     {u"Het blokje staal dat je daarvoor gebruikt, heet een ", On, 0, false, G},
     {u"'Toolbit'", On, Red},
     {u".", End},
-    {u"Dat is staal met ", On, 0, false, G},
+    {u"Dat is b.v. staal met ", On, 0, false, G},
     {u"0,8 % Koolstof en 18 % Wolfram.", End, Red},
 };
 
@@ -100,8 +100,8 @@ constexpr TextPiece kPage8[] = {
     {u"kunnen ze ook ", On},
     {u"hardgesoldeerd ", On, Red},
     {u"zijn.", End},
-    {u"Bij de hardmetalen STEEKBEITEL is het plaatje gesoldeerd.", End},
-    {u"Hardmetaal is een legering van:", End, 0, false, G},
+    {u"Bij de getekende STEEKBEITEL is het plaatje gesoldeerd.", End},
+    {u"Hardmetaal wordt gesinterd uit:", End, 0, false, G},
     {u"Wolfram, Kobalt, Titaan en Koolstof.", End, Red, false, G, 3000},
 };
 
