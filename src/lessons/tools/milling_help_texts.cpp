@@ -17,7 +17,7 @@ constexpr HelpRow kMilling[] = {
             u"verschillen tussen mantelfrezen", u"en mantelkopfrezen.", u"",
             u"Over elke frees kun je straks iets lezen."}),
     page(1, u"Vingerfrees.",
-        {u"Klik in bewerken om te zien wat hoeken en", u"sleuven zijn.", u"", u"Met boren wordt bedoeld dat je met de",
+        {u"Klik op 'Bewerk' om te zien wat hoeken en", u"sleuven zijn.", u"", u"Met boren wordt bedoeld dat je met de",
             u"frees dwars door het materiaal gaat,", u"zoals je dat bij boren ook doet.", u"",
             u"Dus niet een frees in de boormachine zetten ! !"}),
     page(2, u"Snijkanten.",

@@ -34,14 +34,14 @@ constexpr TextLine kPage1[] = {
 constexpr TextLine kPage2[] = {
     {u"Een vingerfrees kan vier, zes of meer snijkanten hebben.", 100, G},
     {u"De hier getekende frees heeft vier snijkanten."},
-    {u"Klik in 'Bewerken' om te zien hoe de frees gebruikt wordt.", 100, G},
+    {u"Klik op 'Bewerk' om te zien hoe de frees gebruikt wordt.", 100, G},
 };
 
 constexpr TextLine kPage3[] = {
     {u"Er is ook een vingerfrees van hardmetaal.", 100, G},
     {u"Hierboven is hij getekend. Wanneer je het verschil tussen", 100, G},
-    {u"de HARDMETALEN en SNELSTALEN frezen wilt zien moet je in"},
-    {u"'toon Snelst.' of 'toon Hardmet.' klikken."},
+    {u"de HARDMETALEN en SNELSTALEN frezen wilt zien, moet je"},
+    {u"op 'toon Snelst.' of 'toon Hardmet.' klikken."},
 };
 
 constexpr TextLine kPage4[] = {
@@ -175,7 +175,7 @@ constexpr TextLine kPage15[] = {
 constexpr TextLine kPage16[] = {
     {u"Wanneer je de verschillen tussen meelopend", X, G},
     {u"en tegenlopend frezen nogmaals wilt", X},
-    {u"bekijken, dan moet je een keer in terug", X},
+    {u"bekijken, dan moet je een keer op 'Terug'", X},
     {u"klikken.", X},
 };
 

@@ -19,7 +19,7 @@ constexpr int Blue = 9;
 constexpr TextPiece kPage0[] = {
     {u"Hierboven zijn de drie meestgebruikte draaibeitels getekend.", End},
     {u"De beitels kunnen gemaakt zijn van Snelstaal of Hardmetaal.", End, 0, false, G},
-    {u"Wanneer je in ", On, 0, false, G},
+    {u"Wanneer je op ", On, 0, false, G},
     {u"'toon Snelst.' ", On, 0, true},
     {u"of ", On},
     {u"'toon Hardmet.' ", On, 0, true},
@@ -29,9 +29,9 @@ constexpr TextPiece kPage0[] = {
 };
 
 constexpr TextPiece kPage1[] = {
-    {u"Wanneer je bij een beitel voor ", On},
-    {u"'bewerken.' ", On, 0, true},
-    {u"kiest,", End},
+    {u"Wanneer je bij een beitel op ", On},
+    {u"'Bewerk' ", On, 0, true},
+    {u"klikt,", End},
     {u"kun je zien hoe je de beitel moet gebruiken.", End},
     {u"Wanneer je in de tekst een woord ziet dat in ", On, 0, false, G},
     {u"rood ", End, Red},
