@@ -10,10 +10,10 @@ namespace {
 constexpr QuestionBank kBank {
     {{
         // 1
-        {{u"Wanneer ga je ruimen"}, u"Voordat je een gat gaat tappen.", u"Als een gat uitgesleten is.",
+        {{u"Wanneer ga je ruimen?"}, u"Voordat je een gat gaat tappen.", u"Als een gat uitgesleten is.",
             u"Als een gat zuiver moet zijn."},
         // 2
-        {{u"Waarom ga je ruimen"}, u"Voor een rond, glad gat op maat.", u"Omdat het sneller is dan boren.",
+        {{u"Waarom ga je ruimen?"}, u"Voor een rond, glad gat op maat.", u"Omdat het sneller is dan boren.",
             u"Om het werkstuk sterker te maken."},
         // 3
         {{u"Een handruimer heeft"}, u"Korte tanden.", u"Een vierkante kop.", u"Een conische schacht."},

@@ -15,7 +15,7 @@ constexpr QuestionBank kBank {
         {{u"Het koolstofpercentage van", u"snelstaal is"}, u"0,0 - 0,6 % Koolstof.", u"0,7 - 0,8 % Koolstof.",
             u"0,9 - 1,5 % Koolstof."},
         // 3
-        {{u"Met een steekbeitel kun je?"}, u"Vlakken.", u"Langsdraaien.", u"Groeven maken."},
+        {{u"Met een steekbeitel kun je"}, u"Vlakken.", u"Langsdraaien.", u"Groeven maken."},
         // 4
         {{u"Hardmetaal bestaat uit"}, u"Wolfram, Kobalt, Titaan, Koolstof.", u"IJzer met 1,9 % Koolstof.",
             u"Koper en Tin."},

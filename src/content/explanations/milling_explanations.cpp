@@ -35,7 +35,7 @@ constexpr TopicExplanations kTable {{{
     question(wrong(u"Een vingerfrees heeft 4 of meer snijkanten.", u"Deze getekende frees heeft 2 snijkanten."),
         right(u"Deze spiebaanfrees wordt ook wel", u"tweesnijder genoemd."),
         wrong(u"Een mantelkopfrees is een frees met een", u"cilindrische boring."), kSlotDrill),
-    question(wrong(u"Omdat je er niet 'alleen' sleuven", u"en hoeken mee kunt frezen."),
+    question(wrong(u"Je kunt er niet 'alleen' sleuven en", u"hoeken mee frezen, maar ook boren."),
         wrong(u"Deze frees is niet geschikt om er", u"(grote) vlakken mee te frezen."),
         right(u"Dat kan, omdat een snijkant tot aan het", u"midden loopt."), kSlotDrill),
     question(right(u"De frees draait, waar hij het werkstuk", u"raakt, tegen het werkstuk in."),

@@ -58,7 +58,7 @@ constexpr TextPiece kPage3[] = {
 constexpr TextPiece kPage4[] = {
     {u"De steekbeitel gebruik je om groeven te ", On, 0, false, G},
     {u"steken.", End, Red},
-    {u"Steken wil zeggen het plaatselijk dunner maken van je werkstuk", End, 0, false, G},
+    {u"Steken wil zeggen het plaatselijk dunner maken van je werkstuk.", End, 0, false, G},
     {u"Voor deze beitel is dat  - van je Af -  door de Dwarsslede te", End, 0, false, G},
     {u"verplaatsen.", End},
 };
