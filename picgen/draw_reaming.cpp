@@ -511,7 +511,7 @@ void label(Kit& k, QPointF at, Qt::Alignment align, const char16_t* word, QPoint
 void drawKegelpen(Kit& k)
 {
     constexpr double cy = 85; // axis of the shaft
-    constexpr double shaftR = 28, hubR = 60, hubL = 90, hubR_x = 210;
+    constexpr double shaftR = 28, hubR = 60, hubL = 90, hubRight = 210;
     constexpr double px = 150; // axis of the pin
     // The pin stands a little out of the hub at both ends. Its taper is
     // 1:50 on the diameter, drawn true: over its length the diameter falls
@@ -526,7 +526,7 @@ void drawKegelpen(Kit& k)
 
     // The hub in section, round the shaft.
     QPainterPath hub;
-    hub.addRect(QRectF(hubL, cy - hubR, hubR_x - hubL, 2 * hubR));
+    hub.addRect(QRectF(hubL, cy - hubR, hubRight - hubL, 2 * hubR));
     QPainterPath shaftBand;
     shaftBand.addRect(QRectF(0, cy - shaftR, 300, 2 * shaftR));
     const QPainterPath hubSection = hub.subtracted(shaftBand).subtracted(pinPath);
@@ -548,7 +548,6 @@ void drawKegelpen(Kit& k)
     k.cells(int(shaftRight), int(cy - shaftR) - 1, 3, int(2 * shaftR) + 3, White);
     breakOut(k, shaftL, cy - shaftR, cy + shaftR);
     breakOut(k, shaftRight, cy - shaftR, cy + shaftR);
-    k.path(hub, kNone);
 
     // The pin in view: a pin is never hatched along its length.
     k.polygon(pin, White);

@@ -169,7 +169,7 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         int field;
         const char16_t* expected;
     } cases[] = {
-        {1, 7, 2, u"door te"},
+        {1, 7, 2, u"bevestigd door te"},
         {1, 8, 0, u"Een 'toolbit' is"},
         {2, 8, 4, u" 40 m/min."},
         {2, 8, 1, u"- Gietstaal hard  - Hardmetalen Beitel  - Voordraaien."},

@@ -418,12 +418,15 @@ namespace {
 // and the name follows "op", "in", "voor", "of" or the clicking word itself:
 // "Klik op 'Verder'", "op 'toon Snelst.' of 'toon Hardmet.' klikt". Words
 // quoted for other reasons ("kans op 'vreten'", "op deze 'schuifbalken'
-// klikt") are left alone.
+// klikt") are left alone. A sentence that sends the pupil to a menu ("in het
+// vorige menu kiezen voor ...") names a button of that menu, whose captions
+// end in a full stop the sentence leaves out.
 struct ButtonNameSlip {
     QString file, name, sentence;
 };
 
-std::vector<ButtonNameSlip> unknownButtonNames(const QString& file, const QString& text, const QSet<QString>& captions)
+std::vector<ButtonNameSlip> unknownButtonNames(
+    const QString& file, const QString& text, const QSet<QString>& captions, const QSet<QString>& menuCaptions)
 {
     static const QRegularExpression quoted(QStringLiteral("(?<![\\p{L}\\d])'([^'\\r\\n]{1,30})'(?![\\p{L}\\d])"));
     static const QRegularExpression clicking(
@@ -452,7 +455,8 @@ std::vector<ButtonNameSlip> unknownButtonNames(const QString& file, const QStrin
         const QRegularExpressionMatch word = lastWord.match(text.left(m.capturedStart()));
         if (!sentence.contains(clicking) || !word.hasMatch() || !before.contains(word.captured(1).toLower()))
             continue;
-        if (!captions.contains(m.captured(1)))
+        const bool inMenu = sentence.contains(QStringLiteral("menu"), Qt::CaseInsensitive);
+        if (!captions.contains(m.captured(1)) && !(inMenu && menuCaptions.contains(m.captured(1))))
             slips.push_back({file, m.captured(1), text.mid(start, end - start + 1).simplified()});
     }
     return slips;
@@ -481,6 +485,14 @@ TEST(TextTables, QuotedButtonNamesAreCaptionsOfTheirScreen)
     // The quiz: its questions and explanations.
     const QSet<QString> quizScreen {quiz::texts::kNextQuestion.toString(), state::kHelpCaption.toString()};
     ASSERT_TRUE(lesson.contains(QStringLiteral("toon Snelst.")));
+    // The buttons of the menus of lessons.
+    QSet<QString> menu;
+    for (const auto& row : menus::lessonCatalogue()) {
+        QString caption = row.caption.toString();
+        menu << caption;
+        if (caption.endsWith(u'.'))
+            menu << caption.chopped(1);
+    }
 
     // Each chapter's text tables, by the screen that shows them. The
     // literals of one file are read as one running text, so that a sentence
@@ -510,7 +522,7 @@ TEST(TextTables, QuotedButtonNamesAreCaptionsOfTheirScreen)
                 pieces << m.next().captured(1).replace(escapedBreak, QStringLiteral(" "));
             const QString text = pieces.join(u' ');
             clicks += int(text.count(QStringLiteral("klik"), Qt::CaseInsensitive));
-            for (ButtonNameSlip& s : unknownButtonNames(QFileInfo(f).fileName(), text, *captions))
+            for (ButtonNameSlip& s : unknownButtonNames(QFileInfo(f).fileName(), text, *captions, menu))
                 slips.push_back(std::move(s));
         }
     }
