@@ -489,51 +489,78 @@ void drawRuimconi(Kit& k)
     k.centreLine(QPointF(2, cy), QPointF(597, cy));
 }
 
-// --- cranqspi: the cotter pin of a bicycle crank ------------------------------
+// --- kegelpen: a taper pin through hub and shaft ------------------------------
 
-void drawCranqspi(Kit& k)
+// A thin freehand line where a local section of the shaft ends.
+void breakOut(Kit& k, double x, double top, double bottom)
 {
-    const QPointF axle(150, 104);
-    constexpr double axleR = 30, flatY = 80, bossR = 66, cut = 164;
-    // The cotter: a tapered pin whose flat bears on the flat of the axle.
-    const QPolygonF cotter {{80, 55}, {212, 59}, {212, 77}, {180, 80}, {120, 80}, {80, 81}};
-    // The crank: the boss round the axle and the arm going down, broken off.
-    QPainterPath crank;
-    crank.addEllipse(axle, bossR, bossR);
-    QPainterPath arm;
-    arm.addRect(QRectF(116, 104, 68, 70));
-    crank = crank.united(arm);
-    QPainterPath kept;
-    kept.addRect(QRectF(0, 0, 300, cut));
-    crank = crank.intersected(kept);
-    QPainterPath bore;
-    bore.addEllipse(axle, axleR, axleR);
-    QPainterPath belowFlat;
-    belowFlat.addRect(QRectF(axle.x() - axleR - 1, flatY, 2 * axleR + 2, 2 * axleR + 2));
-    const QPainterPath axleSection = bore.intersected(belowFlat);
-    const QPainterPath crankSection = crank.subtracted(bore).subtracted(polygonPath(cotter));
-    k.path(crankSection, White, kNone);
-    k.hatch(crankSection);
-    k.path(crankSection, kNone);
-    // The break at the bottom of the arm.
-    const double armL = 116, armR = 184;
-    k.cells(int(armL) + 1, int(cut), int(armR - armL), 2, White);
-    QPolygonF breakLine;
-    for (int i = 0; i <= 8; ++i)
-        breakLine << QPointF(armL + (armR - armL) * i / 8, cut - (i % 2 ? 3 : 0));
-    k.polyline(breakLine);
-    // The axle of the bottom bracket, in section, with its flat.
-    k.path(axleSection, White, kNone);
-    k.hatch(axleSection, Black, true);
-    k.path(axleSection, kNone);
-    // The cotter in view, its threaded end with washer and nut.
-    k.polygon(cotter, White);
-    k.outerThread(212, 248, 68, 7, 5);
-    k.rect(213, 54, 5, 29, White);
-    nut(k, 218, 236, 68, 12);
-    k.centreLine(QPointF(74, 68), QPointF(254, 68));
-    k.centreLine(axle - QPointF(bossR + 6, 0), axle + QPointF(bossR + 6, 0));
-    k.centreLine(axle - QPointF(0, bossR + 6), QPointF(axle.x(), cut + 2));
+    QPolygonF wave;
+    for (int i = 0; top + 7 * i <= bottom; ++i)
+        wave << QPointF(x + (i % 2 ? 2 : -2), top + 7 * i);
+    wave << QPointF(x, bottom);
+    k.polyline(wave);
+}
+
+// A label with a thin leader line from its near end to the part it names.
+void label(Kit& k, QPointF at, Qt::Alignment align, const char16_t* word, QPointF from, QPointF to)
+{
+    k.text(at, str(word), kLabel, Black, align);
+    k.line(from, to);
+}
+
+void drawKegelpen(Kit& k)
+{
+    constexpr double cy = 85; // axis of the shaft
+    constexpr double shaftR = 28, hubR = 60, hubL = 90, hubRight = 210;
+    constexpr double px = 150; // axis of the pin
+    // The pin stands a little out of the hub at both ends. Its taper is
+    // 1:50 on the diameter, drawn true: over its length the diameter falls
+    // by a fiftieth of that length, the thick end on top.
+    constexpr double pinTop = cy - hubR - 4, pinBottom = cy + hubR + 4;
+    constexpr double bigR = 7;
+    const double smallR = bigR - (pinBottom - pinTop) / 50 / 2;
+    const QPolygonF pin {{px - bigR + 1, pinTop}, {px + bigR - 1, pinTop}, {px + bigR, pinTop + 1},
+        {px + smallR, pinBottom - 1}, {px + smallR - 1, pinBottom}, {px - smallR + 1, pinBottom},
+        {px - smallR, pinBottom - 1}, {px - bigR, pinTop + 1}};
+    const QPainterPath pinPath = polygonPath(pin);
+
+    // The hub in section, round the shaft.
+    QPainterPath hub;
+    hub.addRect(QRectF(hubL, cy - hubR, hubRight - hubL, 2 * hubR));
+    QPainterPath shaftBand;
+    shaftBand.addRect(QRectF(0, cy - shaftR, 300, 2 * shaftR));
+    const QPainterPath hubSection = hub.subtracted(shaftBand).subtracted(pinPath);
+    k.path(hubSection, White, kNone);
+    k.hatch(hubSection);
+    k.path(hubSection, kNone);
+
+    // The shaft in view, broken off at both ends, with a local section
+    // round the pin so that the hole through it can be seen.
+    constexpr double shaftL = 14, shaftRight = 286, cutL = 122, cutR = 178;
+    k.rect(int(shaftL), int(cy - shaftR), int(shaftRight - shaftL + 1), int(2 * shaftR + 1), White);
+    QPainterPath local;
+    local.addRect(QRectF(cutL, cy - shaftR, cutR - cutL, 2 * shaftR));
+    const QPainterPath shaftSection = local.subtracted(pinPath);
+    k.hatch(shaftSection, Black, true);
+    breakOut(k, cutL, cy - shaftR, cy + shaftR);
+    breakOut(k, cutR, cy - shaftR, cy + shaftR);
+    k.cells(int(shaftL) - 2, int(cy - shaftR) - 1, 3, int(2 * shaftR) + 3, White);
+    k.cells(int(shaftRight), int(cy - shaftR) - 1, 3, int(2 * shaftR) + 3, White);
+    breakOut(k, shaftL, cy - shaftR, cy + shaftR);
+    breakOut(k, shaftRight, cy - shaftR, cy + shaftR);
+
+    // The pin in view: a pin is never hatched along its length.
+    k.polygon(pin, White);
+
+    k.centreLine(QPointF(4, cy), QPointF(296, cy));
+    k.centreLine(QPointF(px, pinTop - 6), QPointF(px, pinBottom + 6));
+
+    label(k, QPointF(40, 6), Qt::AlignHCenter | Qt::AlignTop, reaming_texts::kHub, QPointF(52, 21),
+        QPointF(hubL + 10, cy - hubR + 10));
+    label(k, QPointF(40, 164), Qt::AlignHCenter | Qt::AlignBottom, reaming_texts::kShaft, QPointF(46, 150),
+        QPointF(60, cy + shaftR - 6));
+    label(k, QPointF(297, 6), Qt::AlignRight | Qt::AlignTop, reaming_texts::kTaperPin, QPointF(222, 21),
+        QPointF(px + bigR - 1, pinTop + 8));
 }
 
 } // namespace
@@ -553,7 +580,7 @@ PictureTable reamingPictures()
     table.push_back({"ruiverst", {}, drawRuiverst});
     table.push_back({"ruiverwe", {}, drawRuiverwe});
     table.push_back({"ruimconi", {}, drawRuimconi});
-    table.push_back({"cranqspi", {}, drawCranqspi});
+    table.push_back({"kegelpen", {}, drawKegelpen});
     return table;
 }
 

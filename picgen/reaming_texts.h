@@ -19,4 +19,9 @@ extern const char16_t* const kRoughReamed;
 extern const char16_t* const kTableHead[2];
 extern const char16_t* const kTableRows[3][2];
 
+// kegelpen: the names of the parts.
+extern const char16_t* const kHub;
+extern const char16_t* const kShaft;
+extern const char16_t* const kTaperPin;
+
 } // namespace picgen::reaming_texts

@@ -57,7 +57,7 @@ const Row kReamerTable {-1, u"Boormaat voor ruimen.",
         u"Zijn beide ingesteld, dan bereken je de", u"boormaat door de gevonden waarde van de",
         u"nominale maat af te trekken.", u"", u"Voorbeeld:",
         u"----------------------------------------------------------------",
-        u"25H7 / Messing ==> 25 - 0,3 = 24,7mm boren."}};
+        u"25H7 / Messing ==> 25 - 0,3 = 24,7 mm boren."}};
 
 const Row kCuttingSpeed[] = {
     {0, u"Zaag jij of zaag ik?",

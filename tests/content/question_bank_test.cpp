@@ -26,7 +26,7 @@ constexpr int kLineCounts[kTopics][kQuestions] = {
     {1, 2, 1, 1, 2, 2, 2, 2, 2, 2}, // cutting speed
     {1, 3, 4, 3, 4, 1, 2, 2, 2, 2}, // Vdn-diagram
     {1, 1, 1, 2, 1, 1, 2, 1, 2, 2}, // milling
-    {1, 2, 1, 2, 2, 1, 2, 2, 2, 2}, // drilling
+    {1, 2, 1, 2, 2, 2, 2, 2, 2, 2}, // drilling
     {1, 1, 1, 2, 2, 2, 3, 3, 2, 1}, // reaming
     {2, 2, 1, 1, 2, 2, 2, 2, 2, 2}, // threads
     {2, 3, 3, 2, 2, 2, 2, 3, 3, 1}, // fasteners
@@ -169,7 +169,7 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         int field;
         const char16_t* expected;
     } cases[] = {
-        {1, 7, 2, u"door te"},
+        {1, 7, 2, u"bevestigd door te"},
         {1, 8, 0, u"Een 'toolbit' is"},
         {2, 8, 4, u" 40 m/min."},
         {2, 8, 1, u"- Gietstaal hard  - Hardmetalen Beitel  - Voordraaien."},
@@ -283,9 +283,10 @@ TEST(QuestionBank, OneAnswerMeetsTheCondition)
 // Reaming questions 7 and 8 name the undersize table of their lesson (the
 // picture the lesson and the question page show), read from that picture's
 // own rows: "5 - 20 mm" holds 20 itself, as the lesson reads ruimer 20 at
-// 0,4. Within a row the lesson takes the undersize in proportion to where
-// the diameter lies, to 0,1 mm: ruimer 12 lies closer to 5 (0,3), ruimer 18
-// closer to 20 (0,4), 35 halfway between 20 and 50 (0,5).
+// 0,4. A pupil who looks up the row may take any undersize within it, so
+// exactly one answer may lie in the row's range of drill sizes, and it must
+// be the key: an answer that a sound reading of the table also gives would
+// cost a point for a right answer.
 TEST(QuestionBank, ReamingDrillSizesFollowTheLessonsUndersizeTable)
 {
     struct Row {
@@ -309,34 +310,27 @@ TEST(QuestionBank, ReamingDrillSizesFollowTheLessonsUndersizeTable)
         ADD_FAILURE() << "no row of the table holds " << d;
         return rows.front();
     };
-    const auto drillSize = [&](double d) {
+    const auto inRange = [&](double size, double d) {
         const Row& r = rowOf(d);
-        const double undersize = r.least + (r.most - r.least) * (d - r.from) / (r.to - r.from);
-        return d - std::round(undersize * 10) / 10;
+        return size >= d - r.most - 1e-9 && size <= d - r.least + 1e-9;
     };
-    // The lesson's own worked examples.
-    EXPECT_NEAR(drillSize(12), 11.7, 1e-9);
-    EXPECT_NEAR(drillSize(18), 17.6, 1e-9);
+    // The lesson's own worked examples read the same table.
+    EXPECT_TRUE(inRange(11.7, 12));
+    EXPECT_TRUE(inRange(17.6, 18));
 
     for (const auto& [number, diameter] : {std::pair {7, 20.0}, std::pair {8, 35.0}}) {
         SCOPED_TRACE(testing::Message() << "reaming question " << number);
         const QuizQuestion q = fetchQuestion(6, number);
         EXPECT_EQ(text(q.lines[1]), QStringLiteral("van %1 mm ruimen. Volgens de tabel").arg(diameter));
         EXPECT_EQ(text(q.lines[2]), QStringLiteral("van deze les boor je voor met boor"));
-        std::vector<double> sizes;
-        std::vector<int> asTaught;
+        std::vector<int> inTheRow;
         for (int i = 0; i < 3; ++i) {
             const std::vector<double> numbers = numbersIn(answersOf(q)[i]);
             ASSERT_EQ(numbers.size(), 1u);
-            sizes.push_back(numbers[0]);
-            if (std::abs(numbers[0] - drillSize(diameter)) < 1e-9)
-                asTaught.push_back(i);
+            if (inRange(numbers[0], diameter))
+                inTheRow.push_back(i);
         }
-        ASSERT_EQ(asTaught.size(), 1u);
-        EXPECT_EQ(asTaught[0], keyIndex(6, number));
-        // The key lies in the range of the row, whatever the reading within it.
-        const Row& row = rowOf(diameter);
-        EXPECT_GE(sizes[asTaught[0]], diameter - row.most - 1e-9);
-        EXPECT_LE(sizes[asTaught[0]], diameter - row.least + 1e-9);
+        ASSERT_EQ(inTheRow.size(), 1u);
+        EXPECT_EQ(inTheRow[0], keyIndex(6, number));
     }
 }

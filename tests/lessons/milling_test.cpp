@@ -150,7 +150,7 @@ TEST_F(MillingTest, OntoPageTenThePanelsMakeWayForTheHolderAndComeBackOnNine)
     }
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(lesson->picture(n)->visible());
-    EXPECT_TRUE(printed(QStringLiteral("Van boven af gezien moeten ze RECHTS-OM draaien.")));
+    EXPECT_TRUE(printed(QStringLiteral("Van boven af gezien moeten ze RECHTSOM draaien.")));
 }
 
 TEST_F(MillingTest, ThePageCutterBlinksAndThePageWithoutOneStaysStill)

@@ -67,7 +67,7 @@ std::vector<ReamingState> pageStates()
         const std::map<int, QString> right {{5, u"ruimpunt.bmp"_s}, {6, u"boorruim.bmp"_s}, {7, u"ruwhboru.bmp"_s},
             {10, u"taberuim.bmp"_s}, {11, u"taberuim.bmp"_s}, {12, u"taberuim.bmp"_s}, {13, u"taberuim.bmp"_s},
             {15, u"ruirecht.bmp"_s}, {16, u"gatspgle.bmp"_s}, {18, u"ruiverwe.bmp"_s}, {19, u"ruiverwe.bmp"_s},
-            {20, u"cranqspi.bmp"_s}};
+            {20, u"kegelpen.bmp"_s}};
         if (right.count(page))
             p.picture2 = right.at(page);
         if (page >= 17 && page <= 19) {
@@ -247,7 +247,7 @@ TEST_F(ReamingTest, TheSummaryIsBlackWithItsColumnAndTheOpenLine)
     EXPECT_EQ(round->x1, 21 * 135.0);
     EXPECT_EQ(smooth->x1, round->x1);
     EXPECT_EQ(smooth->y1, round->y1 + 600);
-    EXPECT_EQ(record(u"8 tanden of snijkanten."_s)->colour, colour(Palette::lightCyan));
+    EXPECT_EQ(record(u"Veel tanden of snijkanten. (Hier 8)"_s)->colour, colour(Palette::lightCyan));
 }
 
 TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithBackEnabledAgain)
@@ -271,12 +271,11 @@ TEST(ReamingPages, TwelvePointLinesKeepToFiftySevenCharacters)
     const QStringList kept {
         u"Om een gat toch zuiver te kunnen maken, moet je het ruimen."_s,
         u"We zullen straks alle voordelen van geruimde gaten uitgebreid"_s,
-        u"De ronde vorm ontstaat omdat een ruimer 8 snijkanten heeft."_s,
         u"Een boor heeft twee snijkanten, en gaat daardoor slingeren."_s,
-        u"Een gat geruimd met ruimer 20, is op zijn grootst 20,021 mm en"_s,
+        u"Een gat geruimd met ruimer 20 is op zijn grootst 20,021 mm en"_s,
         u"op zijn kleinst 20,000 mm. (Meer dan op een haar nauwkeurig!)"_s,
         u"Het verschil in afwerking (ruwheid) is hierboven getekend."_s,
-        u"De bijbehorende ondermaat staat er achter en is 0,3 - 0,4 mm."_s,
+        u"De bijbehorende ondermaat staat erachter en is 0,3 - 0,4 mm."_s,
         u"Wanneer de maat dichter bij 20 ligt, kies je niet 0,3 maar 0,4."_s,
         u"Hierboven zie je de kop van een ruimer met rechte tanden."_s,
         u"Deze ruimer kun je gebruiken voor gaten met een onderbreking."_s,
@@ -284,7 +283,6 @@ TEST(ReamingPages, TwelvePointLinesKeepToFiftySevenCharacters)
         u"De tanden zijn geel getekend. De linker moer is losgedraaid."_s,
         u"De vergroting van diameter is maar klein. Ongeveer 1 millimeter."_s,
         u"b.v. Ruimer 14,5 - 15,5 mm  of  Ruimer 15,5 - 16,5 mm enz."_s,
-        u"Tapse of conische gaten komen voor bij de crankspie van een"_s,
     };
     for (int page = 0; page <= lessons::reaming::kLastContentPage; ++page)
         for (const lessons::PageLine& line : lessons::reaming::pageText(page)) {

@@ -26,7 +26,7 @@ protected:
             u"boorhoud.bmp"_s, u"gateblok.bmp"_s, u"centboor.bmp"_s, u"verzboor.bmp"_s, u"penboor.bmp"_s,
             u"trapboor.bmp"_s, u"ruimer.bmp"_s, u"ruimklma.bmp"_s, u"ruimklha.bmp"_s, u"ruimpunt.bmp"_s,
             u"boorruim.bmp"_s, u"ruwhboru.bmp"_s, u"taberuim.bmp"_s, u"ruirecht.bmp"_s, u"gatspgle.bmp"_s,
-            u"ruiverst.bmp"_s, u"ruiverwe.bmp"_s, u"ruimconi.bmp"_s, u"cranqspi.bmp"_s};
+            u"ruiverst.bmp"_s, u"ruiverwe.bmp"_s, u"ruimconi.bmp"_s, u"kegelpen.bmp"_s};
         for (int i = 0; i < files.size(); ++i)
             pics.sizes.insert(files[i], QSize(100 + 4 * i, 40 + 2 * i));
     }

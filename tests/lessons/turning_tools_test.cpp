@@ -232,7 +232,7 @@ TEST_F(TurningChapterTest, TheClipboardGetsTheFirstPageOnceWhenTheChapterOpens)
     EXPECT_EQ(clipboard.text,
         QStringLiteral("Hierboven zijn de drie meestgebruikte draaibeitels getekend.\n"
                        "De beitels kunnen gemaakt zijn van Snelstaal of Hardmetaal.\n"
-                       "Wanneer je in \n"
+                       "Wanneer je op \n"
                        "'toon Snelst.' \n"
                        "of \n"
                        "'toon Hardmet.' \n"
@@ -278,7 +278,7 @@ TEST(TurningPages, OnlyTheQuotedButtonNamesAreItalic)
                 italic.insert(p.text.toString());
     EXPECT_EQ(italic,
         (QSet<QString> {
-            QStringLiteral("'toon Snelst.' "), QStringLiteral("'toon Hardmet.' "), QStringLiteral("'bewerken.' ")}));
+            QStringLiteral("'toon Snelst.' "), QStringLiteral("'toon Hardmet.' "), QStringLiteral("'Bewerk' ")}));
 }
 
 } // namespace

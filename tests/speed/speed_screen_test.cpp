@@ -288,7 +288,7 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
         {Id::DrillingSpeedTable, 3, {}, "Snijsnelheid en Toerental.", 64, "De snijsnelheid is een van de gegevens die",
             "Dan lees je het in te stellen toerental af."},
         {Id::ReamingDrillSizes, 3, {}, "Boormaat voor ruimen.", 64, "Als je moet ruimen, dan moet je kleiner",
-            "25H7 / Messing ==> 25 - 0,3 = 24,7mm boren."},
+            "25H7 / Messing ==> 25 - 0,3 = 24,7 mm boren."},
         {Id::CuttingSpeedLesson, 3, {}, "Bewerkingen...", 64,
             "Verschillende soorten bewerkingen zijn:", "        - Zagen.     enz."},
         {Id::CuttingSpeedLesson, 9, {0, 1, 0, 0}, "Snelstaal of Hardmetaal.", 64,
@@ -340,7 +340,7 @@ TEST(SpeedHelp, TheReamerExampleReadsTheReamerTable)
     ASSERT_EQ(content::reamerHeadings()[3].text, u"21 - 30");
     const QString allowance = brass.cells[3].text.split(u'-').first().toString();
     const QString help = speed::speedHelp(state::ChapterId::ReamingDrillSizes, 3, {}).text();
-    EXPECT_TRUE(help.contains(QStringLiteral("25 - ") + allowance + QStringLiteral(" = 24,7mm")))
+    EXPECT_TRUE(help.contains(QStringLiteral("25 - ") + allowance + QStringLiteral(" = 24,7 mm")))
         << allowance.toStdString();
 }
 

@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -323,6 +324,65 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("120 - 140 moest zijn"),
         // No steel is called S360; the Vdn lesson turns Fe 690.
         QStringLiteral("\\bS360\\b"),
+        // Turning tools, milling, drilling and reaming: the fourth read.
+        QStringLiteral("gloeilamp"),
+        QStringLiteral("hardmetaal is een legering"),
+        QStringLiteral("materialen net$"),
+        QStringLiteral("Alleen bij een steekbeitel wordt"),
+        QStringLiteral("Bij de hardmetalen STEEKBEITEL"),
+        QStringLiteral("^Dat is staal met $"),
+        QStringLiteral("'bewerken"),
+        QStringLiteral("klik in '?bewerk"),
+        QStringLiteral("^Wanneer je in $"),
+        QStringLiteral("zien moet je in$"),
+        QStringLiteral("een keer in terug"),
+        QStringLiteral("plaatselijk dunner maken van je werkstuk$"),
+        QStringLiteral("^Met een steekbeitel kun je\\?"),
+        QStringLiteral("driesnijder"),
+        QStringLiteral("sleutel kun je de spanmoer$"),
+        QStringLiteral("Je kunt alleen met een spiebaanfrees"),
+        QStringLiteral("MANTEL[- ]KOP"),
+        QStringLiteral("Omdat je er niet 'alleen'"),
+        QStringLiteral("en is wel geschikt"),
+        QStringLiteral("Hiernaast is een werkstuk en"),
+        QStringLiteral("zien, dat het rechter"),
+        QStringLiteral("RECHTS-OM"),
+        QStringLiteral("gefreesde deel"),
+        QStringLiteral("uit :  Center"),
+        QStringLiteral("Let er op dat de frees"),
+        QStringLiteral("Wanneer je terug gaat"),
+        QStringLiteral("Een verzonken schroef zal dus niet"),
+        QStringLiteral("^afgetekend en gecenterd"),
+        QStringLiteral("zonder aftekenen en centeren"),
+        QStringLiteral("Punthoek = 60"),
+        QStringLiteral("\\bHSS 25\\b"),
+        QStringLiteral("Deze punt is afhankelijk"),
+        QStringLiteral("Hierop staat meestal de diameter en"),
+        QStringLiteral("punt-hoek"),
+        QStringLiteral("in een keer een grote"),
+        QStringLiteral("(?-i)Niet verspanende"),
+        QStringLiteral("vast of losdraaien"),
+        QStringLiteral("Race-fietsen"),
+        QStringLiteral("groeven is :"),
+        QStringLiteral("(?-i)^de (PUNTHOEK|GELEIDINGSRAND)"),
+        QStringLiteral("\\brond (de )?20\\b"),
+        QStringLiteral("^34,[46] mm\\.$"),
+        QStringLiteral("0,0064"),
+        QStringLiteral("^6,4$"),
+        QStringLiteral("kun je dus niet boren"),
+        QStringLiteral("8 snijkanten heeft"),
+        QStringLiteral("^8 tanden"),
+        QStringLiteral("kun je alleen geen gaten"),
+        QStringLiteral("Je mag alleen niet"),
+        QStringLiteral("24,7mm"),
+        QStringLiteral("meer tijd kost,$"),
+        QStringLiteral("ruimer 20, is"),
+        QStringLiteral("staat er achter"),
+        QStringLiteral("van binnen ruw"),
+        QStringLiteral("Hand ruimer"),
+        QStringLiteral("dun staalplaat"),
+        QStringLiteral("(verdelen we in|ruimer zijn|ruimer is|ruimer heeft) :"),
+        QStringLiteral("^(Wanneer|Waarom) ga je ruimen$"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
@@ -347,4 +407,128 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         }
     }
     EXPECT_GT(files, 100);
+}
+
+namespace {
+
+// A chapter's texts name buttons to click by their captions in quotes. Such a
+// name must be a caption of the screen the text is shown on, word for word,
+// or the pupil looks for a button that is not there. A quoted name counts as
+// a button's when its sentence clicks or chooses ("klik", "klikt", "kiest" ...)
+// and the name follows "op", "in", "voor", "of" or the clicking word itself:
+// "Klik op 'Verder'", "op 'toon Snelst.' of 'toon Hardmet.' klikt". Words
+// quoted for other reasons ("kans op 'vreten'", "op deze 'schuifbalken'
+// klikt") are left alone. A sentence that sends the pupil to a menu ("in het
+// vorige menu kiezen voor ...") names a button of that menu, whose captions
+// end in a full stop the sentence leaves out.
+struct ButtonNameSlip {
+    QString file, name, sentence;
+};
+
+std::vector<ButtonNameSlip> unknownButtonNames(
+    const QString& file, const QString& text, const QSet<QString>& captions, const QSet<QString>& menuCaptions)
+{
+    static const QRegularExpression quoted(QStringLiteral("(?<![\\p{L}\\d])'([^'\\r\\n]{1,30})'(?![\\p{L}\\d])"));
+    static const QRegularExpression clicking(
+        QStringLiteral("\\b(klik\\w*|kies|kiest|kiezen)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lastWord(QStringLiteral("([\\p{L}]+)\\W*$"));
+    static const QStringList before {QStringLiteral("op"), QStringLiteral("in"), QStringLiteral("voor"),
+        QStringLiteral("of"), QStringLiteral("klik"), QStringLiteral("klikt"), QStringLiteral("kies"),
+        QStringLiteral("kiest")};
+    // The same text with every quoted name blanked out, so that a full stop
+    // inside a caption ('toon Hardmet.') ends no sentence.
+    QString masked = text;
+    std::vector<QRegularExpressionMatch> names;
+    for (auto it = quoted.globalMatch(text); it.hasNext();) {
+        names.push_back(it.next());
+        const QRegularExpressionMatch& m = names.back();
+        masked.replace(m.capturedStart(1), m.capturedLength(1), QString(m.capturedLength(1), u'x'));
+    }
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](\\s|$)"));
+    std::vector<ButtonNameSlip> slips;
+    for (const QRegularExpressionMatch& m : names) {
+        const qsizetype start = masked.lastIndexOf(sentenceEnd, m.capturedStart()) + 1;
+        qsizetype end = masked.indexOf(sentenceEnd, m.capturedEnd());
+        if (end < 0)
+            end = masked.size();
+        const QString sentence = masked.mid(start, end - start + 1);
+        const QRegularExpressionMatch word = lastWord.match(text.left(m.capturedStart()));
+        if (!sentence.contains(clicking) || !word.hasMatch() || !before.contains(word.captured(1).toLower()))
+            continue;
+        const bool inMenu = sentence.contains(QStringLiteral("menu"), Qt::CaseInsensitive);
+        if (!captions.contains(m.captured(1)) && !(inMenu && menuCaptions.contains(m.captured(1))))
+            slips.push_back({file, m.captured(1), text.mid(start, end - start + 1).simplified()});
+    }
+    return slips;
+}
+
+} // namespace
+
+TEST(TextTables, QuotedButtonNamesAreCaptionsOfTheirScreen)
+{
+    const QSet<QString> shared {state::kNextCaption.toString(), state::kBackCaption.toString(),
+        state::kHelpCaption.toString(), state::kPreviousMenuCaption.toString()};
+    // The lesson screen: the page buttons, the tool panels' "Bewerk" and
+    // toggle buttons in either state, and the ISO lesson's table switch.
+    QSet<QString> lesson = shared;
+    lesson << state::kDemonstrateCaption.toString() << viewer::texts::kShowCarbide.toString()
+           << content::texts::kShafts.toString() << content::texts::kHoles.toString();
+    for (state::Subject subject : {state::Subject::Turning, state::Subject::Milling})
+        for (int panel = 1; panel <= 3; ++panel)
+            for (int face = 1; face <= 2; ++face)
+                if (const lessons::PanelFace* f = lessons::panelFace(subject, panel, face))
+                    lesson << f->toggleCaption.toString();
+    // The cutting-speed and Vdn screen: the page buttons and the choice of
+    // roughing or finishing.
+    QSet<QString> speedScreen = shared;
+    speedScreen << menus::kRoughingCaption.toString() << menus::kFinishingCaption.toString();
+    // The quiz: its questions and explanations.
+    const QSet<QString> quizScreen {quiz::texts::kNextQuestion.toString(), state::kHelpCaption.toString()};
+    ASSERT_TRUE(lesson.contains(QStringLiteral("toon Snelst.")));
+    // The buttons of the menus of lessons.
+    QSet<QString> menu;
+    for (const auto& row : menus::lessonCatalogue()) {
+        QString caption = row.caption.toString();
+        menu << caption;
+        if (caption.endsWith(u'.'))
+            menu << caption.chopped(1);
+    }
+
+    // Each chapter's text tables, by the screen that shows them. The
+    // literals of one file are read as one running text, so that a sentence
+    // printed in pieces ("Wanneer je op " + "'toon Snelst.' ") reads whole.
+    const QString src = QStringLiteral(KX_SOURCE_DIR);
+    const std::pair<QString, const QSet<QString>*> folders[] = {
+        {src + QStringLiteral("/lessons"), &lesson},
+        {src + QStringLiteral("/viewer"), &lesson},
+        {src + QStringLiteral("/speed"), &speedScreen},
+        {src + QStringLiteral("/content/banks"), &quizScreen},
+        {src + QStringLiteral("/content/explanations"), &quizScreen},
+    };
+    const QRegularExpression literal(QStringLiteral("u\"((?:[^\"\\\\]|\\\\.)*)\""));
+    const QRegularExpression escapedBreak(QStringLiteral("\\\\[rnt]"));
+    int files = 0, clicks = 0;
+    std::vector<ButtonNameSlip> slips;
+    for (const auto& [folder, captions] : folders) {
+        QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            ++files;
+            QStringList pieces;
+            const QString source = QString::fromUtf8(f.readAll());
+            for (auto m = literal.globalMatch(source); m.hasNext();)
+                pieces << m.next().captured(1).replace(escapedBreak, QStringLiteral(" "));
+            const QString text = pieces.join(u' ');
+            clicks += int(text.count(QStringLiteral("klik"), Qt::CaseInsensitive));
+            for (ButtonNameSlip& s : unknownButtonNames(QFileInfo(f).fileName(), text, *captions, menu))
+                slips.push_back(std::move(s));
+        }
+    }
+    EXPECT_GT(files, 50);
+    EXPECT_GT(clicks, 10);
+    for (const ButtonNameSlip& s : slips)
+        ADD_FAILURE() << s.file.toStdString() << ": '" << s.name.toStdString() << "' is no caption of its screen, in \""
+                      << s.sentence.toStdString() << "\"";
 }

@@ -129,7 +129,7 @@ TEST_F(PageHelpTest, TheBoxShowsThePagesRowWithOnlyOkAndTheInformationIcon)
         {Sb::Turning, Id::TurningTools, 0, "BEITELVORMEN en BEWERKEN.", "Snelstalen vlakbeitel wilt zien, dan moet je"},
         {Sb::Milling, Id::Milling, 12, "Boe..", "de sleutel."},
         {Sb::DrillingReaming, Id::Drilling, 16, "Toets.", "staan hier nog eens op het scherm."},
-        {Sb::DrillingReaming, Id::Reaming, 20, "Crankspie.", "de crankspie van de trapas van een fiets."},
+        {Sb::DrillingReaming, Id::Reaming, 20, "Kegelpen.", "gaten voor kegelpennen (conus 1:50)."},
         {Sb::Threads, Id::Threads, 21, "Buiten-diameter.", "aanduiding M16."},
         {Sb::Threads, Id::Fasteners, 10, "Overhoekse maat.", ""},
         {Sb::Threads, Id::TappingDieCutting, 16, "Hand- en Machinetappen.", "ook een handtap getekend."},

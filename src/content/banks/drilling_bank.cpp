@@ -22,7 +22,7 @@ constexpr QuestionBank kBank {
         // 5
         {{u"Het hieronder getekende gat", u"is geboord met een"}, u"Verzinkboor.", u"Centerboor.", u"Trappenboor."},
         // 6
-        {{u"De hieronder getekende boor is"}, u"Verzinkboor.", u"Centerboor.", u"Penboor."},
+        {{u"De hieronder getekende boor is", u"een"}, u"Verzinkboor.", u"Centerboor.", u"Penboor."},
         // 7
         {{u"De hieronder getekende boor is", u"een metaalboor"}, u"Met cilindrische schacht.", u"Met conische schacht.",
             u"Zonder schacht."},

@@ -15,16 +15,16 @@ constexpr QuestionBank kBank {
         {{u"Het koolstofpercentage van", u"snelstaal is"}, u"0,0 - 0,6 % Koolstof.", u"0,7 - 0,8 % Koolstof.",
             u"0,9 - 1,5 % Koolstof."},
         // 3
-        {{u"Met een steekbeitel kun je?"}, u"Vlakken.", u"Langsdraaien.", u"Groeven maken."},
+        {{u"Met een steekbeitel kun je"}, u"Vlakken.", u"Langsdraaien.", u"Groeven maken."},
         // 4
         {{u"Hardmetaal bestaat uit"}, u"Wolfram, Kobalt, Titaan, Koolstof.", u"IJzer met 1,9 % Koolstof.",
             u"Koper en Tin."},
         // 5
         {{u"Met een mesbeitel kun je"}, u"Schroefdraad snijden.", u"Langsdraaien.", u"Groeven steken."},
         // 6
-        {{u"Het beitelplaatje van een", u"steekbeitel wordt"}, u"Gesoldeerd.", u"Vastgeschroefd.", u"Vastgelast."},
+        {{u"Het beitelplaatje van de", u"steekbeitel in deze les wordt"}, u"Gesoldeerd.", u"Vastgeschroefd.", u"Vastgelast."},
         // 7
-        {{u"Het beitelplaatje van een", u"mesbeitel wordt bevestigd", u"door te"}, u"Solderen.", u"Schroeven.",
+        {{u"Het beitelplaatje van de", u"mesbeitel in deze les wordt", u"bevestigd door te"}, u"Solderen.", u"Schroeven.",
             u"Lassen."},
         // 8
         {{u"Een 'toolbit' is"}, u"Materiaal om beitels van te maken.", u"Wegwerpbeitelplaatje.",

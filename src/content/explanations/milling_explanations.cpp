@@ -18,9 +18,9 @@ constexpr TopicExplanations kTable {{{
     question(
         right(u"De hiernaast getekende frees is een", u"spiebaanfrees."), kFingerCutter, kFingerCutter, kSlotDrill),
     question(wrong(u"Een frees met 2 snijkanten is een spie-", u"baanfrees, ook wel tweesnijder genoemd."),
-        wrong(u"Een frees met 3 snijkanten is een spie-", u"baanfrees, ook wel driesnijder genoemd."),
+        wrong(u"Volgens deze les heeft een vingerfrees", u"4, 6 of meer snijkanten."),
         right(u"Hiernaast is een vingerfrees met vier", u"snijkanten getekend."), kEndMill),
-    question(wrong(u"Je kunt alleen met een spiebaanfrees", u"frezen en 'boren'."),
+    question(wrong(u"Alleen met een spiebaanfrees kun je", u"ook 'boren'."),
         right(u"Met de hiernaast getekende frees kun je", u"niet 'Boren'."),
         wrong(u"Met de hiernaast getekende frees mag je", u"ook geen hoeken frezen."), kShellMill),
     question(wrong(u"Een spiebaanfrees heeft 2 snijkanten en", u"wordt in een freeshouder gemonteerd."),
@@ -35,14 +35,14 @@ constexpr TopicExplanations kTable {{{
     question(wrong(u"Een vingerfrees heeft 4 of meer snijkanten.", u"Deze getekende frees heeft 2 snijkanten."),
         right(u"Deze spiebaanfrees wordt ook wel", u"tweesnijder genoemd."),
         wrong(u"Een mantelkopfrees is een frees met een", u"cilindrische boring."), kSlotDrill),
-    question(wrong(u"Omdat je er niet 'alleen' sleuven", u"en hoeken mee kunt frezen."),
+    question(wrong(u"Je kunt er niet 'alleen' sleuven en", u"hoeken mee frezen, maar ook boren."),
         wrong(u"Deze frees is niet geschikt om er", u"(grote) vlakken mee te frezen."),
         right(u"Dat kan, omdat een snijkant tot aan het", u"midden loopt."), kSlotDrill),
     question(right(u"De frees draait, waar hij het werkstuk", u"raakt, tegen het werkstuk in."),
         wrong(u"Bij meelopend frezen loopt de frees met", u"het werkstuk mee."),
         wrong(u"De hier getekende frees is een mantel-", u"kopfrees. Dus niet boren."), {u"teglofrh.bmp", 30}),
     question(wrong(u"Autolock geeft aan dat de frees zichzelf", u"vastzet."),
-        right(u"Met deze sleutel kun je de spanmoer", u"losdraaien."),
+        right(u"Met deze sleutel tik je de spanmoer los."),
         wrong(u"Je mag met deze sleutel de frees alleen", u"demonteren."), {u"aulocksl.bmp", 100}),
 }}};
 

@@ -17,7 +17,7 @@ constexpr AnswerBlock kWelding
 
 constexpr TopicExplanations kTable {{{
     question(wrong(u"Vanadium wordt in steek- en", u"ringsleutels gebruikt."),
-        right(u"Wolfram is hittebestendig en wordt", u"daarom ook in gloeilampen gebruikt."),
+        right(u"Door wolfram blijft snelstaal ook", u"bij hoge temperatuur hard."),
         wrong(u"Lood is erg zacht en heeft een", u"laag smeltpunt.")),
     question(wrong(u"Hoe meer koolstof hoe harder het staal.", u"Bij 0,0 - 0,6 % C is het staal te zacht."),
         right(u"Meer of minder koolstof geeft verkeerde", u"eigenschappen."),
@@ -33,7 +33,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Groeven steek je met een steekbeitel."), kCarbideKnifeTool),
     question(right(u"Er is geen ruimte om het plaatje te", u"schroeven, daarom (hard-)solderen."),
         wrong(u"Bij de mesbeitel is er wel ruimte voor", u"een inbusschroef."), kWelding, kCarbidePartingTool),
-    question(wrong(u"Alleen bij een steekbeitel wordt het", u"beitelplaatje gesoldeerd."),
+    question(wrong(u"In deze les is alleen het plaatje van", u"de steekbeitel gesoldeerd."),
         right(u"Je kunt hiernaast duidelijk de", u"inbusschroef zien."), kWelding, kCarbideKnifeTool),
     question(right(u"Een toolbit wordt van snelstaal", u"gemaakt. De vorm wordt geslepen."),
         wrong(u"Wegwerpbeitelplaatjes zijn driehoekige", u"of vierhoekige hardmetalen plaatjes."),

@@ -21,22 +21,22 @@ constexpr PageLine kPage0[] = {
 };
 
 constexpr PageLine kPage1[] = {
-    heading16(u"de PUNTHOEK van de boor."),
-    {u"Deze punt is afhankelijk van het materiaal waarin je gaat boren.", G},
+    heading16(u"De PUNTHOEK van de boor."),
+    {u"De punthoek hangt af van het materiaal waarin je gaat boren.", G},
     {u"Hieronder staat de punthoek voor vier materialen."},
     {u"Staal", G, 100, 12, 0, {{{12, u"- 118 graden"}, {28, u"Kunststof"}, {40, u"-  80 graden"}}}},
     {u"Aluminium", 0, 100, 12, 0, {{{12, u"- 140 graden"}, {28, u"Messing"}, {40, u"- 118 graden"}}}},
 };
 
 constexpr PageLine kPage2[] = {
-    heading16(u"de GELEIDINGSRAND of FACET van de boor."),
+    heading16(u"De GELEIDINGSRAND of FACET van de boor."),
     {u"In de tekening is de geleidingsrand geel gekleurd.", G},
     {u"De tweede tekening toont de boor als je er aan de voorkant", G},
     {u"recht op kijkt. Zo zie je de punt en de twee snijkanten."},
 };
 
 constexpr PageLine kPage3[] = {
-    heading16(u"de GELEIDINGSRAND of FACET van de boor."),
+    heading16(u"De GELEIDINGSRAND of FACET van de boor."),
     {u"De geleidingsrand is het dikste deel van een boor.", G},
     {u"Wanneer je de tweede tekening goed bekijkt, kun je zien dat", G},
     {u"de boor achter de geleidingsrand iets dunner is."},
@@ -51,7 +51,7 @@ constexpr PageLine kPage4[] = {
 
 constexpr PageLine kPage5[] = {
     heading16(u"De KOP van de boor."),
-    {u"Het doel van de groeven is :", G},
+    {u"Het doel van de groeven is:", G},
     {u"1 - Het afvoeren van de spanen. ", G, 1000},
     {u"2 - Het vormen van de snijkanten.", 0, 1000},
     {u"3 - Het toevoeren van koelvloeistof.", 0, 1000},
@@ -59,7 +59,7 @@ constexpr PageLine kPage5[] = {
 
 constexpr PageLine kPage6[] = {
     heading16(u"De HALS van de boor."),
-    {u"Hierop staat meestal de diameter en het materiaal waar", G},
+    {u"Hierop staan meestal de diameter en het materiaal waar", G},
     {u"de boor van gemaakt is. Op deze boor staat: 20 HSS."},
     {u"HSS", G, 1000, 12, 0, {{{14, u"- High Speed Steel. (Snelstaal)"}}}},
     {u"20", 0, 1000, 12, 0, {{{14, u"- De diameter is 20 millimeter."}}}},
@@ -98,7 +98,7 @@ constexpr PageLine kPage10[] = {
 constexpr PageLine kPage11[] = {
     heading16(u"De CENTERBOOR."),
     {u"De centerboor kun je gebruiken voor gaten die niet zijn", G},
-    {u"afgetekend en gecenterd. De boor loopt dan niet weg,"},
+    {u"gecenterd. De boor loopt dan niet weg,"},
     {u"omdat hij kort en stijf is. Het gat heet een centergat."},
     {u"Een centerboor kun je aan twee kanten gebruiken."},
 };
@@ -115,7 +115,7 @@ constexpr PageLine kPage13[] = {
     heading16(u"De VERZINKBOOR of SOEVEREINBOOR."),
     {u"De verzinkboor gebruik je om gaten te maken, waar een schroef", G},
     {u"met een verzonken kop in komt. Die kop steekt niet uit."},
-    {u"Als je kijkt naar de punt-hoek van de boor, kun je begrijpen", G},
+    {u"Als je kijkt naar de punthoek van de boor, kun je begrijpen", G},
     {u"waarom. De punthoek is 90 graden, net als de schroefkop."},
 };
 
@@ -179,12 +179,12 @@ constexpr QStringView kStepDrill[]
     = {u"TRAPPEN - BOOR", u"Hoek = 90 of 180 graden.", u"Cilindrische of", u"conische schacht."};
 
 constexpr QStringView kCentreLines[] = {
-    u"Hiermee kun je boren zonder aftekenen en centeren.", u"Wordt veel op de draaibank gebruikt. (Punthoek = 60 gr.)"};
+    u"Hiermee kun je boren zonder eerst te centeren.", u"Wordt veel op de draaibank gebruikt. (Hoek = 60 gr.)"};
 constexpr QStringView kCountersinkLines[] = {u"Wordt ook soevereinboor genoemd. Je gebruikt deze boor",
     u"voor het verzinken van gaten waar een verzonken schroef", u"in geplaatst moet worden. (Punthoek = 90 gr.)"};
 constexpr QStringView kCounterboreLines[]
     = {u"De penboor gebruik je voor het verzinken van gaten", u"waar een inbusbout in geplaatst moet worden."};
-constexpr QStringView kStepLines[] = {u"De trappenboor gebruik je om in een keer een grote",
+constexpr QStringView kStepLines[] = {u"De trappenboor gebruik je om in één keer een grote",
     u"diameter te kunnen boren, of om te verzinken zonder", u"voor te moeten boren."};
 constexpr SummaryEntry kSummary[] = {
     {u"Centerboor ", kCentreLines},

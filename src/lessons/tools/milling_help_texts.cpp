@@ -17,7 +17,7 @@ constexpr HelpRow kMilling[] = {
             u"verschillen tussen mantelfrezen", u"en mantelkopfrezen.", u"",
             u"Over elke frees kun je straks iets lezen."}),
     page(1, u"Vingerfrees.",
-        {u"Klik in bewerken om te zien wat hoeken en", u"sleuven zijn.", u"", u"Met boren wordt bedoeld dat je met de",
+        {u"Klik op 'Bewerk' om te zien wat hoeken en", u"sleuven zijn.", u"", u"Met boren wordt bedoeld dat je met de",
             u"frees dwars door het materiaal gaat,", u"zoals je dat bij boren ook doet.", u"",
             u"Dus niet een frees in de boormachine zetten ! !"}),
     page(2, u"Snijkanten.",
@@ -64,7 +64,7 @@ constexpr HelpRow kMilling[] = {
             u"voldoende zijn."}),
     page(13, u"Tegenlopend frezen.",
         {u"Als je gaat frezen denk dan aan de hieronder", u"genoemde punten.", u"",
-            u"- Let er op dat de frees de goede kant op draait.", u"",
+            u"- Let erop dat de frees de goede kant op draait.", u"",
             u"- Het werkstuk moet tegen de frees in bewegen.", u"", u"- Kijk voor die beweging op de plaats waar de",
             u"   frees het werkstuk raakt."}),
     page(14, u"Tegenlopend frezen is beter voor je hart.",
@@ -76,7 +76,7 @@ constexpr HelpRow kMilling[] = {
             u"om het werkstuk mee te trekken.", u"", u"Als er dan ook speling op de spantafel zit,",
             u"zal de volgende tand te veel moeten verspanen.", u"", u"(Het blauwe deel wordt dan te groot.)"}),
     page(16, u"Heen en Weer.",
-        {u"Wanneer je terug gaat, kun je het", u"verschil tussen meelopend en tegenlopend", u"frezen nog eens zien."}),
+        {u"Wanneer je teruggaat, kun je het", u"verschil tussen meelopend en tegenlopend", u"frezen nog eens zien."}),
     summaryPage(17),
 };
 

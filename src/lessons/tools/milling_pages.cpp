@@ -34,14 +34,14 @@ constexpr TextLine kPage1[] = {
 constexpr TextLine kPage2[] = {
     {u"Een vingerfrees kan vier, zes of meer snijkanten hebben.", 100, G},
     {u"De hier getekende frees heeft vier snijkanten."},
-    {u"Klik in 'Bewerken' om te zien hoe de frees gebruikt wordt.", 100, G},
+    {u"Klik op 'Bewerk' om te zien hoe de frees gebruikt wordt.", 100, G},
 };
 
 constexpr TextLine kPage3[] = {
     {u"Er is ook een vingerfrees van hardmetaal.", 100, G},
     {u"Hierboven is hij getekend. Wanneer je het verschil tussen", 100, G},
-    {u"de HARDMETALEN en SNELSTALEN frezen wilt zien moet je in"},
-    {u"'toon Snelst.' of 'toon Hardmet.' klikken."},
+    {u"de HARDMETALEN en SNELSTALEN frezen wilt zien, moet je"},
+    {u"op 'toon Snelst.' of 'toon Hardmet.' klikken."},
 };
 
 constexpr TextLine kPage4[] = {
@@ -54,7 +54,7 @@ constexpr TextLine kPage4[] = {
 
 constexpr TextLine kPage5[] = {
     {u"In de tekening kun je aan de onderkant van de frees", 100, G},
-    {u"duidelijk zien, dat het rechter deel breder is dan het"},
+    {u"duidelijk zien dat het rechter deel breder is dan het"},
     {u"linker deel."},
 };
 
@@ -73,7 +73,7 @@ constexpr TextLine kPage7[] = {
 };
 
 constexpr TextLine kPage8[] = {
-    {u"De MANTEL-KOP frees mag je wel gebruiken om hoeken van", 100, G},
+    {u"De MANTELKOPFREES mag je wel gebruiken om hoeken van", 100, G},
     {u"een werkstuk te frezen."},
     {u"Bij deze frees zijn ook aan de zijkant tanden geslepen.", 100, G},
     {u"Hij kan dus met de omtrek en met de zijkant frezen."},
@@ -82,7 +82,7 @@ constexpr TextLine kPage8[] = {
 constexpr TextLine kPage9[] = {
     {u"Alle frezen die hier getekend zijn moeten dezelfde kant op"},
     {u"draaien."},
-    {u"Van boven af gezien moeten ze RECHTS-OM draaien.", 100, G},
+    {u"Van boven af gezien moeten ze RECHTSOM draaien.", 100, G},
     {u"Wanneer de frees, tijdens het frezen, verkeerd om draait, is", 100, G},
     {u"de frees meteen kapot."},
 };
@@ -96,7 +96,7 @@ constexpr std::array<MillingBandPage, kMillingBandPages> kBandPages {{
     {u"De SPIEBAAN-frees", kPage5},
     {u"De SPIEBAAN-frees", kPage6},
     {u"De MANTEL-frees", kPage7},
-    {u"De MANTEL KOP-frees", kPage8},
+    {u"De MANTELKOP-frees", kPage8},
     {{}, kPage9},
 }};
 
@@ -142,7 +142,7 @@ constexpr TextLine kPage12[] = {
 };
 
 constexpr TextLine kPage13[] = {
-    {u"Hiernaast is een werkstuk en een frees", X, G},
+    {u"Hiernaast zijn een werkstuk en een frees", X, G},
     {u"getekend.", X},
     {u"De GELE pijl laat de draairichting zien.", X, G},
     {u"De frees draait rechtsom.", X},
@@ -175,7 +175,7 @@ constexpr TextLine kPage15[] = {
 constexpr TextLine kPage16[] = {
     {u"Wanneer je de verschillen tussen meelopend", X, G},
     {u"en tegenlopend frezen nogmaals wilt", X},
-    {u"bekijken, dan moet je een keer in terug", X},
+    {u"bekijken, dan moet je een keer op 'Terug'", X},
     {u"klikken.", X},
 };
 
@@ -193,12 +193,12 @@ constexpr std::array<MillingColumnPage, kLastColumnPage - kFirstColumnPage + 1> 
 
 constexpr QStringView kEndMill[] = {
     u"Hiermee kun je hoeken en sleuven frezen, maar je kunt er", u"niet mee boren. Hij heeft 4, 6 of meer snijkanten."};
-constexpr QStringView kSlotMill[] = {u"Hier kun je ook hoeken en sleuven frezen, en is wel geschikt",
-    u"om ermee te boren. Meestal 2 snijkanten waarvan er 1 aan", u"de voorkant tot aan het midden loopt."};
+constexpr QStringView kSlotMill[] = {u"Hiermee kun je ook hoeken en sleuven frezen. Hij is ook",
+    u"geschikt om te boren. Meestal 2 snijkanten waarvan er 1 aan", u"de voorkant tot aan het midden loopt."};
 constexpr QStringView kShellMill[] = {u"Je mag niet met de zijkant van deze frees frezen."};
 constexpr QStringView kShellEndMill[] = {u"Geschikt om mee aan de omtrek en de zijkant te frezen."};
 constexpr QStringView kHolder[]
-    = {u"Bestaat uit :  Center  -  Spanmoer  -  Spanbus  -  Houder.", u"Deze freeshouder klemt de frees automatisch."};
+    = {u"Bestaat uit:  Center  -  Spanmoer  -  Spanbus  -  Houder.", u"Deze freeshouder klemt de frees automatisch."};
 constexpr QStringView kConventional[] = {u"Bij tegenlopend frezen draait de frees tegen", u"het werkstuk in."};
 constexpr QStringView kClimb[] = {u"Bij meelopend frezen draait de frees met het", u"werkstuk mee."};
 constexpr QStringView kMachine[] = {u"Op de meeste freesmachines moet je", u"tegenlopend frezen."};
@@ -224,7 +224,7 @@ constexpr std::array<QStringView, 5> kHolderLabels {
 };
 constexpr std::array<QStringView, 5> kWorkpieceLabels {
     u"= Werkstuk.",
-    u"= Reeds gefreesde deel.",
+    u"= Reeds gefreesd deel.",
     u"= Spaan per tand.",
     u"= Bewegingsrichting.",
     u"= Frees.",

@@ -130,7 +130,7 @@ void showConicalReamer(viewer::PageContext& ctx)
     hide(ctx, 2);
     hide(ctx, 1);
     placePicture(ctx, 1, u"ruimconi.bmp", 4800, 1100);
-    placePicture(ctx, 2, u"cranqspi.bmp", 7200, 3600);
+    placePicture(ctx, 2, u"kegelpen.bmp", 7200, 3600);
     suppressRepaint(ctx);
     ctx.screen().firstPicture->setVisible(true);
     ctx.screen().secondPicture->setVisible(true);

@@ -17,7 +17,7 @@ constexpr PageLine kPage0[] = {
     {u"1. Niet zuiver rond.", G, 500, 12, 12},
     {u"2. Niet precies op maat.", 0, 500, 12, 12},
     {u"3. Niet glad afgewerkt.", 0, 500, 12, 12},
-    {u"Als je nauwkeurig moet werken, dan kun je dus niet boren.", G},
+    {u"Voor nauwkeurig werk is boren alleen dus niet genoeg.", G},
 };
 
 constexpr PageLine kPage1[] = {
@@ -45,13 +45,13 @@ constexpr PageLine kPage3[] = {
 constexpr PageLine kPage4[] = {
     {u"We zullen straks alle voordelen van geruimde gaten uitgebreid"},
     {u"bespreken."},
-    {u"Een nadeel van ruimen is dat de bewerking meer tijd kost,", G},
+    {u"Een nadeel van ruimen is dat de bewerking meer tijd kost", G},
     {u"dan wanneer je een gat alleen zou boren."},
 };
 
 constexpr PageLine kPage5[] = {
     h15(u"1. Een geruimd gat is rond van vorm."),
-    {u"De ronde vorm ontstaat omdat een ruimer 8 snijkanten heeft.", G},
+    {u"Een ruimer heeft veel snijkanten. Zo wordt het gat rond.", G},
     {u"Een boor heeft twee snijkanten, en gaat daardoor slingeren."},
     {u"Hierboven zie je de ruimer van voren, in het gat.", G},
     {u"De tanden zijn ongelijk verdeeld, onder 42 en 48 graden."},
@@ -61,27 +61,27 @@ constexpr PageLine kPage6[] = {
     h15(u"2. Een geruimd gat is zuiver op maat."),
     {u"Als je een gat boort met boor 20, kan het gat zomaar", G},
     {u"0,2 millimeter groter zijn. (Dus 20,2 mm)"},
-    {u"Een gat geruimd met ruimer 20, is op zijn grootst 20,021 mm en", G},
+    {u"Een gat geruimd met ruimer 20 is op zijn grootst 20,021 mm en", G},
     {u"op zijn kleinst 20,000 mm. (Meer dan op een haar nauwkeurig!)"},
 };
 
 constexpr PageLine kPage7[] = {
     h15(u"3. Een geruimd gat is glad afgewerkt."),
-    {u"Een geboord gat is van binnen ruw.", G},
+    {u"Een geboord gat is vanbinnen ruw.", G},
     {u"In staal kun je de krassen van de boor duidelijk zien."},
     {u"Een geruimd gat is heel glad afgewerkt.", G},
     {u"Het verschil in afwerking (ruwheid) is hierboven getekend."},
 };
 
 constexpr PageLine kPage8[] = {
-    {u"Met een ruimer kun je alleen geen gaten boren."},
+    {u"Met een ruimer kun je geen gaten boren."},
     {u"Je kunt alleen een (voor)geboord gat iets groter maken."},
     {u"Wanneer je een gat nauwkeurig op 20 mm moet maken, dan ga", G},
     {u"je eerst boren en daarna ruimen."},
 };
 
 constexpr PageLine kPage9[] = {
-    {u"Je mag alleen niet met boor 20 voorboren."},
+    {u"Je mag echter niet met boor 20 voorboren."},
     {u"Het gat zou dan al te groot zijn. (b.v. 20,2 mm)"},
     {u"De ruimer neemt dan geen materiaal meer weg en valt", G},
     {u"zo door het gat heen. Het gat blijft te groot."},
@@ -92,6 +92,7 @@ constexpr PageLine kPage10[] = {
     {u"Hoeveel kleiner je voorboort, zoek je op in een tabel.", G},
     {u"Daarin staat de ondermaat voor elke ruimerdiameter."},
     {u"Zo'n tabel zie je hierboven staan.", G},
+    {u"Andere tabellen kunnen iets andere waarden geven."},
 };
 
 constexpr PageLine kPage11[] = {
@@ -105,7 +106,7 @@ constexpr PageLine kPage11[] = {
 constexpr PageLine kPage12[] = {
     {u"Ruimer 12 heeft een buitendiameter van 12 mm."},
     {u"Deze maat valt tussen 5 en 20 mm in de tabel."},
-    {u"De bijbehorende ondermaat staat er achter en is 0,3 - 0,4 mm.", G},
+    {u"De bijbehorende ondermaat staat erachter en is 0,3 - 0,4 mm.", G},
     // The subtraction's unit written out in full: "11,7 m" would be metres.
     {u"De maat waarmee je voorboort is dus 12 - 0,3 = 11,7 mm", G},
 };
@@ -163,8 +164,8 @@ constexpr PageLine kPage20[] = {
     h15(u"Conische ruimer."),
     {u"Bovenaan is een conische ruimer getekend.", G},
     {u"Met deze ruimer kun je tapse gaten maken.", S},
-    {u"Tapse of conische gaten komen voor bij de crankspie van een", S},
-    {u"fiets. Hierboven zie je dat getekend."},
+    {u"Tapse gaten ruim je b.v. voor kegelpennen (conus 1:50).", S},
+    {u"Hierboven zie je dat getekend."},
 };
 
 constexpr std::array<std::span<const PageLine>, 21> kPages {
@@ -193,7 +194,7 @@ constexpr std::array<std::span<const PageLine>, 21> kPages {
 
 constexpr int Col = 22;
 constexpr PageLine kSummary[] = {
-    {u"Ruimers verdelen we in :", 300, 100, 12, 15},
+    {u"Ruimers verdelen we in:", 300, 100, 12, 15},
     {u"Handruimers", 100, 100, 12, 11, {{{Col, u"- Vierkante kop, Lange tanden, Cilindrische schacht."}}}},
     // Machine reamers mostly have a taper shank, as the chapter and the
     // quiz teach.
@@ -201,20 +202,20 @@ constexpr PageLine kSummary[] = {
     {u"Een geruimd gat is ", 200, 100, 12, 15, {{{Col, u"- Zuiver rond.", 11}}}},
     {u"", 0, 100, 12, 11, {{{Col, u"- Nauwkeurig op maat."}}}},
     {u"", 0, 100, 12, 11, {{{Col, u"- Glad afgewerkt."}}}},
-    {u"De tanden van een ruimer zijn :", 200, 100, 12, 15},
+    {u"De tanden van een ruimer zijn:", 200, 100, 12, 15},
     {u"Recht", 100, 100, 12, 11, {{{Col, u"- Voor normale gaten zonder onderbreking."}}}},
     {u"Schroeflijnvormig", 100, 100, 12, 11, {{{Col, u"- Voor onderbroken gaten."}}}},
-    {u"Een verstelbare ruimer is :", 200, 100, 12, 15},
+    {u"Een verstelbare ruimer is:", 200, 100, 12, 15},
     {u"In te stellen op een bepaalde diameter.", 100, 100, 12, 11},
-    {u"Een ruimer heeft :", 200, 100, 12, 15},
-    {u"8 tanden of snijkanten.", 100, 100, 12, 11},
+    {u"Een ruimer heeft:", 200, 100, 12, 15},
+    {u"Veel tanden of snijkanten. (Hier 8)", 100, 100, 12, 11},
 };
 
 constexpr QStringView kMachineReamer[]
     = {u"HSS - RUIMER", u"Type = Machineruimer.", u"Conische schacht.", u"Diameter = 20 mm."};
 constexpr QStringView kAdjustable[]
     = {u"HSS - Verstelbare RUIMER", u"Type = Handruimer.", u"Cilindrische schacht.", u"Diameter = instelbaar."};
-constexpr QStringView kTaper[] = {u"HSS - Conische RUIMER", u"Type = Hand ruimer.", u"Cilindrische schacht."};
+constexpr QStringView kTaper[] = {u"HSS - Conische RUIMER", u"Type = Handruimer.", u"Cilindrische schacht."};
 
 } // namespace
 

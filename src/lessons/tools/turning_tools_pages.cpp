@@ -19,7 +19,7 @@ constexpr int Blue = 9;
 constexpr TextPiece kPage0[] = {
     {u"Hierboven zijn de drie meestgebruikte draaibeitels getekend.", End},
     {u"De beitels kunnen gemaakt zijn van Snelstaal of Hardmetaal.", End, 0, false, G},
-    {u"Wanneer je in ", On, 0, false, G},
+    {u"Wanneer je op ", On, 0, false, G},
     {u"'toon Snelst.' ", On, 0, true},
     {u"of ", On},
     {u"'toon Hardmet.' ", On, 0, true},
@@ -29,9 +29,9 @@ constexpr TextPiece kPage0[] = {
 };
 
 constexpr TextPiece kPage1[] = {
-    {u"Wanneer je bij een beitel voor ", On},
-    {u"'bewerken.' ", On, 0, true},
-    {u"kiest,", End},
+    {u"Wanneer je bij een beitel op ", On},
+    {u"'Bewerk' ", On, 0, true},
+    {u"klikt,", End},
     {u"kun je zien hoe je de beitel moet gebruiken.", End},
     {u"Wanneer je in de tekst een woord ziet dat in ", On, 0, false, G},
     {u"rood ", End, Red},
@@ -58,7 +58,7 @@ constexpr TextPiece kPage3[] = {
 constexpr TextPiece kPage4[] = {
     {u"De steekbeitel gebruik je om groeven te ", On, 0, false, G},
     {u"steken.", End, Red},
-    {u"Steken wil zeggen het plaatselijk dunner maken van je werkstuk", End, 0, false, G},
+    {u"Steken wil zeggen het plaatselijk dunner maken van je werkstuk.", End, 0, false, G},
     {u"Voor deze beitel is dat  - van je Af -  door de Dwarsslede te", End, 0, false, G},
     {u"verplaatsen.", End},
 };
@@ -71,7 +71,7 @@ constexpr TextPiece kPage5[] = {
     {u"Het blokje staal dat je daarvoor gebruikt, heet een ", On, 0, false, G},
     {u"'Toolbit'", On, Red},
     {u".", End},
-    {u"Dat is staal met ", On, 0, false, G},
+    {u"Dat is b.v. staal met ", On, 0, false, G},
     {u"0,8 % Koolstof en 18 % Wolfram.", End, Red},
 };
 
@@ -100,8 +100,8 @@ constexpr TextPiece kPage8[] = {
     {u"kunnen ze ook ", On},
     {u"hardgesoldeerd ", On, Red},
     {u"zijn.", End},
-    {u"Bij de hardmetalen STEEKBEITEL is het plaatje gesoldeerd.", End},
-    {u"Hardmetaal is een legering van:", End, 0, false, G},
+    {u"Bij de getekende STEEKBEITEL is het plaatje gesoldeerd.", End},
+    {u"Hardmetaal wordt gesinterd uit:", End, 0, false, G},
     {u"Wolfram, Kobalt, Titaan en Koolstof.", End, Red, false, G, 3000},
 };
 
