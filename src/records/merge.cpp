@@ -125,11 +125,11 @@ private:
     {
         std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;
         int kept = 0;
-        const bool read = eachSourcePupil(f, [&](const state::StudentRecord& there) {
+        const bool allRead = eachSourcePupil(f, [&](const state::StudentRecord& there) {
             block[++kept] = there;
             return true;
         });
-        if (!read)
+        if (!allRead)
             return false;
         if (kept == 0)
             return true;
