@@ -229,7 +229,8 @@ bool unreadable(int err) { return err == EACCES || err == EPERM; }
 
 // A source that cannot be read is the administrator's to mend: the box shows
 // its path as text that can be copied.
-constexpr int kUnreadableStyle = platform::MsgBox::OkOnly | platform::MsgBox::Critical;
+constexpr int kUnreadableStyle
+    = platform::MsgBox::OkOnly | platform::MsgBox::Critical | platform::MsgBox::SelectableText;
 
 // The end of every merge that reached the file: the class table read again.
 // Classes merged into an empty file make it a file with student data.
