@@ -240,6 +240,7 @@ TEST(FolderTrialTest, AStaleTrialFileIsRemovedAtTheNextTrial)
         QFile f(dir.filePath(p.name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
+        f.flush(); // before the time is set, which the write would move on
         ASSERT_TRUE(f.setFileTime(now.addSecs(-p.ageSeconds), QFileDevice::FileModificationTime));
     }
 
