@@ -81,8 +81,8 @@ TEST_F(EveryChapterTest, NoLineOfAnyPageRunsOffTheScreen)
                     << "page " << page << ": \"" << r.text.toStdString() << "\" at y " << r.y1;
             }
             // A page that prints nothing is a page the chapter table gives
-            // the chapter but the chapter does not have: its summary or its
-            // hand-over stands later than the chapter's own.
+            // the chapter but the chapter does not have: its row's hand-over
+            // stands later than the chapter's last page.
             EXPECT_GT(lines, 0) << "page " << page << " prints no line";
             drawn.clear();
             // The exercises are not what this walk reads: step past them.
