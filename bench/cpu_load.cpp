@@ -1,4 +1,5 @@
 #include "cpu_load.h"
+#include "platform/freed_memory.h"
 
 #include "bench_support.h"
 #include "program_session.h"
@@ -62,6 +63,7 @@ int startPicture(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Machine machine(kDisplay, true);
+    platform::keepFreedMemoryForReuse(); // as main does
     app::Program program;
     if (!program.start(QString()))
         return 1;

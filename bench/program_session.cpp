@@ -1,4 +1,5 @@
 #include "program_session.h"
+#include "platform/freed_memory.h"
 
 #include "records/class_table.h"
 #include "student_data.h"
@@ -30,6 +31,7 @@ Session::Session(QSize displaySize, bool realTime)
     : machine_(displaySize, realTime)
 {
     writeStudentFile(machine_.dataFolder(), fullStudentFile());
+    platform::keepFreedMemoryForReuse(); // as main does
     program_ = std::make_unique<app::Program>();
     // The program's own start, its start picture released by a key.
     auto* login = stage().screen(ScreenId::Login);

@@ -1,4 +1,5 @@
 #include "start_memory.h"
+#include "platform/freed_memory.h"
 
 #include "bench_support.h"
 #include "program_session.h"
@@ -99,6 +100,7 @@ int startProgram(int argc, char** argv)
     Machine machine(display, true);
     FirstPaint watch(QStringLiteral("Form7"));
     app.installEventFilter(&watch);
+    platform::keepFreedMemoryForReuse(); // as main does
     app::Program program;
     stage("screens");
     if (!program.start(QString()))

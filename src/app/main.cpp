@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "platform/freed_memory.h"
 #include "platform/picture_store.h"
 #include "platform/system_services.h"
 #include "ui/dialogs.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char** argv)
 {
+    // The allocator's policy for the whole process, before anything large is
+    // allocated: freed images stay in its heap for the next screen.
+    platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     ui::installDutchTranslations();
 

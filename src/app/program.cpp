@@ -9,7 +9,6 @@
 #include "machining/machining_screen.h"
 #include "menus/main_menu_screen.h"
 #include "menus/sub_menu_screen.h"
-#include "platform/freed_memory.h"
 #include "platform/number_text.h"
 #include "platform/services.h"
 #include "quiz/quiz_screen.h"
@@ -53,8 +52,7 @@ std::unique_ptr<ui::Screen> makeScreen(ScreenId id)
 }
 
 Program::Program()
-    : stage_(
-        (platform::keepFreedMemoryForReuse(), lessons::registerChapters(), speed::registerSpeedLessons(), &makeScreen))
+    : stage_((lessons::registerChapters(), speed::registerSpeedLessons(), &makeScreen))
     , backdrop_(static_cast<Backdrop*>(stage_.backdrop()))
 {
     stage_.onCloseRequest = [this] { askStop(); };

@@ -8,6 +8,14 @@
 
 namespace platform {
 
+namespace {
+
+// The free memory just after the last hand-back, lowered to the least seen
+// since: what the allocator counts as free but has handed back already.
+std::size_t freeAfterReturn = 0;
+
+} // namespace
+
 void keepFreedMemoryForReuse()
 {
 #if defined(__GLIBC__)
@@ -32,9 +40,13 @@ std::size_t freeHeldBytes()
 bool returnFreedMemory(std::size_t atLeast)
 {
 #if defined(__GLIBC__)
-    if (freeHeldBytes() <= atLeast)
+    const std::size_t held = freeHeldBytes();
+    if (held < freeAfterReturn)
+        freeAfterReturn = held;
+    if (held - freeAfterReturn <= atLeast)
         return false;
     malloc_trim(0);
+    freeAfterReturn = freeHeldBytes();
     return true;
 #else
     (void)atLeast;

@@ -11,15 +11,20 @@
 
 namespace platform {
 
-// At the start, before any screen is made: large blocks come from the
-// allocator's heap, and freed memory stays there until handed back.
+// Sets the allocator's policy for the whole process: large blocks come from
+// the allocator's heap, and freed memory stays there until handed back.
+// main calls it first, before any screen is made.
 void keepFreedMemoryForReuse();
 
 // The bytes the allocator holds free for reuse (0 where that is not known).
+// Memory already handed back still counts: the allocator keeps its place.
 std::size_t freeHeldBytes();
 
-// Hands the freed memory back to the system when more than `atLeast` bytes
-// of it lie free; true when it did.
+// Hands the freed memory back to the system when the free memory has grown
+// by more than `atLeast` bytes since the last hand-back; true when it did.
+// The growth is counted from the least free memory seen since then, so a
+// hand-back is not repeated for memory that was handed back already, and
+// memory reused and freed again counts anew.
 bool returnFreedMemory(std::size_t atLeast);
 
 } // namespace platform

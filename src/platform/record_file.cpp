@@ -1,6 +1,8 @@
 #include "platform/record_file.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -440,10 +442,29 @@ FileStatus RecordFile::unlockWholeFile()
     return status;
 }
 
+namespace {
+
+constexpr char kTrialPrefix[] = ".korvanex-";
+constexpr qint64 kStaleTrialSeconds = 60 * 60;
+
+void removeStaleTrials(const QString& folder)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDir dir(folder);
+    const QStringList pattern {QString::fromLatin1(kTrialPrefix) + QStringLiteral("??????")};
+    for (const QFileInfo& f : dir.entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (f.lastModified().secsTo(now) > kStaleTrialSeconds)
+            QFile::remove(f.filePath());
+    }
+}
+
+} // namespace
+
 FolderTrial tryFolder(const QString& folder)
 {
+    removeStaleTrials(folder);
     const auto onFullDisk = [](int err) { return err == ENOSPC || err == EDQUOT; };
-    QByteArray name = QDir(folder).filePath(QStringLiteral(".korvanex-XXXXXX")).toLocal8Bit();
+    QByteArray name = QDir(folder).filePath(QString::fromLatin1(kTrialPrefix) + QStringLiteral("XXXXXX")).toLocal8Bit();
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         return onFullDisk(errno) ? FolderTrial::DiskFull : FolderTrial::NotWritable;

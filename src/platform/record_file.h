@@ -168,7 +168,9 @@ private:
 // and flushed to it, and the locks the student file needs taken on it (the
 // file is removed again). Only doing it proves a folder usable: permission
 // bits say nothing about a read-only mount, a full disk or a file system
-// without locks.
+// without locks. A trial file that a program killed during its trial left
+// behind is removed by a later trial, once it is an hour old: the folder is
+// shared, and a younger one may be another computer's trial under way.
 enum class FolderTrial {
     Usable,
     NotWritable, // no file can be made or written there

@@ -28,6 +28,10 @@ enum Style : int {
     Information = 64,
     SecondDefault = 256,
     SystemModal = 4096,
+    // The program's own option, no classic value: the text can be selected
+    // and copied. Every message that names a file or folder sets it, so that
+    // an administrator need not retype the path.
+    SelectableText = 0x100000,
 };
 enum Answer : int {
     Ok = 1,

@@ -17,7 +17,8 @@ constexpr char kDataFolderVariable[] = "KORVANEX_DATA";
 
 void tellAboutDataFolder(DataFolderText which, AfterMessage after = AfterMessage::ProgramStops)
 {
-    platform::dialogs().msgBox(dataFolderMessage(which, dataFolderPath(), after), platform::MsgBox::Critical);
+    platform::dialogs().msgBox(dataFolderMessage(which, dataFolderPath(), after),
+        platform::MsgBox::Critical | platform::MsgBox::SelectableText);
 }
 
 } // namespace

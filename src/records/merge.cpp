@@ -125,11 +125,11 @@ private:
     {
         std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;
         int kept = 0;
-        const bool read = eachSourcePupil(f, [&](const state::StudentRecord& there) {
+        const bool allRead = eachSourcePupil(f, [&](const state::StudentRecord& there) {
             block[++kept] = there;
             return true;
         });
-        if (!read)
+        if (!allRead)
             return false;
         if (kept == 0)
             return true;
@@ -229,7 +229,8 @@ bool unreadable(int err) { return err == EACCES || err == EPERM; }
 
 // A source that cannot be read is the administrator's to mend: the box shows
 // its path as text that can be copied.
-constexpr int kUnreadableStyle = platform::MsgBox::OkOnly | platform::MsgBox::Critical;
+constexpr int kUnreadableStyle
+    = platform::MsgBox::OkOnly | platform::MsgBox::Critical | platform::MsgBox::SelectableText;
 
 // The end of every merge that reached the file: the class table read again.
 // Classes merged into an empty file make it a file with student data.

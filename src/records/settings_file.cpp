@@ -125,7 +125,8 @@ bool runSettingsStep(Settings* settings)
         return false;
     }
     if (!readSettingsFile(path, settings)) {
-        platform::dialogs().msgBox(settingsUnreadableText(path), platform::MsgBox::Critical);
+        platform::dialogs().msgBox(
+            settingsUnreadableText(path), platform::MsgBox::Critical | platform::MsgBox::SelectableText);
         return false;
     }
     return true;

@@ -75,7 +75,8 @@ FileStatus openReadOnlyFile(RecordFile& file, const QString& path)
 
 void showFileUnusable(const QString& path, FileCause cause)
 {
-    platform::dialogs().msgBox(fileUnusableText(path, cause), platform::MsgBox::Critical);
+    platform::dialogs().msgBox(
+        fileUnusableText(path, cause), platform::MsgBox::Critical | platform::MsgBox::SelectableText);
 }
 
 // Why the journal beside the student file cannot be used.
@@ -366,8 +367,8 @@ bool checkStudentFileWritable()
     RecordFile file;
     if (file.open(path) == FileStatus::Ok)
         return true;
-    platform::dialogs().msgBox(
-        fileUnwritableAtStartText(path, causeOf(path, file.lastError())), platform::MsgBox::Critical);
+    platform::dialogs().msgBox(fileUnwritableAtStartText(path, causeOf(path, file.lastError())),
+        platform::MsgBox::Critical | platform::MsgBox::SelectableText);
     return false;
 }
 

@@ -437,8 +437,9 @@ void SpeedScreen::onBackClicked()
         step(-1);
         return;
     }
-    platform::dialogs().msgBox(
-        texts::kBeginOfChapter.toString(), platform::MsgBox::Critical, texts::kCannotGoBack.toString());
+    // Its text can be selected, as it always could.
+    platform::dialogs().msgBox(texts::kBeginOfChapter.toString(),
+        platform::MsgBox::Critical | platform::MsgBox::SelectableText, texts::kCannotGoBack.toString());
 }
 
 void SpeedScreen::onHelpClicked()

@@ -22,6 +22,7 @@ namespace {
 constexpr int kButtonBits = 7;
 constexpr int kIconBits = 0x70;
 constexpr int kSecondDefault = 256;
+constexpr int kSelectableText = platform::MsgBox::SelectableText;
 constexpr int kSystemModal = 4096;
 
 const QString kOk = QStringLiteral("OK");
@@ -32,8 +33,8 @@ const QString kNo = QStringLiteral("Nee");
 
 MsgBoxLayout msgBoxLayout(int style)
 {
-    Q_ASSERT_X(
-        (style & ~(kButtonBits | kIconBits | kSecondDefault | kSystemModal)) == 0, "msgBox", "unknown style bits");
+    Q_ASSERT_X((style & ~(kButtonBits | kIconBits | kSecondDefault | kSystemModal | kSelectableText)) == 0, "msgBox",
+        "unknown style bits");
     MsgBoxLayout l;
     switch (style & kButtonBits) {
     case 1:
@@ -66,6 +67,7 @@ MsgBoxLayout msgBoxLayout(int style)
     }
     if ((style & kSecondDefault) && l.buttons.size() > 1)
         l.defaultButton = 1;
+    l.selectableText = (style & kSelectableText) != 0;
     return l;
 }
 
@@ -152,11 +154,10 @@ MessageDialog::MessageDialog(
     label_ = new QLabel(this);
     label_->setTextFormat(Qt::PlainText);
     label_->setText(messageLines(text));
-    // What the program says about a file or folder it cannot use names a
-    // path that an administrator must not have to retype: that text can be
-    // selected and copied.
-    label_->setTextInteractionFlags(
-        layout_.icon == QMessageBox::Critical ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    // What the program says about a file or folder names a path that an
+    // administrator must not have to retype: that text can be selected and
+    // copied.
+    label_->setTextInteractionFlags(layout_.selectableText ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     // The program breaks its own lines: the box is as wide as its longest
     // line, and only a line wider than the stage is wrapped.
     const int room = std::max(1, maxWidthPx - iconWidth - 2 * gap);

@@ -33,11 +33,13 @@ struct MsgBoxLayout {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int defaultButton = 0; // index into buttons
     std::optional<int> escapeAnswer; // Esc and the close button; none on Yes/No
+    bool selectableText = false; // the text can be selected and copied
 };
 
 // Buttons 0 OK, 1 OK and Cancel, 4 Yes and No; icons 16 critical,
 // 32 question, 48 exclamation, 64 information; 256 second button default;
-// 4096 system modal (every box is modal to the program).
+// 4096 system modal (every box is modal to the program); MsgBox::SelectableText
+// lets the text be selected and copied.
 MsgBoxLayout msgBoxLayout(int style);
 
 // Each CR LF, LF CR, lone CR or lone LF becomes one line break ("\n").

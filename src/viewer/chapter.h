@@ -8,15 +8,16 @@
 //
 // A chapter in code:
 //   src/lessons/<group>/<chapter>.{h,cpp}  class <Chapter> : public viewer::Chapter;
-//       drawPage looks the page up in a table of short page functions;
-//       what a page restores or prepares when the pupil comes from a
+//       one drawPage for every page: it runs the page's arrival steps,
+//       prints the page's text table and adds what the page draws of its
+//       own; what a page restores or prepares when the pupil comes from a
 //       neighbouring page is a named step (viewer/page_steps.h), not an
-//       inline branch on ctx.cameFrom;
+//       inline branch on ctx.cameFrom; pictures are placed by showPicture;
 //       departures from the frame are fields of its chapter-table row or
 //       the hooks below, never a copy of the runner.
 //   src/lessons/<group>/<chapter>_pages.cpp  the pages' texts as constexpr
-//       TextLine tables (text, x, gap, ink, red words), the summary points
-//       and the picture names; printed by ctx.print, placed by showPicture.
+//       lessons::PageLine tables, printed by lessons::printPage (milling,
+//       the older form: TextLine tables printed by ctx.print).
 //   src/lessons/register.cpp  registers the class under its procedure (the
 //       cutting-speed screen's two: speed::registerSpeedLessons).
 #include "viewer/chapter_table.h"

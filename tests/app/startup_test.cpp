@@ -275,3 +275,20 @@ TEST_F(StartupTest, RAKeepsZoomOneAndTheLoginScreenGreyOnBlack)
 }
 
 } // namespace
+
+namespace {
+
+// Each screen passes its own form name; the role's number must give it.
+TEST_F(StartupTest, EachScreenIsNamedByItsRolesFormNumber)
+{
+    program = std::make_unique<app::Program>();
+    for (int n = 1; n <= ui::kScreenCount; ++n) {
+        const auto id = static_cast<ui::ScreenId>(n);
+        SCOPED_TRACE(n);
+        ASSERT_NE(program->stage().screen(id), nullptr);
+        EXPECT_EQ(program->stage().screen(id)->objectName().toStdString(),
+            QStringLiteral("Form%1").arg(ui::formNumber(id)).toStdString());
+    }
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // Every page of every chapter, on the lesson screen or the cutting-speed
-// screen, read from its sub-menu button to its quiz: the ink of every
-// printed line, descenders included, ends above the bottom of the screen.
+// screen, read from its sub-menu button to its quiz: every page prints at
+// least one line, and the ink of every printed line, descenders included,
+// ends above the bottom of the screen.
 // The chapters are the catalogue's and the chapter table's (chapter_cases.h).
 #include "chapter_cases.h"
 #include "turning_fixture.h"
@@ -71,12 +72,18 @@ TEST_F(EveryChapterTest, NoLineOfAnyPageRunsOffTheScreen)
         while (screen->shown() && count < 60) {
             ++count;
             const int page = pages.currentPage();
+            int lines = 0;
             for (const ui::DrawRecord& r : drawn) {
                 if (r.kind != ui::DrawRecord::Text || r.text.trimmed().isEmpty())
                     continue;
+                ++lines;
                 EXPECT_LE(canvas_test::inkBottom(screen->canvas(), r), 7200)
                     << "page " << page << ": \"" << r.text.toStdString() << "\" at y " << r.y1;
             }
+            // A page that prints nothing is a page the chapter table gives
+            // the chapter but the chapter does not have: its row's hand-over
+            // stands later than the chapter's last page.
+            EXPECT_GT(lines, 0) << "page " << page << " prints no line";
             drawn.clear();
             // The exercises are not what this walk reads: step past them.
             next->setEnabled(true);

@@ -1,17 +1,10 @@
 // A pupil opens "Schroefdraad", reads each of its three chapters with the
 // program's own pictures, answers the pointing questions of the threads
 // chapter, sees the tap wrench swing and reaches each chapter's quiz.
-#include "menus/menu_screens_fixture.h"
+#include "lessons/lesson_menus_fixture.h"
 #include "ui/canvas_test_util.h"
 
 #include "content/thread_table_geometry.h"
-#include "lessons/register.h"
-#include "quiz/quiz_screen.h"
-#include "viewer/chapter_registry.h"
-#include "viewer/lesson_screen.h"
-
-#include "platform/picture_store.h"
-#include "platform/services.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -24,42 +17,8 @@ namespace {
 
 namespace tt = content::thread_table;
 
-class ThreadLessonsMenuTest : public menus_test::MenuScreensTest {
+class ThreadLessonsMenuTest : public menus_test::LessonMenusTest {
 protected:
-    void SetUp() override
-    {
-        MenuScreensTest::SetUp();
-        stage = std::make_unique<ui::Stage>([](ui::ScreenId id) -> std::unique_ptr<ui::Screen> {
-            switch (id) {
-            case ui::ScreenId::MainMenu:
-                return std::make_unique<menus::MainMenuScreen>();
-            case ui::ScreenId::SubMenu:
-                return std::make_unique<menus::SubMenuScreen>();
-            case ui::ScreenId::Login:
-                return std::make_unique<login::LoginScreen>();
-            case ui::ScreenId::Lesson:
-                return std::make_unique<viewer::LessonScreen>();
-            case ui::ScreenId::Quiz:
-                return std::make_unique<quiz::QuizScreen>();
-            default:
-                return app::makeScreen(id);
-            }
-        });
-        mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
-        subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
-        login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
-        lesson = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
-        platform::services().pictures = &folder;
-        viewer::ChapterRegistry::instance().clear();
-        lessons::registerChapters();
-    }
-    void TearDown() override
-    {
-        testing_support::settle();
-        stage.reset();
-        viewer::ChapterRegistry::instance().clear();
-        MenuScreensTest::TearDown();
-    }
     void pressCell(int row, int column)
     {
         const QPointF pos(ui::px((tt::columnLeft(column) + tt::columnRight(column)) / 2) + 0.5,
@@ -96,9 +55,6 @@ protected:
         EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
         EXPECT_TRUE(lesson->backButton->enabled());
     }
-
-    platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
-    viewer::LessonScreen* lesson = nullptr;
 };
 
 // The title page, opened from the sub-menu and drawn afresh as a paint

@@ -1,5 +1,6 @@
 #include "platform/record_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -211,4 +212,45 @@ TEST_F(RecordFileTest, AShortWriteAFailedFlushOrARefusedLockIsReportedAndLeavesT
         ASSERT_EQ(f.read(row.record, &got), FileStatus::Ok);
         EXPECT_EQ(got, record('x'));
     }
+}
+
+// A program killed during its trial of the Data folder leaves its hidden
+// trial file there. The next start removes it once it is an hour old; a
+// younger one may be another computer's trial under way and stays, and so
+// does every other file.
+TEST(FolderTrialTest, AStaleTrialFileIsRemovedAtTheNextTrial)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    struct Planted {
+        QString name;
+        qint64 ageSeconds;
+        bool stays;
+    };
+    const std::vector<Planted> planted = {
+        {QStringLiteral(".korvanex-aB3xY9"), 2 * 60 * 60, false}, // left by a kill
+        {QStringLiteral(".korvanex-Qw12Zz"), 61 * 60, false},
+        {QStringLiteral(".korvanex-n0w000"), 5, true}, // a trial under way
+        {QStringLiteral("mechdata.dat"), 2 * 60 * 60, true},
+        {QStringLiteral("korvanex.ini"), 2 * 60 * 60, true},
+        {QStringLiteral(".korvanex-toolong1"), 2 * 60 * 60, true},
+    };
+    for (const Planted& p : planted) {
+        QFile f(dir.filePath(p.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush(); // before the time is set, which the write would move on
+        ASSERT_TRUE(f.setFileTime(now.addSecs(-p.ageSeconds), QFileDevice::FileModificationTime));
+    }
+
+    EXPECT_EQ(platform::tryFolder(dir.path()), platform::FolderTrial::Usable);
+
+    for (const Planted& p : planted) {
+        SCOPED_TRACE(p.name.toStdString());
+        EXPECT_EQ(QFile::exists(dir.filePath(p.name)), p.stays);
+    }
+    // And the trial leaves nothing of its own.
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left.size(), 4) << left.join(u' ').toStdString();
 }

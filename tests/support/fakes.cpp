@@ -15,7 +15,13 @@ namespace testing_support {
 
 int ScriptedDialogs::msgBox(const QString& text, int style, const QString& title)
 {
-    shown_.push_back({DialogRecord::Message, text, style, title});
+    const bool selectable = (style & platform::MsgBox::SelectableText) != 0;
+    style &= ~platform::MsgBox::SelectableText;
+    // Every box with the critical icon names a file or folder (or has always
+    // let its text be copied): it keeps its text selectable.
+    if ((style & 0x70) == platform::MsgBox::Critical && !selectable)
+        ADD_FAILURE() << "a critical message box whose text cannot be selected: " << text.toStdString();
+    shown_.push_back({DialogRecord::Message, text, style, title, selectable});
     if (!script_.empty() && std::holds_alternative<int>(script_.front())) {
         const int code = std::get<int>(script_.front());
         script_.pop_front();

@@ -26,8 +26,9 @@ namespace testing_support {
 struct DialogRecord {
     enum Kind { Message, Input } kind;
     QString text;
-    int style;
+    int style; // buttons, icon and options, without SelectableText
     QString title;
+    bool selectable = false; // MsgBox::SelectableText
 };
 
 // Answers message and input boxes from a script and records every box.

@@ -116,13 +116,14 @@ TEST(MessageDialogLayout, ALineWiderThanTheStageIsWrappedInsideIt)
     EXPECT_LE(box.width(), 640);
 }
 
-// A box about a file or folder the program cannot use (the critical icon)
-// names a path that an administrator must not have to retype: its text can
-// be selected and copied. Other boxes keep their text still.
-TEST(MessageDialogText, ACriticalBoxsTextCanBeSelectedAndCopied)
+// A box about a file or folder names a path that an administrator must not
+// have to retype: its text can be selected and copied, whatever its icon.
+// Other boxes keep their text still, the critical icon alone too.
+TEST(MessageDialogText, ABoxNamingAPathCanBeSelectedAndCopied)
 {
+    constexpr int kSelectable = platform::MsgBox::SelectableText;
     const QString text = QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r/srv/korvanex/Data");
-    for (int style : {16, 0, 48}) {
+    for (int style : {16 | kSelectable, 0 | kSelectable, 16, 0, 48}) {
         SCOPED_TRACE(style);
         ui::MessageDialog box(nullptr, text, style, {}, 1.0, 640);
         QLabel* label = box.textLabel();
@@ -130,9 +131,10 @@ TEST(MessageDialogText, ACriticalBoxsTextCanBeSelectedAndCopied)
         label->setSelection(0, int(label->text().size()));
         QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
         QCoreApplication::sendEvent(label, &copy);
-        const QString expected = style == 16 ? QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\n"
-                                                              "/srv/korvanex/Data")
-                                             : QString();
+        const QString expected = (style & kSelectable) != 0
+            ? QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\n"
+                             "/srv/korvanex/Data")
+            : QString();
         EXPECT_EQ(
             label->selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString(), expected.toStdString());
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected.toStdString());
