@@ -735,7 +735,15 @@ void summaryPage(Page& p)
     gap(c, 200);
     strengthLine(c, {}, T::kSumS235, T::kSumS235Text);
     gap(c, 195);
-    strengthLine(c, {}, T::kSumFe420, T::kSumFe420Text);
+    // The old name of S235 ends in no unit, so no raised "2"; the line keeps
+    // the pitch of the lines around it, which do.
+    c.setCurrentX(100);
+    sayOn(c, T::kSumFe360, Palette::lightCyan);
+    sayOn(c, T::kSumFe360Text, Palette::white);
+    c.setCurrentY(c.currentY() - 45);
+    c.setFontSize(8);
+    c.newLine();
+    c.setFontSize(12);
     gap(c, 195);
     strengthLine(c, T::kSumAnd, T::kSumFe690, T::kSumFe690Text);
     gap(c, 345);
