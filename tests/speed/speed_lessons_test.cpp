@@ -458,7 +458,7 @@ TEST_F(SpeedLessonTest, TheExampleDataStandApartInTheirFrameAndEachGuideLineMeet
     EXPECT_GE(first, 2585); // under the frame's upper edge
     EXPECT_LE(canvas_test::inkBottom(c, top(data[3]), 12), 4560); // above its lower edge
     EXPECT_GT(top(u"Zoek in de tabel de snijsnelheid op"_s), 4560);
-    EXPECT_GT(top(u"en klik dan in verder"_s), top(u"Zoek in de tabel de snijsnelheid op"_s) + 300);
+    EXPECT_GT(top(u"en klik dan op 'Verder'."_s), top(u"Zoek in de tabel de snijsnelheid op"_s) + 300);
 
     startLog();
     clickNext();
