@@ -170,7 +170,7 @@ const Row kVdnLesson[] = {
 };
 
 const Row kLinesPlaced {14, u"Toerental bepalen.",
-    L {u"Ga nu vanuit de kruisende lijnen naar de eerste", u"rode lijn die je er onder tegenkomt.", u"",
+    L {u"Ga nu vanuit de kruisende lijnen naar de eerste", u"rode lijn die je eronder tegenkomt.", u"",
         u"Volg die rode lijn, tot bovenaan in het diagram.", u"Daar staat het gezochte toerental."}};
 const Row kLinesNotPlaced {14, u"Instellen.",
     L {u"De lijnen staan niet op de juiste plaats.", u"Klik op 'Terug' en stel ze opnieuw in.", u"",

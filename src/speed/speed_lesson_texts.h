@@ -99,7 +99,7 @@ inline constexpr QStringView kForUs = u"Voor ons dus ";
 inline constexpr QStringView kMeterPerMinute = u" meter per minuut";
 inline constexpr QStringView kLookUp = u"Zoek in de tabel de snijsnelheid op";
 inline constexpr QStringView kClickNext = u"en klik dan op 'Verder'.";
-inline constexpr QStringView kIfRight = u"Als je het goed is heb je";
+inline constexpr QStringView kIfRight = u"Als het goed is, heb je";
 inline constexpr QStringView k100 = u"100 m/min";
 inline constexpr QStringView kFound = u"gevonden.";
 // The speed by the two choices: [tool material][rough or finish].
@@ -126,14 +126,13 @@ inline constexpr QStringView kSumFinish = u"Nadraaien =";
 inline constexpr QStringView kSumFinish1 = u"weinig materiaal verspanen, waardoor je wel een glad";
 inline constexpr QStringView kSumFinish2 = u"oppervlak verkrijgt, dat nauwkeurig aan een maat kan voldoen.";
 // The drawings.
-inline constexpr QStringView kDrawingTitle = u"Draaioefening o25 x 70";
-inline constexpr QStringView kSlash = u"/";
+inline constexpr QStringView kDrawingTitle = u"Draaioefening \u00D825 x 70";
 inline constexpr QStringView kMatFe690 = u"Mat: Fe 690";
 inline constexpr QStringView kMatS235JR = u"Mat: S235JR";
 inline constexpr QStringView k70 = u"70";
 inline constexpr QStringView k45 = u"45";
-inline constexpr QStringView kO18 = u"o18";
-inline constexpr QStringView kO25 = u"o25";
+inline constexpr QStringView kMark18 = u"\u00D818";
+inline constexpr QStringView kMark25 = u"\u00D825";
 inline constexpr QStringView kRoughCaption = u"VOORDRAAIEN.";
 inline constexpr QStringView kFinishCaption = u"NADRAAIEN.";
 inline constexpr QStringView kRoughTurning = u"Voordraaien";

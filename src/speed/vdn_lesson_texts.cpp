@@ -135,8 +135,8 @@ constexpr Line kPage9[] = {
 
 constexpr Line kPage11[] = {
     {u"De gele en de groene", 11},
-    {u"lijnen raken elkaar op", 11},
-    {u"op 1 punt.", 11},
+    {u"lijnen kruisen elkaar", 11},
+    {u"in 1 punt.", 11},
     {u"Dat kruispunt gebruik", 11, 150},
     {u"je om het toerental te", 11},
     {u"bepalen.", 11},
@@ -253,7 +253,7 @@ constexpr Line kEx2Always[] = {
 constexpr Line kEx3Right[] = {
     {u"Je hebt het goed gedaan.", 11},
     {u"Beide lijnen staan op de", 11},
-    {u"goede plaats in het", 11},
+    {u"goede plaats.", 11},
     {u"Lees dan nu het toerental", 11, 300},
     {u"uit het diagram.", 11},
 };

@@ -17,7 +17,7 @@ constexpr QuestionBank kBank {
         {{u"Welke twee gegevens moeten", u"bekend zijn om het toerental", u"met het Vdn-diagram te bepalen?"},
             u"Diameter en beitelmateriaal.", u"Werkstukmateriaal en lengte.", u"Snijsnelheid en diameter."},
         // 3
-        {{u"Welke diameter moet je gebruiken", u"in het Vdn-diagram, wanneer je", u"het hier ondergetekende werkstuk",
+        {{u"Welke diameter moet je gebruiken", u"in het Vdn-diagram, wanneer je", u"het hieronder getekende werkstuk",
              u"gaat draaien?"},
             u"10 mm.", u"30 mm.", u"40 mm."},
         // 4

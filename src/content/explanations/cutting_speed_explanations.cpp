@@ -21,8 +21,7 @@ constexpr TopicExplanations kTable {
         question(wrong(u"Bij het nadraaien verspaan je weinig", u"materiaal, maar het wordt wel glad."),
             right(u"Bij voordraaien verspaan je veel materiaal", u"maar het wordt ruw."),
             wrong(u"Voordraaien gebruik je om je werkstuk", u"grof voor te bewerken.")),
-        question(
-            wrong(u"S235 is een aanduiding voor ongele-", u"geerd staal. Zuiver ijzer gebruik je", u"bijna nooit."),
+        question(wrong(u"S235 is ongelegeerd staal. Zuiver ijzer", u"gebruik je in de werkplaats bijna nooit."),
             wrong(u"Een aanduiding voor chroomstaal is b.v.", u"X15Cr16."),
             right(u"S235 is ongelegeerd constructiestaal.")),
         question(wrong(u"Welk materiaal het moet zijn, staat op", u"de tekening, niet op het materiaal."),
