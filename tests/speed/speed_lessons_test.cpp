@@ -264,8 +264,13 @@ TEST_F(SpeedLessonTest, TheWorkshopDrawingWritesEveryDiameterWithOneRealSign)
                     EXPECT_TRUE(canvas_test::shownWhole(c, r, zoom)) << r.text.toStdString();
                 }
             }
-            ASSERT_EQ(titles.size(), 1u);
-            EXPECT_EQ(titles[0].text, u"Draaioefening \u00D825 x 70"_s);
+            // Above zoom 1 each text is also drawn at the device's resolution:
+            // one title, at one place.
+            ASSERT_FALSE(titles.empty());
+            for (const ui::DrawRecord& t : titles) {
+                EXPECT_EQ(t.text, u"Draaioefening \u00D825 x 70"_s);
+                EXPECT_EQ(QPointF(t.x1, t.y1), QPointF(titles[0].x1, titles[0].y1));
+            }
             EXPECT_TRUE(canvas_test::shownWhole(c, titles[0], zoom));
             const int line = qCeil(2 * zoom); // the block's frame lines, 2 pixels wide
             const QRect inside
@@ -275,6 +280,7 @@ TEST_F(SpeedLessonTest, TheWorkshopDrawingWritesEveryDiameterWithOneRealSign)
             ASSERT_FALSE(ink.isEmpty());
             EXPECT_TRUE(inside.contains(ink))
                 << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom();
+            marks.removeDuplicates();
             marks.sort();
             EXPECT_EQ(marks, QStringList({u"\u00D818"_s, u"\u00D825"_s}));
         }

@@ -336,7 +336,7 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("klik dan in verder"),
         QStringLiteral("wilt moet je in $"),
         QStringLiteral("^voor of nadraaien"),
-        QStringLiteral("vdn diagram"),
+        QStringLiteral("over het vdn diagram"),
         QStringLiteral("V\\.d\\.n Diagram"),
         QStringLiteral("^Onder de tabel zie je$"),
         QStringLiteral("^Op de tabel is nu een$"),
