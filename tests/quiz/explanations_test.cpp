@@ -85,7 +85,7 @@ TEST(ExplanationTables, OneRightBlockAtTheKeyLetterOneToThreeLinesEachAndEveryLi
             EXPECT_EQ(rightCount, 1);
         }
     }
-    EXPECT_EQ(raisedLines, 8); // the squares of N/mm2 in the cutting-speed topic
+    EXPECT_EQ(raisedLines, 11); // the squares of N/mm2 in the cutting-speed topic
 }
 
 // The lines the review of Vdn question 3, fits question 10 and the ISO limits
