@@ -47,7 +47,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
         .setUp = SetUp::CuttingSpeedChapter,
         .kind = RowKind::Chapter,
         .topic = T::CuttingSpeed,
-        .description = {.x = 3900, .y = 2890, .text = u"- Wat is snijsnelheid?", .second = u"- Wat doe je er mee?"},
+        .description = {.x = 3900, .y = 2890, .text = u"- Wat is snijsnelheid?", .second = u"- Wat doe je ermee?"},
     },
     {
         .subject = Sb::Turning,

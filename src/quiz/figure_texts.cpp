@@ -6,8 +6,8 @@ namespace {
 
 constexpr QStringView kSpeedData[5][3] = {
     {u"Brons.", u"Hardmetalen beitel.", u"Voordraaien."},
-    {u"Fe 680.", u"Snelstalen beitel.", u"Nadraaien."},
-    {u"Gietstaal hard.", u"Hardmetalen beitel.", u"Voordraaien."},
+    {u"Staal 680 N/mm2.", u"Snelstalen beitel.", u"Nadraaien."},
+    {u"Gietstaal 600 N/mm2.", u"Hardmetalen beitel.", u"Voordraaien."},
     {u"Aluminium.", u"Hardmetalen beitel.", u"Voordraaien."},
     {u"S235.", u"Snelstalen beitel.", u"Voordraaien."},
 };

@@ -131,9 +131,6 @@ void diameterText(ui::Canvas& c, QStringView text, double x, double y)
     c.setCurrentX(x);
     c.setCurrentY(y);
     c.print(text.toString());
-    c.setCurrentX(x + 30);
-    c.setCurrentY(y);
-    c.print(T::kSlash.toString());
 }
 
 void ShowToolPictures(SpeedScreen& s)
@@ -185,9 +182,6 @@ void WorkpieceDrawing(ui::Canvas& c, state::ChapterId lesson)
     c.setCurrentX(1500);
     c.setCurrentY(5900);
     c.print(T::kDrawingTitle.toString());
-    c.setCurrentX(3305);
-    c.setCurrentY(5900);
-    c.print(T::kSlash.toString());
     c.setCurrentX(1500);
     c.setCurrentY(6400);
     c.print((lesson == state::ChapterId::VdnLesson ? T::kMatFe690 : T::kMatS235JR).toString());
@@ -218,14 +212,14 @@ void WorkpieceDrawing(ui::Canvas& c, state::ChapterId lesson)
     c.line(4200, 1500, 4200, 2700, colour(Palette::lightRed));
     arrow(c, 4200, 1900, 4250, 1700, 4150, 1700);
     arrow(c, 4200, 2300, 4250, 2500, 4150, 2500);
-    diameterText(c, T::kO18, 4230, 1950);
+    diameterText(c, T::kMark18, 4230, 1950);
     // Diameter 25.
     c.line(740, 1700, 1200, 1700, colour(Palette::lightRed));
     c.line(740, 2500, 1200, 2500, colour(Palette::lightRed));
     c.line(800, 1700, 800, 2500, colour(Palette::lightRed));
     arrow(c, 800, 1700, 850, 1900, 750, 1900);
     arrow(c, 800, 2500, 850, 2300, 750, 2300);
-    diameterText(c, T::kO25, 330, 1950);
+    diameterText(c, T::kMark25, 330, 1950);
 
     c.setFontSize(12);
     c.setForeColor(colour(Palette::black));
@@ -735,7 +729,15 @@ void summaryPage(Page& p)
     gap(c, 200);
     strengthLine(c, {}, T::kSumS235, T::kSumS235Text);
     gap(c, 195);
-    strengthLine(c, {}, T::kSumFe420, T::kSumFe420Text);
+    // The old name of S235 ends in no unit, so no raised "2"; the line keeps
+    // the pitch of the lines around it, which do.
+    c.setCurrentX(100);
+    sayOn(c, T::kSumFe360, Palette::lightCyan);
+    sayOn(c, T::kSumFe360Text, Palette::white);
+    c.setCurrentY(c.currentY() - 45);
+    c.setFontSize(8);
+    c.newLine();
+    c.setFontSize(12);
     gap(c, 195);
     strengthLine(c, T::kSumAnd, T::kSumFe690, T::kSumFe690Text);
     gap(c, 345);

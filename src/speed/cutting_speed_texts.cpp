@@ -161,7 +161,7 @@ constexpr Line kPage12Tail[] = {
     {u"Dan kun je in het Vdn-diagram", 0, 300},
     {u"het juiste toerental aflezen."},
     {u"Hoe je dat moet doen leer je in de", 0, 300},
-    {u"les over het vdn diagram."},
+    {u"les over het Vdn-diagram."},
 };
 
 constexpr Line kPage13Head[] = {

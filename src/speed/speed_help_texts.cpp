@@ -70,7 +70,7 @@ const Row kCuttingSpeed[] = {
     {2, u"Treksterkte....",
         L {u"De treksterkte is 360 N/mm2.", u"", u"Wanneer je aan een draad met een",
             u"doorsnede van een vierkant millimeter", u"trekt, breekt die draad bij een kracht", u"van 360 Newton.",
-            u"", u"Dat is ongeveer 36 kg"}},
+            u"", u"Dat is het gewicht van ongeveer 36 kg."}},
     {3, u"Bewerkingen...",
         L {u"Verschillende soorten bewerkingen zijn:", u"", u"        - Boren.", u"        - Frezen.",
             u"        - Schaven.", u"        - Zagen.     enz."}},
@@ -80,15 +80,15 @@ const Row kCuttingSpeed[] = {
     {5, u"Voor- en Nadraaien.",
         L {u"Voordraaien doe je wanneer je werkstuk", u"nog lang niet op maat is.", u"",
             u"Je gaat nadraaien wanneer je werkstuk", u"25,5 mm dik is en 25,0 mm moet worden."}},
-    {6, u"Voor- en Nadraaien.", L {u"Wanneer je verder wilt moet je in ", u"voor of nadraaien klikken."}},
+    {6, u"Voor- en Nadraaien.", L {u"Wanneer je verder wilt moet je op ", u"voor- of nadraaien klikken."}},
     {7, u"Snijsnelheidstabel.",
         L {u"De bewerking is draaien.", u"", u"Op het scherm staat ook de  tabel die",
             u"je voor het draaien moet gebruiken.", u"", u"Kijk maar bij het knipperende blok."}},
     {8, u"S235.",
         L {u"De S staat voor constructiestaal.", u"Vroeger heette S235: Fe 360.",
             u"Fe = ijzer (ferrum). 360 is de treksterkte", u"in N/mm2: zo sterk is het staal.", u"",
-            u"Fe 420 is bijvoorbeeld sterker dan S235.", u"", u"S235 hoort bij    tot 600 N/mm2",
-            u"Fe 640 hoort bij    600 tot 800 N/mm2"}},
+            u"Fe 690 (nu: E360) is sterker dan S235.", u"", u"S235 hoort bij    tot 600 N/mm2",
+            u"Fe 690 hoort bij    600 tot 800 N/mm2"}},
     {9, u"Snelstaal of Hardmetaal.",
         L {u"Wanneer je de tabel goed bekijkt, zie je", u"dat er verschillende waarden staan voor",
             u"het gebruik van een snelstalen of", u"hardmetalen beitel.", u"",
@@ -134,9 +134,9 @@ const Row kVdnLesson[] = {
         true},
     {3, u"Instellen.",
         L {u"Met de muis kun je, door op de pijltjes", u"te klikken, de donkere balken verplaatsen.", u"",
-            u"Zet de horizontale lijnen op Fe 690 (600-800)", u"", u"Zet de verticale lijnen onder Snelstaal/nadr."}},
+            u"Zet de horizontale balk op Fe 690 (600-800)", u"", u"Zet de verticale balk onder Snelstaal/nadr."}},
     {4, u"Snijsnelheid",
-        L {u"De gele lijnen kruisen elkaar op 35.", u"", u"Dit getal geeft aan hoe snel het materiaal",
+        L {u"De donkere balken kruisen elkaar op 35.", u"", u"Dit getal geeft aan hoe snel het materiaal",
             u"bewerkt mag worden."}},
     {5, u"Vdn..?", L {u"V = Snijsnelheid.", u"d = Diameter", u"n = Toerental."}},
     {6, u"Wat is wat?",
@@ -170,10 +170,10 @@ const Row kVdnLesson[] = {
 };
 
 const Row kLinesPlaced {14, u"Toerental bepalen.",
-    L {u"Ga nu vanuit de kruisende lijnen naar de eerste", u"rode lijn die je er onder tegenkomt.", u"",
+    L {u"Ga nu vanuit de kruisende lijnen naar de eerste", u"rode lijn die je eronder tegenkomt.", u"",
         u"Volg die rode lijn, tot bovenaan in het diagram.", u"Daar staat het gezochte toerental."}};
 const Row kLinesNotPlaced {14, u"Instellen.",
-    L {u"De lijnen staan niet op de juiste plaats.", u"Klik in terug en stel ze opnieuw in.", u"",
+    L {u"De lijnen staan niet op de juiste plaats.", u"Klik op 'Terug' en stel ze opnieuw in.", u"",
         u"Je kunt alleen maar verder als de lijnen", u"op de goede plaats staan."}};
 
 constexpr QStringView kNoHelp = u"Er is nu geen hulp beschikbaar";

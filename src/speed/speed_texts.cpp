@@ -26,7 +26,7 @@ constexpr QStringView kTableHelpPanel[] = {
 };
 
 constexpr QStringView kVdnHelpPanel[] = {
-    u"V.d.n Diagram",
+    u"Vdn-diagram",
     u"Gebruik de schuifbal-",
     u"ken om de diameter en",
     u"de snijsnelheid in te",

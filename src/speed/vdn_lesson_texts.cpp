@@ -57,7 +57,7 @@ constexpr Line kPage3Tail[] = {
     {u"Bepaal de snijsnelheid.", 11, 300},
     {u"Zet de donkere balken op de juiste", 11},
     {u"plaats in de tabel.", 11},
-    {u"Klik dan in verder.", 11, 300},
+    {u"Klik dan op 'Verder'.", 11, 300},
 };
 
 constexpr Line kPage4Wrong[] = {
@@ -77,7 +77,7 @@ constexpr Line kPage4Right[] = {
 
 constexpr Line kPage5[] = {
     {u"Hiernaast zie je het", 11},
-    {u"V.d.n Diagram staan.", 11},
+    {u"Vdn-diagram staan.", 11},
     {u"Links staat de", 11, 150},
     {u"snijsnelheid in m/min.", 11},
     {u"Onder staat de diameter", 11},
@@ -94,7 +94,7 @@ constexpr Line kPage5[] = {
 };
 
 constexpr Line kPage6Head[] = {
-    {u"Onder de tabel zie je", 11},
+    {u"Onder het diagram zie je", 11},
     {u"getallen staan:", 11},
 };
 
@@ -108,7 +108,7 @@ constexpr Line kPage6Tail[] = {
 };
 
 constexpr Line kPage7[] = {
-    {u"Op de tabel is nu een", 11},
+    {u"In het diagram is nu een", 11},
     {u"gele lijn getekend.", 11},
     {u"Met de liggende", 11, 150},
     {u"schuifbalk hieronder", 11},
@@ -135,8 +135,8 @@ constexpr Line kPage9[] = {
 
 constexpr Line kPage11[] = {
     {u"De gele en de groene", 11},
-    {u"lijnen raken elkaar op", 11},
-    {u"op 1 punt.", 11},
+    {u"lijnen kruisen elkaar", 11},
+    {u"in 1 punt.", 11},
     {u"Dat kruispunt gebruik", 11, 150},
     {u"je om het toerental te", 11},
     {u"bepalen.", 11},
@@ -149,7 +149,7 @@ constexpr Line kPage11[] = {
 
 constexpr Line kPage12Head[] = {
     {u"Deze lijn volg je dan tot", 11},
-    {u"bovenaan de tabel.", 11},
+    {u"bovenaan het diagram.", 11},
     {u"Daar kun je het in te", 11, 150},
     {u"stellen toerental vinden.", 11},
 };
@@ -253,9 +253,9 @@ constexpr Line kEx2Always[] = {
 constexpr Line kEx3Right[] = {
     {u"Je hebt het goed gedaan.", 11},
     {u"Beide lijnen staan op de", 11},
-    {u"goede plaats in het", 11},
+    {u"goede plaats.", 11},
     {u"Lees dan nu het toerental", 11, 300},
-    {u"uit de grafiek.", 11},
+    {u"uit het diagram.", 11},
 };
 
 constexpr Line kEx3Diameter[] = {
@@ -269,7 +269,7 @@ constexpr Line kEx3Diameter[] = {
     {u"Je moet een stap terug", 11, 150},
     {u"gaan om het nog eens te", 11},
     {u"proberen.", 11},
-    {u"Klik in 'Terug' en zet de", 11, 150},
+    {u"Klik op 'Terug' en zet de", 11, 150},
     {u"lijnen op de goede plaats.", 11},
 };
 
@@ -283,7 +283,7 @@ constexpr Line kEx3Speed[] = {
     {u"Je moet een stap terug", 11, 150},
     {u"gaan om het nog eens te", 11},
     {u"proberen.", 11},
-    {u"Klik in 'Terug' en zet de", 11, 150},
+    {u"Klik op 'Terug' en zet de", 11, 150},
     {u"lijnen op de goede plaats.", 11},
 };
 
@@ -293,7 +293,7 @@ constexpr Line kEx3Both[] = {
     {u"Je moet een stap terug", 11},
     {u"gaan om het nog eens te", 11},
     {u"proberen.", 11},
-    {u"Klik in 'Terug' en zet de", 11, 150},
+    {u"Klik op 'Terug' en zet de", 11, 150},
     {u"lijnen op de goede plaats.", 11},
 };
 

@@ -23,7 +23,7 @@ constexpr int kQuestions = state::kQuestionsPerQuiz;
 // Question lines per topic and question, as the question pages lay them out.
 constexpr int kLineCounts[kTopics][kQuestions] = {
     {1, 2, 1, 1, 1, 2, 3, 1, 2, 2}, // turning tools
-    {1, 2, 1, 1, 2, 2, 2, 2, 2, 2}, // cutting speed
+    {1, 3, 1, 1, 2, 2, 2, 2, 2, 2}, // cutting speed
     {1, 3, 4, 3, 4, 1, 2, 2, 2, 2}, // Vdn-diagram
     {1, 1, 1, 2, 1, 1, 2, 1, 2, 2}, // milling
     {1, 2, 1, 2, 2, 2, 2, 2, 2, 2}, // drilling
@@ -172,11 +172,11 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {1, 7, 2, u"bevestigd door te"},
         {1, 8, 0, u"Een 'toolbit' is"},
         {2, 8, 4, u" 40 m/min."},
-        {2, 8, 1, u"- Gietstaal hard  - Hardmetalen Beitel  - Voordraaien."},
+        {2, 8, 1, u"- Gietstaal 600 N/mm2  - Hardmetaal  - Voordraaien."},
         {2, 9, 4, u" 300 m/min."},
         {2, 10, 5, u" 90 m/min."},
         {3, 7, 1, u"D = 60 mm      Snijsnelheid = 20"},
-        {3, 8, 4, u"  64 omw/min."},
+        {3, 8, 4, u"  63 omw/min."},
         {3, 7, 4, u" 100 omw/min."},
         // The third answer fits the question: no gap to fill.
         {3, 4, 1, u"hoger of lager het toerental?"},

@@ -88,6 +88,31 @@ TEST(SpeedData, FinishingIsFasterThanRoughingCarbideFasterThanSteelReamingSlower
         }
 }
 
+// Within a material group (a name line and the lines under it, up to the
+// next name or single-line material), each line is harder than the one
+// above it, so no column may give it a higher speed: a pupil checks the
+// table against "hoe harder het materiaal, hoe lager de snijsnelheid".
+TEST(SpeedData, HarderMaterialIsNeverCutFasterInItsGroup)
+{
+    const auto lines = content::tableLines();
+    int pairs = 0;
+    for (SpeedKind kind : {SpeedKind::Turning, SpeedKind::Milling})
+        for (int line = 1; line < content::kTableLines; ++line) {
+            const bool softerAbove = !lines[line].nameLine && lines[line].ink == 0 && !lines[line - 1].nameLine
+                && lines[line - 1].ink == 0;
+            if (!softerAbove)
+                continue;
+            ++pairs;
+            for (int col = 0; col < int(content::cellColumns(kind).size()); ++col) {
+                SCOPED_TRACE(testing::Message() << (kind == SpeedKind::Turning ? "turning " : "milling ")
+                                                << lines[line].text.toString().toStdString() << " column " << col);
+                EXPECT_LE(cell(kind, line, col), cell(kind, line - 1, col));
+            }
+        }
+    // Two steels, cast steel and cast iron, in both tables.
+    EXPECT_EQ(pairs, 8);
+}
+
 TEST(SpeedData, ReamerAllowancesGrowWithTheSizeAndGiveTheHelpsExample)
 {
     for (const content::ReamerRow& row : content::reamerRows()) {
@@ -150,7 +175,7 @@ TEST(SpeedData, VdnScalesAreLogarithmicAndTheSpindleLinesFollowTheFormula)
         EXPECT_NEAR(s.sum, expected, 0.08 * b) << s.rpm << " omw/min";
     }
     // The lesson's first exercise: 25 mm at 35 m/min is 446 omw/min, read
-    // on the 400 line; the crossing lies between the 400 and 640 lines.
+    // on the 400 line; the crossing lies between the 400 and 630 lines.
     const double crossing = 1820 + 3980;
     EXPECT_GT(crossing, content::spindleLines()[6].sum - 300);
     EXPECT_LT(content::spindleLines()[5].sum, crossing);

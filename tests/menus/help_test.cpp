@@ -125,7 +125,7 @@ TEST(LessonDescriptions, OneRowPerVisibleLessonButton)
     EXPECT_EQ(turning[1].text.y, 1890);
     EXPECT_EQ(turning[1].text.second, u"- Schroefdraadbeitels.");
     EXPECT_EQ(turning[2].text.text, u"- Wat is snijsnelheid?");
-    EXPECT_EQ(turning[2].text.second, u"- Wat doe je er mee?");
+    EXPECT_EQ(turning[2].text.second, u"- Wat doe je ermee?");
     EXPECT_EQ(turning[4].text.text, u"Leren werken met het Vdn-diagram.");
     EXPECT_TRUE(lessonDescriptions(state::subjectAt(0)).empty());
 }

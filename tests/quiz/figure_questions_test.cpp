@@ -164,7 +164,7 @@ TEST_F(FigureQuestionsTest, CuttingSpeedQuestionSixLaysOutTheTableAndItsTexts)
     ASSERT_EQ(progress().questionNumber, 7);
     EXPECT_EQ(quiz->firstAnswerOption->left(), 5500);
     EXPECT_EQ(quiz->nextButton->top(), 5880);
-    EXPECT_TRUE(printed(QStringLiteral("Fe 680."), before));
+    EXPECT_TRUE(printed(QStringLiteral("Staal 680 N/mm2."), before));
     const auto again = printed(quiz::figure_texts::kSpeedLines[0].toString(), before);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->x, 5200);

@@ -333,14 +333,13 @@ TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
         {2, 6, scrollBars, QStringLiteral("Snijsnelheid en Schuifbalken.")},
         {2, 7,
             QStringLiteral(
-                "Fe 680 heeft een treksterkte van 680 N/mm2.\r\n\r\nDaarom moet je kijken bij Staal ongelegeerd\r\n"
+                "De treksterkte van dit staal is 680 N/mm2.\r\n\r\nDaarom moet je kijken bij Staal ongelegeerd\r\n"
                 "van 600 - 800 N/mm2\r\n"),
-            QStringLiteral("Treksterkte van Fe 680.")},
+            QStringLiteral("Treksterkte 680 N/mm2.")},
         {2, 8,
-            QStringLiteral("Wanneer een materiaal Hard is, zal de\r\ntreksterkte ook groot zijn.\r\n\r\n"
-                           "Onder gietstaal kun je kiezen voor hard,\r\ndoor de hoogste treksterkte te "
-                           "nemen.\r\n(500-700 N/mm2)\r\n"),
-            QStringLiteral("Rotvraag.")},
+            QStringLiteral("De treksterkte van dit gietstaal is 600 N/mm2.\r\n\r\nDaarom moet je kijken bij "
+                           "Gietstaal\r\nvan 500 - 700 N/mm2.\r\n"),
+            QStringLiteral("Treksterkte 600 N/mm2.")},
         {2, 9, scrollBars, QStringLiteral("Snijsnelheid en Schuifbalken.")},
         {2, 10,
             QStringLiteral("De treksterkte van S235 is 360 N/mm2\r\n\r\nDaarom moet je kijken bij Staal "

@@ -228,6 +228,68 @@ TEST_F(SpeedLessonTest, TheCuttingSpeedDrawingNamesTheExamplesS235JR)
     drawingLabelOf(4, 1, u"Mat: S235JR"_s, 2, u"S235JR."_s);
 }
 
+// The workshop drawing writes each diameter with the one diameter sign, a
+// real "Ø" printed once: in its title and at its two dimensions, whole and
+// (the title) inside its block, at every zoom, on each page that shows it.
+TEST_F(SpeedLessonTest, TheWorkshopDrawingWritesEveryDiameterWithOneRealSign)
+{
+    struct Case {
+        int button;
+        int page;
+    };
+    for (const Case& k : {Case {4, 1}, Case {6, 1}, Case {6, 2}}) {
+        SCOPED_TRACE(testing::Message() << "lesson button " << k.button << " page " << k.page);
+        open(1, k.button);
+        to(k.page);
+        startLog();
+        for (double zoom : {1.0, 1.6, 2.25}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+            stage->setZoom(zoom);
+            log.clear();
+            speed->canvas().cls();
+            speed->releasePaints();
+            speed->RedrawPage();
+            settle();
+            const ui::Canvas& c = speed->canvas();
+            std::vector<ui::DrawRecord> titles;
+            QStringList marks;
+            for (const ui::DrawRecord& r : log) {
+                if (r.kind != ui::DrawRecord::Text)
+                    continue;
+                EXPECT_NE(r.text, u"/"_s) << "a slash printed over a letter";
+                if (r.text.startsWith(u"Draaioefening"))
+                    titles.push_back(r);
+                if (r.text.startsWith(u"\u00D8")) {
+                    marks << r.text;
+                    EXPECT_TRUE(canvas_test::shownWhole(c, r, zoom)) << r.text.toStdString();
+                }
+            }
+            // Above zoom 1 each text is also drawn at the device's resolution:
+            // one title, at one place.
+            ASSERT_FALSE(titles.empty());
+            for (const ui::DrawRecord& t : titles) {
+                EXPECT_EQ(t.text, u"Draaioefening \u00D825 x 70"_s);
+                EXPECT_EQ(QPointF(t.x1, t.y1), QPointF(titles[0].x1, titles[0].y1));
+            }
+            EXPECT_TRUE(canvas_test::shownWhole(c, titles[0], zoom));
+            const int line = qCeil(2 * zoom); // the block's frame lines, 2 pixels wide
+            const QRect inside
+                = c.toDevice(QRect(QPoint(ui::px(1260), ui::px(5800)), QPoint(ui::px(4800), ui::px(6300))))
+                      .adjusted(line, line, -line, -line);
+            const QRect ink = canvas_test::inkAlone(c, titles[0], zoom).bounds;
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(inside.contains(ink))
+                << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom();
+            marks.removeDuplicates();
+            marks.sort();
+            EXPECT_EQ(marks, QStringList({u"\u00D818"_s, u"\u00D825"_s}));
+        }
+        stage->setZoom(1);
+        settle();
+        log.clear();
+    }
+}
+
 TEST_F(SpeedLessonTest, AToolPictureClickedOffPageFourChangesNothing)
 {
     open(1, 4);
@@ -458,7 +520,7 @@ TEST_F(SpeedLessonTest, TheExampleDataStandApartInTheirFrameAndEachGuideLineMeet
     EXPECT_GE(first, 2585); // under the frame's upper edge
     EXPECT_LE(canvas_test::inkBottom(c, top(data[3]), 12), 4560); // above its lower edge
     EXPECT_GT(top(u"Zoek in de tabel de snijsnelheid op"_s), 4560);
-    EXPECT_GT(top(u"en klik dan in verder"_s), top(u"Zoek in de tabel de snijsnelheid op"_s) + 300);
+    EXPECT_GT(top(u"en klik dan op 'Verder'."_s), top(u"Zoek in de tabel de snijsnelheid op"_s) + 300);
 
     startLog();
     clickNext();

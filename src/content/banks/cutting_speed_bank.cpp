@@ -12,9 +12,10 @@ namespace {
 constexpr QuestionBank kBank {
     {{
         // 1
-        {{u"Wat is de treksterkte van Fe 590"}, u"360 N/mm².", u"590 N/mm².", u"1180 N/mm²."},
+        {{u"Wat is de treksterkte van Fe 690?"}, u"360 N/mm².", u"690 N/mm².", u"1380 N/mm²."},
         // 2
-        {{u"Van Fe 640 ligt de snijsnelheid", u"hoger of lager dan bij S235?"}, u"Hoger.", u"Lager.", u"Even hoog."},
+        {{u"Ligt de snijsnelheid van staal", u"van 640 N/mm² hoger of lager", u"dan bij S235?"}, u"Hoger.", u"Lager.",
+            u"Even hoog."},
         // 3
         {{u"Voordraaien betekent:"}, u"Weinig materiaal, glad oppervlak.", u"Veel materiaal, ruw oppervlak.",
             u"Nauwkeurig op maat afwerken."},
@@ -27,11 +28,10 @@ constexpr QuestionBank kBank {
         {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Brons  - Hardmetalen beitel  - Voordraaien."},
             u"60 m/min.", u"175 m/min.", u"300 m/min."},
         // 7
-        {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Fe 680  - Snelstalen beitel  - Nadraaien."},
+        {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Staal 680 N/mm2  - Snelstalen beitel  - Nadraaien."},
             u"25 m/min.", u"35 m/min.", u"40 m/min."},
         // 8
-        {{u"Bepaal met behulp van de tabel de snijsnelheid.",
-             u"- Gietstaal hard  - Hardmetalen Beitel  - Voordraaien."},
+        {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Gietstaal 600 N/mm2  - Hardmetaal  - Voordraaien."},
             u" 40 m/min.", u" 70 m/min.", u"105 m/min."},
         // 9
         {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Aluminium  - Hardmetalen beitel  - Voordraaien."},

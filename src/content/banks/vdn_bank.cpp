@@ -17,7 +17,7 @@ constexpr QuestionBank kBank {
         {{u"Welke twee gegevens moeten", u"bekend zijn om het toerental", u"met het Vdn-diagram te bepalen?"},
             u"Diameter en beitelmateriaal.", u"Werkstukmateriaal en lengte.", u"Snijsnelheid en diameter."},
         // 3
-        {{u"Welke diameter moet je gebruiken", u"in het Vdn-diagram, wanneer je", u"het hier ondergetekende werkstuk",
+        {{u"Welke diameter moet je gebruiken", u"in het Vdn-diagram, wanneer je", u"het hieronder getekende werkstuk",
              u"gaat draaien?"},
             u"10 mm.", u"30 mm.", u"40 mm."},
         // 4
@@ -34,14 +34,14 @@ constexpr QuestionBank kBank {
         {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 60 mm      Snijsnelheid = 20"}, u" 100 omw/min.",
             u" 250 omw/min.", u"1000 omw/min."},
         // 8
-        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 25 mm      Snijsnelheid = 100"}, u"  64 omw/min.",
+        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 25 mm      Snijsnelheid = 100"}, u"  63 omw/min.",
             u" 100 omw/min.", u"1000 omw/min."},
         // 9
         {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 22 mm      Snijsnelheid = 15"}, u"160 omw/min.",
             u"250 omw/min.", u"400 omw/min."},
         // 10
         {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 30 mm      Snijsnelheid = 55"}, u"160 omw/min.",
-            u"400 omw/min.", u"640 omw/min."},
+            u"400 omw/min.", u"630 omw/min."},
     }},
     u"BCCACAACAB",
 };

@@ -24,7 +24,7 @@ constexpr TopicExplanations kTable {
     {{
         question(wrong(u"De aanduiding van mm/sec wordt in de", u"werkplaats nooit gebruikt."),
             right(u"De snijsnelheid wordt inderdaad gegeven", u"in meter per minuut."),
-            wrong(u"De kilometerteller van een brommer geeft", u"de snelheid in kilometer per uur.")),
+            wrong(u"Een snelheidsmeter geeft de snelheid", u"in kilometer per uur.")),
         question(wrong(u"De diameter is goed, maar het beitel-", u"materiaal bepaalt de snijsnelheid."),
             wrong(u"Materiaal is nodig voor de snijsnelheid.", u"De lengte is niet van belang."),
             right(u"V = de snijsnelheid      d = diameter", u"n = het gevonden toerental.")),
