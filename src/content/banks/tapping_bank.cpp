@@ -15,7 +15,7 @@ constexpr QuestionBank kBank {
         // 2
         {{u"De hieronder getekende tap is"}, u"Een voorsnijder.", u"Een middensnijder.", u"Een nasnijder."},
         // 3
-        {{u"Je moet in je werkstuk M16", u"tappen.", u"Hoe groot moet je het werkstuk", u"voorbewerken?"}, u"16 mm",
+        {{u"Je moet in je werkstuk M16", u"tappen. Met welke boor moet je", u"voorboren?"}, u"16 mm",
             u"15,8 mm", u"14 mm"},
         // 4
         {{u"Het verschil tussen een handtap", u"en een machinetap is, dat een", u"machinetap meestal"}, u"zwakker is.",

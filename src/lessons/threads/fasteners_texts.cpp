@@ -80,7 +80,7 @@ constexpr PageLine kPage6[] = {
 };
 constexpr PageLine kPage7[] = {
     {u"Een bout M10 van 17 of 18 mm bestaat dus niet."},
-    {u"Lengtes die voorkomen zijn: 16, 20, 25, ..... 140"},
+    {u"Lengtes die voorkomen zijn: 16, 20, 25, ..... 200"},
     {u"Let goed op waar de letter l in de tekening staat.", G},
     {u"De lengte van de zeskantbout is gerekend zonder kop !!!", G},
 };
@@ -92,10 +92,10 @@ constexpr PageLine kPage8[] = {
     {u"Hierboven is een deel van een steeksleutel getekend.", S},
 };
 constexpr PageLine kPage9[] = {
-    {u"Een voorbeeld van een fiets: met sleutel 16 - 17 draai je"},
-    {u"een bout of moer M10 vast, bijvoorbeeld de moeren van"},
-    {u"de wielen."},
-    {u"Voor het zadel heb je meestal sleutel 12 - 13 nodig.", G},
+    {u"Een voorbeeld: met sleutel 16 - 17 draai je een bout of"},
+    {u"moer M10 vast. Je gebruikt dan de bek van 17 mm."},
+    {u"(Zie de tabel: s = 17.)"},
+    {u"Voor het zadel van een fiets heb je sleutel 12 - 13 nodig.", G},
     {u"Volgens de tabel hoort daar een moer M8 bij."},
 };
 constexpr PageLine kPage10[] = {
@@ -186,7 +186,7 @@ constexpr PageLine kPage23[] = {
     H(u"VERZONKEN SCHROEF."),
     {u"De verzonken schroef die hierboven getekend is, draai je", G},
     {u"vast met een schroevendraaier."},
-    {u"Zo'n schroef heet daarom een schroef met zaagsnede.", G},
+    {u"Zo'n schroef heeft een zaagsnede in de kop.", G},
 };
 constexpr PageLine kPage24[] = {
     {u"Kijk eens naar de lengte van de schroef."},

@@ -153,9 +153,9 @@ constexpr PageLine kPage17[] = {
 constexpr PageLine kPage18[] = {
     {u"Een paar prijzen laten zien waarom je voorzichtig"},
     {u"moet tappen:"},
-    {u"- een set handtappen (3 stuks)", 0, 100, 12, 0, {{{35, u"M6"}, {45, u"f 42,00"}}}},
-    {u"- een machinetap", 0, 100, 12, 0, {{{35, u"M6"}, {45, u"f 24,50"}}}},
-    {u"- een machinetap", 0, 100, 12, 0, {{{35, u"M16"}, {45, u"f 65,00"}}}},
+    {u"- een set handtappen (3 stuks)", 0, 100, 12, 0, {{{35, u"M6"}, {45, u"€ 30,00"}}}},
+    {u"- een machinetap", 0, 100, 12, 0, {{{35, u"M6"}, {45, u"€ 20,00"}}}},
+    {u"- een machinetap", 0, 100, 12, 0, {{{35, u"M16"}, {45, u"€ 55,00"}}}},
     {u"Nu weet je ook waarom de leraar ..... wordt als je er een breekt.", S},
 };
 constexpr PageLine kPage19[] = {
@@ -185,7 +185,7 @@ constexpr PageLine kPage22[] = {
     {u"getekend is."},
     {u"Hoe dik moet je het deel draaien waarop M16", S},
     {u"gesneden moet worden?"},
-    {u"In ieder geval NIET rond 16 millimeter.", S},
+    {u"In ieder geval NIET precies 16 millimeter.", S},
 };
 constexpr PageLine kPage23Before[] = {{u"Voor deze maat gebruik je de volgende"}};
 constexpr PageLine kPage23After[] = {

@@ -204,7 +204,7 @@ constexpr Line kPage31[] = {
     {u"Met een kleine spoed trilt een moer minder snel los."},
     {u"Een nadeel van een kleine spoed is dat de draad"},
     {u"eerder verslijt."},
-    {u"Bevestigingsdraad heeft dus een fijne spoed."},
+    {u"Bevestigingsdraad heeft dus een kleine spoed."},
     {u"Bewegingsdraad heeft een grote spoed. Zo beweegt de moer"},
     {u"bij elke omwenteling zo ver mogelijk."},
 };
@@ -276,7 +276,7 @@ constexpr QStringView kFasteningPoints[] = {
 constexpr QStringView kMotionPoints[] = {
     u"Wordt gebruikt in bankschroeven en draaibanken.",
     u"Grote spoed. Slijt niet snel.",
-    u"Moer trilt snel los. Grotere verzwakking van de as.",
+    u"Moer trilt eerder los. Grotere verzwakking van de as.",
     u"Trapezium- vormig of vierkant.",
 };
 constexpr SummaryKindText kKinds[] = {
