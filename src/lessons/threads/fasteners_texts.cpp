@@ -157,13 +157,13 @@ constexpr PageLine kPage18[] = {
 };
 constexpr PageLine kPage19[] = {
     H(u"CILINDERKOPSCHROEF met BINNENZESKANT."),
-    {u"De binnenzeskantbout die hierboven staat, wordt vaak", G},
+    {u"De cilinderkopschroef die hierboven staat, wordt vaak", G},
     {u"'inbusbout' genoemd."},
     {u"We bekijken een paar maten van deze schroef. De meeste", G},
     {u"maten ken je nu al."},
 };
 constexpr PageLine kPage20[] = {
-    {u"Een binnenzeskantbout draai je vast met een"},
+    {u"Zo'n schroef draai je vast met een"},
     {u"binnenzeskantsleutel of \"stiftsleutel\". (Zie hierboven.)"},
     {u"Deze sleutel is zeskantig en gebogen als een L.", G},
 };
