@@ -233,8 +233,8 @@ TEST(TappingBoxes, TapSetBoxesEndBlackAtThePageTextWhateverCameBefore)
     EXPECT_EQ(c.currentX(), 100);
     EXPECT_EQ(c.currentY(), 5200);
     EXPECT_EQ(c.fontSize(), 12);
-    const std::vector<QString> captions {u"Eerste tap of"_s, u"Voorsnijder"_s, u"Tweede tap of"_s, u"Midden-snijder"_s,
-        u"Derde tap of"_s, u"Na-snijder"_s};
+    const std::vector<QString> captions {u"Eerste tap of"_s, u"Voorsnijder"_s, u"Tweede tap of"_s, u"Middensnijder"_s,
+        u"Derde tap of"_s, u"Nasnijder"_s};
     EXPECT_EQ(canvas_test::textsOf(log), captions);
     for (double y0 : {400.0, 1900.0, 3400.0}) {
         EXPECT_EQ(pixelAt(c, 7000, y0 + 900), colour(Palette::lightGrey)) << y0;

@@ -142,7 +142,7 @@ constexpr PageLine kPage16[] = {
     {u"Tussen M10 en de lengte zet je een x."},
 };
 constexpr PageLine kPage17[] = {
-    {u"Wanneer de aanduiding is  ZESKANTBOUT M10 x 50."},
+    {u"De aanduiding is  ZESKANTBOUT M10 x 50."},
     {u"Dan zit er op de bout metrische schroefdraad M10", G},
     {u"en is de steellengte 50 mm."},
     {u"Dus eerst de naam, dan de soort schroefdraad en", G},
@@ -152,7 +152,7 @@ constexpr PageLine kPage18[] = {
     {u"Hierboven zijn drie verschillende schroeven getekend."},
     {u"Deze schroeven gaan we nu bekijken.", G},
     {u"1 = een CILINDERKOP-schroef met BINNENZESKANT.", G},
-    {u"2 = een VERZONKEN-schroef."},
+    {u"2 = een VERZONKEN schroef."},
     {u"3 = een CILINDERKOP-schroef met zaagsnede."},
 };
 constexpr PageLine kPage19[] = {
@@ -180,7 +180,7 @@ constexpr PageLine kPage22[] = {
     {u"De sleutelwijdte geeft aan welke binnenzeskantsleutel", G},
     {u"je moet gebruiken. De sleutelwijdte is gelijk aan het"},
     {u"nummer van de sleutel."},
-    {u"In Cilinderkopschroef M5 past stiftsleutel 4", G},
+    {u"In een cilinderkopschroef M5 past stiftsleutel 4.", G},
 };
 constexpr PageLine kPage23[] = {
     H(u"VERZONKEN SCHROEF."),
@@ -198,7 +198,7 @@ constexpr PageLine kPage25[] = {
     H(u"CILINDERKOP-schroef met ZAAGSNEDE."),
     {u"Ook schroef nr. 3 draai je vast met een", G},
     {u"schroevendraaier."},
-    {u"Let er op dat alleen in het GELE BLOK schroefdraad zit!", G},
+    {u"Let erop dat alleen in het GELE BLOK schroefdraad zit!", G},
 };
 constexpr PageLine kPage26[] = {
     {u"Alle drie de schroeven zijn verzonken. De koppen steken"},
@@ -261,13 +261,13 @@ constexpr LegendRow kLegend[] = {
 
 constexpr SummaryLine kSummary[] = {
     {300, 100, u"Vereenvoudigde schroefdraad ", W, u"wordt met 2 dikke en 2 dunne lijnen getekend.", C},
-    {300, 100, u"Bij de Zeskantbout, Cilinderkopschroef met Binnenzeskant en de Cilinder-", C},
-    {0, 100, u"kopschroef met Zaagsnede, ", C, u"wordt de lengte zonder de kop gemeten.", W},
+    {300, 100, u"Bij de zeskantbout, de cilinderkopschroef met binnenzeskant en de cilinder-", C},
+    {0, 100, u"kopschroef met zaagsnede ", C, u"wordt de lengte zonder de kop gemeten.", W},
     {200, 100, u"Bij de verzonken schroef wordt de lengte gemeten ", C, u"met de kop.", W},
     {300, 100, u"De aanduiding van bouten en schroeven bestaat uit:", C},
-    {200, 500, u"- De naam ", W, u"van de bout/schroef. (b.v. Zeskantbout.)", C},
-    {200, 500, u"- De soort schroefdraad. ", W, u"(b.v. M12.)", C},
-    {200, 500, u"- De lengte ", W, u"van de bout/schroef. (b.v. 60 mm.)", C},
+    {200, 500, u"- De naam ", W, u"van de bout/schroef. (bijv. Zeskantbout.)", C},
+    {200, 500, u"- De soort schroefdraad. ", W, u"(bijv. M12.)", C},
+    {200, 500, u"- De lengte ", W, u"van de bout/schroef. (bijv. 60 mm.)", C},
     {200, 100, u"De volledige aanduiding is dan:   ", C, u"Zeskantbout M12 x 60", W},
     {200, 100, u"De sleutelwijdte (s) ", W, u"geeft aan welke steek-, ring- of inbussleutel", C},
     {0, 100, u"gebruikt moet worden.", C},
@@ -283,7 +283,7 @@ std::span<const PageLine> pageText(int page)
 }
 
 std::span<const QStringView> keyNames() { return kKeyNames; }
-QStringView titleText() { return u"Bevestigings-artikelen."; }
+QStringView titleText() { return u"Bevestigingsartikelen."; }
 std::span<const TitleLine> titleLines() { return kTitle; }
 std::span<const LegendRow> boltLegend() { return kLegend; }
 std::span<const SummaryLine> summaryLines() { return kSummary; }
