@@ -28,9 +28,9 @@ constexpr int kLineCounts[kTopics][kQuestions] = {
     {1, 1, 1, 2, 1, 1, 2, 1, 2, 2}, // milling
     {1, 2, 1, 2, 2, 1, 2, 2, 2, 2}, // drilling
     {1, 1, 1, 2, 2, 2, 3, 3, 2, 1}, // reaming
-    {2, 2, 1, 1, 2, 2, 2, 2, 2, 2}, // threads
+    {2, 2, 1, 2, 2, 2, 2, 2, 2, 2}, // threads
     {2, 3, 3, 2, 2, 2, 2, 3, 3, 1}, // fasteners
-    {2, 1, 4, 3, 2, 3, 3, 1, 3, 3}, // tapping and die cutting
+    {2, 1, 3, 3, 2, 3, 3, 1, 3, 3}, // tapping and die cutting
     {2, 1, 3, 3, 3, 3, 2, 2, 2, 2}, // fits
     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, // ISO system of fits
 };

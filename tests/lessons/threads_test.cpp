@@ -502,7 +502,7 @@ TEST_F(ThreadsTest, TheSummaryShowsNoTableAndBackIsDisabledThenTheQuizOpens)
     lesson->standOn(31);
     step(lesson->nextButton);
     EXPECT_FALSE(lesson->backButton->enabled());
-    EXPECT_TRUE(printed(u"Trapezium- vormig of vierkant."_s));
+    EXPECT_TRUE(printed(u"Trapeziumvormig of vierkant."_s));
     EXPECT_TRUE(printed(u"geeft de buitendiameter van een moer aan."_s));
     forget();
     lesson->refresh();
