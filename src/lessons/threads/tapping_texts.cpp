@@ -305,7 +305,8 @@ constexpr SummaryPiece kSummary[] = {
     {300, 2, u"- Machinetappen zijn meestal langer dan handtappen.", W, true},
     {0, 2, u"- Machinetappen hebben meestal een kortere draadlengte.", W, true},
     {0, 2, u"- Bij machinetappen heb je maar 1 tap.", W, true},
-    {300, 2, u"De boormaat voor tappen = ", C, false},
+    // Ends above the bar over the text band, which a repaint draws again.
+    {200, 2, u"De boormaat voor tappen = ", C, false},
     {0, 0, u"D - Spoed", W, true},
     {300, 2, u"De draaimaat voor snijden = ", C, false},
     {0, 0, u"d - Spoed / 10", W, true},
