@@ -24,7 +24,7 @@ inline constexpr QStringView kLetterM = u"m";
 inline constexpr QStringView kLetterB = u"b";
 
 // Thread tables.
-inline constexpr QStringView kTrapezoidalTitle = u"Trapezium schroefdraad.";
+inline constexpr QStringView kTrapezoidalTitle = u"Trapeziumschroefdraad.";
 inline constexpr QStringView kMetricTitle = u"Metrische schroefdraad.";
 inline constexpr QStringView kLetterP = u"p";
 inline constexpr QStringView kLetterD = u"d";

@@ -85,12 +85,22 @@ TEST(PageTableNorms, BoltsAndScrewsFollowDin931Din934AndIso4762)
     // Key sizes: DIN 931 across flats, ISO 4762 socket.
     const std::map<int, double> kHexS {{5, 8}, {6, 10}, {8, 13}, {10, 17}, {12, 19}, {16, 24}};
     const std::map<int, double> kSocketS {{3, 2.5}, {4, 3}, {5, 4}, {6, 5}, {8, 6}, {10, 8}};
+    // ISO 4762 e min across the socket's corners. A hexagon measures
+    // s / cos 30 degrees across its corners; the table gives that rounded to
+    // as many decimals as it prints, and never under the norm's minimum.
+    const std::map<int, double> kSocketEMin {{3, 2.87}, {4, 3.44}, {5, 4.58}, {6, 5.72}, {8, 6.86}, {10, 9.15}};
     const double cos30 = std::cos(M_PI / 6);
+    auto acrossCorners = [&](const content::BoltRow& row) {
+        const QString e = row.e.toString();
+        const int decimals = e.contains(u',') ? int(e.size() - e.indexOf(u',') - 1) : 0;
+        const double scale = std::pow(10.0, decimals);
+        return std::round(num(row.s) / cos30 * scale) / scale;
+    };
     for (const auto& row : content::hexBoltRows()) {
         SCOPED_TRACE(row.designation.toString().toStdString());
         const int d = int(nominal(row.designation));
         EXPECT_EQ(num(row.s), kHexS.at(d));
-        EXPECT_NEAR(num(row.e), num(row.s) / cos30, 0.2);
+        EXPECT_DOUBLE_EQ(num(row.e), acrossCorners(row));
         EXPECT_EQ(num(row.b), 2 * d + 6);
         EXPECT_EQ(num(row.k), kHexHeadAndNut.at(d).first);
         EXPECT_EQ(num(row.m), kHexHeadAndNut.at(d).second);
@@ -99,7 +109,8 @@ TEST(PageTableNorms, BoltsAndScrewsFollowDin931Din934AndIso4762)
         SCOPED_TRACE(row.designation.toString().toStdString());
         const int d = int(nominal(row.designation));
         EXPECT_EQ(num(row.s), kSocketS.at(d));
-        EXPECT_NEAR(num(row.e), num(row.s) / cos30, 0.2);
+        EXPECT_DOUBLE_EQ(num(row.e), acrossCorners(row));
+        EXPECT_GE(num(row.e), kSocketEMin.at(d));
         EXPECT_EQ(num(row.b), 2 * d + 12);
         EXPECT_EQ(num(row.k), d);
         EXPECT_EQ(row.m, u"-");

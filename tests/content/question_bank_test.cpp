@@ -28,9 +28,9 @@ constexpr int kLineCounts[kTopics][kQuestions] = {
     {1, 1, 1, 2, 1, 1, 2, 1, 2, 2}, // milling
     {1, 2, 1, 2, 2, 2, 2, 2, 2, 2}, // drilling
     {1, 1, 1, 2, 2, 2, 3, 3, 2, 1}, // reaming
-    {2, 2, 1, 1, 2, 2, 2, 2, 2, 2}, // threads
+    {2, 2, 1, 2, 2, 2, 2, 2, 2, 2}, // threads
     {2, 3, 3, 2, 2, 2, 2, 3, 3, 1}, // fasteners
-    {2, 1, 4, 3, 2, 3, 3, 1, 3, 3}, // tapping and die cutting
+    {2, 1, 3, 3, 2, 3, 3, 1, 3, 3}, // tapping and die cutting
     {2, 1, 3, 3, 3, 3, 2, 2, 2, 2}, // fits
     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, // ISO system of fits
 };
@@ -189,12 +189,14 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {5, 7, 1, u"een metaalboor"},
         {7, 2, 5, u"s"},
         {7, 4, 6, u"D"},
-        {7, 5, 0, u"Welke diameter van een bout, kun"},
+        {7, 5, 0, u"Welke diameter van een bout kun"},
         {7, 5, 1, u"je met een schuifmaat meten?"},
-        {7, 6, 0, u"Welke diameter van een moer, kun"},
+        {7, 6, 0, u"Welke diameter van een moer kun"},
         {7, 6, 1, u"je met een schuifmaat meten?"},
-        {8, 1, 1, u"16-17 losmaken"},
-        {9, 3, 3, u"voorbewerken?"},
+        {8, 1, 1, u"16-17 losmaken?"},
+        {9, 3, 1, u"tappen. Met welke boor moet je"},
+        {9, 3, 2, u"voorboren?"},
+        {9, 3, 3, u""},
         {10, 8, 0, u"Bij welke gatmaat ontstaat"},
         {10, 10, 0, u"Bij welke gatmaat ontstaat"},
         {11, 7, 0, u"Bepaal de grootste- en kleinste"},

@@ -12,8 +12,10 @@
 #include "speed/speed_screen.h"
 #include "viewer/chapter_registry.h"
 #include "viewer/chapter_table.h"
+#include "ui/palette.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +97,84 @@ TEST_F(EveryChapterTest, NoLineOfAnyPageRunsOffTheScreen)
     }
 }
 
+// The black bar between the picture area and the text band, as the page
+// frames draw it: a black box a few pixels high across the page. A chapter
+// that draws it after the summary's lines (at a repaint) cuts any line that
+// reaches into it.
+bool isBar(const ui::DrawRecord& r)
+{
+    return r.kind == ui::DrawRecord::BoxFilled && r.colour == ui::colour(ui::Palette::black)
+        && std::abs(r.y2 - r.y1) <= 60 && std::abs(r.x2 - r.x1) >= 2000 && std::min(r.y1, r.y2) > 4500
+        && std::max(r.y1, r.y2) < 5600;
+}
+
+// The lines of a draw log that a bar drawn after them crosses.
+std::vector<QString> linesCrossedByALaterBar(ui::Canvas& canvas, const std::vector<ui::DrawRecord>& log)
+{
+    std::vector<QString> crossed;
+    for (size_t i = 0; i < log.size(); ++i) {
+        const ui::DrawRecord& r = log[i];
+        if (r.kind != ui::DrawRecord::Text || r.text.trimmed().isEmpty())
+            continue;
+        canvas.setFontSize(r.fontSize);
+        const double right = r.x1 + canvas.textWidth(r.text);
+        const double bottom = canvas_test::inkBottom(canvas, r);
+        for (size_t j = i + 1; j < log.size(); ++j) {
+            const ui::DrawRecord& bar = log[j];
+            if (!isBar(bar))
+                continue;
+            const double top = std::min(bar.y1, bar.y2), barBottom = std::max(bar.y1, bar.y2);
+            const double left = std::min(bar.x1, bar.x2), barRight = std::max(bar.x1, bar.x2);
+            // A line printed again over the bar stays whole.
+            const bool printedAgain = std::any_of(log.begin() + j, log.end(), [&](const ui::DrawRecord& k) {
+                return k.kind == ui::DrawRecord::Text && k.text == r.text && k.x1 == r.x1 && k.y1 == r.y1;
+            });
+            if (!printedAgain && r.y1 < barBottom && bottom > top && r.x1 < barRight && right > left) {
+                crossed.push_back(QStringLiteral("\"%1\" from y %2 to %3").arg(r.text).arg(r.y1).arg(bottom));
+                break;
+            }
+        }
+    }
+    return crossed;
+}
+
+TEST_F(EveryChapterTest, NoLineOfASummaryPageCrossesTheBarAboveTheTextBand)
+{
+    int summaries = 0;
+    for (const lessons_test::ChapterCase& chapter : lessons_test::everyChapter()) {
+        if (!chapter.handOver || chapter.handOver->summaryPage == viewer::kNone)
+            continue;
+        SCOPED_TRACE(chapter.name);
+        const int summaryPage = chapter.handOver->summaryPage;
+        openSubMenu(chapter.subject());
+        click(subMenu->button(chapter.button()));
+        ui::Screen* screen = stage->front();
+        viewer::PageHost& pages = screen == lesson ? static_cast<viewer::PageHost&>(*lesson) : *speed;
+        ui::CommandButton* next = screen == lesson ? lesson->nextButton : speed->nextButton;
+        for (int count = 0; screen->shown() && pages.currentPage() != summaryPage && count < 60; ++count) {
+            drawn.clear();
+            next->setEnabled(true);
+            click(next);
+        }
+        ASSERT_EQ(pages.currentPage(), summaryPage);
+        ++summaries;
+        // The page as it arrives, and as a repaint draws it again.
+        const std::vector<ui::DrawRecord> arrival = drawn;
+        drawn.clear();
+        screen->refresh();
+        testing_support::settle();
+        const std::vector<ui::DrawRecord> repaint = drawn;
+        EXPECT_TRUE(std::any_of(arrival.begin(), arrival.end(), [](const ui::DrawRecord& r) {
+            return r.kind == ui::DrawRecord::Text;
+        }));
+        for (const auto* log : {&arrival, &repaint})
+            for (const QString& line : linesCrossedByALaterBar(screen->canvas(), *log))
+                ADD_FAILURE() << (log == &arrival ? "on arrival: " : "at a repaint: ") << line.toStdString();
+        drawn.clear();
+        // Back to the menus for the next chapter.
+        next->setEnabled(true);
+        click(next);
+    }
+    EXPECT_GE(summaries, 8);
+}
 } // namespace

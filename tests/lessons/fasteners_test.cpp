@@ -173,7 +173,7 @@ TEST_F(FastenersTest, PageSeventeenNamesTheBoltAndTheSummaryRepaintHasNoLegend)
 {
     forwardTo(16);
     step(lesson->nextButton);
-    EXPECT_TRUE(printed(u"Wanneer de aanduiding is  ZESKANTBOUT M10 x 50."_s));
+    EXPECT_TRUE(printed(u"De aanduiding is  ZESKANTBOUT M10 x 50."_s));
     lesson->standOn(27);
     step(lesson->nextButton);
     EXPECT_FALSE(lesson->backButton->enabled());

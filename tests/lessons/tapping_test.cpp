@@ -10,6 +10,8 @@
 
 #include "ui/fonts.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +220,145 @@ TEST_F(TappingTest, EveryPageStaysInsideTheTextBand)
     }
 }
 
+// Page 13 points at each tap's lead with an arrow in navy, red and green;
+// pages 14 and 15 show the tap set without them, and so does page 12 when
+// the pupil goes back.
+TEST_F(TappingTest, NothingOfPageThirteensArrowsStaysOnTheNextPagesOrGoingBack)
+{
+    const QColor arrowColours[] = {colour(Palette(1)), colour(Palette(12)), colour(Palette(2))};
+    // The arrows' corner of the page, a little wider than the lines reach.
+    const QRect arrowsArea(ui::px(4200), ui::px(1380), ui::px(700), ui::px(3720));
+    auto arrowPixels = [&] {
+        const QImage image = lesson->canvas().display().copy(arrowsArea);
+        int n = 0;
+        for (const QColor& c : arrowColours)
+            n += canvas_test::inkOf(image, c).count;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        std::vector<bool> forwardSteps; // after page 13: true "Verder", false "Terug"
+        int page;
+    };
+    const std::vector<Case> cases {
+        {"on to page 14", {true}, 14},
+        {"on to page 15", {true, true}, 15},
+        {"back to page 12", {false}, 12},
+        {"to page 14, back to 13 and on again", {true, false, true}, 14},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        onPage(11);
+        step(lesson->nextButton);
+        step(lesson->nextButton);
+        ASSERT_EQ(lesson->currentPage(), 13);
+        ASSERT_GT(arrowPixels(), 0) << "page 13 shows its arrows";
+        for (bool forward : k.forwardSteps)
+            step(forward ? lesson->nextButton : lesson->backButton);
+        ASSERT_EQ(lesson->currentPage(), k.page);
+        EXPECT_EQ(arrowPixels(), 0);
+        // A repaint brings none back either.
+        lesson->refresh();
+        testing_support::settle();
+        EXPECT_EQ(arrowPixels(), 0);
+    }
+}
+
+// A clock of the tests that lets a press of the pupil arrive at a chosen
+// wait, as a click arrives while the tap wrench's handle swings.
+class MomentClock : public platform::Clock {
+public:
+    double now() override { return t_; }
+    void wait(double seconds) override
+    {
+        if (seconds > 0)
+            t_ += seconds;
+        ++waits_;
+        if (press_ && waits_ == pressAt_) {
+            ui::Control* button = press_;
+            press_ = nullptr;
+            QMetaObject::invokeMethod(
+                screen_, [button] { testing_support::click(button); }, Qt::QueuedConnection);
+        }
+        QCoreApplication::processEvents();
+    }
+    // The press reaches the screen during the `wait`th wait from now.
+    void pressDuring(QObject* screen, ui::Control* button, int wait)
+    {
+        screen_ = screen;
+        press_ = button;
+        pressAt_ = waits_ + wait;
+    }
+    bool pressPending() const { return press_ != nullptr; }
+    int waits() const { return waits_; }
+
+private:
+    double t_ = 5000.0;
+    int waits_ = 0;
+    int pressAt_ = 0;
+    ui::Control* press_ = nullptr;
+    QObject* screen_ = nullptr;
+};
+
+// On page 20 the tap wrench's handle swings before the page's text. The
+// pupil goes back to page 19 and on to page 20 again; an impatient press
+// while a handle swings is dropped, as every press during an animation.
+// Whatever the moment of those presses, page 20 ends with its text on the
+// screen and the next "Verder" goes on to page 21: no step is lost or taken
+// twice.
+TEST_F(TappingTest, BackAndOnAroundTheSwingingWrenchShowsItsTextAndGoesOnOneStep)
+{
+    MomentClock moments;
+    platform::Clock* const testClock = platform::services().clock;
+    platform::services().clock = &moments;
+    // Each row: at which wait of the swing on first arriving "Terug" is
+    // pressed too early (0: not), and at which wait of the swing on coming
+    // back "Verder" is pressed too early (0: not).
+    struct Case {
+        int earlyBack;
+        int earlyNext;
+    };
+    const Case cases[] = {{0, 0}, {1, 0}, {43, 0}, {85, 0}, {0, 1}, {0, 2}, {0, 40}, {0, 84}, {0, 85}, {20, 60}};
+    auto pageShowsItsText = [&](int page) {
+        const lessons::tapping::PageText text = lessons::tapping::pageText(page);
+        for (const lessons::PageLine& line : text.before) {
+            SCOPED_TRACE(line.text.toString().toStdString());
+            const ui::DrawRecord* r = record(line.text.toString());
+            ASSERT_TRUE(r) << "page " << page << " printed its line";
+            EXPECT_TRUE(canvas_test::shownWhole(lesson->canvas(), *r, 1)) << "page " << page;
+        }
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "early back " << k.earlyBack << ", early next " << k.earlyNext);
+        onPage(19);
+        if (k.earlyBack)
+            moments.pressDuring(lesson, lesson->backButton, k.earlyBack);
+        const int before = moments.waits();
+        step(lesson->nextButton);
+        EXPECT_FALSE(moments.pressPending());
+        EXPECT_GE(moments.waits() - before, 85) << "the wipe and the handle's 85 steps";
+        ASSERT_EQ(lesson->currentPage(), 20);
+        pageShowsItsText(20);
+
+        step(lesson->backButton);
+        ASSERT_EQ(lesson->currentPage(), 19);
+        pageShowsItsText(19);
+
+        if (k.earlyNext)
+            moments.pressDuring(lesson, lesson->nextButton, k.earlyNext);
+        step(lesson->nextButton);
+        EXPECT_FALSE(moments.pressPending());
+        ASSERT_EQ(lesson->currentPage(), 20);
+        EXPECT_FALSE(lesson->busy());
+        pageShowsItsText(20);
+
+        step(lesson->nextButton);
+        EXPECT_EQ(lesson->currentPage(), 21);
+        pageShowsItsText(21);
+    }
+    platform::services().clock = testClock;
+}
+
 // The tap set's frames and the bolt-diameter rule, drawn alone on a canvas.
 TEST(TappingBoxes, TapSetBoxesEndBlackAtThePageTextWhateverCameBefore)
 {
@@ -233,8 +374,8 @@ TEST(TappingBoxes, TapSetBoxesEndBlackAtThePageTextWhateverCameBefore)
     EXPECT_EQ(c.currentX(), 100);
     EXPECT_EQ(c.currentY(), 5200);
     EXPECT_EQ(c.fontSize(), 12);
-    const std::vector<QString> captions {u"Eerste tap of"_s, u"Voorsnijder"_s, u"Tweede tap of"_s, u"Midden-snijder"_s,
-        u"Derde tap of"_s, u"Na-snijder"_s};
+    const std::vector<QString> captions {u"Eerste tap of"_s, u"Voorsnijder"_s, u"Tweede tap of"_s, u"Middensnijder"_s,
+        u"Derde tap of"_s, u"Nasnijder"_s};
     EXPECT_EQ(canvas_test::textsOf(log), captions);
     for (double y0 : {400.0, 1900.0, 3400.0}) {
         EXPECT_EQ(pixelAt(c, 7000, y0 + 900), colour(Palette::lightGrey)) << y0;

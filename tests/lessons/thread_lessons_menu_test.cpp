@@ -59,7 +59,7 @@ protected:
 
 // The title page, opened from the sub-menu and drawn afresh as a paint
 // draws it, shows every line whole at zoom 1, 1.6 and 2.25: the black bars
-// of the content pages are not drawn over it ("- Bewegingschroefdraad."
+// of the content pages are not drawn over it ("- Bewegingsschroefdraad."
 // stands where the upper one would).
 TEST_F(ThreadLessonsMenuTest, TheTitlePageShowsEveryLineWholeAtEveryZoom)
 {

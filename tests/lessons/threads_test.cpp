@@ -192,7 +192,7 @@ TEST_F(ThreadsTest, AWalkForwardShowsEachPagesPicturesAndNoWipeOntoPageOne)
         if (page == 3 || page == 5)
             EXPECT_EQ(legend(), u"Driehoekige schroefdraad."_s);
         if (page == 4)
-            EXPECT_EQ(legend(), u"Trapezium schroefdraad."_s);
+            EXPECT_EQ(legend(), u"Trapeziumschroefdraad."_s);
         if (page == 3)
             EXPECT_EQ(layout(), u"legend"_s);
         if (page == 13) {
@@ -222,13 +222,13 @@ TEST_F(ThreadsTest, AWalkBackFromTheLastPageRestoresEachPagesFigure)
     };
     const std::vector<Back> rows {
         {26, u"schbeweg.bmp"_s, {}, u"legend"_s, {}},
-        {25, u"schbewor.bmp"_s, u"schrbeba.bmp"_s, {}, u"Trapezium schroefdraad."_s},
+        {25, u"schbewor.bmp"_s, u"schrbeba.bmp"_s, {}, u"Trapeziumschroefdraad."_s},
         {24, u"schbewor.bmp"_s, {}, {}, {}},
         {23, u"schbeves.bmp"_s, {}, u"table"_s, u"= Spoed."_s},
         {14, u"schbeves.bmp"_s, {}, {}, {}},
         {12, u"schbeves.bmp"_s, u"schrveba.bmp"_s, u"legend"_s, u"Driehoekige schroefdraad."_s},
         {6, u"schbevor.bmp"_s, u"schrveba.bmp"_s, {}, {}},
-        {4, u"schbewor.bmp"_s, {}, {}, u"Trapezium schroefdraad."_s},
+        {4, u"schbewor.bmp"_s, {}, {}, u"Trapeziumschroefdraad."_s},
         {3, u"schbevor.bmp"_s, {}, {}, u"Driehoekige schroefdraad."_s},
         {2, u"bankschr.bmp"_s, {}, {}, {}},
         {1, u"boutje.bmp"_s, {}, {}, {}},
@@ -340,7 +340,7 @@ TEST_F(ThreadsTest, BackFromOneToZeroIsNotWipedAndBringsTheBlackTitlePage)
     EXPECT_FALSE(lesson->firstPicture->visible());
     EXPECT_FALSE(lesson->secondPicture->visible());
     EXPECT_TRUE(printed(u"Schroefdraad."_s));
-    EXPECT_TRUE(printed(u"Toegepast bij een Bankschroef en de Beitelslede van een draaibank."_s));
+    EXPECT_TRUE(printed(u"Toegepast bij een bankschroef en de beitelslede van een draaibank."_s));
 }
 
 TEST_F(ThreadsTest, TheMarksStandingAreThoseOfTheCurrentPageAfterEveryStep)
@@ -391,7 +391,7 @@ TEST_F(ThreadsTest, ARightPressOnEachExercisePageMovesOnToTheNextQuestion)
     EXPECT_FALSE(lesson->pointing());
     EXPECT_TRUE(lesson->nextButton->enabled());
     EXPECT_EQ(layout(), u"legend"_s);
-    EXPECT_EQ(legend(), u"Trapezium schroefdraad."_s);
+    EXPECT_EQ(legend(), u"Trapeziumschroefdraad."_s);
 }
 
 TEST_F(ThreadsTest, APressOnTheSketchOrRightOfTheTableIsJudgedAsThePupilMeansIt)
@@ -467,7 +467,7 @@ TEST_F(ThreadsTest, TheTrapezoidalPartShowsItsPicturesAndTable)
     ASSERT_EQ(lesson->currentPage(), 24);
     EXPECT_EQ(fileIn(1), u"schbewor.bmp"_s);
     EXPECT_EQ(layout(), u"legend"_s);
-    EXPECT_EQ(legend(), u"Trapezium schroefdraad."_s);
+    EXPECT_EQ(legend(), u"Trapeziumschroefdraad."_s);
     const std::vector<WalkRow> rows {
         {25, u"schbewor.bmp"_s, kTop, u"schrbeba.bmp"_s, {6000, 3400}},
         {26, u"schbeweg.bmp"_s, kTop, u"schrbeba.bmp"_s, {6000, 3400}},
@@ -502,7 +502,7 @@ TEST_F(ThreadsTest, TheSummaryShowsNoTableAndBackIsDisabledThenTheQuizOpens)
     lesson->standOn(31);
     step(lesson->nextButton);
     EXPECT_FALSE(lesson->backButton->enabled());
-    EXPECT_TRUE(printed(u"Trapezium- vormig of vierkant."_s));
+    EXPECT_TRUE(printed(u"Trapeziumvormig of vierkant."_s));
     EXPECT_TRUE(printed(u"geeft de buitendiameter van een moer aan."_s));
     forget();
     lesson->refresh();

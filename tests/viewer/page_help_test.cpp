@@ -130,7 +130,7 @@ TEST_F(PageHelpTest, TheBoxShowsThePagesRowWithOnlyOkAndTheInformationIcon)
         {Sb::Milling, Id::Milling, 12, "Boe..", "de sleutel."},
         {Sb::DrillingReaming, Id::Drilling, 16, "Toets.", "staan hier nog eens op het scherm."},
         {Sb::DrillingReaming, Id::Reaming, 20, "Kegelpen.", "gaten voor kegelpennen (conus 1:50)."},
-        {Sb::Threads, Id::Threads, 21, "Buiten-diameter.", "aanduiding M16."},
+        {Sb::Threads, Id::Threads, 21, "Buitendiameter.", "aanduiding M16."},
         {Sb::Threads, Id::Fasteners, 10, "Overhoekse maat.", ""},
         {Sb::Threads, Id::TappingDieCutting, 16, "Hand- en Machinetappen.", "ook een handtap getekend."},
         {Sb::Fits, Id::IsoFits, 14, "Van A-Z.", "6 - Tolerantie As."},

@@ -15,12 +15,12 @@ constexpr QuestionBank kBank {
         // 3
         {{u"Op een bout zit"}, u"Binnendraad.", u"Buitendraad.", u"Bewegingsschroefdraad."},
         // 4
-        {{u"Buitendraad wordt aangeduid met"}, u"p", u"d", u"D"},
+        {{u"De buitendiameter van een bout", u"geef je aan met de letter"}, u"p", u"d", u"D"},
         // 5
-        {{u"Welke diameter van een bout, kun", u"je met een schuifmaat meten?"}, u"de buitendiameter.",
+        {{u"Welke diameter van een bout kun", u"je met een schuifmaat meten?"}, u"de buitendiameter.",
             u"de kerndiameter.", u"de flankdiameter."},
         // 6
-        {{u"Welke diameter van een moer, kun", u"je met een schuifmaat meten?"}, u"de buitendiameter.",
+        {{u"Welke diameter van een moer kun", u"je met een schuifmaat meten?"}, u"de buitendiameter.",
             u"de kerndiameter.", u"de flankdiameter."},
         // 7
         {{u"De vorm van bewegings-", u"schroefdraad is meestal"}, u"Trapeziumvormig.", u"Driehoekig.", u"Rond."},

@@ -35,7 +35,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Misschien dacht je aan een zelftapper.", u"Tapse schroeven komen bijna niet voor."), kCountersunkScrew),
     question(right(u"De schroefdraad is M8, de lengte wordt", u"met de kop gerekend en is dus 50 mm."),
         wrong(u"Bij verzonken schroeven hoort de kop", u"bij de lengte. Dus 45 mm is fout."),
-        wrong(u"50 - 45 is inderdaad 5 mm. Verder is het", u"antwoord volledig verkeerd."), kCountersunkScrew),
+        wrong(u"5 mm is alleen de hoogte van de kop. De", u"lengte van de schroef is 50 mm."), kCountersunkScrew),
     question(kOpenEndSpanner, right(u"Een stiftsleutel wordt ook wel inbussleutel", u"of L-sleutel genoemd."),
         wrong(u"Een schroevendraaier gebruik je voor", u"schroeven met een zaagsnede."), {u"inbussl.bmp", 400}),
     question(kOpenEndSpanner,

@@ -80,7 +80,7 @@ constexpr PageLine kPage6[] = {
 };
 constexpr PageLine kPage7[] = {
     {u"Een bout M10 van 17 of 18 mm bestaat dus niet."},
-    {u"Lengtes die voorkomen zijn: 16, 20, 25, ..... 140"},
+    {u"Lengtes die voorkomen zijn: 16, 20, 25, ..... 200"},
     {u"Let goed op waar de letter l in de tekening staat.", G},
     {u"De lengte van de zeskantbout is gerekend zonder kop !!!", G},
 };
@@ -92,10 +92,10 @@ constexpr PageLine kPage8[] = {
     {u"Hierboven is een deel van een steeksleutel getekend.", S},
 };
 constexpr PageLine kPage9[] = {
-    {u"Een voorbeeld van een fiets: met sleutel 16 - 17 draai je"},
-    {u"een bout of moer M10 vast, bijvoorbeeld de moeren van"},
-    {u"de wielen."},
-    {u"Voor het zadel heb je meestal sleutel 12 - 13 nodig.", G},
+    {u"Een voorbeeld: met sleutel 16 - 17 draai je een bout of"},
+    {u"moer M10 vast. Je gebruikt dan de bek van 17 mm."},
+    {u"(Zie de tabel: s = 17.)"},
+    {u"Voor het zadel van een fiets heb je sleutel 12 - 13 nodig.", G},
     {u"Volgens de tabel hoort daar een moer M8 bij."},
 };
 constexpr PageLine kPage10[] = {
@@ -142,7 +142,7 @@ constexpr PageLine kPage16[] = {
     {u"Tussen M10 en de lengte zet je een x."},
 };
 constexpr PageLine kPage17[] = {
-    {u"Wanneer de aanduiding is  ZESKANTBOUT M10 x 50."},
+    {u"De aanduiding is  ZESKANTBOUT M10 x 50."},
     {u"Dan zit er op de bout metrische schroefdraad M10", G},
     {u"en is de steellengte 50 mm."},
     {u"Dus eerst de naam, dan de soort schroefdraad en", G},
@@ -152,18 +152,18 @@ constexpr PageLine kPage18[] = {
     {u"Hierboven zijn drie verschillende schroeven getekend."},
     {u"Deze schroeven gaan we nu bekijken.", G},
     {u"1 = een CILINDERKOP-schroef met BINNENZESKANT.", G},
-    {u"2 = een VERZONKEN-schroef."},
+    {u"2 = een VERZONKEN schroef."},
     {u"3 = een CILINDERKOP-schroef met zaagsnede."},
 };
 constexpr PageLine kPage19[] = {
     H(u"CILINDERKOPSCHROEF met BINNENZESKANT."),
-    {u"De binnenzeskantbout die hierboven staat, wordt vaak", G},
+    {u"De cilinderkopschroef die hierboven staat, wordt vaak", G},
     {u"'inbusbout' genoemd."},
     {u"We bekijken een paar maten van deze schroef. De meeste", G},
     {u"maten ken je nu al."},
 };
 constexpr PageLine kPage20[] = {
-    {u"Een binnenzeskantbout draai je vast met een"},
+    {u"Zo'n schroef draai je vast met een"},
     {u"binnenzeskantsleutel of \"stiftsleutel\". (Zie hierboven.)"},
     {u"Deze sleutel is zeskantig en gebogen als een L.", G},
 };
@@ -180,13 +180,13 @@ constexpr PageLine kPage22[] = {
     {u"De sleutelwijdte geeft aan welke binnenzeskantsleutel", G},
     {u"je moet gebruiken. De sleutelwijdte is gelijk aan het"},
     {u"nummer van de sleutel."},
-    {u"In Cilinderkopschroef M5 past stiftsleutel 4", G},
+    {u"In een cilinderkopschroef M5 past stiftsleutel 4.", G},
 };
 constexpr PageLine kPage23[] = {
     H(u"VERZONKEN SCHROEF."),
     {u"De verzonken schroef die hierboven getekend is, draai je", G},
     {u"vast met een schroevendraaier."},
-    {u"Zo'n schroef heet daarom een schroef met zaagsnede.", G},
+    {u"Zo'n schroef heeft een zaagsnede in de kop.", G},
 };
 constexpr PageLine kPage24[] = {
     {u"Kijk eens naar de lengte van de schroef."},
@@ -198,7 +198,7 @@ constexpr PageLine kPage25[] = {
     H(u"CILINDERKOP-schroef met ZAAGSNEDE."),
     {u"Ook schroef nr. 3 draai je vast met een", G},
     {u"schroevendraaier."},
-    {u"Let er op dat alleen in het GELE BLOK schroefdraad zit!", G},
+    {u"Let erop dat alleen in het GELE BLOK schroefdraad zit!", G},
 };
 constexpr PageLine kPage26[] = {
     {u"Alle drie de schroeven zijn verzonken. De koppen steken"},
@@ -261,13 +261,13 @@ constexpr LegendRow kLegend[] = {
 
 constexpr SummaryLine kSummary[] = {
     {300, 100, u"Vereenvoudigde schroefdraad ", W, u"wordt met 2 dikke en 2 dunne lijnen getekend.", C},
-    {300, 100, u"Bij de Zeskantbout, Cilinderkopschroef met Binnenzeskant en de Cilinder-", C},
-    {0, 100, u"kopschroef met Zaagsnede, ", C, u"wordt de lengte zonder de kop gemeten.", W},
+    {300, 100, u"Bij de zeskantbout, de cilinderkopschroef met binnenzeskant en de cilinder-", C},
+    {0, 100, u"kopschroef met zaagsnede ", C, u"wordt de lengte zonder de kop gemeten.", W},
     {200, 100, u"Bij de verzonken schroef wordt de lengte gemeten ", C, u"met de kop.", W},
     {300, 100, u"De aanduiding van bouten en schroeven bestaat uit:", C},
-    {200, 500, u"- De naam ", W, u"van de bout/schroef. (b.v. Zeskantbout.)", C},
-    {200, 500, u"- De soort schroefdraad. ", W, u"(b.v. M12.)", C},
-    {200, 500, u"- De lengte ", W, u"van de bout/schroef. (b.v. 60 mm.)", C},
+    {200, 500, u"- De naam ", W, u"van de bout/schroef. (bijv. Zeskantbout.)", C},
+    {200, 500, u"- De soort schroefdraad. ", W, u"(bijv. M12.)", C},
+    {200, 500, u"- De lengte ", W, u"van de bout/schroef. (bijv. 60 mm.)", C},
     {200, 100, u"De volledige aanduiding is dan:   ", C, u"Zeskantbout M12 x 60", W},
     {200, 100, u"De sleutelwijdte (s) ", W, u"geeft aan welke steek-, ring- of inbussleutel", C},
     {0, 100, u"gebruikt moet worden.", C},
@@ -283,7 +283,7 @@ std::span<const PageLine> pageText(int page)
 }
 
 std::span<const QStringView> keyNames() { return kKeyNames; }
-QStringView titleText() { return u"Bevestigings-artikelen."; }
+QStringView titleText() { return u"Bevestigingsartikelen."; }
 std::span<const TitleLine> titleLines() { return kTitle; }
 std::span<const LegendRow> boltLegend() { return kLegend; }
 std::span<const SummaryLine> summaryLines() { return kSummary; }

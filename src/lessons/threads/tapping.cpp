@@ -68,10 +68,12 @@ void threeTaps(viewer::PageContext& ctx)
 }
 
 // The arrows of page 13 gone and the three rows of the tap set framed again.
+// The arrows are drawn two pixels wide, so their ink reaches a pixel beyond
+// their ends on every side.
 void restoreTapRows(viewer::PageContext& ctx)
 {
     ui::Canvas& c = ctx.canvas();
-    ui::filledBox(c, 4250, 1470, 4800, 5020, Palette::white);
+    ui::filledBox(c, 4250, 1440, 4830, 5020, Palette::white);
     c.setDrawWidth(2);
     for (double top : {400.0, 1900.0, 3400.0})
         c.line(300, top, 9000, top + 1170, colour(Palette::black), ui::BoxKind::Box);

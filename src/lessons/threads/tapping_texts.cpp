@@ -55,7 +55,7 @@ constexpr PageLine kPage2[] = {
 constexpr PageLine kPage3[] = {
     {u"Voordat je kunt TAPPEN, moet je het volgende doen."},
     {u"1", G, 200, 12, 1, {{{5, u"- Bepaal de soort schroefdraad die je moet tappen."}}}},
-    {u"2", 0, 200, 12, 1, {{{5, u"- Bepaal de voorboor-maat. (Met welke boor je voorboort.)"}}}},
+    {u"2", 0, 200, 12, 1, {{{5, u"- Bepaal de voorboormaat. (Met welke boor je voorboort.)"}}}},
     {u"3", 0, 200, 12, 1, {{{5, u"- Boor het te tappen gat voor."}}}},
     {u"4", 0, 200, 12, 1, {{{5, u"- Maak de schroefdraad met behulp van een set tappen."}}}},
 };
@@ -140,7 +140,7 @@ constexpr PageLine kPage16[] = {
     {u"De verschillen tussen machinetappen en handtappen zijn:"},
     {u"- Machinetappen zijn meestal langer.", S, 500, 12, 1},
     {u"- Machinetappen hebben meestal een kortere draadlengte.", 0, 500, 12, 1},
-    {u"- Bij Machinetappen heb je maar 1 tap.", 0, 500, 12, 1},
+    {u"- Bij machinetappen heb je maar 1 tap.", 0, 500, 12, 1},
     {u"- Machinetappen kunnen van ander materiaal gemaakt zijn.", 0, 500, 12, 1},
 };
 constexpr PageLine kPage17[] = {
@@ -153,9 +153,9 @@ constexpr PageLine kPage17[] = {
 constexpr PageLine kPage18[] = {
     {u"Een paar prijzen laten zien waarom je voorzichtig"},
     {u"moet tappen:"},
-    {u"- een set handtappen (3 stuks)", 0, 100, 12, 0, {{{35, u"M6"}, {45, u"f 42,00"}}}},
-    {u"- een machinetap", 0, 100, 12, 0, {{{35, u"M6"}, {45, u"f 24,50"}}}},
-    {u"- een machinetap", 0, 100, 12, 0, {{{35, u"M16"}, {45, u"f 65,00"}}}},
+    {u"- een set handtappen (3 stuks)", 0, 100, 12, 0, {{{35, u"M6"}, {45, u"€ 30,00"}}}},
+    {u"- een machinetap", 0, 100, 12, 0, {{{35, u"M6"}, {45, u"€ 20,00"}}}},
+    {u"- een machinetap", 0, 100, 12, 0, {{{35, u"M16"}, {45, u"€ 55,00"}}}},
     {u"Nu weet je ook waarom de leraar ..... wordt als je er een breekt.", S},
 };
 constexpr PageLine kPage19[] = {
@@ -176,7 +176,7 @@ constexpr PageLine kPage20[] = {
 constexpr PageLine kPage21[] = {
     {u"Voor schroefdraad op een as (snijden) gebruik je een"},
     {u"snijplaat. Hierboven is er een getekend."},
-    {u"Voor elke schroefdraad is een aparte snijplaat. (M5,M6,M8 enz.)", S},
+    {u"Voor elke schroefdraad is een aparte snijplaat. (M5, M6, M8 enz.)", S},
     {u"Bij snijden boor je niet voor. Je draait het werkstuk", S},
     {u"vóór het snijden eerst op de goede maat."},
 };
@@ -185,7 +185,7 @@ constexpr PageLine kPage22[] = {
     {u"getekend is."},
     {u"Hoe dik moet je het deel draaien waarop M16", S},
     {u"gesneden moet worden?"},
-    {u"In ieder geval NIET rond 16 millimeter.", S},
+    {u"In ieder geval NIET precies 16 millimeter.", S},
 };
 constexpr PageLine kPage23Before[] = {{u"Voor deze maat gebruik je de volgende"}};
 constexpr PageLine kPage23After[] = {
@@ -210,8 +210,8 @@ constexpr PageLine kPage25[] = {
 constexpr PageLine kPage26[] = {
     {u"Als je goed gekeken hebt, heb je de volgende"},
     {u"waarden gevonden:"},
-    {u"de Spoed voor M16 is 2 millimeter.", S},
-    {u"de buitendiameter voor M16 = 16 millimeter.", S},
+    {u"De spoed van M16 is 2 millimeter.", S},
+    {u"De buitendiameter van M16 is 16 millimeter.", S},
 };
 constexpr PageLine kPage27After[] = {
     {u"Boutdiameter = d - spoed / 10", 0, 2500},
@@ -260,12 +260,12 @@ constexpr std::array<PageText, kLastTextPage + 1> kPages {{
     {{}, kPage2},
     {{}, kPage3},
     {step(u"1.", u"Bepaal de soort schroefdraad die je moet tappen."), kPage4},
-    {step(u"2.", u"Bepaal de voorboor-maat."), kPage5},
+    {step(u"2.", u"Bepaal de voorboormaat."), kPage5},
     {{}, kPage6},
     {{}, kPage7},
-    {step(u"3", u"Boor het te tappen gat voor."), kPage8},
+    {step(u"3.", u"Boor het te tappen gat voor."), kPage8},
     {{}, kPage9},
-    {step(u"4", u"- Maak de schroefdraad met een set tappen."), kPage10},
+    {step(u"4.", u"Maak de schroefdraad met een set tappen."), kPage10},
     {{}, kPage11},
     {{}, kPage12},
     {{}, kPage13},
@@ -282,7 +282,7 @@ constexpr std::array<PageText, kLastTextPage + 1> kPages {{
     {{}, kPage24},
     {{}, kPage25},
     {{}, kPage26},
-    {{}, {}, u"Vul de waarden in", kPage27After},
+    {{}, {}, u"Vul de waarden in:", kPage27After},
     {{}, kPage28},
     {{}, {}, u"De oplossing is:", kPage29After},
     {{}, kPage30},
@@ -295,9 +295,9 @@ constexpr Label kPage3Labels[] = {{u"TAP", 1500, 2500}};
 
 constexpr SummaryPiece kSummary[] = {
     {300, 0, u"Tappen = ", W, false},
-    {0, 0, u"schroefdraad maken in een gat. (Met een tap)", C, true},
+    {0, 0, u"schroefdraad maken in een gat. (met een tap)", C, true},
     {100, 0, u"Snijden = ", W, false},
-    {0, 0, u"schroefdraad maken op een as. (Met een snijplaat.)", C, true},
+    {0, 0, u"schroefdraad maken op een as. (met een snijplaat)", C, true},
     {300, 0, u"Een set handtappen bestaat uit :", C, false},
     {0, 35, u"- Eerste tap  /  Voorsnijder.", W, true},
     {0, 35, u"- Tweede tap  /  Middensnijder.", W, true},
@@ -305,7 +305,8 @@ constexpr SummaryPiece kSummary[] = {
     {300, 2, u"- Machinetappen zijn meestal langer dan handtappen.", W, true},
     {0, 2, u"- Machinetappen hebben meestal een kortere draadlengte.", W, true},
     {0, 2, u"- Bij machinetappen heb je maar 1 tap.", W, true},
-    {300, 2, u"De boormaat voor tappen = ", C, false},
+    // Ends above the bar over the text band, which a repaint draws again.
+    {200, 2, u"De boormaat voor tappen = ", C, false},
     {0, 0, u"D - Spoed", W, true},
     {300, 2, u"De draaimaat voor snijden = ", C, false},
     {0, 0, u"d - Spoed / 10", W, true},
@@ -317,8 +318,8 @@ constexpr SummaryPiece kSummary[] = {
 
 constexpr TapSetCaption kTapSet[] = {
     {u"Eerste tap of", u"Voorsnijder"},
-    {u"Tweede tap of", u"Midden-snijder"},
-    {u"Derde tap of", u"Na-snijder"},
+    {u"Tweede tap of", u"Middensnijder"},
+    {u"Derde tap of", u"Nasnijder"},
 };
 
 } // namespace

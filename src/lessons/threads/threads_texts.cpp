@@ -17,18 +17,18 @@ constexpr TitleLine kTitle[] = {
     {1, u"Schroefdraad wordt hoofdzakelijk voor twee dingen gebruikt:", 11},
     {1, {}, 15},
     {1, u"-", 15, 3, u"Het met elkaar verbinden (bevestigen) van voorwerpen."},
-    {3, u"Dit wordt gebruikt bij bouten moeren enz.", 15},
+    {3, u"Dit wordt gebruikt bij bouten, moeren enz.", 15},
     {1, {}, 15},
     {1, u"-", 15, 3, u"Het laten bewegen van voorwerpen."},
     {3, u"Daarbij wordt een draaiende beweging meestal", 15},
     {3, u"omgezet in een rechte beweging.", 15},
-    {3, u"Toegepast bij een Bankschroef en de Beitelslede van een draaibank.", 15},
+    {3, u"Toegepast bij een bankschroef en de beitelslede van een draaibank.", 15},
     {1, {}, 11},
     {1, u"Welke soort schroefdraad je kiest, hangt af van het gebruik.", 11},
     {1, u"Schroefdraad wordt verdeeld in twee hoofdgroepen:", 11},
     {1, {}, 15},
-    {1, u"-", 15, 3, u"Bevestigingschroefdraad en"},
-    {1, u"-", 15, 3, u"Bewegingschroefdraad."},
+    {1, u"-", 15, 3, u"Bevestigingsschroefdraad en"},
+    {1, u"-", 15, 3, u"Bewegingsschroefdraad."},
     {1, {}, 11},
     {1, u"In deze les leer je het verschil tussen deze twee groepen.", 11},
     {1, u"Ook leer je de andere namen van schroefdraad kennen.", 11},
@@ -87,7 +87,7 @@ constexpr Line kPage9[] = {
     {u"De letters D en d geven de BUITENDIAMETER aan.", G},
     {u"De buitendiameter van een bout kun je gewoon meten"},
     {u"met een schuifmaat."},
-    {u"Hier is buitendiameter van de bout en de moer even groot.", G},
+    {u"Hier is de buitendiameter van bout en moer even groot.", G},
 };
 constexpr Line kPage10[] = {
     {u"De letters D_1 en d_1 geven de KERNDIAMETER aan.", G},
@@ -118,8 +118,8 @@ constexpr Line kPage14[] = {
     {u"Onder 'Aanduiding' zie je in de tabel hoe de schroefdraad"},
     {u"benoemd wordt. (M3, M4, M5, enz.)"},
     {u"De M staat natuurlijk voor METRISCHE schroefdraad.", S},
-    {u"Het cijfer geeft de grootste diameter van de schroefdraad aan.", S},
-    {u"Op een tekening kan b.v. M24 bij een bout gezet worden.", S},
+    {u"Het getal geeft de grootste diameter van de schroefdraad aan.", S},
+    {u"Op een tekening kan bijv. M24 bij een bout gezet worden.", S},
 };
 constexpr Line kPage15[] = {
     {u"Wil je de maten van M24 weten, dan zoek je die op"},
@@ -129,7 +129,7 @@ constexpr Line kPage15[] = {
     {u"Dat vind je dus achter M 24 en onder de p in de tabel.", S},
 };
 constexpr Line kPage16[] = {
-    {u"De buitendiameter van de moer en de bout zijn gelijk.", G},
+    {u"De buitendiameters van de moer en de bout zijn gelijk.", G},
     {u"Daarom staan ze op dezelfde plaats in de tabel.", S},
     {u"De buitendiameter van M24 is dus 24 mm.", S},
 };
@@ -145,21 +145,21 @@ constexpr Line kPage18[] = {
     {u"De flankdiameter van M24 is 22,05 mm. (d_2 en D_2)", S},
 };
 constexpr Line kPage19[] = {
-    {u"Nu moet je met de muis een aantal diameters gaan aanwijzen."},
+    {u"Nu moet je met de muis een aantal maten gaan aanwijzen."},
     {u"Je moet de gevraagde maat met de punt van de pijl aanwijzen."},
     {u"Wijs de kerndiameter van een MOER M6 in de tabel aan.", S, 100, 1},
 };
-constexpr Line kPage20[] = {{u"Wijs de FLANK-DIAMETER van een BOUT M42 in de tabel aan.", 0, 100, 1, 6000}};
-constexpr Line kPage21[] = {{u"Wijs de BUITEN-DIAMETER van een BOUT M16 in de tabel aan.", 0, 100, 1, 6000}};
+constexpr Line kPage20[] = {{u"Wijs de FLANKDIAMETER van een BOUT M42 in de tabel aan.", 0, 100, 1, 6000}};
+constexpr Line kPage21[] = {{u"Wijs de BUITENDIAMETER van een BOUT M16 in de tabel aan.", 0, 100, 1, 6000}};
 constexpr Line kPage22[] = {{u"Wijs de SPOED van een MOER M5 in de tabel aan.", 0, 100, 1, 6000}};
-constexpr Line kPage23[] = {{u"Wijs de KERN-DIAMETER van een BOUT M30 in de tabel aan.", 0, 100, 1, 6000}};
+constexpr Line kPage23[] = {{u"Wijs de KERNDIAMETER van een BOUT M30 in de tabel aan.", 0, 100, 1, 6000}};
 constexpr Line kPage24[] = {
     {u"Bij bewegingsschroefdraad hebben de diameters dezelfde", G},
     {u"namen als bij bevestigingsschroefdraad."},
     {u"Alleen zijn de maten en de vorm verschillend.", S},
 };
 constexpr Line kPage25[] = {
-    {u"De schroefdraad is trapezium-vormig."},
+    {u"De schroefdraad is trapeziumvormig."},
     {u"Deze vorm is in de figuur rood gekleurd."},
     {u"Hier is ook de spoed getekend.", S},
 };
@@ -173,7 +173,7 @@ constexpr Line kPage26[] = {
 constexpr Line kPage27[] = {
     {u"De tabellen van trapeziumdraad en metrische draad"},
     {u"verschillen op een paar punten."},
-    {u"Als eerste de Buitendiameter. (d en D)", G},
+    {u"Als eerste de buitendiameter. (d en D)", G},
     {u"Bij metrische draad is de buitendiameter van de moer", G},
     {u"even groot als die van de bout. Bij trapeziumdraad niet."},
 };
@@ -204,7 +204,7 @@ constexpr Line kPage31[] = {
     {u"Met een kleine spoed trilt een moer minder snel los."},
     {u"Een nadeel van een kleine spoed is dat de draad"},
     {u"eerder verslijt."},
-    {u"Bevestigingsdraad heeft dus een fijne spoed."},
+    {u"Bevestigingsdraad heeft dus een kleine spoed."},
     {u"Bewegingsdraad heeft een grote spoed. Zo beweegt de moer"},
     {u"bij elke omwenteling zo ver mogelijk."},
 };
@@ -257,12 +257,12 @@ constexpr LegendLine kSymbols[] = {
 };
 constexpr LegendLine kFastening[] = {
     {u"Vorm : ", 11, u"Driehoekige schroefdraad."},
-    {u"Soort : ", 11, u"Bevestigings-schroefdraad."},
+    {u"Soort : ", 11, u"Bevestigingsschroefdraad."},
     {u"Toepassing : ", 16, u"Bouten en Moeren."},
 };
 constexpr LegendLine kMotion[] = {
-    {u"Vorm : ", 11, u"Trapezium schroefdraad."},
-    {u"Soort : ", 11, u"Bewegings - schroefdraad."},
+    {u"Vorm : ", 11, u"Trapeziumschroefdraad."},
+    {u"Soort : ", 11, u"Bewegingsschroefdraad."},
     {u"Toepassing : ", 16, u"Bankschroeven."},
     {{}, 16, u"Draaibanken."},
 };
@@ -276,8 +276,8 @@ constexpr QStringView kFasteningPoints[] = {
 constexpr QStringView kMotionPoints[] = {
     u"Wordt gebruikt in bankschroeven en draaibanken.",
     u"Grote spoed. Slijt niet snel.",
-    u"Moer trilt snel los. Grotere verzwakking van de as.",
-    u"Trapezium- vormig of vierkant.",
+    u"Moer trilt eerder los. Grotere verzwakking van de as.",
+    u"Trapeziumvormig of vierkant.",
 };
 constexpr SummaryKindText kKinds[] = {
     {u"Bevestigingsschroefdraad ", kFasteningPoints},
