@@ -190,7 +190,7 @@ TEST(ExplanationTables, LiteralsReadAsCorrected)
         {11, 6, 0, {u"De letters p tot en met z geven vaste"_s, u"passingen. Dus r6 is goed."_s}},
         {11, 6, 2, {u"De letters a tot en met h geven losse"_s, u"passingen. Dit is dus een losse passing."_s}},
         {11, 7, 1, {u"Goed in de tabel gekeken. Deel de getallen"_s, u"nog door 1000 en bereken de grensmaten."_s}},
-        {11, 8, 0, {u"Dit zijn de maten voor een as (30h7)."_s, u"Of heb je een + voor een - aangezien?"_s}},
+        {11, 8, 0, {u"Dit zijn de maten voor een as (30h6)."_s, u"Of heb je een + voor een - aangezien?"_s}},
         {11, 9, 0, {u"Alleen de getallen uit de ISO-tabel zijn"_s, u"duizendsten van een mm. 0,02 is al in mm."_s}},
         {11, 10, 2, {u"Je keek bij 120 - 140. 120 hoort bij"_s, u"de rij 100 - 120."_s}},
     };

@@ -402,7 +402,7 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
             join({"Onder de machinetap zie je straks", "ook een handtap getekend.", "Zo kun je de genoemde verschillen",
                 "duidelijk zien."})},
         {Id::IsoFits, 13, "Van A-Z.",
-            join({"In getekende figuur geldt voor de cijfers", "", "1 - Grootste Grensmaat Gat.",
+            join({"In de getekende figuur geldt voor de cijfers:", "", "1 - Grootste Grensmaat Gat.",
                 "2 - Kleinste Grensmaat Gat.", "3 - Tolerantie Gat.", "", "4 - Grootste Grensmaat As.",
                 "5 - Kleinste Grensmaat As.", "6 - Tolerantie As."})},
         {Id::IsoFitsTables, 0, "Overgangspassing.",

@@ -10,7 +10,7 @@ namespace {
 constexpr QuestionBank kBank {
     {{
         // 1
-        {{u"De nauwkeurigheid van een", u"passing wordt bepaald door"}, u"De gebruikte beitel.",
+        {{u"Hoe nauwkeurig een passing", u"moet zijn, wordt bepaald door"}, u"De gebruikte beitel.",
             u"De toepassing van het onderdeel.", u"Draaien, frezen of slijpen."},
         // 2
         {{u"Van een zuiger is de tolerantie?"}, u"Groot.", u"Klein.", u"Negatief."},

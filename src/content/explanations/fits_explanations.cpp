@@ -13,7 +13,7 @@ constexpr ExplanationPicture kShaft {u"pastoets.bmp", 300};
 constexpr TopicExplanations kTable {{{
     question(wrong(u"De beitel heeft wel invloed op de", u"ruwheid, maar niet op de passing."),
         right(u"Afhankelijk van de nauwkeurigheid is", u"meer of minder speling toegestaan."),
-        wrong(u"Deze bewerkingen hebben invloed op", u"de maatzuiverheid.")),
+        wrong(u"Die bepalen hoe nauwkeurig je kunt", u"werken, niet hoe nauwkeurig het moet.")),
     question(wrong(u"Een zuiger met cilinder is een nauwkeurige", u"passing, dus een kleine tolerantie."),
         right(u"De zuiger moet nauwkeurig in de", u"cilinder passen, dus weinig tolerantie."),
         wrong(u"Positief of negatief wordt gebruikt", u"bij de speling van een passing.")),

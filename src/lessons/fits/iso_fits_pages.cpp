@@ -51,7 +51,7 @@ constexpr PageLine kPage0[] = {
 };
 
 constexpr PageLine kPage1[] = {
-    {u"Passingen zijn onderdelen die in elkaar moeten passen."},
+    {u"Een passing bestaat uit onderdelen die in elkaar passen."},
     {u"Hierboven zie je een bekende passing. (Zuiger en Cilinder)", 100},
     {u"Vroeger werden zulke onderdelen passend op elkaar gemaakt.", 100},
     {u"De draaier maakte eerst een cilinder op een bepaalde maat"},
@@ -149,7 +149,7 @@ constexpr PageLine kPage11After[] = {
 constexpr PageLine kPage12[] = {
     {u"Net als bij assen geeft de letter de plaats van het"},
     {u"tolerantieveld ten opzichte van de nominale maat aan."},
-    {u"Kijk je goed, dan zie je dat de getekende as (g6) nog", 100},
+    {u"Kijk je goed, dan zie je dat de getekende as (h6) nog", 100},
     {u"net in het gat H7 past."},
     {u"Dus A tot en met H geeft een losse passing.", 100},
 };
@@ -192,7 +192,7 @@ constexpr PageLine kPage17[] = {
     {u"De verschillen zijn in werkelijkheid veel groter dan", 100},
     {u"hier getekend kan worden."},
     {u"De tolerantie van 15g16 is wel 900 x zo groot als die van 15g1.", 100},
-    {u"De tolerantie is hier dus naar verhouding veel te groot getekend.", 100},
+    {u"De kleine toleranties zijn hier dus veel te groot getekend.", 100},
 };
 
 constexpr PageLine kPage18[] = {
@@ -247,7 +247,7 @@ constexpr PageLine kPage21[] = {
     B(u"In deze verticale kolom moet", G),
     B(u"je de nominale maat van de"),
     B(u"aanduiding 15g6 opzoeken. (15)"),
-    B(u"Kijk maar of je hem ziet staan.", G),
+    B(u"Kijk in welke rij 15 ligt.", G),
 };
 
 constexpr PageLine kPage22[] = {
@@ -374,11 +374,11 @@ constexpr PageLine kPage31[] = {
     B(u"je gemakkelijk misleiden."),
     B(u"De maat 50 staat bijvoorbeeld", 100),
     B(u"twee keer in de lijst."),
-    B(u"In 30 - 50 en 50 - 80"),
+    B(u"In 30 - 50 en 50 - 65"),
     B(u"Kies wel voor 30 TOT EN MET 50", G),
-    B(u"De reeks 50 - 80 is BOVEN 50", G),
-    B(u"en geldt dus voor de maten 51"),
-    B(u"tot en met 80."),
+    B(u"De reeks 50 - 65 is BOVEN 50", G),
+    B(u"en geldt dus voor maten boven"),
+    B(u"50 tot en met 65."),
     B(u"Let dus goed op ! ! !", G),
 };
 
@@ -433,7 +433,7 @@ constexpr PageLine kPage36[] = {
     B(u"Het is een as dus kun je deze"),
     B(u"terugvinden onder assen."),
     B(u"Op de kruising vind je +35 en +22", 100),
-    B(u"In mm is dat + 0,035 en 0,022"),
+    B(u"In mm is dat + 0,035 en + 0,022"),
     B(u"De grootste grensmaat (as) is", 100),
     B(u"25 + 0,035 = 25,035 mm"),
     B(u"De kleinste grensmaat (as) is"),
