@@ -405,10 +405,10 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
             join({"In de getekende figuur geldt voor de cijfers:", "", "1 - Grootste Grensmaat Gat.",
                 "2 - Kleinste Grensmaat Gat.", "3 - Tolerantie Gat.", "", "4 - Grootste Grensmaat As.",
                 "5 - Kleinste Grensmaat As.", "6 - Tolerantie As."})},
-        {Id::IsoFitsTables, 0, "Overgangspassing.",
+        {Id::IsoFitsTables, 0, "Passing Tabellen.",
             join({"De hier getekende tabel is natuurlijk zeer", "onvolledig. Gebruik een tabellenboekje voor",
                 "ontbrekende aanduidingen.", "", "Ook kun je in het vorige menu kiezen voor", "'Bepaling Grensmaten'.",
-                "Daar kun je allerlei passingen invoeren", "", "Daarvan worden dan de grensmaten, de",
+                "Daar kun je allerlei passingen invoeren.", "", "Daarvan worden dan de grensmaten, de",
                 "tolerantie en de speling berekend.", "", "Op deze pagina is een tabel voor assen en", "gaten te zien.",
                 "", "Voor gaten klik je op GATEN.", "Voor assen klik je op assen."})},
         // Rows a metalworking teacher corrected, as signed.
@@ -454,7 +454,7 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
     }
     // The table viewer shows its one row on any page.
     EXPECT_EQ(helpOn(Id::IsoFitsTables, 37).text, helpOn(Id::IsoFitsTables, 0).text);
-    EXPECT_EQ(helpOn(Id::IsoFitsTables, -3).title, "Overgangspassing.");
+    EXPECT_EQ(helpOn(Id::IsoFitsTables, -3).title, "Passing Tabellen.");
     // Titles a metalworking teacher corrected.
     EXPECT_EQ(helpOn(Id::Fasteners, 10).title, "Overhoekse maat.");
     EXPECT_EQ(helpOn(Id::FitConcepts, 42).title, "Overgangspassing.");

@@ -171,13 +171,13 @@ constexpr PageLine kPage16[] = {
 // result in light red and, on some pages, a closing line.
 constexpr PageLine kPage17[] = {
     {u"Voor de grootste grensmaat tel je de nominale maat en", 100},
-    {u"de 'bovenste aanduiding' bij elkaar op."},
+    {u"de 'bovenste afwijking' bij elkaar op."},
     {u"De Grootste Grensmaat = 15 + 0,3 = 15,3 mm.", 100, 100, 12, kLightRed},
     {u"Het linker gat mag dus op zijn grootst 15,3 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage18[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
-    {u"en de 'onderste aanduiding'."},
+    {u"en de 'onderste afwijking'."},
     {u"De Kleinste Grensmaat = 15 - 0,2 = 14,8 mm.", 100, 100, 12, kLightRed},
     {u"Het linker gat mag dus op zijn kleinst 14,8 mm hoog zijn.", 100},
 };
@@ -188,13 +188,13 @@ constexpr PageLine kPage19[] = {
 };
 constexpr PageLine kPage20[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
-    {u"'bovenste aanduiding' (+ 0,05)."},
+    {u"'bovenste afwijking' (+ 0,05)."},
     {u"De Grootste Grensmaat = 30 + 0,05 = 30,05 mm.", 100, 100, 12, kLightRed},
     {u"Het rechter gat mag dus op zijn grootst 30,05 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage21[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
-    {u"en de 'onderste aanduiding' (+ 0,02). Die tel je er ook"},
+    {u"en de 'onderste afwijking' (+ 0,02). Die tel je er ook"},
     {u"bij op, want er staat een plus voor."},
     {u"De Kleinste Grensmaat = 30 + 0,02 = 30,02 mm.", 100, 100, 12, kLightRed},
 };
@@ -205,13 +205,13 @@ constexpr PageLine kPage22[] = {
 };
 constexpr PageLine kPage23[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
-    {u"'bovenste aanduiding' (+ 0,3)."},
+    {u"'bovenste afwijking' (+ 0,3)."},
     {u"De Grootste Grensmaat = 20 + 0,3 = 20,3 mm.", 100, 100, 12, kLightRed},
     {u"Het rechter gat mag dus op zijn breedst 20,3 mm breed zijn.", 100},
 };
 constexpr PageLine kPage24[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
-    {u"en de 'onderste aanduiding' (0)."},
+    {u"en de 'onderste afwijking' (0)."},
     {u"De Kleinste Grensmaat = 20 + 0 = 20 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage25[] = {
@@ -221,13 +221,13 @@ constexpr PageLine kPage25[] = {
 };
 constexpr PageLine kPage26[] = {
     {u"De grootste grensmaat is de nominale maat min de", 100},
-    {u"'bovenste aanduiding' (- 0,1). Je trekt die af, omdat"},
-    {u"er een min voor de bovenste aanduiding staat."},
+    {u"'bovenste afwijking' (- 0,1). Je trekt die af, omdat"},
+    {u"er een min voor de bovenste afwijking staat."},
     {u"De Grootste Grensmaat = 40 - 0,1 = 39,9 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage27[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
-    {u"en de 'onderste aanduiding' (-0,3)."},
+    {u"en de 'onderste afwijking' (-0,3)."},
     {u"De Kleinste Grensmaat = 40 - 0,3 = 39,7 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage28[] = {
@@ -283,7 +283,7 @@ constexpr PageLine kPage35[] = {
     {u"Twee delen die zonder meer in elkaar passen, vormen", 100},
     {u"samen een losse passing."},
     {u"De as moet dan kleiner zijn dan het gat.", 100},
-    {u"Klik in verder om te zien dat deze as in het gat past.", 100},
+    {u"Klik op 'Verder' om te zien dat deze as in het gat past.", 100},
 };
 
 constexpr PageLine kPage36[] = {

@@ -424,10 +424,10 @@ constexpr HelpRow kFitConcepts[] = {
 
 // The ISO table viewer, lesson 15: one row for every page.
 constexpr HelpRow kIsoTableViewer[] = {
-    pages(kFirstPageAny, kLastPageAny, u"Overgangspassing.",
+    pages(kFirstPageAny, kLastPageAny, u"Passing Tabellen.",
         {u"De hier getekende tabel is natuurlijk zeer", u"onvolledig. Gebruik een tabellenboekje voor",
             u"ontbrekende aanduidingen.", u"", u"Ook kun je in het vorige menu kiezen voor", u"'Bepaling Grensmaten'.",
-            u"Daar kun je allerlei passingen invoeren", u"", u"Daarvan worden dan de grensmaten, de",
+            u"Daar kun je allerlei passingen invoeren.", u"", u"Daarvan worden dan de grensmaten, de",
             u"tolerantie en de speling berekend.", u"", u"Op deze pagina is een tabel voor assen en", u"gaten te zien.",
             u"", u"Voor gaten klik je op GATEN.", u"Voor assen klik je op assen."}),
 };

@@ -268,7 +268,7 @@ constexpr PageLine kPage23[] = {
     B(u"Een aantal van deze", G),
     B(u"aanduidingen is op het scherm"),
     B(u"ook donker gekleurd."),
-    B(u"In deze horizontale kolom zoeken", G),
+    B(u"In deze horizontale rij zoeken", G),
     B(u"we     g6"),
     B(u"Deze aanduiding g6 staat er ook", G),
     B(u"tussen. (Wit)"),
