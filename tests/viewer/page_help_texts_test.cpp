@@ -522,9 +522,9 @@ TEST(PageHelpTexts, IsoTablePagesFollowTheTableOnTheScreen)
     const Case cases[] = {
         {20, 0, nullptr, nullptr, HelpEffect::None},
         {20, 1, "Grensmaten.", "De aanduiding is dus 15g6.", HelpEffect::None},
-        {20, 2, "Eerst assen, dan verder.", "Voordat je verder kunt gaan moet je eerst", HelpEffect::None},
+        {20, 2, "Eerst assen, dan verder.", "Voordat je verder kunt gaan, moet je eerst", HelpEffect::None},
         {27, 0, nullptr, nullptr, HelpEffect::None},
-        {27, 1, "Eerst GATEN, dan verder.", "Voordat je verder kunt gaan moet je eerst", HelpEffect::None},
+        {27, 1, "Eerst GATEN, dan verder.", "Voordat je verder kunt gaan, moet je eerst", HelpEffect::None},
         {27, 2, "Grensmaten.", "De aanduiding is 50D9.", HelpEffect::None},
         {33, 0, "Moeilijk, vind je ook niet?", "Je moet de grensmaten van het gat opzoeken.", HelpEffect::None},
         {33, 1, "Moeilijk, vind je ook niet?", "Je moet de grensmaten van het gat opzoeken.", HelpEffect::None},

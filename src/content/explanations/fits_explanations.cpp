@@ -27,7 +27,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Wanneer je alleen naar de aangegeven", u"toleranties kijkt, maak je snel fouten."),
         wrong(u"De maten zijn in tienden gegeven.", u"Jij antwoordt in hele millimeters."), kShaft),
     question(wrong(u"De grootste grensmaat = 22+0,05=22,05", u"Dus 22,08 mm is te groot."),
-        right(u"22,04 ligt tussen de grootste- en de", u"kleinste grensmaat."),
+        right(u"22,04 ligt tussen de grootste en de", u"kleinste grensmaat."),
         wrong(u"De kleinste grensmaat = 22+0,03=22,03", u"Dus 22,02 mm is te klein."), kShaft),
     question(right(u"22,05 en 74,8 liggen beide tussen de", u"voor hun geldende grensmaten."),
         wrong(u"75,2 is goed, maar 22,02 is te", u"klein, dus het werkstuk is afgekeurd."),

@@ -13,8 +13,8 @@ constexpr TopicExplanations kTable {
     {{
         question(wrong(u"De letter h is wel de kenletter, maar", u"er wordt gevraagd wat deze aangeeft."),
             wrong(u"De grootte van het tolerantieveld wordt", u"aangegeven door het kwaliteitscijfer 7."),
-            right(u"Het geeft de plaats van het tolerantieveld.", u"Bepaalt de soort passing",
-                u"(vast, los, overgang).")),
+            right(u"De letter geeft de plaats van het", u"tolerantieveld aan en bepaalt zo de",
+                u"soort passing (los, overgang of vast).")),
         question(right(u"15 is de nominale maat van deze asmaat.", u"Het is de 15 voor de kleine letter p"),
             wrong(u"Deze letter P is de aanduiding voor een", u"gatmaat. Er werd een asmaat gevraagd."),
             wrong(u"De 15 achter de p is het kwaliteitscijfer.", u"Die bepaalt de grootte van de tolerantie.")),

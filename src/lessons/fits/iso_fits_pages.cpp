@@ -90,7 +90,7 @@ constexpr PageLine kPage5[] = {
     {u"- De NOMINALE MAAT. (15)", 100},
     {u"- De KENLETTER. (g)"},
     {u"- Het KWALITEITSCIJFER. (6)"},
-    {u"We zullen van elk deel apart bekijken wat ze betekenen.", 100},
+    {u"We bekijken van elk deel apart wat het betekent.", 100},
 };
 
 constexpr PageLine kPage6[] = {
@@ -103,7 +103,7 @@ constexpr PageLine kPage7[] = {
     {u"De letter geeft aan of de aanduiding voor een gat of"},
     {u"voor een as bedoeld is."},
     {u"- Voor assen worden kleine letters gebruikt.", 100},
-    {u"- Voor gaten worden HOOFD letters gebruikt."},
+    {u"- Voor gaten worden HOOFDLETTERS gebruikt."},
     {u"Hierboven is een as getekend, dus een kleine letter.", 100},
 };
 
@@ -229,7 +229,7 @@ constexpr PageLine kPage20[] = {
 };
 
 constexpr PageLine kGate20Shafts[] = {
-    B(u"Nu staat de tabel voor assen op", G),
+    B(u"Nu staat de tabel voor assen", G),
     B(u"op het scherm."),
     B(u"Je kunt dus verder gaan.", G),
 };
@@ -288,7 +288,7 @@ constexpr PageLine kPage24[] = {
 };
 
 constexpr PageLine kPage25[] = {
-    B(u"Het zijn alleen wel 1000-ste mm."),
+    B(u"Het zijn alleen wel 1000ste mm."),
     B(u"Bij het ISO-passingstelsel", G),
     B(u"moet je de gevonden getallen"),
     B(u"door 1000 delen."),
@@ -326,7 +326,7 @@ constexpr PageLine kGate27Shafts[] = {
     B(u"op 'GATEN' hieronder klikken."),
 };
 constexpr PageLine kGate27Holes[] = {
-    B(u"Nu staat de tabel voor GATEN op", G),
+    B(u"Nu staat de tabel voor GATEN", G),
     B(u"op het scherm."),
     B(u"Je kunt dus verder gaan.", G),
 };
@@ -350,7 +350,7 @@ constexpr PageLine kPage29[] = {
     B(u"Kijk in je tabellenboek of je"),
     B(u"deze waarden ook vindt."),
     B(u"Wanneer je er millimeters van", G),
-    B(u"maakt krijg je :"),
+    B(u"maakt, krijg je:"),
 };
 constexpr PageLine kPage29After[] = {
     B(u"Hoe groot zijn nu de grootste en"),
@@ -401,11 +401,11 @@ constexpr PageLine kPage33[] = {
     B(u"gat."),
     B(u"Je kunt zelf bepalen welke tabel", 100),
     B(u"op het scherm moet staan."),
-    B(u"Wanneer je het weet ga dan verder.", 100),
+    B(u"Wanneer je het weet, ga dan verder.", 100),
 };
 
 constexpr PageLine kPage34[] = {
-    B(u"Als eerste het GAT dus 25H7"),
+    B(u"Als eerste het GAT, dus 25H7"),
     B(u"De nominale maat is 25 kijk dus"),
     B(u"in de rij van 18 tot en met 30"),
     B(u"De verdere aanduiding is H7.", 100),
@@ -426,7 +426,7 @@ constexpr PageLine kPage35[] = {
 };
 
 constexpr PageLine kPage36[] = {
-    B(u"Nu dus de AS dus 25p6"),
+    B(u"Nu de AS, dus 25p6"),
     B(u"De nominale maat is 25 kijk dus"),
     B(u"in de rij van 18 tot en met 30"),
     B(u"De verdere aanduiding is p6.", 100),
@@ -437,7 +437,7 @@ constexpr PageLine kPage36[] = {
     B(u"De grootste grensmaat (as) is", 100),
     B(u"25 + 0,035 = 25,035 mm"),
     B(u"De kleinste grensmaat (as) is"),
-    B(u"Kl. Gr = 25 + 0,022 = 25,022 mm"),
+    B(u"25 + 0,022 = 25,022 mm"),
 };
 
 constexpr PageLine kPage37[] = {
@@ -499,7 +499,7 @@ constexpr Piece kPage4Line[] = {
 };
 constexpr std::span<const Piece> kPage4Pieces[] = {kPage4Line};
 
-constexpr Piece kPage8Line1[] = {{u"Er kan dus ook staan : ", kBlack}, {u"15f6, 15z6, 15k6 enz.", kLightRed}};
+constexpr Piece kPage8Line1[] = {{u"Er kan dus ook staan: ", kBlack}, {u"15f6, 15z6, 15k6 enz.", kLightRed}};
 constexpr Piece kPage8Line2[] = {
     {u"De letter (", kBlack},
     {u"f, z of k", kLightRed},
@@ -558,10 +558,10 @@ constexpr SummaryLine kSummary[] = {
     {u"Hierin is dan:", 100, kLightCyan},
     {u"35 de nominale maat", 100, kWhite},
     {u"K de kenletter", 100, kWhite},
-    {u"7 Het kwaliteitscijfer", 100, kWhite},
+    {u"7 het kwaliteitscijfer", 100, kWhite},
     {u"De invloed van deze op de passing is dat", 200, kLightCyan},
-    {u"De kenletter de plaats van het tolerantieveld aangeeft.", 100, kWhite},
-    {u"Het kwaliteitscijfer de grootte van het tolerantieveld aangeeft.", 100, kWhite},
+    {u"de kenletter de plaats van het tolerantieveld aangeeft.", 100, kWhite},
+    {u"het kwaliteitscijfer de grootte van het tolerantieveld aangeeft.", 100, kWhite},
     {u"De kenletters", 200, kLightCyan},
     {u"A-H of a-h zijn losse passingen", 100, kWhite},
     {u"J-N of j-n zijn overgangspassingen", 100, kWhite},
@@ -583,7 +583,7 @@ QStringView heading(int page)
     case 6:
         return u"De NOMINALE MAAT. (15)";
     case 7:
-        return u"De KENLETTER (g)";
+        return u"De KENLETTER. (g)";
     case 16:
         return u"Het KWALITEITSCIJFER. (6)";
     default:
