@@ -152,12 +152,16 @@ void drawAssen(Kit& k)
     }
 }
 
-// --- Zones of holes against the shaft g6 -----------------------------------
+// --- Zones of holes against the shaft h6 -----------------------------------
+//
+// The letters sort the holes into loose, transition and interference fits
+// only against an h shaft: its zone starts on the zero line, so H just
+// touches it from above.
 
 constexpr int kGatenZero = 60;
 constexpr int kAspassZero = 31;
-constexpr int kG6Top = 2; // rows under the zero line where g6 starts
-constexpr int kG6Height = 11;
+constexpr int kH6Top = 0; // rows under the zero line where h6 starts
+constexpr int kH6Height = 11;
 
 void drawGaten(Kit& k)
 {
@@ -172,7 +176,7 @@ void drawGaten(Kit& k)
     }
     // J, K, M, N in columns 137-188, around the nominal size, reaching into
     // the shaft's zone.
-    const int g6Top = zero + kG6Top, g6Bottom = g6Top + kG6Height - 1;
+    const int h6Top = zero + kH6Top, h6Bottom = h6Top + kH6Height - 1;
     for (int i = 0; i < 4; ++i) {
         const int x = 137 + 13 * i, top = zero - 8 + 3 * i;
         zone(k, x, top, 11, 13, DarkGrey);
@@ -180,7 +184,7 @@ void drawGaten(Kit& k)
     }
     // P to Z from column 253, below the shaft's zone.
     for (int i = 0; i < 9; ++i) {
-        const int x = 253 + 18 * i, top = g6Bottom + 3 + (9 * i) / 2;
+        const int x = 253 + 18 * i, top = h6Bottom + 3 + (9 * i) / 2;
         zone(k, x, top, 13, 10, Blue);
         letter(k, x + 6, top + 11, tx::kHoleLetters[12 + i]);
     }
@@ -188,10 +192,10 @@ void drawGaten(Kit& k)
 
 void drawAspass(Kit& k)
 {
-    // A short piece of zero line with the shaft's zone g6 just under it.
+    // A short piece of zero line with the shaft's zone h6 starting on it.
     k.line(QPointF(0, kAspassZero), QPointF(k.width() - 1, kAspassZero));
-    zone(k, 6, kAspassZero + kG6Top, 14, kG6Height, Red);
-    letter(k, 12.5, kAspassZero + kG6Top + kG6Height + 1, tx::kG6);
+    zone(k, 6, kAspassZero + kH6Top, 14, kH6Height, Red);
+    letter(k, 12.5, kAspassZero + kH6Top + kH6Height + 1, tx::kH6);
 }
 
 // --- Roller with its hole, and the roller on its shaft ----------------------
@@ -260,14 +264,35 @@ void drawRolas(Kit& k)
 
 enum class Fit { Loose, Transition, Interference };
 
+// A tolerance zone numbered as the help of the pages reads it: the largest
+// limit at its upper edge, the smallest at its lower edge and the tolerance
+// as a dimension of its height. Extension lines run `side` (-1 left, +1
+// right) from the zone; the tolerance's number stands between them, the
+// limits' numbers at their ends. `bottomLine` says whether the lower
+// extension is drawn (the hole's lower edge is the zero line itself).
+void numberZone(Kit& k, int x0, int x1, int top, int bottom, int side, const char16_t* const numbers[3],
+    bool bottomLine = true)
+{
+    const int edge = side < 0 ? x0 - 1 : x1 + 1, end = edge + side * 19, dim = edge + side * 5;
+    k.extension(QPointF(edge, top), QPointF(end, top));
+    if (bottomLine)
+        k.extension(QPointF(edge, bottom), QPointF(end, bottom));
+    k.dimension(QPointF(dim, top), QPointF(dim, bottom), QString());
+    const Qt::Alignment outward = (side < 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const double mid = (top + bottom) / 2.0 + 1;
+    k.text(QPointF(dim + side * 3, mid), t(numbers[2]), kFigure, Black, outward);
+    k.text(QPointF(end + side * 2, top + 1), t(numbers[0]), kFigure, Black, outward);
+    k.text(QPointF(end + side * 2, bottom + 1), t(numbers[1]), kFigure, Black, outward);
+}
+
 void drawFit(Kit& k, Fit fit)
 {
-    // Left: the two zones against the nominal size. Right: shaft and hole
-    // in a section across the shaft. Under both: the name of the fit.
-    const int zero = 56, holeX = 22, shaftX = 66, w = 30;
+    // Left: the two zones against the nominal size, the hole's numbered on
+    // its left, the shaft's on its right, and between them the clearance or
+    // the interference. Right: shaft and hole in a section across the
+    // shaft. Under both: the name of the fit.
+    const int zero = 56, holeX = 34, shaftX = 78, w = 24, holeTop = zero - 17;
     const int holeInk = fit == Fit::Loose ? Magenta : fit == Fit::Transition ? DarkGrey : Blue;
-    k.line(QPointF(6, zero), QPointF(118, zero));
-    zone(k, holeX, zero - 17, w, 18, holeInk); // H: from the nominal size up
     int shaftTop = 0;
     switch (fit) {
     case Fit::Loose:
@@ -280,30 +305,36 @@ void drawFit(Kit& k, Fit fit)
         shaftTop = zero - 40;
         break;
     }
-    zone(k, shaftX, shaftTop, w, 19, Red);
+    const int shaftBottom = shaftTop + 18;
+    // The zero line, which is also the lower edge of the hole H, runs from
+    // the end of the hole's extension lines to the shaft zone.
+    k.line(QPointF(holeX - 20, zero), QPointF(shaftX + w - 1, zero));
+    zone(k, holeX, holeTop, w, zero - holeTop + 1, holeInk); // H: from the nominal size up
+    zone(k, shaftX, shaftTop, w, shaftBottom - shaftTop + 1, Red);
+    numberZone(k, holeX, holeX + w - 1, holeTop, zero, -1, tx::kHoleNumbers, false);
+    numberZone(k, shaftX, shaftX + w - 1, shaftTop, shaftBottom, +1, tx::kShaftNumbers);
     letter(k, holeX + w / 2.0, fit == Fit::Interference ? zero + 3 : zero - 31, tx::kHole);
     if (fit == Fit::Interference)
         letter(k, shaftX + w / 2.0, shaftTop - 13, tx::kShaft);
     else
-        letter(k, shaftX + w / 2.0, shaftTop + 20, tx::kShaft);
+        letter(k, shaftX + w / 2.0, shaftBottom + 2, tx::kShaft);
 
-    const double mx = 104;
+    // Between the zones, arrows from outside onto the two edges.
+    const int mx = (holeX + w + shaftX - 1) / 2;
     if (fit == Fit::Loose) {
         // Clearance: from the hole's smallest limit down to the shaft's
-        // largest one, arrows from outside.
-        k.extension(QPointF(shaftX + w + 1, shaftTop), QPointF(mx + 3, shaftTop));
+        // largest one.
+        k.extension(QPointF(shaftX - 1, shaftTop), QPointF(mx - 3, shaftTop));
         k.arrow(QPointF(mx, zero - 12), QPointF(mx, zero));
         k.arrow(QPointF(mx, shaftTop + 12), QPointF(mx, shaftTop));
-        k.text(QPointF(mx + 4, (zero + shaftTop) / 2.0), t(tx::kClearance), kFigure, Black,
-            Qt::AlignLeft | Qt::AlignVCenter);
+        k.text(QPointF(mx - 5, shaftTop + 7), t(tx::kClearance), kFigure, Black, Qt::AlignRight | Qt::AlignVCenter);
     } else if (fit == Fit::Interference) {
-        const int shaftBottom = shaftTop + 18, holeTop = zero - 17;
         k.extension(QPointF(holeX + w, holeTop), QPointF(mx + 3, holeTop));
-        k.extension(QPointF(shaftX + w + 1, shaftBottom), QPointF(mx + 3, shaftBottom));
+        k.extension(QPointF(shaftX - 1, shaftBottom), QPointF(mx - 3, shaftBottom));
         k.arrow(QPointF(mx, shaftBottom - 12), QPointF(mx, shaftBottom));
         k.arrow(QPointF(mx, holeTop + 12), QPointF(mx, holeTop));
-        k.text(QPointF(mx + 4, (shaftBottom + holeTop) / 2.0), t(tx::kInterference), kFigure, Black,
-            Qt::AlignLeft | Qt::AlignVCenter);
+        k.text(QPointF(mx - 5, shaftBottom - 7), t(tx::kInterference), kFigure, Black,
+            Qt::AlignRight | Qt::AlignVCenter);
     }
 
     // Section across the fit: the hub hatched one way, the shaft the other.

@@ -320,7 +320,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
     {
         .subject = Sb::Fits,
         .button = 1,
-        .caption = u"MAAT begrippen.",
+        .caption = u"Maatbegrippen.",
         .top = 1200,
         .chapter = C::FitConcepts,
         .screen = Screen::Lesson,

@@ -1,6 +1,7 @@
 // The reference tables of the lesson pages against the norms: values
 // computed from the norms' formulas, or published figures of the norms,
 // never the table typed again.
+#include "content/iso286.h"
 #include "content/page_table_data.h"
 
 #include <QString>
@@ -135,7 +136,7 @@ TEST(PageTableNorms, EveryIsoCellIsAsWideAsItsToleranceGrade)
     // Grades of the base column and the seven fit columns.
     const std::map<IsoHalf, std::array<const int*, 8>> grades {
         {IsoHalf::Shafts, {kIT7, kIT9, kIT6, kIT6, kIT6, kIT6, kIT6, kIT6}},
-        {IsoHalf::Holes, {kIT7, kIT9, kIT7, kIT6, kIT6, kIT6, kIT6, kIT6}},
+        {IsoHalf::Holes, {kIT6, kIT9, kIT7, kIT6, kIT6, kIT6, kIT6, kIT6}},
     };
     int cells = 0;
     for (IsoHalf half : {IsoHalf::Shafts, IsoHalf::Holes}) {
@@ -165,11 +166,12 @@ TEST(PageTableNorms, HoleDeviationsFollowFromTheShaftsByTheRulesOfIso286)
         const auto& h = holes[r];
         EXPECT_EQ(s.over, h.over);
         EXPECT_EQ(s.upTo, h.upTo);
-        // D9 mirrors d9, h7 mirrors H7, and the hole table's H7 is the base H7.
+        // D9 mirrors d9, the base shaft h6 ends on the nominal size, and the
+        // hole table's H7 is the base H7.
         EXPECT_EQ(dev(h.fits[0].upper), -dev(s.fits[0].lower));
         EXPECT_EQ(dev(h.fits[0].lower), -dev(s.fits[0].upper));
-        EXPECT_EQ(dev(h.base.upper), -dev(s.base.lower));
-        EXPECT_EQ(dev(h.base.lower), -dev(s.base.upper));
+        EXPECT_EQ(h.base.upper, u"0");
+        EXPECT_EQ(dev(h.base.lower), -kIT6[kGradeRange[r]]);
         EXPECT_EQ(h.fits[1].upper, s.base.upper);
         // K, N, P and S in grade 6: ES = -ei + delta, delta = IT6 - IT5.
         const int delta = kIT6[kGradeRange[r]] - kIT5[kGradeRange[r]];
@@ -188,7 +190,7 @@ TEST(PageTableNorms, ThreeRowsAgreeWithAPublishedIso286Table)
     // ISO 286-2 tables of limit deviations.
     const PublishedRow published[] = {
         {IsoHalf::Shafts, 4, {25, 0, -80, -142, -9, -25, 11, -5, 18, 2, 33, 17, 42, 26, 59, 43}}, // 30-50
-        {IsoHalf::Holes, 7, {0, -35, 207, 120, 35, 0, 16, -6, 4, -18, -16, -38, -30, -52, -64, -86}}, // 80-100
+        {IsoHalf::Holes, 7, {0, -22, 207, 120, 35, 0, 16, -6, 4, -18, -16, -38, -30, -52, -64, -86}}, // 80-100
         {IsoHalf::Shafts, 9, {40, 0, -145, -245, -14, -39, 14, -11, 28, 3, 52, 27, 68, 43, 117, 92}}, // 120-140
     };
     for (const PublishedRow& p : published) {
@@ -219,6 +221,58 @@ TEST(PageTableNorms, DeviationsArePrintedWithTheirSignAndZeroWithout)
                 EXPECT_TRUE(t.startsWith(u'+') || t.startsWith(u'-')) << cell.toString().toStdString();
             }
         }
+}
+
+} // namespace
+
+namespace {
+
+// The lesson's table and the fit calculator are two readings of one norm:
+// every cell of both halves, the base columns included, gives the limits the
+// calculator works out for that class at the row's largest size.
+TEST(PageTableNorms, EveryIsoCellGivesTheCalculatorsLimitsForItsClass)
+{
+    struct Class {
+        int letter; // content's letter index: a/A 1 ... z/Z 26, j/J 10
+        int grade;
+    };
+    const Class base[2] = {{content::kLetterH, 7}, {content::kLetterH, 6}}; // H7 for shafts, h6 for holes
+    const Class fits[7] = {{4, 9}, {7, 6}, {content::kLetterJ, 6}, {content::kLetterK, 6}, {content::kLetterN, 6},
+        {content::kLetterP, 6}, {19, 6}}; // d/D9, g6 (H7 in the holes half), j/J6, k/K6, n/N6, p/P6, s/S6
+    const content::IsoTables tables = content::LoadIsoTables();
+    int cells = 0;
+    for (IsoHalf half : {IsoHalf::Shafts, IsoHalf::Holes}) {
+        const bool shafts = half == IsoHalf::Shafts;
+        for (const content::IsoRow& row : content::isoRows(half)) {
+            for (int k = -1; k < 7; ++k) {
+                const content::Deviation& cell = k < 0 ? row.base : row.fits[size_t(k)];
+                const Class c = k < 0 ? base[shafts ? 0 : 1] : (!shafts && k == 1) ? Class {content::kLetterH, 7} : fits[k];
+                // The class in the cell is a hole in the shafts half's base
+                // column and in the holes half's fit columns.
+                const bool hole = shafts == (k < 0);
+                SCOPED_TRACE(testing::Message() << (hole ? "hole " : "shaft ") << c.letter << " grade " << c.grade << " in "
+                                                << row.over.toString().toStdString() << "-"
+                                                << row.upTo.toString().toStdString());
+                content::FitSetting setting;
+                setting.nominalSize = int(num(row.upTo));
+                if (hole) {
+                    setting.holeLetter = c.letter;
+                    setting.holeGrade = c.grade;
+                } else {
+                    setting.shaftLetter = c.letter;
+                    setting.shaftGrade = c.grade;
+                }
+                const content::FitResult result = content::ComputeFit(tables, setting);
+                const std::optional<content::Limits> limits = hole ? result.hole : result.shaft;
+                ASSERT_TRUE(limits.has_value());
+                const int nominal = setting.nominalSize * content::kPerMillimetre;
+                EXPECT_EQ(nominal + dev(cell.upper) * content::kPerMicrometre, limits->upper);
+                EXPECT_EQ(nominal + dev(cell.lower) * content::kPerMicrometre, limits->lower);
+                cells += 2;
+            }
+        }
+    }
+    EXPECT_EQ(cells, 320);
 }
 
 } // namespace

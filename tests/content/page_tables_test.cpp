@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -300,3 +301,54 @@ TEST(PageTables, TheIsoTableOfTheQuizIsTheHoleTableWithItsBandsAndNoSwitchFrame)
 }
 
 } // namespace
+
+// The ISO table groups its seven columns under LOS, OVERGANG and VAST. In
+// every row of both halves, the fit a column gives with the base column
+// must be the one its heading frame names, or a pupil learns the wrong kind
+// of fit from the table itself.
+TEST(PageTables, EveryIsoColumnStandsUnderTheKindOfFitItGivesWithTheBaseColumn)
+{
+    // The three heading frames over the fits, left to right.
+    const std::pair<double, double> frames[3] = {{1630, 2600}, {2615, 4070}, {4085, 5050}};
+    auto deviation = [](QStringView cell) { return cell.trimmed().toInt(); };
+    for (IsoHalf half : {IsoHalf::Shafts, IsoHalf::Holes}) {
+        SCOPED_TRACE(half == IsoHalf::Shafts ? "ISO shafts against H7" : "ISO holes against the base shaft");
+        ui::Canvas c;
+        content::IsoTableOptions options;
+        options.half = half;
+        const auto texts = draw(c, [&](ui::Canvas& c) { content::drawIsoFitsTable(c, options); }).texts();
+        auto printedIn = [&](double x1, double x2, double y1, double y2) {
+            QString found;
+            for (const DrawRecord& r : texts)
+                if (!r.text.trimmed().isEmpty() && r.x1 >= x1 && r.x1 < x2 && r.y1 >= y1 && r.y1 < y2)
+                    found = r.text.trimmed();
+            return found;
+        };
+        // Each column's heading, and the group heading of the frame it is printed in.
+        const auto headings = content::isoFitHeadings(half);
+        std::array<QString, 7> group;
+        for (int k = 0; k < 7; ++k) {
+            double x = -1;
+            for (const DrawRecord& r : texts)
+                if (r.text.trimmed() == headings[k].toString() && r.y1 >= 1480 && r.y1 < 1875)
+                    x = r.x1;
+            ASSERT_GE(x, 0) << headings[k].toString().toStdString();
+            for (const auto& [x1, x2] : frames)
+                if (x >= x1 && x < x2)
+                    group[k] = printedIn(x1, x2, 1200, 1465);
+        }
+        for (const content::IsoRow& row : content::isoRows(half)) {
+            for (int k = 0; k < 7; ++k) {
+                const content::Deviation& hole = half == IsoHalf::Shafts ? row.base : row.fits[k];
+                const content::Deviation& shaft = half == IsoHalf::Shafts ? row.fits[k] : row.base;
+                const int smallestClearance = deviation(hole.lower) - deviation(shaft.upper);
+                const int largestClearance = deviation(hole.upper) - deviation(shaft.lower);
+                const char* kind = smallestClearance >= 0 ? "LOS" : largestClearance <= 0 ? "VAST" : "OVERGANG";
+                EXPECT_EQ(group[k].toStdString(), kind)
+                    << headings[k].toString().toStdString() << " in " << row.over.toString().toStdString()
+                    << " - " << row.upTo.toString().toStdString() << " against "
+                    << content::isoBaseHeading(half).toString().toStdString();
+            }
+        }
+    }
+}

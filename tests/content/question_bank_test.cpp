@@ -199,7 +199,7 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {9, 3, 3, u""},
         {10, 8, 0, u"Bij welke gatmaat ontstaat"},
         {10, 10, 0, u"Bij welke gatmaat ontstaat"},
-        {11, 7, 0, u"Bepaal de grootste- en kleinste"},
+        {11, 7, 0, u"Bepaal de grootste en kleinste"},
         {11, 7, 1, u"grensmaat van 25N6."},
         {11, 8, 1, u"grensmaat van 30H7."},
         {11, 9, 1, u"grensmaat van 25±0,02."},

@@ -1,4 +1,4 @@
-// The chapter "MAAT begrippen." driven through the lesson screen's buttons:
+// The chapter "Maatbegrippen." driven through the lesson screen's buttons:
 // its pictures, designation box, text, slides, summary and hand-over as a
 // pupil meets them.
 #include "state/session.h"
@@ -319,7 +319,7 @@ TEST_F(FitConceptsTest, TheStackedDesignationLiesAtItsPlaces)
     EXPECT_TRUE(record(u"De Grootste Grensmaat = 15 + 0,3 = 15,3 mm."_s));
 
     step(lesson->nextButton);
-    const ui::DrawRecord* computing = record(u"Aanduiding :  15"_s);
+    const ui::DrawRecord* computing = record(u"Aanduiding: 15"_s);
     ASSERT_TRUE(computing);
     EXPECT_EQ(computing->colour, colour(Palette::lightRed));
     EXPECT_EQ(record(u"+"_s)->x1, 2100);
@@ -420,7 +420,7 @@ TEST_F(FitConceptsTest, TheListsOfPagesThirtyThreeAndFourStandClearOfTheirLeadLi
         QString item;
         int column;
     };
-    const Case cases[] = {{33, u"Denk bijvoorbeeld maar aan :"_s, u"- As in een Gat. (Lager)"_s, 30},
+    const Case cases[] = {{33, u"Denk bijvoorbeeld maar aan:"_s, u"- As in een Gat. (Lager)"_s, 30},
         {34, u"Er zijn 3 verschillende soorten passingen."_s, u"- Losse Passing."_s, 40}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.page);

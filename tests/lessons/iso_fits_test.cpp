@@ -5,6 +5,7 @@
 #include "ui/canvas_test_util.h"
 #include "viewer/lesson_fixture.h"
 
+#include "content/page_table_data.h"
 #include "lessons/fits/iso_fits.h"
 #include "lessons/fits/iso_fits_pages.h"
 #include "menus/lesson_preparation.h"
@@ -18,6 +19,9 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QRegularExpression>
+
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -424,6 +428,34 @@ TEST(IsoFitsTexts, EveryRangeOfKindLettersIsOneKindOfFit)
     }
     // Pages 10, 13 and 14, the summary's two and help page 10.
     EXPECT_EQ(transitionRanges, 6);
+}
+
+} // namespace
+
+namespace {
+
+// Pages 19 to 37 teach the look-up beside the table; a size range they name
+// ("30 - 50", "18 tot en met 30") must be a row of that table, or the pupil
+// looks for a row that is not there.
+TEST(IsoFitsTexts, EverySizeRangeThePagesBesideTheTableNameIsARowOfIt)
+{
+    const QRegularExpression range(
+        u"(?<![\\d,])(\\d+)\\s+(?:-|tot\\s+en\\s+met)\\s+(\\d+)(?![\\d,])"_s, QRegularExpression::CaseInsensitiveOption);
+    std::set<std::pair<QString, QString>> rows;
+    for (const content::IsoRow& row : content::isoRows(content::IsoHalf::Shafts))
+        rows.insert({row.over.toString(), row.upTo.toString()});
+    const QStringList texts = chapterTexts();
+    int named = 0;
+    for (int page = 19; page <= lessons::isofits::kLastContentPage; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        for (auto it = range.globalMatch(texts[page]); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_TRUE(rows.count({m.captured(1), m.captured(2)}) == 1) << m.captured().toStdString();
+            ++named;
+        }
+    }
+    // Pages 28, 31 (four), 34 and 36.
+    EXPECT_GE(named, 7);
 }
 
 } // namespace

@@ -471,7 +471,7 @@ TEST(PicturesGeometry, PistonRisesIntoTheCylinderWithPlayOnBothSides)
     EXPECT_EQ(cylLeft + boreRight - (pisLeft + pis->width - 1), 2);
 }
 
-TEST(PicturesGeometry, SlidingG6ZoneStopsOnFreeColumnsOfTheHoleZones)
+TEST(PicturesGeometry, SlidingH6ZoneStartsOnTheZeroLineAndStopsOnFreeColumnsOfTheHoleZones)
 {
     REQUIRE_PICTURES("gaten", "aspass", "assen");
     const Row* slider = find("aspass");
@@ -500,11 +500,16 @@ TEST(PicturesGeometry, SlidingG6ZoneStopsOnFreeColumnsOfTheHoleZones)
         const QImage a = load("aspass", scale);
         for (int x = 0; x < slider->width; ++x)
             EXPECT_TRUE(inked(a, x, aspassZero, scale)) << "column " << x;
-        // The g6 zone lies under the zero line.
+        // The h6 zone lies under the zero line and starts on it: its fill
+        // begins on the row right under the line, so the hole H, which ends
+        // on gaten's zero line, just fits.
         const QRgb red = colour(Palette::lightRed).rgb();
         for (int y = 0; y <= aspassZero * scale; ++y)
             for (int x = 0; x < a.width(); ++x)
                 ASSERT_NE(a.pixel(x, y), red) << x << "," << y;
+        EXPECT_EQ(a.pixel(12 * scale, (aspassZero + 1) * scale), red);
+        // H, the last of A to H (columns 93-103), fills down to the row above the zero line.
+        EXPECT_EQ(g.pixel(98 * scale, (holesZero - 1) * scale), colour(Palette::lightMagenta).rgb());
         EXPECT_TRUE(holdsColour(a, Palette::lightRed));
     }
     // The zones in the key colours: shaft or hole compared against light

@@ -474,6 +474,56 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("(?-i)^de Spoed voor M16|buitendiameter voor M16 ="),
         QStringLiteral("^Vul de waarden in$"),
         QStringLiteral("(?-i)\\(Met een (tap\\)|snijplaat\\.\\))"),
+        // The fit concepts and the ISO system of fits: the person who signs
+        // is the "ondergetekende", a word doubled over a line break, hyphens
+        // where nothing is left out, a blank before a colon, a column that
+        // is a row, and facts that a pupil would learn wrongly.
+        QStringLiteral("ondergetekend"),
+        QStringLiteral("\\bop\\s+op\\b"),
+        QStringLiteral("komende les besproken"),
+        QStringLiteral("horizontale kolom"),
+        QStringLiteral("grootste-\\s+en\\b"),
+        QStringLiteral("HOOFD letters"),
+        QStringLiteral("Kleine- letters"),
+        QStringLiteral("Klik in verder"),
+        QStringLiteral("(bovenste|onderste) aanduiding"),
+        QStringLiteral("passingen invoeren$"),
+        QStringLiteral("(maar aan|maximaal|minimaal|Aanduiding|ook staan|krijg je) :"),
+        QStringLiteral("mm\\.\\) en de kleinste"),
+        QStringLiteral("(?-i)0,5 MM"),
+        QStringLiteral("(?-i)een (Zuiger|Centerpons)"),
+        QStringLiteral("(?-i)MAAT begrippen"),
+        QStringLiteral("\\ber in draaien"),
+        QStringLiteral("\\ber weer af halen"),
+        QStringLiteral("40,3 mm dan"),
+        QStringLiteral("Wanneer je verder gaat zie je dat de AS"),
+        QStringLiteral("Het geeft de plaats van het tolerantieveld"),
+        QStringLiteral("van elk deel apart bekijken wat ze"),
+        QStringLiteral("GAT dus 25H7"),
+        QStringLiteral("Nu dus de AS dus"),
+        QStringLiteral("(?-i)Kl\\. Gr ="),
+        QStringLiteral("1000-ste"),
+        QStringLiteral("weet ga dan verder"),
+        QStringLiteral("verder kunt gaan moet"),
+        QStringLiteral("(?-i)^(7 Het kwaliteitscijfer|De kenletter de plaats|Het kwaliteitscijfer de grootte)"),
+        QStringLiteral("(?-i)De KENLETTER \\(g\\)"),
+        QStringLiteral("Passingen\\?\\."),
+        QStringLiteral("nauwkeurigheid van een\\s+passing wordt"),
+        QStringLiteral("Deze bewerkingen hebben invloed op"),
+        QStringLiteral("ruimte die je krijgt"),
+        QStringLiteral("\\b50 - 80\\b"),
+        QStringLiteral("maten 51\\b"),
+        QStringLiteral("Kijk maar of je hem ziet staan"),
+        QStringLiteral("Passingen zijn onderdelen"),
+        QStringLiteral("naar verhouding veel te groot"),
+        QStringLiteral("\\(30h7\\)"),
+        QStringLiteral("29,979"),
+        QStringLiteral("25,998"),
+        QStringLiteral("Grootste grensmaat is 25 - 0,011"),
+        QStringLiteral("0,035 en 0,022"),
+        QStringLiteral("getekende as \\(g6\\)"),
+        QStringLiteral("De as g6 past"),
+        QStringLiteral("In getekende figuur"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
@@ -489,11 +539,22 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             ++files;
             const QString source = QString::fromUtf8(f.readAll());
+            // The lines of a text are literals one after the other; a slip
+            // broken over two of them ("op" / "op het scherm") is read in
+            // the pair, joined by a line break.
+            QString previous;
             for (auto m = literal.globalMatch(source); m.hasNext();) {
                 const QString text = m.next().captured(1);
-                for (const QRegularExpression& slip : patterns)
+                const QString pair = previous + u'\n' + text;
+                for (const QRegularExpression& slip : patterns) {
                     EXPECT_FALSE(text.contains(slip)) << f.fileName().toStdString() << ": " << text.toStdString()
                                                       << " (" << slip.pattern().toStdString() << ")";
+                    if (!previous.contains(slip) && !text.contains(slip))
+                        EXPECT_FALSE(pair.contains(slip)) << f.fileName().toStdString() << ": "
+                                                          << pair.toStdString() << " (" << slip.pattern().toStdString()
+                                                          << ")";
+                }
+                previous = text;
             }
         }
     }

@@ -135,7 +135,7 @@ TEST_F(PageHelpTest, TheBoxShowsThePagesRowWithOnlyOkAndTheInformationIcon)
         {Sb::Threads, Id::TappingDieCutting, 16, "Hand- en Machinetappen.", "ook een handtap getekend."},
         {Sb::Fits, Id::IsoFits, 14, "Van A-Z.", "6 - Tolerantie As."},
         {Sb::Fits, Id::FitConcepts, 46, "Toets.", "je de toets goed maken."},
-        {Sb::Fits, Id::IsoFitsTables, 3, "Overgangspassing.", "Voor assen klik je op assen."},
+        {Sb::Fits, Id::IsoFitsTables, 3, "Passing Tabellen.", "Voor assen klik je op assen."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.chapter) << " page " << c.page);
@@ -517,7 +517,7 @@ TEST_F(PageHelpTest, ANewPupilReadsTheTableViewersHelpInARealBoxAndTheTableStays
     pressHelp();
     platform::services().dialogs = &dialogs;
 
-    EXPECT_EQ(title.toStdString(), "Overgangspassing.");
+    EXPECT_EQ(title.toStdString(), "Passing Tabellen.");
     EXPECT_EQ(firstLine.toStdString(), "De hier getekende tabel is natuurlijk zeer");
     EXPECT_EQ(buttons.join(u'|').toStdString(), "OK");
     EXPECT_EQ(lesson->canvas().display(), table);

@@ -402,13 +402,13 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
             join({"Onder de machinetap zie je straks", "ook een handtap getekend.", "Zo kun je de genoemde verschillen",
                 "duidelijk zien."})},
         {Id::IsoFits, 13, "Van A-Z.",
-            join({"In getekende figuur geldt voor de cijfers", "", "1 - Grootste Grensmaat Gat.",
+            join({"In de getekende figuur geldt voor de cijfers:", "", "1 - Grootste Grensmaat Gat.",
                 "2 - Kleinste Grensmaat Gat.", "3 - Tolerantie Gat.", "", "4 - Grootste Grensmaat As.",
                 "5 - Kleinste Grensmaat As.", "6 - Tolerantie As."})},
-        {Id::IsoFitsTables, 0, "Overgangspassing.",
+        {Id::IsoFitsTables, 0, "Passing Tabellen.",
             join({"De hier getekende tabel is natuurlijk zeer", "onvolledig. Gebruik een tabellenboekje voor",
                 "ontbrekende aanduidingen.", "", "Ook kun je in het vorige menu kiezen voor", "'Bepaling Grensmaten'.",
-                "Daar kun je allerlei passingen invoeren", "", "Daarvan worden dan de grensmaten, de",
+                "Daar kun je allerlei passingen invoeren.", "", "Daarvan worden dan de grensmaten, de",
                 "tolerantie en de speling berekend.", "", "Op deze pagina is een tabel voor assen en", "gaten te zien.",
                 "", "Voor gaten klik je op GATEN.", "Voor assen klik je op assen."})},
         // Rows a metalworking teacher corrected, as signed.
@@ -454,7 +454,7 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
     }
     // The table viewer shows its one row on any page.
     EXPECT_EQ(helpOn(Id::IsoFitsTables, 37).text, helpOn(Id::IsoFitsTables, 0).text);
-    EXPECT_EQ(helpOn(Id::IsoFitsTables, -3).title, "Overgangspassing.");
+    EXPECT_EQ(helpOn(Id::IsoFitsTables, -3).title, "Passing Tabellen.");
     // Titles a metalworking teacher corrected.
     EXPECT_EQ(helpOn(Id::Fasteners, 10).title, "Overhoekse maat.");
     EXPECT_EQ(helpOn(Id::FitConcepts, 42).title, "Overgangspassing.");
@@ -522,9 +522,9 @@ TEST(PageHelpTexts, IsoTablePagesFollowTheTableOnTheScreen)
     const Case cases[] = {
         {20, 0, nullptr, nullptr, HelpEffect::None},
         {20, 1, "Grensmaten.", "De aanduiding is dus 15g6.", HelpEffect::None},
-        {20, 2, "Eerst assen, dan verder.", "Voordat je verder kunt gaan moet je eerst", HelpEffect::None},
+        {20, 2, "Eerst assen, dan verder.", "Voordat je verder kunt gaan, moet je eerst", HelpEffect::None},
         {27, 0, nullptr, nullptr, HelpEffect::None},
-        {27, 1, "Eerst GATEN, dan verder.", "Voordat je verder kunt gaan moet je eerst", HelpEffect::None},
+        {27, 1, "Eerst GATEN, dan verder.", "Voordat je verder kunt gaan, moet je eerst", HelpEffect::None},
         {27, 2, "Grensmaten.", "De aanduiding is 50D9.", HelpEffect::None},
         {33, 0, "Moeilijk, vind je ook niet?", "Je moet de grensmaten van het gat opzoeken.", HelpEffect::None},
         {33, 1, "Moeilijk, vind je ook niet?", "Je moet de grensmaten van het gat opzoeken.", HelpEffect::None},

@@ -10,21 +10,21 @@ namespace {
 constexpr QuestionBank kBank {
     {{
         // 1
-        {{u"De nauwkeurigheid van een", u"passing wordt bepaald door"}, u"De gebruikte beitel.",
+        {{u"Hoe nauwkeurig een passing", u"moet zijn, wordt bepaald door"}, u"De gebruikte beitel.",
             u"De toepassing van het onderdeel.", u"Draaien, frezen of slijpen."},
         // 2
         {{u"Van een zuiger is de tolerantie?"}, u"Groot.", u"Klein.", u"Negatief."},
         // 3
-        {{u"Hoe groot is de grootste", u"grensmaat van de lengte van", u"de hier ondergetekende as?"}, u"78,0 mm",
+        {{u"Hoe groot is de grootste", u"grensmaat van de lengte van", u"de hieronder getekende as?"}, u"78,0 mm",
             u"75,3 mm", u"74,8 mm"},
         // 4
-        {{u"Hoe groot is de kleinste", u"grensmaat van de lengte van", u"de hier ondergetekende as?"}, u"75,3 mm",
+        {{u"Hoe groot is de kleinste", u"grensmaat van de lengte van", u"de hieronder getekende as?"}, u"75,3 mm",
             u"75,2 mm", u"74,8 mm"},
         // 5
-        {{u"Hoe groot is de tolerantie", u"van de lengte van de hier", u"ondergetekende as?"}, u"0,5 mm", u"0,1 mm",
+        {{u"Hoe groot is de tolerantie", u"van de lengte van de hieronder", u"getekende as?"}, u"0,5 mm", u"0,1 mm",
             u"5 mm"},
         // 6
-        {{u"Hoe groot mag de diameter", u"van de ondergetekende as", u"zijn?"}, u"22,08 mm", u"22,04 mm", u"22,02 mm"},
+        {{u"Hoe groot mag de diameter", u"van de hieronder getekende as", u"zijn?"}, u"22,08 mm", u"22,04 mm", u"22,02 mm"},
         // 7
         {{u"Bij welke maten wordt het", u"getekende werkstuk goedgekeurd?"}, u"74,8 bij 22,05 mm", u"75,2 bij 22,02 mm",
             u"75,4 bij 22,04 mm"},

@@ -26,16 +26,16 @@ constexpr QuestionBank kBank {
         // 6
         {{u"Welke aanduiding geeft een vaste", u"passing?"}, u"15H7/r6", u"15H7/n6", u"15H7/g6"},
         // 7
-        {{u"Bepaal de grootste- en kleinste", u"grensmaat van 25N6."}, u"24,989 en 24,976", u"-11 en -24",
+        {{u"Bepaal de grootste en kleinste", u"grensmaat van 25N6."}, u"24,989 en 24,976", u"-11 en -24",
             u"-0,011 en -0,024"},
         // 8
-        {{u"Bepaal de grootste- en kleinste", u"grensmaat van 30H7."}, u"30,000 en 29,979", u"30,021 en 30,000",
+        {{u"Bepaal de grootste en kleinste", u"grensmaat van 30H7."}, u"30,000 en 29,987", u"30,021 en 30,000",
             u"30,025 en 30,000"},
         // 9
-        {{u"Bepaal de grootste- en kleinste", u"grensmaat van 25±0,02."}, u"25,002 en 25,998", u"25,02 en 24,08",
+        {{u"Bepaal de grootste en kleinste", u"grensmaat van 25±0,02."}, u"25,002 en 24,998", u"25,02 en 24,08",
             u"25,02 en 24,98"},
         // 10
-        {{u"Bepaal de grootste- en kleinste", u"grensmaat van 120J6."}, u"120,016 en 119,094", u"120,016 en 119,994",
+        {{u"Bepaal de grootste en kleinste", u"grensmaat van 120J6."}, u"120,016 en 119,094", u"120,016 en 119,994",
             u"120,018 en 119,993"},
     }},
     u"CABCBAABCB",

@@ -13,7 +13,7 @@ constexpr ExplanationPicture kShaft {u"pastoets.bmp", 300};
 constexpr TopicExplanations kTable {{{
     question(wrong(u"De beitel heeft wel invloed op de", u"ruwheid, maar niet op de passing."),
         right(u"Afhankelijk van de nauwkeurigheid is", u"meer of minder speling toegestaan."),
-        wrong(u"Deze bewerkingen hebben invloed op", u"de maatzuiverheid.")),
+        wrong(u"Die bepalen hoe nauwkeurig je kunt", u"werken, niet hoe nauwkeurig het moet.")),
     question(wrong(u"Een zuiger met cilinder is een nauwkeurige", u"passing, dus een kleine tolerantie."),
         right(u"De zuiger moet nauwkeurig in de", u"cilinder passen, dus weinig tolerantie."),
         wrong(u"Positief of negatief wordt gebruikt", u"bij de speling van een passing.")),
@@ -27,7 +27,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Wanneer je alleen naar de aangegeven", u"toleranties kijkt, maak je snel fouten."),
         wrong(u"De maten zijn in tienden gegeven.", u"Jij antwoordt in hele millimeters."), kShaft),
     question(wrong(u"De grootste grensmaat = 22+0,05=22,05", u"Dus 22,08 mm is te groot."),
-        right(u"22,04 ligt tussen de grootste- en de", u"kleinste grensmaat."),
+        right(u"22,04 ligt tussen de grootste en de", u"kleinste grensmaat."),
         wrong(u"De kleinste grensmaat = 22+0,03=22,03", u"Dus 22,02 mm is te klein."), kShaft),
     question(right(u"22,05 en 74,8 liggen beide tussen de", u"voor hun geldende grensmaten."),
         wrong(u"75,2 is goed, maar 22,02 is te", u"klein, dus het werkstuk is afgekeurd."),

@@ -1,5 +1,5 @@
 #pragma once
-// The chapter "MAAT begrippen." (subject 5, lesson 14): nominal size,
+// The chapter "Maatbegrippen." (subject 5, lesson 14): nominal size,
 // limits, tolerance and actual size on pages 0 to 16, designations with
 // upper and lower deviations on 17 to 32, the three kinds of fit with a
 // shaft sliding into its hole on 33 to 45, the summary on 46; page 47 hands

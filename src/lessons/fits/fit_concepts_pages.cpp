@@ -1,4 +1,4 @@
-// Texts of the chapter "MAAT begrippen.": sizes, limits and tolerances on
+// Texts of the chapter "Maatbegrippen.": sizes, limits and tolerances on
 // pages 0 to 32, the kinds of fit on pages 33 to 45, and the summary.
 #include "lessons/fits/fit_concepts_pages.h"
 
@@ -70,8 +70,8 @@ constexpr PageLine kPage3[] = {
 constexpr PageLine kPage4[] = {
     {u"Van tevoren wordt afgesproken welke maat van een werkstuk"},
     {u"goed is en welke niet."},
-    {u"Het ene werkstuk (een Zuiger) moet nauwkeuriger zijn", 150},
-    {u"dan het andere (een Centerpons)."},
+    {u"Het ene werkstuk (een zuiger) moet nauwkeuriger zijn", 150},
+    {u"dan het andere (een centerpons)."},
     {u"Elk werkstuk heeft dus zijn eigen nauwkeurigheid.", 150},
 };
 
@@ -98,17 +98,17 @@ constexpr PageLine kPage7After[] = {
 constexpr PageLine kPage8[] = {
     {u"Omdat er op de tekening 'ALLE MATEN \u00b1 0,5 mm' staat,"},
     {u"kun je ook de andere toegestane maten uitrekenen."},
-    {u"De lengte 40 is maximaal : 40 + 0,5 = 40,5 mm.", 100},
-    {u"De lengte 40 is minimaal : 40 - 0,5 = 39,5 mm."},
-    {u"De dikte 15 is maximaal : 15 + 0,5 = 15,5 mm.", 100},
-    {u"De dikte 15 is minimaal : 15 - 0,5 = 14,5 mm."},
+    {u"De lengte 40 is maximaal: 40 + 0,5 = 40,5 mm.", 100},
+    {u"De lengte 40 is minimaal: 40 - 0,5 = 39,5 mm."},
+    {u"De dikte 15 is maximaal: 15 + 0,5 = 15,5 mm.", 100},
+    {u"De dikte 15 is minimaal: 15 - 0,5 = 14,5 mm."},
 };
 
 constexpr PageLine kPage9[] = {
     {u"Hier is de maataanduiding 40 \u00b1 0,5 getekend."},
     {u"Een werkstuk waarvan de maat tussen de twee gekleurde", 100},
     {u"maten ligt, is GOED!!"},
-    {u"Is je eigen werkstuk 40,3 mm dan is dat dus goed.", 100},
+    {u"Is je eigen werkstuk 40,3 mm, dan is dat dus goed.", 100},
     {u"Want de maat 40,3 ligt tussen 39,5 en 40,5 mm."},
 };
 
@@ -159,7 +159,7 @@ constexpr PageLine kPage15[] = {
 };
 
 constexpr PageLine kPage16[] = {
-    {u"Aanduiding : 105 \u00b1 0,1", 0, 100, 12, kLightRed},
+    {u"Aanduiding: 105 \u00b1 0,1", 0, 100, 12, kLightRed},
     {u"Met deze aanduiding kun je de grensmaten en de", 100},
     {u"tolerantie nu zelf al uitrekenen."},
     {u"De Grootste Grensmaat", 100, 100, 12, kBlack, {{{25, u"=  105 + 0,1 = 105,1 mm."}}}},
@@ -171,68 +171,68 @@ constexpr PageLine kPage16[] = {
 // result in light red and, on some pages, a closing line.
 constexpr PageLine kPage17[] = {
     {u"Voor de grootste grensmaat tel je de nominale maat en", 100},
-    {u"de 'bovenste aanduiding' bij elkaar op."},
+    {u"de 'bovenste afwijking' bij elkaar op."},
     {u"De Grootste Grensmaat = 15 + 0,3 = 15,3 mm.", 100, 100, 12, kLightRed},
     {u"Het linker gat mag dus op zijn grootst 15,3 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage18[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
-    {u"en de 'onderste aanduiding'."},
+    {u"en de 'onderste afwijking'."},
     {u"De Kleinste Grensmaat = 15 - 0,2 = 14,8 mm.", 100, 100, 12, kLightRed},
     {u"Het linker gat mag dus op zijn kleinst 14,8 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage19[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
-    {u"grensmaat (15,3 mm.) en de kleinste (14,8 mm.)."},
+    {u"grensmaat (15,3 mm) en de kleinste (14,8 mm)."},
     {u"De Tolerantie = 15,3 - 14,8 = 0,5 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage20[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
-    {u"'bovenste aanduiding' (+ 0,05)."},
+    {u"'bovenste afwijking' (+ 0,05)."},
     {u"De Grootste Grensmaat = 30 + 0,05 = 30,05 mm.", 100, 100, 12, kLightRed},
     {u"Het rechter gat mag dus op zijn grootst 30,05 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage21[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
-    {u"en de 'onderste aanduiding' (+ 0,02). Die tel je er ook"},
+    {u"en de 'onderste afwijking' (+ 0,02). Die tel je er ook"},
     {u"bij op, want er staat een plus voor."},
     {u"De Kleinste Grensmaat = 30 + 0,02 = 30,02 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage22[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
-    {u"grensmaat (30,05 mm.) en de kleinste (30,02 mm.)."},
+    {u"grensmaat (30,05 mm) en de kleinste (30,02 mm)."},
     {u"De Tolerantie = 30,05 - 30,02 = 0,03 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage23[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
-    {u"'bovenste aanduiding' (+ 0,3)."},
+    {u"'bovenste afwijking' (+ 0,3)."},
     {u"De Grootste Grensmaat = 20 + 0,3 = 20,3 mm.", 100, 100, 12, kLightRed},
     {u"Het rechter gat mag dus op zijn breedst 20,3 mm breed zijn.", 100},
 };
 constexpr PageLine kPage24[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
-    {u"en de 'onderste aanduiding' (0)."},
+    {u"en de 'onderste afwijking' (0)."},
     {u"De Kleinste Grensmaat = 20 + 0 = 20 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage25[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
-    {u"grensmaat (20,3 mm.) en de kleinste (20 mm.)."},
+    {u"grensmaat (20,3 mm) en de kleinste (20 mm)."},
     {u"De Tolerantie = 20,3 - 20 = 0,3 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage26[] = {
     {u"De grootste grensmaat is de nominale maat min de", 100},
-    {u"'bovenste aanduiding' (- 0,1). Je trekt die af, omdat"},
-    {u"er een min voor de bovenste aanduiding staat."},
+    {u"'bovenste afwijking' (- 0,1). Je trekt die af, omdat"},
+    {u"er een min voor de bovenste afwijking staat."},
     {u"De Grootste Grensmaat = 40 - 0,1 = 39,9 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage27[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
-    {u"en de 'onderste aanduiding' (-0,3)."},
+    {u"en de 'onderste afwijking' (-0,3)."},
     {u"De Kleinste Grensmaat = 40 - 0,3 = 39,7 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage28[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
-    {u"grensmaat (39,9 mm.) en de kleinste (39,7 mm.)."},
+    {u"grensmaat (39,9 mm) en de kleinste (39,7 mm)."},
     {u"De Tolerantie = 39,9 - 39,7 = 0,2 mm.", 100, 100, 12, kLightRed},
 };
 
@@ -266,7 +266,7 @@ constexpr PageLine kPage33[] = {
     {u"PASSINGEN.", 0, 100, 12, kLightRed},
     {u"Werkstukken die nauwkeurig op maat gemaakt moeten", 100},
     {u"worden, horen meestal bij een ander werkstuk."},
-    {u"Denk bijvoorbeeld maar aan :", 50, 100, 12, kBlack, {{{30, u"- As in een Gat. (Lager)"}}}},
+    {u"Denk bijvoorbeeld maar aan:", 50, 100, 12, kBlack, {{{30, u"- As in een Gat. (Lager)"}}}},
     {u"", 0, 100, 12, kBlack, {{{30, u"- Fietsstuur in een Voorvork."}}}},
     {u"", 0, 100, 12, kBlack, {{{30, u"- Sleutel in een Slot."}}}},
 };
@@ -283,7 +283,7 @@ constexpr PageLine kPage35[] = {
     {u"Twee delen die zonder meer in elkaar passen, vormen", 100},
     {u"samen een losse passing."},
     {u"De as moet dan kleiner zijn dan het gat.", 100},
-    {u"Klik in verder om te zien dat deze as in het gat past.", 100},
+    {u"Klik op 'Verder' om te zien dat deze as in het gat past.", 100},
 };
 
 constexpr PageLine kPage36[] = {
@@ -313,7 +313,7 @@ constexpr PageLine kPage39[] = {
     {u"De as is hoogstens 25,5 en minstens 25,3 mm. Het gat", 100},
     {u"is hoogstens 25,2 mm. Deze as past dus niet: het gat"},
     {u"is nu altijd kleiner dan de as."},
-    {u"Wanneer je verder gaat zie je dat de AS niet in het GAT past.", 100},
+    {u"Ga je verder, dan zie je dat de AS niet in het GAT past.", 100},
 };
 
 constexpr PageLine kPage40[] = {
@@ -484,22 +484,22 @@ Stacked stacked(int page)
         return {kIntroLead, u"15", u"+", u"0,3", u"-", u"0,2", kIntro};
     case 18:
     case 19:
-        return {u"Aanduiding :  15", {}, u"+", u"0,3", u"-", u"0,2", kComputing};
+        return {u"Aanduiding: 15", {}, u"+", u"0,3", u"-", u"0,2", kComputing};
     case 20:
         return {kIntroLead, u"30", {}, u"+ 0,05", {}, u"+ 0,02", kIntro};
     case 21:
     case 22:
-        return {u"Aanduiding :  30", {}, {}, u"+ 0,05", {}, u"+ 0,02", kComputing};
+        return {u"Aanduiding: 30", {}, {}, u"+ 0,05", {}, u"+ 0,02", kComputing};
     case 23:
         return {kIntroLead, u"20", {}, u"+ 0,3", {}, u"   0,0", kIntro};
     case 24:
     case 25:
-        return {u"Aanduiding :  20", {}, {}, u"+ 0,3", {}, u"   0", kComputing};
+        return {u"Aanduiding: 20", {}, {}, u"+ 0,3", {}, u"   0", kComputing};
     case 26:
         return {kIntroLead, u"40", {}, u"- 0,1", {}, u"- 0,3", kIntro};
     case 27:
     case 28:
-        return {u"Aanduiding :  40", {}, {}, u"- 0,1", {}, u"- 0,3", kComputing};
+        return {u"Aanduiding: 40", {}, {}, u"- 0,1", {}, u"- 0,3", kComputing};
     default:
         return {};
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The pages of the chapter "MAAT begrippen." as data: the running text of
+// The pages of the chapter "Maatbegrippen." as data: the running text of
 // each page, the pieces printed in several inks on one line, the stacked
 // designations of pages 17 to 28, the rule table of page 31 and the
 // definitions of the summary.
@@ -28,7 +28,7 @@ struct Piece {
 // Page 7: the line that ends in "aangeven met:" and the red rule after it.
 inline constexpr QStringView kPage7Lead = u"Dat kun je eenvoudig ";
 inline constexpr QStringView kPage7Announce = u"aangeven met:";
-inline constexpr QStringView kPage7Rule = u"ALLE MATEN \u00b1 0,5 MM";
+inline constexpr QStringView kPage7Rule = u"ALLE MATEN \u00b1 0,5 mm";
 // Page 13: the rule of the tolerance and its worked example.
 std::span<const Piece> toleranceRule();
 std::span<const Piece> toleranceExample();

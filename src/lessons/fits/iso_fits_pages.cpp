@@ -51,7 +51,7 @@ constexpr PageLine kPage0[] = {
 };
 
 constexpr PageLine kPage1[] = {
-    {u"Passingen zijn onderdelen die in elkaar moeten passen."},
+    {u"Een passing bestaat uit onderdelen die in elkaar passen."},
     {u"Hierboven zie je een bekende passing. (Zuiger en Cilinder)", 100},
     {u"Vroeger werden zulke onderdelen passend op elkaar gemaakt.", 100},
     {u"De draaier maakte eerst een cilinder op een bepaalde maat"},
@@ -90,7 +90,7 @@ constexpr PageLine kPage5[] = {
     {u"- De NOMINALE MAAT. (15)", 100},
     {u"- De KENLETTER. (g)"},
     {u"- Het KWALITEITSCIJFER. (6)"},
-    {u"We zullen van elk deel apart bekijken wat ze betekenen.", 100},
+    {u"We bekijken van elk deel apart wat het betekent.", 100},
 };
 
 constexpr PageLine kPage6[] = {
@@ -103,7 +103,7 @@ constexpr PageLine kPage7[] = {
     {u"De letter geeft aan of de aanduiding voor een gat of"},
     {u"voor een as bedoeld is."},
     {u"- Voor assen worden kleine letters gebruikt.", 100},
-    {u"- Voor gaten worden HOOFD letters gebruikt."},
+    {u"- Voor gaten worden HOOFDLETTERS gebruikt."},
     {u"Hierboven is een as getekend, dus een kleine letter.", 100},
 };
 
@@ -149,7 +149,7 @@ constexpr PageLine kPage11After[] = {
 constexpr PageLine kPage12[] = {
     {u"Net als bij assen geeft de letter de plaats van het"},
     {u"tolerantieveld ten opzichte van de nominale maat aan."},
-    {u"Kijk je goed, dan zie je dat de getekende as (g6) nog", 100},
+    {u"Kijk je goed, dan zie je dat de getekende as (h6) nog", 100},
     {u"net in het gat H7 past."},
     {u"Dus A tot en met H geeft een losse passing.", 100},
 };
@@ -192,7 +192,7 @@ constexpr PageLine kPage17[] = {
     {u"De verschillen zijn in werkelijkheid veel groter dan", 100},
     {u"hier getekend kan worden."},
     {u"De tolerantie van 15g16 is wel 900 x zo groot als die van 15g1.", 100},
-    {u"De tolerantie is hier dus naar verhouding veel te groot getekend.", 100},
+    {u"De kleine toleranties zijn hier dus veel te groot getekend.", 100},
 };
 
 constexpr PageLine kPage18[] = {
@@ -229,7 +229,7 @@ constexpr PageLine kPage20[] = {
 };
 
 constexpr PageLine kGate20Shafts[] = {
-    B(u"Nu staat de tabel voor assen op", G),
+    B(u"Nu staat de tabel voor assen", G),
     B(u"op het scherm."),
     B(u"Je kunt dus verder gaan.", G),
 };
@@ -247,7 +247,7 @@ constexpr PageLine kPage21[] = {
     B(u"In deze verticale kolom moet", G),
     B(u"je de nominale maat van de"),
     B(u"aanduiding 15g6 opzoeken. (15)"),
-    B(u"Kijk maar of je hem ziet staan.", G),
+    B(u"Kijk in welke rij 15 ligt.", G),
 };
 
 constexpr PageLine kPage22[] = {
@@ -268,7 +268,7 @@ constexpr PageLine kPage23[] = {
     B(u"Een aantal van deze", G),
     B(u"aanduidingen is op het scherm"),
     B(u"ook donker gekleurd."),
-    B(u"In deze horizontale kolom zoeken", G),
+    B(u"In deze horizontale rij zoeken", G),
     B(u"we     g6"),
     B(u"Deze aanduiding g6 staat er ook", G),
     B(u"tussen. (Wit)"),
@@ -288,7 +288,7 @@ constexpr PageLine kPage24[] = {
 };
 
 constexpr PageLine kPage25[] = {
-    B(u"Het zijn alleen wel 1000-ste mm."),
+    B(u"Het zijn alleen wel 1000ste mm."),
     B(u"Bij het ISO-passingstelsel", G),
     B(u"moet je de gevonden getallen"),
     B(u"door 1000 delen."),
@@ -326,7 +326,7 @@ constexpr PageLine kGate27Shafts[] = {
     B(u"op 'GATEN' hieronder klikken."),
 };
 constexpr PageLine kGate27Holes[] = {
-    B(u"Nu staat de tabel voor GATEN op", G),
+    B(u"Nu staat de tabel voor GATEN", G),
     B(u"op het scherm."),
     B(u"Je kunt dus verder gaan.", G),
 };
@@ -350,7 +350,7 @@ constexpr PageLine kPage29[] = {
     B(u"Kijk in je tabellenboek of je"),
     B(u"deze waarden ook vindt."),
     B(u"Wanneer je er millimeters van", G),
-    B(u"maakt krijg je :"),
+    B(u"maakt, krijg je:"),
 };
 constexpr PageLine kPage29After[] = {
     B(u"Hoe groot zijn nu de grootste en"),
@@ -374,11 +374,11 @@ constexpr PageLine kPage31[] = {
     B(u"je gemakkelijk misleiden."),
     B(u"De maat 50 staat bijvoorbeeld", 100),
     B(u"twee keer in de lijst."),
-    B(u"In 30 - 50 en 50 - 80"),
+    B(u"In 30 - 50 en 50 - 65"),
     B(u"Kies wel voor 30 TOT EN MET 50", G),
-    B(u"De reeks 50 - 80 is BOVEN 50", G),
-    B(u"en geldt dus voor de maten 51"),
-    B(u"tot en met 80."),
+    B(u"De reeks 50 - 65 is BOVEN 50", G),
+    B(u"en geldt dus voor maten boven"),
+    B(u"50 tot en met 65."),
     B(u"Let dus goed op ! ! !", G),
 };
 
@@ -401,11 +401,11 @@ constexpr PageLine kPage33[] = {
     B(u"gat."),
     B(u"Je kunt zelf bepalen welke tabel", 100),
     B(u"op het scherm moet staan."),
-    B(u"Wanneer je het weet ga dan verder.", 100),
+    B(u"Wanneer je het weet, ga dan verder.", 100),
 };
 
 constexpr PageLine kPage34[] = {
-    B(u"Als eerste het GAT dus 25H7"),
+    B(u"Als eerste het GAT, dus 25H7"),
     B(u"De nominale maat is 25 kijk dus"),
     B(u"in de rij van 18 tot en met 30"),
     B(u"De verdere aanduiding is H7.", 100),
@@ -426,18 +426,18 @@ constexpr PageLine kPage35[] = {
 };
 
 constexpr PageLine kPage36[] = {
-    B(u"Nu dus de AS dus 25p6"),
+    B(u"Nu de AS, dus 25p6"),
     B(u"De nominale maat is 25 kijk dus"),
     B(u"in de rij van 18 tot en met 30"),
     B(u"De verdere aanduiding is p6.", 100),
     B(u"Het is een as dus kun je deze"),
     B(u"terugvinden onder assen."),
     B(u"Op de kruising vind je +35 en +22", 100),
-    B(u"In mm is dat + 0,035 en 0,022"),
+    B(u"In mm is dat + 0,035 en + 0,022"),
     B(u"De grootste grensmaat (as) is", 100),
     B(u"25 + 0,035 = 25,035 mm"),
     B(u"De kleinste grensmaat (as) is"),
-    B(u"Kl. Gr = 25 + 0,022 = 25,022 mm"),
+    B(u"25 + 0,022 = 25,022 mm"),
 };
 
 constexpr PageLine kPage37[] = {
@@ -499,7 +499,7 @@ constexpr Piece kPage4Line[] = {
 };
 constexpr std::span<const Piece> kPage4Pieces[] = {kPage4Line};
 
-constexpr Piece kPage8Line1[] = {{u"Er kan dus ook staan : ", kBlack}, {u"15f6, 15z6, 15k6 enz.", kLightRed}};
+constexpr Piece kPage8Line1[] = {{u"Er kan dus ook staan: ", kBlack}, {u"15f6, 15z6, 15k6 enz.", kLightRed}};
 constexpr Piece kPage8Line2[] = {
     {u"De letter (", kBlack},
     {u"f, z of k", kLightRed},
@@ -558,10 +558,10 @@ constexpr SummaryLine kSummary[] = {
     {u"Hierin is dan:", 100, kLightCyan},
     {u"35 de nominale maat", 100, kWhite},
     {u"K de kenletter", 100, kWhite},
-    {u"7 Het kwaliteitscijfer", 100, kWhite},
+    {u"7 het kwaliteitscijfer", 100, kWhite},
     {u"De invloed van deze op de passing is dat", 200, kLightCyan},
-    {u"De kenletter de plaats van het tolerantieveld aangeeft.", 100, kWhite},
-    {u"Het kwaliteitscijfer de grootte van het tolerantieveld aangeeft.", 100, kWhite},
+    {u"de kenletter de plaats van het tolerantieveld aangeeft.", 100, kWhite},
+    {u"het kwaliteitscijfer de grootte van het tolerantieveld aangeeft.", 100, kWhite},
     {u"De kenletters", 200, kLightCyan},
     {u"A-H of a-h zijn losse passingen", 100, kWhite},
     {u"J-N of j-n zijn overgangspassingen", 100, kWhite},
@@ -583,7 +583,7 @@ QStringView heading(int page)
     case 6:
         return u"De NOMINALE MAAT. (15)";
     case 7:
-        return u"De KENLETTER (g)";
+        return u"De KENLETTER. (g)";
     case 16:
         return u"Het KWALITEITSCIJFER. (6)";
     default:
