@@ -10,6 +10,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -148,38 +149,63 @@ Touching touchingDistance(const GlyphInk& a, const GlyphInk& b)
 // draws it.
 constexpr int kReach = 2;
 constexpr int kStates = 2 * kReach + 1;
-// What breaking a rule costs against a glyph drawn one pixel from its
-// target; a mark that touches a letter, a blank that shrinks cost more, a
-// pixel inked by two glyphs the most.
+
+// The costs (see the table in the header for the fault each prevents). A
+// pixel off the wanted gap costs kGapOff, a pixel from its target 1; the
+// others are the prices of breaking a rule, dearest last.
+constexpr double kGapOff = 3;
 constexpr double kRuleBroken = 100;
+constexpr double kLineEndMoved = 2 * kRuleBroken;
 constexpr double kMarkTouched = 400;
 constexpr double kBlankShrunk = 1000;
 constexpr double kInkShared = 10000;
-constexpr double kGapOff = 3;
+
+// The thresholds on the gap between two outlines, in pixels.
+// Outlines this far apart are letters that stand apart: at least one empty
+// column between their ink.
+constexpr double kOutlinesApart = 0.25;
+// Outlines that overlap by less than this still keep their ink columns
+// from reaching over each other's.
+constexpr double kOutlinesOverlap = -0.5;
+// A glyph whose ink is no taller than the font's size divided by this is a
+// mark (full stop, comma, quote, hyphen).
+constexpr int kMarkHeightDivisor = 3;
 
 // How far apart two neighbours may be drawn: the distance from the point
 // the first is drawn at to the point the second is drawn at.
-struct GapRule {
+//
+// The outline rule, for the device's larger glyphs: a broken rule costs the
+// same however far it is broken, and two glyphs may share pixels where
+// nothing else forbids it.
+struct OutlineGapRule {
     double wanted;
     int low; // nearer is breaking the rule
     int high; // farther is breaking the rule
     double shrunk; // the cost of coming nearer than `low`
-    // Outline rule: a broken rule costs the same however far it is broken,
-    // and two glyphs may share pixels where nothing else forbids it. Ink
-    // rule: each pixel a rule is broken by costs, so that a line short of
-    // room takes a pixel from many gaps rather than many from one (with one
-    // price for any overlap, all of it went into a single gap: two letters
-    // drawn on top of each other), and no pixel is inked by both.
-    bool perPixel;
-    int shared; // nearer than this, a pixel has ink of both (ink rule)
 
     double cost(int distance) const
     {
-        const double off = kGapOff * std::abs(distance - wanted);
-        if (!perPixel)
-            return off + (distance < low ? shrunk : 0) + (distance > high ? kRuleBroken : 0);
-        return off + shrunk * std::max(0, low - distance) + kRuleBroken * std::max(0, distance - high)
-            + kInkShared * std::max(0, shared - distance);
+        return kGapOff * std::abs(distance - wanted) + (distance < low ? shrunk : 0)
+            + (distance > high ? kRuleBroken : 0);
+    }
+};
+
+// The ink rule, for glyphs of the layout's own size: each pixel a rule is
+// broken by costs, so that a line short of room takes a pixel from many
+// gaps rather than many from one (with one price for any overlap, all of it
+// went into a single gap: two letters drawn on top of each other), and no
+// pixel is inked by both.
+struct InkGapRule {
+    double wanted;
+    int low; // nearer is breaking the rule
+    int high; // farther is breaking the rule
+    double shrunk; // the cost of each pixel nearer than `low`
+    int shared; // nearer than this, a pixel has ink of both
+
+    double cost(int distance) const
+    {
+        return kGapOff * std::abs(distance - wanted) + shrunk * std::max(0, low - distance)
+            + kRuleBroken * std::max(0, distance - high) + kInkShared * std::max(0, shared - distance);
     }
 };
 
@@ -187,17 +213,16 @@ struct GapRule {
 // between two letters none where the outlines overlap, at least one where
 // they leave a gap, never more than that gap rounded up; across a blank,
 // the blank, a pixel more or less.
-GapRule outlineRule(double outlineGap, Touching touching, bool blank)
+OutlineGapRule outlineRule(double outlineGap, Touching touching, bool blank)
 {
     int wanted = static_cast<int>(std::lround(outlineGap));
     if (outlineGap > 0)
         wanted = std::max(1, wanted);
     const int c = touching.columns;
     if (blank)
-        return {double(c + wanted), c + std::max(1, wanted - 1), c + wanted + 1, kBlankShrunk, false, 0};
-    const int low = outlineGap >= 0.25 ? c + 1 : outlineGap > -0.5 ? c : INT_MIN;
-    return {
-        double(c + wanted), low, c + std::max(wanted, static_cast<int>(std::ceil(outlineGap))), kRuleBroken, false, 0};
+        return {double(c + wanted), c + std::max(1, wanted - 1), c + wanted + 1, kBlankShrunk};
+    const int low = outlineGap >= kOutlinesApart ? c + 1 : outlineGap > kOutlinesOverlap ? c : INT_MIN;
+    return {double(c + wanted), low, c + std::max(wanted, static_cast<int>(std::ceil(outlineGap))), kRuleBroken};
 }
 
 // The distance follows the layout's (`ideal`: the hinted glyphs drawn
@@ -215,21 +240,21 @@ GapRule outlineRule(double outlineGap, Touching touching, bool blank)
 // the letter, where two letters that touch still read. Across a blank: at
 // least the empty columns the ink would leave, rounded, and a pixel more
 // at most.
-GapRule inkRule(
+InkGapRule inkRule(
     double ideal, int fontDistance, double outlineGap, Touching touching, bool blank, bool upright, bool mark)
 {
     const int c = touching.columns;
     if (blank) {
         const int nearest = static_cast<int>(std::lround(ideal - c));
-        return {ideal, c + std::max(1, nearest), c + nearest + 1, kBlankShrunk, true, touching.row};
+        return {ideal, c + std::max(1, nearest), c + nearest + 1, kBlankShrunk, touching.row};
     }
     int apart = touching.row;
     if (ideal - touching.diagonal > 0)
         apart = std::max(apart, touching.diagonal + 1);
-    if (upright && outlineGap > -0.5)
+    if (upright && outlineGap > kOutlinesOverlap)
         apart = std::max(apart, c + (outlineGap > 0 ? 1 : 0));
     const int low = std::max(touching.row, std::min(apart, fontDistance + 1));
-    return {ideal, low, std::max(low, static_cast<int>(std::ceil(ideal))), mark ? kMarkTouched : kRuleBroken, true,
+    return {ideal, low, std::max(low, static_cast<int>(std::ceil(ideal))), mark ? kMarkTouched : kRuleBroken,
         touching.row};
 }
 
@@ -266,20 +291,22 @@ std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide g
             = double(std::lround(x + (ink.outlineLeft + ink.outlineRight) / 2 - ink.width / 2.0)) - ink.left;
         placed.push_back({i, &ink, guide == GapGuide::Ink ? x : centred, static_cast<int>(std::lround(x)),
             static_cast<int>(std::floor(x)), x + ink.outlineLeft, x + ink.outlineRight, blank && !placed.empty(),
-            3 * int(ink.rows.size()) <= font.pixelSize()});
+            kMarkHeightDivisor * int(ink.rows.size()) <= font.pixelSize()});
         blank = false;
     }
     return placed;
 }
 
-GapRule ruleBetween(const Placed& a, const Placed& b, GapGuide guide, bool upright)
+// What each distance from `a`'s point to `b`'s costs, for the distances
+// the two can be drawn at.
+std::function<double(int)> gapCost(const Placed& a, const Placed& b, GapGuide guide, bool upright)
 {
     const double outlineGap = b.outlineLeft - a.outlineRight;
     const Touching touching = touchingDistance(*a.ink, *b.ink);
     if (guide == GapGuide::Outline)
-        return outlineRule(outlineGap, touching, b.afterBlank);
-    return inkRule(
-        b.target - a.target, b.fontPoint - a.fontPoint, outlineGap, touching, b.afterBlank, upright, a.mark || b.mark);
+        return [rule = outlineRule(outlineGap, touching, b.afterBlank)](int d) { return rule.cost(d); };
+    return [rule = inkRule(b.target - a.target, b.fontPoint - a.fontPoint, outlineGap, touching, b.afterBlank,
+                upright, a.mark || b.mark)](int d) { return rule.cost(d); };
 }
 
 // The cheapest point to draw every glyph at, by the cost of the gaps and of
@@ -294,7 +321,8 @@ std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guid
     std::vector<std::array<int, kStates>> from(m);
     for (size_t g = 0; g < m; ++g) {
         const bool pinned = g == 0 || g + 1 == m;
-        const GapRule rule = g > 0 ? ruleBetween(placed[g - 1], placed[g], guide, upright) : GapRule {};
+        const std::function<double(int)> gap
+            = g > 0 ? gapCost(placed[g - 1], placed[g], guide, upright) : std::function<double(int)> {};
         for (int s = 0; s < kStates; ++s) {
             const int at = placed[g].unplaced + s - kReach;
             double best = 0;
@@ -302,7 +330,7 @@ std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guid
             if (g > 0) {
                 best = HUGE_VAL;
                 for (int q = 0; q < kStates; ++q) {
-                    const double c = cost[g - 1][q] + rule.cost(at - (placed[g - 1].unplaced + q - kReach));
+                    const double c = cost[g - 1][q] + gap(at - (placed[g - 1].unplaced + q - kReach));
                     if (c < best) {
                         best = c;
                         arg = q;
@@ -310,7 +338,7 @@ std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guid
                 }
             }
             if (pinned && s != kReach)
-                best += kRuleBroken * 2;
+                best += kLineEndMoved;
             cost[g][s] = best + std::abs(at - placed[g].target);
             from[g][s] = arg;
         }

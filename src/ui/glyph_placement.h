@@ -14,6 +14,33 @@
 // blank keeps its width, each glyph stays within two pixels of where its
 // rounded position would draw it, and the line's first and last glyphs
 // stay there, so the line keeps its place among the pieces around it.
+//
+// The rules' constants (glyph_placement.cpp): the fault each prevents, and
+// the test that fails without it (the constant at 0, or at kRuleBroken for
+// the dearer prices; the thresholds so that they never or always hold).
+//
+//   constant            fault it prevents                               test that fails without it
+//   kGapOff             gaps drift from the layout's: a word squeezes   GlyphPlacement.TheLargerZooms-
+//                       or stretches while each glyph keeps its place   PlaceGlyphsAsSettled
+//   kRuleBroken         letters touch, or a word falls apart, to keep   CanvasText.TheLettersOfAWord-
+//                       each glyph on its rounded place                 NeitherTouchNorFallApart
+//   kLineEndMoved       a line's first or last glyph moves, and the     GlyphPlacement.TheLargerZooms-
+//                       line leaves its place beside what is printed    PlaceGlyphsAsSettled
+//                       next to it
+//   kMarkTouched        a line short of room closes the gap before a    GlyphPlacement.NoGlyphOfAWordInks-
+//                       full stop or comma, which vanishes into the     APixelOfAnotherNorStandsFarther-
+//                       letter                                          ThanTheFontPutsIt
+//   kBlankShrunk        a blank shrinks to a letter's gap and two       CanvasText.EveryBlankIsWider-
+//                       words read as one                               ThanTheGapsBetweenLetters (at 0)
+//   kInkShared          two glyphs ink the same pixel where the line    GlyphPlacement.NoGlyphOfAWordInks-
+//                       is short of room                                APixelOfAnother...
+//   kOutlinesApart      at the larger zooms, letters whose outlines     GlyphPlacement.TheLargerZooms-
+//                       stand apart drawn touching                      PlaceGlyphsAsSettled
+//   kOutlinesOverlap    letters drawn over each other's columns where   GlyphPlacement.TheLargerZooms-
+//                       their outlines only touch, or kept apart where  PlaceGlyphsAsSettled
+//                       they overlap (zoom 1: upright letters)
+//   kMarkHeightDivisor  full stops, commas and quotes priced as         GlyphPlacement.NoGlyphOfAWordInks-
+//                       letters, so they are the first to touch         APixelOfAnother...
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>

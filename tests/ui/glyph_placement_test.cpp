@@ -203,3 +203,78 @@ TEST(GlyphPlacement, NoGlyphOfAWordInksAPixelOfAnotherNorStandsFartherThanTheFon
                 checkLine(face, row, text);
             }
 }
+
+namespace {
+
+// A checksum of an image's pixels (64-bit FNV-1a over its rows).
+quint64 pixelSum(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    quint64 h = 14695981039346656037ull;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            h ^= row[x] & RGB_MASK;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+// The texts of a face at every size of the font table, printed on one
+// canvas at `zoom`: the device image.
+QImage printedAt(const FontFace& face, double zoom)
+{
+    const QString lines[] = {
+        QStringLiteral("el ta sl ar rd ll rm mm ME AV 0123456789 1,25"),
+        QStringLiteral("'toon Hardmet.' klikt, Mesbeitel Snelstaal Lood"),
+        QStringLiteral("Klas TOE VOEGEN  Leerling BEHEER  Resultaten"),
+        state::titleLine(),
+    };
+    Canvas c(640, 480);
+    c.setDeviceScale(zoom);
+    c.setFontName(QString::fromLatin1(face.name));
+    c.setFontBold(face.bold);
+    c.setFontItalic(face.italic);
+    double y = 0;
+    for (const FontMetricRow& row : Fonts::table()) {
+        c.setFontSize(row.points);
+        for (const QString& text : lines) {
+            if (y + row.lineTwips > 7200)
+                break;
+            c.setCurrentX(tw(3));
+            c.setCurrentY(y);
+            c.printOn(text);
+            y += row.lineTwips;
+        }
+    }
+    return c.deviceDisplay();
+}
+
+} // namespace
+
+// Above zoom 1 the device's glyphs are placed by their outlines, and that
+// drawing was settled: the glyph rules for zoom 1 must not move a glyph
+// there. The checksums are those of the settled drawing, face by face, of
+// the same texts at every size of the font table.
+TEST(GlyphPlacement, TheLargerZoomsPlaceGlyphsAsSettled)
+{
+    struct Settled {
+        double zoom;
+        quint64 sums[8]; // in the order of Fonts::faces()
+    };
+    const Settled settled[] = {
+        {1.6, {8803382161939992882ull, 15805280540831868127ull, 13635531624668207214ull, 4818927821245419646ull, 15834511280803036779ull, 18060276260816045935ull, 1982524780650390243ull, 15128619568942383110ull}},
+        {2.25, {11324897691483053980ull, 2707979400462827401ull, 7226960764956314316ull, 16763984334241710902ull, 1747574341657043704ull, 1350292250073006969ull, 7034815661842699082ull, 4912484093070306318ull}},
+    };
+    for (const Settled& z : settled) {
+        size_t i = 0;
+        for (const FontFace& face : Fonts::faces()) {
+            SCOPED_TRACE(testing::Message() << "zoom " << z.zoom << ", " << face.name << (face.bold ? " bold" : "")
+                                            << (face.italic ? " italic" : ""));
+            ASSERT_LT(i, std::size(z.sums));
+            EXPECT_EQ(pixelSum(printedAt(face, z.zoom)), z.sums[i]);
+            ++i;
+        }
+    }
+}
