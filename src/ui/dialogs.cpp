@@ -2,6 +2,7 @@
 
 #include "ui/dispatcher.h"
 #include "ui/fonts.h"
+#include "ui/placed_text_style.h"
 #include "ui/screen.h"
 #include "ui/stage.h"
 
@@ -125,6 +126,15 @@ QPixmap iconAt(const QStyle& style, QStyle::StandardPixmap which, int side)
     return drawn.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// The labels and buttons of a box draw their text with its glyphs placed as
+// the program's own captions are at zoom 1.
+void placeTextOfBox(QDialog& box, double zoom)
+{
+    for (QWidget* w : box.findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w))
+            placeTextOf(w, [zoom] { return zoom; });
+}
+
 } // namespace
 
 MessageDialog::MessageDialog(
@@ -186,6 +196,7 @@ MessageDialog::MessageDialog(
     buttons_[layout_.defaultButton]->setDefault(true);
     buttons_[layout_.defaultButton]->setFocus();
     rows->setSizeConstraint(QLayout::SetFixedSize);
+    placeTextOfBox(*this, zoom);
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* e)
@@ -268,6 +279,7 @@ std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& t
     buttonRow->addStretch(1);
     rows->addLayout(buttonRow);
     rows->setSizeConstraint(QLayout::SetFixedSize);
+    placeTextOfBox(dialog, zoom());
     edit->setFocus();
     centre(dialog);
     if (dialog.exec() != QDialog::Accepted)

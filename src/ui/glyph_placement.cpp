@@ -5,11 +5,14 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QTextLine>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -119,6 +122,7 @@ struct Touching {
     int columns;
     int row;
     int diagonal;
+    bool commonRow = true;
 };
 
 Touching touchingDistance(const GlyphInk& a, const GlyphInk& b)
@@ -138,6 +142,7 @@ Touching touchingDistance(const GlyphInk& a, const GlyphInk& b)
                 t.row = std::max(t.row, aLast - bFirst + 1);
         }
     if (t.row == INT_MIN / 2) {
+        t.commonRow = false;
         t.row = t.columns;
         t.diagonal = std::max(t.diagonal, t.columns);
     }
@@ -148,38 +153,63 @@ Touching touchingDistance(const GlyphInk& a, const GlyphInk& b)
 // draws it.
 constexpr int kReach = 2;
 constexpr int kStates = 2 * kReach + 1;
-// What breaking a rule costs against a glyph drawn one pixel from its
-// target; a mark that touches a letter, a blank that shrinks cost more, a
-// pixel inked by two glyphs the most.
+
+// The costs (see the table in the header for the fault each prevents). A
+// pixel off the wanted gap costs kGapOff, a pixel from its target 1; the
+// others are the prices of breaking a rule, dearest last.
+constexpr double kGapOff = 3;
 constexpr double kRuleBroken = 100;
+constexpr double kLineEndMoved = 2 * kRuleBroken;
 constexpr double kMarkTouched = 400;
 constexpr double kBlankShrunk = 1000;
 constexpr double kInkShared = 10000;
-constexpr double kGapOff = 3;
+
+// The thresholds on the gap between two outlines, in pixels.
+// Outlines this far apart are letters that stand apart: at least one empty
+// column between their ink.
+constexpr double kOutlinesApart = 0.25;
+// Outlines that overlap by less than this still keep their ink columns
+// from reaching over each other's.
+constexpr double kOutlinesOverlap = -0.5;
+// A glyph whose ink is no taller than the font's size divided by this is a
+// mark (full stop, comma, quote, hyphen).
+constexpr int kMarkHeightDivisor = 3;
 
 // How far apart two neighbours may be drawn: the distance from the point
 // the first is drawn at to the point the second is drawn at.
-struct GapRule {
+//
+// The outline rule, for the device's larger glyphs: a broken rule costs the
+// same however far it is broken, and two glyphs may share pixels where
+// nothing else forbids it.
+struct OutlineGapRule {
     double wanted;
     int low; // nearer is breaking the rule
     int high; // farther is breaking the rule
     double shrunk; // the cost of coming nearer than `low`
-    // Outline rule: a broken rule costs the same however far it is broken,
-    // and two glyphs may share pixels where nothing else forbids it. Ink
-    // rule: each pixel a rule is broken by costs, so that a line short of
-    // room takes a pixel from many gaps rather than many from one (with one
-    // price for any overlap, all of it went into a single gap: two letters
-    // drawn on top of each other), and no pixel is inked by both.
-    bool perPixel;
-    int shared; // nearer than this, a pixel has ink of both (ink rule)
 
     double cost(int distance) const
     {
-        const double off = kGapOff * std::abs(distance - wanted);
-        if (!perPixel)
-            return off + (distance < low ? shrunk : 0) + (distance > high ? kRuleBroken : 0);
-        return off + shrunk * std::max(0, low - distance) + kRuleBroken * std::max(0, distance - high)
-            + kInkShared * std::max(0, shared - distance);
+        return kGapOff * std::abs(distance - wanted) + (distance < low ? shrunk : 0)
+            + (distance > high ? kRuleBroken : 0);
+    }
+};
+
+// The ink rule, for glyphs of the layout's own size: each pixel a rule is
+// broken by costs, so that a line short of room takes a pixel from many
+// gaps rather than many from one (with one price for any overlap, all of it
+// went into a single gap: two letters drawn on top of each other), and no
+// pixel is inked by both.
+struct InkGapRule {
+    double wanted;
+    int low; // nearer is breaking the rule
+    int high; // farther is breaking the rule
+    double shrunk; // the cost of each pixel nearer than `low`
+    int shared; // nearer than this, a pixel has ink of both
+
+    double cost(int distance) const
+    {
+        return kGapOff * std::abs(distance - wanted) + shrunk * std::max(0, low - distance)
+            + kRuleBroken * std::max(0, distance - high) + kInkShared * std::max(0, shared - distance);
     }
 };
 
@@ -187,17 +217,16 @@ struct GapRule {
 // between two letters none where the outlines overlap, at least one where
 // they leave a gap, never more than that gap rounded up; across a blank,
 // the blank, a pixel more or less.
-GapRule outlineRule(double outlineGap, Touching touching, bool blank)
+OutlineGapRule outlineRule(double outlineGap, Touching touching, bool blank)
 {
     int wanted = static_cast<int>(std::lround(outlineGap));
     if (outlineGap > 0)
         wanted = std::max(1, wanted);
     const int c = touching.columns;
     if (blank)
-        return {double(c + wanted), c + std::max(1, wanted - 1), c + wanted + 1, kBlankShrunk, false, 0};
-    const int low = outlineGap >= 0.25 ? c + 1 : outlineGap > -0.5 ? c : INT_MIN;
-    return {
-        double(c + wanted), low, c + std::max(wanted, static_cast<int>(std::ceil(outlineGap))), kRuleBroken, false, 0};
+        return {double(c + wanted), c + std::max(1, wanted - 1), c + wanted + 1, kBlankShrunk};
+    const int low = outlineGap >= kOutlinesApart ? c + 1 : outlineGap > kOutlinesOverlap ? c : INT_MIN;
+    return {double(c + wanted), low, c + std::max(wanted, static_cast<int>(std::ceil(outlineGap))), kRuleBroken};
 }
 
 // The distance follows the layout's (`ideal`: the hinted glyphs drawn
@@ -215,22 +244,22 @@ GapRule outlineRule(double outlineGap, Touching touching, bool blank)
 // the letter, where two letters that touch still read. Across a blank: at
 // least the empty columns the ink would leave, rounded, and a pixel more
 // at most.
-GapRule inkRule(
+InkGapRule inkRule(
     double ideal, int fontDistance, double outlineGap, Touching touching, bool blank, bool upright, bool mark)
 {
     const int c = touching.columns;
     if (blank) {
         const int nearest = static_cast<int>(std::lround(ideal - c));
-        return {ideal, c + std::max(1, nearest), c + nearest + 1, kBlankShrunk, true, touching.row};
+        return {ideal, c + std::max(1, nearest), c + nearest + 1, kBlankShrunk, touching.row};
     }
     int apart = touching.row;
     if (ideal - touching.diagonal > 0)
         apart = std::max(apart, touching.diagonal + 1);
-    if (upright && outlineGap > -0.5)
+    if (upright && outlineGap > kOutlinesOverlap)
         apart = std::max(apart, c + (outlineGap > 0 ? 1 : 0));
     const int low = std::max(touching.row, std::min(apart, fontDistance + 1));
-    return {ideal, low, std::max(low, static_cast<int>(std::ceil(ideal))), mark ? kMarkTouched : kRuleBroken, true,
-        touching.row};
+    return {
+        ideal, low, std::max(low, static_cast<int>(std::ceil(ideal))), mark ? kMarkTouched : kRuleBroken, touching.row};
 }
 
 // An inked glyph of the line, with where the layout puts it.
@@ -266,20 +295,26 @@ std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide g
             = double(std::lround(x + (ink.outlineLeft + ink.outlineRight) / 2 - ink.width / 2.0)) - ink.left;
         placed.push_back({i, &ink, guide == GapGuide::Ink ? x : centred, static_cast<int>(std::lround(x)),
             static_cast<int>(std::floor(x)), x + ink.outlineLeft, x + ink.outlineRight, blank && !placed.empty(),
-            3 * int(ink.rows.size()) <= font.pixelSize()});
+            kMarkHeightDivisor * int(ink.rows.size()) <= font.pixelSize()});
         blank = false;
     }
     return placed;
 }
 
-GapRule ruleBetween(const Placed& a, const Placed& b, GapGuide guide, bool upright)
+// What each distance from `a`'s point to `b`'s costs, for the distances
+// the two can be drawn at. With `followFont` two letters of a word want
+// the font's own distance rather than the layout's (see unevenWords).
+std::function<double(int)> gapCost(const Placed& a, const Placed& b, GapGuide guide, bool upright, bool followFont)
 {
     const double outlineGap = b.outlineLeft - a.outlineRight;
     const Touching touching = touchingDistance(*a.ink, *b.ink);
     if (guide == GapGuide::Outline)
-        return outlineRule(outlineGap, touching, b.afterBlank);
-    return inkRule(
+        return [rule = outlineRule(outlineGap, touching, b.afterBlank)](int d) { return rule.cost(d); };
+    InkGapRule rule = inkRule(
         b.target - a.target, b.fontPoint - a.fontPoint, outlineGap, touching, b.afterBlank, upright, a.mark || b.mark);
+    if (followFont && !b.afterBlank)
+        rule.wanted = b.fontPoint - a.fontPoint;
+    return [rule](int d) { return rule.cost(d); };
 }
 
 // The cheapest point to draw every glyph at, by the cost of the gaps and of
@@ -287,14 +322,17 @@ GapRule ruleBetween(const Placed& a, const Placed& b, GapGuide guide, bool uprig
 // from its rounded layout position, and the line's first and last glyph
 // stay there, so the line keeps its place beside whatever is printed next
 // to it.
-std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guide, bool upright)
+std::vector<int> cheapestPoints(
+    const std::vector<Placed>& placed, GapGuide guide, bool upright, const std::vector<bool>& followFont = {})
 {
     const size_t m = placed.size();
     std::vector<std::array<double, kStates>> cost(m);
     std::vector<std::array<int, kStates>> from(m);
     for (size_t g = 0; g < m; ++g) {
         const bool pinned = g == 0 || g + 1 == m;
-        const GapRule rule = g > 0 ? ruleBetween(placed[g - 1], placed[g], guide, upright) : GapRule {};
+        const std::function<double(int)> gap = g > 0
+            ? gapCost(placed[g - 1], placed[g], guide, upright, g < followFont.size() && followFont[g])
+            : std::function<double(int)> {};
         for (int s = 0; s < kStates; ++s) {
             const int at = placed[g].unplaced + s - kReach;
             double best = 0;
@@ -302,7 +340,7 @@ std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guid
             if (g > 0) {
                 best = HUGE_VAL;
                 for (int q = 0; q < kStates; ++q) {
-                    const double c = cost[g - 1][q] + rule.cost(at - (placed[g - 1].unplaced + q - kReach));
+                    const double c = cost[g - 1][q] + gap(at - (placed[g - 1].unplaced + q - kReach));
                     if (c < best) {
                         best = c;
                         arg = q;
@@ -310,7 +348,7 @@ std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guid
                 }
             }
             if (pinned && s != kReach)
-                best += kRuleBroken * 2;
+                best += kLineEndMoved;
             cost[g][s] = best + std::abs(at - placed[g].target);
             from[g][s] = arg;
         }
@@ -325,6 +363,40 @@ std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guid
         s = from[g][s];
     }
     return points;
+}
+
+// The glyphs of the uneven words drawn at `points`: a word is uneven where,
+// among the gaps between its letters that the font's own rendering leaves
+// equal (empty columns in the two letters' tightest common row), one is
+// more than a pixel wider than the narrowest. Following the layout's
+// fractional distances can round one gap of a word up and its neighbour
+// down where the font leaves both alike ("L ood", "Hard met.").
+std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vector<int>& points)
+{
+    std::vector<bool> uneven(placed.size(), false);
+    size_t start = 0;
+    std::map<int, std::pair<int, int>> byFontGap; // the font's gap: the narrowest and widest drawn
+    bool even = true;
+    for (size_t g = 1; g <= placed.size(); ++g) {
+        if (g == placed.size() || placed[g].afterBlank) {
+            if (!even)
+                std::fill(uneven.begin() + long(start), uneven.begin() + long(g), true);
+            start = g;
+            byFontGap.clear();
+            even = true;
+            continue;
+        }
+        const Touching t = touchingDistance(*placed[g - 1].ink, *placed[g].ink);
+        if (!t.commonRow)
+            continue;
+        const int gap = points[g] - points[g - 1] - t.row;
+        const int fontGap = placed[g].fontPoint - placed[g - 1].fontPoint - t.row;
+        auto [range, fresh] = byFontGap.try_emplace(fontGap, gap, gap);
+        range->second.first = std::min(range->second.first, gap);
+        range->second.second = std::max(range->second.second, gap);
+        even = even && range->second.second <= range->second.first + 1;
+    }
+    return uneven;
 }
 
 } // namespace
@@ -350,10 +422,137 @@ QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin, GapGuide guid
     const std::vector<Placed> placed = inkedGlyphs(run, origin, guide);
     if (placed.empty())
         return positions;
-    const std::vector<int> points = cheapestPoints(placed, guide, run.rawFont().style() == QFont::StyleNormal);
+    const bool upright = run.rawFont().style() == QFont::StyleNormal;
+    std::vector<int> points = cheapestPoints(placed, guide, upright);
+    // The uneven words are placed again with their letters at the font's
+    // own distances, where the rules allow them; the rest stays as it was.
+    if (guide == GapGuide::Ink) {
+        const std::vector<bool> uneven = unevenWords(placed, points);
+        if (std::find(uneven.begin(), uneven.end(), true) != uneven.end()) {
+            std::vector<int> again = cheapestPoints(placed, guide, upright, uneven);
+            const std::vector<bool> still = unevenWords(placed, again);
+            if (std::find(still.begin(), still.end(), true) == still.end())
+                points = std::move(again);
+        }
+    }
     for (size_t g = 0; g < placed.size(); ++g)
         positions[placed[g].index].setX(points[g] - origin.x());
     return positions;
+}
+
+namespace {
+
+// The text as the painter's text drawing shows it: a carriage return (and
+// a line feed on a single line) as a blank, a line feed as a line break, a
+// tab as a blank unless tabs expand; with mnemonics an "&&" as "&" and the
+// "&" before a letter left out (`underlined`: the letter's index, or -1).
+QString shownText(const QString& text, int flags, int* underlined)
+{
+    const bool singleLine = flags & Qt::TextSingleLine;
+    const bool expandTabs = (flags & Qt::TextExpandTabs) && (flags & Qt::AlignLeft);
+    const bool mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    *underlined = -1;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || (singleLine && c == u'\n'))
+            out += u' ';
+        else if (c == u'\n')
+            out += QChar::LineSeparator;
+        else if (c == u'\t' && !expandTabs)
+            out += u' ';
+        else if (c == u'&' && mnemonics) {
+            if (i + 1 < text.size() && text.at(i + 1) == u'&') {
+                out += u'&';
+                ++i;
+            } else if (i + 1 < text.size() && *underlined < 0 && !(flags & Qt::TextHideMnemonic))
+                *underlined = out.size();
+        } else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+bool drawPlacedText(QPainter& painter, const QRectF& r, int flags, const QString& text)
+{
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+        return false;
+    if ((flags & Qt::AlignHorizontal_Mask) == 0)
+        flags |= Qt::AlignLeft;
+    const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    int underlined = -1;
+    const QString shown = shownText(text, flags, &underlined);
+    if (underlined >= 0)
+        return false; // an underlined shortcut letter: none of the program's texts has one
+    if (shown.isEmpty())
+        return true;
+
+    const QFont font = painter.font();
+    QTextLayout layout(shown, font, painter.device());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    if (flags & Qt::TextWrapAnywhere)
+        option.setWrapMode(QTextOption::WrapAnywhere);
+    if (!wrap)
+        option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    const QFontMetricsF fm(font, painter.device());
+    const qreal lineWidth = wrap ? std::max<qreal>(0, r.width()) : 0x01000000;
+    const bool clip = !(flags & Qt::TextDontClip);
+    qreal height = -fm.leading();
+    qreal width = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + fm.leading());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        width = std::max(width, line.naturalTextWidth());
+        if (clip && height >= r.height())
+            break;
+    }
+    layout.endLayout();
+
+    qreal top = r.y();
+    if (flags & Qt::AlignBottom)
+        top += r.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top += (r.height() - height) / 2;
+    const QRectF bounds(r.x()
+            + ((flags & Qt::AlignRight)          ? r.width() - width
+                    : (flags & Qt::AlignHCenter) ? (r.width() - width) / 2
+                                                 : 0),
+        top, width, height);
+    painter.save();
+    if (clip && !r.contains(bounds))
+        painter.setClipRect(r, Qt::IntersectClip);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        qreal left = r.x();
+        if (flags & Qt::AlignRight)
+            left += r.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            left += (r.width() - advance) / 2;
+        // Device x from the painter's origin in whole pixels, so that the
+        // placed glyphs land on whole pixels of the painter as well.
+        const qreal baseline = top + line.y() + line.ascent() + t.dy();
+        for (QGlyphRun run : line.glyphRuns()) {
+            QList<QPointF> at = run.positions();
+            for (QPointF& p : at)
+                p = QPointF(left + p.x() + t.dx(), 0);
+            run.setPositions(at);
+            run.setPositions(gridPositions(run, QPointF(0, baseline), GapGuide::Ink));
+            painter.drawGlyphRun(QPointF(-t.dx(), baseline - t.dy()), run);
+        }
+    }
+    painter.restore();
+    return true;
 }
 
 } // namespace ui

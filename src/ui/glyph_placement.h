@@ -13,12 +13,45 @@
 // line has room for it, no gap is wider than the layout's rounded up, a
 // blank keeps its width, each glyph stays within two pixels of where its
 // rounded position would draw it, and the line's first and last glyphs
-// stay there, so the line keeps its place among the pieces around it.
+// stay there, so the line keeps its place among the pieces around it. A
+// word whose gaps come out uneven where the font leaves them equal (one a
+// pixel wider, its neighbour a pixel narrower) is placed again with its
+// letters at the font's own distances, where the rules allow that.
+//
+// The rules' constants (glyph_placement.cpp): the fault each prevents, and
+// the test that fails without it (the constant at 0, or at kRuleBroken for
+// the dearer prices; the thresholds so that they never or always hold).
+//
+//   constant            fault it prevents                               test that fails without it
+//   kGapOff             gaps drift from the layout's: a word squeezes   GlyphPlacement.TheLargerZooms-
+//                       or stretches while each glyph keeps its place   PlaceGlyphsAsSettled
+//   kRuleBroken         letters touch, or a word falls apart, to keep   CanvasText.TheLettersOfAWord-
+//                       each glyph on its rounded place                 NeitherTouchNorFallApart
+//   kLineEndMoved       a line's first or last glyph moves, and the     ToolkitGlyphs.CaptionsListRows-
+//                       line leaves its place beside what is printed    AndMessageBoxesReadAsWordsAtZoomOne
+//                       next to it
+//   kMarkTouched        a line short of room closes the gap before a    GlyphPlacement.NoGlyphOfAWordInks-
+//                       full stop or comma, which vanishes into the     APixelOfAnotherNorStandsFarther-
+//                       letter                                          ThanTheFontPutsIt
+//   kBlankShrunk        a blank shrinks to a letter's gap and two       CanvasText.EveryBlankIsWider-
+//                       words read as one                               ThanTheGapsBetweenLetters (at 0)
+//   kInkShared          two glyphs ink the same pixel where the line    GlyphPlacement.NoGlyphOfAWordInks-
+//                       is short of room                                APixelOfAnother...
+//   kOutlinesApart      at the larger zooms, letters whose outlines     GlyphPlacement.TheLargerZooms-
+//                       stand apart drawn touching                      PlaceGlyphsAsSettled
+//   kOutlinesOverlap    letters drawn over each other's columns where   GlyphPlacement.TheLargerZooms-
+//                       their outlines only touch, or kept apart where  PlaceGlyphsAsSettled
+//                       they overlap (zoom 1: upright letters)
+//   kMarkHeightDivisor  full stops, commas and quotes priced as         GlyphPlacement.NoGlyphOfAWordInks-
+//                       letters, so they are the first to touch         APixelOfAnother...
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
+
+class QPainter;
 
 namespace ui {
 
@@ -44,5 +77,14 @@ QList<QGlyphRun> lineGlyphs(const QString& text, const QFont& font);
 // glyphs' positions relative to the same origin, on its baseline, each one
 // on a whole pixel.
 QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin, GapGuide guide);
+
+// Draws `text` in the painter's font and pen inside `rect` as
+// QPainter::drawText(rect, flags, text) lays it out (the same lines, the
+// same alignment, tabs, mnemonics and clipping), with each line's glyphs
+// placed by the ink rule: for the toolkit's own text at zoom 1, whose
+// glyphs are of the layout's own size. The painter must map to the device
+// by a whole-pixel translation. Returns false, drawing nothing, when it
+// does not (the caller draws the text as usual then).
+bool drawPlacedText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
 
 } // namespace ui

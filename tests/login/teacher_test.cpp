@@ -3,6 +3,7 @@
 #include "records/class_table.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
+#include "support/glyph_ink.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"
 
@@ -639,4 +640,52 @@ TEST_F(TeacherTest, NamesOfBlanksAreNoNames)
         EXPECT_EQ(lastMessage(), "U moet wel een Voor- en Achternaam invullen.");
         EXPECT_EQ(studentFileBytes(), classBlock("#1A", {"Ans", "Bob"}));
     }
+}
+
+namespace {
+
+// Every caption and list row `screen` shows, read back from its controls'
+// pixels at zoom 1: each line reads as words (see glyph_ink.h).
+void expectShownTextReadsAsWords(const ui::Screen& screen)
+{
+    for (const auto& c : screen.controls()) {
+        if (!c->visible())
+            continue;
+        QWidget* w = c->widget();
+        SCOPED_TRACE(c->name().toStdString());
+        if (auto* b = dynamic_cast<ui::CommandButton*>(c.get()))
+            glyph_ink::expectShownAsWords(
+                w->grab().toImage(), w->palette().color(QPalette::ButtonText).rgb(), b->caption(), w->font());
+        else if (auto* l = dynamic_cast<ui::Label*>(c.get()); l && !l->caption().contains(u'\n'))
+            glyph_ink::expectShownAsWords(
+                w->grab().toImage(), w->palette().color(QPalette::WindowText).rgb(), l->caption(), w->font());
+        else if (auto* o = dynamic_cast<ui::OptionButton*>(c.get()))
+            glyph_ink::expectShownAsWords(
+                w->grab().toImage(), w->palette().color(QPalette::WindowText).rgb(), o->caption(), w->font());
+        else if (auto* list = dynamic_cast<ui::ListBox*>(c.get())) {
+            const QImage rows = w->grab().toImage();
+            for (int i = 0; i < list->listCount(); ++i)
+                glyph_ink::expectShownAsWords(rows, w->palette().color(QPalette::Text).rgb(), list->list(i), w->font());
+        }
+    }
+}
+
+} // namespace
+
+// At 640 by 480 the teacher menu's buttons and the list of classes read as
+// words: no pixel inked by two letters, no letter farther from the one
+// before than the font's own rendering puts it, by more than a pixel.
+TEST_F(TeacherTest, TheTeacherMenusCaptionsAndRowsReadAsWordsAtZoomOne)
+{
+    writeStudentFile(fourClasses());
+    enterTeacherModule();
+    ASSERT_EQ(stage->zoom(), 1.0);
+    {
+        SCOPED_TRACE("teacher menu");
+        expectShownTextReadsAsWords(*login);
+    }
+    click(login->deleteClassButton);
+    ASSERT_EQ(login->mode(), login::LoginMode::DeleteClass);
+    SCOPED_TRACE("the list of classes");
+    expectShownTextReadsAsWords(*login);
 }

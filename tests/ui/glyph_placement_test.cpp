@@ -4,17 +4,24 @@
 // pixel.
 #include "canvas_test_util.h"
 #include "state/shared_texts.h"
+#include "support/fakes.h"
+#include "support/glyph_ink.h"
 #include "ui/canvas.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/glyph_placement.h"
 #include "ui/palette.h"
+#include "ui/screen.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRawFont>
 #include <gtest/gtest.h>
 
@@ -30,66 +37,10 @@ using canvas_test::tw;
 
 namespace {
 
-// The pixels one glyph inks, drawn alone at `at` on the line (x from the
-// line's start, y from the top of the line's image).
-struct GlyphPixels {
-    quint32 glyph;
-    std::vector<QPoint> pixels;
-    std::map<int, std::pair<int, int>> rows; // y: first and last inked x
-};
-
-GlyphPixels pixelsOf(const QRawFont& font, quint32 glyph, QPointF at)
-{
-    const QRectF box = font.boundingRect(glyph).united(font.pathForGlyph(glyph).boundingRect());
-    const int margin = 4;
-    const QPoint corner(static_cast<int>(std::floor(at.x() + box.left())) - margin,
-        static_cast<int>(std::floor(at.y() + box.top())) - margin);
-    QImage img(static_cast<int>(std::ceil(box.width())) + 2 * margin + 1,
-        static_cast<int>(std::ceil(box.height())) + 2 * margin + 1, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setPen(Qt::black);
-        QGlyphRun one;
-        one.setRawFont(font);
-        one.setGlyphIndexes({glyph});
-        one.setPositions({at - QPointF(corner)});
-        p.drawGlyphRun(QPointF(0, 0), one);
-    }
-    GlyphPixels out {glyph, {}, {}};
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & RGB_MASK) != 0xffffff) {
-                const QPoint p = corner + QPoint(x, y);
-                out.pixels.push_back(p);
-                auto [row, fresh] = out.rows.try_emplace(p.y(), p.x(), p.x());
-                row->second.first = std::min(row->second.first, p.x());
-                row->second.second = std::max(row->second.second, p.x());
-            }
-    return out;
-}
-
-// The empty pixels between two glyphs in the row where they come nearest
-// (negative: one reaches into the other); INT_MAX without a common row.
-int rowGap(const GlyphPixels& a, const GlyphPixels& b)
-{
-    int gap = INT_MAX;
-    for (const auto& [y, span] : a.rows)
-        if (const auto other = b.rows.find(y); other != b.rows.end())
-            gap = std::min(gap, other->second.first - span.second - 1);
-    return gap;
-}
-
-// Whether a pixel of `b` stands beside or diagonally beside one of `a`.
-bool touch(const GlyphPixels& a, const GlyphPixels& b)
-{
-    for (const QPoint& p : a.pixels)
-        for (const QPoint& q : b.pixels)
-            if (std::abs(p.x() - q.x()) <= 1 && std::abs(p.y() - q.y()) <= 1)
-                return true;
-    return false;
-}
+using glyph_ink::GlyphPixels;
+using glyph_ink::pixelsOf;
+using glyph_ink::rowGap;
+using glyph_ink::touch;
 
 // A line's glyphs drawn alone, each either where the placement puts it or
 // where the layout puts it (the font's own rendering); words are the runs
@@ -156,7 +107,7 @@ void checkLine(const FontFace& face, const FontMetricRow& row, const QString& te
         << "the canvas draws other glyphs or places them elsewhere";
 
     const QList<quint32> stops = QRawFont::fromFont(font).glyphIndexesForString(QStringLiteral(".,"));
-    for (size_t w = 0; w < placed.words.size(); ++w)
+    for (size_t w = 0; w < placed.words.size(); ++w) {
         for (size_t g = 1; g < placed.words[w].size(); ++g) {
             const GlyphPixels& before = placed.words[w][g - 1];
             const GlyphPixels& glyph = placed.words[w][g];
@@ -171,6 +122,7 @@ void checkLine(const FontFace& face, const FontMetricRow& row, const QString& te
             EXPECT_LE(gap, std::max(fontGap, 0) + 1) << "glyph " << g << " of word " << w << " stands apart: " << gap
                                                      << " empty pixels, the font leaves " << fontGap;
         }
+    }
 }
 
 } // namespace
@@ -191,6 +143,7 @@ TEST(GlyphPlacement, NoGlyphOfAWordInksAPixelOfAnotherNorStandsFartherThanTheFon
     const QString lines[] = {
         QStringLiteral("el ta sl ar rd ll rm mm ME AV 0123456789 1,25"),
         QStringLiteral("'toon Hardmet.' klikt, Mesbeitel Snelstaal"),
+        QStringLiteral("Lood is erg zacht en heeft een"),
         state::titleLine(),
         state::shortTitleLine(),
     };
@@ -203,3 +156,211 @@ TEST(GlyphPlacement, NoGlyphOfAWordInksAPixelOfAnotherNorStandsFartherThanTheFon
                 checkLine(face, row, text);
             }
 }
+
+// Words that were drawn uneven at zoom 1: "Hard met." (two empty columns
+// between d and m where the font leaves one) and "L ood" (three after the
+// capital, one inside, where the font leaves two each time). Within a word,
+// among the gaps the font's own rendering leaves equal, none is more than a
+// pixel wider than the narrowest; in every face, at the sizes of the
+// lesson and explanation texts and up (below 10 points the italic
+// "Hardmet." still keeps one gap two pixels wider than another).
+TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
+{
+    const QString lines[] = {
+        QStringLiteral("op 'toon Hardmet.' klikken."),
+        QStringLiteral("Lood is erg zacht en heeft een"),
+    };
+    for (const FontFace& face : Fonts::faces())
+        for (const FontMetricRow& row : Fonts::table())
+            for (const QString& text : lines) {
+                if (row.points < 10)
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                    << face.name << (face.bold ? " bold" : "") << (face.italic ? " italic" : "") << " " << row.points
+                    << " pt: " << text.toStdString());
+                Canvas c(1600, 60);
+                c.setFontName(QString::fromLatin1(face.name));
+                c.setFontBold(face.bold);
+                c.setFontItalic(face.italic);
+                c.setFontSize(row.points);
+                const QFont font = c.font();
+                const QPointF origin(10, 5 + QFontMetrics(font).ascent());
+                const DrawnLine placed = drawLine(text, font, origin, true);
+                const DrawnLine own = drawLine(text, font, origin, false);
+                ASSERT_EQ(placed.words.size(), own.words.size());
+                for (size_t w = 0; w < placed.words.size(); ++w)
+                    glyph_ink::expectEvenGaps(placed.words[w], own.words[w]);
+            }
+}
+
+namespace {
+
+// A checksum of an image's pixels (64-bit FNV-1a over its rows).
+quint64 pixelSum(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    quint64 h = 14695981039346656037ull;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            h ^= row[x] & RGB_MASK;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+// The texts of a face at every size of the font table, printed on one
+// canvas at `zoom`: the device image.
+QImage printedAt(const FontFace& face, double zoom)
+{
+    const QString lines[] = {
+        QStringLiteral("el ta sl ar rd ll rm mm ME AV 0123456789 1,25"),
+        QStringLiteral("'toon Hardmet.' klikt, Mesbeitel Snelstaal Lood"),
+        QStringLiteral("Klas TOE VOEGEN  Leerling BEHEER  Resultaten"),
+        state::titleLine(),
+    };
+    Canvas c(640, 480);
+    c.setDeviceScale(zoom);
+    c.setFontName(QString::fromLatin1(face.name));
+    c.setFontBold(face.bold);
+    c.setFontItalic(face.italic);
+    double y = 0;
+    for (const FontMetricRow& row : Fonts::table()) {
+        c.setFontSize(row.points);
+        for (const QString& text : lines) {
+            if (y + row.lineTwips > 7200)
+                break;
+            c.setCurrentX(tw(3));
+            c.setCurrentY(y);
+            c.printOn(text);
+            y += row.lineTwips;
+        }
+    }
+    return c.deviceDisplay();
+}
+
+} // namespace
+
+// Above zoom 1 the device's glyphs are placed by their outlines, and that
+// drawing was settled: the glyph rules for zoom 1 must not move a glyph
+// there. The checksums are those of the settled drawing, face by face, of
+// the same texts at every size of the font table.
+TEST(GlyphPlacement, TheLargerZoomsPlaceGlyphsAsSettled)
+{
+    struct Settled {
+        double zoom;
+        quint64 sums[8]; // in the order of Fonts::faces()
+    };
+    const Settled settled[] = {
+        {1.6,
+            {8803382161939992882ull, 15805280540831868127ull, 13635531624668207214ull, 4818927821245419646ull,
+                15834511280803036779ull, 18060276260816045935ull, 1982524780650390243ull, 15128619568942383110ull}},
+        {2.25,
+            {11324897691483053980ull, 2707979400462827401ull, 7226960764956314316ull, 16763984334241710902ull,
+                1747574341657043704ull, 1350292250073006969ull, 7034815661842699082ull, 4912484093070306318ull}},
+    };
+    for (const Settled& z : settled) {
+        size_t i = 0;
+        for (const FontFace& face : Fonts::faces()) {
+            SCOPED_TRACE(testing::Message() << "zoom " << z.zoom << ", " << face.name << (face.bold ? " bold" : "")
+                                            << (face.italic ? " italic" : ""));
+            ASSERT_LT(i, std::size(z.sums));
+            EXPECT_EQ(pixelSum(printedAt(face, z.zoom)), z.sums[i]);
+            ++i;
+        }
+    }
+}
+
+namespace {
+
+class ToolkitGlyphs : public testing_support::StageTest { };
+
+// The colour `role` of `w`'s palette, as the toolkit paints its text.
+QRgb inkOf(const QWidget* w, QPalette::ColorRole role) { return w->palette().color(role).rgb(); }
+
+} // namespace
+
+// The toolkit's own text at zoom 1 reads as words, as the canvas's does:
+// captions of buttons, labels and option buttons in the faces and sizes
+// the screens give them, list rows, and a message box's text and buttons.
+// Each line is read back from the widget's pixels, glyph by glyph by their
+// shapes, so the check holds whoever draws the text.
+TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
+{
+    ui::Screen* s = screen(ui::ScreenId::Speed);
+    s->show();
+    testing_support::settle();
+    struct Caption {
+        const char* face;
+        double points;
+        double width;
+        const char* text;
+    };
+    const Caption buttons[] = {
+        {"Arial", 8.25, 2175, "Klas TOEVOEGEN"},
+        {"Arial", 8.25, 2175, "KLas WISSEN"},
+        {"Arial", 8.25, 2415, "Leerling BEHEER"},
+        {"Arial", 8.25, 2415, "Resultaten per LEERLING"},
+        {"Arial", 8.25, 2415, "Resultaten per KLAS"},
+        {"Arial", 8.25, 2415, "Samenvoegen Bestanden"},
+        {"Arial", 8.25, 2055, "Wijzig Wachtwoord"},
+        {"MS Sans Serif", 9.75, 1095, "Volgende"},
+        {"MS Sans Serif", 8.25, 1095, "Toevoegen"},
+    };
+    int n = 0;
+    for (const Caption& c : buttons) {
+        SCOPED_TRACE(c.text);
+        ++n;
+        ui::CommandButton* b = s->addButton(
+            QStringLiteral("Glyphs%1").arg(n), 120, 240 + 400 * n, c.width, 375, QString::fromLatin1(c.text));
+        b->setFont(QString::fromLatin1(c.face), c.points, true);
+        glyph_ink::expectShownAsWords(
+            b->widget()->grab().toImage(), inkOf(b->widget(), QPalette::ButtonText), b->caption(), b->widget()->font());
+    }
+    const Caption labels[] = {
+        {"MS Sans Serif", 8.25, 2400, " Naam van de klas:"},
+        {"MS Sans Serif", 9.75, 5000, " Tussenvoegsel:  Achternaam:"},
+        {"Arial", 12, 4000, "Leerling BEHEER\nKlas TOEVOEGEN"},
+    };
+    for (const Caption& c : labels) {
+        SCOPED_TRACE(c.text);
+        ui::Label* l
+            = s->addLabel(QStringLiteral("Glyphs%1").arg(++n), 3000, 240, c.width, 900, QString::fromLatin1(c.text));
+        l->setFont(QString::fromLatin1(c.face), c.points, true);
+        glyph_ink::expectShownAsWords(
+            l->widget()->grab().toImage(), inkOf(l->widget(), QPalette::WindowText), l->caption(), l->widget()->font());
+    }
+    ui::OptionButton* o
+        = s->addOption(QStringLiteral("GlyphsOption"), 3000, 1500, 3000, 375, QStringLiteral("Resultaten per KLAS"));
+    o->setFont(QStringLiteral("Arial"), 9.75, true);
+    glyph_ink::expectShownAsWords(
+        o->widget()->grab().toImage(), inkOf(o->widget(), QPalette::WindowText), o->caption(), o->widget()->font());
+
+    ui::ListBox* list = s->addListBox(QStringLiteral("GlyphsList"), 3000, 2000, 3000, 2000);
+    list->setFont(QStringLiteral("Arial Narrow"), 9.75, true);
+    const QStringList rows = {QStringLiteral("#1A  Klas TOEVOEGEN"), QStringLiteral("KLas WISSEN"),
+        QStringLiteral("Leerling BEHEER"), QStringLiteral("Resultaten")};
+    for (const QString& r : rows)
+        list->addItem(r);
+    const QImage listImage = list->widget()->grab().toImage();
+    for (const QString& r : rows)
+        glyph_ink::expectShownAsWords(listImage, inkOf(list->widget(), QPalette::Text), r, list->widget()->font());
+
+    const QString messages[] = {
+        QStringLiteral("Wil je stoppen met dit programma ?"),
+        QStringLiteral("U moet de naam nog invullen !!"),
+        QStringLiteral("Leerling BEHEER\r\nKlas TOEVOEGEN en KLas WISSEN"),
+    };
+    for (const QString& text : messages) {
+        SCOPED_TRACE(text.toStdString());
+        ui::MessageDialog box(nullptr, text, 4 + 32, {}, 1.0, 640);
+        box.adjustSize();
+        QWidget* label = box.textLabel();
+        glyph_ink::expectShownAsWords(
+            label->grab().toImage(), inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font());
+        for (QPushButton* b : box.buttons())
+            glyph_ink::expectShownAsWords(b->grab().toImage(), inkOf(b, QPalette::ButtonText), b->text(), b->font());
+    }
+}
+
