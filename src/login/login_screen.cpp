@@ -537,7 +537,7 @@ void LoginScreen::fillClassList()
 {
     pickList->clear();
     for (int c = 1; c <= records::classTable().count; ++c)
-        pickList->addItem(records::classTable().names[c].mid(1));
+        pickList->addItem(records::listedClassName(c));
 }
 
 void LoginScreen::ResetLoginScreen()

@@ -80,15 +80,19 @@ void PupilLogin::pickClass()
         backToClassList();
         return;
     }
+    // Every pupil of the class, also those after a free slot that damage
+    // left between them.
     state::StudentRecord r;
+    listedSlots_.clear();
     for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
         if (!file.get(recordNumber(chosen_.classNumber, slot), &r)) {
             backToClassList();
             return;
         }
         if (isFreeSlot(r))
-            break;
+            continue;
         screen_.pickList->addItem(content::pupilListRow(r));
+        listedSlots_.push_back(slot);
     }
     file.close();
     ui::skipNextRepaint(screen_);
@@ -99,18 +103,21 @@ void PupilLogin::pickClass()
 void PupilLogin::pickName()
 {
     const int row = screen_.pickList->listIndex();
+    if (row < 0 || row >= int(listedSlots_.size()))
+        return;
+    const int slot = listedSlots_[row];
     screen_.setMode(LoginMode::StudentPassword);
     screen_.pickList->setVisible(false);
 
     state::StudentRecord r;
     {
         StudentFile file = OpenStudentFile();
-        if (!file || !file.get(recordNumber(chosen_.classNumber, row + 1), &r) || !file.close()) {
+        if (!file || !file.get(recordNumber(chosen_.classNumber, slot), &r) || !file.close()) {
             backToClassList();
             return;
         }
     }
-    chosen_.slot = row + 1;
+    chosen_.slot = slot;
     chosen_.record = r;
 
     if (!chosen_.record.password.contains(QLatin1Char('#'))) {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace ui {
 class TextBox;
 }
@@ -54,6 +56,7 @@ private:
 
     LoginScreen& screen_;
     PupilCursor chosen_;
+    std::vector<int> listedSlots_; // the slot of each row of the name list
     QString typed_;
     QString pendingClassName_; // a self-registered class, stored with its first pupil
 };

@@ -33,7 +33,26 @@ namespace {
 
 void message(QStringView text) { platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly); }
 
-QString shownClassTitle(int c) { return records::classTable().names[c].mid(1); }
+QString shownClassTitle(int c) { return records::listedClassName(c); }
+
+// The first pupil of class c from slot `from` on, going `step` (+1 or -1)
+// and passing over the free slots damage can leave between pupils; *slot
+// stays 0 when there is none. Nothing when the file could not be read.
+std::optional<StudentRecord> findPupil(int c, int from, int step, int* slot)
+{
+    *slot = 0;
+    std::vector<int> rowSlots;
+    const std::optional<std::vector<StudentRecord>> rows = records::readClassRows(c, &rowSlots);
+    if (!rows)
+        return std::nullopt;
+    for (int i = step > 0 ? 0 : int(rowSlots.size()) - 1; i >= 0 && i < int(rowSlots.size()); i += step) {
+        if (step > 0 ? rowSlots[i] >= from : rowSlots[i] <= from) {
+            *slot = rowSlots[i];
+            return (*rows)[i];
+        }
+    }
+    return StudentRecord();
+}
 
 // The list's place for the class lists, and below the grid for the pupils.
 constexpr double kListLeft = 1200;
@@ -97,16 +116,17 @@ void ResultsViews::resultsListChoice()
 void ResultsViews::showChosenClassGrid()
 {
     const int chosen = screen_.pickList->listIndex() + 1;
-    const std::optional<StudentRecord> first = records::readPupil(chosen, 1);
+    int slot = 0;
+    const std::optional<StudentRecord> first = findPupil(chosen, 1, +1, &slot);
     if (!first)
         return;
-    if (records::isFreeSlot(*first)) {
+    if (slot == 0) {
         // A free slot's "*" is no pupil to show.
         message(content::kNoPupilsYet);
         return;
     }
     shown_.classNumber = chosen;
-    shown_.slot = 1;
+    shown_.slot = slot;
     shown_.record = *first;
     screen_.teacherModuleButton->setCaption(content::kPreviousPupilCaption.toString());
     screen_.teacherModuleButton->setEnabled(true);
@@ -125,7 +145,7 @@ void ResultsViews::showChosenClassGrid()
 void ResultsViews::showChosenClassOverview()
 {
     const int chosen = screen_.pickList->listIndex() + 1;
-    std::optional<std::vector<StudentRecord>> rows = records::readClassRows(chosen);
+    std::optional<std::vector<StudentRecord>> rows = records::readClassRows(chosen, &overviewSlots_);
     if (!rows)
         return;
     overviewRows_ = std::move(*rows);
@@ -150,25 +170,33 @@ void ResultsViews::showPupilHere(int slot, const StudentRecord& r)
     shown_.record = r;
     // The pupil list, while it stays in view, marks the pupil shown.
     if (screen_.mode() == LoginMode::StudentList)
-        screen_.pickList->setListIndex(slot - 1);
+        screen_.pickList->setListIndex(listRowOf(slot));
     content::replaceNameLine(screen_.canvas(), r);
     content::FillStudentGrid(screen_.canvas(), r);
 }
 
+int ResultsViews::listRowOf(int slot) const
+{
+    for (int i = 0; i < int(listedSlots_.size()); ++i)
+        if (listedSlots_[i] == slot)
+            return i;
+    return -1;
+}
+
 void ResultsViews::stepPupil(int step)
 {
-    const int slot = shown_.slot + step;
     if (step > 0 && shown_.slot >= state::kSlotsPerClass)
         return;
     if (step < 0 && shown_.slot <= 1) {
         message(content::kFirstPupil);
         return;
     }
-    const std::optional<StudentRecord> r = records::readPupil(shown_.classNumber, slot);
+    int slot = 0;
+    const std::optional<StudentRecord> r = findPupil(shown_.classNumber, shown_.slot + step, step, &slot);
     if (!r)
         return;
-    if (records::isFreeSlot(*r)) {
-        message(content::kLastPupil);
+    if (slot == 0) {
+        message(step > 0 ? content::kLastPupil : content::kFirstPupil);
         return;
     }
     showPupilHere(slot, *r);
@@ -190,7 +218,8 @@ void ResultsViews::pupilListButton()
 
 void ResultsViews::showPupilList()
 {
-    const std::optional<std::vector<StudentRecord>> rows = records::readClassRows(shown_.classNumber);
+    const std::optional<std::vector<StudentRecord>> rows
+        = records::readClassRows(shown_.classNumber, &listedSlots_);
     if (!rows)
         return;
     screen_.setMode(LoginMode::StudentList);
@@ -198,7 +227,7 @@ void ResultsViews::showPupilList()
     for (const StudentRecord& r : *rows)
         screen_.pickList->addItem(content::pupilListRow(r));
     // The pupil shown is the one marked, so Enter keeps him.
-    screen_.pickList->setListIndex(shown_.slot - 1);
+    screen_.pickList->setListIndex(listRowOf(shown_.slot));
     ui::skipNextRepaint(screen_);
     screen_.pickList->move(kPupilListLeft, kPupilListTop, screen_.pickList->width(), kPupilListHeight);
     screen_.pickList->setVisible(true);
@@ -207,7 +236,10 @@ void ResultsViews::showPupilList()
 
 void ResultsViews::showChosenPupil()
 {
-    const int slot = screen_.pickList->listIndex() + 1;
+    const int row = screen_.pickList->listIndex();
+    if (row < 0 || row >= int(listedSlots_.size()))
+        return;
+    const int slot = listedSlots_[row];
     const std::optional<StudentRecord> r = records::readPupil(shown_.classNumber, slot);
     if (!r)
         return;
@@ -265,6 +297,7 @@ void ResultsViews::leaveResults()
         screen_.pickList->move(kListLeft, kListTop, screen_.pickList->width(), kListHeight);
     }
     overviewRows_.clear();
+    overviewSlots_.clear();
     screen_.setMode(LoginMode::TeacherMenu);
     screen_.canvas().cls();
     screen_.RedrawScreen();
@@ -278,7 +311,11 @@ void ResultsViews::RedoLesson(double x, double y)
     if (!cell)
         return;
     const int c = shown_.classNumber;
-    const std::optional<StudentRecord> pupil = records::readPupil(c, cell.row);
+    // The rows pass over free slots: row n is the n-th pupil, not slot n.
+    if (cell.row < 1 || cell.row > int(overviewSlots_.size()))
+        return;
+    const int slot = overviewSlots_[cell.row - 1];
+    const std::optional<StudentRecord> pupil = records::readPupil(c, slot);
     if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
         return;
     // The file is not held while the teacher decides.
@@ -287,7 +324,7 @@ void ResultsViews::RedoLesson(double x, double y)
         content::kRedoTitle.toString());
     if (answer != platform::MsgBox::Yes)
         return;
-    switch (records::clearLesson(c, cell.row, *pupil, cell.lesson)) {
+    switch (records::clearLesson(c, slot, *pupil, cell.lesson)) {
     case records::RedoWrite::Cleared:
         break;
     case records::RedoWrite::Changed:
@@ -297,7 +334,7 @@ void ResultsViews::RedoLesson(double x, double y)
     case records::RedoWrite::Failed:
         return;
     }
-    if (std::optional<std::vector<StudentRecord>> rows = records::readClassRows(c))
+    if (std::optional<std::vector<StudentRecord>> rows = records::readClassRows(c, &overviewSlots_))
         overviewRows_ = std::move(*rows);
     screen_.canvas().cls();
     content::ShowClassOverview(screen_.canvas(), shownClassTitle(c), overviewRows_);

@@ -37,11 +37,14 @@ private:
     void showChosenClassOverview();
     void RedoLesson(double x, double y);
     void showPupilHere(int slot, const state::StudentRecord& r);
+    int listRowOf(int slot) const;
 
     LoginScreen& screen_;
     PupilCursor shown_;
     // The class overview as last read: repaints draw it without reading.
     std::vector<state::StudentRecord> overviewRows_;
+    std::vector<int> overviewSlots_; // the slot of each overview row
+    std::vector<int> listedSlots_; // the slot of each row of the pupil list
 };
 
 } // namespace login

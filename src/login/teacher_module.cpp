@@ -15,6 +15,7 @@
 #include "platform/number_text.h"
 #include "platform/services.h"
 #include "records/class_blocks.h"
+#include "records/class_results.h"
 #include "records/class_table.h"
 #include "records/merge.h"
 #include "records/pupil_session.h"
@@ -53,7 +54,7 @@ QString withoutTrailingBlanks(QString s)
 }
 
 // A class name as the lists show it: without its "#".
-QString shownClassName(int c) { return records::classTable().names[c].mid(1); }
+QString shownClassName(int c) { return records::listedClassName(c); }
 
 } // namespace
 
@@ -74,6 +75,22 @@ void TeacherModule::enter()
     screen_.canvas().cls();
     screen_.setMode(LoginMode::TeacherMenu);
     screen_.RedrawScreen();
+    tellOfDamage();
+}
+
+// A damaged student file is told once, here where the teacher can act on
+// it; pupils at the login screen are not troubled with it. Damage that
+// changes is told again.
+void TeacherModule::tellOfDamage()
+{
+    const std::optional<QStringList> lines = readDamage();
+    if (!lines || lines->isEmpty())
+        return;
+    const QString text = studentFileDamagedText(*lines);
+    if (text == damageTold_)
+        return;
+    damageTold_ = text;
+    message(text, platform::MsgBox::OkOnly | platform::MsgBox::Exclamation);
 }
 
 void TeacherModule::setTeacherMenuEnabled(bool enabled)
@@ -88,7 +105,8 @@ void TeacherModule::setSlotLabel(int slot) { screen_.slotLabel->setCaption(platf
 
 void TeacherModule::showPupil()
 {
-    const auto& r = shown_.record;
+    // A free slot (a damaged class without pupils) shows empty boxes.
+    const StudentRecord r = isFreeSlot(shown_.record) ? StudentRecord() : shown_.record;
     screen_.pupilFirstNameBox->setText(StudentRecord::fitted(r.firstName, StudentRecord::kFirstNameWidth));
     screen_.pupilLastNameBox->setText(StudentRecord::fitted(r.lastName, StudentRecord::kLastNameWidth));
     screen_.pupilInfixBox->setText(StudentRecord::fitted(r.nameInfix, StudentRecord::kNameInfixWidth));
@@ -337,19 +355,23 @@ void TeacherModule::openClassForManaging()
 void TeacherModule::manageChosenClass()
 {
     const int c = screen_.pickList->listIndex() + 1;
-    StudentRecord r;
-    {
-        StudentFile file = OpenStudentFile();
-        if (!file || !file.get(recordNumber(c, 1), &r) || !file.close())
-            return; // stays on the class list
-    }
     shown_.classNumber = c;
+    // The class's first pupil, which damage may have moved past slot 1; a
+    // damaged class without pupils shows empty boxes at slot 1.
+    StudentRecord r;
+    int slot = 0;
+    if (!findPupil(1, +1, &slot, &r))
+        return; // stays on the class list
+    if (slot == 0) {
+        slot = 1;
+        r = freeSlotRecord();
+    }
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
     screen_.setMode(LoginMode::ClassStudents);
     editMode_ = 1;
-    shown_.slot = 1;
-    setSlotLabel(1);
+    shown_.slot = slot;
+    setSlotLabel(slot);
     shown_.record = r;
     showPupil();
     for (ui::Control* ctl : std::initializer_list<ui::Control*> {screen_.slotLabel, screen_.pupilFirstNameBox,
@@ -365,6 +387,25 @@ bool TeacherModule::readSlot(int slot, StudentRecord* into)
     return file && file.get(recordNumber(shown_.classNumber, slot), into) && file.close();
 }
 
+// The first pupil of the class shown from slot `from` on, going `step` (+1
+// or -1) and passing over free slots; *found stays 0 when there is none.
+bool TeacherModule::findPupil(int from, int step, int* found, StudentRecord* into)
+{
+    *found = 0;
+    StudentFile file = OpenStudentFile();
+    if (!file)
+        return false;
+    for (int slot = from; slot >= 1 && slot <= state::kSlotsPerClass; slot += step) {
+        if (!file.get(recordNumber(shown_.classNumber, slot), into))
+            return false;
+        if (!isFreeSlot(*into)) {
+            *found = slot;
+            break;
+        }
+    }
+    return file.close();
+}
+
 void TeacherModule::onNextPupilClicked()
 {
     if (screen_.mode() != LoginMode::ClassStudents)
@@ -374,13 +415,14 @@ void TeacherModule::onNextPupilClicked()
         return;
     }
     StudentRecord next;
-    if (!readSlot(shown_.slot + 1, &next))
+    int slot = 0;
+    if (!findPupil(shown_.slot + 1, +1, &slot, &next))
         return;
-    if (isFreeSlot(next)) {
+    if (slot == 0) {
         message(content::kLastPupil.toString());
         return;
     }
-    shown_.slot += 1;
+    shown_.slot = slot;
     shown_.record = next;
     setSlotLabel(shown_.slot);
     showPupil();
@@ -395,9 +437,14 @@ void TeacherModule::onPreviousPupilClicked()
         return;
     }
     StudentRecord prev;
-    if (!readSlot(shown_.slot - 1, &prev))
+    int slot = 0;
+    if (!findPupil(shown_.slot - 1, -1, &slot, &prev))
         return;
-    shown_.slot -= 1;
+    if (slot == 0) {
+        message(content::kFirstPupil.toString());
+        return;
+    }
+    shown_.slot = slot;
     shown_.record = prev;
     setSlotLabel(shown_.slot);
     showPupil();

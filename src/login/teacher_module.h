@@ -53,6 +53,7 @@ public:
 
 private:
     void setTeacherMenuEnabled(bool enabled);
+    void tellOfDamage();
     void showPupil();
     void setSlotLabel(int slot);
     void DeleteClass();
@@ -67,6 +68,7 @@ private:
     void storeNewPupil();
     void backToBrowsing();
     bool readSlot(int slot, state::StudentRecord* into);
+    bool findPupil(int from, int step, int* found, state::StudentRecord* into);
     void newClassEntered();
     // The class field of the class being entered, as its heading shows it.
     QString enteredClassHead() const;
@@ -78,6 +80,7 @@ private:
     // stored; empty otherwise.
     QString provisionalClass_;
     QString rememberedClassName_; // the class's name field while a pupil is added
+    QString damageTold_; // the damage the teacher was last told of
 };
 
 } // namespace login

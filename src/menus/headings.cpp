@@ -46,7 +46,11 @@ Footer footerLines(const state::StudentRecord& record, const std::array<QString,
 Footer footerLines()
 {
     const state::Session& pupil = state::session();
-    return footerLines(pupil.record, records::classTable().names, pupil.classNumber);
+    // A damaged class is named as the class lists name it.
+    std::array<QString, 26> names = records::classTable().names;
+    if (pupil.classNumber >= 1 && pupil.classNumber < int(names.size()))
+        names[pupil.classNumber] = QStringLiteral("#") + records::listedClassName(pupil.classNumber);
+    return footerLines(pupil.record, names, pupil.classNumber);
 }
 
 std::optional<SubMenuHeader> subMenuHeader(state::Subject key)

@@ -1,9 +1,11 @@
 #include "records/class_blocks.h"
 
 #include "platform/services.h"
+#include "records/class_table.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace records {
@@ -59,18 +61,30 @@ bool moveBlock(StudentFile& file, int from, int to)
     return clearBlock(file, from);
 }
 
-// The slots of one class from `from` on move up one place, up to the slot
-// before `freeAfter`, which is freed. Slot 1 keeps the class name.
-bool closeGap(StudentFile& file, int classNumber, int from, int freeAfter, const Block& block)
+// The pupils of one class after slot `from` up to slot `last` move up into
+// `from` and the slots after it, in their order; free slots between them
+// close up, and the slots left over up to `last` are freed. Slot 1 keeps the
+// class name, whoever moves into it or when it is freed.
+bool closeGap(StudentFile& file, int classNumber, int from, int last, const Block& block)
 {
-    for (int i = from; i <= freeAfter - 2; ++i) {
-        state::StudentRecord r = block[i + 1];
-        if (i == 1)
+    int to = from;
+    for (int s = from + 1; s <= last; ++s) {
+        if (isFreeSlot(block[s]))
+            continue;
+        state::StudentRecord r = block[s];
+        if (to == 1)
             r.setClassName(block[1].className);
-        if (!file.put(recordNumber(classNumber, i), r))
+        if (!file.put(recordNumber(classNumber, to++), r))
             return false;
     }
-    return file.put(recordNumber(classNumber, freeAfter - 1), freeSlotRecord());
+    for (; to <= last; ++to) {
+        state::StudentRecord free = freeSlotRecord();
+        if (to == 1)
+            free.setClassName(block[1].className);
+        if (!file.put(recordNumber(classNumber, to), free))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -81,31 +95,38 @@ DeletePupilResult deletePupil(int classNumber, int slot, const state::StudentRec
     if (!file)
         return outcome(kindOf(file.status()));
     const auto at = [classNumber](int s) { return recordNumber(classNumber, s); };
-    state::StudentRecord r;
-    if (!file.get(at(slot), &r))
-        return outcome(DeletePupilResult::Failed);
-    if (!samePupil(r, shown) || isFreeSlot(r))
-        return outcome(file.close() ? DeletePupilResult::Moved : DeletePupilResult::Failed);
-    // The first free slot after the one shown, inside the class.
-    int freeAfter = slot + 1;
-    for (; freeAfter <= state::kSlotsPerClass; ++freeAfter) {
-        if (!file.get(at(freeAfter), &r))
-            return outcome(DeletePupilResult::Failed);
-        if (isFreeSlot(r))
-            break;
-    }
-    if (freeAfter == 2)
-        return outcome(file.close() ? DeletePupilResult::OnlyPupil : DeletePupilResult::Failed);
-
     Block block;
     if (!readBlock(file, classNumber, &block))
         return outcome(DeletePupilResult::Failed);
-    file.beginChange({{at(slot), at(freeAfter - 1)}});
-    if (!closeGap(file, classNumber, slot, freeAfter, block))
+    if (!samePupil(block[slot], shown) || isFreeSlot(block[slot]))
+        return outcome(file.close() ? DeletePupilResult::Moved : DeletePupilResult::Failed);
+    // Every pupil of the class counts, also those after a free slot that
+    // damage left between them.
+    int others = 0;
+    int last = slot; // the last pupil of the class
+    for (int s = 1; s <= state::kSlotsPerClass; ++s) {
+        if (isFreeSlot(block[s]) || s == slot)
+            continue;
+        ++others;
+        last = std::max(last, s);
+    }
+    if (others == 0)
+        return outcome(file.close() ? DeletePupilResult::OnlyPupil : DeletePupilResult::Failed);
+
+    file.beginChange({{at(slot), at(last)}});
+    if (!closeGap(file, classNumber, slot, last, block))
         return outcome(DeletePupilResult::Failed);
+    // The pupil now in the slot, else the one before it.
     DeletePupilResult result = outcome(DeletePupilResult::Deleted);
-    result.showSlot = freeAfter - 1 == slot ? slot - 1 : slot;
-    if (!file.get(at(result.showSlot), &result.showRecord) || !file.close())
+    for (int s = slot; s >= 1 && result.showSlot == 0; --s) {
+        if (!file.get(at(s), &result.showRecord))
+            return outcome(DeletePupilResult::Failed);
+        if (!isFreeSlot(result.showRecord))
+            result.showSlot = s;
+    }
+    if (result.showSlot == 0)
+        result.showSlot = slot;
+    if (!file.close())
         return outcome(DeletePupilResult::Failed);
     return result;
 }
@@ -115,20 +136,13 @@ DeleteClassResult deleteClass(int c, const QString& expectedClassName)
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
         return file.status() == FileResult::Cancelled ? DeleteClassResult::Cancelled : DeleteClassResult::Failed;
-    // Another computer may have changed the classes: count them again and
+    // Another computer may have changed the classes: read them again and
     // make sure class c is still the one chosen.
-    state::StudentRecord r;
-    int n = 0;
-    while (n < kMaxClasses) {
-        if (!file.get(recordNumber(n + 1, 1), &r))
-            return DeleteClassResult::Failed;
-        if (!holdsClassMark(r.className))
-            break;
-        ++n;
-        if (n == c && r.className != expectedClassName)
-            break;
-    }
-    if (c > n || !file.get(recordNumber(c, 1), &r) || r.className != expectedClassName) {
+    FileClasses classes;
+    if (!readFileClasses(file, &classes))
+        return DeleteClassResult::Failed;
+    const int n = classes.count;
+    if (c > n || classes.names[c] != expectedClassName || classes.damaged[c] != classTable().damaged[c]) {
         if (!file.close())
             return DeleteClassResult::Failed;
         platform::dialogs().msgBox(changedMeanwhileText());

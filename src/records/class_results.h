@@ -6,6 +6,8 @@
 // caller then keeps what it had.
 #include "state/student_record.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -14,8 +16,16 @@ namespace records {
 // Slot `slot` (1 to 30) of class `classNumber`.
 std::optional<state::StudentRecord> readPupil(int classNumber, int slot);
 
-// The pupils of a class from slot 1 up to the first free slot, in one open.
-std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
+// The pupils of a class in slot order, in one open: all 30 rowSlots, free ones
+// passed over (damage can leave a free slot between pupils). `rowSlots`, when
+// given, gets the slot of each row.
+std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber, std::vector<int>* rowSlots = nullptr);
+
+// The damage of the student file, as the teacher is told of it: a line for
+// each damaged class (its head lost the class name) and for each class with
+// free slots between its pupils; none for a whole file. Only read: nothing
+// is mended. Nothing after a Cancel or a failure.
+std::optional<QStringList> readDamage();
 
 // The redo's write: under the record's lock the slot is read again and lesson
 // `lesson` is blanked only when it still holds the pupil asked about (the

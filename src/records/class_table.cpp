@@ -1,5 +1,7 @@
 #include "records/class_table.h"
 
+#include "records/records_texts.h"
+
 namespace records {
 
 ClassTable& writableClassTable()
@@ -11,5 +13,13 @@ ClassTable& writableClassTable()
 const ClassTable& classTable() { return writableClassTable(); }
 
 void resetClassTable() { writableClassTable() = ClassTable(); }
+
+QString listedClassName(int c)
+{
+    const ClassTable& table = classTable();
+    if (c < 1 || c >= int(table.names.size()))
+        return QString();
+    return table.damaged[c] ? damagedClassName(c) : table.names[c].mid(1);
+}
 
 } // namespace records

@@ -2,6 +2,13 @@
 // The class table: the classes of the student file as this computer last
 // read them. Only the student file's loads and class changes write it
 // (records/student_file.cpp); everyone else reads it.
+//
+// A class is a block of 30 records whose first record (its head) carries
+// "#" and the class name. A block whose head lost its "#" (a power loss
+// leaves zeros there) is still a class here, a damaged one, as long as it
+// holds a pupil or a later block holds a class: it hides none of its own
+// pupils and none of the classes after it, and no new class is ever written
+// over it.
 #include <QString>
 
 #include <array>
@@ -9,7 +16,10 @@
 namespace records {
 
 struct ClassTable {
-    std::array<QString, 26> names {}; // 1..count: slot 1's class field ("#" + name)
+    // 1..count: the head's class field as the file holds it ("#" + name; for
+    // a damaged class whatever is left, without "#").
+    std::array<QString, 26> names {};
+    std::array<bool, 26> damaged {}; // 1..count: the head holds no "#"
     int count = 0;
     int noStudentData = 0; // 1 while the student file holds no class
 };
@@ -22,5 +32,9 @@ ClassTable& writableClassTable();
 
 // Back to empty, as at the program's start (tests).
 void resetClassTable();
+
+// Class c as every list shows it: its name without the "#", or for a
+// damaged class a name that says so and gives its place ("?klas 2").
+QString listedClassName(int c);
 
 } // namespace records

@@ -45,6 +45,7 @@ struct SourceRecord {
     } kind
         = Free;
     state::StudentRecord record;
+    bool whole = false; // wholly in the file
 };
 
 // One merge over an open source and the locally locked file.
@@ -64,8 +65,16 @@ public:
             SourceRecord head;
             if (!read(recordNumber(f, 1), &head))
                 return false;
-            if (!holdsClassMark(head.record.className))
-                return true;
+            if (!holdsClassMark(head.record.className)) {
+                // A block whose head lost its "#" hides no class after it:
+                // its pupils, whose class is unknown, are counted and left
+                // out, and the classes after it still come.
+                if (!head.whole || f > kMaxClasses)
+                    return true;
+                if (!countDamagedBlock(f))
+                    return false;
+                continue;
+            }
             // A class comes with a valid name and a well-formed pupil in its
             // first slot, or not at all: a damaged class is left out whole.
             // A first slot that names nobody still leaves a valid class name
@@ -93,6 +102,7 @@ private:
         bool whole = false;
         if (!source_.read(n, &bytes, &whole))
             return false;
+        out->whole = whole;
         out->record = whole ? decodeRecord(bytes) : freeSlotRecord();
         if (!whole || isFreeSlot(out->record))
             out->kind = SourceRecord::Free;
@@ -101,20 +111,39 @@ private:
         return true;
     }
 
+    // The records of source block f that are not free, each counted as
+    // left out.
+    bool countDamagedBlock(int f)
+    {
+        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
+            SourceRecord there;
+            if (!read(recordNumber(f, slot), &there))
+                return false;
+            if (there.kind != SourceRecord::Free)
+                ++skipped_;
+        }
+        return true;
+    }
+
     bool mergeClass(int f, const QString& name)
     {
-        // Classes added earlier in this merge count as local ones too.
-        int c = 1; // the local class
-        for (;; ++c) {
-            state::StudentRecord head;
-            if (!local_.get(recordNumber(c, 1), &head))
-                return false;
-            if (!holdsClassMark(head.className))
-                break;
-            if (head.className == name) // the stored field: case and blanks count
+        // Classes added earlier in this merge count as local ones too; a
+        // damaged class here is never matched, and a new class takes only a
+        // damaged block without pupils or the block after the last class.
+        FileClasses classes;
+        if (!readFileClasses(local_, &classes))
+            return false;
+        int room = 0;
+        for (int c = 1; c <= classes.count; ++c) {
+            if (classes.damaged[c]) {
+                if (classes.allFree[c] && room == 0)
+                    room = c;
+                continue;
+            }
+            if (classes.names[c] == name) // the stored field: case and blanks count
                 return mergePupils(f, c, name);
         }
-        return appendClass(f, c, name);
+        return appendClass(f, room != 0 ? room : classes.count + 1, name);
     }
 
     // A class new here is copied whole, all 30 slots, with every pupil in
@@ -225,7 +254,22 @@ void reportLeftOut(const Merger& merger)
         tell(mergeClassesLeftOutText(merger.classesLeftOut()));
 }
 
-bool unreadable(int err) { return err == EACCES || err == EPERM; }
+// Why a source that is there cannot be read, from the system's error
+// number; a name that is simply not there (ENOENT) is none of these.
+SourceCause causeOf(int err)
+{
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return SourceCause::NoAccess;
+    case ELOOP:
+        return SourceCause::LinkLoop;
+    case EISDIR:
+        return SourceCause::NotAFile;
+    default:
+        return SourceCause::ReadError;
+    }
+}
 
 // A source that cannot be read is the administrator's to mend: the box shows
 // its path as text that can be copied.
@@ -321,25 +365,42 @@ MergeResult RunMerge(const AnswerKeys& keys, const MergeSeams& seams)
     };
     if (place.kind == platform::MergeSourcePlace::NoneFound)
         return notStarted(mergeNotFoundText());
-    // A folder or file this account may not see or open may be there all
-    // the same: the teacher is told it cannot be read, not that it is
-    // missing. A folder that is not there is a drive without a disk.
+    // A folder or file that is there but cannot be read (no rights, links
+    // that lead back to themselves, a folder under the file's name, a read
+    // error) is named with its cause: the teacher is not told it is missing.
+    // Only a folder that is not there is a drive without a disk.
+    const auto unreadableFolder = [&](SourceCause cause) {
+        return notStarted(mergeFolderUnreadableText(place.folder, cause), kUnreadableStyle);
+    };
+    const auto unreadableFile = [&](const QString& path, SourceCause cause) {
+        return notStarted(mergeFileUnreadableText(path, cause), kUnreadableStyle);
+    };
     struct stat st { };
     if (::stat(place.folder.toLocal8Bit().constData(), &st) != 0)
-        return unreadable(errno) ? notStarted(mergeFolderUnreadableText(place.folder), kUnreadableStyle)
-                                 : notStarted(mergeErrorText(place.folder));
+        return errno == ENOENT || errno == ENOTDIR ? notStarted(mergeErrorText(place.folder))
+                                                   : unreadableFolder(causeOf(errno));
     if (!S_ISDIR(st.st_mode))
-        return notStarted(mergeErrorText(place.folder));
+        return unreadableFolder(SourceCause::NotAFolder);
     const QString path = place.filePath();
-    if (::stat(path.toLocal8Bit().constData(), &st) != 0)
-        return unreadable(errno) ? notStarted(mergeFolderUnreadableText(place.folder), kUnreadableStyle)
-                                 : notStarted(mergeNotFoundText());
+    if (::stat(path.toLocal8Bit().constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return notStarted(mergeNotFoundText());
+        // A folder this account may not search hides whether the file is
+        // there: it is the folder that cannot be read.
+        return errno == EACCES || errno == EPERM ? unreadableFolder(SourceCause::NoAccess)
+                                                 : unreadableFile(path, causeOf(errno));
+    }
+    if (!S_ISREG(st.st_mode))
+        return unreadableFile(path, SourceCause::NotAFile);
     if (platform::isSameFile(path, studentFilePath()))
         return notStarted(mergeOwnFileText());
     MergeSourceFile source;
-    if (!source.open(path))
-        return unreadable(source.openError()) ? notStarted(mergeFileUnreadableText(path), kUnreadableStyle)
-                                              : notStarted(mergeErrorText(place.folder));
+    if (!source.open(path)) {
+        const int err = source.openError();
+        if (err == ENOENT)
+            return notStarted(mergeNotFoundText()); // gone since it was found
+        return unreadableFile(path, err == 0 ? SourceCause::NotAFile : causeOf(err));
+    }
     // Checked again on the open file, in case the name changed in between.
     const platform::FileIdentity sourceId = source.identity();
     if (!sourceId.valid || sourceId == platform::fileIdentity(studentFilePath())) {

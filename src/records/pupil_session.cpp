@@ -18,8 +18,9 @@ bool stillHolds(const StudentRecord& now, const StudentRecord& pupil)
 
 bool stillHeads(const StudentRecord& head, const QString& className)
 {
-    return holdsClassMark(head.className)
-        && head.className == StudentRecord::fitted(className, StudentRecord::kClassNameWidth);
+    // A damaged class's head has no "#": it still heads its class while it
+    // holds what the class table read there.
+    return !className.isEmpty() && head.className == StudentRecord::fitted(className, StudentRecord::kClassNameWidth);
 }
 
 PupilSession::PupilSession(state::Session& session)

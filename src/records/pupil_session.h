@@ -16,7 +16,8 @@ namespace records {
 // same first name, infix and last name, and not a free slot.
 bool stillHolds(const state::StudentRecord& now, const state::StudentRecord& pupil);
 // Whether `head`, the first record of a class block, still heads the class
-// whose name field is `className`.
+// whose name field is `className` (for a damaged class, what the class table
+// read in its head).
 bool stillHeads(const state::StudentRecord& head, const QString& className);
 
 enum class StoreResult {

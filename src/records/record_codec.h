@@ -22,7 +22,8 @@ state::StudentRecord decodeRecord(const QByteArray& bytes);
 // names, so the next pupil added takes it and writes it whole. So is a
 // record whose names hold NUL bytes and that keeps nothing else (see
 // namesHoldNul), with its class name left as it is, so that a class whose
-// head it is stays listed.
+// head it is stays listed. How this differs from a merge source's record
+// that names nobody, and why: records/record_validity.h.
 state::StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile);
 
 // Whether the first name, infix or last name of a record's bytes holds a

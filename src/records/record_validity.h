@@ -49,13 +49,34 @@ bool validLessonResult(const QString& field, QStringView key);
 // everywhere in the program.
 bool wellFormedPupil(const state::StudentRecord& record, const AnswerKeys& keys, bool classHead);
 
-// Whether a record of another computer's file, its bytes and the record
-// they decode to, names nobody: NUL bytes in its names (namesHoldNul), or
-// blank first and last names with no password and no result (keepsNothing).
-// It is no pupil and no free slot but damage, as a copy to a stick pulled
-// out too early leaves it; the merge counts it and takes nothing of it. A
-// record with blank names and a password or a result, as an older version
-// could write, is not this: it stays a pupil.
+// A record that names nobody, in this computer's own file (storedRecord,
+// records/record_codec.h) and in another computer's file that is merged
+// (namelessRecord below):
+//
+// | the record                                  | own file                   | merge source           |
+// |---------------------------------------------|----------------------------|------------------------|
+// | not wholly in the file, or "*" first name   | free slot                  | free slot, passed over |
+// | NUL in its names; no password, no result    | free slot, class name kept | counted, left out      |
+// | NUL in its names; a password or a result    | pupil with blank names     | counted, left out      |
+// | blank names, no NUL; no password, no result | pupil with blank names     | counted, left out      |
+// | blank names, no NUL; a password or a result | pupil with blank names     | pupil, when well formed |
+//
+// They differ on purpose. A free slot in the own file is written over by
+// the next pupil added, so only what is certainly damage and keeps nothing
+// becomes one: NUL bytes, which this program never writes, with nothing in
+// the rest. Anything else stays a pupil the teacher sees, as an empty row,
+// and may delete; no result of the own file is ever thrown away. The merge
+// takes nothing it cannot name: whatever it took would be written into the
+// file of every computer, while the source itself stays as it was on the
+// other computer; what it leaves out it counts, so the teacher is told.
+// Neither ever hides what lies after such a record: the lists pass over a
+// free slot, and the merge goes on with the next record.
+//
+// namelessRecord: whether a record of another computer's file, its bytes
+// and the record they decode to, names nobody: NUL bytes in its names
+// (namesHoldNul), or blank first and last names with no password and no
+// result (keepsNothing). It is no pupil and no free slot but damage, as a
+// copy to a stick pulled out too early leaves it.
 bool namelessRecord(const QByteArray& bytes, const state::StudentRecord& record);
 
 } // namespace records

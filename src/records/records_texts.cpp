@@ -26,7 +26,7 @@ constexpr const char16_t* kAdvice[] = {
     u"een gewoon bestand, geen symbolische link en geen map.",
     u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
     u"lees- en schrijfrechten op dit bestand te geven.",
-    u"Vraag de beheerder om ruimte op de schijf te maken.",
+    u"Vraag de beheerder om ruimte op de schijf te maken of het quotum te verhogen.",
     u"Vraag de beheerder om het bestand, de schijf en (bij een netwerkmap)\r\n"
     u"de verbinding te controleren.",
 };
@@ -44,6 +44,13 @@ enum Text {
     FolderUnreadable,
     FileUnreadable,
     NothingMerged,
+    DamagedClassName,
+    FileDamaged,
+    DamagedClassLine,
+    ClassWithGapsLine,
+    NothingChanged,
+    DamageAdvice,
+    SlotRun,
 };
 
 constexpr const char16_t* kTexts[] = {
@@ -54,13 +61,48 @@ constexpr const char16_t* kTexts[] = {
     u"Het bestand 'mechdata.dat' op de disk is geen leerlingbestand. Er is niets samengevoegd.",
     u"1 beschadigde leerling of klas is niet samengevoegd.",
     u"%1 beschadigde leerlingen of klassen zijn niet samengevoegd.",
-    u"Gezocht in: ",
+    u"Gezocht in de map: ",
     u"Het programma stopt nu.",
-    u"De map met het bestand 'mechdata.dat' kan niet worden gelezen:\r\n%1\r\n"
-    u"Vraag de beheerder om je leesrechten op deze map te geven.",
-    u"Het bestand 'mechdata.dat' kan niet worden gelezen:\r\n%1\r\n"
-    u"Vraag de beheerder om je leesrechten op dit bestand te geven.",
+    u"De map waarin 'mechdata.dat' moet staan, kan niet worden gelezen:\r\n%1",
+    u"Het bestand 'mechdata.dat' kan niet worden gelezen:\r\n%1",
     u"Er is niets samengevoegd.",
+    u"?klas %1",
+    u"Het leerlingbestand is beschadigd:",
+    u"- plaats %1 heeft geen klasnaam meer; de klas staat in de lijsten als '%2'.",
+    u"- klas %1 heeft lege plaatsen tussen de leerlingen: %2.",
+    u"Er is niets veranderd.",
+    u"Bekijk deze klassen bij 'Leerling BEHEER'.",
+    u"%1 t/m %2",
+};
+
+// Why a merge source cannot be read, indexed by SourceCause.
+constexpr const char16_t* kSourceCauses[] = {
+    u"geen leesrechten",
+    u"symbolische links die naar zichzelf terugwijzen",
+    u"geen map",
+    u"geen gewoon bestand",
+    u"leesfout",
+};
+
+// What the administrator can do, for a folder and for the file, indexed by
+// SourceCause.
+constexpr const char16_t* kFolderAdvice[] = {
+    u"Vraag de beheerder om leesrechten op deze map.",
+    u"Vraag de beheerder om de link naar de map te herstellen.",
+    u"Vraag de beheerder om hier de map met het bestand neer te zetten.",
+    u"Vraag de beheerder om hier de map met het bestand neer te zetten.",
+    u"Vraag de beheerder om de map, de schijf en (bij een netwerkmap)\r\n"
+    u"de verbinding te controleren.",
+};
+constexpr const char16_t* kFileAdvice[] = {
+    u"Vraag de beheerder om leesrechten op dit bestand.",
+    u"Vraag de beheerder om de link naar het bestand te herstellen.",
+    u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
+    u"een gewoon bestand, geen map.",
+    u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
+    u"een gewoon bestand, geen map.",
+    u"Vraag de beheerder om het bestand, de schijf en (bij een netwerkmap)\r\n"
+    u"de verbinding te controleren.",
 };
 
 QString text(Text t) { return QString::fromUtf16(kTexts[t]); }
@@ -127,14 +169,50 @@ QString mergeOwnFileText()
         + QStringLiteral("Er is niets samengevoegd.");
 }
 
-QString mergeFolderUnreadableText(const QString& folder)
+namespace {
+
+QString unreadableText(Text head, const QString& path, SourceCause cause, const char16_t* const* advice)
 {
-    return text(FolderUnreadable).arg(QDir::toNativeSeparators(folder)) + kCrLf + text(NothingMerged);
+    return text(head).arg(QDir::toNativeSeparators(path)) + kCrLf + text(CauseLine)
+        + QString::fromUtf16(kSourceCauses[int(cause)]) + kCrLf + QString::fromUtf16(advice[int(cause)]) + kCrLf
+        + text(NothingMerged);
 }
 
-QString mergeFileUnreadableText(const QString& path)
+} // namespace
+
+QString mergeFolderUnreadableText(const QString& folder, SourceCause cause)
 {
-    return text(FileUnreadable).arg(QDir::toNativeSeparators(path)) + kCrLf + text(NothingMerged);
+    return unreadableText(FolderUnreadable, folder, cause, kFolderAdvice);
+}
+
+QString mergeFileUnreadableText(const QString& path, SourceCause cause)
+{
+    return unreadableText(FileUnreadable, path, cause, kFileAdvice);
+}
+
+QString damagedClassName(int place) { return text(DamagedClassName).arg(place); }
+
+QString damagedClassLine(int place) { return text(DamagedClassLine).arg(place).arg(damagedClassName(place)); }
+
+QString classWithGapsLine(const QString& className, const QList<int>& freeSlots)
+{
+    // Runs of free slots one after the other as "19 t/m 36".
+    QStringList numbers;
+    for (int i = 0; i < freeSlots.size();) {
+        int j = i;
+        while (j + 1 < freeSlots.size() && freeSlots[j + 1] == freeSlots[j] + 1)
+            ++j;
+        numbers << (j == i ? QString::number(freeSlots[i])
+                           : text(SlotRun).arg(freeSlots[i]).arg(freeSlots[j]));
+        i = j + 1;
+    }
+    return text(ClassWithGapsLine).arg(className, numbers.join(QStringLiteral(", ")));
+}
+
+QString studentFileDamagedText(const QStringList& lines)
+{
+    return text(FileDamaged) + kCrLf + lines.join(kCrLf) + kCrLf + kCrLf + text(NothingChanged) + kCrLf
+        + text(DamageAdvice);
 }
 
 QString mergeClassFullText(const QString& className)

@@ -1,6 +1,7 @@
 #pragma once
 // The messages of the student file and the merge that tell the user what
 // went wrong and where.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -40,14 +41,31 @@ QString mergeNotFoundText();
 QString mergeErrorText(const QString& folder);
 QString mergeStoppedText(const QString& folder); // not merged: run it again
 QString mergeOwnFileText();
-// The folder named (or the file in it) exists, but this account may not
-// read it.
-QString mergeFolderUnreadableText(const QString& folder);
-QString mergeFileUnreadableText(const QString& path);
 QString mergeClassFullText(const QString& className);
 QString mergeClassesLeftOutText(const QStringList& classes);
 QString mergeWorkingText();
 QString tooManyClassesText();
+
+// A damaged class as the lists show it: it says so and gives its place.
+QString damagedClassName(int place);
+// What the teacher is told once on entering the teacher module when the
+// student file is damaged: each line names a damaged class or a class with
+// free slots between its pupils; nothing was changed.
+QString damagedClassLine(int place); // a block whose head lost its class name
+QString classWithGapsLine(const QString& className, const QList<int>& freeSlots);
+QString studentFileDamagedText(const QStringList& lines);
+
+// The folder named (or the file in it) is there, but cannot be read: the
+// path, the cause and what the administrator can do about it.
+enum class SourceCause {
+    NoAccess, // this account may not read it
+    LinkLoop, // symbolic links that lead back to themselves
+    NotAFolder, // the folder's name holds something else
+    NotAFile, // a folder or anything else but a file under the file's name
+    ReadError, // any other error
+};
+QString mergeFolderUnreadableText(const QString& folder, SourceCause cause = SourceCause::NoAccess);
+QString mergeFileUnreadableText(const QString& path, SourceCause cause = SourceCause::NoAccess);
 
 // The file-open retry box.
 QString retryText();

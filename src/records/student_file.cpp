@@ -326,6 +326,17 @@ bool StudentFile::get(int n, state::StudentRecord* record)
     return true;
 }
 
+bool StudentFile::recordCount(int* count)
+{
+    if (status_ != FileResult::Ok || !file_)
+        return false;
+    off_t length = 0;
+    if (file_->length(&length) != FileStatus::Ok)
+        return fail();
+    *count = int((length + platform::kRecordBytes - 1) / platform::kRecordBytes);
+    return true;
+}
+
 bool StudentFile::put(int n, const state::StudentRecord& record)
 {
     if (!mayTouch(n, true) || !mayWrite(n))
@@ -385,28 +396,68 @@ void SetNoStudentData()
         noStudentDataHook()(true);
 }
 
+bool readFileClasses(StudentFile& file, FileClasses* classes)
+{
+    *classes = FileClasses();
+    int records = 0;
+    if (!file.recordCount(&records))
+        return false;
+    const int blocks = std::min(kMaxClasses, (records + state::kSlotsPerClass - 1) / state::kSlotsPerClass);
+    for (int k = 1; k <= blocks; ++k) {
+        state::StudentRecord head;
+        if (!file.get(recordNumber(k, 1), &head))
+            return false;
+        classes->names[k] = head.className;
+        if (holdsClassMark(head.className)) {
+            classes->count = k;
+            continue;
+        }
+        // No "#": damaged, and a class only when it holds a pupil or a class
+        // follows. Until then it is merely the room after the last class.
+        classes->damaged[k] = true;
+        classes->allFree[k] = true;
+        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
+            state::StudentRecord r = head;
+            if (slot > 1 && !file.get(recordNumber(k, slot), &r))
+                return false;
+            if (!isFreeSlot(r)) {
+                classes->allFree[k] = false;
+                classes->count = k;
+                break;
+            }
+        }
+    }
+    for (int k = classes->count + 1; k <= kMaxClasses; ++k) {
+        classes->names[k].clear();
+        classes->damaged[k] = false;
+        classes->allFree[k] = false;
+    }
+    return true;
+}
+
+namespace {
+
+void takeClasses(const FileClasses& classes)
+{
+    writableClassTable().names = classes.names;
+    writableClassTable().damaged = classes.damaged;
+    writableClassTable().count = classes.count;
+}
+
+} // namespace
+
 FileResult LoadClassTable()
 {
     StudentFile file = OpenStudentFile(StudentFile::Access::Read);
     if (!file)
         return file.status();
-    decltype(writableClassTable().names) names {};
-    int count = 0;
-    if (file.existedBefore()) {
-        for (int k = 1; k <= kMaxClasses; ++k) {
-            state::StudentRecord head;
-            if (!file.get(recordNumber(k, 1), &head))
-                return FileResult::Failed;
-            if (!holdsClassMark(head.className))
-                break;
-            names[k] = head.className;
-            count = k;
-        }
-    }
+    FileClasses classes;
+    if (file.existedBefore() && !readFileClasses(file, &classes))
+        return FileResult::Failed;
     if (!file.close())
         return FileResult::Failed;
-    writableClassTable().names = names;
-    writableClassTable().count = count;
+    takeClasses(classes);
+    const int count = classes.count;
     if (count == 0) {
         SetNoStudentData();
     } else if (writableClassTable().noStudentData == 1) {
@@ -435,8 +486,10 @@ AddResult addPupilToClass(
     state::StudentRecord head;
     if (!file.get(recordNumber(classNumber, 1), &head))
         return {AddResult::Failed};
+    // A damaged class (its head lost the "#") is found by what is left of
+    // its head, as the class table read it.
     const QString expected = state::StudentRecord::fitted(expectedClassName, state::StudentRecord::kClassNameWidth);
-    if (!holdsClassMark(head.className) || head.className != expected) {
+    if (expectedClassName.isEmpty() || head.className != expected) {
         if (!file.close())
             return {AddResult::Failed};
         showChangedMeanwhile();
@@ -471,29 +524,29 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
         return {resultOf(file.status())};
-    decltype(writableClassTable().names) names {};
     const QString wanted
         = state::StudentRecord::fitted(QStringLiteral("#") + className, state::StudentRecord::kClassNameWidth);
-    int count = 0;
-    for (;;) {
-        state::StudentRecord head;
-        if (!file.get(recordNumber(count + 1, 1), &head))
-            return {AddResult::Failed};
-        if (!holdsClassMark(head.className))
-            break;
-        if (head.className.trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0)
+    FileClasses classes;
+    if (!readFileClasses(file, &classes))
+        return {AddResult::Failed};
+    int classNumber = 0; // the block to take: damaged and all free, else after the last class
+    for (int k = 1; k <= classes.count; ++k) {
+        if (classes.damaged[k]) {
+            if (classes.allFree[k] && classNumber == 0)
+                classNumber = k;
+            continue;
+        }
+        if (classes.names[k].trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0)
             return {file.close() ? AddResult::ClassExists : AddResult::Failed};
-        ++count;
-        if (count <= kMaxClasses)
-            names[count] = head.className;
     }
-    if (count >= kMaxClasses) {
+    if (classNumber == 0 && classes.count >= kMaxClasses) {
         if (!file.close())
             return {AddResult::Failed};
-        roomForAnotherClass(count);
+        roomForAnotherClass(classes.count);
         return {AddResult::TooManyClasses};
     }
-    const int classNumber = count + 1;
+    if (classNumber == 0)
+        classNumber = classes.count + 1;
     // The new block whole: its first pupil and 29 free slots.
     file.beginChange({{recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass)}});
     state::StudentRecord first = freeSlotRecord();
@@ -509,9 +562,10 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
             return {AddResult::Failed};
     if (!file.close())
         return {AddResult::Failed};
-    names[classNumber] = wanted;
-    writableClassTable().names = names;
-    writableClassTable().count = classNumber;
+    classes.names[classNumber] = wanted;
+    classes.damaged[classNumber] = false;
+    classes.count = std::max(classes.count, classNumber);
+    takeClasses(classes);
     writableClassTable().noStudentData = 0;
     return {AddResult::Added, classNumber, 1};
 }

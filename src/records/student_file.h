@@ -24,6 +24,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     // lock for the moment of the read; it writes its own record only.
     // False after the failure message (or when the file already failed).
     bool get(int n, state::StudentRecord* record);
+    // The number of records wholly or partly in the file; false after the
+    // failure message.
+    bool recordCount(int* count);
     // All sixteen fields of record to record n.
     bool put(int n, const state::StudentRecord& record);
     // Releases the locks and closes, committing a change; false after the
@@ -124,8 +128,21 @@ StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Re
 // administrator must do, and false asks the caller to end the program.
 bool checkStudentFileWritable();
 
+// The classes of an open student file, by the class table's rule
+// (records/class_table.h): block k is class k when its head holds "#"; a
+// block without it is a damaged class when it holds a pupil or a later block
+// holds a class, and the table ends after the last such block, at most 25.
+// Only the blocks of damaged classes are read beyond their head.
+struct FileClasses {
+    std::array<QString, 26> names {}; // 1..count: the head's class field
+    std::array<bool, 26> damaged {}; // 1..count: the head holds no "#"
+    std::array<bool, 26> allFree {}; // 1..count: a damaged class without pupils
+    int count = 0;
+};
+bool readFileClasses(StudentFile& file, FileClasses* classes);
+
 // Reads the class table (classCount, classNames) from the heads of the class
-// blocks, at most 25. A missing file is created empty; a file without classes
+// blocks, at most 25, damaged classes included. A missing file is created empty; a file without classes
 // calls SetNoStudentData, one with classes ends the "no student data" state
 // and tells the hook. After Cancel or a failure the class table is as it
 // was.
@@ -176,8 +193,10 @@ enum class ClassField { Blank, ClassName };
 AddResult addPupilToClass(int classNumber, const QString& expectedClassName, const PupilNames& pupil, int lastSlot = 30,
     ClassField classField = ClassField::Blank);
 
-// Adds a class at the first block without a class, with its first pupil in
-// slot 1 and free slots 2 to 30, under the whole-file lock. className comes
+// Adds a class with its first pupil in slot 1 and free slots 2 to 30, under
+// the whole-file lock: in the first damaged class whose 30 records are all
+// free, else in a new block after the last class. No pupil is ever written
+// over, and damaged classes count towards the 25. className comes
 // without its "#". On success the class table holds every class then in the
 // file and noStudentData is cleared.
 AddResult addClass(const QString& className, const PupilNames& firstPupil);

@@ -231,7 +231,8 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
 
 // Nothing is inferred from what the records hold: pupils who share every
 // field, a block without a class mark before classes, two equal classes all
-// stay as they are and read as they stand.
+// stay as they are and read as they stand (the unmarked block as a damaged
+// class).
 TEST_F(InterruptedChangeTest, RecordsThatLookLikeAHalfDoneChangeStayAsTheyAre)
 {
     const QByteArray bob = records::encodeRecord(fullPupil({}, QStringLiteral("Bob"), 2));
@@ -247,10 +248,12 @@ TEST_F(InterruptedChangeTest, RecordsThatLookLikeAHalfDoneChangeStayAsTheyAre)
         QStringList classes;
     } cases[] = {
         {"one pupil in two neighbouring slots", twins, {"#1A"}},
+        // The unmarked block is a damaged class, listed by its place: it
+        // hides neither its pupils nor the class after it.
         {"a block without a mark, then the last class's first pupil",
             block(QStringLiteral("#1A"), QStringLiteral("Aa"), 2) + unmarked
                 + block(QStringLiteral("#3C"), QStringLiteral("Cc"), 2),
-            {"#1A"}},
+            {"#1A", "", "#3C"}},
         {"the last class twice", twice + block(QStringLiteral("#2B"), QStringLiteral("Bb"), 1) + twice,
             {"#1A", "#2B", "#1A"}},
     };

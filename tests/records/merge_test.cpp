@@ -31,7 +31,7 @@ const QString kStopped = kError + QStringLiteral("\r\nHet samenvoegen is niet af
 // The error message with the folder the merge looked in.
 QString errorIn(const QString& folder)
 {
-    return kError + QStringLiteral("\r\nGezocht in: ") + QDir::toNativeSeparators(folder);
+    return kError + QStringLiteral("\r\nGezocht in de map: ") + QDir::toNativeSeparators(folder);
 }
 const QString kOwnFile
     = QStringLiteral("Dit is het leerlingbestand van deze computer zelf.\r\nEr is niets samengevoegd.");
@@ -305,20 +305,48 @@ TEST_F(MergeTest, ABlankPasswordOverThereNeverWipesTheOneHere)
 
 TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
 {
+    using Message = std::function<QString(const QString& folder)>;
     struct Row {
         const char* what;
         std::function<void(const QString& folder)> prepare;
-        QString message;
+        Message message;
     };
+    const auto file = [](const QString& folder) { return QDir(folder).filePath("mechdata.dat"); };
+    // What is there but cannot be read is named, path and cause.
+    const auto unreadableFile = [&](const char* cause, const char* advice) {
+        return Message([=](const QString& folder) {
+            return QStringLiteral("Het bestand 'mechdata.dat' kan niet worden gelezen:\r\n") + file(folder)
+                + QStringLiteral("\r\nOorzaak: ") + QString::fromUtf8(cause) + QStringLiteral("\r\n")
+                + QString::fromUtf8(advice) + QStringLiteral("\r\nEr is niets samengevoegd.");
+        });
+    };
+    const char* notAFileAdvice = "Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
+                                 "een gewoon bestand, geen map.";
     const std::vector<Row> rows {
-        {"no file in the folder", [](const QString&) {}, kNotFound},
-        {"no such folder", [](const QString& folder) { QDir(folder).removeRecursively(); }, kError},
-        {"mechdata.dat is a folder", [](const QString& folder) { QDir(folder).mkdir("mechdata.dat"); }, kError},
+        {"no file in the folder", [](const QString&) {}, [](const QString&) { return kNotFound; }},
+        {"no such folder", [](const QString& folder) { QDir(folder).removeRecursively(); }, errorIn},
+        {"mechdata.dat is a folder", [](const QString& folder) { QDir(folder).mkdir("mechdata.dat"); },
+            unreadableFile("geen gewoon bestand", notAFileAdvice)},
         {"mechdata.dat is a pipe",
             [](const QString& folder) {
                 ::mkfifo(QDir(folder).filePath("mechdata.dat").toLocal8Bit().constData(), 0666);
             },
-            kError},
+            unreadableFile("geen gewoon bestand", notAFileAdvice)},
+        {"mechdata.dat is a link to itself",
+            [&](const QString& folder) { QFile::link(file(folder), file(folder)); },
+            unreadableFile("symbolische links die naar zichzelf terugwijzen",
+                "Vraag de beheerder om de link naar het bestand te herstellen.")},
+        {"the folder is a link to itself",
+            [](const QString& folder) {
+                QDir(folder).removeRecursively();
+                QFile::link(folder, folder);
+            },
+            [](const QString& folder) {
+                return QStringLiteral("De map waarin 'mechdata.dat' moet staan, kan niet worden gelezen:\r\n") + folder
+                    + QStringLiteral("\r\nOorzaak: symbolische links die naar zichzelf terugwijzen\r\n"
+                                     "Vraag de beheerder om de link naar de map te herstellen.\r\n"
+                                     "Er is niets samengevoegd.");
+            }},
     };
     const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
     for (const Row& row : rows) {
@@ -334,7 +362,7 @@ TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
 
         EXPECT_EQ(records::RunMerge(records_testing::quizKeys()), MergeResult::NotStarted);
 
-        EXPECT_EQ(messages(), QStringList {row.message == kError ? errorIn(folder) : row.message});
+        EXPECT_EQ(messages(), QStringList {row.message(folder)});
         EXPECT_EQ(studentFileBytes(), local);
         EXPECT_EQ(records::classTable().count, 1); // the class table is read again
     }
@@ -360,11 +388,11 @@ TEST_F(MergeTest, ASourceTheTeacherMayNotReadIsNamedAsUnreadable)
     } rows[] = {
         {"a file its owner may only write", 0200, 0755,
             QStringLiteral("Het bestand 'mechdata.dat' kan niet worden gelezen:\r\n") + sourceFile()
-                + QStringLiteral("\r\nVraag de beheerder om je leesrechten op dit bestand te geven.\r\n"
+                + QStringLiteral("\r\nOorzaak: geen leesrechten\r\nVraag de beheerder om leesrechten op dit bestand.\r\n"
                                  "Er is niets samengevoegd.")},
         {"a folder of mode 000", 0644, 0000,
-            QStringLiteral("De map met het bestand 'mechdata.dat' kan niet worden gelezen:\r\n") + sourceFolder()
-                + QStringLiteral("\r\nVraag de beheerder om je leesrechten op deze map te geven.\r\n"
+            QStringLiteral("De map waarin 'mechdata.dat' moet staan, kan niet worden gelezen:\r\n") + sourceFolder()
+                + QStringLiteral("\r\nOorzaak: geen leesrechten\r\nVraag de beheerder om leesrechten op deze map.\r\n"
                                  "Er is niets samengevoegd.")},
     };
     qputenv("KORVANEX_MERGE", sourceFolder().toLocal8Bit());
@@ -603,7 +631,9 @@ TEST_F(MergeTest, OnlyWellFormedRecordsAreMerged)
             {QStringLiteral(
                 "Het bestand 'mechdata.dat' op de disk is geen leerlingbestand. Er is niets samengevoegd.")},
             MergeResult::NotStarted},
-        {"random bytes with a mark", noise, {QStringLiteral("1 beschadigde leerling of klas is niet samengevoegd.")},
+        // Blocks after the first whose heads hold no "#" do not end the
+        // source: their records are judged and counted too.
+        {"random bytes with a mark", noise, {QStringLiteral("86 beschadigde leerlingen of klassen zijn niet samengevoegd.")},
             MergeResult::Merged},
         {"a class head with a control character", block(QStringLiteral("#3") + QChar(2), numberedPupils(2)),
             {QStringLiteral("1 beschadigde leerling of klas is niet samengevoegd.")}, MergeResult::Merged},

@@ -1,5 +1,6 @@
 #include "records/lesson_result.h"
 #include "records/record_codec.h"
+#include "records/record_validity.h"
 
 #include "support/fakes.h"
 
@@ -130,4 +131,64 @@ TEST(RecordCodec, AFreeSlotIsAStarAndBlanks)
             EXPECT_EQ(free.field(i), QString(StudentRecord::fieldWidth(i), u' ')) << i;
         }
     EXPECT_TRUE(records::isFreeSlot(free));
+}
+
+// A record that names nobody, read from this computer's own file and from a
+// merge source, side by side: the two rules differ on purpose.
+TEST(RecordCodec, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
+{
+    enum Own { FreeSlot, Pupil };
+    enum Source { PassedOver, LeftOut, Taken };
+    const QByteArray nulNames(40, '\0'); // first name, infix and last name
+    const auto record = [](const QByteArray& names, const QByteArray& password, const QByteArray& result) {
+        QByteArray bytes = QByteArray("#3A") + blanks(7) + names + password + result;
+        return bytes + blanks(platform::kRecordBytes - bytes.size());
+    };
+    const QByteArray noPassword = blanks(10);
+    const QByteArray password = QByteArray("#GEHEIM") + blanks(3);
+    const QByteArray noResult;
+    const QByteArray aResult = QByteArray("ABCABCABCA 10") + blanks(2);
+    const QByteArray blankNames = blanks(40);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool whole;
+        Own own;
+        Source source;
+    } cases[] = {
+        {"cut short by the file's end", record("Jan" + blanks(37), password, aResult).left(100), false, FreeSlot,
+            PassedOver},
+        {"a star as first name", record("*" + blanks(39), noPassword, noResult), true, FreeSlot, PassedOver},
+        {"NUL names, nothing else", record(nulNames, noPassword, noResult), true, FreeSlot, LeftOut},
+        {"all NUL", QByteArray(platform::kRecordBytes, '\0'), true, FreeSlot, LeftOut},
+        {"NUL names with a password", record(nulNames, password, noResult), true, Pupil, LeftOut},
+        {"NUL names with a result", record(nulNames, noPassword, aResult), true, Pupil, LeftOut},
+        {"a NUL inside a last name", record("Jan" + blanks(27) + "Bak" + QByteArray(7, '\0'), noPassword, noResult),
+            true, FreeSlot, LeftOut},
+        {"blank names, nothing else", record(blankNames, noPassword, noResult), true, Pupil, LeftOut},
+        {"blank names with a password", record(blankNames, password, noResult), true, Pupil, Taken},
+        {"blank names with a result", record(blankNames, noPassword, aResult), true, Pupil, Taken},
+        {"a pupil", record("Jan" + blanks(27) + "Bakker" + blanks(4), password, aResult), true, Pupil, Taken},
+    };
+    const records::AnswerKeys keys = [] {
+        records::AnswerKeys k;
+        for (const state::QuizTopic topic : state::allQuizTopics())
+            k[topic] = u"ABCABCABCA";
+        return k;
+    }();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StudentRecord own = records::storedRecord(c.bytes, c.whole);
+        EXPECT_EQ(records::isFreeSlot(own), c.own == FreeSlot);
+        if (c.own == FreeSlot && c.whole)
+            EXPECT_EQ(own.className.trimmed(), c.bytes.startsWith('#') ? "#3A" : ""); // a class head stays listed
+        // The merge reads a record so: free, nameless, or judged as a pupil.
+        const StudentRecord there = c.whole ? records::decodeRecord(c.bytes) : records::freeSlotRecord();
+        Source source = Taken;
+        if (!c.whole || records::isFreeSlot(there))
+            source = PassedOver;
+        else if (records::namelessRecord(c.bytes, there) || !records::wellFormedPupil(there, keys, true))
+            source = LeftOut;
+        EXPECT_EQ(source, c.source);
+    }
 }

@@ -254,7 +254,7 @@ TEST_F(RecordsTest, EveryMessageThatStopsTheProgramNamesItsPathAndTheAdministrat
         {"a folder that cannot be written", [&] { return setMode(dataFolder(), 0555); }, dataFolder(),
             QStringLiteral("lees- en schrijfrechten op te geven"), true, {}},
         {"a full disk", [] { return true; }, dataFolder(),
-            QStringLiteral("Vraag de beheerder om ruimte op de schijf te maken."), false, {{.shortWrite = true}}},
+            QStringLiteral("Vraag de beheerder om ruimte op de schijf te maken of het quotum te verhogen."), false, {{.shortWrite = true}}},
         {"a file system without locks", [] { return true; }, dataFolder(),
             QStringLiteral("Vraag de beheerder om de map op een schijf met bestandsvergrendeling"), false,
             {{.refusedLock = true}}},

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -42,7 +43,9 @@ QByteArray classes(std::initializer_list<QString> names)
 
 class ClassTableTest : public RecordsTest { };
 
-TEST_F(ClassTableTest, ClassesAreTheHeadsUpToTheFirstBlockWithoutAMark)
+// A block whose head lost its "#" hides nothing: it is a damaged class when
+// it holds a pupil or a class follows it, and the table goes on after it.
+TEST_F(ClassTableTest, ClassesAreTheBlocksUpToTheLastThatHoldsAClassOrAPupil)
 {
     QByteArray twentySix;
     for (int c = 1; c <= 26; ++c)
@@ -52,6 +55,7 @@ TEST_F(ClassTableTest, ClassesAreTheHeadsUpToTheFirstBlockWithoutAMark)
         QByteArray file;
         int count;
         QString last;
+        std::vector<int> damaged {};
     } cases[] = {
         {"empty file", QByteArray(), 0, {}},
         {"one class", classes({QStringLiteral("#1A")}), 1, QStringLiteral("#1A       ")},
@@ -60,9 +64,22 @@ TEST_F(ClassTableTest, ClassesAreTheHeadsUpToTheFirstBlockWithoutAMark)
         {"three classes, then an empty block",
             classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}) + classBlock({}, {})
                 + classes({QStringLiteral("#5E")}),
+            5, QStringLiteral("#5E       "), {4}},
+        {"three classes, then empty blocks only",
+            classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}) + classBlock({}, {})
+                + classBlock({}, {}),
             3, QStringLiteral("#3C       ")},
         {"first record without a mark",
-            classBlock(QStringLiteral("1A"), {QStringLiteral("Zoe")}) + classes({QStringLiteral("#2B")}), 0, {}},
+            classBlock(QStringLiteral("1A"), {QStringLiteral("Zoe")}) + classes({QStringLiteral("#2B")}), 2,
+            QStringLiteral("#2B       "), {1}},
+        {"a last block without a mark that holds a pupil",
+            classes({QStringLiteral("#1A")}) + classBlock(QStringLiteral("2B"), {QStringLiteral("Zoe")}), 2,
+            QStringLiteral("2B        "), {2}},
+        {"a pupil after a free head without a mark",
+            classes({QStringLiteral("#1A")})
+                + classBlock({}, {}).replace(2 * kRecordBytes, kRecordBytes,
+                    records::encodeRecord(records_testing::pupil(QStringLiteral("Zoe"), QStringLiteral("Berg")))),
+            2, QString(10, u' '), {2}},
         {"twenty-six classes", twentySix, 25, QStringLiteral("#K25      ")},
     };
     for (const auto& c : cases) {
@@ -75,6 +92,10 @@ TEST_F(ClassTableTest, ClassesAreTheHeadsUpToTheFirstBlockWithoutAMark)
         ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
         EXPECT_EQ(records::classTable().count, c.count);
         EXPECT_EQ(records::classTable().names[c.count], c.last);
+        for (int k = 1; k <= c.count; ++k)
+            EXPECT_EQ(records::classTable().damaged[k],
+                std::find(c.damaged.begin(), c.damaged.end(), k) != c.damaged.end())
+                << k;
         EXPECT_EQ(records::classTable().noStudentData, c.count == 0 ? 1 : 0);
         EXPECT_EQ(hookCalls, c.count == 0 ? 1 : 0);
         EXPECT_EQ(studentFileBytes(), c.file); // reading writes nothing
@@ -366,7 +387,7 @@ TEST_F(RecordsTest, ANewClassTakesTheFirstBlockWithoutAClass)
     const AddResult r = records::addClass(QStringLiteral("2B"), {QStringLiteral("Zoë"), {}, QStringLiteral("Berg")});
     ASSERT_EQ(r.kind, AddResult::Added);
     EXPECT_EQ(r.classNumber, 2);
-    EXPECT_EQ(records::classTable().count, 2);
+    EXPECT_EQ(records::classTable().count, 3); // 3C was never hidden
     EXPECT_EQ(records::classTable().names[2], QStringLiteral("#2B       "));
     EXPECT_EQ(records::classTable().noStudentData, 0);
     const QByteArray bytes = studentFileBytes();

@@ -91,6 +91,15 @@ std::vector<PrintedText> everyTable()
              records::mergeClassesLeftOutText({QStringLiteral("4MTB"), QStringLiteral("4MTC")}), records::retryText(),
              records::settingsUnreadableText(QStringLiteral("/home/school/Data/korvanex.ini"))})
         all.push_back({text, ui::kMessageBox});
+    for (int cause = 0; cause <= int(records::SourceCause::ReadError); ++cause) {
+        all.push_back({records::mergeFolderUnreadableText(folder, records::SourceCause(cause)), ui::kMessageBox});
+        all.push_back({records::mergeFileUnreadableText(folder + QStringLiteral("/mechdata.dat"),
+                           records::SourceCause(cause)),
+            ui::kMessageBox});
+    }
+    all.push_back({records::studentFileDamagedText({records::damagedClassLine(25),
+                       records::classWithGapsLine(QStringLiteral("WWWWWWWWW"), {1, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})}),
+        ui::kMessageBox});
     all.push_back({app::texts::kStopQuestion.toString(), ui::kMessageBox});
     all.push_back({menus::marksLegendMessage(), ui::kMessageBox});
     all.push_back({menus::noMoreHelpMessage(), ui::kMessageBox});

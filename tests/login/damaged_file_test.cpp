@@ -1,0 +1,398 @@
+// A student file damaged as a power loss leaves it (records and blocks of
+// zero bytes, which fall across record borders), used through the login
+// screen as pupils and the teacher use it: no surviving pupil is hidden,
+// none is deleted unseen, and nothing is written over one.
+#include "login_fixture.h"
+
+#include "content/results_texts.h"
+#include "records/class_table.h"
+#include "records/merge.h"
+#include "records/student_file.h"
+
+#include <QSet>
+
+#include <map>
+
+using namespace records_testing;
+using platform::kRecordBytes;
+using state::StudentRecord;
+
+namespace {
+
+// Pupil number n: unique names, a password and one lesson result.
+StudentRecord numberedPupil(int n, const QString& className)
+{
+    StudentRecord r = pupil(QStringLiteral("L%1").arg(n), QStringLiteral("Bakker"), className);
+    r.setPassword(QStringLiteral("#W%1").arg(n));
+    r.setLessonResult(1 + n % 11, result(1 + n % 11, n % 11));
+    return r;
+}
+
+// Classes of `sizes` pupils each, numbered on from 1, with free slots after
+// them as the program writes them.
+QByteArray classesOf(std::initializer_list<int> sizes)
+{
+    static const char* names[] = {"#3A", "#3B", "#3C"};
+    QByteArray bytes;
+    int n = 0;
+    int c = 0;
+    for (const int size : sizes) {
+        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
+            if (slot <= size)
+                bytes += records::encodeRecord(numberedPupil(++n, slot == 1 ? names[c] : ""));
+            else
+                bytes += records::encodeRecord(records::freeSlotRecord());
+        }
+        ++c;
+    }
+    return bytes;
+}
+
+QByteArray zeroed(QByteArray bytes, qint64 from, qint64 length)
+{
+    bytes.replace(int(from), int(length), QByteArray(int(length), '\0'));
+    return bytes;
+}
+
+qint64 at(int record) { return records::recordByteOffset(record); }
+
+struct Damage {
+    const char* what;
+    QByteArray before;
+    QByteArray after;
+    int damagedClass; // the class the damage hit (1-based)
+};
+
+std::vector<Damage> damages()
+{
+    const QByteArray small = classesOf({5, 4, 3});
+    const QByteArray full = classesOf({30, 30, 30});
+    return {
+        {"a NUL record at slot 2", small, zeroed(small, at(2), kRecordBytes), 1},
+        {"a NUL record in the middle of a class", small, zeroed(small, at(3), kRecordBytes), 1},
+        {"a NUL record at slot 1", small, zeroed(small, at(1), kRecordBytes), 1},
+        {"a class head with NUL names", small, zeroed(small, at(1) + 10, kRecordBytes - 10), 1},
+        {"a NUL head of class 2", small, zeroed(small, at(31), kRecordBytes), 2},
+        {"a 4 KiB zero block over records 19 to 37", full, zeroed(full, 4096, 4096), 2},
+    };
+}
+
+// A pupil of the damaged file whose record came through whole.
+struct Survivor {
+    int classNumber;
+    int slot;
+    StudentRecord record;
+    QString name() const { return record.firstName.trimmed() + QStringLiteral(" Bakker"); }
+};
+
+std::vector<Survivor> survivors(const Damage& d)
+{
+    std::vector<Survivor> out;
+    for (int n = 1; n * kRecordBytes <= d.after.size(); ++n) {
+        const QByteArray was = d.before.mid(int(at(n)), kRecordBytes);
+        const StudentRecord r = records::decodeRecord(was);
+        if (was == d.after.mid(int(at(n)), kRecordBytes) && !records::isFreeSlot(r))
+            out.push_back({(n - 1) / 30 + 1, (n - 1) % 30 + 1, r});
+    }
+    return out;
+}
+
+// Which class of the damaged file lost its "#".
+bool headDamaged(const Damage& d, int c) { return !d.after.mid(int(at(30 * (c - 1) + 1)), 10).contains('#'); }
+
+// The records of the file by pupil name, wherever they stand.
+std::map<QString, QByteArray> pupilsByName(const QByteArray& bytes)
+{
+    std::map<QString, QByteArray> out;
+    for (int n = 1; n * kRecordBytes <= bytes.size(); ++n) {
+        const QByteArray rec = bytes.mid(int(at(n)), kRecordBytes);
+        const StudentRecord r = records::storedRecord(rec, true);
+        if (!records::isFreeSlot(r) && !r.firstName.trimmed().isEmpty())
+            out[r.firstName.trimmed()] = rec.mid(10); // without the class field, which slot 1 changes
+    }
+    return out;
+}
+
+} // namespace
+
+class DamagedFileTest : public LoginTest {
+protected:
+    void enterTeacherModule()
+    {
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
+    }
+    void load(const QByteArray& bytes)
+    {
+        writeStudentFile(bytes);
+        dialogs = {};
+        restart();
+    }
+    QStringList expectedClassRows(const Damage& d) const
+    {
+        QStringList rows;
+        for (int c = 1; c <= 3; ++c)
+            rows << (headDamaged(d, c) ? QStringLiteral("?klas %1").arg(c) : QStringLiteral("3%1").arg(QChar('A' + c - 1)));
+        return rows;
+    }
+    // The teacher's class screen, walked with "Volgende": slot and name.
+    std::vector<std::pair<int, QString>> walkClassScreen(int row)
+    {
+        std::vector<std::pair<int, QString>> shown;
+        click(login->teacherModuleButton);
+        choose(row);
+        EXPECT_EQ(login->mode(), login::LoginMode::ClassStudents);
+        for (int i = 0; i < 31; ++i) {
+            if (!login->pupilFirstNameBox->text().trimmed().isEmpty() || !login->pupilLastNameBox->text().trimmed().isEmpty())
+                shown.emplace_back(login->slotLabel->caption().trimmed().toInt(),
+                    login->pupilFirstNameBox->text().trimmed());
+            const size_t before = dialogs.shown().size();
+            click(login->nextPupilButton);
+            if (dialogs.shown().size() != before)
+                break;
+        }
+        return shown;
+    }
+};
+
+// The table the damage goes through: after each, every surviving pupil is
+// listed with his password and results, logs in with it, and no operation
+// of the teacher touches a pupil he was not shown.
+TEST_F(DamagedFileTest, EverySurvivingPupilIsListedLogsInAndIsNeverWrittenOver)
+{
+    start();
+    for (const Damage& d : damages()) {
+        SCOPED_TRACE(d.what);
+        const std::vector<Survivor> alive = survivors(d);
+        ASSERT_FALSE(alive.empty());
+        load(d.after);
+
+        // The pupils' class list: every class, a damaged one named so; no
+        // message for the pupils beyond the start's notice.
+        ASSERT_EQ(login->mode(), login::LoginMode::PickClass);
+        EXPECT_EQ(listRows(), expectedClassRows(d));
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(records::classTable().count, 3);
+
+        // Each survivor is in his class's name list and logs in with his
+        // password, into his own slot.
+        for (const Survivor& s : alive) {
+            SCOPED_TRACE(s.name().toStdString());
+            choose(s.classNumber - 1);
+            const int row = int(listRows().indexOf(s.name()));
+            ASSERT_GE(row, 0) << listRows().join(", ").toStdString();
+            choose(row);
+            type(login->entryBox, s.record.password.mid(1).trimmed() + "\r");
+            ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
+            EXPECT_EQ(state::session().classNumber, s.classNumber);
+            EXPECT_EQ(state::session().slot, s.slot);
+            EXPECT_EQ(state::session().record, s.record);
+            stage->screen(ui::ScreenId::MainMenu)->hide();
+            testing_support::settle();
+        }
+        EXPECT_EQ(studentFileBytes(), d.after); // logging in wrote nothing
+
+        // The teacher is told once where the damage is, and that nothing
+        // was changed.
+        enterTeacherModule();
+        const QString notice = lastMessage();
+        EXPECT_TRUE(notice.startsWith("Het leerlingbestand is beschadigd:")) << notice.toStdString();
+        EXPECT_TRUE(notice.contains("Er is niets veranderd.")) << notice.toStdString();
+        if (headDamaged(d, d.damagedClass))
+            EXPECT_TRUE(notice.contains(QStringLiteral("'?klas %1'").arg(d.damagedClass))) << notice.toStdString();
+        else
+            EXPECT_TRUE(notice.contains(QStringLiteral("klas 3%1 heeft lege plaatsen").arg(QChar('A' + d.damagedClass - 1))))
+                << notice.toStdString();
+        click(login->stopButton);
+        const size_t shownBefore = dialogs.shown().size();
+        enterTeacherModule();
+        EXPECT_EQ(dialogs.shown().size(), shownBefore); // once
+
+        // Results per pupil: each survivor with his password and results,
+        // walked with "Volgende leerling".
+        std::map<int, StudentRecord> resultsShown; // by record number
+        for (int c = 1; c <= 3; ++c) {
+            click(login->pupilResultsButton);
+            choose(c - 1);
+            if (login->mode() != login::LoginMode::StudentResults)
+                continue; // a class without pupils
+            for (int i = 0; i < 31; ++i) {
+                const auto& shown = login->results().shown();
+                resultsShown[records::recordNumber(c, shown.slot)] = shown.record;
+                const size_t before = dialogs.shown().size();
+                click(login->classResultsButton);
+                if (dialogs.shown().size() != before)
+                    break;
+            }
+            click(login->stopButton);
+        }
+        for (const Survivor& s : alive)
+            EXPECT_EQ(resultsShown[records::recordNumber(s.classNumber, s.slot)], s.record) << s.name().toStdString();
+
+        // The class screen shows every survivor.
+        std::map<int, std::vector<std::pair<int, QString>>> classScreens;
+        for (int c = 1; c <= 3; ++c) {
+            classScreens[c] = walkClassScreen(c - 1);
+            click(login->leaveClassButton);
+        }
+        for (const Survivor& s : alive) {
+            const auto& walked = classScreens[s.classNumber];
+            EXPECT_NE(std::find(walked.begin(), walked.end(), std::make_pair(s.slot, s.record.firstName.trimmed())),
+                walked.end())
+                << s.name().toStdString();
+        }
+
+        // "Wis !" of the first survivor after the damage in its class
+        // removes him and nobody else.
+        const auto hit = std::find_if(alive.begin(), alive.end(), [&](const Survivor& s) {
+            return s.classNumber == d.damagedClass && s.slot > 1
+                && std::any_of(alive.begin(), alive.end(), [&](const Survivor& o) { return &o != &s && o.classNumber == s.classNumber; });
+        });
+        ASSERT_NE(hit, alive.end());
+        {
+            const std::map<QString, QByteArray> before = pupilsByName(studentFileBytes());
+            click(login->teacherModuleButton);
+            choose(d.damagedClass - 1);
+            while (login->slotLabel->caption().trimmed().toInt() < hit->slot)
+                click(login->nextPupilButton);
+            ASSERT_EQ(login->pupilFirstNameBox->text().trimmed(), hit->record.firstName.trimmed());
+            dialogs.answer(6);
+            click(login->deletePupilButton);
+            click(login->leaveClassButton);
+            std::map<QString, QByteArray> expected = before;
+            expected.erase(hit->record.firstName.trimmed());
+            EXPECT_EQ(pupilsByName(studentFileBytes()), expected);
+        }
+
+        // "KLas WISSEN" of the damaged class deletes exactly the pupils the
+        // class screen showed of it.
+        load(d.after);
+        enterTeacherModule();
+        {
+            const std::map<QString, QByteArray> before = pupilsByName(d.after);
+            click(login->deleteClassButton);
+            EXPECT_EQ(listRows(), expectedClassRows(d));
+            dialogs.answer(1);
+            choose(d.damagedClass - 1);
+            std::map<QString, QByteArray> expected = before;
+            for (const auto& [slot, name] : classScreens[d.damagedClass])
+                expected.erase(name);
+            EXPECT_EQ(pupilsByName(studentFileBytes()), expected);
+        }
+
+        // "Klas TOEVOEGEN" writes a new block after the last class and
+        // leaves every other byte as it was.
+        load(d.after);
+        enterTeacherModule();
+        click(login->addClassButton);
+        type(login->entryBox, "3D\r");
+        type(login->pupilFirstNameBox, "Nieuw");
+        type(login->pupilLastNameBox, "Kind");
+        click(login->addPupilButton);
+        click(login->leaveClassButton);
+        const QByteArray bytes = studentFileBytes();
+        EXPECT_EQ(bytes.left(d.after.size()), d.after);
+        EXPECT_EQ(records::decodeRecord(bytes.mid(int(at(91)), kRecordBytes)).className.trimmed(), "#3D");
+        click(login->stopButton);
+        EXPECT_EQ(listRows(), expectedClassRows(d) << "3D");
+    }
+}
+
+// A new class takes a damaged block only when all its 30 records are free,
+// from the teacher and from a pupil registering a class; damaged classes
+// count towards the 25.
+TEST_F(DamagedFileTest, ANewClassTakesOnlyAWhollyFreeBlockAndDamagedClassesCount)
+{
+    // Class 2's head was its only pupil: its block is all free now.
+    const QByteArray file = zeroed(classesOf({2, 1, 2}), at(31), kRecordBytes);
+    load(file);
+    EXPECT_EQ(listRows(), QStringList({"3A", "?klas 2", "3C"}));
+    enterTeacherModule();
+    click(login->addClassButton);
+    type(login->entryBox, "3D\r");
+    type(login->pupilFirstNameBox, "Nieuw");
+    type(login->pupilLastNameBox, "Kind");
+    click(login->addPupilButton);
+    click(login->leaveClassButton);
+    const QByteArray bytes = studentFileBytes();
+    EXPECT_EQ(bytes.size(), file.size());
+    EXPECT_EQ(bytes.left(int(at(31))), file.left(int(at(31))));
+    EXPECT_EQ(bytes.mid(int(at(61))), file.mid(int(at(61))));
+    EXPECT_EQ(recordAt(31).className.trimmed(), "#3D");
+    EXPECT_EQ(records::classTable().count, 3);
+
+    // A pupil registering a class: the same rule.
+    writeSettingsFile("KOPRIS\r\n1\r\n");
+    load(file);
+    click(login->addClassOrNameButton);
+    type(login->classOrFirstNameBox, "3E\r");
+    type(login->classOrFirstNameBox, "Eva\r");
+    type(login->lastNameBox, "Eik\r");
+    EXPECT_EQ(recordAt(31).className.trimmed(), "#3E");
+    EXPECT_EQ(studentFileBytes().mid(int(at(61))), file.mid(int(at(61))));
+
+    // 24 classes and a damaged one with a pupil: no room for another.
+    QByteArray many;
+    for (int c = 1; c <= 25; ++c)
+        many += classBlock(QStringLiteral("#K%1").arg(c), {QStringLiteral("P%1").arg(c)});
+    many = zeroed(many, at(30 * 12 + 1), 10); // class 13 lost its name
+    load(many);
+    EXPECT_EQ(records::classTable().count, 25);
+    EXPECT_EQ(listRows()[12], "?klas 13");
+    enterTeacherModule();
+    click(login->addClassButton);
+    EXPECT_EQ(lastMessage(), "Er kunnen niet meer dan 25 klassen ingevoerd worden.");
+    EXPECT_EQ(studentFileBytes(), many);
+    EXPECT_EQ(records::addClass("Nieuw", {"A", "", "B"}).kind, records::AddResult::TooManyClasses);
+    EXPECT_EQ(studentFileBytes(), many);
+}
+
+// A pupil registering himself takes the first free slot, a hole damage left
+// before others as well, and writes over nobody.
+TEST_F(DamagedFileTest, SelfRegistrationFillsAHoleAndWritesOverNobody)
+{
+    const QByteArray file = zeroed(classesOf({5, 4, 3}), at(2), kRecordBytes);
+    writeSettingsFile("KOPRIS\r\n1\r\n");
+    load(file);
+    choose(0);
+    EXPECT_EQ(listRows(), QStringList({"L1 Bakker", "L3 Bakker", "L4 Bakker", "L5 Bakker"}));
+    click(login->addClassOrNameButton);
+    type(login->classOrFirstNameBox, "Nieuw\r");
+    type(login->lastNameBox, "Kind\r");
+    const QByteArray bytes = studentFileBytes();
+    EXPECT_EQ(recordAt(2).firstName.trimmed(), "Nieuw");
+    EXPECT_EQ(bytes.left(int(at(2))), file.left(int(at(2))));
+    EXPECT_EQ(bytes.mid(int(at(3))), file.mid(int(at(3))));
+}
+
+// The merge into a damaged file: a damaged class is never matched or
+// written over, a new class goes after the last one; a source whose class
+// head lost its name still brings the classes after it and counts the
+// pupils it leaves out.
+TEST_F(DamagedFileTest, TheMergeWritesOverNoPupilOfADamagedFileAndReadsPastADamagedSource)
+{
+    const QByteArray local = zeroed(classesOf({2, 3, 2}), at(31), kRecordBytes); // "?klas 2": L4, L5
+    writeStudentFile(local);
+    records::LoadClassTable();
+    QTemporaryDir stick;
+    // The source: 3A with a new pupil, a damaged block with two pupils, 3D.
+    QByteArray source = classBlock("#3A", {"Nieuw"});
+    source += zeroed(classBlock("#3X", {"Weg", "Ook", "Zoek"}), 0, kRecordBytes);
+    source += classBlock("#3D", {"Dirk"});
+    QFile f(stick.filePath("mechdata.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(source);
+    f.close();
+    qputenv("KORVANEX_MERGE", stick.path().toLocal8Bit());
+    EXPECT_EQ(records::RunMerge(quizKeys()), records::MergeResult::Merged);
+    qunsetenv("KORVANEX_MERGE");
+    // Two pupils of the damaged source block, one record of it NUL.
+    EXPECT_EQ(lastMessage(), "3 beschadigde leerlingen of klassen zijn niet samengevoegd.");
+    const QByteArray bytes = studentFileBytes();
+    EXPECT_EQ(bytes.mid(int(at(31)), 60 * kRecordBytes), local.mid(int(at(31)), 60 * kRecordBytes));
+    EXPECT_EQ(recordAt(3).firstName.trimmed(), "Nieuw");
+    EXPECT_EQ(recordAt(91).className.trimmed(), "#3D");
+    EXPECT_EQ(records::classTable().count, 4);
+    EXPECT_TRUE(records::classTable().damaged[2]);
+}
