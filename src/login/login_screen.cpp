@@ -67,9 +67,9 @@ ui::TextBox* darkBox(ui::Screen& s, const char* name, double l, double t, double
     return b;
 }
 
-void message(const QString& text, const QString& title = {})
+void message(const QString& text, const QString& title = {}, int style = platform::MsgBox::OkOnly)
 {
-    platform::dialogs().msgBox(text, platform::MsgBox::OkOnly, title);
+    platform::dialogs().msgBox(text, style, title);
 }
 
 } // namespace
@@ -545,7 +545,9 @@ void LoginScreen::ResetLoginScreen()
     LoadClassTable();
     setMode(LoginMode::PickClass);
     if (records::classTable().noStudentData == 1) {
-        message(noStudentDataText(records::dataFolderPath()), texts::kNoStudentDataTitle.toString());
+        // It names the Data folder, which a teacher may copy for the administrator.
+        message(noStudentDataText(records::dataFolderPath()), texts::kNoStudentDataTitle.toString(),
+            platform::MsgBox::OkOnly | platform::MsgBox::SelectableText);
         teacherModuleButton->setVisible(true);
         teacherModuleButton->setEnabled(true);
         stopButton->setVisible(true);

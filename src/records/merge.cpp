@@ -276,6 +276,9 @@ SourceCause causeOf(int err)
 constexpr int kUnreadableStyle
     = platform::MsgBox::OkOnly | platform::MsgBox::Critical | platform::MsgBox::SelectableText;
 
+// Any other message that names the folder lets its path be copied as well.
+constexpr int kNamesFolderStyle = platform::MsgBox::OkOnly | platform::MsgBox::SelectableText;
+
 // The end of every merge that reached the file: the class table read again.
 // Classes merged into an empty file make it a file with student data.
 void reloadClassTable() { LoadClassTable(); }
@@ -319,7 +322,7 @@ MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const Q
     const qint64 size = source.byteSize();
     if (size >= 0 && size % platform::kRecordBytes != 0) {
         source.close();
-        tell(mergeErrorText(folder));
+        tell(mergeErrorText(folder), kNamesFolderStyle);
         reloadClassTable();
         return MergeResult::NotStarted;
     }
@@ -347,7 +350,7 @@ MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const Q
     if (done)
         reportLeftOut(merger);
     else
-        tell(mergeStoppedText(folder));
+        tell(mergeStoppedText(folder), kNamesFolderStyle);
     reloadClassTable();
     return done ? MergeResult::Merged : MergeResult::Stopped;
 }
@@ -377,7 +380,7 @@ MergeResult RunMerge(const AnswerKeys& keys, const MergeSeams& seams)
     };
     struct stat st { };
     if (::stat(place.folder.toLocal8Bit().constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? notStarted(mergeErrorText(place.folder))
+        return errno == ENOENT || errno == ENOTDIR ? notStarted(mergeErrorText(place.folder), kNamesFolderStyle)
                                                    : unreadableFolder(causeOf(errno));
     if (!S_ISDIR(st.st_mode))
         return unreadableFolder(SourceCause::NotAFolder);
@@ -405,7 +408,8 @@ MergeResult RunMerge(const AnswerKeys& keys, const MergeSeams& seams)
     const platform::FileIdentity sourceId = source.identity();
     if (!sourceId.valid || sourceId == platform::fileIdentity(studentFilePath())) {
         source.close();
-        return notStarted(sourceId.valid ? mergeOwnFileText() : mergeErrorText(place.folder));
+        return sourceId.valid ? notStarted(mergeOwnFileText())
+                              : notStarted(mergeErrorText(place.folder), kNamesFolderStyle);
     }
     if (seams.workingLine)
         seams.workingLine(mergeWorkingText());

@@ -139,6 +139,7 @@ TEST_F(LoginTest, NoStudentDataStart)
         QStringLiteral("Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\r"
                        "Raadpleeg de handleiding of roep de leraar.\n\rGezocht in de map: ")
             + QDir::toNativeSeparators(records::dataFolderPath()));
+    EXPECT_TRUE(shown[0].selectable); // the folder can be copied for the administrator
     EXPECT_FALSE(login->pickList->visible());
     EXPECT_TRUE(login->teacherModuleButton->visible());
     EXPECT_TRUE(login->teacherModuleButton->enabled());

@@ -363,6 +363,9 @@ TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
         EXPECT_EQ(records::RunMerge(records_testing::quizKeys()), MergeResult::NotStarted);
 
         EXPECT_EQ(messages(), QStringList {row.message(folder)});
+        // A box that names the folder lets the teacher copy its path.
+        for (const auto& box : dialogs.shown())
+            EXPECT_EQ(box.selectable, box.text.contains(folder)) << box.text.toStdString();
         EXPECT_EQ(studentFileBytes(), local);
         EXPECT_EQ(records::classTable().count, 1); // the class table is read again
     }
