@@ -34,7 +34,14 @@ struct GlyphInk {
     std::vector<std::pair<int, int>> rows;
     double outlineLeft = 0;
     double outlineRight = 0;
+    // The outline filled at kFine times the size, row by row from
+    // `fineTop`: the first and the last fine column it covers.
+    int fineTop = 0;
+    std::vector<std::pair<int, int>> fineRows;
 };
+
+// How many times finer than a pixel the outlines are measured.
+constexpr int kFine = 16;
 
 using FontKey = std::tuple<QString, QString, double, int, int>;
 
@@ -49,6 +56,31 @@ GlyphInk measure(const QRawFont& font, quint32 glyph)
     const QRectF outline = font.pathForGlyph(glyph).boundingRect();
     ink.outlineLeft = outline.left();
     ink.outlineRight = outline.right();
+    if (!outline.isEmpty()) {
+        const QPoint corner(static_cast<int>(std::floor(outline.left() * kFine)) - 2,
+            static_cast<int>(std::floor(outline.top() * kFine)) - 2);
+        QImage fine(static_cast<int>(std::ceil(outline.width() * kFine)) + 5,
+            static_cast<int>(std::ceil(outline.height() * kFine)) + 5, QImage::Format_RGB32);
+        fine.fill(Qt::white);
+        {
+            QPainter p(&fine);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.translate(-QPointF(corner));
+            p.scale(kFine, kFine);
+            p.fillPath(font.pathForGlyph(glyph), Qt::black);
+        }
+        ink.fineTop = corner.y();
+        for (int y = 0; y < fine.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(fine.constScanLine(y));
+            std::pair<int, int> span {INT_MAX, INT_MIN};
+            for (int x = 0; x < fine.width(); ++x)
+                if ((row[x] & RGB_MASK) != QRgb(0xffffff)) {
+                    span.first = std::min(span.first, corner.x() + x);
+                    span.second = corner.x() + x;
+                }
+            ink.fineRows.push_back(span);
+        }
+    }
     const QRectF box = font.boundingRect(glyph).united(outline);
     const int margin = 4;
     const int x0 = margin - static_cast<int>(std::floor(std::min(0.0, box.left())));
@@ -301,10 +333,39 @@ std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide g
     return placed;
 }
 
+// The empty pixels the font's design leaves between `a` and `b` at their
+// layout positions, in their outlines' tightest common row, to the nearest
+// pixel; INT_MAX without a common row. Hinting at the small sizes widens
+// one letter's ink and narrows the next one's, so the hinted drawing is no
+// measure of which gaps of a word the font means to be alike.
+int designGap(const Placed& a, const Placed& b)
+{
+    const GlyphInk& ia = *a.ink;
+    const GlyphInk& ib = *b.ink;
+    const int shift = static_cast<int>(std::lround((b.target - a.target) * kFine));
+    int gap = INT_MAX;
+    for (size_t i = 0; i < ia.fineRows.size(); ++i) {
+        const long j = long(ia.fineTop) + long(i) - long(ib.fineTop);
+        if (j < 0 || j >= long(ib.fineRows.size()))
+            continue;
+        const auto& [aFirst, aLast] = ia.fineRows[i];
+        const auto& [bFirst, bLast] = ib.fineRows[size_t(j)];
+        if (aFirst > aLast || bFirst > bLast)
+            continue;
+        gap = std::min(gap, bFirst + shift - aLast);
+    }
+    return gap == INT_MAX ? INT_MAX : static_cast<int>(std::lround(double(gap) / kFine));
+}
+
+// Which distances the letters of an uneven word want: the layout's, the
+// font's own rendering's, or those that give the gaps of its design.
+enum class Follow { Layout, Rendering, Design };
+
 // What each distance from `a`'s point to `b`'s costs, for the distances
 // the two can be drawn at. With `followFont` two letters of a word want
-// the font's own distance rather than the layout's (see unevenWords).
-std::function<double(int)> gapCost(const Placed& a, const Placed& b, GapGuide guide, bool upright, bool followFont)
+// the distance of the font's design or of its hinted rendering rather than
+// the layout's (see unevenWords).
+std::function<double(int)> gapCost(const Placed& a, const Placed& b, GapGuide guide, bool upright, Follow followFont)
 {
     const double outlineGap = b.outlineLeft - a.outlineRight;
     const Touching touching = touchingDistance(*a.ink, *b.ink);
@@ -312,7 +373,9 @@ std::function<double(int)> gapCost(const Placed& a, const Placed& b, GapGuide gu
         return [rule = outlineRule(outlineGap, touching, b.afterBlank)](int d) { return rule.cost(d); };
     InkGapRule rule = inkRule(
         b.target - a.target, b.fontPoint - a.fontPoint, outlineGap, touching, b.afterBlank, upright, a.mark || b.mark);
-    if (followFont && !b.afterBlank)
+    if (followFont == Follow::Design && !b.afterBlank && touching.commonRow && designGap(a, b) != INT_MAX)
+        rule.wanted = touching.row + designGap(a, b);
+    else if (followFont == Follow::Rendering && !b.afterBlank)
         rule.wanted = b.fontPoint - a.fontPoint;
     return [rule](int d) { return rule.cost(d); };
 }
@@ -323,7 +386,8 @@ std::function<double(int)> gapCost(const Placed& a, const Placed& b, GapGuide gu
 // stay there, so the line keeps its place beside whatever is printed next
 // to it.
 std::vector<int> cheapestPoints(
-    const std::vector<Placed>& placed, GapGuide guide, bool upright, const std::vector<bool>& followFont = {})
+    const std::vector<Placed>& placed, GapGuide guide, bool upright, const std::vector<bool>& followFont = {},
+    Follow follow = Follow::Layout)
 {
     const size_t m = placed.size();
     std::vector<std::array<double, kStates>> cost(m);
@@ -331,7 +395,8 @@ std::vector<int> cheapestPoints(
     for (size_t g = 0; g < m; ++g) {
         const bool pinned = g == 0 || g + 1 == m;
         const std::function<double(int)> gap = g > 0
-            ? gapCost(placed[g - 1], placed[g], guide, upright, g < followFont.size() && followFont[g])
+            ? gapCost(placed[g - 1], placed[g], guide, upright,
+                g < followFont.size() && followFont[g] ? follow : Follow::Layout)
             : std::function<double(int)> {};
         for (int s = 0; s < kStates; ++s) {
             const int at = placed[g].unplaced + s - kReach;
@@ -370,8 +435,10 @@ std::vector<int> cheapestPoints(
 // equal (empty columns in the two letters' tightest common row), one is
 // more than a pixel wider than the narrowest. Following the layout's
 // fractional distances can round one gap of a word up and its neighbour
-// down where the font leaves both alike ("L ood", "Hard met.").
-std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vector<int>& points)
+// down where the font leaves both alike ("L ood", "Hard met."). With
+// `byDesign` the font's gaps are those of its design (designGap): its
+// hinted rendering may itself draw a word uneven ("L eerling").
+std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vector<int>& points, bool byDesign)
 {
     std::vector<bool> uneven(placed.size(), false);
     size_t start = 0;
@@ -387,10 +454,11 @@ std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vect
             continue;
         }
         const Touching t = touchingDistance(*placed[g - 1].ink, *placed[g].ink);
-        if (!t.commonRow)
+        const int fontGap = byDesign ? designGap(placed[g - 1], placed[g])
+                                     : placed[g].fontPoint - placed[g - 1].fontPoint - t.row;
+        if (!t.commonRow || fontGap == INT_MAX)
             continue;
         const int gap = points[g] - points[g - 1] - t.row;
-        const int fontGap = placed[g].fontPoint - placed[g - 1].fontPoint - t.row;
         auto [range, fresh] = byFontGap.try_emplace(fontGap, gap, gap);
         range->second.first = std::min(range->second.first, gap);
         range->second.second = std::max(range->second.second, gap);
@@ -424,15 +492,32 @@ QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin, GapGuide guid
         return positions;
     const bool upright = run.rawFont().style() == QFont::StyleNormal;
     std::vector<int> points = cheapestPoints(placed, guide, upright);
-    // The uneven words are placed again with their letters at the font's
-    // own distances, where the rules allow them; the rest stays as it was.
+    // The uneven words are placed again with their letters at the gaps of
+    // the font's design, kept where the line comes out even both ways;
+    // failing that, at the hinted rendering's distances, where the rules
+    // allow them; the rest stays as it was.
     if (guide == GapGuide::Ink) {
-        const std::vector<bool> uneven = unevenWords(placed, points);
-        if (std::find(uneven.begin(), uneven.end(), true) != uneven.end()) {
-            std::vector<int> again = cheapestPoints(placed, guide, upright, uneven);
-            const std::vector<bool> still = unevenWords(placed, again);
-            if (std::find(still.begin(), still.end(), true) == still.end())
-                points = std::move(again);
+        auto even = [&](const std::vector<int>& at) {
+            const std::vector<bool> rendering = unevenWords(placed, at, false);
+            const std::vector<bool> design = unevenWords(placed, at, true);
+            return std::find(rendering.begin(), rendering.end(), true) == rendering.end()
+                && std::find(design.begin(), design.end(), true) == design.end();
+        };
+        const std::vector<bool> rendering = unevenWords(placed, points, false);
+        const std::vector<bool> design = unevenWords(placed, points, true);
+        std::vector<bool> either(placed.size());
+        for (size_t g = 0; g < placed.size(); ++g)
+            either[g] = rendering[g] || design[g];
+        if (std::find(either.begin(), either.end(), true) != either.end()) {
+            std::vector<int> byDesign = cheapestPoints(placed, guide, upright, either, Follow::Design);
+            if (even(byDesign))
+                points = std::move(byDesign);
+            else if (std::find(rendering.begin(), rendering.end(), true) != rendering.end()) {
+                std::vector<int> again = cheapestPoints(placed, guide, upright, rendering, Follow::Rendering);
+                const std::vector<bool> still = unevenWords(placed, again, false);
+                if (std::find(still.begin(), still.end(), true) == still.end())
+                    points = std::move(again);
+            }
         }
     }
     for (size_t g = 0; g < placed.size(); ++g)

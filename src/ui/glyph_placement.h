@@ -15,8 +15,11 @@
 // rounded position would draw it, and the line's first and last glyphs
 // stay there, so the line keeps its place among the pieces around it. A
 // word whose gaps come out uneven where the font leaves them equal (one a
-// pixel wider, its neighbour a pixel narrower) is placed again with its
-// letters at the font's own distances, where the rules allow that.
+// pixel wider, its neighbour a pixel narrower) is placed again: first with
+// its letters at the gaps of the font's design (its unhinted outlines at
+// their layout positions), kept if the line is then even both by the
+// design and by the font's hinted rendering; otherwise with its letters at
+// the hinted rendering's distances, where the rules allow that.
 //
 // The rules' constants (glyph_placement.cpp): the fault each prevents, and
 // the test that fails without it (the constant at 0, or at kRuleBroken for

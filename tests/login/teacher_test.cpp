@@ -645,27 +645,31 @@ TEST_F(TeacherTest, NamesOfBlanksAreNoNames)
 namespace {
 
 // Every caption and list row `screen` shows, read back from its controls'
-// pixels at zoom 1: each line reads as words (see glyph_ink.h).
-void expectShownTextReadsAsWords(const ui::Screen& screen)
+// pixels at zoom 1: each line reads as words (see glyph_ink.h), and the
+// gaps of each word that the font's design leaves equal stay even, but for
+// the words in `exempt`.
+void expectShownTextReadsAsWords(const ui::Screen& screen, const QStringList& exempt)
 {
+    auto check = [&](QWidget* w, QPalette::ColorRole role, const QString& text) {
+        const QImage image = w->grab().toImage();
+        const QRgb ink = w->palette().color(role).rgb();
+        glyph_ink::expectShownAsWords(image, ink, text, w->font());
+        glyph_ink::expectEvenAsDesigned(image, ink, text, w->font(), exempt);
+    };
     for (const auto& c : screen.controls()) {
         if (!c->visible())
             continue;
         QWidget* w = c->widget();
         SCOPED_TRACE(c->name().toStdString());
         if (auto* b = dynamic_cast<ui::CommandButton*>(c.get()))
-            glyph_ink::expectShownAsWords(
-                w->grab().toImage(), w->palette().color(QPalette::ButtonText).rgb(), b->caption(), w->font());
+            check(w, QPalette::ButtonText, b->caption());
         else if (auto* l = dynamic_cast<ui::Label*>(c.get()); l && !l->caption().contains(u'\n'))
-            glyph_ink::expectShownAsWords(
-                w->grab().toImage(), w->palette().color(QPalette::WindowText).rgb(), l->caption(), w->font());
+            check(w, QPalette::WindowText, l->caption());
         else if (auto* o = dynamic_cast<ui::OptionButton*>(c.get()))
-            glyph_ink::expectShownAsWords(
-                w->grab().toImage(), w->palette().color(QPalette::WindowText).rgb(), o->caption(), w->font());
+            check(w, QPalette::WindowText, o->caption());
         else if (auto* list = dynamic_cast<ui::ListBox*>(c.get())) {
-            const QImage rows = w->grab().toImage();
             for (int i = 0; i < list->listCount(); ++i)
-                glyph_ink::expectShownAsWords(rows, w->palette().color(QPalette::Text).rgb(), list->list(i), w->font());
+                check(w, QPalette::Text, list->list(i));
         }
     }
 }
@@ -674,18 +678,26 @@ void expectShownTextReadsAsWords(const ui::Screen& screen)
 
 // At 640 by 480 the teacher menu's buttons and the list of classes read as
 // words: no pixel inked by two letters, no letter farther from the one
-// before than the font's own rendering puts it, by more than a pixel.
+// before than the font's own rendering puts it, by more than a pixel; and
+// where the font's design leaves two gaps of a word equal, neither is more
+// than a pixel wider than the other ("Leerling", "Samenvoegen" and
+// "Wachtwoord" were drawn with one letter two pixels from its neighbour and
+// the next touching). "TOEVOEGEN" is not held to the last: its hinted T
+// stands three pixels from the O where the font's design leaves one, and
+// closing that gap would take the pixel from the blank before the word or
+// widen a gap further on.
 TEST_F(TeacherTest, TheTeacherMenusCaptionsAndRowsReadAsWordsAtZoomOne)
 {
     writeStudentFile(fourClasses());
     enterTeacherModule();
     ASSERT_EQ(stage->zoom(), 1.0);
+    const QStringList exempt = {QStringLiteral("TOEVOEGEN")};
     {
         SCOPED_TRACE("teacher menu");
-        expectShownTextReadsAsWords(*login);
+        expectShownTextReadsAsWords(*login, exempt);
     }
     click(login->deleteClassButton);
     ASSERT_EQ(login->mode(), login::LoginMode::DeleteClass);
     SCOPED_TRACE("the list of classes");
-    expectShownTextReadsAsWords(*login);
+    expectShownTextReadsAsWords(*login, exempt);
 }

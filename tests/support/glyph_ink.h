@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
 #include <QTextLine>
 #include <gtest/gtest.h>
@@ -115,6 +116,86 @@ struct ReadLine {
     std::vector<std::vector<GlyphPixels>> drawn;
     std::vector<std::vector<GlyphPixels>> own;
 };
+
+// The gaps between the neighbours of each word of `text` as the font's
+// design leaves them at `font`'s size, in whole pixels: its unhinted
+// outlines at their unhinted layout positions, measured like rowGap in the
+// row where the two come nearest, to the nearest pixel. Hinting at the
+// small sizes widens one letter a pixel and narrows the next, so a hinted
+// drawing is no measure of which gaps the font means to be equal. Words
+// and gaps are counted as in ReadLine; INT_MAX without a common row.
+inline std::vector<std::vector<int>> designGaps(const QString& text, const QFont& font)
+{
+    QFont unhinted = font;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    QTextLayout layout(text, unhinted);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // Each outline rasterised at a fine scale, so that a row and a column
+    // are a small fraction of a pixel.
+    const int fine = 16;
+    auto outline = [&](const QRawFont& raw, quint32 glyph, double x) {
+        const QPainterPath path = raw.pathForGlyph(glyph);
+        GlyphPixels out;
+        out.glyph = glyph;
+        if (path.isEmpty())
+            return out;
+        const QRectF box = path.boundingRect();
+        const int margin = 2;
+        const QPoint corner(static_cast<int>(std::floor((x + box.left()) * fine)) - margin,
+            static_cast<int>(std::floor(box.top() * fine)) - margin);
+        QImage img(static_cast<int>(std::ceil(box.width() * fine)) + 2 * margin + 1,
+            static_cast<int>(std::ceil(box.height() * fine)) + 2 * margin + 1, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.translate(-QPointF(corner));
+            p.scale(fine, fine);
+            p.translate(x, 0);
+            p.fillPath(path, Qt::black);
+        }
+        for (int y = 0; y < img.height(); ++y)
+            for (int xx = 0; xx < img.width(); ++xx)
+                if ((img.pixel(xx, y) & RGB_MASK) != 0xffffff) {
+                    auto [row, fresh] = out.rows.try_emplace(corner.y() + y, corner.x() + xx, corner.x() + xx);
+                    row->second.first = std::min(row->second.first, corner.x() + xx);
+                    row->second.second = std::max(row->second.second, corner.x() + xx);
+                }
+        return out;
+    };
+    std::vector<std::vector<int>> words;
+    GlyphPixels before;
+    bool blank = true;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> ids = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            // A glyph that inks nothing is a blank, as readLine counts it.
+            if (pixelsOf(run.rawFont(), ids[i], QPointF(0, 0)).pixels.empty()) {
+                blank = true;
+                continue;
+            }
+            GlyphPixels glyph = outline(run.rawFont(), ids[i], at[i].x());
+            if (blank)
+                words.emplace_back();
+            else {
+                const int gap = rowGap(before, glyph);
+                words.back().push_back(gap == INT_MAX
+                        ? INT_MAX
+                        : static_cast<int>(std::lround(static_cast<double>(gap + 1) / fine)));
+            }
+            before = std::move(glyph);
+            blank = false;
+        }
+    }
+    return words;
+}
 
 // Finds the line `text`, laid out in `font` as one line, among the pixels
 // of `image` that have the colour `ink`: every glyph's ink at one whole
@@ -229,14 +310,15 @@ inline bool readLine(
     return found;
 }
 
-// Among the gaps of one word (`drawn`) that the font's own rendering
-// (`own`) leaves equal, none more than a pixel wider than the narrowest.
-inline void expectEvenGaps(const std::vector<GlyphPixels>& drawn, const std::vector<GlyphPixels>& own)
+// Among the gaps of one word (`drawn`) that the font leaves equal
+// (`fontGaps[g - 1]` between glyphs g - 1 and g), none more than a pixel
+// wider than the narrowest.
+inline void expectEvenGaps(const std::vector<GlyphPixels>& drawn, const std::vector<int>& fontGaps)
 {
     std::map<int, std::pair<int, int>> byFontGap; // the font's gap: the narrowest and widest drawn
-    for (size_t g = 1; g < drawn.size(); ++g) {
+    for (size_t g = 1; g < drawn.size() && g - 1 < fontGaps.size(); ++g) {
         const int gap = rowGap(drawn[g - 1], drawn[g]);
-        const int fontGap = rowGap(own[g - 1], own[g]);
+        const int fontGap = fontGaps[g - 1];
         if (gap == INT_MAX || fontGap == INT_MAX)
             continue;
         auto [range, fresh] = byFontGap.try_emplace(fontGap, gap, gap);
@@ -247,6 +329,15 @@ inline void expectEvenGaps(const std::vector<GlyphPixels>& drawn, const std::vec
         EXPECT_LE(range.second, range.first + 1)
             << "a word is uneven: where the font leaves " << fontGap << " empty pixels, " << range.first << " here and "
             << range.second << " there";
+}
+
+// The same, with the font's gaps those of its own rendering (`own`).
+inline void expectEvenGaps(const std::vector<GlyphPixels>& drawn, const std::vector<GlyphPixels>& own)
+{
+    std::vector<int> fontGaps;
+    for (size_t g = 1; g < own.size(); ++g)
+        fontGaps.push_back(rowGap(own[g - 1], own[g]));
+    expectEvenGaps(drawn, fontGaps);
 }
 
 // Within each word: no pixel inked by two glyphs; no glyph reaching into
@@ -281,6 +372,37 @@ inline void expectShownAsWords(const QImage& image, QRgb ink, const QString& tex
         ReadLine read;
         EXPECT_TRUE(readLine(image, ink, line, font, &read)) << "the line is not found drawn in its own font";
         expectWords(read);
+    }
+}
+
+// Every line of `text` found among the pixels of `image` in the colour
+// `ink` (see readLine), and within each of its words, among the gaps the
+// font's design leaves equal (designGaps), none more than a pixel wider
+// than the narrowest: held against the font's design rather than against
+// a hinted drawing, which may itself be uneven. Words in `exempt` are not
+// held to it.
+inline void expectEvenAsDesigned(
+    const QImage& image, QRgb ink, const QString& text, const QFont& font, const QStringList& exempt = {})
+{
+    for (const QString& line : text.split(u'\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        SCOPED_TRACE(line.toStdString());
+        ReadLine read;
+        if (!readLine(image, ink, line, font, &read)) {
+            ADD_FAILURE() << "the line is not found drawn in its own font";
+            continue;
+        }
+        const std::vector<std::vector<int>> fontGaps = designGaps(line, font);
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(fontGaps.size(), read.drawn.size()) << "the font's design has other words";
+        for (size_t w = 0; w < fontGaps.size(); ++w) {
+            const QString word = w < size_t(words.size()) ? words[qsizetype(w)] : QString();
+            if (exempt.contains(word))
+                continue;
+            SCOPED_TRACE(word.toStdString());
+            expectEvenGaps(read.drawn[w], fontGaps[w]);
+        }
     }
 }
 

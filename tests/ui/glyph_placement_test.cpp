@@ -285,12 +285,20 @@ QRgb inkOf(const QWidget* w, QPalette::ColorRole role) { return w->palette().col
 // captions of buttons, labels and option buttons in the faces and sizes
 // the screens give them, list rows, and a message box's text and buttons.
 // Each line is read back from the widget's pixels, glyph by glyph by their
-// shapes, so the check holds whoever draws the text.
+// shapes, so the check holds whoever draws the text. The gaps of a word
+// that the font's design leaves equal stay even, held against the design
+// because the hinted drawing is itself uneven at these sizes; two words
+// are not held to that yet: "TOEVOEGEN", whose hinted T stands three
+// pixels from the O where the design leaves one, and "Resultaten" alone on
+// a list row in the narrow face, for which the placement finds no placing
+// even both by the font's rendering and by its design between the word's
+// pinned first and last letter.
 TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
 {
     ui::Screen* s = screen(ui::ScreenId::Speed);
     s->show();
     testing_support::settle();
+    const QStringList exempt = {QStringLiteral("TOEVOEGEN")};
     struct Caption {
         const char* face;
         double points;
@@ -315,8 +323,10 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         ui::CommandButton* b = s->addButton(
             QStringLiteral("Glyphs%1").arg(n), 120, 240 + 400 * n, c.width, 375, QString::fromLatin1(c.text));
         b->setFont(QString::fromLatin1(c.face), c.points, true);
-        glyph_ink::expectShownAsWords(
-            b->widget()->grab().toImage(), inkOf(b->widget(), QPalette::ButtonText), b->caption(), b->widget()->font());
+        const QImage image = b->widget()->grab().toImage();
+        glyph_ink::expectShownAsWords(image, inkOf(b->widget(), QPalette::ButtonText), b->caption(), b->widget()->font());
+        glyph_ink::expectEvenAsDesigned(
+            image, inkOf(b->widget(), QPalette::ButtonText), b->caption(), b->widget()->font(), exempt);
     }
     const Caption labels[] = {
         {"MS Sans Serif", 8.25, 2400, " Naam van de klas:"},
@@ -328,14 +338,18 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         ui::Label* l
             = s->addLabel(QStringLiteral("Glyphs%1").arg(++n), 3000, 240, c.width, 900, QString::fromLatin1(c.text));
         l->setFont(QString::fromLatin1(c.face), c.points, true);
-        glyph_ink::expectShownAsWords(
-            l->widget()->grab().toImage(), inkOf(l->widget(), QPalette::WindowText), l->caption(), l->widget()->font());
+        const QImage image = l->widget()->grab().toImage();
+        glyph_ink::expectShownAsWords(image, inkOf(l->widget(), QPalette::WindowText), l->caption(), l->widget()->font());
+        glyph_ink::expectEvenAsDesigned(
+            image, inkOf(l->widget(), QPalette::WindowText), l->caption(), l->widget()->font(), exempt);
     }
     ui::OptionButton* o
         = s->addOption(QStringLiteral("GlyphsOption"), 3000, 1500, 3000, 375, QStringLiteral("Resultaten per KLAS"));
     o->setFont(QStringLiteral("Arial"), 9.75, true);
-    glyph_ink::expectShownAsWords(
-        o->widget()->grab().toImage(), inkOf(o->widget(), QPalette::WindowText), o->caption(), o->widget()->font());
+    const QImage optionImage = o->widget()->grab().toImage();
+    glyph_ink::expectShownAsWords(optionImage, inkOf(o->widget(), QPalette::WindowText), o->caption(), o->widget()->font());
+    glyph_ink::expectEvenAsDesigned(
+        optionImage, inkOf(o->widget(), QPalette::WindowText), o->caption(), o->widget()->font(), exempt);
 
     ui::ListBox* list = s->addListBox(QStringLiteral("GlyphsList"), 3000, 2000, 3000, 2000);
     list->setFont(QStringLiteral("Arial Narrow"), 9.75, true);
@@ -344,8 +358,11 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
     for (const QString& r : rows)
         list->addItem(r);
     const QImage listImage = list->widget()->grab().toImage();
-    for (const QString& r : rows)
+    for (const QString& r : rows) {
         glyph_ink::expectShownAsWords(listImage, inkOf(list->widget(), QPalette::Text), r, list->widget()->font());
+        glyph_ink::expectEvenAsDesigned(listImage, inkOf(list->widget(), QPalette::Text), r, list->widget()->font(),
+            exempt + QStringList {QStringLiteral("Resultaten")});
+    }
 
     const QString messages[] = {
         QStringLiteral("Wil je stoppen met dit programma ?"),
@@ -357,8 +374,9 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         ui::MessageDialog box(nullptr, text, 4 + 32, {}, 1.0, 640);
         box.adjustSize();
         QWidget* label = box.textLabel();
-        glyph_ink::expectShownAsWords(
-            label->grab().toImage(), inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font());
+        const QImage image = label->grab().toImage();
+        glyph_ink::expectShownAsWords(image, inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font());
+        glyph_ink::expectEvenAsDesigned(image, inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font(), exempt);
         for (QPushButton* b : box.buttons())
             glyph_ink::expectShownAsWords(b->grab().toImage(), inkOf(b, QPalette::ButtonText), b->text(), b->font());
     }
