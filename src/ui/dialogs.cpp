@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QtGlobal>
 
 #include <cmath>
@@ -135,6 +137,36 @@ void placeTextOfBox(QDialog& box, double zoom)
             placeTextOf(w, [zoom] { return zoom; });
 }
 
+// The text of a box that names a path, `width` pixels wide and as high as
+// its lines: wrapped between words where it can and inside a word (a folder
+// name wider than the box) where it must, selectable and copied as given.
+// It looks like a label: no frame, no scroll bars, the box's background.
+QTextEdit* wrappedPathText(QWidget* box, const QString& text, int width)
+{
+    auto* view = new QTextEdit(box);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->viewport()->setAutoFillBackground(false);
+    view->setAutoFillBackground(false);
+    QPalette palette = view->palette();
+    palette.setBrush(QPalette::Text, palette.brush(QPalette::WindowText));
+    view->setPalette(palette);
+    view->setReadOnly(true);
+    view->setUndoRedoEnabled(false);
+    view->setAcceptRichText(false);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    view->setFocusPolicy(Qt::ClickFocus);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    view->setLineWrapColumnOrWidth(width);
+    view->document()->setDocumentMargin(0);
+    view->document()->setDefaultFont(box->font());
+    view->setPlainText(text);
+    view->setFixedSize(width, static_cast<int>(std::ceil(view->document()->size().height())));
+    return view;
+}
+
 } // namespace
 
 MessageDialog::MessageDialog(
@@ -171,11 +203,20 @@ MessageDialog::MessageDialog(
     // The program breaks its own lines: the box is as wide as its longest
     // line, and only a line wider than the stage is wrapped.
     const int room = std::max(1, maxWidthPx - iconWidth - 2 * gap);
-    if (label_->sizeHint().width() > room) {
+    if (label_->sizeHint().width() <= room) {
+        top->addWidget(label_, 1);
+    } else if (!layout_.selectableText) {
         label_->setWordWrap(true);
         label_->setFixedWidth(room);
+        top->addWidget(label_, 1);
+    } else {
+        // A path names folders whose names may each be wider than the box:
+        // a label wraps only between words and would cut such a name off.
+        delete label_;
+        label_ = nullptr;
+        view_ = wrappedPathText(this, messageLines(text), room);
+        top->addWidget(view_, 1, Qt::AlignTop);
     }
-    top->addWidget(label_, 1);
     rows->addLayout(top);
 
     auto* buttonRow = new QHBoxLayout;

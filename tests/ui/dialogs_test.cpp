@@ -7,8 +7,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -138,6 +144,84 @@ TEST(MessageDialogText, ABoxNamingAPathCanBeSelectedAndCopied)
         EXPECT_EQ(
             label->selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString(), expected.toStdString());
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected.toStdString());
+    }
+}
+
+// A stop message names the folder it cannot use. A folder name can be
+// wider than the whole box: the line of the path then breaks inside that
+// name, so every character stays inside the box, while the sentences around
+// it still break between words; and selecting all and copying gives the
+// text, path and all, as given: no break or mark is put into the text.
+TEST(MessageDialogText, AFolderNameWiderThanTheBoxBreaksInsideItAndIsCopiedWhole)
+{
+    QString name;
+    while (name.size() < 148)
+        name += QStringLiteral("Metaalbewerking_Leerlingen_");
+    name.truncate(148);
+    const QString path = QStringLiteral("/srv/korvanex/") + name + QStringLiteral("/Data");
+    const QString text = QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + path
+        + QStringLiteral("\rVraag de beheerder om deze map aan te maken als die er nog niet is,\r"
+                         "en om iedereen die met het programma werkt er lees- en schrijfrechten op te geven "
+                         "en die rechten ook op elke map daarboven te zetten.\r"
+                         "Het programma stopt nu.");
+    const QString shown = ui::messageLines(text);
+    constexpr int kStop = platform::MsgBox::Critical | platform::MsgBox::SelectableText;
+    for (double zoom : {1.0, 2.25}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        const int stage = static_cast<int>(std::floor(640 * zoom));
+        ui::MessageDialog box(nullptr, text, kStop, {}, zoom, stage);
+        box.adjustSize();
+        box.show();
+        EXPECT_LE(box.width(), stage);
+        QTextEdit* view = box.textView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(box.textLabel(), nullptr);
+        EXPECT_TRUE(box.rect().contains(view->geometry()));
+        const QWidget* visible = view->viewport();
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+
+        // Every line, as laid out, lies inside what the view shows.
+        QStringList blocks;
+        int nameLines = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            const QPointF at = view->document()->documentLayout()->blockBoundingRect(block).topLeft();
+            QString joined;
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const QString part = block.text().mid(line.textStart(), line.textLength());
+                SCOPED_TRACE(part.toStdString());
+                EXPECT_GE(at.x() + line.x(), 0);
+                EXPECT_LE(at.x() + line.x() + line.naturalTextWidth(), visible->width());
+                EXPECT_LE(at.y() + line.y() + line.height(), visible->height() + 0.5);
+                joined += part;
+                if (!part.contains(u'/') && name.contains(part))
+                    ++nameLines; // a line of the folder name alone
+                // A sentence breaks only after a space.
+                if (block.text().contains(u' ') && i + 1 < layout->lineCount())
+                    EXPECT_TRUE(part.endsWith(u' '));
+            }
+            EXPECT_EQ(joined.toStdString(), block.text().toStdString());
+            blocks << joined;
+        }
+        EXPECT_EQ(blocks.join(u'\n').toStdString(), shown.toStdString());
+        EXPECT_GE(nameLines, 1) << "the folder name is broken inside itself";
+
+        // Select all and copy, as a user does with the keys.
+        QGuiApplication::clipboard()->clear();
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_C}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(u'a' + (key - Qt::Key_A))));
+            QCoreApplication::sendEvent(view, &press);
+        }
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), shown.toStdString());
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().split(u'\n').contains(path));
+
+        // With the text clicked into, Enter still answers the box.
+        view->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &enter);
+        EXPECT_EQ(box.answer(), ui::AnswerOk);
     }
 }
 
