@@ -123,6 +123,17 @@ protected:
         type(login->entryBox, "kopris\r");
         ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
     }
+    // "Klas TOEVOEGEN" in the teacher module: the class with one pupil.
+    void addClassFromTeacherModule(const char* className)
+    {
+        enterTeacherModule();
+        click(login->addClassButton);
+        type(login->entryBox, QString::fromLatin1(className) + u'\r');
+        type(login->pupilFirstNameBox, "Nieuw");
+        type(login->pupilLastNameBox, "Kind");
+        click(login->addPupilButton);
+        click(login->leaveClassButton);
+    }
     void load(const QByteArray& bytes)
     {
         writeStudentFile(bytes);
@@ -284,13 +295,7 @@ TEST_F(DamagedFileTest, EverySurvivingPupilIsListedLogsInAndIsNeverWrittenOver)
         // "Klas TOEVOEGEN" writes a new block after the last class and
         // leaves every other byte as it was.
         load(d.after);
-        enterTeacherModule();
-        click(login->addClassButton);
-        type(login->entryBox, "3D\r");
-        type(login->pupilFirstNameBox, "Nieuw");
-        type(login->pupilLastNameBox, "Kind");
-        click(login->addPupilButton);
-        click(login->leaveClassButton);
+        addClassFromTeacherModule("3D");
         const QByteArray bytes = studentFileBytes();
         EXPECT_EQ(bytes.left(d.after.size()), d.after);
         EXPECT_EQ(records::decodeRecord(bytes.mid(int(at(91)), kRecordBytes)).className.trimmed(), "#3D");
@@ -308,13 +313,7 @@ TEST_F(DamagedFileTest, ANewClassTakesOnlyAWhollyFreeBlockAndDamagedClassesCount
     const QByteArray file = zeroed(classesOf({2, 1, 2}), at(31), kRecordBytes);
     load(file);
     EXPECT_EQ(listRows(), QStringList({"3A", "?klas 2", "3C"}));
-    enterTeacherModule();
-    click(login->addClassButton);
-    type(login->entryBox, "3D\r");
-    type(login->pupilFirstNameBox, "Nieuw");
-    type(login->pupilLastNameBox, "Kind");
-    click(login->addPupilButton);
-    click(login->leaveClassButton);
+    addClassFromTeacherModule("3D");
     const QByteArray bytes = studentFileBytes();
     EXPECT_EQ(bytes.size(), file.size());
     EXPECT_EQ(bytes.left(int(at(31))), file.left(int(at(31))));

@@ -100,6 +100,17 @@ protected:
         log.clear();
         speed->canvas().setDrawLog(&log);
     }
+    // The page drawn again from a clear canvas at `zoom`, with only that
+    // drawing in the log.
+    void redrawAt(double zoom)
+    {
+        stage->setZoom(zoom);
+        log.clear();
+        speed->canvas().cls();
+        speed->releasePaints();
+        speed->RedrawPage();
+        settle();
+    }
     // The cutting-speed lesson to page 7 with the two choices made.
     void cuttingSpeedTo7(int t, int r)
     {
@@ -124,12 +135,7 @@ protected:
         startLog();
         for (double zoom : {1.0, 1.6, 2.25}) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom);
-            stage->setZoom(zoom);
-            log.clear();
-            speed->canvas().cls();
-            speed->releasePaints();
-            speed->RedrawPage();
-            settle();
+            redrawAt(zoom);
             const auto shown = std::find_if(log.begin(), log.end(),
                 [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text && r.text.startsWith(u"Mat:"); });
             ASSERT_NE(shown, log.end());
@@ -244,12 +250,7 @@ TEST_F(SpeedLessonTest, TheWorkshopDrawingWritesEveryDiameterWithOneRealSign)
         startLog();
         for (double zoom : {1.0, 1.6, 2.25}) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom);
-            stage->setZoom(zoom);
-            log.clear();
-            speed->canvas().cls();
-            speed->releasePaints();
-            speed->RedrawPage();
-            settle();
+            redrawAt(zoom);
             const ui::Canvas& c = speed->canvas();
             std::vector<ui::DrawRecord> titles;
             QStringList marks;
