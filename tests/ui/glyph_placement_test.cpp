@@ -71,15 +71,21 @@ DrawnLine drawLine(const QString& text, const QFont& font, QPointF origin, bool 
     return line;
 }
 
+// The canvas's font: `face` at `row`'s size.
+void setFace(Canvas& c, const FontFace& face, const FontMetricRow& row)
+{
+    c.setFontName(QString::fromLatin1(face.name));
+    c.setFontBold(face.bold);
+    c.setFontItalic(face.italic);
+    c.setFontSize(row.points);
+}
+
 // Prints `text` on a canvas at zoom 1 in `face` at `row`'s size and checks
 // the words of the line as placed against the font's own rendering of it.
 void checkLine(const FontFace& face, const FontMetricRow& row, const QString& text)
 {
     Canvas c(1600, 60);
-    c.setFontName(QString::fromLatin1(face.name));
-    c.setFontBold(face.bold);
-    c.setFontItalic(face.italic);
-    c.setFontSize(row.points);
+    setFace(c, face, row);
     const QFont font = c.font();
     ASSERT_EQ(QFontInfo(font).italic(), face.italic);
     ASSERT_EQ(QFontInfo(font).bold(), face.bold);
@@ -179,10 +185,7 @@ TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
                     << face.name << (face.bold ? " bold" : "") << (face.italic ? " italic" : "") << " " << row.points
                     << " pt: " << text.toStdString());
                 Canvas c(1600, 60);
-                c.setFontName(QString::fromLatin1(face.name));
-                c.setFontBold(face.bold);
-                c.setFontItalic(face.italic);
-                c.setFontSize(row.points);
+                setFace(c, face, row);
                 const QFont font = c.font();
                 const QPointF origin(10, 5 + QFontMetrics(font).ascent());
                 const DrawnLine placed = drawLine(text, font, origin, true);
