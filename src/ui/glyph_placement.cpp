@@ -307,6 +307,10 @@ struct Placed {
     double outlineRight;
     bool afterBlank; // a glyph without ink (a blank) stands between it and the one before
     bool mark; // a full stop, comma, quote or hyphen: ink no taller than a third of the font's size
+    // Where the font's design puts the glyph: the layout position moved by
+    // how far the design's advances of the glyphs before it differ from the
+    // hinted ones the layout uses.
+    double design;
 };
 
 std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide guide)
@@ -314,10 +318,15 @@ std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide g
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     const QRawFont font = run.rawFont();
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    const QList<QPointF> designAdvances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     std::vector<Placed> placed;
     bool blank = false;
+    double drift = 0;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const double x = origin.x() + positions[i].x();
+        if (i > 0)
+            drift += designAdvances[i - 1].x() - advances[i - 1].x();
         const GlyphInk& ink = inkOf(font, glyphs[i]);
         if (ink.width == 0) {
             blank = true;
@@ -327,7 +336,7 @@ std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide g
             = double(std::lround(x + (ink.outlineLeft + ink.outlineRight) / 2 - ink.width / 2.0)) - ink.left;
         placed.push_back({i, &ink, guide == GapGuide::Ink ? x : centred, static_cast<int>(std::lround(x)),
             static_cast<int>(std::floor(x)), x + ink.outlineLeft, x + ink.outlineRight, blank && !placed.empty(),
-            kMarkHeightDivisor * int(ink.rows.size()) <= font.pixelSize()});
+            kMarkHeightDivisor * int(ink.rows.size()) <= font.pixelSize(), x + drift});
         blank = false;
     }
     return placed;
@@ -342,7 +351,7 @@ int designGap(const Placed& a, const Placed& b)
 {
     const GlyphInk& ia = *a.ink;
     const GlyphInk& ib = *b.ink;
-    const int shift = static_cast<int>(std::lround((b.target - a.target) * kFine));
+    const int shift = static_cast<int>(std::lround((b.design - a.design) * kFine));
     int gap = INT_MAX;
     for (size_t i = 0; i < ia.fineRows.size(); ++i) {
         const long j = long(ia.fineTop) + long(i) - long(ib.fineTop);
@@ -358,8 +367,12 @@ int designGap(const Placed& a, const Placed& b)
 }
 
 // Which distances the letters of an uneven word want: the layout's, the
-// font's own rendering's, or those that give the gaps of its design.
-enum class Follow { Layout, Rendering, Design };
+// font's own rendering's, or those that give the gaps of its design; or
+// the layout's, with two letters allowed as near as the font's rendering
+// has them and a pixel farther apart than it has them, though the layout's
+// rules would keep them farther or nearer (`Evening`: to even a word, see
+// evenedWords).
+enum class Follow { Layout, Rendering, Design, Evening };
 
 // What each distance from `a`'s point to `b`'s costs, for the distances
 // the two can be drawn at. With `followFont` two letters of a word want
@@ -377,27 +390,56 @@ std::function<double(int)> gapCost(const Placed& a, const Placed& b, GapGuide gu
         rule.wanted = touching.row + designGap(a, b);
     else if (followFont == Follow::Rendering && !b.afterBlank)
         rule.wanted = b.fontPoint - a.fontPoint;
+    else if (followFont == Follow::Evening && !b.afterBlank) {
+        rule.low = std::min(rule.low, std::max(touching.row, b.fontPoint - a.fontPoint));
+        rule.high = std::max(rule.high, std::max(b.fontPoint - a.fontPoint, touching.row) + 1);
+    }
     return [rule](int d) { return rule.cost(d); };
 }
 
+// What two neighbours' points cost: costs[g][q][s] for glyph g - 1 at
+// state q and glyph g at state s, a state being the point's distance from
+// the glyph's rounded layout position plus kReach. With `followFont` two
+// letters of a word want the distance of the font's design or of its
+// hinted rendering rather than the layout's (see gapCost).
+using GapCosts = std::vector<std::array<std::array<double, kStates>, kStates>>;
+
+GapCosts gapCosts(const std::vector<Placed>& placed, GapGuide guide, bool upright,
+    const std::vector<bool>& followFont = {}, Follow follow = Follow::Layout)
+{
+    GapCosts costs(placed.size());
+    for (size_t g = 1; g < placed.size(); ++g) {
+        const std::function<double(int)> gap = gapCost(placed[g - 1], placed[g], guide, upright,
+            g < followFont.size() && followFont[g] ? follow : Follow::Layout);
+        for (int s = 0; s < kStates; ++s)
+            for (int q = 0; q < kStates; ++q)
+                costs[g][size_t(q)][size_t(s)] = gap((placed[g].unplaced + s) - (placed[g - 1].unplaced + q));
+    }
+    return costs;
+}
+
+// The distances from the point glyph g - 1 is drawn at to the point glyph
+// g is drawn at that a placing may use.
+struct Window {
+    int nearest = INT_MIN;
+    int farthest = INT_MAX;
+};
+
 // The cheapest point to draw every glyph at, by the cost of the gaps and of
-// each glyph's distance from its target. Each glyph moves at most kReach
-// from its rounded layout position, and the line's first and last glyph
-// stay there, so the line keeps its place beside whatever is printed next
-// to it.
-std::vector<int> cheapestPoints(
-    const std::vector<Placed>& placed, GapGuide guide, bool upright, const std::vector<bool>& followFont = {},
-    Follow follow = Follow::Layout)
+// each glyph's distance from its target, with each distance inside its
+// window (`windows`: none, or one per glyph). Each glyph moves at most
+// kReach from its rounded layout position, and the line's first and last
+// glyph stay there, so the line keeps its place beside whatever is printed
+// next to it. `total` gets the placing's cost; empty when the windows leave
+// no placing.
+std::vector<int> cheapestPoints(const std::vector<Placed>& placed, const GapCosts& gaps,
+    const std::vector<Window>& windows = {}, double* total = nullptr)
 {
     const size_t m = placed.size();
     std::vector<std::array<double, kStates>> cost(m);
     std::vector<std::array<int, kStates>> from(m);
     for (size_t g = 0; g < m; ++g) {
         const bool pinned = g == 0 || g + 1 == m;
-        const std::function<double(int)> gap = g > 0
-            ? gapCost(placed[g - 1], placed[g], guide, upright,
-                g < followFont.size() && followFont[g] ? follow : Follow::Layout)
-            : std::function<double(int)> {};
         for (int s = 0; s < kStates; ++s) {
             const int at = placed[g].unplaced + s - kReach;
             double best = 0;
@@ -405,7 +447,12 @@ std::vector<int> cheapestPoints(
             if (g > 0) {
                 best = HUGE_VAL;
                 for (int q = 0; q < kStates; ++q) {
-                    const double c = cost[g - 1][q] + gap(at - (placed[g - 1].unplaced + q - kReach));
+                    if (!windows.empty()) {
+                        const int distance = at - (placed[g - 1].unplaced + q - kReach);
+                        if (distance < windows[g].nearest || distance > windows[g].farthest)
+                            continue;
+                    }
+                    const double c = cost[g - 1][q] + gaps[g][size_t(q)][size_t(s)];
                     if (c < best) {
                         best = c;
                         arg = q;
@@ -423,11 +470,21 @@ std::vector<int> cheapestPoints(
     for (int q = 1; q < kStates; ++q)
         if (cost[m - 1][q] < cost[m - 1][s])
             s = q;
+    if (total)
+        *total = cost[m - 1][s];
+    if (cost[m - 1][s] == HUGE_VAL)
+        return {};
     for (size_t g = m; g-- > 0;) {
         points[g] = placed[g].unplaced + s - kReach;
         s = from[g][s];
     }
     return points;
+}
+
+std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guide, bool upright,
+    const std::vector<bool>& followFont = {}, Follow follow = Follow::Layout)
+{
+    return cheapestPoints(placed, gapCosts(placed, guide, upright, followFont, follow));
 }
 
 // The glyphs of the uneven words drawn at `points`: a word is uneven where,
@@ -465,6 +522,123 @@ std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vect
         even = even && range->second.second <= range->second.first + 1;
     }
     return uneven;
+}
+
+// The words still uneven after the passes that follow the font, placed
+// once more, word by word, with the gaps between their letters held in
+// windows: among the gaps the font's rendering leaves equal, and among
+// those its design leaves equal, the drawn ones a pixel apart at most. The
+// following passes want every gap at the font's, which a word pinned
+// between its neighbours cannot always give ("TOEVOEGEN" after a blank
+// that may grow only a pixel, the italic "klikken" at the small sizes);
+// the windows let each gap lie anywhere the evenness allows, from as near
+// as the font's rendering draws the two letters to a pixel farther. The
+// other words keep their letters' distances. Every choice of windows near
+// the font's gaps is tried, and the placing cheapest by the layout's costs
+// is kept if it leaves the word even both ways and costs less than a
+// broken rule more than the placing so far: it breaks no rule that placing
+// keeps.
+std::vector<int> evenedWords(const std::vector<Placed>& placed, bool upright, std::vector<int> points)
+{
+    const GapCosts costs
+        = gapCosts(placed, GapGuide::Ink, upright, std::vector<bool>(placed.size(), true), Follow::Evening);
+    // What the placing so far costs by the same prices.
+    double current = 0;
+    for (size_t g = 0; g < placed.size(); ++g) {
+        const int s = points[g] - placed[g].unplaced + kReach;
+        if (g > 0)
+            current += costs[g][size_t(points[g - 1] - placed[g - 1].unplaced + kReach)][size_t(s)];
+        if ((g == 0 || g + 1 == placed.size()) && s != kReach)
+            current += kLineEndMoved;
+        current += std::abs(points[g] - placed[g].target);
+    }
+    const std::vector<bool> wasUneven = [&] {
+        std::vector<bool> rendering = unevenWords(placed, points, false);
+        const std::vector<bool> design = unevenWords(placed, points, true);
+        for (size_t g = 0; g < rendering.size(); ++g)
+            rendering[g] = rendering[g] || design[g];
+        return rendering;
+    }();
+    for (size_t start = 0, end = 1; start < placed.size(); start = end++) {
+        while (end < placed.size() && !placed[end].afterBlank)
+            ++end;
+        if (!wasUneven[start])
+            continue;
+        // The gaps the font leaves equal, by its rendering and by its
+        // design; a gap alone at its width holds nothing.
+        std::map<std::pair<bool, int>, std::vector<size_t>> groups;
+        std::vector<int> rows(placed.size());
+        for (size_t g = start + 1; g < end; ++g) {
+            const Touching t = touchingDistance(*placed[g - 1].ink, *placed[g].ink);
+            if (!t.commonRow)
+                continue;
+            rows[g] = t.row;
+            groups[{false, placed[g].fontPoint - placed[g - 1].fontPoint - t.row}].push_back(g);
+            if (const int design = designGap(placed[g - 1], placed[g]); design != INT_MAX)
+                groups[{true, design}].push_back(g);
+        }
+        struct Held {
+            const std::vector<size_t>* gaps;
+            std::vector<int> narrowest; // the narrowest gap the window may start at
+        };
+        std::vector<Held> held;
+        size_t choices = 1;
+        for (const auto& [key, gaps] : groups) {
+            if (gaps.size() < 2)
+                continue;
+            Held h {&gaps, {}};
+            for (int narrowest = std::max(0, key.second - 1); narrowest <= std::max(0, key.second + 1); ++narrowest)
+                h.narrowest.push_back(narrowest);
+            choices *= h.narrowest.size();
+            held.push_back(std::move(h));
+        }
+        // Beyond this many choices the word is left as the passes placed it.
+        constexpr size_t kMostChoices = 3 * 3 * 3 * 3 * 3 * 3 * 3;
+        if (held.empty() || choices > kMostChoices)
+            continue;
+        // The other words keep their letters' distances, so that they stay
+        // as even or uneven as they are; they may only move whole, across
+        // the blanks.
+        std::vector<Window> others(placed.size());
+        for (size_t g = 1; g < placed.size(); ++g)
+            if (!placed[g].afterBlank && (g <= start || g >= end))
+                others[g] = {points[g] - points[g - 1], points[g] - points[g - 1]};
+        std::vector<int> best;
+        double bestCost = current + kRuleBroken;
+        for (size_t choice = 0; choice < choices; ++choice) {
+            std::vector<Window> tried = others;
+            bool open = true;
+            size_t rest = choice;
+            for (const Held& h : held) {
+                const int narrowest = h.narrowest[rest % h.narrowest.size()];
+                rest /= h.narrowest.size();
+                for (size_t g : *h.gaps) {
+                    Window& w = tried[g];
+                    w.nearest = std::max(w.nearest, rows[g] + narrowest);
+                    w.farthest = std::min(w.farthest, rows[g] + narrowest + 1);
+                    open = open && w.nearest <= w.farthest;
+                }
+            }
+            if (!open)
+                continue;
+            double cost = 0;
+            std::vector<int> at = cheapestPoints(placed, costs, tried, &cost);
+            if (at.empty() || cost >= bestCost)
+                continue;
+            const std::vector<bool> rendering = unevenWords(placed, at, false);
+            const std::vector<bool> design = unevenWords(placed, at, true);
+            if (std::find(rendering.begin() + long(start), rendering.begin() + long(end), true)
+                    != rendering.begin() + long(end)
+                || std::find(design.begin() + long(start), design.begin() + long(end), true)
+                    != design.begin() + long(end))
+                continue;
+            best = std::move(at);
+            bestCost = cost;
+        }
+        if (!best.empty())
+            points = std::move(best);
+    }
+    return points;
 }
 
 } // namespace
@@ -518,6 +692,8 @@ QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin, GapGuide guid
                 if (std::find(still.begin(), still.end(), true) == still.end())
                     points = std::move(again);
             }
+            if (!even(points))
+                points = evenedWords(placed, upright, std::move(points));
         }
     }
     for (size_t g = 0; g < placed.size(); ++g)

@@ -19,7 +19,11 @@
 // its letters at the gaps of the font's design (its unhinted outlines at
 // their layout positions), kept if the line is then even both by the
 // design and by the font's hinted rendering; otherwise with its letters at
-// the hinted rendering's distances, where the rules allow that.
+// the hinted rendering's distances, where the rules allow that. A word
+// still uneven then is placed once more with its gaps held a pixel apart
+// at most where the font leaves them equal, its letters allowed as near as
+// the font's rendering draws them and a pixel farther, where that breaks
+// no rule the placing so far keeps.
 //
 // The rules' constants (glyph_placement.cpp): the fault each prevents, and
 // the test that fails without it (the constant at 0, or at kRuleBroken for

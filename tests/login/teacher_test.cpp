@@ -646,15 +646,14 @@ namespace {
 
 // Every caption and list row `screen` shows, read back from its controls'
 // pixels at zoom 1: each line reads as words (see glyph_ink.h), and the
-// gaps of each word that the font's design leaves equal stay even, but for
-// the words in `exempt`.
-void expectShownTextReadsAsWords(const ui::Screen& screen, const QStringList& exempt)
+// gaps of each word that the font's design leaves equal stay even.
+void expectShownTextReadsAsWords(const ui::Screen& screen)
 {
     auto check = [&](QWidget* w, QPalette::ColorRole role, const QString& text) {
         const QImage image = w->grab().toImage();
         const QRgb ink = w->palette().color(role).rgb();
         glyph_ink::expectShownAsWords(image, ink, text, w->font());
-        glyph_ink::expectEvenAsDesigned(image, ink, text, w->font(), exempt);
+        glyph_ink::expectEvenAsDesigned(image, ink, text, w->font());
     };
     for (const auto& c : screen.controls()) {
         if (!c->visible())
@@ -682,22 +681,19 @@ void expectShownTextReadsAsWords(const ui::Screen& screen, const QStringList& ex
 // where the font's design leaves two gaps of a word equal, neither is more
 // than a pixel wider than the other ("Leerling", "Samenvoegen" and
 // "Wachtwoord" were drawn with one letter two pixels from its neighbour and
-// the next touching). "TOEVOEGEN" is not held to the last: its hinted T
-// stands three pixels from the O where the font's design leaves one, and
-// closing that gap would take the pixel from the blank before the word or
-// widen a gap further on.
+// the next touching; the hinted T of "TOEVOEGEN" stood three pixels from
+// the O where the design leaves one).
 TEST_F(TeacherTest, TheTeacherMenusCaptionsAndRowsReadAsWordsAtZoomOne)
 {
     writeStudentFile(fourClasses());
     enterTeacherModule();
     ASSERT_EQ(stage->zoom(), 1.0);
-    const QStringList exempt = {QStringLiteral("TOEVOEGEN")};
     {
         SCOPED_TRACE("teacher menu");
-        expectShownTextReadsAsWords(*login, exempt);
+        expectShownTextReadsAsWords(*login);
     }
     click(login->deleteClassButton);
     ASSERT_EQ(login->mode(), login::LoginMode::DeleteClass);
     SCOPED_TRACE("the list of classes");
-    expectShownTextReadsAsWords(*login, exempt);
+    expectShownTextReadsAsWords(*login);
 }

@@ -122,8 +122,12 @@ struct ReadLine {
 // outlines at their unhinted layout positions, measured like rowGap in the
 // row where the two come nearest, to the nearest pixel. Hinting at the
 // small sizes widens one letter a pixel and narrows the next, so a hinted
-// drawing is no measure of which gaps the font means to be equal. Words
-// and gaps are counted as in ReadLine; INT_MAX without a common row.
+// drawing is no measure of which gaps the font means to be equal. Each
+// outline is filled from its own origin and set off from its neighbour by
+// their distance, so that a gap does not depend on where within a pixel
+// the line starts (a gap of about a pixel and a half would round one way
+// or the other with it). Words and gaps are counted as in ReadLine;
+// INT_MAX without a common row.
 inline std::vector<std::vector<int>> designGaps(const QString& text, const QFont& font)
 {
     QFont unhinted = font;
@@ -171,6 +175,7 @@ inline std::vector<std::vector<int>> designGaps(const QString& text, const QFont
     };
     std::vector<std::vector<int>> words;
     GlyphPixels before;
+    double beforeX = 0;
     bool blank = true;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QList<quint32> ids = run.glyphIndexes();
@@ -181,16 +186,18 @@ inline std::vector<std::vector<int>> designGaps(const QString& text, const QFont
                 blank = true;
                 continue;
             }
-            GlyphPixels glyph = outline(run.rawFont(), ids[i], at[i].x());
+            GlyphPixels glyph = outline(run.rawFont(), ids[i], 0);
             if (blank)
                 words.emplace_back();
             else {
-                const int gap = rowGap(before, glyph);
+                const int shift = static_cast<int>(std::lround((at[i].x() - beforeX) * fine));
+                const int gap = rowGap(before, shifted(glyph, QPoint(shift, 0)));
                 words.back().push_back(gap == INT_MAX
                         ? INT_MAX
                         : static_cast<int>(std::lround(static_cast<double>(gap + 1) / fine)));
             }
             before = std::move(glyph);
+            beforeX = at[i].x();
             blank = false;
         }
     }
@@ -379,10 +386,8 @@ inline void expectShownAsWords(const QImage& image, QRgb ink, const QString& tex
 // `ink` (see readLine), and within each of its words, among the gaps the
 // font's design leaves equal (designGaps), none more than a pixel wider
 // than the narrowest: held against the font's design rather than against
-// a hinted drawing, which may itself be uneven. Words in `exempt` are not
-// held to it.
-inline void expectEvenAsDesigned(
-    const QImage& image, QRgb ink, const QString& text, const QFont& font, const QStringList& exempt = {})
+// a hinted drawing, which may itself be uneven.
+inline void expectEvenAsDesigned(const QImage& image, QRgb ink, const QString& text, const QFont& font)
 {
     for (const QString& line : text.split(u'\n')) {
         if (line.trimmed().isEmpty())
@@ -397,10 +402,7 @@ inline void expectEvenAsDesigned(
         const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
         ASSERT_EQ(fontGaps.size(), read.drawn.size()) << "the font's design has other words";
         for (size_t w = 0; w < fontGaps.size(); ++w) {
-            const QString word = w < size_t(words.size()) ? words[qsizetype(w)] : QString();
-            if (exempt.contains(word))
-                continue;
-            SCOPED_TRACE(word.toStdString());
+            SCOPED_TRACE((w < size_t(words.size()) ? words[qsizetype(w)] : QString()).toStdString());
             expectEvenGaps(read.drawn[w], fontGaps[w]);
         }
     }

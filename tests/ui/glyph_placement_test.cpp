@@ -167,9 +167,9 @@ TEST(GlyphPlacement, NoGlyphOfAWordInksAPixelOfAnotherNorStandsFartherThanTheFon
 // between d and m where the font leaves one) and "L ood" (three after the
 // capital, one inside, where the font leaves two each time). Within a word,
 // among the gaps the font's own rendering leaves equal, none is more than a
-// pixel wider than the narrowest; in every face, at the sizes of the
-// lesson and explanation texts and up (below 10 points the italic
-// "Hardmet." still keeps one gap two pixels wider than another).
+// pixel wider than the narrowest; in every face, at every size of the font
+// table (the italic "klikken." at 6 and 8 points kept one gap two pixels
+// wider than another while the words around it took the room).
 TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
 {
     const QString lines[] = {
@@ -179,8 +179,6 @@ TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
     for (const FontFace& face : Fonts::faces())
         for (const FontMetricRow& row : Fonts::table())
             for (const QString& text : lines) {
-                if (row.points < 10)
-                    continue;
                 SCOPED_TRACE(testing::Message()
                     << face.name << (face.bold ? " bold" : "") << (face.italic ? " italic" : "") << " " << row.points
                     << " pt: " << text.toStdString());
@@ -290,18 +288,15 @@ QRgb inkOf(const QWidget* w, QPalette::ColorRole role) { return w->palette().col
 // Each line is read back from the widget's pixels, glyph by glyph by their
 // shapes, so the check holds whoever draws the text. The gaps of a word
 // that the font's design leaves equal stay even, held against the design
-// because the hinted drawing is itself uneven at these sizes; two words
-// are not held to that yet: "TOEVOEGEN", whose hinted T stands three
-// pixels from the O where the design leaves one, and "Resultaten" alone on
-// a list row in the narrow face, for which the placement finds no placing
-// even both by the font's rendering and by its design between the word's
-// pinned first and last letter.
+// because the hinted drawing is itself uneven at these sizes ("TOEVOEGEN",
+// whose hinted T stood three pixels from the O where the design leaves
+// one; "Resultaten" alone on a list row in the narrow face, its first and
+// last letter held in place).
 TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
 {
     ui::Screen* s = screen(ui::ScreenId::Speed);
     s->show();
     testing_support::settle();
-    const QStringList exempt = {QStringLiteral("TOEVOEGEN")};
     struct Caption {
         const char* face;
         double points;
@@ -329,7 +324,7 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         const QImage image = b->widget()->grab().toImage();
         glyph_ink::expectShownAsWords(image, inkOf(b->widget(), QPalette::ButtonText), b->caption(), b->widget()->font());
         glyph_ink::expectEvenAsDesigned(
-            image, inkOf(b->widget(), QPalette::ButtonText), b->caption(), b->widget()->font(), exempt);
+            image, inkOf(b->widget(), QPalette::ButtonText), b->caption(), b->widget()->font());
     }
     const Caption labels[] = {
         {"MS Sans Serif", 8.25, 2400, " Naam van de klas:"},
@@ -344,7 +339,7 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         const QImage image = l->widget()->grab().toImage();
         glyph_ink::expectShownAsWords(image, inkOf(l->widget(), QPalette::WindowText), l->caption(), l->widget()->font());
         glyph_ink::expectEvenAsDesigned(
-            image, inkOf(l->widget(), QPalette::WindowText), l->caption(), l->widget()->font(), exempt);
+            image, inkOf(l->widget(), QPalette::WindowText), l->caption(), l->widget()->font());
     }
     ui::OptionButton* o
         = s->addOption(QStringLiteral("GlyphsOption"), 3000, 1500, 3000, 375, QStringLiteral("Resultaten per KLAS"));
@@ -352,7 +347,7 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
     const QImage optionImage = o->widget()->grab().toImage();
     glyph_ink::expectShownAsWords(optionImage, inkOf(o->widget(), QPalette::WindowText), o->caption(), o->widget()->font());
     glyph_ink::expectEvenAsDesigned(
-        optionImage, inkOf(o->widget(), QPalette::WindowText), o->caption(), o->widget()->font(), exempt);
+        optionImage, inkOf(o->widget(), QPalette::WindowText), o->caption(), o->widget()->font());
 
     ui::ListBox* list = s->addListBox(QStringLiteral("GlyphsList"), 3000, 2000, 3000, 2000);
     list->setFont(QStringLiteral("Arial Narrow"), 9.75, true);
@@ -363,8 +358,7 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
     const QImage listImage = list->widget()->grab().toImage();
     for (const QString& r : rows) {
         glyph_ink::expectShownAsWords(listImage, inkOf(list->widget(), QPalette::Text), r, list->widget()->font());
-        glyph_ink::expectEvenAsDesigned(listImage, inkOf(list->widget(), QPalette::Text), r, list->widget()->font(),
-            exempt + QStringList {QStringLiteral("Resultaten")});
+        glyph_ink::expectEvenAsDesigned(listImage, inkOf(list->widget(), QPalette::Text), r, list->widget()->font());
     }
 
     const QString messages[] = {
@@ -379,7 +373,7 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         QWidget* label = box.textLabel();
         const QImage image = label->grab().toImage();
         glyph_ink::expectShownAsWords(image, inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font());
-        glyph_ink::expectEvenAsDesigned(image, inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font(), exempt);
+        glyph_ink::expectEvenAsDesigned(image, inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font());
         for (QPushButton* b : box.buttons())
             glyph_ink::expectShownAsWords(b->grab().toImage(), inkOf(b, QPalette::ButtonText), b->text(), b->font());
     }
