@@ -2,6 +2,7 @@
 
 #include "ui/dispatcher.h"
 #include "ui/fonts.h"
+#include "ui/glyph_placement.h"
 #include "ui/placed_text_style.h"
 #include "ui/screen.h"
 #include "ui/stage.h"
@@ -11,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -137,13 +140,43 @@ void placeTextOfBox(QDialog& box, double zoom)
             placeTextOf(w, [zoom] { return zoom; });
 }
 
-// The text of a box that names a path, `width` pixels wide and as high as
-// its lines: wrapped between words where it can and inside a word (a folder
-// name wider than the box) where it must, selectable and copied as given.
-// It looks like a label: no frame, no scroll bars, the box's background.
-QTextEdit* wrappedPathText(QWidget* box, const QString& text, int width)
+// The selectable text of a box: a read-only text view that looks like a
+// label. At zoom 1 it draws its glyphs placed as the labels' are, the
+// selection on the highlight as the view's own drawing shows it.
+class SelectableText : public QTextEdit {
+public:
+    SelectableText(QWidget* parent, double zoom)
+        : QTextEdit(parent)
+        , zoom_(zoom)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (zoom_ == 1.0 && viewport()->devicePixelRatio() == 1.0) {
+            QPainter painter(viewport());
+            painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+            const QTextCursor cursor = textCursor();
+            if (drawPlacedDocument(painter, *document(), palette(), cursor.selectionStart(), cursor.selectionEnd()))
+                return;
+        }
+        QTextEdit::paintEvent(e);
+    }
+
+private:
+    double zoom_;
+};
+
+// The text of a box that names a path, selectable and copied as given. It
+// looks like a label: no frame, no scroll bars, the box's background. On
+// one line per line of the text where the widest fits in `room` pixels;
+// else `room` pixels wide and wrapped between words where it can and
+// inside a word (a folder name wider than the box) where it must. As high
+// as its lines.
+QTextEdit* selectableText(QWidget* box, const QString& text, int room, double zoom)
 {
-    auto* view = new QTextEdit(box);
+    auto* view = new SelectableText(box, zoom);
     view->setFrameShape(QFrame::NoFrame);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -157,12 +190,17 @@ QTextEdit* wrappedPathText(QWidget* box, const QString& text, int width)
     view->setAcceptRichText(false);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse);
     view->setFocusPolicy(Qt::ClickFocus);
-    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    view->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    view->setLineWrapColumnOrWidth(width);
     view->document()->setDocumentMargin(0);
     view->document()->setDefaultFont(box->font());
+    view->setLineWrapMode(QTextEdit::NoWrap);
     view->setPlainText(text);
+    int width = static_cast<int>(std::ceil(view->document()->idealWidth()));
+    if (width > room) {
+        width = room;
+        view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        view->setLineWrapColumnOrWidth(width);
+    }
     view->setFixedSize(width, static_cast<int>(std::ceil(view->document()->size().height())));
     return view;
 }
@@ -193,29 +231,27 @@ MessageDialog::MessageDialog(
         top->addWidget(icon);
         iconWidth = side + gap;
     }
-    label_ = new QLabel(this);
-    label_->setTextFormat(Qt::PlainText);
-    label_->setText(messageLines(text));
-    // What the program says about a file or folder names a path that an
-    // administrator must not have to retype: that text can be selected and
-    // copied.
-    label_->setTextInteractionFlags(layout_.selectableText ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     // The program breaks its own lines: the box is as wide as its longest
     // line, and only a line wider than the stage is wrapped.
     const int room = std::max(1, maxWidthPx - iconWidth - 2 * gap);
-    if (label_->sizeHint().width() <= room) {
-        top->addWidget(label_, 1);
-    } else if (!layout_.selectableText) {
-        label_->setWordWrap(true);
-        label_->setFixedWidth(room);
-        top->addWidget(label_, 1);
+    if (layout_.selectableText) {
+        // What the program says about a file or folder names a path that an
+        // administrator must not have to retype: that text can be selected
+        // and copied. A path names folders whose names may each be wider
+        // than the box: a label wraps only between words and would cut such
+        // a name off.
+        view_ = selectableText(this, messageLines(text), room, zoom);
+        top->addWidget(view_, 1, view_->lineWrapMode() == QTextEdit::NoWrap ? Qt::AlignVCenter : Qt::AlignTop);
     } else {
-        // A path names folders whose names may each be wider than the box:
-        // a label wraps only between words and would cut such a name off.
-        delete label_;
-        label_ = nullptr;
-        view_ = wrappedPathText(this, messageLines(text), room);
-        top->addWidget(view_, 1, Qt::AlignTop);
+        label_ = new QLabel(this);
+        label_->setTextFormat(Qt::PlainText);
+        label_->setText(messageLines(text));
+        label_->setTextInteractionFlags(Qt::NoTextInteraction);
+        if (label_->sizeHint().width() > room) {
+            label_->setWordWrap(true);
+            label_->setFixedWidth(room);
+        }
+        top->addWidget(label_, 1);
     }
     rows->addLayout(top);
 

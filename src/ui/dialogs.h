@@ -59,12 +59,12 @@ QFont messageFont(double zoom);
 // own so its layout can be checked without running it.
 //
 // The text stands in a label, except in a box whose text can be selected
-// (one that names a path) and has a line wider than the stage: a folder or
-// file name can be wider than the box by itself, and a label would cut it
-// off at the box's edge. That text stands in a read-only text view that
-// wraps at word boundaries and, where a single word is too wide, inside
-// the word, so the whole path is shown while the text itself (and what is
-// copied from it) stays as given.
+// (one that names a path). That text stands in a read-only text view that
+// looks like the label; where a line is wider than the stage it wraps at
+// word boundaries and, where a single word is too wide, inside the word: a
+// folder or file name can be wider than the box by itself, and a label
+// would cut it off at the box's edge. So the whole path is shown while the
+// text itself (and what is copied from it) stays as given.
 class MessageDialog : public QDialog {
 public:
     MessageDialog(QWidget* parent, const QString& text, int style, const QString& title, double zoom, int maxWidthPx);
@@ -72,8 +72,7 @@ public:
     int answer() const { return answer_; }
     // The label holding the text, or nullptr when the text is in textView().
     QLabel* textLabel() const { return label_; }
-    // The text view of a selectable box with a line wider than the stage,
-    // else nullptr.
+    // The text view of a box whose text can be selected, else nullptr.
     QTextEdit* textView() const { return view_; }
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
 

@@ -1,9 +1,13 @@
 #include "ui/glyph_placement.h"
 
 #include <QImage>
+#include <QPalette>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QRegion>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextLine>
 #include <QTransform>
@@ -737,6 +741,28 @@ QString shownText(const QString& text, int flags, int* underlined)
 
 } // namespace
 
+namespace {
+
+// Draws the glyphs of `line` placed by the ink rule, in the painter's font
+// and pen: `left` is added to the layout's x of each glyph; `baseline` is
+// the line's baseline on the device. The painter maps to the device by a
+// whole-pixel translation, so that the placed glyphs land on whole pixels
+// of the painter as well.
+void drawLinePlaced(QPainter& painter, const QTextLine& line, qreal left, qreal baseline)
+{
+    const QTransform t = painter.deviceTransform();
+    for (QGlyphRun run : line.glyphRuns()) {
+        QList<QPointF> at = run.positions();
+        for (QPointF& p : at)
+            p = QPointF(left + p.x() + t.dx(), 0);
+        run.setPositions(at);
+        run.setPositions(gridPositions(run, QPointF(0, baseline), GapGuide::Ink));
+        painter.drawGlyphRun(QPointF(-t.dx(), baseline - t.dy()), run);
+    }
+}
+
+} // namespace
+
 bool drawPlacedText(QPainter& painter, const QRectF& r, int flags, const QString& text)
 {
     const QTransform t = painter.deviceTransform();
@@ -800,17 +826,55 @@ bool drawPlacedText(QPainter& painter, const QRectF& r, int flags, const QString
             left += r.width() - advance;
         else if (flags & Qt::AlignHCenter)
             left += (r.width() - advance) / 2;
-        // Device x from the painter's origin in whole pixels, so that the
-        // placed glyphs land on whole pixels of the painter as well.
-        const qreal baseline = top + line.y() + line.ascent() + t.dy();
-        for (QGlyphRun run : line.glyphRuns()) {
-            QList<QPointF> at = run.positions();
-            for (QPointF& p : at)
-                p = QPointF(left + p.x() + t.dx(), 0);
-            run.setPositions(at);
-            run.setPositions(gridPositions(run, QPointF(0, baseline), GapGuide::Ink));
-            painter.drawGlyphRun(QPointF(-t.dx(), baseline - t.dy()), run);
+        drawLinePlaced(painter, line, left, top + line.y() + line.ascent() + t.dy());
+    }
+    painter.restore();
+    return true;
+}
+
+bool drawPlacedDocument(QPainter& painter, const QTextDocument& document, const QPalette& palette, int selectionStart,
+    int selectionEnd)
+{
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+        return false;
+    // The selection's stretch of each line it covers.
+    QRegion selected;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QPointF at = layout->position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int from = std::max(selectionStart, block.position() + line.textStart());
+            const int to = std::min(selectionEnd, block.position() + line.textStart() + line.textLength());
+            if (from >= to)
+                continue;
+            const qreal left = line.cursorToX(from - block.position());
+            const qreal right = line.cursorToX(to - block.position());
+            selected += QRectF(at.x() + left, at.y() + line.y(), right - left, line.height()).toAlignedRect();
         }
+    }
+    auto drawAll = [&] {
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            const QPointF at = layout->position();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                drawLinePlaced(painter, line, at.x(), at.y() + line.y() + line.ascent() + t.dy());
+            }
+        }
+    };
+    painter.save();
+    for (const QRect& r : selected)
+        painter.fillRect(r, palette.brush(QPalette::Highlight));
+    painter.setPen(palette.color(QPalette::Text));
+    if (!selected.isEmpty())
+        painter.setClipRegion(QRegion(-0x4000, -0x4000, 0x8000, 0x8000).subtracted(selected));
+    drawAll();
+    if (!selected.isEmpty()) {
+        painter.setClipRegion(selected);
+        painter.setPen(palette.color(QPalette::HighlightedText));
+        drawAll();
     }
     painter.restore();
     return true;

@@ -59,6 +59,8 @@
 #include <QString>
 
 class QPainter;
+class QPalette;
+class QTextDocument;
 
 namespace ui {
 
@@ -93,5 +95,14 @@ QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin, GapGuide guid
 // by a whole-pixel translation. Returns false, drawing nothing, when it
 // does not (the caller draws the text as usual then).
 bool drawPlacedText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+
+// Draws `document`, laid out, as a read-only text view shows it, with each
+// line's glyphs placed by the ink rule: the text in `palette`'s text colour,
+// the characters from `selectionStart` up to `selectionEnd` on the
+// highlight in the highlighted text's colour. The painter's origin is the
+// document's, and it must map to the device by a whole-pixel translation;
+// returns false, drawing nothing, when it does not.
+bool drawPlacedDocument(
+    QPainter& painter, const QTextDocument& document, const QPalette& palette, int selectionStart, int selectionEnd);
 
 } // namespace ui

@@ -132,18 +132,27 @@ TEST(MessageDialogText, ABoxNamingAPathCanBeSelectedAndCopied)
     for (int style : {16 | kSelectable, 0 | kSelectable, 16, 0, 48}) {
         SCOPED_TRACE(style);
         ui::MessageDialog box(nullptr, text, style, {}, 1.0, 640);
-        QLabel* label = box.textLabel();
+        const bool selectable = (style & kSelectable) != 0;
+        ASSERT_EQ(box.textView() != nullptr, selectable);
+        ASSERT_EQ(box.textLabel() == nullptr, selectable);
+        QWidget* shown = selectable ? static_cast<QWidget*>(box.textView()) : box.textLabel();
+        if (!selectable)
+            box.textLabel()->setSelection(0, int(box.textLabel()->text().size()));
+        // Select all and copy, as a user does with the keys.
         QGuiApplication::clipboard()->clear();
-        label->setSelection(0, int(label->text().size()));
-        QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
-        QCoreApplication::sendEvent(label, &copy);
-        const QString expected = (style & kSelectable) != 0
-            ? QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\n"
-                             "/srv/korvanex/Data")
-            : QString();
-        EXPECT_EQ(
-            label->selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString(), expected.toStdString());
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_C}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(u'a' + (key - Qt::Key_A))));
+            QCoreApplication::sendEvent(shown, &press);
+        }
+        const QString expected = selectable ? QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\n"
+                                                             "/srv/korvanex/Data")
+                                            : QString();
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected.toStdString());
+        // On one line per line of the text, the box as wide as its longest.
+        if (selectable) {
+            EXPECT_EQ(box.textView()->document()->lineCount(), 2);
+            EXPECT_GE(box.textView()->width(), box.textView()->document()->idealWidth());
+        }
     }
 }
 

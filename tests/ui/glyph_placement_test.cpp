@@ -5,6 +5,7 @@
 #include "canvas_test_util.h"
 #include "state/shared_texts.h"
 #include "support/fakes.h"
+#include "platform/services.h"
 #include "support/glyph_ink.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -23,6 +24,10 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRawFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -376,6 +381,52 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         glyph_ink::expectEvenAsDesigned(image, inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font());
         for (QPushButton* b : box.buttons())
             glyph_ink::expectShownAsWords(b->grab().toImage(), inkOf(b, QPalette::ButtonText), b->text(), b->font());
+    }
+}
+
+// A box that names a path shows its text selectable, on one line per line
+// where it fits and wrapped where a line is wider than the stage. At zoom
+// 1 that text reads as words as every other box's does, and so does a
+// selection of it, on the highlight in its own colour.
+TEST_F(ToolkitGlyphs, TheSelectableTextOfABoxNamingAPathReadsAsWordsSelectedOrNot)
+{
+    QString name;
+    while (name.size() < 148)
+        name += QStringLiteral("Leerlingen_Samenvoegen_");
+    name.truncate(148);
+    const QString messages[] = {
+        QStringLiteral("Het leerlingbestand kan niet worden gelezen:\r/srv/korvanex/Samenvoegen/mechdata.dat\r"
+                       "Oorzaak: geen leesrechten\rVraag de beheerder om Leerling BEHEER te controleren."),
+        QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r/srv/korvanex/") + name
+            + QStringLiteral("/Data\rVraag de beheerder om deze map aan te maken als die er nog niet is."),
+    };
+    constexpr int kStop = platform::MsgBox::Critical | platform::MsgBox::SelectableText;
+    for (const QString& text : messages) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        ui::MessageDialog box(nullptr, text, kStop, {}, 1.0, 640);
+        box.adjustSize();
+        QTextEdit* view = box.textView();
+        ASSERT_NE(view, nullptr);
+        // Each line as laid out, the text of a folder name broken inside it
+        // included.
+        QStringList lines;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                lines << block.text().mid(line.textStart(), line.textLength()).trimmed();
+            }
+        ASSERT_GE(lines.size(), 4);
+        for (bool selected : {false, true}) {
+            SCOPED_TRACE(selected ? "selected" : "not selected");
+            if (selected)
+                view->selectAll();
+            const QImage image = view->viewport()->grab().toImage();
+            const QRgb ink = view->palette().color(selected ? QPalette::HighlightedText : QPalette::Text).rgb();
+            for (const QString& line : lines) {
+                glyph_ink::expectShownAsWords(image, ink, line, view->font());
+                glyph_ink::expectEvenAsDesigned(image, ink, line, view->font());
+            }
+        }
     }
 }
 
