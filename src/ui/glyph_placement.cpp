@@ -528,6 +528,81 @@ std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vect
     return uneven;
 }
 
+// What `points` cost by `costs`, as cheapestPoints counts.
+double placingCost(const std::vector<Placed>& placed, const GapCosts& costs, const std::vector<int>& points)
+{
+    double total = 0;
+    for (size_t g = 0; g < placed.size(); ++g) {
+        const int s = points[g] - placed[g].unplaced + kReach;
+        if (g > 0)
+            total += costs[g][size_t(points[g - 1] - placed[g - 1].unplaced + kReach)][size_t(s)];
+        if ((g == 0 || g + 1 == placed.size()) && s != kReach)
+            total += kLineEndMoved;
+        total += std::abs(points[g] - placed[g].target);
+    }
+    return total;
+}
+
+// The gaps of the word from glyph `start` up to `end` that the font leaves
+// equal, by its rendering and by its design, as unevenWords groups them;
+// a gap alone at its width holds nothing. Each group may be held in a
+// window of two widths, starting a pixel below the font's gap, at it, or a
+// pixel above it.
+struct HeldGaps {
+    struct Group {
+        std::vector<size_t> gaps; // the glyphs whose gap to the one before is in the group
+        std::vector<int> narrowest; // the narrowest gaps a window may start at
+    };
+    std::vector<Group> groups;
+    std::vector<int> rows; // per glyph: its touching distance from the one before (Touching::row)
+    size_t choices = 1; // the ways to choose a window for every group
+};
+
+HeldGaps heldGaps(const std::vector<Placed>& placed, size_t start, size_t end)
+{
+    std::map<std::pair<bool, int>, std::vector<size_t>> byFontGap; // (by design, the font's gap): its gaps
+    HeldGaps held;
+    held.rows.resize(placed.size());
+    for (size_t g = start + 1; g < end; ++g) {
+        const Touching t = touchingDistance(*placed[g - 1].ink, *placed[g].ink);
+        if (!t.commonRow)
+            continue;
+        held.rows[g] = t.row;
+        byFontGap[{false, placed[g].fontPoint - placed[g - 1].fontPoint - t.row}].push_back(g);
+        if (const int design = designGap(placed[g - 1], placed[g]); design != INT_MAX)
+            byFontGap[{true, design}].push_back(g);
+    }
+    for (auto& [key, gaps] : byFontGap) {
+        if (gaps.size() < 2)
+            continue;
+        HeldGaps::Group group {std::move(gaps), {}};
+        for (int narrowest = std::max(0, key.second - 1); narrowest <= std::max(0, key.second + 1); ++narrowest)
+            group.narrowest.push_back(narrowest);
+        held.choices *= group.narrowest.size();
+        held.groups.push_back(std::move(group));
+    }
+    return held;
+}
+
+// The windows of choice number `choice` of `held` (counted as digits, one
+// per group), added to `windows`; false when two of them leave a gap no
+// width.
+bool holdGaps(const HeldGaps& held, size_t choice, std::vector<Window>& windows)
+{
+    for (const HeldGaps::Group& group : held.groups) {
+        const int narrowest = group.narrowest[choice % group.narrowest.size()];
+        choice /= group.narrowest.size();
+        for (size_t g : group.gaps) {
+            Window& w = windows[g];
+            w.nearest = std::max(w.nearest, held.rows[g] + narrowest);
+            w.farthest = std::min(w.farthest, held.rows[g] + narrowest + 1);
+            if (w.nearest > w.farthest)
+                return false;
+        }
+    }
+    return true;
+}
+
 // The words still uneven after the passes that follow the font, placed
 // once more, word by word, with the gaps between their letters held in
 // windows: among the gaps the font's rendering leaves equal, and among
@@ -537,107 +612,47 @@ std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vect
 // that may grow only a pixel, the italic "klikken" at the small sizes);
 // the windows let each gap lie anywhere the evenness allows, from as near
 // as the font's rendering draws the two letters to a pixel farther. The
-// other words keep their letters' distances. Every choice of windows near
-// the font's gaps is tried, and the placing cheapest by the layout's costs
-// is kept if it leaves the word even both ways and costs less than a
-// broken rule more than the placing so far: it breaks no rule that placing
-// keeps.
+// other words keep their letters' distances, so that they stay as even or
+// uneven as they are; they may only move whole, across the blanks. Every
+// choice of windows near the font's gaps is tried, and the placing
+// cheapest by the layout's costs is kept if it costs less than a broken
+// rule more than the placing so far: it breaks no rule that placing keeps.
+// Within its windows a word is even both ways by construction.
 std::vector<int> evenedWords(const std::vector<Placed>& placed, bool upright, std::vector<int> points)
 {
+    // Beyond this many choices a word is left as the passes placed it.
+    constexpr size_t kMostChoices = 3 * 3 * 3 * 3 * 3 * 3 * 3;
     const GapCosts costs
         = gapCosts(placed, GapGuide::Ink, upright, std::vector<bool>(placed.size(), true), Follow::Evening);
-    // What the placing so far costs by the same prices.
-    double current = 0;
-    for (size_t g = 0; g < placed.size(); ++g) {
-        const int s = points[g] - placed[g].unplaced + kReach;
-        if (g > 0)
-            current += costs[g][size_t(points[g - 1] - placed[g - 1].unplaced + kReach)][size_t(s)];
-        if ((g == 0 || g + 1 == placed.size()) && s != kReach)
-            current += kLineEndMoved;
-        current += std::abs(points[g] - placed[g].target);
-    }
-    const std::vector<bool> wasUneven = [&] {
-        std::vector<bool> rendering = unevenWords(placed, points, false);
-        const std::vector<bool> design = unevenWords(placed, points, true);
-        for (size_t g = 0; g < rendering.size(); ++g)
-            rendering[g] = rendering[g] || design[g];
-        return rendering;
-    }();
+    const double current = placingCost(placed, costs, points);
+    std::vector<bool> uneven = unevenWords(placed, points, false);
+    const std::vector<bool> unevenByDesign = unevenWords(placed, points, true);
+    for (size_t g = 0; g < uneven.size(); ++g)
+        uneven[g] = uneven[g] || unevenByDesign[g];
     for (size_t start = 0, end = 1; start < placed.size(); start = end++) {
         while (end < placed.size() && !placed[end].afterBlank)
             ++end;
-        if (!wasUneven[start])
+        if (!uneven[start])
             continue;
-        // The gaps the font leaves equal, by its rendering and by its
-        // design; a gap alone at its width holds nothing.
-        std::map<std::pair<bool, int>, std::vector<size_t>> groups;
-        std::vector<int> rows(placed.size());
-        for (size_t g = start + 1; g < end; ++g) {
-            const Touching t = touchingDistance(*placed[g - 1].ink, *placed[g].ink);
-            if (!t.commonRow)
-                continue;
-            rows[g] = t.row;
-            groups[{false, placed[g].fontPoint - placed[g - 1].fontPoint - t.row}].push_back(g);
-            if (const int design = designGap(placed[g - 1], placed[g]); design != INT_MAX)
-                groups[{true, design}].push_back(g);
-        }
-        struct Held {
-            const std::vector<size_t>* gaps;
-            std::vector<int> narrowest; // the narrowest gap the window may start at
-        };
-        std::vector<Held> held;
-        size_t choices = 1;
-        for (const auto& [key, gaps] : groups) {
-            if (gaps.size() < 2)
-                continue;
-            Held h {&gaps, {}};
-            for (int narrowest = std::max(0, key.second - 1); narrowest <= std::max(0, key.second + 1); ++narrowest)
-                h.narrowest.push_back(narrowest);
-            choices *= h.narrowest.size();
-            held.push_back(std::move(h));
-        }
-        // Beyond this many choices the word is left as the passes placed it.
-        constexpr size_t kMostChoices = 3 * 3 * 3 * 3 * 3 * 3 * 3;
-        if (held.empty() || choices > kMostChoices)
+        const HeldGaps held = heldGaps(placed, start, end);
+        if (held.groups.empty() || held.choices > kMostChoices)
             continue;
-        // The other words keep their letters' distances, so that they stay
-        // as even or uneven as they are; they may only move whole, across
-        // the blanks.
         std::vector<Window> others(placed.size());
         for (size_t g = 1; g < placed.size(); ++g)
             if (!placed[g].afterBlank && (g <= start || g >= end))
                 others[g] = {points[g] - points[g - 1], points[g] - points[g - 1]};
         std::vector<int> best;
         double bestCost = current + kRuleBroken;
-        for (size_t choice = 0; choice < choices; ++choice) {
-            std::vector<Window> tried = others;
-            bool open = true;
-            size_t rest = choice;
-            for (const Held& h : held) {
-                const int narrowest = h.narrowest[rest % h.narrowest.size()];
-                rest /= h.narrowest.size();
-                for (size_t g : *h.gaps) {
-                    Window& w = tried[g];
-                    w.nearest = std::max(w.nearest, rows[g] + narrowest);
-                    w.farthest = std::min(w.farthest, rows[g] + narrowest + 1);
-                    open = open && w.nearest <= w.farthest;
-                }
-            }
-            if (!open)
+        for (size_t choice = 0; choice < held.choices; ++choice) {
+            std::vector<Window> windows = others;
+            if (!holdGaps(held, choice, windows))
                 continue;
             double cost = 0;
-            std::vector<int> at = cheapestPoints(placed, costs, tried, &cost);
-            if (at.empty() || cost >= bestCost)
-                continue;
-            const std::vector<bool> rendering = unevenWords(placed, at, false);
-            const std::vector<bool> design = unevenWords(placed, at, true);
-            if (std::find(rendering.begin() + long(start), rendering.begin() + long(end), true)
-                    != rendering.begin() + long(end)
-                || std::find(design.begin() + long(start), design.begin() + long(end), true)
-                    != design.begin() + long(end))
-                continue;
-            best = std::move(at);
-            bestCost = cost;
+            std::vector<int> at = cheapestPoints(placed, costs, windows, &cost);
+            if (!at.empty() && cost < bestCost) {
+                best = std::move(at);
+                bestCost = cost;
+            }
         }
         if (!best.empty())
             points = std::move(best);
