@@ -85,6 +85,21 @@ void setFace(Canvas& c, const FontFace& face, const FontMetricRow& row)
     c.setFontSize(row.points);
 }
 
+// Runs `check` on each of `lines` in every face of the program (upright and
+// italic, each weight) at every size of its font table.
+template <size_t N, typename Check>
+void inEveryFaceAndSize(const QString (&lines)[N], Check check)
+{
+    for (const FontFace& face : Fonts::faces())
+        for (const FontMetricRow& row : Fonts::table())
+            for (const QString& text : lines) {
+                SCOPED_TRACE(testing::Message()
+                    << face.name << (face.bold ? " bold" : "") << (face.italic ? " italic" : "") << " " << row.points
+                    << " pt: " << text.toStdString());
+                check(face, row, text);
+            }
+}
+
 // Prints `text` on a canvas at zoom 1 in `face` at `row`'s size and checks
 // the words of the line as placed against the font's own rendering of it.
 void checkLine(const FontFace& face, const FontMetricRow& row, const QString& text)
@@ -158,14 +173,7 @@ TEST(GlyphPlacement, NoGlyphOfAWordInksAPixelOfAnotherNorStandsFartherThanTheFon
         state::titleLine(),
         state::shortTitleLine(),
     };
-    for (const FontFace& face : Fonts::faces())
-        for (const FontMetricRow& row : Fonts::table())
-            for (const QString& text : lines) {
-                SCOPED_TRACE(testing::Message()
-                    << face.name << (face.bold ? " bold" : "") << (face.italic ? " italic" : "") << " " << row.points
-                    << " pt: " << text.toStdString());
-                checkLine(face, row, text);
-            }
+    inEveryFaceAndSize(lines, checkLine);
 }
 
 // Words that were drawn uneven at zoom 1: "Hard met." (two empty columns
@@ -181,22 +189,17 @@ TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
         QStringLiteral("op 'toon Hardmet.' klikken."),
         QStringLiteral("Lood is erg zacht en heeft een"),
     };
-    for (const FontFace& face : Fonts::faces())
-        for (const FontMetricRow& row : Fonts::table())
-            for (const QString& text : lines) {
-                SCOPED_TRACE(testing::Message()
-                    << face.name << (face.bold ? " bold" : "") << (face.italic ? " italic" : "") << " " << row.points
-                    << " pt: " << text.toStdString());
-                Canvas c(1600, 60);
-                setFace(c, face, row);
-                const QFont font = c.font();
-                const QPointF origin(10, 5 + QFontMetrics(font).ascent());
-                const DrawnLine placed = drawLine(text, font, origin, true);
-                const DrawnLine own = drawLine(text, font, origin, false);
-                ASSERT_EQ(placed.words.size(), own.words.size());
-                for (size_t w = 0; w < placed.words.size(); ++w)
-                    glyph_ink::expectEvenGaps(placed.words[w], own.words[w]);
-            }
+    inEveryFaceAndSize(lines, [](const FontFace& face, const FontMetricRow& row, const QString& text) {
+        Canvas c(1600, 60);
+        setFace(c, face, row);
+        const QFont font = c.font();
+        const QPointF origin(10, 5 + QFontMetrics(font).ascent());
+        const DrawnLine placed = drawLine(text, font, origin, true);
+        const DrawnLine own = drawLine(text, font, origin, false);
+        ASSERT_EQ(placed.words.size(), own.words.size());
+        for (size_t w = 0; w < placed.words.size(); ++w)
+            glyph_ink::expectEvenGaps(placed.words[w], own.words[w]);
+    });
 }
 
 namespace {
