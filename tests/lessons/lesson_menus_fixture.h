@@ -21,21 +21,12 @@ protected:
     void SetUp() override
     {
         MenuScreensTest::SetUp();
+        // The program's screens, but a lesson screen without the turning and
+        // milling tool panels.
         stage = std::make_unique<ui::Stage>([](ui::ScreenId id) -> std::unique_ptr<ui::Screen> {
-            switch (id) {
-            case ui::ScreenId::MainMenu:
-                return std::make_unique<menus::MainMenuScreen>();
-            case ui::ScreenId::SubMenu:
-                return std::make_unique<menus::SubMenuScreen>();
-            case ui::ScreenId::Login:
-                return std::make_unique<login::LoginScreen>();
-            case ui::ScreenId::Lesson:
+            if (id == ui::ScreenId::Lesson)
                 return std::make_unique<viewer::LessonScreen>();
-            case ui::ScreenId::Quiz:
-                return std::make_unique<quiz::QuizScreen>();
-            default:
-                return app::makeScreen(id);
-            }
+            return app::makeScreen(id);
         });
         mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
         subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));

@@ -14,20 +14,7 @@ protected:
     {
         MenuScreensTest::SetUp();
         platform::services().pictures = &folder;
-        stage = std::make_unique<ui::Stage>([](ui::ScreenId id) -> std::unique_ptr<ui::Screen> {
-            switch (id) {
-            case ui::ScreenId::MainMenu:
-                return std::make_unique<menus::MainMenuScreen>();
-            case ui::ScreenId::SubMenu:
-                return std::make_unique<menus::SubMenuScreen>();
-            case ui::ScreenId::Login:
-                return std::make_unique<login::LoginScreen>();
-            case ui::ScreenId::Machining:
-                return std::make_unique<machining::MachiningScreen>();
-            default:
-                return app::makeScreen(id);
-            }
-        });
+        stage = std::make_unique<ui::Stage>(&app::makeScreen);
         mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
         subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
         login = static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login));
