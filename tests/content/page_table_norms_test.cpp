@@ -10,6 +10,9 @@
 
 #include <cmath>
 #include <map>
+#include <span>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -87,15 +90,16 @@ TEST(PageTableNorms, BoltsAndScrewsFollowDin931Din934AndIso4762)
     const std::map<int, double> kHexS {{5, 8}, {6, 10}, {8, 13}, {10, 17}, {12, 19}, {16, 24}};
     const std::map<int, double> kSocketS {{3, 2.5}, {4, 3}, {5, 4}, {6, 5}, {8, 6}, {10, 8}};
     // ISO 4762 e min across the socket's corners. A hexagon measures
-    // s / cos 30 degrees across its corners; the table gives that rounded to
-    // as many decimals as it prints, and never under the norm's minimum.
+    // s / cos 30 degrees across its corners; the table gives that cut off at
+    // as many decimals as it prints (rounding up would print more than the
+    // hexagon has), and never under the norm's minimum.
     const std::map<int, double> kSocketEMin {{3, 2.87}, {4, 3.44}, {5, 4.58}, {6, 5.72}, {8, 6.86}, {10, 9.15}};
     const double cos30 = std::cos(M_PI / 6);
     auto acrossCorners = [&](const content::BoltRow& row) {
         const QString e = row.e.toString();
         const int decimals = e.contains(u',') ? int(e.size() - e.indexOf(u',') - 1) : 0;
         const double scale = std::pow(10.0, decimals);
-        return std::round(num(row.s) / cos30 * scale) / scale;
+        return std::floor(num(row.s) / cos30 * scale) / scale;
     };
     for (const auto& row : content::hexBoltRows()) {
         SCOPED_TRACE(row.designation.toString().toStdString());
@@ -116,6 +120,23 @@ TEST(PageTableNorms, BoltsAndScrewsFollowDin931Din934AndIso4762)
         EXPECT_EQ(num(row.k), d);
         EXPECT_EQ(row.m, u"-");
     }
+}
+
+// A hexagon of key size s measures s / cos 30 degrees across sharp corners
+// and a little less where they are rounded off; no table may print a corner
+// width its key size cannot give.
+TEST(PageTableNorms, CornerWidthsLieWithinWhatTheirHexagonCanMeasure)
+{
+    const double cos30 = std::cos(M_PI / 6);
+    const std::pair<const char*, std::span<const content::BoltRow>> tables[] = {
+        {"socket screws", content::socketScrewRows()}, {"hexagon bolts", content::hexBoltRows()}};
+    for (const auto& [name, rows] : tables)
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(name) + " " + row.designation.toString().toStdString());
+            const double sharp = num(row.s) / cos30;
+            EXPECT_LE(num(row.e), sharp);
+            EXPECT_GE(num(row.e), 0.98 * sharp);
+        }
 }
 
 // --- ISO 286 ---
