@@ -14,7 +14,7 @@ const LessonTexts kDetailWords
 const LessonTexts kRedoLessonLines = state::byTopic<QStringView>({u"de les over BEITELVORMEN overdoen? ",
     u"de les over SNIJSNELHEID overdoen? ", u"de les over het Vdn-DIAGRAM overdoen? ", u"de les over FREZEN overdoen? ",
     u"de les over BOREN overdoen? ", u"de les over RUIMEN overdoen? ", u"de les over SCHROEFDRAAD overdoen? ",
-    u"de les over BEVESTIGINGS ARTIKELEN overdoen? ", u"de les over TAPPEN / SNIJDEN overdoen? ",
+    u"de les over BEVESTIGINGSARTIKELEN overdoen? ", u"de les over TAPPEN / SNIJDEN overdoen? ",
     u"de les over PASSINGEN overdoen? ", u"de les over het ISO-PASSINSTELSEL overdoen? "});
 
 const LessonTexts kLegendLines = state::byTopic<QStringView>({u"1 = Beitels.", u"2 = Snijsnelheid.",

@@ -247,7 +247,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
     {
         .subject = Sb::Threads,
         .button = 2,
-        .caption = u"BEVESTIGINGS-artikelen",
+        .caption = u"Bevestigingsartikelen",
         .top = 1600,
         .chapter = C::Fasteners,
         .screen = Screen::Lesson,

@@ -15,7 +15,7 @@ namespace texts {
 inline constexpr QStringView kGivenAnswer = u"Het gegeven antwoord is : ";
 inline constexpr QStringView kQuestionWord = u"Vraag ";
 inline constexpr QStringView kReviewTitle = u"Overzicht van de fout beantwoorde vragen.";
-inline constexpr QStringView kVdnReprint[2] = {u"Bepaal m.b.v. het Vdn diagram het", u"in te stellen toerental."};
+inline constexpr QStringView kVdnReprint[2] = {u"Bepaal met het Vdn-diagram het", u"in te stellen toerental."};
 } // namespace texts
 
 // "a = goed." or "a = fout." and the same for b (answer 1) and c (answer 2).

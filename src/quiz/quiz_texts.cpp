@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<const char16_t*, 3> kNoAnswer {
     u"Je hebt nog geen antwoord op de vraag gegeven.",
     u"Klik op het juiste antwoord.",
-    u"Daarna in  'volgende vraag'  klikken.",
+    u"Klik daarna op 'Volgende Vraag'.",
 };
 
 constexpr const char16_t* kReviewNoticeFirst = u"Je hoeft geen antwoord meer te geven.";
@@ -40,7 +40,7 @@ constexpr std::array<SpeedHelp, 4> kSpeedHelp {{
             u"gevraagde snijsnelheid opzoeken."}},
     {{7, 7}, u"Treksterkte 680 N/mm2.",
         {u"De treksterkte van dit staal is 680 N/mm2.", u"", u"Daarom moet je kijken bij Staal ongelegeerd",
-            u"van 600 - 800 N/mm2"}},
+            u"van 600 - 800 N/mm2."}},
     {{8, 8}, u"Treksterkte 600 N/mm2.",
         {u"De treksterkte van dit gietstaal is 600 N/mm2.", u"", u"Daarom moet je kijken bij Gietstaal",
             u"van 500 - 700 N/mm2."}},

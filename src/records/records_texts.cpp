@@ -68,7 +68,7 @@ constexpr const char16_t* kTexts[] = {
     u"Er is niets samengevoegd.",
     u"?klas %1",
     u"Het leerlingbestand is beschadigd:",
-    u"- plaats %1 heeft geen klasnaam meer; de klas staat in de lijsten als '%2'.",
+    u"- de %1e klas in het bestand heeft geen klasnaam meer; ze staat in de lijsten als '%2'.",
     u"- klas %1 heeft lege plaatsen tussen de leerlingen: %2.",
     u"Er is niets veranderd.",
     u"Bekijk deze klassen bij 'Leerling BEHEER'.",
@@ -78,7 +78,7 @@ constexpr const char16_t* kTexts[] = {
 // Why a merge source cannot be read, indexed by SourceCause.
 constexpr const char16_t* kSourceCauses[] = {
     u"geen leesrechten",
-    u"symbolische links die naar zichzelf terugwijzen",
+    u"symbolische links die in een kring naar elkaar verwijzen",
     u"geen map",
     u"geen gewoon bestand",
     u"leesfout",

@@ -18,7 +18,7 @@ constexpr Line kPage0[] = {
     {u"De snijsnelheid geeft aan hoe", 1},
     {u"snel het werkstuk langs de", 1},
     {u"beitel mag bewegen.", 1},
-    {u"bijv. De snijsnelheid = 50 meter/min.", 1, 150},
+    {u"Bijvoorbeeld: 50 meter/min.", 1, 150},
     {u"Omgerekend is dat 3 km/uur.", 1, 150},
     {u""},
     {u"In deze les leer je hoe je deze"},
@@ -86,15 +86,15 @@ constexpr Line kPage4Hss[] = {
 
 constexpr Line kPage5[] = {
     {u"V O O R D R A A I E N.", 11},
-    {u"Bij het voordraaien kies je er"},
-    {u"voor om veel materiaal in één"},
+    {u"Bij het voordraaien kies je"},
+    {u"ervoor om veel materiaal in één"},
     {u"keer weg te nemen. Het wordt"},
     {u"niet zo nauwkeurig, maar"},
     {u"het is snel klaar."},
     {u""},
     {u"N A D R A A I E N.", 11},
-    {u"Bij het nadraaien kies je er"},
-    {u"voor om weinig materiaal weg"},
+    {u"Bij het nadraaien kies je"},
+    {u"ervoor om weinig materiaal weg"},
     {u"te nemen. Zo kun je heel"},
     {u"nauwkeurig werken."},
     {u""},
@@ -113,9 +113,9 @@ constexpr Line kPage6[] = {
 constexpr Line kPage7[] = {
     {u"Hiernaast zie je een tabel voor het"},
     {u"bepalen van de SNIJSNELHEID"},
-    {u"Alle gegevens, die bekend moeten", 0, 300},
+    {u"Alle gegevens die bekend moeten", 0, 300},
     {u"zijn om de snijsnelheid te kunnen"},
-    {u"bepalen, zie je hierboven staan"},
+    {u"bepalen, zie je hierboven staan."},
     {u"1. De bewerking is DRAAIEN.", 1, 300},
     {u"Dit zie je bovenaan de tabel staan.", 0, 150},
     {u"De hele tabel gaat dus over"},
@@ -141,8 +141,8 @@ constexpr Line kPage11Tail[] = {
     {u"het werkstukmateriaal."},
     {u"Als je dat goed doet, vind je", 0, 150},
     {u"op de kruising de SNIJSNELHEID.", 0, 150},
-    {u"In de figuur wordt dat punt aan-", 0, 300},
-    {u"gegeven met de donkere balken."},
+    {u"In de tabel zie je dat punt tussen", 0, 300},
+    {u"de donkere balken."},
 };
 
 constexpr Line kPage12Head[] = {

@@ -110,7 +110,7 @@ inline constexpr QStringView kSumIntro = u"De belangrijkste onderwerpen staan hi
 inline constexpr QStringView kSumThe = u"De ";
 inline constexpr QStringView kSumCuttingSpeed = u"SNIJSNELHEID ";
 inline constexpr QStringView kSumIs = u"is het snelheidsverschil tussen de beitel en het werkstuk.";
-inline constexpr QStringView kSumBy = u"De SNIJSNELHEID wordt bepaald door : ";
+inline constexpr QStringView kSumBy = u"De SNIJSNELHEID wordt bepaald door: ";
 Lines sumFactors();
 inline constexpr QStringView kSumS235 = u"S235 ";
 inline constexpr QStringView kSumS235Text = u"is ongelegeerd staal met een treksterkte van 360 N/mm";
@@ -137,7 +137,7 @@ inline constexpr QStringView kRoughCaption = u"VOORDRAAIEN.";
 inline constexpr QStringView kFinishCaption = u"NADRAAIEN.";
 inline constexpr QStringView kRoughTurning = u"Voordraaien";
 inline constexpr QStringView kFinishTurning = u"Nadraaien";
-inline constexpr QStringView kPanelLabels[4] = {u"1. Bewerking :", u"2. Materiaal :", u"3. Beitel :", u"4. Voor/Na :"};
+inline constexpr QStringView kPanelLabels[4] = {u"1. Bewerking:", u"2. Materiaal:", u"3. Beitel:", u"4. Voor/Na:"};
 inline constexpr QStringView kPanelTurning = u"Draaien";
 inline constexpr QStringView kPanelS235 = u"S235";
 inline constexpr QStringView kPanelHighSpeedSteel = u"Snelstaal";
@@ -146,7 +146,7 @@ inline constexpr QStringView kCarbideToolPicture = u"mesbhard.bmp";
 inline constexpr QStringView kHighSpeedSteelToolPicture = u"mesbsnel.bmp";
 
 // --- the Vdn lesson ---
-inline constexpr QStringView kVdnTitle = u"Vdn-Diagram.";
+inline constexpr QStringView kVdnTitle = u"Vdn-diagram.";
 Lines vdnPage0();
 Lines vdnPage1();
 Lines vdnPage2();

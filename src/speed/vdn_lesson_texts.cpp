@@ -117,7 +117,7 @@ constexpr Line kPage7[] = {
     {u"Klik op een pijltje voor", 11, 150},
     {u"een kleine stap.", 11},
     {u"Zet de gele lijn dus", 11, 150},
-    {u"precies op 25 mm ! !.", 11},
+    {u"precies op 25 mm.", 11},
 };
 
 constexpr Line kPage9[] = {
@@ -130,7 +130,7 @@ constexpr Line kPage9[] = {
     {u"Klik op een pijltje voor", 11, 150},
     {u"een kleine stap.", 11},
     {u"Zet de groene lijn dus", 11, 150},
-    {u"precies op 35 m/min ! !.", 11},
+    {u"precies op 35 m/min.", 11},
 };
 
 constexpr Line kPage11[] = {
@@ -155,8 +155,8 @@ constexpr Line kPage12Head[] = {
 };
 
 constexpr Line kPage12Tail[] = {
-    {u"De blauwe lijn in de", 11, 150},
-    {u"tekening laat zien waar", 11},
+    {u"De blauwe lijn in het", 11, 150},
+    {u"diagram laat zien waar", 11},
     {u"je dat kunt vinden.", 11},
 };
 

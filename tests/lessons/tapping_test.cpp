@@ -196,7 +196,7 @@ TEST_F(TappingTest, TheSummaryDisablesBackAndTheNextStepOpensTheQuiz)
     onPage(32);
     step(lesson->nextButton);
     EXPECT_FALSE(lesson->backButton->enabled());
-    EXPECT_TRUE(printed(u"Snijraam."_s));
+    EXPECT_TRUE(printed(u"snijraam."_s));
     step(lesson->nextButton);
     EXPECT_FALSE(lesson->shown());
     ASSERT_EQ(quiz->requests.size(), 1u);

@@ -211,7 +211,10 @@ TEST_F(DamagedFileTest, EverySurvivingPupilIsListedLogsInAndIsNeverWrittenOver)
         EXPECT_TRUE(notice.startsWith("Het leerlingbestand is beschadigd:")) << notice.toStdString();
         EXPECT_TRUE(notice.contains("Er is niets veranderd.")) << notice.toStdString();
         if (headDamaged(d, d.damagedClass))
-            EXPECT_TRUE(notice.contains(QStringLiteral("'?klas %1'").arg(d.damagedClass))) << notice.toStdString();
+            EXPECT_TRUE(notice.contains(QStringLiteral("- de %1e klas in het bestand heeft geen klasnaam meer; ze staat "
+                                                       "in de lijsten als '?klas %1'.")
+                        .arg(d.damagedClass)))
+                << notice.toStdString();
         else
             EXPECT_TRUE(notice.contains(QStringLiteral("klas 3%1 heeft lege plaatsen").arg(QChar('A' + d.damagedClass - 1))))
                 << notice.toStdString();

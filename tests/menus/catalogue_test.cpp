@@ -37,7 +37,7 @@ TEST(SubMenuLayout, ShowsTheSubjectsButtonsAndHidesTheRest)
         {3, {1, 2, 3, 4, 5, 6, 9, 7, 8}, {},
             {{2, {"snijsnelheid BOREN.", 1600}}, {6, {"BOORMAAT TAPPEN.", 4800}}, {9, {"Vdn. Diagram.", 5400}}}},
         {4, {1, 2, 3, 4, 5, 6, 9, 7, 8}, {},
-            {{2, {"BEVESTIGINGS-artikelen", 1600}}, {5, {"BOORMAAT voor TAPPEN", 3800}}}},
+            {{2, {"Bevestigingsartikelen", 1600}}, {5, {"BOORMAAT voor TAPPEN", 3800}}}},
         {5, {1, 2, 3, 4, 5, 9, 6, 7, 8}, {2, 6}, {{1, {"Maatbegrippen.", 1200}}, {9, {"Passing Tabellen.", 4800}}}},
     };
     for (const auto& c : cases) {

@@ -71,7 +71,7 @@ TEST_F(QuizTest, NextQuestionWithoutAnAnswerOnlyShowsTheMessage)
     const auto& box = dialogs.shown()[0];
     EXPECT_EQ(box.text,
         QStringLiteral("Je hebt nog geen antwoord op de vraag gegeven.\r\n\r\nKlik op het juiste antwoord.\r\n\r\n"
-                       "Daarna in  'volgende vraag'  klikken."));
+                       "Klik daarna op 'Volgende Vraag'."));
     EXPECT_EQ(box.style, 48);
     EXPECT_EQ(box.title, QStringLiteral("Foutje bedankt."));
     EXPECT_EQ(progress().questionNumber, 1);
@@ -334,7 +334,7 @@ TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
         {2, 7,
             QStringLiteral(
                 "De treksterkte van dit staal is 680 N/mm2.\r\n\r\nDaarom moet je kijken bij Staal ongelegeerd\r\n"
-                "van 600 - 800 N/mm2\r\n"),
+                "van 600 - 800 N/mm2.\r\n"),
             QStringLiteral("Treksterkte 680 N/mm2.")},
         {2, 8,
             QStringLiteral("De treksterkte van dit gietstaal is 600 N/mm2.\r\n\r\nDaarom moet je kijken bij "

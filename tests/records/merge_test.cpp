@@ -334,7 +334,7 @@ TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
             unreadableFile("geen gewoon bestand", notAFileAdvice)},
         {"mechdata.dat is a link to itself",
             [&](const QString& folder) { QFile::link(file(folder), file(folder)); },
-            unreadableFile("symbolische links die naar zichzelf terugwijzen",
+            unreadableFile("symbolische links die in een kring naar elkaar verwijzen",
                 "Vraag de beheerder om de link naar het bestand te herstellen.")},
         {"the folder is a link to itself",
             [](const QString& folder) {
@@ -343,7 +343,7 @@ TEST_F(MergeTest, AMissingOrUnreadableSourceMergesNothing)
             },
             [](const QString& folder) {
                 return QStringLiteral("De map waarin 'mechdata.dat' moet staan, kan niet worden gelezen:\r\n") + folder
-                    + QStringLiteral("\r\nOorzaak: symbolische links die naar zichzelf terugwijzen\r\n"
+                    + QStringLiteral("\r\nOorzaak: symbolische links die in een kring naar elkaar verwijzen\r\n"
                                      "Vraag de beheerder om de link naar de map te herstellen.\r\n"
                                      "Er is niets samengevoegd.");
             }},

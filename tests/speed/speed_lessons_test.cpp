@@ -486,7 +486,7 @@ TEST_F(SpeedLessonTest, PageZeroPrintsEachOfItsExampleLines150UnderTheLineBefore
     const auto at = [&](const QString& text) {
         return std::find_if(lines.begin(), lines.end(), [&](const ui::DrawRecord& r) { return r.text == text; });
     };
-    const auto example = at(u"bijv. De snijsnelheid = 50 meter/min."_s);
+    const auto example = at(u"Bijvoorbeeld: 50 meter/min."_s);
     ASSERT_NE(example, lines.end());
     ASSERT_TRUE(example != lines.begin() && example + 1 != lines.end());
     EXPECT_EQ((example - 1)->text, u"beitel mag bewegen."_s);

@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include <vector>
@@ -533,6 +534,27 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("getekende as \\(g6\\)"),
         QStringLiteral("De as g6 past"),
         QStringLiteral("In getekende figuur"),
+        // Slips of the fifth read: a stop, a comma or a colon out of place,
+        // a word split or joined wrongly, capitals in the middle of a sentence.
+        QStringLiteral("^van 600 - 800 N/mm2$"),
+        QStringLiteral("kies je er$"),
+        QStringLiteral("! !\\."),
+        QStringLiteral("bepaald door :|^\\d\\. (Bewerking|Materiaal|Beitel|Voor/Na) :"),
+        QStringLiteral("Alle gegevens, die|zie je hierboven staan$"),
+        QStringLiteral("verder wilt moet"),
+        QStringLiteral("(?-i)^Vdn-Diagram\\.$"),
+        QStringLiteral("(?-i)bijv\\. De\\b"),
+        QStringLiteral("\\+/- 50 millimeter"),
+        QStringLiteral("\\ber bij staan|^Het zijn alleen wel 1/1000 mm$"),
+        QStringLiteral("(kern|flank|buiten)-diameter"),
+        QStringLiteral("bestaat uit :"),
+        QStringLiteral("cilinderkop-schroef"),
+        QStringLiteral("(?-i)in een\\s+(Wringijzer|Snijraam)"),
+        // Facts and terms of the fifth read: the diagram has one name, and a
+        // class's place is not a pupil's.
+        QStringLiteral("Zo sterk is alleen gelegeerd"),
+        QStringLiteral("\\bVdn diagram|^tekening laat zien waar$|In de figuur wordt dat punt"),
+        QStringLiteral("plaats %1 heeft geen klasnaam|naar zichzelf terugwijzen"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
@@ -579,15 +601,23 @@ namespace {
 // and the name follows "op", "in", "voor", "of" or the clicking word itself:
 // "Klik op 'Verder'", "op 'toon Snelst.' of 'toon Hardmet.' klikt". Words
 // quoted for other reasons ("kans op 'vreten'", "op deze 'schuifbalken'
-// klikt") are left alone. A sentence that sends the pupil to a menu ("in het
-// vorige menu kiezen voor ...") names a button of that menu, whose captions
-// end in a full stop the sentence leaves out.
+// klikt") are left alone. A text may send the pupil on to a lesson of the
+// menus by its button's caption, word for word ("kiezen voor 'Toerental Vdn.
+// Theorie.'"); a sentence that names the menu ("in het vorige menu kiezen
+// voor ...") may leave out the full stop that ends the caption. Such a
+// caption written without its quotes or in other spelling ("kiezen voor
+// Toerental Vdn-theorie") is a slip as well.
 struct ButtonNameSlip {
     QString file, name, sentence;
 };
 
+struct MenuCaptions {
+    QSet<QString> exact, withoutStop;
+    std::vector<QRegularExpression> loose; // each caption's words, whatever stands between them
+};
+
 std::vector<ButtonNameSlip> unknownButtonNames(
-    const QString& file, const QString& text, const QSet<QString>& captions, const QSet<QString>& menuCaptions)
+    const QString& file, const QString& text, const QSet<QString>& captions, const MenuCaptions& menu)
 {
     static const QRegularExpression quoted(QStringLiteral("(?<![\\p{L}\\d])'([^'\\r\\n]{1,30})'(?![\\p{L}\\d])"));
     static const QRegularExpression clicking(
@@ -606,20 +636,37 @@ std::vector<ButtonNameSlip> unknownButtonNames(
         masked.replace(m.capturedStart(1), m.capturedLength(1), QString(m.capturedLength(1), u'x'));
     }
     static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](\\s|$)"));
-    std::vector<ButtonNameSlip> slips;
-    for (const QRegularExpressionMatch& m : names) {
-        const qsizetype start = masked.lastIndexOf(sentenceEnd, m.capturedStart()) + 1;
-        qsizetype end = masked.indexOf(sentenceEnd, m.capturedEnd());
+    struct Sentence {
+        QString text;
+        bool aboutMenu;
+    };
+    // The sentence around a name, when it clicks or chooses that name.
+    const auto clickingSentence = [&](qsizetype from, qsizetype to) -> std::optional<Sentence> {
+        const qsizetype start = masked.lastIndexOf(sentenceEnd, from) + 1;
+        qsizetype end = masked.indexOf(sentenceEnd, to);
         if (end < 0)
             end = masked.size();
         const QString sentence = masked.mid(start, end - start + 1);
-        const QRegularExpressionMatch word = lastWord.match(text.left(m.capturedStart()));
+        const QRegularExpressionMatch word = lastWord.match(text.left(from));
         if (!sentence.contains(clicking) || !word.hasMatch() || !before.contains(word.captured(1).toLower()))
-            continue;
-        const bool inMenu = sentence.contains(QStringLiteral("menu"), Qt::CaseInsensitive);
-        if (!captions.contains(m.captured(1)) && !(inMenu && menuCaptions.contains(m.captured(1))))
-            slips.push_back({file, m.captured(1), text.mid(start, end - start + 1).simplified()});
+            return std::nullopt;
+        return Sentence {text.mid(start, end - start + 1).simplified(),
+            sentence.contains(QStringLiteral("menu"), Qt::CaseInsensitive)};
+    };
+    std::vector<ButtonNameSlip> slips;
+    for (const QRegularExpressionMatch& m : names) {
+        const std::optional<Sentence> sentence = clickingSentence(m.capturedStart(), m.capturedEnd());
+        const QString name = m.captured(1);
+        if (sentence && !captions.contains(name) && !menu.exact.contains(name)
+            && !(sentence->aboutMenu && menu.withoutStop.contains(name)))
+            slips.push_back({file, name, sentence->text});
     }
+    for (const QRegularExpression& caption : menu.loose)
+        for (auto it = caption.globalMatch(masked); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (const std::optional<Sentence> sentence = clickingSentence(m.capturedStart(), m.capturedEnd()))
+                slips.push_back({file, m.captured(), sentence->text});
+        }
     return slips;
 }
 
@@ -647,12 +694,18 @@ TEST(TextTables, QuotedButtonNamesAreCaptionsOfTheirScreen)
     const QSet<QString> quizScreen {quiz::texts::kNextQuestion.toString(), state::kHelpCaption.toString()};
     ASSERT_TRUE(lesson.contains(QStringLiteral("toon Snelst.")));
     // The buttons of the menus of lessons.
-    QSet<QString> menu;
+    MenuCaptions menu;
+    const QRegularExpression between(QStringLiteral("[^\\p{L}\\d]+"));
     for (const auto& row : menus::lessonCatalogue()) {
-        QString caption = row.caption.toString();
-        menu << caption;
-        if (caption.endsWith(u'.'))
-            menu << caption.chopped(1);
+        const QString caption = row.caption.toString();
+        menu.exact << caption;
+        menu.withoutStop << (caption.endsWith(u'.') ? caption.chopped(1) : caption);
+        QStringList words = caption.split(between, Qt::SkipEmptyParts);
+        for (QString& w : words)
+            w = QRegularExpression::escape(w);
+        menu.loose.emplace_back(QStringLiteral("(?<![\\p{L}\\d])") + words.join(between.pattern())
+                + QStringLiteral("(?![\\p{L}\\d])"),
+            QRegularExpression::CaseInsensitiveOption);
     }
 
     // Each chapter's text tables, by the screen that shows them. The
@@ -665,6 +718,7 @@ TEST(TextTables, QuotedButtonNamesAreCaptionsOfTheirScreen)
         {src + QStringLiteral("/speed"), &speedScreen},
         {src + QStringLiteral("/content/banks"), &quizScreen},
         {src + QStringLiteral("/content/explanations"), &quizScreen},
+        {src + QStringLiteral("/quiz"), &quizScreen},
     };
     const QRegularExpression literal(QStringLiteral("u\"((?:[^\"\\\\]|\\\\.)*)\""));
     const QRegularExpression escapedBreak(QStringLiteral("\\\\[rnt]"));

@@ -396,7 +396,7 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
         {Id::Fasteners, 0, "Wat gaan we doen.",
             join({"Alle hier besproken onderwerpen worden", "in de komende les behandeld."})},
         {Id::Threads, 19, "Kerndiameter moer.",
-            join({"Zet de punt van de pijl onder", "de Kern-diameter van een moer", "en achter de aanduiding M6.", "",
+            join({"Zet de punt van de pijl onder", "de kerndiameter van een moer", "en achter de aanduiding M6.", "",
                 "Druk dan op de linkermuistoets."})},
         {Id::TappingDieCutting, 16, "Hand- en Machinetappen.",
             join({"Onder de machinetap zie je straks", "ook een handtap getekend.", "Zo kun je de genoemde verschillen",

@@ -31,7 +31,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Op 2 millimeter is niet nauwkeurig maar", u"grof."), {u"boorruim.bmp", 500}),
     question(wrong(u"Een verstelbare ruimer herken je aan", u"de schroefdraad met moeren."), kMachineReamer,
         right(u"Deze ruimer heeft een vierkante kop en", u"lange tanden."), kHandReamer),
-    question(wrong(u"Deze maat geldt voor een ruimer van", u"+/- 50 millimeter."),
+    question(wrong(u"Deze maat geldt voor een ruimer van", u"ongeveer 50 mm."),
         right(u"Voor ruimer 20 geldt als boormaat", u"20 - 0,4 = 19,6 millimeter."),
         wrong(u"Een geboord gat van 20 mm is al te groot", u"om nog te kunnen ruimen."), kUndersizeTable),
     question(wrong(u"Een ondermaat van 0,3 mm geldt voor", u"ruimers van 5 tot 20 mm."),

@@ -1,5 +1,5 @@
 #pragma once
-// The chapter "Bevestigings-artikelen." (subject 4, lesson 2): drawing a
+// The chapter "Bevestigingsartikelen." (subject 4, lesson 2): drawing a
 // bolt and simplified thread on pages 1 to 3, the hexagon bolt with nut and
 // the look-up of M10 in its table on 4 to 17 (one highlighted cell per
 // dimension), then the socket head cap screw, the countersunk screw and

@@ -1,4 +1,4 @@
-// Texts of the fasteners chapter "Bevestigings-artikelen.".
+// Texts of the fasteners chapter "Bevestigingsartikelen.".
 #include "lessons/threads/fasteners_texts.h"
 
 #include "ui/fonts.h"
@@ -151,9 +151,9 @@ constexpr PageLine kPage17[] = {
 constexpr PageLine kPage18[] = {
     {u"Hierboven zijn drie verschillende schroeven getekend."},
     {u"Deze schroeven gaan we nu bekijken.", G},
-    {u"1 = een CILINDERKOP-schroef met BINNENZESKANT.", G},
+    {u"1 = een CILINDERKOPSCHROEF met BINNENZESKANT.", G},
     {u"2 = een VERZONKEN schroef."},
-    {u"3 = een CILINDERKOP-schroef met zaagsnede."},
+    {u"3 = een CILINDERKOPSCHROEF met zaagsnede."},
 };
 constexpr PageLine kPage19[] = {
     H(u"CILINDERKOPSCHROEF met BINNENZESKANT."),
@@ -195,7 +195,7 @@ constexpr PageLine kPage24[] = {
     {u"De montage van schroef nr. 2 is ook getekend.", G},
 };
 constexpr PageLine kPage25[] = {
-    H(u"CILINDERKOP-schroef met ZAAGSNEDE."),
+    H(u"CILINDERKOPSCHROEF met ZAAGSNEDE."),
     {u"Ook schroef nr. 3 draai je vast met een", G},
     {u"schroevendraaier."},
     {u"Let erop dat alleen in het GELE BLOK schroefdraad zit!", G},

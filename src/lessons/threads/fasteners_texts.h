@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the fasteners chapter "Bevestigings-artikelen." as data:
+// The texts of the fasteners chapter "Bevestigingsartikelen." as data:
 // the title page, pages 1 to 27, the bolt legend and the summary.
 #include "lessons/page_text.h"
 #include "lessons/threads/thread_chapter.h"

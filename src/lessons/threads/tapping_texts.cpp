@@ -298,7 +298,7 @@ constexpr SummaryPiece kSummary[] = {
     {0, 0, u"schroefdraad maken in een gat. (met een tap)", C, true},
     {100, 0, u"Snijden = ", W, false},
     {0, 0, u"schroefdraad maken op een as. (met een snijplaat)", C, true},
-    {300, 0, u"Een set handtappen bestaat uit :", C, false},
+    {300, 0, u"Een set handtappen bestaat uit:", C, false},
     {0, 35, u"- Eerste tap  /  Voorsnijder.", W, true},
     {0, 35, u"- Tweede tap  /  Middensnijder.", W, true},
     {0, 35, u"- Derde tap   /  Nasnijder.", W, true},
@@ -311,9 +311,9 @@ constexpr SummaryPiece kSummary[] = {
     {300, 2, u"De draaimaat voor snijden = ", C, false},
     {0, 0, u"d - Spoed / 10", W, true},
     {300, 2, u"Een tap span je op in een ", C, false},
-    {0, 0, u"Wringijzer.", W, true},
+    {0, 0, u"wringijzer.", W, true},
     {300, 2, u"Een snijplaat span je op in een ", C, false},
-    {0, 0, u"Snijraam.", W, true},
+    {0, 0, u"snijraam.", W, true},
 };
 
 constexpr TapSetCaption kTapSet[] = {
