@@ -33,7 +33,7 @@ Lines cutPage6Body();
 Lines cutPage7();
 Lines cutPage8Before(); // up to the superscript of "360 N/mm"
 Lines cutPage8After(); // "In dit geval ..." to "- Staal ongelegeerd"
-Lines cutPage11Tail(); // "Ga dan verder ..." to "gegeven met de donkere balken."
+Lines cutPage11Tail(); // "Ga dan verder ..." to "de donkere balken."
 Lines cutPage12Head();
 Lines cutPage12Tail();
 Lines cutPage13Head();
