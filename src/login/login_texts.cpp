@@ -1,5 +1,7 @@
 #include "login/login_texts.h"
 
+#include "records/settings_file.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -115,6 +117,28 @@ QString aboutText(const QString& titleLine, const QString& lineBreak)
         + lineBreak + QString();
 }
 
+namespace {
+const QString kCRLF = QStringLiteral("\r\n");
+} // namespace
+
+QString deleteClassQuestion(const QString& className)
+{
+    return texts::kClassWord.toString() + className + texts::kWillBeDeleted.toString() + kCRLF + kCRLF
+        + texts::kAreYouSure.toString() + kCRLF;
+}
+
+QString shownCodeText(const QString& code)
+{
+    return texts::kCodeIs.toString() + kCRLF + kCRLF + code + kCRLF + kCRLF + texts::kWipeCodeQuestion.toString()
+        + kCRLF;
+}
+
+QString newCodePrompt(const QString& defaultCode)
+{
+    return texts::kNewCodePrompt.toString() + kCRLF + kCRLF + texts::kNewCodeDefault1.toString() + defaultCode
+        + texts::kNewCodeDefault2.toString();
+}
+
 } // namespace login
 
 namespace login {
@@ -134,6 +158,11 @@ std::vector<ui::PrintedText> printedTexts()
     out.push_back({QString(startNotice(QStringLiteral("\r\n"))), ui::kMessageBox});
     out.push_back({QString(aboutText(QStringLiteral("Titel"), QStringLiteral("\r\n"))), ui::kMessageBox});
     out.push_back({noStudentDataText(QStringLiteral("/home/leerling/.local/share/korvanex/Data")), ui::kMessageBox});
+    // The teacher's boxes put together from pieces, with the widest class
+    // name and pupil's code a record holds.
+    out.push_back({deleteClassQuestion(QStringLiteral("WWWWWWWWW")), ui::kMessageBox});
+    out.push_back({shownCodeText(QStringLiteral("WWWWWWWWW")), ui::kMessageBox});
+    out.push_back({newCodePrompt(records::SettingsDefaults::teacherCode()), ui::kMessageBox});
     for (QStringView message : {texts::kPasswordInstruction, texts::kWrongPassword, texts::kClassFull,
              texts::kNoStarInFirstName, texts::kAtMostNine, texts::kClassNameNeeded, texts::kClassExists,
              texts::kFirstNameNeeded, texts::kLastNameNeeded, texts::kPupilAdded, texts::kNameStillNeeded,

@@ -101,4 +101,11 @@ QString creditLine();
 // The about message: title line, version, credit line and web-address line.
 QString aboutText(const QString& titleLine, const QString& lineBreak);
 
+// The teacher module's boxes whose text is put together from pieces: the
+// question before a class is deleted, a pupil's code shown with the
+// question whether to wipe it, and the prompt for a new teacher's code.
+QString deleteClassQuestion(const QString& className);
+QString shownCodeText(const QString& code);
+QString newCodePrompt(const QString& defaultCode);
+
 } // namespace login

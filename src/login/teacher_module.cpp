@@ -37,8 +37,6 @@ using ui::Palette;
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
-
 void message(const QString& text, int style = platform::MsgBox::OkOnly, const QString& title = {})
 {
     platform::dialogs().msgBox(text, style, title);
@@ -304,10 +302,9 @@ void TeacherModule::onDeleteClassClicked()
 void TeacherModule::deleteChosenClass()
 {
     shown_.classNumber = screen_.pickList->listIndex() + 1;
-    const int answer = platform::dialogs().msgBox(texts::kClassWord.toString()
-            + withoutTrailingBlanks(shownClassName(shown_.classNumber)) + texts::kWillBeDeleted.toString() + kCRLF
-            + kCRLF + texts::kAreYouSure.toString() + kCRLF,
-        platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
+    const int answer
+        = platform::dialogs().msgBox(deleteClassQuestion(withoutTrailingBlanks(shownClassName(shown_.classNumber))),
+            platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
     if (answer == platform::MsgBox::Ok) {
         shown_.record = freeSlotRecord();
         DeleteClass();
@@ -660,8 +657,7 @@ void TeacherModule::onShowCodeClicked()
         return;
     }
     const QString code = StudentRecord::fitted(password, StudentRecord::kPasswordWidth).mid(mark + 1, 9);
-    const int answer = platform::dialogs().msgBox(
-        texts::kCodeIs.toString() + kCRLF + kCRLF + code + kCRLF + kCRLF + texts::kWipeCodeQuestion.toString() + kCRLF,
+    const int answer = platform::dialogs().msgBox(shownCodeText(code),
         platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
     if (answer == platform::MsgBox::Yes)
         changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); });
@@ -671,8 +667,7 @@ void TeacherModule::onShowCodeClicked()
 
 void TeacherModule::onChangeCodeClicked()
 {
-    const QString prompt = texts::kNewCodePrompt.toString() + kCRLF + kCRLF + texts::kNewCodeDefault1.toString()
-        + SettingsDefaults::teacherCode() + texts::kNewCodeDefault2.toString();
+    const QString prompt = newCodePrompt(SettingsDefaults::teacherCode());
     for (;;) {
         const std::optional<QString> answer
             = platform::dialogs().inputBox(prompt, texts::kNewCodeTitle.toString(), QString());

@@ -14,10 +14,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QtGlobal>
 
 #include <cmath>
@@ -168,6 +170,48 @@ private:
     double zoom_;
 };
 
+// How far the ink of `text`'s lines reaches past the room `width` pixels
+// wide that the box gives them, each line drawn in `font` alone as the box
+// draws it (`placed`: with its glyphs placed, as at zoom 1): a line that
+// starts with a j hooks a pixel left of its start. The box's text area is
+// widened by as much, so that no line loses a pixel at its sides. Where the
+// text is wrapped (`wrapped`), any word may start or end a line, and the
+// room a word ends is its own.
+QMargins inkOverhang(const QString& text, const QFont& font, int width, bool placed, bool wrapped)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QFontMetrics fm(font);
+    const int margin = fm.height();
+    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip;
+    int left = 0;
+    int right = 0;
+    for (const QString& piece : wrapped ? text.split(blanks, Qt::SkipEmptyParts) : text.split(u'\n')) {
+        if (piece.trimmed().isEmpty())
+            continue;
+        const int advance = fm.boundingRect(QRect(), Qt::TextExpandTabs, piece).width();
+        const int end = margin + (wrapped ? advance : width);
+        QImage drawn(advance + 2 * margin, 3 * margin, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            const QRect room(margin, margin, advance, margin);
+            if (!placed || !drawPlacedText(painter, room, flags, piece))
+                painter.drawText(room, flags, piece);
+        }
+        for (int y = 0; y < drawn.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+            for (int x = 0; x < drawn.width(); ++x)
+                if ((row[x] & RGB_MASK) != 0xffffff) {
+                    left = std::max(left, margin - x);
+                    right = std::max(right, x + 1 - end);
+                }
+        }
+    }
+    return QMargins(left, 0, right, 0);
+}
+
 // The text of a box that names a path, selectable and copied as given. It
 // looks like a label: no frame, no scroll bars, the box's background. On
 // one line per line of the text where the widest fits in `room` pixels;
@@ -194,9 +238,19 @@ QTextEdit* selectableText(QWidget* box, const QString& text, int room, double zo
     view->document()->setDefaultFont(box->font());
     view->setLineWrapMode(QTextEdit::NoWrap);
     view->setPlainText(text);
+    const bool placed = zoom == 1.0;
+    auto keepInk = [view, &text, placed](int width, bool wrapped) {
+        const QMargins ink = inkOverhang(text, view->document()->defaultFont(), width, placed, wrapped);
+        QTextFrameFormat frame = view->document()->rootFrame()->frameFormat();
+        frame.setLeftMargin(ink.left());
+        frame.setRightMargin(ink.right());
+        view->document()->rootFrame()->setFrameFormat(frame);
+    };
+    keepInk(static_cast<int>(std::ceil(view->document()->idealWidth())), false);
     int width = static_cast<int>(std::ceil(view->document()->idealWidth()));
     if (width > room) {
         width = room;
+        keepInk(0, true);
         view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         view->setLineWrapMode(QTextEdit::FixedPixelWidth);
         view->setLineWrapColumnOrWidth(width);
@@ -247,8 +301,10 @@ MessageDialog::MessageDialog(
         label_->setTextFormat(Qt::PlainText);
         label_->setText(messageLines(text));
         label_->setTextInteractionFlags(Qt::NoTextInteraction);
+        label_->setContentsMargins(inkOverhang(label_->text(), font(), label_->sizeHint().width(), zoom == 1.0, false));
         if (label_->sizeHint().width() > room) {
             label_->setWordWrap(true);
+            label_->setContentsMargins(inkOverhang(label_->text(), font(), 0, zoom == 1.0, true));
             label_->setFixedWidth(room);
         }
         top->addWidget(label_, 1);
@@ -340,6 +396,8 @@ std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& t
     rows->setSpacing(gap);
     auto* label = new QLabel(messageLines(prompt), &dialog);
     label->setTextFormat(Qt::PlainText);
+    label->setContentsMargins(
+        inkOverhang(label->text(), dialog.font(), label->sizeHint().width(), zoom() == 1.0, false));
     rows->addWidget(label);
     auto* edit = new QLineEdit(defaultText, &dialog);
     rows->addWidget(edit);

@@ -813,7 +813,11 @@ bool drawPlacedText(QPainter& painter, const QRectF& r, int flags, const QString
         line.setLineWidth(lineWidth);
         height = std::ceil(height + fm.leading());
         line.setPosition(QPointF(0, height));
-        height += line.height();
+        // The line's ascent and descent as they are, as the painter adds
+        // them: its height() is rounded up, which would set the lines a
+        // pixel farther apart than the box, sized by the toolkit's metrics,
+        // has room for.
+        height += line.ascent() + line.descent();
         width = std::max(width, line.naturalTextWidth());
         if (clip && height >= r.height())
             break;

@@ -1,6 +1,7 @@
 // Every text table of the program, each line measured against the box it is
-// printed in with the screens' own font metrics, and checked for leftovers
-// that must never reach a pupil.
+// printed in with the screens' own font metrics, every message drawn in its
+// box and read back line by line, and every text checked for leftovers that
+// must never reach a pupil.
 #include "app/app_texts.h"
 #include "content/iso286_texts.h"
 #include "content/page_tables_texts.h"
@@ -30,6 +31,8 @@
 #include "tables/fit_pages_texts.h"
 #include "tables/tables_texts.h"
 #include "ui/canvas.h"
+#include "ui/dialogs.h"
+#include "ui/glyph_placement.h"
 #include "ui/printed_text.h"
 #include "viewer/lesson_screen_texts.h"
 #include "viewer/page_help_texts.h"
@@ -37,15 +40,25 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <tuple>
-
 #include <vector>
 
 namespace {
@@ -208,6 +221,211 @@ TEST(TextTables, EveryLineFitsItsBox)
             SCOPED_TRACE(line.toStdString());
             EXPECT_LE(canvas.textWidth(line), t.box.widthTwips);
         }
+    }
+}
+
+namespace {
+
+// The colour of most pixels of `image`: the background its text is drawn on.
+QRgb backgroundOf(const QImage& image)
+{
+    std::map<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++count[image.pixel(x, y)];
+    return std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    })->first;
+}
+
+// The runs of rows of `image` (RGB32) that hold ink, a pixel of another
+// colour than its `background`: each run's first and last row. Lines of
+// text stand apart by blank rows.
+std::vector<std::pair<int, int>> inkedRowRuns(const QImage& image, QRgb background)
+{
+    std::vector<std::pair<int, int>> runs;
+    bool inRun = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = image.pixel(x, y) != background;
+        if (inked && !inRun)
+            runs.push_back({y, y});
+        if (inked)
+            runs.back().second = y;
+        inRun = inked;
+    }
+    return runs;
+}
+
+// The first and last inked column of `image` (RGB32) in the rows from `top`
+// to `bottom`.
+std::pair<int, int> inkedColumns(const QImage& image, QRgb background, int top, int bottom)
+{
+    int left = INT_MAX, right = INT_MIN;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+// The rows `line` inks in `font`, drawn alone and whole as a box draws it
+// at `zoom` (at zoom 1 with its glyphs placed), and its first and last
+// inked column from where the line starts; no rows for a line that inks
+// nothing.
+struct LineInk {
+    int rows = 0;
+    int left = 0;
+    int right = 0;
+};
+
+LineInk inkOf(const QString& line, const QFont& font, double zoom)
+{
+    static std::map<std::tuple<QString, QString, double>, LineInk> known;
+    const auto key = std::tuple(font.toString(), line, zoom);
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    const QFontMetrics fm(font);
+    const int margin = fm.height();
+    QImage img(
+        fm.boundingRect(QRect(), Qt::TextExpandTabs, line).width() + 4 * margin, 3 * margin, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        const QRect room = img.rect().adjusted(margin, margin, 0, 0);
+        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+        if (zoom != 1.0 || !ui::drawPlacedText(p, room, flags, line))
+            p.drawText(room, flags, line);
+    }
+    const std::vector<std::pair<int, int>> runs = inkedRowRuns(img, qRgb(255, 255, 255));
+    LineInk ink;
+    if (!runs.empty()) {
+        ink.rows = runs.back().second - runs.front().first + 1;
+        const auto [left, right] = inkedColumns(img, qRgb(255, 255, 255), runs.front().first, runs.back().second);
+        ink.left = left - margin;
+        ink.right = right - margin;
+    }
+    known[key] = ink;
+    return ink;
+}
+
+// `lines`, as a box at `zoom` lays them out from the column `start`, are
+// shown whole in `image`, the box's text area read back: in order, the rows
+// and columns each line that inks anything inks drawn alone. A line's runs
+// of inked rows are gathered as long as they stay within its height (the
+// dots of an i or j stand apart from a line of small letters); a line cut
+// at the area's top or bottom comes out shorter, one cut at a side (a j
+// that begins it hooks left of the line) narrower, and a line left out is
+// missing. Where a tab stands in a line, the view and the label set it
+// each at its own stops, so only the line's start is held there.
+void expectEveryLineWhole(const QImage& image, const QStringList& lines, const QFont& font, double zoom, int start)
+{
+    const QImage shown = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb background = backgroundOf(shown);
+    const std::vector<std::pair<int, int>> runs = inkedRowRuns(shown, background);
+    size_t next = 0;
+    int inking = 0;
+    for (const QString& line : lines) {
+        const LineInk ink = inkOf(line, font, zoom);
+        if (ink.rows == 0)
+            continue;
+        ++inking;
+        SCOPED_TRACE(testing::Message() << "line " << inking << ": " << line.toStdString());
+        if (next == runs.size()) {
+            ADD_FAILURE() << "the line is not drawn";
+            continue;
+        }
+        const int top = runs[next].first;
+        int bottom = runs[next++].second;
+        while (next < runs.size() && runs[next].second - top < ink.rows)
+            bottom = runs[next++].second;
+        EXPECT_EQ(bottom - top + 1, ink.rows) << "the line is cut at its top or bottom";
+        const auto [left, right] = inkedColumns(shown, background, top, bottom);
+        EXPECT_EQ(left, start + ink.left) << "the line is cut at its start";
+        if (!line.contains(u'\t'))
+            EXPECT_EQ(right, start + ink.right) << "the line is cut at its end";
+    }
+    EXPECT_EQ(next, runs.size()) << "more lines drawn than the text's " << inking;
+}
+
+// The lines of a label's text as it draws them: its own lines, each broken
+// between words where the label wraps.
+QStringList labelLines(const QLabel& label)
+{
+    const QStringList paragraphs = label.text().split(u'\n');
+    if (!label.wordWrap())
+        return paragraphs;
+    QStringList lines;
+    for (const QString& paragraph : paragraphs) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// The lines of a text view as its document lays them out.
+QStringList viewLines(const QTextEdit& view)
+{
+    QStringList lines;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    return lines;
+}
+
+} // namespace
+
+// Every text the program shows in a message box (help of every chapter and
+// screen, messages, notices, questions, the teacher's boxes) drawn in its
+// box at each zoom of the stage, in a label and as the selectable text of a
+// box that names a path, and read back from the pixels: every line is
+// there, whole, and the box stays on the stage. The box is sized by the
+// toolkit's line spacing, so text drawn at another pitch loses the top of
+// its first line and the bottom of its last, or a last line altogether.
+TEST(TextTables, EveryLineOfEveryBoxIsShownWhole)
+{
+    QStringList texts;
+    for (const PrintedText& t : everyTable())
+        if (t.box.font == ui::kMessageBox.font && t.box.points == ui::kMessageBox.points
+            && t.box.widthTwips == ui::kMessageBox.widthTwips && !texts.contains(t.text))
+            texts << t.text;
+    ASSERT_GT(texts.size(), 200);
+    constexpr int kLabelBox = platform::MsgBox::OkOnly | platform::MsgBox::Information;
+    constexpr int kPathBox = platform::MsgBox::OkOnly | platform::MsgBox::Critical | platform::MsgBox::SelectableText;
+    for (double zoom : {1.0, 1.6, 2.25}) {
+        const QSize stage(static_cast<int>(std::floor(640 * zoom)), static_cast<int>(std::floor(480 * zoom)));
+        for (const QString& text : texts)
+            for (int style : {kLabelBox, kPathBox}) {
+                SCOPED_TRACE(testing::Message() << "zoom " << zoom << (style == kPathBox ? ", selectable" : "") << ": "
+                                                << text.left(60).toStdString());
+                ui::MessageDialog box(nullptr, text, style, {}, zoom, stage.width());
+                box.adjustSize();
+                EXPECT_LE(box.width(), stage.width());
+                EXPECT_LE(box.height(), stage.height());
+                if (QLabel* label = box.textLabel()) {
+                    expectEveryLineWhole(
+                        label->grab().toImage(), labelLines(*label), label->font(), zoom, label->contentsRect().left());
+                } else {
+                    QTextDocument* document = box.textView()->document();
+                    expectEveryLineWhole(box.textView()->viewport()->grab().toImage(), viewLines(*box.textView()),
+                        document->defaultFont(), zoom, int(document->rootFrame()->frameFormat().leftMargin()));
+                }
+            }
     }
 }
 
