@@ -28,6 +28,7 @@ struct ThreadTitleLine {
 class ThreadChapter : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) final;
+    int lastPage() const final { return summaryPage_; }
 
 protected:
     ThreadChapter(int lastTextPage, int summaryPage)
