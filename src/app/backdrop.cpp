@@ -23,7 +23,7 @@ QPoint centringOffsets(double backdropWidthTwips, double backdropHeightTwips)
 }
 
 Backdrop::Backdrop()
-    : ui::Screen(QStringLiteral("Form9"))
+    : ui::Screen(ui::ScreenId::Backdrop)
 {
     setBackColor(ui::colour(ui::Palette::black));
 }

@@ -1,13 +1,19 @@
 #include "lessons/register.h"
 
 #include "lessons/fits/fit_concepts.h"
+#include "lessons/fits/fit_lesson_texts.h"
 #include "lessons/fits/iso_fits.h"
 #include "lessons/threads/fasteners.h"
+#include "lessons/threads/fasteners_texts.h"
 #include "lessons/threads/tapping.h"
+#include "lessons/threads/tapping_texts.h"
 #include "lessons/threads/threads.h"
+#include "lessons/threads/threads_texts.h"
 #include "lessons/tools/drilling.h"
 #include "lessons/tools/milling.h"
 #include "lessons/tools/reaming.h"
+#include "lessons/tools/tool_lesson_texts.h"
+#include "lessons/tools/tool_panels_texts.h"
 #include "lessons/tools/turning_tools.h"
 
 #include "viewer/chapter_pages.h"
@@ -42,6 +48,19 @@ void registerChapterPages()
              threadsPages(), fastenersPages(), tappingPages(), isoFitsPages(), fitConceptsPages(),
              isoTableViewerPages()})
         viewer::addChapterPages(pages);
+}
+
+std::vector<ui::PrintedText> chapterPrintedTexts()
+{
+    std::vector<ui::PrintedText> all;
+    for (auto texts : {toolLessonPrintedTexts, threads::threadsPrintedTexts, fasteners::fastenersPrintedTexts,
+             tapping::tappingPrintedTexts, fitLessonPrintedTexts, toolPanelPrintedTexts, turningToolsPrintedTexts,
+             millingPrintedTexts})
+        for (ui::PrintedText& t : texts())
+            all.push_back(std::move(t));
+    for (QStringView title : {threads::titleText(), fasteners::titleText(), tapping::titleText()})
+        all.push_back(ThreadChapter::printedTitle(title));
+    return all;
 }
 
 } // namespace lessons

@@ -147,7 +147,7 @@ constexpr BoxRow kClassScreenBoxes[] = {
 } // namespace
 
 LoginScreen::LoginScreen()
-    : ui::Screen(QStringLiteral("Form7"))
+    : ui::Screen(ui::ScreenId::Login)
 {
     canvas().setFontName(QStringLiteral("MS Sans Serif"));
     canvas().setFontBold(true);

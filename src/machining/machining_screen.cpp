@@ -55,7 +55,7 @@ constexpr MillingMode kClimb {0, 150, 1585, u"meewerk.bmp", {u"freest00.bmp", u"
 } // namespace
 
 MachiningScreen::MachiningScreen()
-    : ui::Screen(QStringLiteral("Form5"))
+    : ui::Screen(ui::ScreenId::Machining)
 {
     DrawResultsTable = [](ui::Screen& screen) { content::DrawResultsTable(screen.canvas(), state::session().record); };
     ui::Canvas& c = canvas();

@@ -1,5 +1,5 @@
 #pragma once
-// The demonstration screen ("Form5"): one screen for six pages, chosen by
+// The demonstration screen: one screen for six pages, chosen by
 // the session's chapter alone: from the turning chapter the tool panel and
 // the workpiece the "Bewerk" button turns; the annotated pictures of special
 // turning tools and special milling cutters; from the milling chapter the

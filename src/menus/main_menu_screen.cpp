@@ -29,7 +29,7 @@ constexpr std::array<ScreenId, 5> kWhiteScreens {
 } // namespace
 
 MainMenuScreen::MainMenuScreen()
-    : ui::Screen(QStringLiteral("Form1"))
+    : ui::Screen(ui::ScreenId::MainMenu)
 {
     setWindowTitle(QStringLiteral("HOOFDMENU"));
     canvas().setFontName(QStringLiteral("MS Sans Serif"));

@@ -17,7 +17,7 @@ using ui::Palette;
 namespace menus {
 
 SubMenuScreen::SubMenuScreen()
-    : ui::Screen(QStringLiteral("Form4"))
+    : ui::Screen(ui::ScreenId::SubMenu)
 {
     setWindowTitle(QStringLiteral("submenuform"));
     canvas().setFontName(QStringLiteral("MS Sans Serif"));

@@ -43,9 +43,13 @@ std::vector<ui::PrintedText> explanationPrintedTexts()
             for (const content::AnswerBlock& b : q.blocks) {
                 if (!b.verdict.isNull())
                     all.push_back({b.verdict.toString(), kExplanationLine});
+                // A raised "2" measured at the line's size: a little more
+                // room than it takes.
                 for (const content::ExplanationLine& line : b.lines)
-                    if (line.used() && line.raisedSize == 0 && !line.text.isEmpty())
-                        all.push_back({line.text.toString(), kExplanationLine});
+                    if (line.used() && !line.text.isEmpty())
+                        all.push_back({line.text.toString()
+                                + (line.raisedSize ? u'2' + line.after.toString() : QString()),
+                            kExplanationLine});
             }
             for (QStringView r : q.reprint)
                 if (!r.isEmpty())

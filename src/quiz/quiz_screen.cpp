@@ -25,7 +25,7 @@ using T = state::QuizTopic;
 } // namespace
 
 QuizScreen::QuizScreen()
-    : ui::Screen(QStringLiteral("Form6"))
+    : ui::Screen(ui::ScreenId::Quiz)
     , topics_(topicTable())
 {
     setWindowTitle(texts::kCaption.toString());

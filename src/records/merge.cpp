@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace records {
 
@@ -378,22 +377,24 @@ MergeResult RunMerge(const AnswerKeys& keys, const MergeSeams& seams)
     const auto unreadableFile = [&](const QString& path, SourceCause cause) {
         return notStarted(mergeFileUnreadableText(path, cause), kUnreadableStyle);
     };
-    struct stat st { };
-    if (::stat(place.folder.toLocal8Bit().constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? notStarted(mergeErrorText(place.folder), kNamesFolderStyle)
-                                                   : unreadableFolder(causeOf(errno));
-    if (!S_ISDIR(st.st_mode))
+    const platform::PathKind folder = platform::probePath(place.folder);
+    if (folder.kind == platform::PathKind::Failed)
+        return folder.error == ENOENT || folder.error == ENOTDIR
+            ? notStarted(mergeErrorText(place.folder), kNamesFolderStyle)
+            : unreadableFolder(causeOf(folder.error));
+    if (folder.kind != platform::PathKind::Folder)
         return unreadableFolder(SourceCause::NotAFolder);
     const QString path = place.filePath();
-    if (::stat(path.toLocal8Bit().constData(), &st) != 0) {
-        if (errno == ENOENT)
+    const platform::PathKind file = platform::probePath(path);
+    if (file.kind == platform::PathKind::Failed) {
+        if (file.error == ENOENT)
             return notStarted(mergeNotFoundText());
         // A folder this account may not search hides whether the file is
         // there: it is the folder that cannot be read.
-        return errno == EACCES || errno == EPERM ? unreadableFolder(SourceCause::NoAccess)
-                                                 : unreadableFile(path, causeOf(errno));
+        return file.error == EACCES || file.error == EPERM ? unreadableFolder(SourceCause::NoAccess)
+                                                           : unreadableFile(path, causeOf(file.error));
     }
-    if (!S_ISREG(st.st_mode))
+    if (file.kind != platform::PathKind::File)
         return unreadableFile(path, SourceCause::NotAFile);
     if (platform::isSameFile(path, studentFilePath()))
         return notStarted(mergeOwnFileText());

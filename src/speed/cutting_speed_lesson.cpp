@@ -806,6 +806,8 @@ void LessonCuttingSpeed::afterWipe(viewer::PageContext& ctx)
     s.drawButtonBar();
 }
 
+int LessonCuttingSpeed::lastPage() const { return int(std::size(kPages)) - 1; }
+
 void LessonCuttingSpeed::drawPage(viewer::PageContext& ctx)
 {
     SpeedScreen& s = ctx.host<SpeedScreen>();

@@ -43,6 +43,7 @@ int vdnExercise3Errors(int h, int v);
 class LessonCuttingSpeed : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    int lastPage() const override;
     void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
     void beforeWipe(viewer::PageContext& ctx) override;
     void afterWipe(viewer::PageContext& ctx) override;
@@ -55,6 +56,7 @@ public:
 class LessonVdnDiagram : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    int lastPage() const override;
     void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
     void afterWipe(viewer::PageContext& ctx) override;
 };

@@ -113,7 +113,7 @@ std::optional<PanelWipe> panelWipe(WipeKind kind, int page)
 }
 
 SpeedScreen::SpeedScreen()
-    : ui::Screen(QStringLiteral("Form3"))
+    : ui::Screen(ui::ScreenId::Speed)
 {
     setWindowTitle(texts::kCaption.toString());
     ui::Canvas& c = canvas();

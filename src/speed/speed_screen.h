@@ -1,5 +1,5 @@
 #pragma once
-// The cutting-speed screen ("Form3"): the cutting-speed and Vdn lessons,
+// The cutting-speed screen: the cutting-speed and Vdn lessons,
 // the cutting-speed tables with their selection bars, the drill size before
 // reaming and the Vdn diagram. The sub-menu sets the chapter (the
 // session's chapter) and the controls and shows the screen; activation draws

@@ -592,6 +592,8 @@ void LessonVdnDiagram::afterWipe(viewer::PageContext& ctx)
         ctx.canvas().line(5115, 0, 9600, 6570, colour(Palette::black), ui::BoxKind::BoxFilled);
 }
 
+int LessonVdnDiagram::lastPage() const { return int(std::size(kPages)) - 1; }
+
 void LessonVdnDiagram::drawPage(viewer::PageContext& ctx)
 {
     SpeedScreen& s = ctx.host<SpeedScreen>();

@@ -33,7 +33,7 @@ using Id = state::ChapterId;
 } // namespace
 
 TablesScreen::TablesScreen()
-    : ui::Screen(QStringLiteral("Form8"))
+    : ui::Screen(ui::ScreenId::Tables)
 {
     ui::Canvas& c = canvas();
     c.setFontName(QStringLiteral("MS Sans Serif"));

@@ -1,5 +1,5 @@
 #pragma once
-// The reference tables screen ("Form8"): tap-drill and thread tables, the
+// The reference tables screen: tap-drill and thread tables, the
 // fit calculator and the preferred fits, one page chosen by the subject and
 // lesson the sub-menu set. The sub-menu sets the controls up before it shows
 // the screen. The two thread pages show one of four tables, paged by whole

@@ -82,6 +82,11 @@ int keyCode(int qtKey)
     }
 }
 
+Screen::Screen(ScreenId role)
+    : Screen(QStringLiteral("Form%1").arg(formNumber(role)))
+{
+}
+
 Screen::Screen(const QString& name)
 {
     setObjectName(name);

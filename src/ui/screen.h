@@ -20,6 +20,7 @@
 // Positions and sizes are twips (15 to a logical pixel). The whole screen is
 // enlarged by the stage's zoom; Qt's paint event only copies the canvas.
 #include "ui/canvas.h"
+#include "ui/screen_id.h"
 
 #include <QWidget>
 
@@ -54,6 +55,9 @@ public:
     static constexpr double kWidthTwips = 9600;
     static constexpr double kHeightTwips = 7200;
 
+    // A screen of the program, named from its role: "Form" + its number.
+    explicit Screen(ScreenId role);
+    // A screen under a name of its own (tests' stand-ins).
     explicit Screen(const QString& name);
     ~Screen() override;
 

@@ -69,7 +69,7 @@ std::unique_ptr<Screen> Stage::build(ScreenId id) const
 {
     std::unique_ptr<Screen> s = make_ ? make_(id) : nullptr;
     if (!s)
-        s = std::make_unique<Screen>(QStringLiteral("Form%1").arg(formNumber(id)));
+        s = std::make_unique<Screen>(id);
     return s;
 }
 

@@ -83,6 +83,11 @@ public:
     virtual ~Chapter() = default;
     // Draws page ctx.page(); a page without a case draws nothing.
     virtual void drawPage(PageContext& ctx) = 0;
+    // The last page it draws, from its own page tables: its summary page,
+    // or, for milling's first chapter, whose pages run on into the
+    // second's, the last page it draws alone. Its chapter-table row must
+    // end there too (endsTogether).
+    virtual int lastPage() const = 0;
     // The key points of the summary page, under its heading.
     virtual std::span<const TextLine> summaryPoints() const { return {}; }
     // The elements of its redraw plan that are the chapter's own: its
@@ -101,5 +106,12 @@ public:
     // The sub-menu has just opened the chapter on its first page.
     virtual void opened() { }
 };
+
+// Whether a chapter-table row ends on the chapter's last page: its summary
+// page (a row without one: its last page going back) is the chapter's
+// lastPage, and its hand-over, if it has one, the page after. A row one
+// page behind would show the chapter's last content page as the summary
+// page, and the pupil would never read it.
+bool endsTogether(const ChapterRow& row, const Chapter& chapter);
 
 } // namespace viewer

@@ -49,6 +49,13 @@ double summaryHeadingSize(ui::Canvas& c, const QString& heading, double x)
 
 // --- PageContext ---
 
+bool endsTogether(const ChapterRow& row, const Chapter& chapter)
+{
+    const int last = chapter.lastPage();
+    const int rowLast = row.summaryPage != kNone ? row.summaryPage : row.lastPageBack;
+    return rowLast == last && (row.handOverPage == kNone || row.handOverPage == last + 1);
+}
+
 PageContext::PageContext(PageHost& host, const ChapterRow& row)
     : host_(host)
     , row_(row)

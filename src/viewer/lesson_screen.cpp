@@ -87,7 +87,7 @@ QImage loadPicture(QStringView file)
 }
 
 LessonScreen::LessonScreen()
-    : ui::Screen(QStringLiteral("Form2"))
+    : ui::Screen(ui::ScreenId::Lesson)
 {
     ui::Canvas& c = canvas();
     c.setFontName(QStringLiteral("MS Sans Serif"));

@@ -1,5 +1,5 @@
 #pragma once
-// The lesson screen ("Form2"): the page engine every chapter runs in. It
+// The lesson screen: the page engine every chapter runs in. It
 // steps the pages with "Verder" and "Terug", redraws the page on activation
 // and paint, leaves the chapter with "Vorige Menu", and holds the tool
 // panels, picture boxes, table switches and scroll bars the chapters use.

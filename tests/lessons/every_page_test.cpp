@@ -33,6 +33,36 @@ TEST(ChapterRegistration, EveryChapterOfTheTableIsRegistered)
             << row.procedure.toString().toStdString();
 }
 
+// A row of the chapter table ends where its chapter does. A row one page
+// behind (summary and hand-over a page early) still passes the walk below,
+// every page printing lines, but it shows the chapter's last content page as
+// the summary page, and the pupil never reads that page.
+TEST(ChapterRegistration, EveryRowEndsOnItsChaptersLastPage)
+{
+    auto& registry = viewer::ChapterRegistry::instance();
+    registry.clear();
+    lessons::registerChapters();
+    speed::registerSpeedLessons();
+    std::vector<const viewer::ChapterRow*> rows;
+    for (const viewer::ChapterRow& row : viewer::chapterTable())
+        rows.push_back(&row);
+    for (state::ChapterId lesson : {state::ChapterId::CuttingSpeedLesson, state::ChapterId::VdnLesson})
+        rows.push_back(viewer::speedChapterRow(lesson));
+    for (const viewer::ChapterRow* row : rows) {
+        ASSERT_NE(row, nullptr);
+        const viewer::Chapter* chapter = registry.find(row->procedure);
+        ASSERT_NE(chapter, nullptr) << row->procedure.toString().toStdString();
+        EXPECT_TRUE(viewer::endsTogether(*row, *chapter))
+            << row->procedure.toString().toStdString() << ": the chapter's last page is " << chapter->lastPage()
+            << ", the row's summary page " << row->summaryPage << " and hand-over " << row->handOverPage;
+        viewer::ChapterRow behind = *row;
+        (behind.summaryPage != viewer::kNone ? behind.summaryPage : behind.lastPageBack) -= 1;
+        if (behind.handOverPage != viewer::kNone)
+            --behind.handOverPage;
+        EXPECT_FALSE(viewer::endsTogether(behind, *chapter)) << row->procedure.toString().toStdString();
+    }
+}
+
 // The program's screens and chapters, a pupil logged in.
 class EveryChapterTest : public lessons_test::TurningChapterTest {
 protected:

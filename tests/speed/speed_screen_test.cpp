@@ -85,6 +85,7 @@ public:
         ctx.canvas().print(QStringLiteral("Pagina %1").arg(page));
         pages.push_back(page);
     }
+    int lastPage() const override { return viewer::kNone; }
     void drawElement(viewer::Element e, viewer::PageContext&) override { figures.push_back(e); }
     std::vector<int> pages;
     std::vector<viewer::Element> figures;

@@ -8,14 +8,8 @@
 #include "content/question_bank.h"
 #include "content/results_texts.h"
 #include "content/thread_tables.h"
-#include "lessons/fits/fit_lesson_texts.h"
-#include "lessons/threads/fasteners_texts.h"
-#include "lessons/threads/tapping_texts.h"
-#include "lessons/threads/threads_texts.h"
-#include "lessons/tools/milling.h"
-#include "lessons/tools/tool_lesson_texts.h"
+#include "lessons/register.h"
 #include "lessons/tools/tool_panels_texts.h"
-#include "lessons/tools/turning_tools.h"
 #include "login/login_texts.h"
 #include "machining/machining_texts.h"
 #include "menus/catalogue.h"
@@ -34,6 +28,7 @@
 #include "ui/dialogs.h"
 #include "ui/glyph_placement.h"
 #include "ui/printed_text.h"
+#include "viewer/chapter_pages.h"
 #include "viewer/lesson_screen_texts.h"
 #include "viewer/page_help_texts.h"
 
@@ -74,6 +69,9 @@ constexpr PrintBox kMainMenuButton {u"Arial", 14.25, true, menus::kMainMenuButto
 // 4575 twips after their round mark (20 pixels).
 constexpr PrintBox kQuestionLine {u"Arial", 12, true, 4570 - 200};
 constexpr PrintBox kAnswer {u"Arial", 12, true, 4575 - 300};
+// The teacher's question detail in the results views: from x 3900 to the
+// panel's edge at 9370, the third and fourth line on one.
+constexpr PrintBox kDetailLine {u"MS Sans Serif", 10, true, 9370 - 3900};
 
 // Lines the screen prints elsewhere than in the question area (beside the
 // speed table or the Vdn diagram); only the teacher's question detail shows
@@ -169,15 +167,7 @@ std::vector<PrintedText> everyTable()
             all.push_back({caption.toString(), {u"Arial", 8.25, true, 2415}});
     for (QStringView caption : {menus::kRoughingCaption, menus::kFinishingCaption})
         all.push_back({caption.toString(), {u"Arial", 8.25, true, 2175}});
-    for (PrintedText& t : lessons::toolLessonPrintedTexts())
-        all.push_back(std::move(t));
-    for (PrintedText& t : lessons::threads::threadsPrintedTexts())
-        all.push_back(std::move(t));
-    for (PrintedText& t : lessons::fasteners::fastenersPrintedTexts())
-        all.push_back(std::move(t));
-    for (PrintedText& t : lessons::tapping::tappingPrintedTexts())
-        all.push_back(std::move(t));
-    for (PrintedText& t : lessons::fitLessonPrintedTexts())
+    for (PrintedText& t : lessons::chapterPrintedTexts())
         all.push_back(std::move(t));
     // The tool panels' boxes: Arial bold 20 in 2340 twips; the toggle button 1455.
     for (const auto& panels : {menus::turningPanels(), menus::millingPanels()})
@@ -186,18 +176,15 @@ std::vector<PrintedText> everyTable()
                 all.push_back({box.toString(), {u"Arial", 20, true, 2340}});
             all.push_back({p.toggleCaption.toString(), {u"Arial", 8.25, true, 1455}});
         }
-    for (auto& t : lessons::toolPanelPrintedTexts())
-        all.push_back(std::move(t));
-    for (auto& t : lessons::turningToolsPrintedTexts())
-        all.push_back(std::move(t));
-    for (auto& t : lessons::millingPrintedTexts())
-        all.push_back(std::move(t));
     for (int topic = 1; topic <= 11; ++topic) {
         for (int number = 1; number <= 10; ++number) {
             const content::QuizQuestion q = content::fetchQuestion(topic, number);
             if (printedInQuestionArea(topic, number))
                 for (QStringView line : q.lines)
                     all.push_back({line.toString(), kQuestionLine});
+            for (const QString& line : {q.lines[0].toString(), q.lines[1].toString(),
+                     q.lines[2].toString() + u' ' + q.lines[3].toString()})
+                all.push_back({line, kDetailLine});
             for (QStringView answer : {q.answerA, q.answerB, q.answerC})
                 all.push_back({answer.toString(), kAnswer});
         }
@@ -388,6 +375,73 @@ QStringList viewLines(const QTextEdit& view)
     return lines;
 }
 
+// The u"..." literals of each source file under `folder`, as written.
+struct SourceLiterals {
+    QString file;
+    QStringList literals;
+};
+
+std::vector<SourceLiterals> sourceLiterals(const QString& folder)
+{
+    static const QRegularExpression literal(QStringLiteral("(?<![\\w])u\"((?:[^\"\\\\]|\\\\.)*)\""));
+    std::vector<SourceLiterals> all;
+    QDirIterator it(
+        folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        SourceLiterals source {QFileInfo(f).fileName(), {}};
+        for (auto m = literal.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
+            source.literals << m.next().captured(1);
+        all.push_back(std::move(source));
+    }
+    return all;
+}
+
+// A literal of a source as the program holds it: its escapes undone.
+QString unescaped(const QString& literal)
+{
+    QString text;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        if (literal[i] != u'\\' || i + 1 == literal.size()) {
+            text += literal[i];
+            continue;
+        }
+        const QChar e = literal[++i];
+        if (e == u'u' && i + 4 < literal.size()) {
+            text += QChar(char16_t(literal.mid(i + 1, 4).toUShort(nullptr, 16)));
+            i += 4;
+        } else {
+            text += e == u'r' ? QChar(u'\r') : e == u'n' ? QChar(u'\n') : e == u't' ? QChar(u'\t') : e;
+        }
+    }
+    return text;
+}
+
+// Literals of a chapter's sources that are no line on a screen: the
+// procedures that name chapters, picture files, font names, control names,
+// answer keys; the names of the help tables, for test messages; and the
+// window titles of the help boxes and of the cutting-speed screen, which
+// the window manager draws.
+bool printedByNoChapter(const QString& text)
+{
+    static const QRegularExpression code(QStringLiteral("^(Lesson[A-Z]\\w*|[\\w-]+\\.(bmp|gif|png|jpg|wmf)|Arial|"
+                                                        "Arial Narrow|MS Sans Serif|[A-Z][a-zA-Z]+\\d+|[ABC]{10})$"));
+    static const QSet<QString> titles = [] {
+        QSet<QString> all {speed::texts::kCaption.toString()};
+        for (const viewer::HelpTable& table : viewer::helpTables()) {
+            all << QString::fromUtf16(table.name);
+            for (const viewer::HelpRow& row : table.rows)
+                if (row.title)
+                    all << QString::fromUtf16(row.title);
+        }
+        for (const viewer::ChapterPages& pages : viewer::registeredChapterPages())
+            all << QString::fromUtf16(pages.helpName);
+        return all;
+    }();
+    return text.trimmed().isEmpty() || code.match(text).hasMatch() || titles.contains(text);
+}
+
 } // namespace
 
 // Every text the program shows in a message box (help of every chapter and
@@ -427,6 +481,41 @@ TEST(TextTables, EveryLineOfEveryBoxIsShownWhole)
                 }
             }
     }
+}
+
+// The chapters' texts are measured above through the lists their tables
+// give of what they print, with the box of each (lessons::chapterPrintedTexts
+// gathers the lesson screen's, the cutting-speed screen and the quiz give
+// theirs). Read from the sources, every text a chapter holds must be one
+// of those measured, or a piece of one: a text table that no list gives
+// fails here instead of going unmeasured.
+TEST(TextTables, EveryTextOfTheChaptersSourcesIsMeasured)
+{
+    QSet<QString> measured;
+    QString joined;
+    for (const PrintedText& t : everyTable()) {
+        measured << t.text;
+        joined += t.text + u'\x01';
+    }
+    const QString src = QStringLiteral(KX_SOURCE_DIR);
+    int files = 0, texts = 0;
+    for (const QString& folder : {src + QStringLiteral("/lessons"), src + QStringLiteral("/speed"),
+             src + QStringLiteral("/content/banks"), src + QStringLiteral("/content/explanations")})
+        for (const SourceLiterals& source : sourceLiterals(folder)) {
+            ++files;
+            for (const QString& literal : source.literals) {
+                const QString text = unescaped(literal);
+                if (printedByNoChapter(text))
+                    continue;
+                ++texts;
+                // The threads chapter marks a lowered index digit with "_".
+                const QString shown = QString(text).remove(u'_');
+                EXPECT_TRUE(measured.contains(shown) || joined.contains(shown))
+                    << source.file.toStdString() << ": \"" << text.toStdString() << "\" is measured nowhere";
+            }
+        }
+    EXPECT_GT(files, 50);
+    EXPECT_GT(texts, 3000);
 }
 
 TEST(TextTables, NoPlaceholderOrStrayControlCharacter)
@@ -938,27 +1027,20 @@ TEST(TextTables, QuotedButtonNamesAreCaptionsOfTheirScreen)
         {src + QStringLiteral("/content/explanations"), &quizScreen},
         {src + QStringLiteral("/quiz"), &quizScreen},
     };
-    const QRegularExpression literal(QStringLiteral("u\"((?:[^\"\\\\]|\\\\.)*)\""));
     const QRegularExpression escapedBreak(QStringLiteral("\\\\[rnt]"));
     int files = 0, clicks = 0;
     std::vector<ButtonNameSlip> slips;
-    for (const auto& [folder, captions] : folders) {
-        QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const auto& [folder, captions] : folders)
+        for (const SourceLiterals& source : sourceLiterals(folder)) {
             ++files;
             QStringList pieces;
-            const QString source = QString::fromUtf8(f.readAll());
-            for (auto m = literal.globalMatch(source); m.hasNext();)
-                pieces << m.next().captured(1).replace(escapedBreak, QStringLiteral(" "));
+            for (QString literal : source.literals)
+                pieces << literal.replace(escapedBreak, QStringLiteral(" "));
             const QString text = pieces.join(u' ');
             clicks += int(text.count(QStringLiteral("klik"), Qt::CaseInsensitive));
-            for (ButtonNameSlip& s : unknownButtonNames(QFileInfo(f).fileName(), text, *captions, menu))
+            for (ButtonNameSlip& s : unknownButtonNames(source.file, text, *captions, menu))
                 slips.push_back(std::move(s));
         }
-    }
     EXPECT_GT(files, 50);
     EXPECT_GT(clicks, 10);
     for (const ButtonNameSlip& s : slips)

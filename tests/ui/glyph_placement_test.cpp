@@ -15,6 +15,7 @@
 #include "ui/palette.h"
 #include "ui/screen.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -24,6 +25,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRawFont>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -204,12 +206,13 @@ TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
 
 namespace {
 
-// A checksum of an image's pixels (64-bit FNV-1a over its rows).
-quint64 pixelSum(const QImage& image)
+// A checksum of the rows `top` to `bottom` (exclusive) of an image's pixels
+// (64-bit FNV-1a).
+quint64 pixelSum(const QImage& image, int top, int bottom)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     quint64 h = 14695981039346656037ull;
-    for (int y = 0; y < rgb.height(); ++y) {
+    for (int y = top; y < bottom; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
             h ^= row[x] & RGB_MASK;
@@ -219,9 +222,19 @@ quint64 pixelSum(const QImage& image)
     return h;
 }
 
+// One printed line of a face's drawing as a line of the settled record:
+// zoom, face, size, the device rows from the line's top to the next line's
+// (the last one's to the image's foot, so that the lines cover the whole
+// image), the checksum of those rows, and the text.
+QString faceName(const FontFace& face)
+{
+    return QString::fromLatin1(face.name) + (face.bold ? QStringLiteral(" bold") : QString())
+        + (face.italic ? QStringLiteral(" italic") : QString());
+}
+
 // The texts of a face at every size of the font table, printed on one
-// canvas at `zoom`: the device image.
-QImage printedAt(const FontFace& face, double zoom)
+// canvas at `zoom`, as record lines.
+QStringList printedAt(const FontFace& face, double zoom)
 {
     const QString lines[] = {
         QStringLiteral("el ta sl ar rd ll rm mm ME AV 0123456789 1,25"),
@@ -234,6 +247,12 @@ QImage printedAt(const FontFace& face, double zoom)
     c.setFontName(QString::fromLatin1(face.name));
     c.setFontBold(face.bold);
     c.setFontItalic(face.italic);
+    struct Printed {
+        QString text;
+        double points;
+        int top;
+    };
+    std::vector<Printed> printed;
     double y = 0;
     for (const FontMetricRow& row : Fonts::table()) {
         c.setFontSize(row.points);
@@ -243,41 +262,83 @@ QImage printedAt(const FontFace& face, double zoom)
             c.setCurrentX(tw(3));
             c.setCurrentY(y);
             c.printOn(text);
+            printed.push_back({text, row.points, int(std::floor(y / kTwipsPerPixel * zoom))});
             y += row.lineTwips;
         }
     }
-    return c.deviceDisplay();
+    const QImage image = c.deviceDisplay();
+    QStringList record;
+    for (size_t i = 0; i < printed.size(); ++i) {
+        const int bottom = i + 1 < printed.size() ? printed[i + 1].top : image.height();
+        record << QStringLiteral("%1\t%2\t%3\t%4-%5\t%6\t%7")
+                      .arg(zoom)
+                      .arg(faceName(face))
+                      .arg(printed[i].points)
+                      .arg(printed[i].top)
+                      .arg(bottom - 1)
+                      .arg(pixelSum(image, printed[i].top, bottom))
+                      .arg(printed[i].text);
+    }
+    return record;
+}
+
+constexpr char kRecordHead[] = "# The drawing of the glyph placement test's texts at the zooms above 1, as\n"
+                               "# settled: one line per printed line, in the order printed, face by face.\n"
+                               "# zoom, face, points, device rows, checksum of those rows, text; by tabs.\n";
+
+// The record of the settled drawing: its lines without the comments.
+QStringList settledRecord(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList record;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            record << line;
+    return record;
 }
 
 } // namespace
 
 // Above zoom 1 the device's glyphs are placed by their outlines, and that
 // drawing was settled: the glyph rules for zoom 1 must not move a glyph
-// there. The checksums are those of the settled drawing, face by face, of
-// the same texts at every size of the font table.
+// there. The record holds the settled drawing line by line, face by face,
+// of the same texts at every size of the font table; where a face is drawn
+// otherwise (after an update of the fonts or the toolkit, say), the first
+// line that differs is named, with its size and its rows. With
+// KX_SETTLE_GLYPHS set to a file name, the drawing as it is now is written
+// there, to be looked at and, once found right, to replace the record.
 TEST(GlyphPlacement, TheLargerZoomsPlaceGlyphsAsSettled)
 {
-    struct Settled {
-        double zoom;
-        quint64 sums[8]; // in the order of Fonts::faces()
-    };
-    const Settled settled[] = {
-        {1.6,
-            {8803382161939992882ull, 15805280540831868127ull, 13635531624668207214ull, 4818927821245419646ull,
-                15834511280803036779ull, 18060276260816045935ull, 1982524780650390243ull, 15128619568942383110ull}},
-        {2.25,
-            {11324897691483053980ull, 2707979400462827401ull, 7226960764956314316ull, 16763984334241710902ull,
-                1747574341657043704ull, 1350292250073006969ull, 7034815661842699082ull, 4912484093070306318ull}},
-    };
-    for (const Settled& z : settled) {
-        size_t i = 0;
+    const QString path = QStringLiteral(KX_SOURCE_DIR "/../tests/ui/settled_glyphs.txt");
+    const QStringList settled = settledRecord(path);
+    ASSERT_FALSE(settled.isEmpty()) << path.toStdString();
+    QStringList now;
+    for (double zoom : {1.6, 2.25})
         for (const FontFace& face : Fonts::faces()) {
-            SCOPED_TRACE(testing::Message() << "zoom " << z.zoom << ", " << face.name << (face.bold ? " bold" : "")
-                                            << (face.italic ? " italic" : ""));
-            ASSERT_LT(i, std::size(z.sums));
-            EXPECT_EQ(pixelSum(printedAt(face, z.zoom)), z.sums[i]);
-            ++i;
+            const QStringList lines = printedAt(face, zoom);
+            const QString key = QStringLiteral("%1\t%2\t").arg(zoom).arg(faceName(face));
+            QStringList was;
+            for (const QString& line : settled)
+                if (line.startsWith(key))
+                    was << line;
+            SCOPED_TRACE(key.trimmed().replace(u'\t', QStringLiteral(", ")).toStdString());
+            EXPECT_EQ(lines.size(), was.size()) << "lines printed now and in the record";
+            for (qsizetype i = 0; i < std::min(lines.size(), was.size()); ++i)
+                if (lines[i] != was[i]) {
+                    ADD_FAILURE() << "the first line drawn otherwise than settled (zoom, face, points, device "
+                                     "rows, checksum, text):\n  settled: "
+                                  << was[i].toStdString() << "\n  now:     " << lines[i].toStdString();
+                    break;
+                }
+            now << lines;
         }
+    EXPECT_EQ(now.size(), settled.size());
+    if (const QString out = qEnvironmentVariable("KX_SETTLE_GLYPHS"); !out.isEmpty()) {
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+        f.write(kRecordHead + (now.join(u'\n') + u'\n').toUtf8());
     }
 }
 

@@ -73,6 +73,7 @@ public:
             ctx.showPicture(1, u"test.bmp", 4800, 1100);
         ctx.print(std::span(&kPages[ctx.page()], 1));
     }
+    int lastPage() const override { return viewer::kNone; } // a stand-in: no row is held to it
     std::span<const viewer::TextLine> summaryPoints() const override
     {
         static constexpr std::array<viewer::TextLine, 1> kPoints {{{u"- Een punt.", 100, 150, 15}}};

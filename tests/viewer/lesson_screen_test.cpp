@@ -195,6 +195,7 @@ TEST_F(LessonTest, UncoveredTheScreenDrawsThePageAsAnArrivalAndAgainAsARepaint)
             if (!ctx.repaint())
                 ctx.showPicture(1, u"test.bmp", 4800, 1100);
         }
+        int lastPage() const override { return viewer::kNone; }
 
     private:
         std::vector<ChapterCall>& calls_;

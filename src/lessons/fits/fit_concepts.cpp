@@ -272,6 +272,8 @@ constexpr ArrivalStep kAfterTextSteps[] = {
 
 } // namespace
 
+int LessonFitConcepts::lastPage() const { return kSummaryPage; }
+
 void LessonFitConcepts::drawPage(viewer::PageContext& ctx)
 {
     const int page = ctx.page();

@@ -15,6 +15,7 @@ namespace lessons {
 class LessonFitConcepts : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    int lastPage() const override;
     void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
     // The shaft picture's slide: secondPicture moved from `start` towards `end`

@@ -470,6 +470,8 @@ void removeLookupMarkOfPageLeft(viewer::PageContext& ctx)
 
 } // namespace
 
+int LessonIsoFits::lastPage() const { return kSummaryPage; }
+
 void LessonIsoFits::drawPage(viewer::PageContext& ctx)
 {
     const int page = ctx.page();

@@ -16,6 +16,7 @@ namespace lessons {
 class LessonIsoFits : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    int lastPage() const override;
     void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
     static void IsoDesignationBox(viewer::PageContext& ctx);

@@ -1,6 +1,7 @@
 #include "lessons/threads/thread_chapter.h"
 
 #include "ui/canvas.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "viewer/lesson_frames.h"
 
@@ -15,6 +16,11 @@ void ThreadChapter::drawPage(viewer::PageContext& ctx)
         contentPage(ctx);
     else if (page == summaryPage_)
         summaryPage(ctx);
+}
+
+ui::PrintedText ThreadChapter::printedTitle(QStringView title)
+{
+    return {title.toString(), {u"MS Sans Serif", 18, true, 9600 - 4.0 * ui::Fonts::row(18).averageTwips}};
 }
 
 void ThreadChapter::printTitlePage(ui::Canvas& c, QStringView title, std::span<const ThreadTitleLine> lines)

@@ -2,6 +2,7 @@
 // What the three thread chapters (threads, fasteners, tapping and die
 // cutting) share: one page dispatch (page 0 the title page, pages 1 to the
 // last text page the content, then the summary) and one title page.
+#include "ui/printed_text.h"
 #include "viewer/chapter.h"
 
 #include <QStringView>
@@ -28,6 +29,7 @@ struct ThreadTitleLine {
 class ThreadChapter : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) final;
+    int lastPage() const final { return summaryPage_; }
 
 protected:
     ThreadChapter(int lastTextPage, int summaryPage)
@@ -45,6 +47,10 @@ protected:
     // white at 18 points from tab 5, then the lines at 12 points. Leaves 12
     // points and the last line's ink.
     static void printTitlePage(ui::Canvas& c, QStringView title, std::span<const ThreadTitleLine> lines);
+
+public:
+    // The title as printTitlePage prints it, with the room it has.
+    static ui::PrintedText printedTitle(QStringView title);
 
 private:
     int lastTextPage_;

@@ -362,8 +362,10 @@ std::vector<ui::PrintedText> threadsPrintedTexts()
             all.push_back({line.text.toString(), box(12, column(line.column, 12), kScreenRight)});
     }
     for (std::span<const LegendLine> legend : {symbolLegend(), fasteningLegend(), motionLegend()})
-        for (const LegendLine& line : legend)
+        for (const LegendLine& line : legend) {
+            all.push_back({line.label.toString().remove(u'_'), box(12, column(4, 12), column(line.column, 12))});
             all.push_back({line.value.toString(), box(12, column(line.column, 12), kLegendRight)});
+        }
     for (const SummaryKindText& kind : kKinds)
         for (QStringView point : kind.points)
             all.push_back({point.toString(), box(12, 3600, kScreenRight)});

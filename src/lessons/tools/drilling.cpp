@@ -84,6 +84,8 @@ constexpr ArrivalStep kAfterTextSteps[] = {
 
 } // namespace
 
+int LessonDrilling::lastPage() const { return kSummaryPage; }
+
 void LessonDrilling::drawPage(viewer::PageContext& ctx)
 {
     if (ctx.page() >= 0 && ctx.page() <= kLastContentPage)

@@ -14,6 +14,7 @@ namespace lessons {
 class LessonDrilling : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    int lastPage() const override;
     void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
     static void DrillInfoBox(viewer::PageContext& ctx);

@@ -217,11 +217,11 @@ void LessonMillingTwo::drawPage(viewer::PageContext& ctx)
 {
     const int page = ctx.page();
     ui::Canvas& c = ctx.canvas();
-    if (page != 17)
+    if (page != kMillingSummaryPage)
         textArea(c);
     c.setForeColor(colour(Palette::black));
     c.setFontSize(12);
-    if (page == 17) {
+    if (page == kMillingSummaryPage) {
         summaryItems(ctx);
         return;
     }

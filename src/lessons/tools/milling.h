@@ -35,6 +35,7 @@ QStringView millingRestoreCaption();
 class LessonMillingOne : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    int lastPage() const override { return kMillingBandPages - 1; }
 
 private:
     void putCutterInPageVersion(viewer::PageContext& ctx);
@@ -53,6 +54,7 @@ struct MillingColumnPage {
 };
 inline constexpr int kFirstColumnPage = 10;
 inline constexpr int kLastColumnPage = 16;
+inline constexpr int kMillingSummaryPage = 17;
 const MillingColumnPage& millingColumnPage(int page);
 
 struct MillingSummaryItem {
@@ -93,6 +95,7 @@ std::vector<ui::PrintedText> millingPrintedTexts();
 class LessonMillingTwo : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    int lastPage() const override { return kMillingSummaryPage; }
     void drawElement(viewer::Element e, viewer::PageContext& ctx) override;
 
 private:

@@ -270,6 +270,10 @@ std::vector<ui::PrintedText> millingPrintedTexts()
     for (const auto& labels : {kHolderLabels, kWorkpieceLabels})
         for (QStringView label : labels)
             all.push_back({label.toString(), {u"MS Sans Serif", 12, true, 7600 - 4400}});
+    // The verdict of pages 13 to 16, at 30 points from x 500 in the box the
+    // next page wipes (to x 3000).
+    for (QStringView verdict : {millingVerdictRight(), millingVerdictWrong()})
+        all.push_back({verdict.toString(), {u"MS Sans Serif", 30, true, 3000 - 500}});
     for (const MillingSummaryItem& item : kSummary) {
         all.push_back({item.keyWord.toString(), {u"MS Sans Serif", 12, true, 2150 - 100}});
         for (QStringView line : item.lines)

@@ -164,6 +164,8 @@ constexpr ArrivalStep kArrivalSteps[] = {
 
 } // namespace
 
+int LessonReaming::lastPage() const { return kSummaryPage; }
+
 void LessonReaming::drawPage(viewer::PageContext& ctx)
 {
     const int page = ctx.page();

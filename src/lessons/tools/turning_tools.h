@@ -56,6 +56,7 @@ inline constexpr ui::Palette kHeadingInk = ui::Palette::lightRed;
 class TurningTools : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;
+    int lastPage() const override { return kTurningPages - 1; } // its own summary page
     void afterCall(viewer::PageContext& ctx) override;
     void opened() override { openedNow_ = true; }
     // 1..25: the first page's pieces as its last drawing left them (page 1
