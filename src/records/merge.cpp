@@ -1,6 +1,8 @@
 #include "records/merge.h"
 
 #include "platform/services.h"
+#include "records/class_slots.h"
+#include "records/class_table.h"
 #include "records/data_folder.h"
 #include "records/lesson_result.h"
 #include "records/record_codec.h"
@@ -130,20 +132,13 @@ private:
         // Classes added earlier in this merge count as local ones too; a
         // damaged class here is never matched, and a new class takes only a
         // damaged block without pupils or the block after the last class.
-        FileClasses classes;
+        ClassTable classes;
         if (!readFileClasses(local_, &classes))
             return false;
-        int room = 0;
-        for (int c = 1; c <= classes.count; ++c) {
-            if (classes.damaged[c]) {
-                if (classes.allFree[c] && room == 0)
-                    room = c;
-                continue;
-            }
-            if (classes.names[c] == name) // the stored field: case and blanks count
+        for (int c = 1; c <= classes.count; ++c)
+            if (!classes.damaged[c] && classes.names[c] == name) // the stored field: case and blanks count
                 return mergePupils(f, c, name);
-        }
-        return appendClass(f, room != 0 ? room : classes.count + 1, name);
+        return appendClass(f, placeForNewClass(classes), name);
     }
 
     // A class new here is copied whole, all 30 slots, with every pupil in
@@ -208,22 +203,17 @@ private:
     // found, else into the first free slot.
     bool mergePupil(int l, const QString& className, const state::StudentRecord& there)
     {
-        int freeSlot = 0;
-        for (int t = 1; t <= state::kSlotsPerClass; ++t) {
-            state::StudentRecord here;
-            if (!local_.get(recordNumber(l, t), &here))
-                return false;
-            if (isFreeSlot(here)) {
-                if (freeSlot == 0)
-                    freeSlot = t;
-                continue;
-            }
-            if (sameNames(here, there)) {
-                const state::StudentRecord both = merged(here, there);
+        ClassSlots classSlots;
+        if (!classSlots.read(local_, l))
+            return false;
+        for (const SlotRecord& here : classSlots.pupils()) {
+            if (sameNames(here.record, there)) {
+                const state::StudentRecord both = merged(here.record, there);
                 // Nothing better there: nothing to write.
-                return both == here || local_.put(recordNumber(l, t), both);
+                return both == here.record || local_.put(recordNumber(l, here.slot), both);
             }
         }
+        const int freeSlot = classSlots.firstFree();
         if (freeSlot == 0) {
             const QString name = shownClassName(className);
             if (!tooFull_.contains(name))

@@ -61,6 +61,9 @@ struct Damage {
     QByteArray before;
     QByteArray after;
     int damagedClass; // the class the damage hit (1-based)
+    // What the teacher's notice says of it, when it names neither a damaged
+    // class nor free slots between pupils.
+    const char* notice = nullptr;
 };
 
 std::vector<Damage> damages()
@@ -133,6 +136,19 @@ protected:
         type(login->pupilLastNameBox, "Kind");
         click(login->addPupilButton);
         click(login->leaveClassButton);
+    }
+    // The merge of `source`, as another computer's file on a stick.
+    records::MergeResult mergeFromStick(const QByteArray& source)
+    {
+        QTemporaryDir stick;
+        QFile f(stick.filePath("mechdata.dat"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(source);
+        f.close();
+        qputenv("KORVANEX_MERGE", stick.path().toLocal8Bit());
+        const records::MergeResult result = records::RunMerge(quizKeys());
+        qunsetenv("KORVANEX_MERGE");
+        return result;
     }
     void load(const QByteArray& bytes)
     {
@@ -210,7 +226,9 @@ TEST_F(DamagedFileTest, EverySurvivingPupilIsListedLogsInAndIsNeverWrittenOver)
         const QString notice = lastMessage();
         EXPECT_TRUE(notice.startsWith("Het leerlingbestand is beschadigd:")) << notice.toStdString();
         EXPECT_TRUE(notice.contains("Er is niets veranderd.")) << notice.toStdString();
-        if (headDamaged(d, d.damagedClass))
+        if (d.notice)
+            EXPECT_TRUE(notice.contains(QString::fromUtf8(d.notice))) << notice.toStdString();
+        else if (headDamaged(d, d.damagedClass))
             EXPECT_TRUE(notice.contains(QStringLiteral("'?klas %1'").arg(d.damagedClass))) << notice.toStdString();
         else
             EXPECT_TRUE(notice.contains(QStringLiteral("klas 3%1 heeft lege plaatsen").arg(QChar('A' + d.damagedClass - 1))))
@@ -305,8 +323,8 @@ TEST_F(DamagedFileTest, EverySurvivingPupilIsListedLogsInAndIsNeverWrittenOver)
 }
 
 // A new class takes a damaged block only when all its 30 records are free,
-// from the teacher and from a pupil registering a class; damaged classes
-// count towards the 25.
+// from the teacher, from a pupil registering a class and from the merge;
+// damaged classes count towards the 25.
 TEST_F(DamagedFileTest, ANewClassTakesOnlyAWhollyFreeBlockAndDamagedClassesCount)
 {
     // Class 2's head was its only pupil: its block is all free now.
@@ -330,6 +348,16 @@ TEST_F(DamagedFileTest, ANewClassTakesOnlyAWhollyFreeBlockAndDamagedClassesCount
     type(login->lastNameBox, "Eik\r");
     EXPECT_EQ(recordAt(31).className.trimmed(), "#3E");
     EXPECT_EQ(studentFileBytes().mid(int(at(61))), file.mid(int(at(61))));
+
+    // The merge of a class new here: the same rule.
+    load(file);
+    EXPECT_EQ(mergeFromStick(classBlock("#3F", {"Dirk", "Daan"})), records::MergeResult::Merged);
+    EXPECT_EQ(recordAt(31).className.trimmed(), "#3F");
+    EXPECT_EQ(recordAt(32).firstName.trimmed(), "Daan");
+    EXPECT_EQ(studentFileBytes().left(int(at(31))), file.left(int(at(31))));
+    EXPECT_EQ(studentFileBytes().mid(int(at(61))), file.mid(int(at(61))));
+    EXPECT_EQ(records::classTable().count, 3);
+    EXPECT_FALSE(records::classTable().damaged[2]);
 
     // 24 classes and a damaged one with a pupil: no room for another.
     QByteArray many;
