@@ -139,7 +139,8 @@ std::vector<ui::PrintedText> printedTexts()
              texts::kFirstNameNeeded, texts::kLastNameNeeded, texts::kPupilAdded, texts::kNameStillNeeded,
              texts::kAtMostThirty, texts::kMostPupils, texts::kRenameQuestion, texts::kDeletePupilQuestion,
              texts::kLastPupilDeleteClass, texts::kNoMorePupils, texts::kBothNamesNeeded, texts::kCodeBadCharacters,
-             texts::kCodeNotStorable, texts::kCodeNotSaved, texts::kNewCodePrompt, texts::kWipeCodeQuestion})
+             texts::kCodeNotStorable, texts::kCodeNotSaved, texts::kNewCodePrompt, texts::kWipeCodeQuestion,
+             texts::kPasswordDamaged, texts::kCodeDamaged})
         out.push_back({message.toString(), ui::kMessageBox});
     for (QStringView caption :
         {texts::kAddClassCaption, texts::kAddNameCaption, texts::kPupilManagementCaption, texts::kTeacherModuleCaption})

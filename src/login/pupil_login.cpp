@@ -110,6 +110,12 @@ void PupilLogin::pickName()
     chosen_.slot = slot;
     chosen_.record = r;
 
+    // Nobody knows a damaged password: whoever typed one now would take the
+    // pupil's results. The teacher wipes it first.
+    if (passwordDamaged(r)) {
+        refuseLogin(texts::kPasswordDamaged.toString(), QString());
+        return;
+    }
     if (!chosen_.record.password.contains(QLatin1Char('#'))) {
         message(texts::kPasswordInstruction.toString(), texts::kPasswordInstructionTitle.toString());
     }
@@ -245,8 +251,10 @@ void PupilLogin::setFirstPassword(const QString& typed)
 {
     const state::StudentRecord shown = chosen_.record;
     bool refused = false;
+    bool damaged = false;
     const Change result = modifyRecord(recordNumber(chosen_.classNumber, chosen_.slot), [&](state::StudentRecord& now) {
-        if (!stillHolds(now, shown) || now.password.contains(QLatin1Char('#'))) {
+        damaged = passwordDamaged(now);
+        if (!stillHolds(now, shown) || now.password.contains(QLatin1Char('#')) || damaged) {
             refused = true;
             return false;
         }
@@ -259,7 +267,7 @@ void PupilLogin::setFirstPassword(const QString& typed)
     else if (!refused)
         backToClassList(); // cancelled or failed: nothing was read or written
     else
-        refuseLogin(state::kChangedMeanwhile.toString(), QString());
+        refuseLogin(damaged ? texts::kPasswordDamaged.toString() : state::kChangedMeanwhile.toString(), QString());
 }
 
 void PupilLogin::checkPassword(const QString& typed)
@@ -275,7 +283,9 @@ void PupilLogin::checkPassword(const QString& typed)
     }
     chosen_.record = now;
     const QString stored = withoutTrailingBlanks(now.password.mid(now.password.indexOf(QLatin1Char('#')) + 1));
-    if (stillHolds(now, shown) && storedForm(typed) == stored)
+    if (passwordDamaged(now))
+        refuseLogin(texts::kPasswordDamaged.toString(), QString());
+    else if (stillHolds(now, shown) && storedForm(typed) == stored)
         logIn();
     else
         refuseLogin(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());

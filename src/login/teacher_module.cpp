@@ -646,13 +646,17 @@ void TeacherModule::onShowCodeClicked()
         return;
     const QString& password = shown_.record.password;
     const int mark = password.indexOf(QLatin1Char('#'));
-    if (mark < 0) {
+    const bool damaged = passwordDamaged(shown_.record);
+    if (mark < 0 && !damaged) {
         platform::services().sound->beep();
         return;
     }
-    const QString code = StudentRecord::fitted(password, StudentRecord::kPasswordWidth).mid(mark + 1, 9);
-    const int answer = platform::dialogs().msgBox(
-        texts::kCodeIs.toString() + kCRLF + kCRLF + code + kCRLF + kCRLF + texts::kWipeCodeQuestion.toString() + kCRLF,
+    // A damaged code is not shown: nobody knows what it was. Wiping it lets
+    // the pupil choose a new one.
+    const QString shown = damaged ? texts::kCodeDamaged.toString()
+                                  : texts::kCodeIs.toString() + kCRLF + kCRLF
+            + StudentRecord::fitted(password, StudentRecord::kPasswordWidth).mid(mark + 1, 9);
+    const int answer = platform::dialogs().msgBox(shown + kCRLF + kCRLF + texts::kWipeCodeQuestion.toString() + kCRLF,
         platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
     if (answer == platform::MsgBox::Yes)
         changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); });

@@ -32,12 +32,23 @@ std::optional<std::vector<StudentRecord>> readClassRows(int classNumber)
 
 namespace {
 
+// The pupil as the damage notice names him: his names, else his place.
+QString pupilName(const StudentRecord& r)
+{
+    QStringList names;
+    for (const QString& name : {r.firstName, r.nameInfix, r.lastName})
+        if (!name.trimmed().isEmpty())
+            names << name.trimmed();
+    return names.join(u' ');
+}
+
 // The damage lines of an open file.
 bool damageLines(StudentFile& file, QStringList* lines)
 {
     ClassTable classes;
     if (!readFileClasses(file, &classes))
         return false;
+    QStringList passwordLines;
     for (int c = 1; c <= classes.count; ++c) {
         ClassSlots classSlots;
         if (!classSlots.read(file, c))
@@ -48,7 +59,11 @@ bool damageLines(StudentFile& file, QStringList* lines)
             *lines << damagedClassLine(c);
         else if (const QList<int> gaps = classSlots.gaps(); !gaps.isEmpty())
             *lines << classWithGapsLine(className, gaps);
+        for (const SlotRecord& pupil : classSlots.pupils())
+            if (passwordDamaged(pupil.record))
+                passwordLines << damagedPasswordLine(pupilName(pupil.record), className, pupil.slot);
     }
+    *lines << passwordLines;
     return true;
 }
 

@@ -23,8 +23,9 @@ std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
 
 // The damage of the student file, as the teacher is told of it on entering
 // the teacher menu: a line for each damaged class (its head lost the class
-// name) and for each class with free slots between its pupils; none for a
-// whole file. Only read: nothing is mended. Nothing after a Cancel or a failure.
+// name), for each class with free slots between its pupils and for each
+// pupil whose password field is damaged (passwordDamaged); none for a whole
+// file. Only read: nothing is mended. Nothing after a Cancel or a failure.
 // The file is read whole once, under one lock, and not at all when it has
 // not changed since the last read (platform::FileVersion tells): on a
 // shared network folder each record read one by one is a round trip.
