@@ -113,18 +113,29 @@ private:
         return true;
     }
 
-    // The records of source block f that are not free, each counted as
-    // left out.
-    bool countDamagedBlock(int f)
+    // Hands each record of source block f that is not free to `take`
+    // (its slot and the record), slot by slot. False at the first failed
+    // read or when `take` returns false.
+    template <typename Take> bool eachSourceRecord(int f, Take take)
     {
         for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
             SourceRecord there;
             if (!read(recordNumber(f, slot), &there))
                 return false;
-            if (there.kind != SourceRecord::Free)
-                ++skipped_;
+            if (there.kind != SourceRecord::Free && !take(slot, there))
+                return false;
         }
         return true;
+    }
+
+    // The records of source block f that are not free, each counted as
+    // left out.
+    bool countDamagedBlock(int f)
+    {
+        return eachSourceRecord(f, [this](int, const SourceRecord&) {
+            ++skipped_;
+            return true;
+        });
     }
 
     bool mergeClass(int f, const QString& name)
@@ -183,20 +194,13 @@ private:
     // false.
     template <typename Take> bool eachSourcePupil(int f, Take take)
     {
-        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-            SourceRecord there;
-            if (!read(recordNumber(f, slot), &there))
-                return false;
-            if (there.kind == SourceRecord::Free)
-                continue;
+        return eachSourceRecord(f, [&](int slot, const SourceRecord& there) {
             if (there.kind == SourceRecord::Nameless || !wellFormedPupil(there.record, keys_, slot == 1)) {
                 ++skipped_;
-                continue;
+                return true;
             }
-            if (!take(there.record))
-                return false;
-        }
-        return true;
+            return take(there.record);
+        });
     }
 
     // The pupil `there` into local class l: merged where the names are
