@@ -79,7 +79,8 @@ std::optional<QStringList> DamageCheck::read()
     if (platform::unchangedSince(readAt_, version))
         return file.close() ? std::optional<QStringList>(lines_) : std::nullopt;
     QStringList lines;
-    if (file.existedBefore() && !(file.readWhole() && damageLines(file, &lines)))
+    // Every record the class table can reach, in one read.
+    if (file.existedBefore() && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && damageLines(file, &lines)))
         return std::nullopt;
     if (!file.close())
         return std::nullopt;

@@ -317,17 +317,16 @@ bool StudentFile::get(int n, state::StudentRecord* record)
 }
 
 // The bytes of records first to last and how many of them, from the first,
-// are whole: from readWhole()'s bytes, else read now. A reader takes the
-// lock of the records for the moment of the read, so a write in progress
-// elsewhere is seen whole or not at all; a record session locks so only
-// what is not its own record, which it holds already.
+// are whole: from readAhead()'s bytes when it read them, else read now. A
+// reader takes the lock of the records for the moment of the read, so a
+// write in progress elsewhere is seen whole or not at all; a record session
+// locks so only what is not its own record, which it holds already.
 bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeRecords)
 {
-    if (wholeRecords_ >= 0) {
-        const int from = int(recordByteOffset(first));
+    if (last <= aheadEnd_) {
         const int length = (last - first + 1) * platform::kRecordBytes;
-        *bytes = whole_.mid(from, length).leftJustified(length, '\0');
-        *wholeRecords = std::clamp(wholeRecords_ - (first - 1), 0, last - first + 1);
+        *bytes = ahead_.mid(int(recordByteOffset(first)), length);
+        *wholeRecords = std::clamp(aheadWhole_ - (first - 1), 0, last - first + 1);
         return true;
     }
     const bool lockRun = access_ == Access::Read || (access_ == Access::Record && (record_ < first || record_ > last));
@@ -365,24 +364,17 @@ bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord
     return true;
 }
 
-bool StudentFile::readWhole()
+bool StudentFile::readAhead(int lastRecord)
 {
-    if (access_ != Access::Read || !mayTouch(1, false))
+    if (access_ != Access::Read || !mayTouch(1, false) || lastRecord < 1)
         return false; // a session that writes reads what it writes
-    int count = 0;
-    if (!recordCount(&count))
-        return false;
-    if (count == 0) {
-        whole_.clear();
-        wholeRecords_ = 0;
-        return true;
-    }
     QByteArray bytes;
     int wholeRecords = 0;
-    if (!readRaw(1, count, &bytes, &wholeRecords))
+    if (!readRaw(1, lastRecord, &bytes, &wholeRecords))
         return false;
-    whole_ = bytes;
-    wholeRecords_ = wholeRecords;
+    ahead_ = bytes;
+    aheadEnd_ = lastRecord;
+    aheadWhole_ = wholeRecords;
     return true;
 }
 

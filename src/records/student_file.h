@@ -66,10 +66,11 @@ public:
     // Records first to last into *records, as get() reads each, but in one
     // read: a reader takes one shared lock over them for the moment of it.
     bool getRange(int first, int last, std::vector<state::StudentRecord>* records);
-    // For a reader that goes through the whole file: every record read at
-    // once, under one lock, and each later get() or getRange() answered from
-    // what was read. Read sessions only.
-    bool readWhole();
+    // For a reader that goes through the whole file: records 1 to
+    // lastRecord read at once, under one lock, and each later get() or
+    // getRange() within them answered from what was read (records beyond the
+    // file's end as free slots, as always). Read sessions only.
+    bool readAhead(int lastRecord);
     // The open file's version (platform::FileVersion): whether it changed
     // since an earlier read can be told without reading it again.
     platform::FileVersion version() const;
@@ -105,8 +106,9 @@ private:
     std::unique_ptr<platform::RecordFile> file_;
     std::unique_ptr<platform::RecordJournal> journal_; // written with a change's first record
     std::vector<platform::RecordRange> change_;
-    QByteArray whole_; // readWhole()'s bytes, every record of the file
-    int wholeRecords_ = -1; // how many of them are whole; -1 before readWhole()
+    QByteArray ahead_; // readAhead()'s bytes of records 1 to aheadEnd_
+    int aheadEnd_ = 0;
+    int aheadWhole_ = 0; // how many of them are wholly in the file
     bool inChange_ = false;
     FileResult status_ = FileResult::Failed;
     Access access_ = Access::Read;
