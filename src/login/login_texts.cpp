@@ -127,11 +127,16 @@ QString deleteClassQuestion(const QString& className)
         + texts::kAreYouSure.toString() + kCRLF;
 }
 
-QString shownCodeText(const QString& code)
+namespace {
+QString withWipeQuestion(const QString& text)
 {
-    return texts::kCodeIs.toString() + kCRLF + kCRLF + code + kCRLF + kCRLF + texts::kWipeCodeQuestion.toString()
-        + kCRLF;
+    return text + kCRLF + kCRLF + texts::kWipeCodeQuestion.toString() + kCRLF;
 }
+} // namespace
+
+QString shownCodeText(const QString& code) { return withWipeQuestion(texts::kCodeIs.toString() + kCRLF + kCRLF + code); }
+
+QString damagedCodeText() { return withWipeQuestion(texts::kCodeDamaged.toString()); }
 
 QString newCodePrompt(const QString& defaultCode)
 {
@@ -162,13 +167,15 @@ std::vector<ui::PrintedText> printedTexts()
     // name and pupil's code a record holds.
     out.push_back({deleteClassQuestion(QStringLiteral("WWWWWWWWW")), ui::kMessageBox});
     out.push_back({shownCodeText(QStringLiteral("WWWWWWWWW")), ui::kMessageBox});
+    out.push_back({damagedCodeText(), ui::kMessageBox});
     out.push_back({newCodePrompt(records::SettingsDefaults::teacherCode()), ui::kMessageBox});
     for (QStringView message : {texts::kPasswordInstruction, texts::kWrongPassword, texts::kClassFull,
              texts::kNoStarInFirstName, texts::kAtMostNine, texts::kClassNameNeeded, texts::kClassExists,
              texts::kFirstNameNeeded, texts::kLastNameNeeded, texts::kPupilAdded, texts::kNameStillNeeded,
              texts::kAtMostThirty, texts::kMostPupils, texts::kRenameQuestion, texts::kDeletePupilQuestion,
              texts::kLastPupilDeleteClass, texts::kNoMorePupils, texts::kBothNamesNeeded, texts::kCodeBadCharacters,
-             texts::kCodeNotStorable, texts::kCodeNotSaved, texts::kNewCodePrompt, texts::kWipeCodeQuestion})
+             texts::kCodeNotStorable, texts::kCodeNotSaved, texts::kNewCodePrompt, texts::kWipeCodeQuestion,
+             texts::kPasswordDamaged, texts::kCodeDamaged})
         out.push_back({message.toString(), ui::kMessageBox});
     for (QStringView caption :
         {texts::kAddClassCaption, texts::kAddNameCaption, texts::kPupilManagementCaption, texts::kTeacherModuleCaption})

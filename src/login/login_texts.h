@@ -45,6 +45,8 @@ inline constexpr QStringView kClassExists = u"Deze klas staat al in de lijst.";
 inline constexpr QStringView kFirstNameNeeded = u"Wel een voornaam invullen.";
 inline constexpr QStringView kLastNameNeeded = u"Wel een achternaam invullen.";
 inline constexpr QStringView kPupilAdded = u"Je gegevens zijn toegevoegd.";
+inline constexpr QStringView kPasswordDamaged = u"Je wachtwoord is beschadigd. Zo kun je niet inloggen.\r\r"
+                                                u"Vraag je leraar om het te wissen. Daarna kies je een nieuw wachtwoord.";
 
 // The teacher module.
 inline constexpr QStringView kTeacherModuleTitle = u"LERAAR-MODULE";
@@ -66,6 +68,8 @@ inline constexpr QStringView kNoMorePupils = u"Er kunnen niet meer leerlingen to
 inline constexpr QStringView kBothNamesNeeded = u"U moet wel een Voor- en Achternaam invullen.";
 inline constexpr QStringView kCodeIs = u"De ingevoerde code is : ";
 inline constexpr QStringView kWipeCodeQuestion = u"Wilt u deze code wissen?";
+inline constexpr QStringView kCodeDamaged
+    = u"De code van deze leerling is beschadigd. De leerling kan pas weer inloggen als u de code wist.";
 inline constexpr QStringView kWipeCodeTitle = u"Geheim.!.!";
 inline constexpr QStringView kNewCodePrompt = u"U moet nu een nieuwe code invoeren";
 inline constexpr QStringView kNewCodeDefault1 = u"Wanneer u geen code invoert, wordt als code ";
@@ -103,9 +107,11 @@ QString aboutText(const QString& titleLine, const QString& lineBreak);
 
 // The teacher module's boxes whose text is put together from pieces: the
 // question before a class is deleted, a pupil's code shown with the
-// question whether to wipe it, and the prompt for a new teacher's code.
+// question whether to wipe it (a damaged code is not shown: nobody knows
+// what it was), and the prompt for a new teacher's code.
 QString deleteClassQuestion(const QString& className);
 QString shownCodeText(const QString& code);
+QString damagedCodeText();
 QString newCodePrompt(const QString& defaultCode);
 
 } // namespace login

@@ -75,26 +75,17 @@ void PupilLogin::pickClass()
     screen_.DrawPrompt();
 
     screen_.pickList->clear();
-    StudentFile file = OpenStudentFile();
-    if (!file) {
+    // Every pupil of the class, also those after a free slot that damage
+    // left between them.
+    listed_ = ClassPupils();
+    std::optional<ClassPupils> pupils = readClassPupils(chosen_.classNumber);
+    if (!pupils) {
         backToClassList();
         return;
     }
-    // Every pupil of the class, also those after a free slot that damage
-    // left between them.
-    state::StudentRecord r;
-    listedSlots_.clear();
-    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-        if (!file.get(recordNumber(chosen_.classNumber, slot), &r)) {
-            backToClassList();
-            return;
-        }
-        if (isFreeSlot(r))
-            continue;
-        screen_.pickList->addItem(content::pupilListRow(r));
-        listedSlots_.push_back(slot);
-    }
-    file.close();
+    listed_ = std::move(*pupils);
+    for (const SlotRecord& row : listed_)
+        screen_.pickList->addItem(content::pupilListRow(row.record));
     ui::skipNextRepaint(screen_);
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
@@ -102,10 +93,9 @@ void PupilLogin::pickClass()
 
 void PupilLogin::pickName()
 {
-    const int row = screen_.pickList->listIndex();
-    if (row < 0 || row >= int(listedSlots_.size()))
+    const int slot = listed_.slotOfRow(screen_.pickList->listIndex());
+    if (slot == 0)
         return;
-    const int slot = listedSlots_[row];
     screen_.setMode(LoginMode::StudentPassword);
     screen_.pickList->setVisible(false);
 
@@ -120,6 +110,12 @@ void PupilLogin::pickName()
     chosen_.slot = slot;
     chosen_.record = r;
 
+    // Nobody knows a damaged password: whoever typed one now would take the
+    // pupil's results. The teacher wipes it first.
+    if (passwordDamaged(r)) {
+        refuseLogin(texts::kPasswordDamaged.toString(), QString());
+        return;
+    }
     if (!chosen_.record.password.contains(QLatin1Char('#'))) {
         message(texts::kPasswordInstruction.toString(), texts::kPasswordInstructionTitle.toString());
     }
@@ -255,8 +251,10 @@ void PupilLogin::setFirstPassword(const QString& typed)
 {
     const state::StudentRecord shown = chosen_.record;
     bool refused = false;
+    bool damaged = false;
     const Change result = modifyRecord(recordNumber(chosen_.classNumber, chosen_.slot), [&](state::StudentRecord& now) {
-        if (!stillHolds(now, shown) || now.password.contains(QLatin1Char('#'))) {
+        damaged = passwordDamaged(now);
+        if (!stillHolds(now, shown) || now.password.contains(QLatin1Char('#')) || damaged) {
             refused = true;
             return false;
         }
@@ -269,7 +267,7 @@ void PupilLogin::setFirstPassword(const QString& typed)
     else if (!refused)
         backToClassList(); // cancelled or failed: nothing was read or written
     else
-        refuseLogin(state::kChangedMeanwhile.toString(), QString());
+        refuseLogin(damaged ? texts::kPasswordDamaged.toString() : state::kChangedMeanwhile.toString(), QString());
 }
 
 void PupilLogin::checkPassword(const QString& typed)
@@ -285,7 +283,9 @@ void PupilLogin::checkPassword(const QString& typed)
     }
     chosen_.record = now;
     const QString stored = withoutTrailingBlanks(now.password.mid(now.password.indexOf(QLatin1Char('#')) + 1));
-    if (stillHolds(now, shown) && storedForm(typed) == stored)
+    if (passwordDamaged(now))
+        refuseLogin(texts::kPasswordDamaged.toString(), QString());
+    else if (stillHolds(now, shown) && storedForm(typed) == stored)
         logIn();
     else
         refuseLogin(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());
@@ -330,26 +330,17 @@ void PupilLogin::onAddClassOrNameClicked()
 
     // Whether the class has room; the slot itself is taken when the name is
     // stored, so two pupils registering at once do not meet in one slot.
-    state::StudentRecord r;
-    int slot = 1;
-    {
-        StudentFile file = OpenStudentFile();
-        if (!file)
-            return;
-        for (;; ++slot) {
-            if (!file.get(recordNumber(chosen_.classNumber, slot), &r))
-                return;
-            if (isFreeSlot(r) || slot >= state::kSlotsPerClass)
-                break;
-        }
-        file.close();
-    }
-    chosen_.slot = slot;
-    if (!isFreeSlot(r)) {
+    const std::optional<ClassSlots> classSlots = readClassSlots(chosen_.classNumber);
+    if (!classSlots)
+        return;
+    const int slot = classSlots->firstFree();
+    if (slot == 0) {
+        chosen_.slot = state::kSlotsPerClass;
         message(texts::kClassFull.toString());
         return;
     }
-    chosen_.record = r;
+    chosen_.slot = slot;
+    chosen_.record = classSlots->at(slot);
     startRegistration(texts::kFirstNameLabel.toString());
     showNameBoxes();
 }
@@ -443,7 +434,7 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
             }
         }
         // A new class: nothing is written until the first pupil's name is in.
-        chosen_.classNumber = records::classTable().count + 1;
+        chosen_.classNumber = placeForNewClass(records::classTable());
         screen_.entryBox->setVisible(false);
         chosen_.record = freeSlotRecord();
         chosen_.record.setClassName(QStringLiteral("#") + name);

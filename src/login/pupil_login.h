@@ -3,11 +3,11 @@
 // password, the teacher code, and the self-registration of a class or a
 // name.
 #include "login/pupil_cursor.h"
+#include "records/class_slots.h"
 #include "state/student_record.h"
 
 #include <QString>
 
-#include <vector>
 
 namespace ui {
 class TextBox;
@@ -56,7 +56,7 @@ private:
 
     LoginScreen& screen_;
     PupilCursor chosen_;
-    std::vector<int> listedSlots_; // the slot of each row of the name list
+    records::ClassPupils listed_; // the name list's pupils, with their slots
     QString typed_;
     QString pendingClassName_; // a self-registered class, stored with its first pupil
 };

@@ -41,17 +41,14 @@ QString shownClassTitle(int c) { return records::listedClassName(c); }
 std::optional<StudentRecord> findPupil(int c, int from, int step, int* slot)
 {
     *slot = 0;
-    std::vector<int> rowSlots;
-    const std::optional<std::vector<StudentRecord>> rows = records::readClassRows(c, &rowSlots);
-    if (!rows)
+    const std::optional<records::ClassPupils> pupils = records::readClassPupils(c);
+    if (!pupils)
         return std::nullopt;
-    for (int i = step > 0 ? 0 : int(rowSlots.size()) - 1; i >= 0 && i < int(rowSlots.size()); i += step) {
-        if (step > 0 ? rowSlots[i] >= from : rowSlots[i] <= from) {
-            *slot = rowSlots[i];
-            return (*rows)[i];
-        }
-    }
-    return StudentRecord();
+    const std::optional<records::SlotRecord> pupil = pupils->pupilFrom(from, step);
+    if (!pupil)
+        return StudentRecord();
+    *slot = pupil->slot;
+    return pupil->record;
 }
 
 // The list's place for the class lists, and below the grid for the pupils.
@@ -145,17 +142,17 @@ void ResultsViews::showChosenClassGrid()
 void ResultsViews::showChosenClassOverview()
 {
     const int chosen = screen_.pickList->listIndex() + 1;
-    std::optional<std::vector<StudentRecord>> rows = records::readClassRows(chosen, &overviewSlots_);
-    if (!rows)
+    std::optional<records::ClassPupils> pupils = records::readClassPupils(chosen);
+    if (!pupils)
         return;
-    overviewRows_ = std::move(*rows);
+    overview_ = std::move(*pupils);
     screen_.setMode(LoginMode::ClassOverview);
     shown_.classNumber = chosen;
     shown_.slot = 1;
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
     ui::skipNextRepaint(screen_);
-    content::ShowClassOverview(screen_.canvas(), shownClassTitle(chosen), overviewRows_);
+    content::ShowClassOverview(screen_.canvas(), shownClassTitle(chosen), overview_.records());
     screen_.stopButton->setEnabled(true);
     screen_.changeCodeButton->setCaption(content::kPrintCaption.toString());
     screen_.changeCodeButton->setEnabled(true);
@@ -170,17 +167,9 @@ void ResultsViews::showPupilHere(int slot, const StudentRecord& r)
     shown_.record = r;
     // The pupil list, while it stays in view, marks the pupil shown.
     if (screen_.mode() == LoginMode::StudentList)
-        screen_.pickList->setListIndex(listRowOf(slot));
+        screen_.pickList->setListIndex(listed_.rowOfSlot(slot));
     content::replaceNameLine(screen_.canvas(), r);
     content::FillStudentGrid(screen_.canvas(), r);
-}
-
-int ResultsViews::listRowOf(int slot) const
-{
-    for (int i = 0; i < int(listedSlots_.size()); ++i)
-        if (listedSlots_[i] == slot)
-            return i;
-    return -1;
 }
 
 void ResultsViews::stepPupil(int step)
@@ -218,16 +207,16 @@ void ResultsViews::pupilListButton()
 
 void ResultsViews::showPupilList()
 {
-    const std::optional<std::vector<StudentRecord>> rows
-        = records::readClassRows(shown_.classNumber, &listedSlots_);
-    if (!rows)
+    std::optional<records::ClassPupils> pupils = records::readClassPupils(shown_.classNumber);
+    if (!pupils)
         return;
+    listed_ = std::move(*pupils);
     screen_.setMode(LoginMode::StudentList);
     screen_.pickList->clear();
-    for (const StudentRecord& r : *rows)
-        screen_.pickList->addItem(content::pupilListRow(r));
+    for (const records::SlotRecord& row : listed_)
+        screen_.pickList->addItem(content::pupilListRow(row.record));
     // The pupil shown is the one marked, so Enter keeps him.
-    screen_.pickList->setListIndex(listRowOf(shown_.slot));
+    screen_.pickList->setListIndex(listed_.rowOfSlot(shown_.slot));
     ui::skipNextRepaint(screen_);
     screen_.pickList->move(kPupilListLeft, kPupilListTop, screen_.pickList->width(), kPupilListHeight);
     screen_.pickList->setVisible(true);
@@ -236,10 +225,9 @@ void ResultsViews::showPupilList()
 
 void ResultsViews::showChosenPupil()
 {
-    const int row = screen_.pickList->listIndex();
-    if (row < 0 || row >= int(listedSlots_.size()))
+    const int slot = listed_.slotOfRow(screen_.pickList->listIndex());
+    if (slot == 0)
         return;
-    const int slot = listedSlots_[row];
     const std::optional<StudentRecord> r = records::readPupil(shown_.classNumber, slot);
     if (!r)
         return;
@@ -269,7 +257,7 @@ void ResultsViews::resultsMouseDown(double x, double y)
 void ResultsViews::redrawResults()
 {
     if (screen_.mode() == LoginMode::ClassOverview) {
-        content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.classNumber), overviewRows_);
+        content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.classNumber), overview_.records());
         return;
     }
     content::ShowStudentGrid(screen_.canvas(), shown_.record);
@@ -296,8 +284,7 @@ void ResultsViews::leaveResults()
         screen_.pickList->setVisible(false);
         screen_.pickList->move(kListLeft, kListTop, screen_.pickList->width(), kListHeight);
     }
-    overviewRows_.clear();
-    overviewSlots_.clear();
+    overview_ = records::ClassPupils();
     screen_.setMode(LoginMode::TeacherMenu);
     screen_.canvas().cls();
     screen_.RedrawScreen();
@@ -312,9 +299,9 @@ void ResultsViews::RedoLesson(double x, double y)
         return;
     const int c = shown_.classNumber;
     // The rows pass over free slots: row n is the n-th pupil, not slot n.
-    if (cell.row < 1 || cell.row > int(overviewSlots_.size()))
+    const int slot = overview_.slotOfRow(cell.row - 1);
+    if (slot == 0)
         return;
-    const int slot = overviewSlots_[cell.row - 1];
     const std::optional<StudentRecord> pupil = records::readPupil(c, slot);
     if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
         return;
@@ -334,10 +321,10 @@ void ResultsViews::RedoLesson(double x, double y)
     case records::RedoWrite::Failed:
         return;
     }
-    if (std::optional<std::vector<StudentRecord>> rows = records::readClassRows(c, &overviewSlots_))
-        overviewRows_ = std::move(*rows);
+    if (std::optional<records::ClassPupils> pupils = records::readClassPupils(c))
+        overview_ = std::move(*pupils);
     screen_.canvas().cls();
-    content::ShowClassOverview(screen_.canvas(), shownClassTitle(c), overviewRows_);
+    content::ShowClassOverview(screen_.canvas(), shownClassTitle(c), overview_.records());
 }
 
 // --- the printout ---

@@ -2,9 +2,9 @@
 // The teacher's results views on the login screen: results per pupil and
 // per class, the redo of a lesson and the printout.
 #include "login/pupil_cursor.h"
+#include "records/class_slots.h"
 #include "state/student_record.h"
 
-#include <vector>
 
 namespace login {
 
@@ -37,14 +37,13 @@ private:
     void showChosenClassOverview();
     void RedoLesson(double x, double y);
     void showPupilHere(int slot, const state::StudentRecord& r);
-    int listRowOf(int slot) const;
 
     LoginScreen& screen_;
     PupilCursor shown_;
-    // The class overview as last read: repaints draw it without reading.
-    std::vector<state::StudentRecord> overviewRows_;
-    std::vector<int> overviewSlots_; // the slot of each overview row
-    std::vector<int> listedSlots_; // the slot of each row of the pupil list
+    // The class overview as last read, with the slot of each row: repaints
+    // draw it without reading.
+    records::ClassPupils overview_;
+    records::ClassPupils listed_; // the pupil list's pupils, with their slots
 };
 
 } // namespace login

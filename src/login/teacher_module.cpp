@@ -15,6 +15,7 @@
 #include "platform/number_text.h"
 #include "platform/services.h"
 #include "records/class_blocks.h"
+#include "records/class_slots.h"
 #include "records/class_results.h"
 #include "records/class_table.h"
 #include "records/merge.h"
@@ -81,7 +82,7 @@ void TeacherModule::enter()
 // changes is told again.
 void TeacherModule::tellOfDamage()
 {
-    const std::optional<QStringList> lines = readDamage();
+    const std::optional<QStringList> lines = damage_.read();
     if (!lines || lines->isEmpty())
         return;
     const QString text = studentFileDamagedText(*lines);
@@ -112,10 +113,11 @@ void TeacherModule::showPupil()
 
 QString TeacherModule::enteredClassHead() const
 {
-    // Once its first pupil is stored the class is the class table's last.
+    // Once its first pupil is stored the class is in the class table, at
+    // the place it was given (a wholly free damaged block, else the last).
     if (!provisionalClass_.isEmpty())
         return provisionalClass_;
-    return records::classTable().names[records::classTable().count];
+    return records::classTable().names[shown_.classNumber];
 }
 
 void TeacherModule::DrawClassScreen()
@@ -203,9 +205,10 @@ void TeacherModule::newClassEntered()
     screen_.leaveClassButton->setVisible(true);
     shown_.slot = 1;
     setSlotLabel(1);
-    // The class lives here until its first pupil is stored.
+    // The class lives here until its first pupil is stored, which gives it
+    // its place.
     provisionalClass_ = head;
-    shown_.classNumber = records::classTable().count + 1;
+    shown_.classNumber = placeForNewClass(records::classTable());
     screen_.canvas().cls();
     screen_.RedrawScreen();
     screen_.pupilFirstNameBox->setFocus();
@@ -378,29 +381,19 @@ void TeacherModule::manageChosenClass()
     screen_.RedrawScreen();
 }
 
-bool TeacherModule::readSlot(int slot, StudentRecord* into)
-{
-    StudentFile file = OpenStudentFile();
-    return file && file.get(recordNumber(shown_.classNumber, slot), into) && file.close();
-}
-
 // The first pupil of the class shown from slot `from` on, going `step` (+1
 // or -1) and passing over free slots; *found stays 0 when there is none.
 bool TeacherModule::findPupil(int from, int step, int* found, StudentRecord* into)
 {
     *found = 0;
-    StudentFile file = OpenStudentFile();
-    if (!file)
+    const std::optional<ClassPupils> pupils = readClassPupils(shown_.classNumber);
+    if (!pupils)
         return false;
-    for (int slot = from; slot >= 1 && slot <= state::kSlotsPerClass; slot += step) {
-        if (!file.get(recordNumber(shown_.classNumber, slot), into))
-            return false;
-        if (!isFreeSlot(*into)) {
-            *found = slot;
-            break;
-        }
+    if (const std::optional<SlotRecord> pupil = pupils->pupilFrom(from, step)) {
+        *found = pupil->slot;
+        *into = pupil->record;
     }
-    return file.close();
+    return true;
 }
 
 void TeacherModule::onNextPupilClicked()
@@ -566,16 +559,15 @@ void TeacherModule::addPupilHere()
 // before it is free); the class's name field is kept for the new record.
 bool TeacherModule::findFirstFreeSlot(int* slot, StudentRecord* r)
 {
-    StudentFile file = OpenStudentFile();
-    if (!file || !file.get(recordNumber(shown_.classNumber, 1), r))
+    const std::optional<ClassSlots> classSlots = readClassSlots(shown_.classNumber);
+    if (!classSlots)
         return false;
-    rememberedClassName_ = r->className;
-    while (!isFreeSlot(*r) && *slot < state::kSlotsPerClass) {
-        ++*slot;
-        if (!file.get(recordNumber(shown_.classNumber, *slot), r))
-            return false;
-    }
-    return file.close();
+    rememberedClassName_ = classSlots->at(1).className;
+    *slot = classSlots->firstFree();
+    if (*slot == 0)
+        *slot = state::kSlotsPerClass;
+    *r = classSlots->at(*slot);
+    return true;
 }
 
 void TeacherModule::setBrowsingEnabled(bool enabled)
@@ -630,9 +622,8 @@ void TeacherModule::storeNewPupil()
         return; // nothing stored; the teacher may try again
     if (added.kind == AddResult::Added) {
         shown_.slot = added.slot;
-        StudentRecord stored;
-        if (readSlot(added.slot, &stored))
-            shown_.record = stored;
+        if (const std::optional<StudentRecord> stored = readPupil(shown_.classNumber, added.slot))
+            shown_.record = *stored;
         setSlotLabel(added.slot);
     }
     backToBrowsing();
@@ -652,12 +643,16 @@ void TeacherModule::onShowCodeClicked()
         return;
     const QString& password = shown_.record.password;
     const int mark = password.indexOf(QLatin1Char('#'));
-    if (mark < 0) {
+    const bool damaged = passwordDamaged(shown_.record);
+    if (mark < 0 && !damaged) {
         platform::services().sound->beep();
         return;
     }
-    const QString code = StudentRecord::fitted(password, StudentRecord::kPasswordWidth).mid(mark + 1, 9);
-    const int answer = platform::dialogs().msgBox(shownCodeText(code),
+    // A damaged code is not shown: nobody knows what it was. Wiping it lets
+    // the pupil choose a new one.
+    const int answer = platform::dialogs().msgBox(damaged ? damagedCodeText()
+                                                          : shownCodeText(StudentRecord::fitted(password,
+                                                              StudentRecord::kPasswordWidth).mid(mark + 1, 9)),
         platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
     if (answer == platform::MsgBox::Yes)
         changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); });

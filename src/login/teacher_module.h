@@ -3,6 +3,7 @@
 // deleting classes, the class screen with its pupils, passwords, a new
 // teacher code and the merge of another computer's file.
 #include "login/pupil_cursor.h"
+#include "records/class_results.h"
 #include "state/student_record.h"
 
 #include <QString>
@@ -67,7 +68,6 @@ private:
     bool typedNamesAcceptable();
     void storeNewPupil();
     void backToBrowsing();
-    bool readSlot(int slot, state::StudentRecord* into);
     bool findPupil(int from, int step, int* found, state::StudentRecord* into);
     void newClassEntered();
     // The class field of the class being entered, as its heading shows it.
@@ -80,6 +80,7 @@ private:
     // stored; empty otherwise.
     QString provisionalClass_;
     QString rememberedClassName_; // the class's name field while a pupil is added
+    records::DamageCheck damage_; // reads the file again only when it changed
     QString damageTold_; // the damage the teacher was last told of
 };
 

@@ -24,6 +24,7 @@ RecordFileFaults g_faults;
 int g_steps = 0;
 bool g_crashed = false;
 bool g_flushesWait = true;
+RecordFileUse g_use;
 
 off_t recordOffset(int n) { return off_t(n - 1) * kRecordBytes; }
 
@@ -57,6 +58,8 @@ ssize_t writeAt(int fd, const char* buf, ssize_t length, off_t offset)
 }
 
 } // namespace
+
+RecordFileUse recordFileUse() { return g_use; }
 
 RecordFileFaultScope::RecordFileFaultScope(const RecordFileFaults& faults)
 {
@@ -140,6 +143,17 @@ bool RecordFile::validRecord(int n)
     return true;
 }
 
+bool RecordFile::validRange(int first, int last)
+{
+    if (!validRecord(first) || !validRecord(last))
+        return false;
+    if (last < first) {
+        error_ = QStringLiteral("records %1 to %2: no records").arg(first).arg(last);
+        return false;
+    }
+    return true;
+}
+
 // Only a regular file is a student file: a folder, a pipe or a device under
 // its name is refused, and the descriptor closed.
 FileStatus RecordFile::keepIfRegular(int fd)
@@ -209,6 +223,30 @@ FileIdentity RecordFile::identity() const
     return {st.st_dev, st.st_ino, true};
 }
 
+FileVersion RecordFile::version() const
+{
+    struct stat st { };
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
+        return {};
+    FileVersion v;
+    v.identity = {st.st_dev, st.st_ino, true};
+    v.size = st.st_size;
+    v.modified = st.st_mtim;
+    v.changed = st.st_ctim;
+    struct timespec now { };
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    v.settled = now.tv_sec - st.st_mtim.tv_sec >= FileVersion::kSettleSeconds;
+    v.valid = true;
+    return v;
+}
+
+bool unchangedSince(const FileVersion& before, const FileVersion& now)
+{
+    const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    return before.valid && now.valid && before.settled && before.identity == now.identity && before.size == now.size
+        && same(before.modified, now.modified) && same(before.changed, now.changed);
+}
+
 FileShare RecordFile::share() const { return fd_ < 0 ? FileShare {} : shareOf(fd_); }
 
 FileIdentity fileIdentity(const QString& path)
@@ -235,15 +273,26 @@ FileStatus RecordFile::close()
 
 FileStatus RecordFile::read(int n, QByteArray* bytes, bool* whole)
 {
-    if (!validRecord(n))
+    int wholeRecords = 0;
+    const FileStatus st = readRecords(n, n, bytes, &wholeRecords);
+    if (st == FileStatus::Ok && whole)
+        *whole = wholeRecords == 1;
+    return st;
+}
+
+FileStatus RecordFile::readRecords(int first, int last, QByteArray* bytes, int* wholeRecords)
+{
+    if (!validRange(first, last))
         return FileStatus::Failed;
-    QByteArray buf(kRecordBytes, '\0'); // beyond the end of the file the rest stays NUL
-    const ssize_t got = readAt(fd_, buf.data(), kRecordBytes, recordOffset(n));
+    ++g_use.reads;
+    const ssize_t length = ssize_t(last - first + 1) * kRecordBytes;
+    QByteArray buf(int(length), '\0'); // beyond the end of the file the rest stays NUL
+    const ssize_t got = readAt(fd_, buf.data(), length, recordOffset(first));
     if (got < 0)
         return fail("read", errno);
     *bytes = buf;
-    if (whole)
-        *whole = got == kRecordBytes;
+    if (wholeRecords)
+        *wholeRecords = int(got / kRecordBytes);
     return FileStatus::Ok;
 }
 
@@ -380,6 +429,7 @@ FileStatus RecordFile::lockRange(off_t start, off_t length, LockKind kind)
     fl.l_pid = 0; // required for open-file-description locks
     if (g_faults.refusedLock)
         return fail("lock", ENOLCK);
+    ++g_use.locks;
     const auto deadline = std::chrono::steady_clock::now() + g_lockWait;
     for (;;) {
         if (::fcntl(fd_, F_OFD_SETLK, &fl) == 0)
@@ -407,23 +457,28 @@ FileStatus RecordFile::unlockRange(off_t start, off_t length)
     fl.l_start = start;
     fl.l_len = length;
     fl.l_pid = 0;
+    ++g_use.locks;
     if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0)
         return fail("unlock", errno);
     return FileStatus::Ok;
 }
 
-FileStatus RecordFile::lockRecord(int n, LockKind kind)
+FileStatus RecordFile::lockRecord(int n, LockKind kind) { return lockRecords(n, n, kind); }
+
+FileStatus RecordFile::unlockRecord(int n) { return unlockRecords(n, n); }
+
+FileStatus RecordFile::lockRecords(int first, int last, LockKind kind)
 {
-    if (!validRecord(n))
+    if (!validRange(first, last))
         return FileStatus::Failed;
-    return lockRange(recordOffset(n), kRecordBytes, kind);
+    return lockRange(recordOffset(first), off_t(last - first + 1) * kRecordBytes, kind);
 }
 
-FileStatus RecordFile::unlockRecord(int n)
+FileStatus RecordFile::unlockRecords(int first, int last)
 {
-    if (!validRecord(n))
+    if (!validRange(first, last))
         return FileStatus::Failed;
-    return unlockRange(recordOffset(n), kRecordBytes);
+    return unlockRange(recordOffset(first), off_t(last - first + 1) * kRecordBytes);
 }
 
 FileStatus RecordFile::lockWholeFile(LockKind kind)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <chrono>
+#include <ctime>
 #include <sys/types.h>
 
 namespace platform {
@@ -73,6 +74,37 @@ int flush(int fd, bool folder = false);
 // The identity of the file a path leads to; not valid when there is none.
 FileIdentity fileIdentity(const QString& path);
 
+// What an open file's metadata says of its bytes: which file, its length,
+// when it was last written and when anything of it last changed (a copy
+// laid over it with its old times kept changes the latter). Two equal
+// versions of a file mean it was not written in between, as far as its file
+// system can tell, with one doubt: a file system that keeps times in whole
+// seconds (or two) shows no write in the same tick as the one before. So a
+// version whose last write lay less than kSettleSeconds before it was taken
+// is not settled, and nothing is taken as unchanged since then.
+struct FileVersion {
+    static constexpr int kSettleSeconds = 3;
+    FileIdentity identity;
+    off_t size = 0;
+    struct timespec modified { };
+    struct timespec changed { };
+    bool settled = false;
+    bool valid = false;
+};
+// Whether `now` shows the bytes of `before` unchanged: both valid and equal,
+// and `before` settled. In doubt, false: the caller reads again.
+bool unchangedSince(const FileVersion& before, const FileVersion& now);
+
+// How much this process asked of its record files since it started: read
+// calls (one per call, however many records it spans) and lock or unlock
+// calls. Each is a round trip to the server on a shared network folder: the
+// tests and the benchmark count them.
+struct RecordFileUse {
+    long reads = 0;
+    long locks = 0;
+};
+RecordFileUse recordFileUse();
+
 class RecordFile {
 public:
     // The lock that stands for the whole file lies far beyond any record.
@@ -103,6 +135,10 @@ public:
     // the end of the file reads as NUL bytes, so a record past the end is
     // empty; *whole, when given, tells whether all its bytes are in the file.
     FileStatus read(int n, QByteArray* bytes, bool* whole = nullptr);
+    // Records first to last in one read, the same way: *bytes gets
+    // kRecordBytes for each; *wholeRecords, when given, how many of them, from
+    // the first, are wholly in the file.
+    FileStatus readRecords(int first, int last, QByteArray* bytes, int* wholeRecords = nullptr);
     // One positioned write of the record's bytes, flushed to the disk before it
     // returns, so another copy never sees half a record. When the write comes
     // short or the flush fails, the record's old bytes are put back (and a
@@ -122,11 +158,16 @@ public:
     // Locks wait for a taken lock up to lockWait(), sleeping between tries.
     FileStatus lockRecord(int n, LockKind kind);
     FileStatus unlockRecord(int n);
+    // One lock over records first to last.
+    FileStatus lockRecords(int first, int last, LockKind kind);
+    FileStatus unlockRecords(int first, int last);
     FileStatus lockWholeFile(LockKind kind);
     FileStatus unlockWholeFile();
 
     // The device and inode of the open file, whatever name it was opened by.
     FileIdentity identity() const;
+    // The open file's version now; not valid when it cannot be told.
+    FileVersion version() const;
     // Who may use the open file: its read and write bits and its group.
     FileShare share() const;
 
@@ -152,6 +193,7 @@ private:
     FileStatus fail(const char* what, int err);
     FileStatus keepIfRegular(int fd);
     bool validRecord(int n);
+    bool validRange(int first, int last);
     bool validWrite(int n, const QByteArray& bytes);
     // Puts a record's old bytes back after a failed write; false when that
     // failed too.

@@ -1,6 +1,7 @@
 #include "records/class_blocks.h"
 
 #include "platform/services.h"
+#include "records/class_slots.h"
 #include "records/class_table.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
@@ -24,20 +25,10 @@ DeletePupilResult outcome(DeletePupilResult::Kind kind)
     return r;
 }
 
-using Block = std::array<state::StudentRecord, state::kSlotsPerClass + 1>; // slots 1 to 30
-
 // The 30 records of class c.
 platform::RecordRange blockOf(int classNumber)
 {
     return {recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass)};
-}
-
-bool readBlock(StudentFile& file, int classNumber, Block* block)
-{
-    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
-        if (!file.get(recordNumber(classNumber, slot), &(*block)[slot]))
-            return false;
-    return true;
 }
 
 bool clearBlock(StudentFile& file, int classNumber)
@@ -52,11 +43,11 @@ bool clearBlock(StudentFile& file, int classNumber)
 // Class `to` becomes a copy of class `from`, whose block is then cleared.
 bool moveBlock(StudentFile& file, int from, int to)
 {
-    Block moved;
-    if (!readBlock(file, from, &moved))
+    ClassSlots moved;
+    if (!moved.read(file, from))
         return false;
     for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
-        if (!file.put(recordNumber(to, slot), moved[slot]))
+        if (!file.put(recordNumber(to, slot), moved.at(slot)))
             return false;
     return clearBlock(file, from);
 }
@@ -65,22 +56,23 @@ bool moveBlock(StudentFile& file, int from, int to)
 // `from` and the slots after it, in their order; free slots between them
 // close up, and the slots left over up to `last` are freed. Slot 1 keeps the
 // class name, whoever moves into it or when it is freed.
-bool closeGap(StudentFile& file, int classNumber, int from, int last, const Block& block)
+bool closeGap(StudentFile& file, int classNumber, int from, int last, const ClassSlots& block)
 {
+    const QString className = block.at(1).className;
     int to = from;
-    for (int s = from + 1; s <= last; ++s) {
-        if (isFreeSlot(block[s]))
+    for (const SlotRecord& pupil : block.pupils()) {
+        if (pupil.slot <= from || pupil.slot > last)
             continue;
-        state::StudentRecord r = block[s];
+        state::StudentRecord r = pupil.record;
         if (to == 1)
-            r.setClassName(block[1].className);
+            r.setClassName(className);
         if (!file.put(recordNumber(classNumber, to++), r))
             return false;
     }
     for (; to <= last; ++to) {
         state::StudentRecord free = freeSlotRecord();
         if (to == 1)
-            free.setClassName(block[1].className);
+            free.setClassName(className);
         if (!file.put(recordNumber(classNumber, to), free))
             return false;
     }
@@ -95,37 +87,33 @@ DeletePupilResult deletePupil(int classNumber, int slot, const state::StudentRec
     if (!file)
         return outcome(kindOf(file.status()));
     const auto at = [classNumber](int s) { return recordNumber(classNumber, s); };
-    Block block;
-    if (!readBlock(file, classNumber, &block))
+    ClassSlots block;
+    if (!block.read(file, classNumber))
         return outcome(DeletePupilResult::Failed);
-    if (!samePupil(block[slot], shown) || isFreeSlot(block[slot]))
+    if (!samePupil(block.at(slot), shown) || isFreeSlot(block.at(slot)))
         return outcome(file.close() ? DeletePupilResult::Moved : DeletePupilResult::Failed);
     // Every pupil of the class counts, also those after a free slot that
     // damage left between them.
-    int others = 0;
-    int last = slot; // the last pupil of the class
-    for (int s = 1; s <= state::kSlotsPerClass; ++s) {
-        if (isFreeSlot(block[s]) || s == slot)
-            continue;
-        ++others;
-        last = std::max(last, s);
-    }
-    if (others == 0)
+    const ClassPupils pupils = block.pupils();
+    if (pupils.size() == 1)
         return outcome(file.close() ? DeletePupilResult::OnlyPupil : DeletePupilResult::Failed);
+    const int last = pupils[pupils.size() - 1].slot; // the last pupil of the class
 
     file.beginChange({{at(slot), at(last)}});
     if (!closeGap(file, classNumber, slot, last, block))
         return outcome(DeletePupilResult::Failed);
     // The pupil now in the slot, else the one before it.
+    ClassSlots after;
+    if (!after.read(file, classNumber))
+        return outcome(DeletePupilResult::Failed);
     DeletePupilResult result = outcome(DeletePupilResult::Deleted);
-    for (int s = slot; s >= 1 && result.showSlot == 0; --s) {
-        if (!file.get(at(s), &result.showRecord))
-            return outcome(DeletePupilResult::Failed);
-        if (!isFreeSlot(result.showRecord))
-            result.showSlot = s;
-    }
-    if (result.showSlot == 0)
+    if (const std::optional<SlotRecord> shownNow = after.pupils().pupilFrom(slot, -1)) {
+        result.showSlot = shownNow->slot;
+        result.showRecord = shownNow->record;
+    } else {
         result.showSlot = slot;
+        result.showRecord = after.at(1);
+    }
     if (!file.close())
         return outcome(DeletePupilResult::Failed);
     return result;
@@ -138,11 +126,12 @@ DeleteClassResult deleteClass(int c, const QString& expectedClassName)
         return file.status() == FileResult::Cancelled ? DeleteClassResult::Cancelled : DeleteClassResult::Failed;
     // Another computer may have changed the classes: read them again and
     // make sure class c is still the one chosen.
-    FileClasses classes;
+    // The name field decides: whether a class is damaged follows from it.
+    ClassTable classes;
     if (!readFileClasses(file, &classes))
         return DeleteClassResult::Failed;
     const int n = classes.count;
-    if (c > n || classes.names[c] != expectedClassName || classes.damaged[c] != classTable().damaged[c]) {
+    if (c > n || classes.names[c] != expectedClassName) {
         if (!file.close())
             return DeleteClassResult::Failed;
         platform::dialogs().msgBox(changedMeanwhileText());

@@ -1,5 +1,7 @@
 #include "records/class_results.h"
 
+#include "records/class_slots.h"
+#include "records/class_table.h"
 #include "records/data_folder.h"
 #include "records/lesson_result.h"
 #include "records/pupil_session.h"
@@ -20,61 +22,70 @@ std::optional<StudentRecord> readPupil(int classNumber, int slot)
     return r;
 }
 
-std::optional<std::vector<StudentRecord>> readClassRows(int classNumber, std::vector<int>* rowSlots)
+std::optional<std::vector<StudentRecord>> readClassRows(int classNumber)
 {
-    std::vector<StudentRecord> rows;
-    if (rowSlots)
-        rowSlots->clear();
-    records::StudentFile file = records::OpenStudentFile();
-    if (!file)
+    const std::optional<ClassPupils> pupils = readClassPupils(classNumber);
+    if (!pupils)
         return std::nullopt;
-    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-        StudentRecord r;
-        if (!file.get(records::recordNumber(classNumber, slot), &r))
-            return std::nullopt;
-        if (records::isFreeSlot(r))
-            continue;
-        rows.push_back(r);
-        if (rowSlots)
-            rowSlots->push_back(slot);
-    }
-    if (!file.close())
-        return std::nullopt;
-    return rows;
+    return pupils->records();
 }
 
-std::optional<QStringList> readDamage()
+namespace {
+
+// The pupil as the damage notice names him: his names, else his place.
+QString pupilName(const StudentRecord& r)
 {
-    QStringList lines;
+    QStringList names;
+    for (const QString& name : {r.firstName, r.nameInfix, r.lastName})
+        if (!name.trimmed().isEmpty())
+            names << name.trimmed();
+    return names.join(u' ');
+}
+
+// The damage lines of an open file.
+bool damageLines(StudentFile& file, QStringList* lines)
+{
+    ClassTable classes;
+    if (!readFileClasses(file, &classes))
+        return false;
+    QStringList passwordLines;
+    for (int c = 1; c <= classes.count; ++c) {
+        ClassSlots classSlots;
+        if (!classSlots.read(file, c))
+            return false;
+        const QString className
+            = classes.damaged[c] ? damagedClassName(c) : classes.names[c].mid(1).trimmed();
+        if (classes.damaged[c])
+            *lines << damagedClassLine(c);
+        else if (const QList<int> gaps = classSlots.gaps(); !gaps.isEmpty())
+            *lines << classWithGapsLine(className, gaps);
+        for (const SlotRecord& pupil : classSlots.pupils())
+            if (passwordDamaged(pupil.record))
+                passwordLines << damagedPasswordLine(pupilName(pupil.record), className, pupil.slot);
+    }
+    *lines << passwordLines;
+    return true;
+}
+
+} // namespace
+
+std::optional<QStringList> DamageCheck::read()
+{
     records::StudentFile file = records::OpenStudentFile();
     if (!file)
         return std::nullopt;
-    FileClasses classes;
-    if (file.existedBefore() && !readFileClasses(file, &classes))
+    // Taken before the read: a write after it makes the next check read.
+    const platform::FileVersion version = file.version();
+    if (platform::unchangedSince(readAt_, version))
+        return file.close() ? std::optional<QStringList>(lines_) : std::nullopt;
+    QStringList lines;
+    // Every record the class table can reach, in one read.
+    if (file.existedBefore() && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && damageLines(file, &lines)))
         return std::nullopt;
-    for (int c = 1; c <= classes.count; ++c) {
-        if (classes.damaged[c]) {
-            lines << damagedClassLine(c);
-            continue;
-        }
-        QList<int> freeSlots; // free slots so far, a gap once a pupil follows
-        QList<int> gaps;
-        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-            StudentRecord r;
-            if (!file.get(records::recordNumber(c, slot), &r))
-                return std::nullopt;
-            if (records::isFreeSlot(r)) {
-                freeSlots << slot;
-            } else {
-                gaps << freeSlots;
-                freeSlots.clear();
-            }
-        }
-        if (!gaps.isEmpty())
-            lines << classWithGapsLine(classes.names[c].mid(1).trimmed(), gaps);
-    }
     if (!file.close())
         return std::nullopt;
+    readAt_ = version;
+    lines_ = lines;
     return lines;
 }
 

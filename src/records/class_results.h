@@ -4,6 +4,7 @@
 // view reads what it shows when the teacher enters or changes it; a Cancel in
 // the retry question (or a failure, already reported) gives nothing, and the
 // caller then keeps what it had.
+#include "platform/record_file.h"
 #include "state/student_record.h"
 
 #include <QStringList>
@@ -16,16 +17,26 @@ namespace records {
 // Slot `slot` (1 to 30) of class `classNumber`.
 std::optional<state::StudentRecord> readPupil(int classNumber, int slot);
 
-// The pupils of a class in slot order, in one open: all 30 rowSlots, free ones
-// passed over (damage can leave a free slot between pupils). `rowSlots`, when
-// given, gets the slot of each row.
-std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber, std::vector<int>* rowSlots = nullptr);
+// The records of a class's pupils in slot order (readClassPupils,
+// records/class_slots.h, without their slots): for the printout.
+std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
 
-// The damage of the student file, as the teacher is told of it: a line for
-// each damaged class (its head lost the class name) and for each class with
-// free slots between its pupils; none for a whole file. Only read: nothing
-// is mended. Nothing after a Cancel or a failure.
-std::optional<QStringList> readDamage();
+// The damage of the student file, as the teacher is told of it on entering
+// the teacher menu: a line for each damaged class (its head lost the class
+// name), for each class with free slots between its pupils and for each
+// pupil whose password field is damaged (passwordDamaged); none for a whole
+// file. Only read: nothing is mended. Nothing after a Cancel or a failure.
+// The file is read whole once, under one lock, and not at all when it has
+// not changed since the last read (platform::FileVersion tells): on a
+// shared network folder each record read one by one is a round trip.
+class DamageCheck {
+public:
+    std::optional<QStringList> read();
+
+private:
+    platform::FileVersion readAt_; // the file's version at the last read
+    QStringList lines_; // what that read found
+};
 
 // The redo's write: under the record's lock the slot is read again and lesson
 // `lesson` is blanked only when it still holds the pupil asked about (the

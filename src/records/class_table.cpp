@@ -14,6 +14,14 @@ const ClassTable& classTable() { return writableClassTable(); }
 
 void resetClassTable() { writableClassTable() = ClassTable(); }
 
+int placeForNewClass(const ClassTable& classes)
+{
+    for (int k = 1; k <= classes.count; ++k)
+        if (classes.damaged[k] && classes.allFree[k])
+            return k;
+    return classes.count + 1;
+}
+
 QString listedClassName(int c)
 {
     const ClassTable& table = classTable();

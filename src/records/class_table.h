@@ -15,14 +15,27 @@
 
 namespace records {
 
+// The classes of the student file, as this computer last read them
+// (classTable()) or as an operation reads them again under its lock
+// (readFileClasses, records/student_file.h).
 struct ClassTable {
     // 1..count: the head's class field as the file holds it ("#" + name; for
     // a damaged class whatever is left, without "#").
     std::array<QString, 26> names {};
     std::array<bool, 26> damaged {}; // 1..count: the head holds no "#"
+    std::array<bool, 26> allFree {}; // 1..count: a damaged class without pupils
     int count = 0;
-    int noStudentData = 0; // 1 while the student file holds no class
+    // The program's own state, kept in classTable() only (a table read from
+    // the file leaves it 0): 1 while the student file holds no class.
+    int noStudentData = 0;
 };
+
+// Where a new class goes, for the teacher, a pupil registering a class and
+// the merge alike: the first damaged class without pupils (a block whose
+// head lost its "#" and whose 30 slots are all free), else the block after
+// the last class. Never over a pupil. Above kMaxClasses (25) when there is
+// no room: damaged classes count towards the 25.
+int placeForNewClass(const ClassTable& classes);
 
 const ClassTable& classTable();
 

@@ -1,6 +1,8 @@
 #include "records/merge.h"
 
 #include "platform/services.h"
+#include "records/class_slots.h"
+#include "records/class_table.h"
 #include "records/data_folder.h"
 #include "records/lesson_result.h"
 #include "records/record_codec.h"
@@ -110,18 +112,29 @@ private:
         return true;
     }
 
-    // The records of source block f that are not free, each counted as
-    // left out.
-    bool countDamagedBlock(int f)
+    // Hands each record of source block f that is not free to `take`
+    // (its slot and the record), slot by slot. False at the first failed
+    // read or when `take` returns false.
+    template <typename Take> bool eachSourceRecord(int f, Take take)
     {
         for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
             SourceRecord there;
             if (!read(recordNumber(f, slot), &there))
                 return false;
-            if (there.kind != SourceRecord::Free)
-                ++skipped_;
+            if (there.kind != SourceRecord::Free && !take(slot, there))
+                return false;
         }
         return true;
+    }
+
+    // The records of source block f that are not free, each counted as
+    // left out.
+    bool countDamagedBlock(int f)
+    {
+        return eachSourceRecord(f, [this](int, const SourceRecord&) {
+            ++skipped_;
+            return true;
+        });
     }
 
     bool mergeClass(int f, const QString& name)
@@ -129,20 +142,13 @@ private:
         // Classes added earlier in this merge count as local ones too; a
         // damaged class here is never matched, and a new class takes only a
         // damaged block without pupils or the block after the last class.
-        FileClasses classes;
+        ClassTable classes;
         if (!readFileClasses(local_, &classes))
             return false;
-        int room = 0;
-        for (int c = 1; c <= classes.count; ++c) {
-            if (classes.damaged[c]) {
-                if (classes.allFree[c] && room == 0)
-                    room = c;
-                continue;
-            }
-            if (classes.names[c] == name) // the stored field: case and blanks count
+        for (int c = 1; c <= classes.count; ++c)
+            if (!classes.damaged[c] && classes.names[c] == name) // the stored field: case and blanks count
                 return mergePupils(f, c, name);
-        }
-        return appendClass(f, room != 0 ? room : classes.count + 1, name);
+        return appendClass(f, placeForNewClass(classes), name);
     }
 
     // A class new here is copied whole, all 30 slots, with every pupil in
@@ -187,42 +193,30 @@ private:
     // false.
     template <typename Take> bool eachSourcePupil(int f, Take take)
     {
-        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-            SourceRecord there;
-            if (!read(recordNumber(f, slot), &there))
-                return false;
-            if (there.kind == SourceRecord::Free)
-                continue;
+        return eachSourceRecord(f, [&](int slot, const SourceRecord& there) {
             if (there.kind == SourceRecord::Nameless || !wellFormedPupil(there.record, keys_, slot == 1)) {
                 ++skipped_;
-                continue;
+                return true;
             }
-            if (!take(there.record))
-                return false;
-        }
-        return true;
+            return take(there.record);
+        });
     }
 
     // The pupil `there` into local class l: merged where the names are
     // found, else into the first free slot.
     bool mergePupil(int l, const QString& className, const state::StudentRecord& there)
     {
-        int freeSlot = 0;
-        for (int t = 1; t <= state::kSlotsPerClass; ++t) {
-            state::StudentRecord here;
-            if (!local_.get(recordNumber(l, t), &here))
-                return false;
-            if (isFreeSlot(here)) {
-                if (freeSlot == 0)
-                    freeSlot = t;
-                continue;
-            }
-            if (sameNames(here, there)) {
-                const state::StudentRecord both = merged(here, there);
+        ClassSlots classSlots;
+        if (!classSlots.read(local_, l))
+            return false;
+        for (const SlotRecord& here : classSlots.pupils()) {
+            if (sameNames(here.record, there)) {
+                const state::StudentRecord both = merged(here.record, there);
                 // Nothing better there: nothing to write.
-                return both == here || local_.put(recordNumber(l, t), both);
+                return both == here.record || local_.put(recordNumber(l, here.slot), both);
             }
         }
+        const int freeSlot = classSlots.firstFree();
         if (freeSlot == 0) {
             const QString name = shownClassName(className);
             if (!tooFull_.contains(name))

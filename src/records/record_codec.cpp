@@ -27,17 +27,33 @@ StudentRecord decodeRecord(const QByteArray& bytes)
     return record;
 }
 
+namespace {
+
+bool holdsAnyName(const StudentRecord& record)
+{
+    return !onlyBlanks(record.firstName) || !onlyBlanks(record.nameInfix) || !onlyBlanks(record.lastName);
+}
+
+} // namespace
+
 StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile)
 {
     if (!wholeInFile)
         return freeSlotRecord();
     StudentRecord record = decodeRecord(bytes);
-    if (isFreeSlot(record) || !namesHoldNul(bytes) || !keepsNothing(record))
-        return record;
-    StudentRecord free = freeSlotRecord();
-    free.setClassName(record.className);
-    return free;
+    if (!isFreeSlot(record) && namesHoldNul(bytes) && keepsNothing(record) && !holdsAnyName(record)) {
+        StudentRecord free = freeSlotRecord();
+        free.setClassName(record.className);
+        return free;
+    }
+    const int password = StudentRecord::fieldOffset(4);
+    const QByteArray passwordBytes = bytes.mid(password, StudentRecord::kPasswordWidth);
+    if (passwordBytes.contains('\0'))
+        record.password = platform::cp1252::decode(passwordBytes);
+    return record;
 }
+
+bool passwordDamaged(const StudentRecord& record) { return record.password.contains(QChar(u'\0')); }
 
 bool namesHoldNul(const QByteArray& bytes)
 {

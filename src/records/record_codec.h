@@ -20,11 +20,22 @@ state::StudentRecord decodeRecord(const QByteArray& bytes);
 // A record as a file holds it: one that is not wholly in the file (cut short
 // at the file's end, or beyond it) is a free slot, never a pupil without
 // names, so the next pupil added takes it and writes it whole. So is a
-// record whose names hold NUL bytes and that keeps nothing else (see
-// namesHoldNul), with its class name left as it is, so that a class whose
-// head it is stays listed. How this differs from a merge source's record
-// that names nobody, and why: records/record_validity.h.
+// record whose names hold NUL bytes and nothing else, and that keeps
+// nothing else either (see namesHoldNul), with its class name left as it
+// is, so that a class whose head it is stays listed. A record that still
+// holds any part of a name ("Iris" and NUL bytes) is a pupil: listed, so the
+// teacher can see and delete it, and never written over.
+// A password field that holds NUL bytes keeps them (passwordDamaged), so it
+// is never taken for "no password yet", and a write of the record puts the
+// same bytes back. How this differs from a merge source's record that names
+// nobody, and why: records/record_validity.h.
 state::StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile);
+
+// Whether a pupil's password field holds bytes this program never writes
+// (NUL bytes, where a blank or "#" and the password belong): damage, after
+// which nobody knows the password. That pupil cannot log in, nor set a new
+// password, until the teacher wipes the field.
+bool passwordDamaged(const state::StudentRecord& record);
 
 // Whether the first name, infix or last name of a record's bytes holds a
 // NUL byte. The program never writes one (a field never set is blanks), so

@@ -56,7 +56,10 @@ bool wellFormedPupil(const state::StudentRecord& record, const AnswerKeys& keys,
 // | the record                                  | own file                   | merge source           |
 // |---------------------------------------------|----------------------------|------------------------|
 // | not wholly in the file, or "*" first name   | free slot                  | free slot, passed over |
-// | NUL in its names; no password, no result    | free slot, class name kept | counted, left out      |
+// | NUL and blanks only in its names; no        | free slot, class name kept | counted, left out      |
+// |   password, no result                       |                            |                        |
+// | NUL and part of a name ("Iris" and NULs);   | pupil with that part       | counted, left out      |
+// |   no password, no result                    |                            |                        |
 // | NUL in its names; a password or a result    | pupil with blank names     | counted, left out      |
 // | blank names, no NUL; no password, no result | pupil with blank names     | counted, left out      |
 // | blank names, no NUL; a password or a result | pupil with blank names     | pupil, when well formed |
@@ -64,7 +67,7 @@ bool wellFormedPupil(const state::StudentRecord& record, const AnswerKeys& keys,
 // They differ on purpose. A free slot in the own file is written over by
 // the next pupil added, so only what is certainly damage and keeps nothing
 // becomes one: NUL bytes, which this program never writes, with nothing in
-// the rest. Anything else stays a pupil the teacher sees, as an empty row,
+// the rest, not even a letter of a name. Anything else stays a pupil the teacher sees, as an empty row,
 // and may delete; no result of the own file is ever thrown away. The merge
 // takes nothing it cannot name: whatever it took would be written into the
 // file of every computer, while the source itself stays as it was on the

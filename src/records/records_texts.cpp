@@ -51,6 +51,8 @@ enum Text {
     NothingChanged,
     DamageAdvice,
     SlotRun,
+    DamagedPasswordLine,
+    NamelessPupil,
 };
 
 constexpr const char16_t* kTexts[] = {
@@ -73,6 +75,8 @@ constexpr const char16_t* kTexts[] = {
     u"Er is niets veranderd.",
     u"Bekijk deze klassen bij 'Leerling BEHEER'.",
     u"%1 t/m %2",
+    u"- de code van %1 is beschadigd;\r\n  wis die met 'Code =' bij klas '%2', leerling nummer %3.",
+    u"een leerling zonder naam",
 };
 
 // Why a merge source cannot be read, indexed by SourceCause.
@@ -207,6 +211,12 @@ QString classWithGapsLine(const QString& className, const QList<int>& freeSlots)
         i = j + 1;
     }
     return text(ClassWithGapsLine).arg(className, numbers.join(QStringLiteral(", ")));
+}
+
+QString damagedPasswordLine(const QString& pupilName, const QString& className, int slot)
+{
+    return text(DamagedPasswordLine)
+        .arg(pupilName.isEmpty() ? text(NamelessPupil) : pupilName, className, QString::number(slot));
 }
 
 QString studentFileDamagedText(const QStringList& lines)

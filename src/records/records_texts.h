@@ -53,6 +53,9 @@ QString damagedClassName(int place);
 // free slots between its pupils; nothing was changed.
 QString damagedClassLine(int place); // a block whose head lost its class name
 QString classWithGapsLine(const QString& className, const QList<int>& freeSlots);
+// A pupil whose password field is damaged, named with his class and slot
+// (his names may be blank).
+QString damagedPasswordLine(const QString& pupilName, const QString& className, int slot);
 QString studentFileDamagedText(const QStringList& lines);
 
 // The folder named (or the file in it) is there, but cannot be read: the

@@ -3,6 +3,7 @@
 
 #include "platform/record_file.h"
 #include "platform/services.h"
+#include "records/class_slots.h"
 #include "records/data_folder.h"
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
@@ -308,22 +309,78 @@ bool StudentFile::mayTouch(int n, bool writing)
 
 bool StudentFile::get(int n, state::StudentRecord* record)
 {
-    if (!mayTouch(n, false))
+    std::vector<state::StudentRecord> records;
+    if (!getRange(n, n, &records))
         return false;
-    // A reader takes the record's lock for the moment of the read, so a write
-    // in progress elsewhere is seen whole or not at all.
-    const bool lockEach = access_ == Access::Read || (access_ == Access::Record && n != record_);
-    if (lockEach && file_->lockRecord(n, LockKind::Shared) != FileStatus::Ok)
-        return fail();
-    QByteArray bytes;
-    bool whole = false;
-    const FileStatus st = file_->read(n, &bytes, &whole);
-    if (lockEach && file_->unlockRecord(n) != FileStatus::Ok)
-        return fail();
-    if (st != FileStatus::Ok)
-        return fail();
-    *record = storedRecord(bytes, whole);
+    *record = records.front();
     return true;
+}
+
+// The bytes of records first to last and how many of them, from the first,
+// are whole: from readAhead()'s bytes when it read them, else read now. A
+// reader takes the lock of the records for the moment of the read, so a
+// write in progress elsewhere is seen whole or not at all; a record session
+// locks so only what is not its own record, which it holds already.
+bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeRecords)
+{
+    if (last <= aheadEnd_) {
+        const int length = (last - first + 1) * platform::kRecordBytes;
+        *bytes = ahead_.mid(int(recordByteOffset(first)), length);
+        *wholeRecords = std::clamp(aheadWhole_ - (first - 1), 0, last - first + 1);
+        return true;
+    }
+    const bool lockRun = access_ == Access::Read || (access_ == Access::Record && (record_ < first || record_ > last));
+    if (lockRun && file_->lockRecords(first, last, LockKind::Shared) != FileStatus::Ok)
+        return fail();
+    const FileStatus st = file_->readRecords(first, last, bytes, wholeRecords);
+    if (lockRun && file_->unlockRecords(first, last) != FileStatus::Ok)
+        return fail();
+    return st == FileStatus::Ok || fail();
+}
+
+bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord>* records)
+{
+    if (!mayTouch(first, false))
+        return false;
+    records->clear();
+    // A record session holds its own record's lock: the rest is read one by
+    // one, never under a lock over its own record, which would replace it.
+    if (access_ == Access::Record && first != last && record_ >= first && record_ <= last) {
+        for (int n = first; n <= last; ++n) {
+            state::StudentRecord r;
+            if (!get(n, &r))
+                return false;
+            records->push_back(r);
+        }
+        return true;
+    }
+    QByteArray bytes;
+    int wholeRecords = 0;
+    if (!readRaw(first, last, &bytes, &wholeRecords))
+        return false;
+    for (int i = 0; i <= last - first; ++i)
+        records->push_back(
+            storedRecord(bytes.mid(i * platform::kRecordBytes, platform::kRecordBytes), i < wholeRecords));
+    return true;
+}
+
+bool StudentFile::readAhead(int lastRecord)
+{
+    if (access_ != Access::Read || !mayTouch(1, false) || lastRecord < 1)
+        return false; // a session that writes reads what it writes
+    QByteArray bytes;
+    int wholeRecords = 0;
+    if (!readRaw(1, lastRecord, &bytes, &wholeRecords))
+        return false;
+    ahead_ = bytes;
+    aheadEnd_ = lastRecord;
+    aheadWhole_ = wholeRecords;
+    return true;
+}
+
+platform::FileVersion StudentFile::version() const
+{
+    return file_ ? file_->version() : platform::FileVersion();
 }
 
 bool StudentFile::recordCount(int* count)
@@ -396,9 +453,9 @@ void SetNoStudentData()
         noStudentDataHook()(true);
 }
 
-bool readFileClasses(StudentFile& file, FileClasses* classes)
+bool readFileClasses(StudentFile& file, ClassTable* classes)
 {
-    *classes = FileClasses();
+    *classes = ClassTable();
     int records = 0;
     if (!file.recordCount(&records))
         return false;
@@ -414,18 +471,13 @@ bool readFileClasses(StudentFile& file, FileClasses* classes)
         }
         // No "#": damaged, and a class only when it holds a pupil or a class
         // follows. Until then it is merely the room after the last class.
+        ClassSlots block;
+        if (!block.read(file, k))
+            return false;
         classes->damaged[k] = true;
-        classes->allFree[k] = true;
-        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-            state::StudentRecord r = head;
-            if (slot > 1 && !file.get(recordNumber(k, slot), &r))
-                return false;
-            if (!isFreeSlot(r)) {
-                classes->allFree[k] = false;
-                classes->count = k;
-                break;
-            }
-        }
+        classes->allFree[k] = !block.holdsPupil();
+        if (!classes->allFree[k])
+            classes->count = k;
     }
     for (int k = classes->count + 1; k <= kMaxClasses; ++k) {
         classes->names[k].clear();
@@ -437,11 +489,13 @@ bool readFileClasses(StudentFile& file, FileClasses* classes)
 
 namespace {
 
-void takeClasses(const FileClasses& classes)
+// The classes read from the file become the class table; the "no student
+// data" state stays the program's own.
+void takeClasses(const ClassTable& classes)
 {
-    writableClassTable().names = classes.names;
-    writableClassTable().damaged = classes.damaged;
-    writableClassTable().count = classes.count;
+    const int noStudentData = writableClassTable().noStudentData;
+    writableClassTable() = classes;
+    writableClassTable().noStudentData = noStudentData;
 }
 
 } // namespace
@@ -451,7 +505,7 @@ FileResult LoadClassTable()
     StudentFile file = OpenStudentFile(StudentFile::Access::Read);
     if (!file)
         return file.status();
-    FileClasses classes;
+    ClassTable classes;
     if (file.existedBefore() && !readFileClasses(file, &classes))
         return FileResult::Failed;
     if (!file.close())
@@ -495,14 +549,11 @@ AddResult addPupilToClass(
         showChangedMeanwhile();
         return {AddResult::ClassChanged};
     }
-    state::StudentRecord slotRecord = head;
-    int slot = 1;
-    while (!isFreeSlot(slotRecord) && slot < lastSlot) {
-        ++slot;
-        if (!file.get(recordNumber(classNumber, slot), &slotRecord))
-            return {AddResult::Failed};
-    }
-    if (!isFreeSlot(slotRecord))
+    ClassSlots classSlots;
+    if (!classSlots.read(file, classNumber))
+        return {AddResult::Failed};
+    const int slot = classSlots.firstFree(lastSlot);
+    if (slot == 0)
         return {file.close() ? AddResult::ClassFull : AddResult::Failed};
 
     state::StudentRecord stored = freeSlotRecord();
@@ -526,27 +577,20 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
         return {resultOf(file.status())};
     const QString wanted
         = state::StudentRecord::fitted(QStringLiteral("#") + className, state::StudentRecord::kClassNameWidth);
-    FileClasses classes;
+    ClassTable classes;
     if (!readFileClasses(file, &classes))
         return {AddResult::Failed};
-    int classNumber = 0; // the block to take: damaged and all free, else after the last class
     for (int k = 1; k <= classes.count; ++k) {
-        if (classes.damaged[k]) {
-            if (classes.allFree[k] && classNumber == 0)
-                classNumber = k;
-            continue;
-        }
-        if (classes.names[k].trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0)
+        if (!classes.damaged[k] && classes.names[k].trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0)
             return {file.close() ? AddResult::ClassExists : AddResult::Failed};
     }
-    if (classNumber == 0 && classes.count >= kMaxClasses) {
+    const int classNumber = placeForNewClass(classes);
+    if (classNumber > kMaxClasses) {
         if (!file.close())
             return {AddResult::Failed};
         roomForAnotherClass(classes.count);
         return {AddResult::TooManyClasses};
     }
-    if (classNumber == 0)
-        classNumber = classes.count + 1;
     // The new block whole: its first pupil and 29 free slots.
     file.beginChange({{recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass)}});
     state::StudentRecord first = freeSlotRecord();
@@ -564,6 +608,7 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
         return {AddResult::Failed};
     classes.names[classNumber] = wanted;
     classes.damaged[classNumber] = false;
+    classes.allFree[classNumber] = false;
     classes.count = std::max(classes.count, classNumber);
     takeClasses(classes);
     writableClassTable().noStudentData = 0;

@@ -20,6 +20,7 @@
 // Do not open the file a second time while one StudentFile is open: each open
 // holds its own locks, and the second would wait for the first.
 #include "platform/record_journal.h"
+#include "records/class_table.h"
 #include "state/student_record.h"
 
 #include <QString>
@@ -62,6 +63,17 @@ public:
     // lock for the moment of the read; it writes its own record only.
     // False after the failure message (or when the file already failed).
     bool get(int n, state::StudentRecord* record);
+    // Records first to last into *records, as get() reads each, but in one
+    // read: a reader takes one shared lock over them for the moment of it.
+    bool getRange(int first, int last, std::vector<state::StudentRecord>* records);
+    // For a reader that goes through the whole file: records 1 to
+    // lastRecord read at once, under one lock, and each later get() or
+    // getRange() within them answered from what was read (records beyond the
+    // file's end as free slots, as always). Read sessions only.
+    bool readAhead(int lastRecord);
+    // The open file's version (platform::FileVersion): whether it changed
+    // since an earlier read can be told without reading it again.
+    platform::FileVersion version() const;
     // The number of records wholly or partly in the file; false after the
     // failure message.
     bool recordCount(int* count);
@@ -89,10 +101,14 @@ private:
     bool mayTouch(int n, bool writing);
     bool mayWrite(int n);
     void cutBackToWholeRecords();
+    bool readRaw(int first, int last, QByteArray* bytes, int* wholeRecords);
 
     std::unique_ptr<platform::RecordFile> file_;
     std::unique_ptr<platform::RecordJournal> journal_; // written with a change's first record
     std::vector<platform::RecordRange> change_;
+    QByteArray ahead_; // readAhead()'s bytes of records 1 to aheadEnd_
+    int aheadEnd_ = 0;
+    int aheadWhole_ = 0; // how many of them are wholly in the file
     bool inChange_ = false;
     FileResult status_ = FileResult::Failed;
     Access access_ = Access::Read;
@@ -133,13 +149,7 @@ bool checkStudentFileWritable();
 // block without it is a damaged class when it holds a pupil or a later block
 // holds a class, and the table ends after the last such block, at most 25.
 // Only the blocks of damaged classes are read beyond their head.
-struct FileClasses {
-    std::array<QString, 26> names {}; // 1..count: the head's class field
-    std::array<bool, 26> damaged {}; // 1..count: the head holds no "#"
-    std::array<bool, 26> allFree {}; // 1..count: a damaged class without pupils
-    int count = 0;
-};
-bool readFileClasses(StudentFile& file, FileClasses* classes);
+bool readFileClasses(StudentFile& file, ClassTable* classes);
 
 // Reads the class table (classCount, classNames) from the heads of the class
 // blocks, at most 25, damaged classes included. A missing file is created empty; a file without classes
@@ -194,9 +204,9 @@ AddResult addPupilToClass(int classNumber, const QString& expectedClassName, con
     ClassField classField = ClassField::Blank);
 
 // Adds a class with its first pupil in slot 1 and free slots 2 to 30, under
-// the whole-file lock: in the first damaged class whose 30 records are all
-// free, else in a new block after the last class. No pupil is ever written
-// over, and damaged classes count towards the 25. className comes
+// the whole-file lock, where placeForNewClass (records/class_table.h) puts
+// it. No pupil is ever written over, and damaged classes count towards the
+// 25. className comes
 // without its "#". On success the class table holds every class then in the
 // file and noStudentData is cleared.
 AddResult addClass(const QString& className, const PupilNames& firstPupil);

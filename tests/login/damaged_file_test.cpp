@@ -61,6 +61,9 @@ struct Damage {
     QByteArray before;
     QByteArray after;
     int damagedClass; // the class the damage hit (1-based)
+    // What the teacher's notice says of it, when it names neither a damaged
+    // class nor free slots between pupils.
+    const char* notice = nullptr;
 };
 
 std::vector<Damage> damages()
@@ -74,6 +77,11 @@ std::vector<Damage> damages()
         {"a class head with NUL names", small, zeroed(small, at(1) + 10, kRecordBytes - 10), 1},
         {"a NUL head of class 2", small, zeroed(small, at(31), kRecordBytes), 2},
         {"a 4 KiB zero block over records 19 to 37", full, zeroed(full, 4096, 4096), 2},
+        // What is left of a name keeps a pupil; so no password is known.
+        {"slot 2 zeroed after the first two letters", small, zeroed(small, at(2) + 12, kRecordBytes - 12), 1,
+            "- de code van L2 is beschadigd;\r\n  wis die met 'Code =' bij klas '3A', leerling nummer 2."},
+        {"a password field zeroed", small, zeroed(small, at(2) + 50, 10), 1,
+            "- de code van L2 Bakker is beschadigd;\r\n  wis die met 'Code =' bij klas '3A', leerling nummer 2."},
     };
 }
 
@@ -133,6 +141,19 @@ protected:
         type(login->pupilLastNameBox, "Kind");
         click(login->addPupilButton);
         click(login->leaveClassButton);
+    }
+    // The merge of `source`, as another computer's file on a stick.
+    records::MergeResult mergeFromStick(const QByteArray& source)
+    {
+        QTemporaryDir stick;
+        QFile f(stick.filePath("mechdata.dat"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(source);
+        f.close();
+        qputenv("KORVANEX_MERGE", stick.path().toLocal8Bit());
+        const records::MergeResult result = records::RunMerge(quizKeys());
+        qunsetenv("KORVANEX_MERGE");
+        return result;
     }
     void load(const QByteArray& bytes)
     {
@@ -210,7 +231,9 @@ TEST_F(DamagedFileTest, EverySurvivingPupilIsListedLogsInAndIsNeverWrittenOver)
         const QString notice = lastMessage();
         EXPECT_TRUE(notice.startsWith("Het leerlingbestand is beschadigd:")) << notice.toStdString();
         EXPECT_TRUE(notice.contains("Er is niets veranderd.")) << notice.toStdString();
-        if (headDamaged(d, d.damagedClass))
+        if (d.notice)
+            EXPECT_TRUE(notice.contains(QString::fromUtf8(d.notice))) << notice.toStdString();
+        else if (headDamaged(d, d.damagedClass))
             EXPECT_TRUE(notice.contains(QStringLiteral("- de %1e klas in het bestand heeft geen klasnaam meer; ze staat "
                                                        "in de lijsten als '?klas %1'.")
                         .arg(d.damagedClass)))
@@ -308,8 +331,8 @@ TEST_F(DamagedFileTest, EverySurvivingPupilIsListedLogsInAndIsNeverWrittenOver)
 }
 
 // A new class takes a damaged block only when all its 30 records are free,
-// from the teacher and from a pupil registering a class; damaged classes
-// count towards the 25.
+// from the teacher, from a pupil registering a class and from the merge;
+// damaged classes count towards the 25.
 TEST_F(DamagedFileTest, ANewClassTakesOnlyAWhollyFreeBlockAndDamagedClassesCount)
 {
     // Class 2's head was its only pupil: its block is all free now.
@@ -333,6 +356,16 @@ TEST_F(DamagedFileTest, ANewClassTakesOnlyAWhollyFreeBlockAndDamagedClassesCount
     type(login->lastNameBox, "Eik\r");
     EXPECT_EQ(recordAt(31).className.trimmed(), "#3E");
     EXPECT_EQ(studentFileBytes().mid(int(at(61))), file.mid(int(at(61))));
+
+    // The merge of a class new here: the same rule.
+    load(file);
+    EXPECT_EQ(mergeFromStick(classBlock("#3F", {"Dirk", "Daan"})), records::MergeResult::Merged);
+    EXPECT_EQ(recordAt(31).className.trimmed(), "#3F");
+    EXPECT_EQ(recordAt(32).firstName.trimmed(), "Daan");
+    EXPECT_EQ(studentFileBytes().left(int(at(31))), file.left(int(at(31))));
+    EXPECT_EQ(studentFileBytes().mid(int(at(61))), file.mid(int(at(61))));
+    EXPECT_EQ(records::classTable().count, 3);
+    EXPECT_FALSE(records::classTable().damaged[2]);
 
     // 24 classes and a damaged one with a pupil: no room for another.
     QByteArray many;
@@ -397,4 +430,90 @@ TEST_F(DamagedFileTest, TheMergeWritesOverNoPupilOfADamagedFileAndReadsPastADama
     EXPECT_EQ(recordAt(91).className.trimmed(), "#3D");
     EXPECT_EQ(records::classTable().count, 4);
     EXPECT_TRUE(records::classTable().damaged[2]);
+}
+
+// A record that keeps part of a name ("L2" and NUL bytes after it) is a
+// pupil, whatever else it lost: listed, and never written over by a pupil
+// registering himself, the teacher adding a pupil, a new class or the merge.
+TEST_F(DamagedFileTest, ARecordWithPartOfANameIsListedAndNeverWrittenOver)
+{
+    const QByteArray file = zeroed(classesOf({5, 4, 3}), at(2) + 12, kRecordBytes - 12);
+    const QByteArray damaged = file.mid(int(at(2)), kRecordBytes);
+    const auto keptAndSixth = [&](const char* by, const QString& first) {
+        SCOPED_TRACE(by);
+        EXPECT_EQ(studentFileBytes().mid(int(at(2)), kRecordBytes), damaged);
+        EXPECT_EQ(recordAt(6).firstName.trimmed(), first);
+    };
+    writeSettingsFile("KOPRIS\r\n1\r\n");
+    load(file);
+    choose(0);
+    EXPECT_EQ(listRows(), QStringList({"L1 Bakker", "L2", "L3 Bakker", "L4 Bakker", "L5 Bakker"}));
+    click(login->addClassOrNameButton);
+    type(login->classOrFirstNameBox, "Nieuw\r");
+    type(login->lastNameBox, "Kind\r");
+    keptAndSixth("a pupil registering himself", "Nieuw");
+
+    load(file);
+    enterTeacherModule();
+    click(login->teacherModuleButton);
+    choose(0);
+    click(login->addPupilButton);
+    type(login->pupilFirstNameBox, "Tim");
+    type(login->pupilLastNameBox, "Tak");
+    click(login->addPupilButton);
+    keptAndSixth("the teacher", "Tim");
+
+    load(file);
+    EXPECT_EQ(mergeFromStick(classBlock("#3A", {"Mia"})), records::MergeResult::Merged);
+    keptAndSixth("the merge", "Mia");
+
+    // A block whose only record keeps "L3" of a name is a damaged class,
+    // and a new class goes after the last one.
+    const QByteArray block = zeroed(zeroed(classesOf({2, 1, 2}), at(31), 10), at(31) + 12, kRecordBytes - 12);
+    load(block);
+    EXPECT_EQ(listRows(), QStringList({"3A", "?klas 2", "3C"}));
+    addClassFromTeacherModule("3D");
+    EXPECT_EQ(studentFileBytes().left(block.size()), block);
+    EXPECT_EQ(recordAt(91).className.trimmed(), "#3D");
+}
+
+// A password field of NUL bytes is no password that anybody knows: the
+// pupil is sent to the teacher and cannot log in, the teacher's notice names
+// him, and "Code =" wipes it, after which he chooses a new one.
+TEST_F(DamagedFileTest, ADamagedPasswordKeepsThePupilOutUntilTheTeacherWipesIt)
+{
+    const QByteArray file = zeroed(classesOf({5, 4, 3}), at(2) + 50, 10);
+    load(file);
+    choose(0);
+    ASSERT_EQ(listRows()[1], "L2 Bakker");
+    choose(1);
+    EXPECT_EQ(lastMessage(), "Je wachtwoord is beschadigd. Zo kun je niet inloggen.\r\r"
+                             "Vraag je leraar om het te wissen. Daarna kies je een nieuw wachtwoord.");
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
+    EXPECT_FALSE(login->entryBox->visible());
+    EXPECT_EQ(studentFileBytes(), file);
+
+    enterTeacherModule();
+    EXPECT_TRUE(lastMessage().contains("- de code van L2 Bakker is beschadigd;\r\n"
+                                       "  wis die met 'Code =' bij klas '3A', leerling nummer 2."))
+        << lastMessage().toStdString();
+    click(login->teacherModuleButton);
+    choose(0);
+    click(login->nextPupilButton);
+    ASSERT_EQ(login->pupilFirstNameBox->text().trimmed(), "L2");
+    dialogs.answer(6); // Ja
+    click(login->showCodeButton);
+    EXPECT_TRUE(lastMessage().startsWith("De code van deze leerling is beschadigd.")) << lastMessage().toStdString();
+    EXPECT_EQ(studentFileBytes().mid(int(at(2)) + 50, 10), QByteArray(10, ' '));
+    EXPECT_EQ(studentFileBytes().left(int(at(2)) + 50), file.left(int(at(2)) + 50));
+    EXPECT_EQ(studentFileBytes().mid(int(at(2)) + 60), file.mid(int(at(2)) + 60));
+    click(login->leaveClassButton);
+    click(login->stopButton);
+
+    // Wiped, L2 chooses a password and is in, with his results.
+    choose(0);
+    choose(1);
+    type(login->entryBox, "nieuw\r");
+    ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
+    EXPECT_EQ(recordAt(2).password.trimmed(), "#NIEUW");
 }

@@ -7,6 +7,7 @@
 #include "ui/canvas.h"
 #include "ui/palette.h"
 
+#include <QDateTime>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 
@@ -696,4 +697,45 @@ TEST_F(TeacherTest, TheTeacherMenusCaptionsAndRowsReadAsWordsAtZoomOne)
     ASSERT_EQ(login->mode(), login::LoginMode::DeleteClass);
     SCOPED_TRACE("the list of classes");
     expectShownTextReadsAsWords(*login);
+}
+
+// Entering the teacher menu checks the student file for damage. A full
+// file is read once, under one lock, not record by record; while it has not
+// changed it is not read again; once another computer wrote to it, it is.
+TEST_F(TeacherTest, TheDamageCheckReadsAFullFileOnceAndAnUnchangedOneNotAgain)
+{
+    QByteArray full;
+    for (int c = 1; c <= 25; ++c)
+        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
+            full += records::encodeRecord(pupil(QStringLiteral("P%1").arg(slot), QStringLiteral("K%1").arg(c),
+                slot == 1 ? QStringLiteral("#K%1").arg(c) : QString()));
+    writeStudentFile(full);
+    {
+        // Written an hour ago: no write can hide in the same tick of the
+        // file's clock.
+        QFile f(studentFile());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    start();
+    const auto enterAndCount = [this] {
+        click(login->teacherModuleButton);
+        const platform::RecordFileUse before = platform::recordFileUse();
+        type(login->entryBox, "kopris\r");
+        EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
+        const platform::RecordFileUse after = platform::recordFileUse();
+        click(login->stopButton);
+        return std::make_pair(after.reads - before.reads, after.locks - before.locks);
+    };
+    const auto [reads, locks] = enterAndCount();
+    EXPECT_EQ(reads, 1);
+    EXPECT_LE(locks, 4); // the whole file's lock, the records' lock and their unlocks
+    EXPECT_EQ(enterAndCount().first, 0);
+
+    ASSERT_EQ(records::modifyRecord(5, [](state::StudentRecord& r) {
+        r.setPassword(QStringLiteral("#ANDERS"));
+        return true;
+    }),
+        records::Change::Written);
+    EXPECT_EQ(enterAndCount().first, 1);
 }

@@ -163,8 +163,11 @@ TEST(RecordCodec, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
         {"all NUL", QByteArray(platform::kRecordBytes, '\0'), true, FreeSlot, LeftOut},
         {"NUL names with a password", record(nulNames, password, noResult), true, Pupil, LeftOut},
         {"NUL names with a result", record(nulNames, noPassword, aResult), true, Pupil, LeftOut},
+        // What is left of a name keeps a pupil the teacher can see.
         {"a NUL inside a last name", record("Jan" + blanks(27) + "Bak" + QByteArray(7, '\0'), noPassword, noResult),
-            true, FreeSlot, LeftOut},
+            true, Pupil, LeftOut},
+        {"NUL after part of a first name", record("Iris" + QByteArray(36, '\0'), noPassword, noResult), true, Pupil,
+            LeftOut},
         {"blank names, nothing else", record(blankNames, noPassword, noResult), true, Pupil, LeftOut},
         {"blank names with a password", record(blankNames, password, noResult), true, Pupil, Taken},
         {"blank names with a result", record(blankNames, noPassword, aResult), true, Pupil, Taken},
@@ -190,5 +193,36 @@ TEST(RecordCodec, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
         else if (records::namelessRecord(c.bytes, there) || !records::wellFormedPupil(there, keys, true))
             source = LeftOut;
         EXPECT_EQ(source, c.source);
+    }
+}
+
+// A password field with NUL bytes in it is no "no password yet": it is
+// damaged, and a record written back keeps those bytes, so moving or
+// renaming the pupil never turns it into a password anybody may set.
+TEST(RecordCodec, APasswordFieldWithNulBytesIsDamagedAndWrittenBackAsItWas)
+{
+    StudentRecord iris = records::freeSlotRecord();
+    iris.setFirstName(QStringLiteral("Iris"));
+    iris.setLastName(QStringLiteral("Vos"));
+    const QByteArray whole = records::encodeRecord(iris);
+    const struct {
+        const char* what;
+        QByteArray password;
+        bool damaged;
+    } cases[] = {
+        {"blank", blanks(10), false},
+        {"set", QByteArray("#ROOS") + blanks(5), false},
+        {"all NUL", QByteArray(10, '\0'), true},
+        {"NUL where the blanks belong", QByteArray("#ROOS") + QByteArray(5, '\0'), true},
+        {"NUL where the # belongs", QByteArray(1, '\0') + QByteArray("ROOS") + blanks(5), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = whole;
+        bytes.replace(50, 10, c.password);
+        const StudentRecord stored = records::storedRecord(bytes, true);
+        EXPECT_EQ(records::passwordDamaged(stored), c.damaged);
+        EXPECT_FALSE(records::isFreeSlot(stored));
+        EXPECT_EQ(records::encodeRecord(stored), bytes);
     }
 }

@@ -110,7 +110,9 @@ std::vector<PrintedText> everyTable()
             ui::kMessageBox});
     }
     all.push_back({records::studentFileDamagedText({records::damagedClassLine(25),
-                       records::classWithGapsLine(QStringLiteral("WWWWWWWWW"), {1, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})}),
+                       records::classWithGapsLine(QStringLiteral("WWWWWWWWW"), {1, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}),
+                       records::damagedPasswordLine(QStringLiteral("WWWWWWWWWWWWWWW WWWWWWWWWW WWWWWWWWWWWWWWW"),
+                           QStringLiteral("WWWWWWWWW"), 30)}),
         ui::kMessageBox});
     all.push_back({app::texts::kStopQuestion.toString(), ui::kMessageBox});
     all.push_back({menus::marksLegendMessage(), ui::kMessageBox});

@@ -1,0 +1,94 @@
+#include "records/class_slots.h"
+
+#include "records/record_codec.h"
+
+namespace records {
+
+int ClassPupils::slotOfRow(int row) const { return row >= 0 && row < size() ? rows_[size_t(row)].slot : 0; }
+
+int ClassPupils::rowOfSlot(int slot) const
+{
+    for (int i = 0; i < size(); ++i)
+        if (rows_[size_t(i)].slot == slot)
+            return i;
+    return -1;
+}
+
+std::optional<SlotRecord> ClassPupils::pupilFrom(int from, int step) const
+{
+    for (int i = step > 0 ? 0 : size() - 1; i >= 0 && i < size(); i += step) {
+        const SlotRecord& row = rows_[size_t(i)];
+        if (step > 0 ? row.slot >= from : row.slot <= from)
+            return row;
+    }
+    return std::nullopt;
+}
+
+std::vector<state::StudentRecord> ClassPupils::records() const
+{
+    std::vector<state::StudentRecord> out;
+    for (const SlotRecord& row : rows_)
+        out.push_back(row.record);
+    return out;
+}
+
+bool ClassSlots::read(StudentFile& file, int classNumber)
+{
+    std::vector<state::StudentRecord> records;
+    if (!file.getRange(recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass), &records))
+        return false;
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
+        slots_[size_t(slot)] = records[size_t(slot - 1)];
+    return true;
+}
+
+ClassPupils ClassSlots::pupils() const
+{
+    std::vector<SlotRecord> rows;
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
+        if (!isFreeSlot(at(slot)))
+            rows.push_back({slot, at(slot)});
+    return ClassPupils(std::move(rows));
+}
+
+int ClassSlots::firstFree(int lastSlot) const
+{
+    for (int slot = 1; slot <= lastSlot && slot <= state::kSlotsPerClass; ++slot)
+        if (isFreeSlot(at(slot)))
+            return slot;
+    return 0;
+}
+
+QList<int> ClassSlots::gaps() const
+{
+    QList<int> gaps;
+    QList<int> freeSlots; // free slots so far, a gap once a pupil follows
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
+        if (isFreeSlot(at(slot))) {
+            freeSlots << slot;
+        } else {
+            gaps << freeSlots;
+            freeSlots.clear();
+        }
+    }
+    return gaps;
+}
+
+std::optional<ClassSlots> readClassSlots(int classNumber)
+{
+    ClassSlots classSlots;
+    StudentFile file = OpenStudentFile();
+    if (!file || !classSlots.read(file, classNumber) || !file.close())
+        return std::nullopt;
+    return classSlots;
+}
+
+std::optional<ClassPupils> readClassPupils(int classNumber)
+{
+    const std::optional<ClassSlots> classSlots = readClassSlots(classNumber);
+    if (!classSlots)
+        return std::nullopt;
+    return classSlots->pupils();
+}
+
+} // namespace records

@@ -1,0 +1,76 @@
+#pragma once
+// One class of the student file slot by slot: its 30 records read in one
+// go, and the one reading of them that every list, search and change of
+// pupils goes by. Every slot that is not free holds a pupil, also one after
+// a free slot that damage left between pupils: none is hidden behind it.
+#include "records/student_file.h"
+#include "state/student_record.h"
+
+#include <QList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace records {
+
+// A pupil and the slot (1 to 30) of his class that holds him.
+struct SlotRecord {
+    int slot = 0;
+    state::StudentRecord record;
+};
+
+// The pupils of a class in slot order, free slots passed over: row i of
+// every list of the class's pupils is pupil i here.
+class ClassPupils {
+public:
+    ClassPupils() = default;
+    explicit ClassPupils(std::vector<SlotRecord> rows)
+        : rows_(std::move(rows))
+    {
+    }
+
+    int size() const { return int(rows_.size()); }
+    bool empty() const { return rows_.empty(); }
+    const SlotRecord& operator[](int row) const { return rows_[size_t(row)]; }
+    std::vector<SlotRecord>::const_iterator begin() const { return rows_.begin(); }
+    std::vector<SlotRecord>::const_iterator end() const { return rows_.end(); }
+
+    // The slot of a row; 0 when there is no such row.
+    int slotOfRow(int row) const;
+    // The row of a slot; -1 when the slot holds no pupil listed here.
+    int rowOfSlot(int slot) const;
+    // The first pupil from slot `from` on, going `step` (+1 or -1); none
+    // when there is none.
+    std::optional<SlotRecord> pupilFrom(int from, int step) const;
+    // The records alone, in their order.
+    std::vector<state::StudentRecord> records() const;
+
+private:
+    std::vector<SlotRecord> rows_;
+};
+
+class ClassSlots {
+public:
+    // Class c's 30 records from an open file in one read; false after the
+    // file's failure message.
+    bool read(StudentFile& file, int classNumber);
+
+    const state::StudentRecord& at(int slot) const { return slots_[size_t(slot)]; }
+    ClassPupils pupils() const;
+    bool holdsPupil() const { return !pupils().empty(); }
+    // The first free slot from 1 to lastSlot; 0 when none is free.
+    int firstFree(int lastSlot = state::kSlotsPerClass) const;
+    // The free slots that have a pupil after them.
+    QList<int> gaps() const;
+
+private:
+    std::array<state::StudentRecord, state::kSlotsPerClass + 1> slots_ {}; // slots 1 to 30
+};
+
+// Class c's slots, or its pupils, in a read-only open of their own. Nothing
+// after a Cancel of the retry question or a failure (already reported).
+std::optional<ClassSlots> readClassSlots(int classNumber);
+std::optional<ClassPupils> readClassPupils(int classNumber);
+
+} // namespace records
