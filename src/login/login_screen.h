@@ -14,8 +14,8 @@
 // 6 a class's pupils; 7, 4, 13, 14, 15 the results views.
 #include "login/login_mode.h"
 #include "login/pupil_login.h"
-#include "login/results_views.h"
-#include "login/teacher_module.h"
+#include "login/teacher/results_views.h"
+#include "login/teacher/teacher_module.h"
 #include "records/settings_file.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"

@@ -6,7 +6,7 @@
 // Each view reads what it shows when the teacher enters it or changes it;
 // a repaint draws what was read last. A Cancel in the retry question leaves
 // the view, the pupil shown and the file as they were.
-#include "login/results_views.h"
+#include "login/teacher/results_views.h"
 
 #include "login/login_screen.h"
 

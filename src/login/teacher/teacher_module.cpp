@@ -1,7 +1,7 @@
 // The teacher module on the login screen: the teacher menu, adding and
 // deleting classes, the class screen with its pupils, passwords, and a new
 // teacher code.
-#include "login/teacher_module.h"
+#include "login/teacher/teacher_module.h"
 
 #include "login/login_screen.h"
 #include "login/login_texts.h"
