@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace platform {
 
@@ -85,16 +83,6 @@ QStringList mountedRemovableMedia()
 QString chooseMergeFolder(QWidget* parent)
 {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Kies de map met het bestand mechdata.dat"));
-}
-
-PathKind probePath(const QString& path)
-{
-    struct stat st { };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {PathKind::Failed, errno};
-    if (S_ISDIR(st.st_mode))
-        return {PathKind::Folder, 0};
-    return {S_ISREG(st.st_mode) ? PathKind::File : PathKind::Other, 0};
 }
 
 bool isSameFile(const QString& a, const QString& b)

@@ -48,15 +48,6 @@ QStringList mountedRemovableMedia();
 // The real chooser: a folder dialog over parent.
 QString chooseMergeFolder(QWidget* parent);
 
-// What a path names, links followed, as one look-up on this machine finds
-// it: a folder, a plain file, something else, or nothing it can tell, with
-// the system's error number then (ENOENT where nothing is there).
-struct PathKind {
-    enum Kind { Folder, File, Other, Failed } kind = Failed;
-    int error = 0;
-};
-PathKind probePath(const QString& path);
-
 // Whether two paths lead to one file: the same path after links are
 // resolved, or the same device and inode (a hard link, a second mount).
 bool isSameFile(const QString& a, const QString& b);

@@ -1,5 +1,6 @@
 #include "records/merge.h"
 
+#include "platform/path_probe.h"
 #include "platform/services.h"
 #include "records/class_slots.h"
 #include "records/class_table.h"

@@ -1,6 +1,7 @@
 #include "records/student_file.h"
 #include "records/class_table.h"
 
+#include "platform/path_probe.h"
 #include "platform/record_file.h"
 #include "platform/services.h"
 #include "records/class_slots.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace records {
 
@@ -42,15 +41,14 @@ bool askRetry()
 // Why the file at path cannot be used, judged from what it is now.
 FileCause causeOf(const QString& path, const QString& error = {})
 {
-    const QByteArray name = path.toLocal8Bit();
-    struct stat st { };
-    if (::lstat(name.constData(), &st) != 0)
+    const platform::PathKind found = platform::probePath(path, platform::Links::Keep);
+    if (found.kind == platform::PathKind::Failed)
         return FileCause::NoAccess; // not there and cannot be made
-    if (!S_ISREG(st.st_mode))
+    if (found.kind != platform::PathKind::File)
         return FileCause::NotAFile;
-    if (::access(name.constData(), R_OK) != 0)
+    if (!platform::mayRead(path))
         return FileCause::NoAccess;
-    if (::access(name.constData(), W_OK) != 0)
+    if (!platform::mayWrite(path))
         return FileCause::ReadOnly;
     if (error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
         return FileCause::DiskFull;
@@ -61,13 +59,13 @@ FileCause causeOf(const QString& path, const QString& error = {})
 // so the file it opened must be the regular file found under the name.
 FileStatus openReadOnlyFile(RecordFile& file, const QString& path)
 {
-    struct stat st { };
-    if (::lstat(path.toLocal8Bit().constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    const platform::PathKind found = platform::probePath(path, platform::Links::Keep);
+    if (found.kind != platform::PathKind::File)
         return FileStatus::Failed;
     if (file.openReadOnly(path) != FileStatus::Ok)
         return FileStatus::Failed;
     const platform::FileIdentity opened = file.identity();
-    if (!opened.valid || opened.device != st.st_dev || opened.inode != st.st_ino) {
+    if (!opened.valid || opened != found.identity) {
         file.close();
         return FileStatus::Failed;
     }
@@ -83,8 +81,8 @@ void showFileUnusable(const QString& path, FileCause cause)
 // Why the journal beside the student file cannot be used.
 FileCause journalCause(const QString& path, int err)
 {
-    struct stat st { };
-    if (::lstat(path.toLocal8Bit().constData(), &st) == 0 && !S_ISREG(st.st_mode))
+    const platform::PathKind found = platform::probePath(path, platform::Links::Keep);
+    if (found.kind != platform::PathKind::Failed && found.kind != platform::PathKind::File)
         return FileCause::NotAFile;
     switch (err) {
     case ENOSPC:
@@ -429,8 +427,8 @@ bool StudentFile::close()
 bool checkStudentFileWritable()
 {
     const QString path = studentFilePath();
-    struct stat st { };
-    if (::lstat(path.toLocal8Bit().constData(), &st) != 0 && errno == ENOENT)
+    const platform::PathKind found = platform::probePath(path, platform::Links::Keep);
+    if (found.kind == platform::PathKind::Failed && found.error == ENOENT)
         return true; // made, as writable as its folder, with the first class
     RecordFile file;
     if (file.open(path) == FileStatus::Ok)
