@@ -249,6 +249,25 @@ QImage printedAt(const FontFace& face, double zoom)
     return c.deviceDisplay();
 }
 
+// The drawing of `printedAt` settled at a zoom: its checksum face by face,
+// in the order of Fonts::faces().
+struct Settled {
+    double zoom;
+    quint64 sums[8];
+};
+
+void expectSettled(const Settled& z)
+{
+    size_t i = 0;
+    for (const FontFace& face : Fonts::faces()) {
+        SCOPED_TRACE(testing::Message() << "zoom " << z.zoom << ", " << face.name << (face.bold ? " bold" : "")
+                                        << (face.italic ? " italic" : ""));
+        ASSERT_LT(i, std::size(z.sums));
+        EXPECT_EQ(pixelSum(printedAt(face, z.zoom)), z.sums[i]);
+        ++i;
+    }
+}
+
 } // namespace
 
 // Above zoom 1 the device's glyphs are placed by their outlines, and that
@@ -257,10 +276,6 @@ QImage printedAt(const FontFace& face, double zoom)
 // the same texts at every size of the font table.
 TEST(GlyphPlacement, TheLargerZoomsPlaceGlyphsAsSettled)
 {
-    struct Settled {
-        double zoom;
-        quint64 sums[8]; // in the order of Fonts::faces()
-    };
     const Settled settled[] = {
         {1.6,
             {8803382161939992882ull, 15805280540831868127ull, 13635531624668207214ull, 4818927821245419646ull,
@@ -269,16 +284,18 @@ TEST(GlyphPlacement, TheLargerZoomsPlaceGlyphsAsSettled)
             {11324897691483053980ull, 2707979400462827401ull, 7226960764956314316ull, 16763984334241710902ull,
                 1747574341657043704ull, 1350292250073006969ull, 7034815661842699082ull, 4912484093070306318ull}},
     };
-    for (const Settled& z : settled) {
-        size_t i = 0;
-        for (const FontFace& face : Fonts::faces()) {
-            SCOPED_TRACE(testing::Message() << "zoom " << z.zoom << ", " << face.name << (face.bold ? " bold" : "")
-                                            << (face.italic ? " italic" : ""));
-            ASSERT_LT(i, std::size(z.sums));
-            EXPECT_EQ(pixelSum(printedAt(face, z.zoom)), z.sums[i]);
-            ++i;
-        }
-    }
+    for (const Settled& z : settled)
+        expectSettled(z);
+}
+
+// At zoom 1 the glyphs are placed by their ink, and that drawing is held
+// too: what only makes the placing cheaper (what it measures, keeps and
+// weighs) must not move a glyph.
+TEST(GlyphPlacement, ZoomOnePlacesGlyphsAsSettled)
+{
+    expectSettled({1.0,
+        {9678905038848588862ull, 15228690475372905911ull, 2072049987839889021ull, 10964448400422896873ull,
+            9174845188688231204ull, 18385369186653716200ull, 14730220947271126593ull, 15190175505709359838ull}});
 }
 
 namespace {
