@@ -11,8 +11,10 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/glyph_ink.h"
 #include "ui/glyph_placement.h"
 #include "ui/palette.h"
+#include "ui/placed_glyphs.h"
 #include "ui/screen.h"
 
 #include <QFontInfo>
@@ -296,6 +298,94 @@ TEST(GlyphPlacement, ZoomOnePlacesGlyphsAsSettled)
     expectSettled({1.0,
         {9678905038848588862ull, 15228690475372905911ull, 2072049987839889021ull, 10964448400422896873ull,
             9174845188688231204ull, 18385369186653716200ull, 14730220947271126593ull, 15190175505709359838ull}});
+}
+
+namespace {
+
+// `text` drawn on one line from x = `left` in `font`, as the toolkit's
+// text at zoom 1 is drawn (`kept`), or with its glyphs placed there
+// directly, nothing kept.
+QImage lineDrawn(const QString& text, const QFont& font, int left, bool kept)
+{
+    QImage image(720, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    if (kept) {
+        EXPECT_TRUE(drawPlacedText(p, QRectF(left, 5, 720 - left, 30), Qt::AlignLeft | Qt::TextSingleLine, text));
+        return image;
+    }
+    QTextLayout layout(text, font, &image);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    layout.endLayout();
+    const QPointF origin(left, 5 + line.ascent());
+    for (QGlyphRun run : line.glyphRuns()) {
+        run.setPositions(gridPositions(run, origin, GapGuide::Ink));
+        p.drawGlyphRun(origin, run);
+    }
+    return image;
+}
+
+} // namespace
+
+// The toolkit's lines are placed once and kept for the next paint: a line
+// drawn again is drawn as it was placed, and a line drawn from another
+// whole pixel or in another font is placed for its own start and font,
+// never given the glyphs kept for another. Each drawing is held against the
+// glyphs placed directly, drawn in turns so that every entry is asked for
+// after the others were kept.
+TEST(GlyphPlacement, AKeptLineIsDrawnOnlyFromTheStartAndInTheFontItWasPlacedFor)
+{
+    const QString text = QStringLiteral("Lood is erg zacht en heeft een laag smeltpunt.");
+    const QFont fonts[] = {Fonts::canvasFont(QStringLiteral("MS Sans Serif"), 8.25, true),
+        Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false)};
+    const int starts[] = {10, 11, 334};
+    for (int round = 0; round < 2; ++round)
+        for (const QFont& font : fonts)
+            for (int left : starts) {
+                SCOPED_TRACE(testing::Message() << font.family().toStdString() << " " << font.pixelSize() << " px from x "
+                                                << left << (round ? ", kept" : ", placed first"));
+                EXPECT_TRUE(lineDrawn(text, font, left, true) == lineDrawn(text, font, left, false));
+            }
+}
+
+// What the placement keeps stays within its bounds however many lines and
+// fonts come by: the placed lines, the newest kept and the oldest gone,
+// and the glyphs measured, the fonts used longest ago going first, the ink
+// of a glyph measured again as it was the first time.
+TEST(GlyphPlacement, ThePlacedLinesAndMeasuredGlyphsKeptStayWithinTheirBounds)
+{
+    const QFont font = Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false);
+    const QList<QGlyphRun> runs = lineGlyphs(QStringLiteral("Lood is erg zacht"), font);
+    PlacedGlyphs lines(200);
+    for (int i = 0; i < 100; ++i) {
+        lines.keep({QStringLiteral("Lood is erg zacht"), font.key(), 1.0, double(i)}, runs);
+        EXPECT_LE(lines.glyphsHeld(), 200);
+    }
+    EXPECT_NE(lines.find({QStringLiteral("Lood is erg zacht"), font.key(), 1.0, 99.0}), nullptr);
+    EXPECT_EQ(lines.find({QStringLiteral("Lood is erg zacht"), font.key(), 1.0, 0.0}), nullptr);
+
+    constexpr size_t kBound = 64 << 10;
+    GlyphInkCache inks(kBound);
+    const QRawFont first = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = first.glyphIndexesForString(QStringLiteral("Lood is erg zacht"));
+    const GlyphInk before = inks.begin(first, true)[glyphs[0]];
+    for (const FontFace& face : Fonts::faces())
+        for (const FontMetricRow& row : Fonts::table()) {
+            const QRawFont raw = QRawFont::fromFont(
+                Fonts::canvasFont(QString::fromLatin1(face.name), row.points, face.bold, face.italic));
+            GlyphInkCache::Font measured = inks.begin(raw, true);
+            EXPECT_LE(inks.bytes(), kBound);
+            for (quint32 g : raw.glyphIndexesForString(QStringLiteral("Lood is erg zacht")))
+                measured[g];
+        }
+    const GlyphInk again = inks.begin(first, true)[glyphs[0]];
+    EXPECT_EQ(again.rows, before.rows);
+    EXPECT_EQ(again.fineRows, before.fineRows);
+    EXPECT_EQ(again.left, before.left);
 }
 
 namespace {
