@@ -104,17 +104,22 @@ size_t GlyphInk::bytes() const
     return sizeof(GlyphInk) + rows.capacity() * sizeof(rows[0]) + fineRows.capacity() * sizeof(fineRows[0]);
 }
 
-GlyphInk measureGlyph(const QRawFont& font, quint32 glyph, bool fine)
+GlyphInk measureGlyph(const QRawFont& font, quint32 glyph)
 {
     GlyphInk ink;
-    const QPainterPath path = font.pathForGlyph(glyph);
-    const QRectF outline = path.boundingRect();
+    const QRectF outline = font.pathForGlyph(glyph).boundingRect();
     ink.outlineLeft = outline.left();
     ink.outlineRight = outline.right();
-    if (fine && !outline.isEmpty())
-        measureOutlineRows(path, outline, ink);
     measureInk(font, glyph, outline, ink);
     return ink;
+}
+
+void measureOutline(const QRawFont& font, quint32 glyph, GlyphInk& ink)
+{
+    const QPainterPath path = font.pathForGlyph(glyph);
+    if (!path.boundingRect().isEmpty())
+        measureOutlineRows(path, path.boundingRect(), ink);
+    ink.outlineMeasured = true;
 }
 
 GlyphInkCache::GlyphInkCache(size_t mostBytes)
@@ -122,27 +127,39 @@ GlyphInkCache::GlyphInkCache(size_t mostBytes)
 {
 }
 
-GlyphInkCache::Font::Font(GlyphInkCache& cache, const QRawFont& font, bool fine)
+GlyphInkCache::Font::Font(GlyphInkCache& cache, const QRawFont& font)
     : cache_(cache)
     , font_(font)
-    , fine_(fine)
     , glyphs_(cache.fonts_.front().glyphs)
 {
 }
 
-const GlyphInk& GlyphInkCache::Font::operator[](quint32 glyph)
+GlyphInk& GlyphInkCache::Font::measured(quint32 glyph)
 {
     auto it = glyphs_.find(glyph);
     if (it == glyphs_.end()) {
-        it = glyphs_.emplace(glyph, measureGlyph(font_, glyph, fine_)).first;
+        it = glyphs_.emplace(glyph, measureGlyph(font_, glyph)).first;
         cache_.bytes_ += it->second.bytes();
     }
     return it->second;
 }
 
-GlyphInkCache::Font GlyphInkCache::begin(const QRawFont& font, bool fine)
+const GlyphInk& GlyphInkCache::Font::operator[](quint32 glyph) { return measured(glyph); }
+
+const GlyphInk& GlyphInkCache::Font::outlined(quint32 glyph)
 {
-    const Key key {font.familyName(), font.styleName(), font.pixelSize(), int(font.weight()), int(font.style()), fine};
+    GlyphInk& ink = measured(glyph);
+    if (!ink.outlineMeasured) {
+        cache_.bytes_ -= ink.bytes();
+        measureOutline(font_, glyph, ink);
+        cache_.bytes_ += ink.bytes();
+    }
+    return ink;
+}
+
+GlyphInkCache::Font GlyphInkCache::begin(const QRawFont& font)
+{
+    const Key key {font.familyName(), font.styleName(), font.pixelSize(), int(font.weight()), int(font.style())};
     auto it = std::find_if(fonts_.begin(), fonts_.end(), [&](const Entry& e) { return e.key == key; });
     if (it != fonts_.end())
         fonts_.splice(fonts_.begin(), fonts_, it);
@@ -155,7 +172,7 @@ GlyphInkCache::Font GlyphInkCache::begin(const QRawFont& font, bool fine)
             bytes_ -= ink.bytes();
         fonts_.pop_back();
     }
-    return Font(*this, font, fine);
+    return Font(*this, font);
 }
 
 GlyphInkCache& GlyphInkCache::instance()

@@ -29,8 +29,10 @@ struct GlyphInk {
     double outlineLeft = 0;
     double outlineRight = 0;
     // Only where the gaps of the font's design are asked for (the ink rule
-    // at zoom 1): the outline filled at kFine times the size, row by row
-    // from `fineTop`, the first and the last fine column it covers.
+    // at zoom 1, a word whose evenness depends on them): the outline filled
+    // at kFine times the size, row by row from `fineTop`, the first and the
+    // last fine column it covers.
+    bool outlineMeasured = false;
     int fineTop = 0;
     std::vector<std::pair<short, short>> fineRows;
 
@@ -38,10 +40,12 @@ struct GlyphInk {
     size_t bytes() const;
 };
 
-// Measures `glyph` of `font`; with `fine` its outline row by row as well.
-GlyphInk measureGlyph(const QRawFont& font, quint32 glyph, bool fine);
+// Measures `glyph` of `font`, without its outline's rows.
+GlyphInk measureGlyph(const QRawFont& font, quint32 glyph);
+// Adds the outline's rows to `ink`, the measure of `glyph` of `font`.
+void measureOutline(const QRawFont& font, quint32 glyph, GlyphInk& ink);
 
-// The glyphs measured lately, per font and kind of measure. A line asks for
+// The glyphs measured lately, per font. A line asks for
 // its font's glyphs between begin() and the next begin(): what it was given
 // stays where it is stored until then. begin() drops the fonts used longest
 // ago while the glyphs held take more than the bound.
@@ -49,21 +53,22 @@ class GlyphInkCache {
 public:
     explicit GlyphInkCache(size_t mostBytes);
 
-    // The glyphs of `font` (with their fine outline rows where `fine`), for
-    // one line.
+    // The glyphs of `font`, for one line.
     class Font {
     public:
         const GlyphInk& operator[](quint32 glyph);
+        // The same, with its outline's rows.
+        const GlyphInk& outlined(quint32 glyph);
 
     private:
         friend class GlyphInkCache;
-        Font(GlyphInkCache& cache, const QRawFont& font, bool fine);
+        Font(GlyphInkCache& cache, const QRawFont& font);
+        GlyphInk& measured(quint32 glyph);
         GlyphInkCache& cache_;
         QRawFont font_;
-        bool fine_;
         std::unordered_map<quint32, GlyphInk>& glyphs_;
     };
-    Font begin(const QRawFont& font, bool fine);
+    Font begin(const QRawFont& font);
 
     size_t bytes() const { return bytes_; }
 
@@ -71,7 +76,7 @@ public:
     static GlyphInkCache& instance();
 
 private:
-    using Key = std::tuple<QString, QString, double, int, int, bool>;
+    using Key = std::tuple<QString, QString, double, int, int>;
     struct Entry {
         Key key;
         std::unordered_map<quint32, GlyphInk> glyphs;

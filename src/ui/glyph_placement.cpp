@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -224,19 +225,32 @@ struct Placed {
     // hinted ones the layout uses.
     double design;
     // With the glyph before it (none for the first): where the two touch,
-    // and the gap of the font's design (designGap; INT_MAX where the outline
-    // rule places the line, which does not ask for it).
+    // and the gap of the font's design (designGapOf), measured when first
+    // asked for.
     Touching touching {};
-    int designGap = INT_MAX;
+    mutable std::optional<int> designGap {};
+    quint32 glyph = 0;
+    GlyphInkCache::Font* inks = nullptr; // the line's font
 };
 
-std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide guide)
+// The gap of the font's design between glyph g - 1 and glyph g of a line
+// (designGap), their outlines measured when first asked for: only a word
+// whose evenness depends on them asks.
+int designGapOf(const std::vector<Placed>& placed, size_t g)
+{
+    const Placed& b = placed[g];
+    if (!b.designGap) {
+        const Placed& a = placed[g - 1];
+        b.designGap = designGap(b.inks->outlined(a.glyph), b.inks->outlined(b.glyph), b.design - a.design);
+    }
+    return *b.designGap;
+}
+
+std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide guide, GlyphInkCache::Font& inks)
 {
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     const QRawFont font = run.rawFont();
-    // Only the ink rule asks for the gaps of the font's design.
-    GlyphInkCache::Font inks = GlyphInkCache::instance().begin(font, guide == GapGuide::Ink);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
     const QList<QPointF> designAdvances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     std::vector<Placed> placed;
@@ -262,8 +276,12 @@ std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide g
         Placed& b = placed[g];
         const Placed& a = placed[g - 1];
         b.touching = touchingDistance(*a.ink, *b.ink);
-        if (guide == GapGuide::Ink)
-            b.designGap = designGap(*a.ink, *b.ink, b.design - a.design);
+        b.glyph = glyphs[b.index];
+        b.inks = &inks;
+    }
+    if (!placed.empty()) {
+        placed[0].glyph = glyphs[placed[0].index];
+        placed[0].inks = &inks;
     }
     return placed;
 }
@@ -280,16 +298,19 @@ enum class Follow { Layout, Rendering, Design, Evening };
 // the two can be drawn at. With `followFont` two letters of a word want
 // the distance of the font's design or of its hinted rendering rather than
 // the layout's (see unevenWords).
-std::function<double(int)> gapCost(const Placed& a, const Placed& b, GapGuide guide, bool upright, Follow followFont)
+std::function<double(int)> gapCost(
+    const std::vector<Placed>& placed, size_t g, GapGuide guide, bool upright, Follow followFont)
 {
+    const Placed& a = placed[g - 1];
+    const Placed& b = placed[g];
     const double outlineGap = b.outlineLeft - a.outlineRight;
     const Touching& touching = b.touching;
     if (guide == GapGuide::Outline)
         return [rule = outlineRule(outlineGap, touching, b.afterBlank)](int d) { return rule.cost(d); };
     InkGapRule rule = inkRule(
         b.target - a.target, b.fontPoint - a.fontPoint, outlineGap, touching, b.afterBlank, upright, a.mark || b.mark);
-    if (followFont == Follow::Design && !b.afterBlank && touching.commonRow && b.designGap != INT_MAX)
-        rule.wanted = touching.row + b.designGap;
+    if (followFont == Follow::Design && !b.afterBlank && touching.commonRow && designGapOf(placed, g) != INT_MAX)
+        rule.wanted = touching.row + designGapOf(placed, g);
     else if (followFont == Follow::Rendering && !b.afterBlank)
         rule.wanted = b.fontPoint - a.fontPoint;
     else if (followFont == Follow::Evening && !b.afterBlank) {
@@ -311,7 +332,7 @@ GapCosts gapCosts(const std::vector<Placed>& placed, GapGuide guide, bool uprigh
 {
     GapCosts costs(placed.size());
     for (size_t g = 1; g < placed.size(); ++g) {
-        const std::function<double(int)> gap = gapCost(placed[g - 1], placed[g], guide, upright,
+        const std::function<double(int)> gap = gapCost(placed, g, guide, upright,
             g < followFont.size() && followFont[g] ? follow : Follow::Layout);
         for (int s = 0; s < kStates; ++s)
             for (int q = 0; q < kStates; ++q)
@@ -428,28 +449,38 @@ std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guid
 std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vector<int>& points, bool byDesign)
 {
     std::vector<bool> uneven(placed.size(), false);
-    size_t start = 0;
-    std::map<int, std::pair<int, int>> byFontGap; // the font's gap: the narrowest and widest drawn
-    bool even = true;
-    for (size_t g = 1; g <= placed.size(); ++g) {
-        if (g == placed.size() || placed[g].afterBlank) {
-            if (!even)
-                std::fill(uneven.begin() + long(start), uneven.begin() + long(g), true);
-            start = g;
-            byFontGap.clear();
-            even = true;
+    for (size_t start = 0, end = 1; start < placed.size(); start = end++) {
+        while (end < placed.size() && !placed[end].afterBlank)
+            ++end;
+        // A word whose gaps are all within a pixel of each other is even
+        // whichever of them the font leaves equal.
+        int narrowest = INT_MAX;
+        int widest = INT_MIN;
+        for (size_t g = start + 1; g < end; ++g)
+            if (placed[g].touching.commonRow) {
+                narrowest = std::min(narrowest, points[g] - points[g - 1] - placed[g].touching.row);
+                widest = std::max(widest, points[g] - points[g - 1] - placed[g].touching.row);
+            }
+        if (widest <= narrowest + 1)
             continue;
+        std::map<int, std::pair<int, int>> byFontGap; // the font's gap: the narrowest and widest drawn
+        bool even = true;
+        for (size_t g = start + 1; g < end && even; ++g) {
+            const Touching& t = placed[g].touching;
+            if (!t.commonRow)
+                continue;
+            const int fontGap
+                = byDesign ? designGapOf(placed, g) : placed[g].fontPoint - placed[g - 1].fontPoint - t.row;
+            if (fontGap == INT_MAX)
+                continue;
+            const int gap = points[g] - points[g - 1] - t.row;
+            auto [range, fresh] = byFontGap.try_emplace(fontGap, gap, gap);
+            range->second.first = std::min(range->second.first, gap);
+            range->second.second = std::max(range->second.second, gap);
+            even = range->second.second <= range->second.first + 1;
         }
-        const Touching& t = placed[g].touching;
-        const int fontGap = byDesign ? placed[g].designGap
-                                     : placed[g].fontPoint - placed[g - 1].fontPoint - t.row;
-        if (!t.commonRow || fontGap == INT_MAX)
-            continue;
-        const int gap = points[g] - points[g - 1] - t.row;
-        auto [range, fresh] = byFontGap.try_emplace(fontGap, gap, gap);
-        range->second.first = std::min(range->second.first, gap);
-        range->second.second = std::max(range->second.second, gap);
-        even = even && range->second.second <= range->second.first + 1;
+        if (!even)
+            std::fill(uneven.begin() + long(start), uneven.begin() + long(end), true);
     }
     return uneven;
 }
@@ -495,7 +526,7 @@ HeldGaps heldGaps(const std::vector<Placed>& placed, size_t start, size_t end)
             continue;
         held.rows[g] = t.row;
         byFontGap[{false, placed[g].fontPoint - placed[g - 1].fontPoint - t.row}].push_back(g);
-        if (const int design = placed[g].designGap; design != INT_MAX)
+        if (const int design = designGapOf(placed, g); design != INT_MAX)
             byFontGap[{true, design}].push_back(g);
     }
     for (auto& [key, gaps] : byFontGap) {
@@ -686,7 +717,8 @@ QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin, GapGuide guid
     QList<QPointF> positions = run.positions();
     for (QPointF& p : positions)
         p = QPointF(std::round(origin.x() + p.x()) - origin.x(), 0);
-    const std::vector<Placed> placed = inkedGlyphs(run, origin, guide);
+    GlyphInkCache::Font inks = GlyphInkCache::instance().begin(run.rawFont());
+    const std::vector<Placed> placed = inkedGlyphs(run, origin, guide, inks);
     if (placed.empty())
         return positions;
     const bool upright = run.rawFont().style() == QFont::StyleNormal;

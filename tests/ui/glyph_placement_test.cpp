@@ -372,17 +372,17 @@ TEST(GlyphPlacement, ThePlacedLinesAndMeasuredGlyphsKeptStayWithinTheirBounds)
     GlyphInkCache inks(kBound);
     const QRawFont first = QRawFont::fromFont(font);
     const QList<quint32> glyphs = first.glyphIndexesForString(QStringLiteral("Lood is erg zacht"));
-    const GlyphInk before = inks.begin(first, true)[glyphs[0]];
+    const GlyphInk before = inks.begin(first).outlined(glyphs[0]);
     for (const FontFace& face : Fonts::faces())
         for (const FontMetricRow& row : Fonts::table()) {
             const QRawFont raw = QRawFont::fromFont(
                 Fonts::canvasFont(QString::fromLatin1(face.name), row.points, face.bold, face.italic));
-            GlyphInkCache::Font measured = inks.begin(raw, true);
+            GlyphInkCache::Font measured = inks.begin(raw);
             EXPECT_LE(inks.bytes(), kBound);
             for (quint32 g : raw.glyphIndexesForString(QStringLiteral("Lood is erg zacht")))
-                measured[g];
+                measured.outlined(g);
         }
-    const GlyphInk again = inks.begin(first, true)[glyphs[0]];
+    const GlyphInk again = inks.begin(first).outlined(glyphs[0]);
     EXPECT_EQ(again.rows, before.rows);
     EXPECT_EQ(again.fineRows, before.fineRows);
     EXPECT_EQ(again.left, before.left);
