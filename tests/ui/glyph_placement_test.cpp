@@ -184,7 +184,11 @@ TEST(GlyphPlacement, NoGlyphOfAWordInksAPixelOfAnotherNorStandsFartherThanTheFon
 // among the gaps the font's own rendering leaves equal, none is more than a
 // pixel wider than the narrowest; in every face, at every size of the font
 // table (the italic "klikken." at 6 and 8 points kept one gap two pixels
-// wider than another while the words around it took the room).
+// wider than another while the words around it took the room). Each line
+// is placed from where the screens start their lines: the quiz
+// explanation's (x 333, where "Lood" is printed), a row of the login
+// screen's class list (84) and a centred caption ("Leraarmodule", between
+// two pixels), as well as from x 10.
 TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
 {
     const QString lines[] = {
@@ -195,12 +199,15 @@ TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
         Canvas c(1600, 60);
         setFace(c, face, row);
         const QFont font = c.font();
-        const QPointF origin(10, 5 + QFontMetrics(font).ascent());
-        const DrawnLine placed = drawLine(text, font, origin, true);
-        const DrawnLine own = drawLine(text, font, origin, false);
-        ASSERT_EQ(placed.words.size(), own.words.size());
-        for (size_t w = 0; w < placed.words.size(); ++w)
-            glyph_ink::expectEvenGaps(placed.words[w], own.words[w]);
+        for (double left : {10.0, 333.0, 84.0, 372.171875}) {
+            SCOPED_TRACE(testing::Message() << "from x " << left);
+            const QPointF origin(left, 5 + QFontMetrics(font).ascent());
+            const DrawnLine placed = drawLine(text, font, origin, true);
+            const DrawnLine own = drawLine(text, font, origin, false);
+            ASSERT_EQ(placed.words.size(), own.words.size());
+            for (size_t w = 0; w < placed.words.size(); ++w)
+                glyph_ink::expectEvenGaps(placed.words[w], own.words[w]);
+        }
     });
 }
 
