@@ -3,9 +3,9 @@
 #include "ui/canvas.h"
 #include "ui/fonts.h"
 #include "ui/glyph_placement.h"
+#include "ui/placed_glyphs.h"
 #include "ui/text_layout.h"
 
-#include <QCache>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
@@ -59,62 +59,26 @@ struct PlacedRun {
     QList<QGlyphRun> glyphs;
 };
 
-// The placed glyphs of the runs printed lately, kept for the next redraw: a
-// page prints the same texts in the same font at the same places each time
-// it is drawn, and laying them out and placing them costs far more than
-// drawing them. A run is placed the same way wherever its line stands in y,
-// so text, font, scale and the line's start in x say all. Bounded by the
-// glyphs it holds; the runs used longest ago go first.
-class PlacedGlyphs {
-public:
-    struct Key {
-        QString text;
-        QString font;
-        double scale;
-        double x;
-        bool operator==(const Key&) const = default;
-    };
-
-    // The glyphs kept for `key`, or null.
-    const QList<QGlyphRun>* find(const Key& key) { return cache_.object(key); }
-    // Keeps `glyphs` for `key` (not a run larger than the whole cache).
-    const QList<QGlyphRun>& keep(const Key& key, const QList<QGlyphRun>& glyphs)
-    {
-        qsizetype cost = kEntryCost;
-        for (const QGlyphRun& g : glyphs)
-            cost += g.glyphIndexes().size();
-        if (cost <= kMostGlyphs)
-            cache_.insert(key, new QList<QGlyphRun>(glyphs), cost);
-        return glyphs;
-    }
-
-    static PlacedGlyphs& instance()
-    {
-        static PlacedGlyphs cache;
-        return cache;
-    }
-
-private:
-    static constexpr qsizetype kEntryCost = 8; // a run's own bookkeeping, in glyphs
-    static constexpr qsizetype kMostGlyphs = 40000;
-    QCache<Key, QList<QGlyphRun>> cache_ {kMostGlyphs};
-};
-
-size_t qHash(const PlacedGlyphs::Key& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.font, k.scale, k.x); }
+// The placed glyphs of the canvas's runs.
+PlacedGlyphs& placedRuns()
+{
+    static PlacedGlyphs cache;
+    return cache;
+}
 
 // A run at zoom 1: the layout's glyphs on the logical grid.
 PlacedRun logicalRun(const TextRun& run, const QFont& font, const QFontMetrics& fm)
 {
     PlacedRun out {run.text, QPointF(px(run.x), px(run.y) + fm.ascent()), {}};
     const PlacedGlyphs::Key key {run.text, font.key(), 1.0, out.origin.x()};
-    if (const QList<QGlyphRun>* kept = PlacedGlyphs::instance().find(key)) {
+    if (const QList<QGlyphRun>* kept = placedRuns().find(key)) {
         out.glyphs = *kept;
         return out;
     }
     QList<QGlyphRun> glyphs = lineGlyphs(run.text, font);
     for (QGlyphRun& g : glyphs)
         g.setPositions(gridPositions(g, out.origin, GapGuide::Ink));
-    out.glyphs = PlacedGlyphs::instance().keep(key, glyphs);
+    out.glyphs = placedRuns().keep(key, glyphs);
     return out;
 }
 
@@ -136,7 +100,7 @@ PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, cons
         static_cast<int>(std::lround(c.toDevice(QPointF(0, top + fm.ascent())).y())), lineBottom - dm.descent());
     PlacedRun out {run.text, QPointF(start.x(), baseline), {}};
     const PlacedGlyphs::Key key {run.text, font.key(), s, start.x()};
-    if (const QList<QGlyphRun>* kept = PlacedGlyphs::instance().find(key)) {
+    if (const QList<QGlyphRun>* kept = placedRuns().find(key)) {
         out.glyphs = *kept;
         return out;
     }
@@ -151,7 +115,7 @@ PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, cons
         device[i].setPositions(at);
         device[i].setPositions(gridPositions(device[i], out.origin, GapGuide::Outline));
     }
-    out.glyphs = PlacedGlyphs::instance().keep(key, device);
+    out.glyphs = placedRuns().keep(key, device);
     return out;
 }
 

@@ -1,9 +1,12 @@
 #include "ui/glyph_placement.h"
+#include "ui/glyph_ink.h"
+#include "ui/placed_glyphs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPalette>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPaintDevice>
 #include <QRawFont>
 #include <QRegion>
 #include <QTextBlock>
@@ -18,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -26,124 +30,6 @@
 namespace ui {
 
 namespace {
-
-// A glyph's ink as it is drawn (hinted, no antialiasing), in pixels from
-// the point it is drawn at, and the extent of its outline.
-struct GlyphInk {
-    int left = 0; // first column with ink
-    int width = 0; // columns from the first to the last with ink; 0: a blank
-    int top = 0; // first row with ink, from the baseline
-    // Row by row from `top` down, the first and the last column with ink
-    // (first > last: none in that row).
-    std::vector<std::pair<int, int>> rows;
-    double outlineLeft = 0;
-    double outlineRight = 0;
-    // The outline filled at kFine times the size, row by row from
-    // `fineTop`: the first and the last fine column it covers.
-    int fineTop = 0;
-    std::vector<std::pair<int, int>> fineRows;
-};
-
-// How many times finer than a pixel the outlines are measured.
-constexpr int kFine = 16;
-
-using FontKey = std::tuple<QString, QString, double, int, int>;
-
-FontKey keyOf(const QRawFont& font)
-{
-    return {font.familyName(), font.styleName(), font.pixelSize(), int(font.weight()), int(font.style())};
-}
-
-GlyphInk measure(const QRawFont& font, quint32 glyph)
-{
-    GlyphInk ink;
-    const QRectF outline = font.pathForGlyph(glyph).boundingRect();
-    ink.outlineLeft = outline.left();
-    ink.outlineRight = outline.right();
-    if (!outline.isEmpty()) {
-        const QPoint corner(static_cast<int>(std::floor(outline.left() * kFine)) - 2,
-            static_cast<int>(std::floor(outline.top() * kFine)) - 2);
-        QImage fine(static_cast<int>(std::ceil(outline.width() * kFine)) + 5,
-            static_cast<int>(std::ceil(outline.height() * kFine)) + 5, QImage::Format_RGB32);
-        fine.fill(Qt::white);
-        {
-            QPainter p(&fine);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.translate(-QPointF(corner));
-            p.scale(kFine, kFine);
-            p.fillPath(font.pathForGlyph(glyph), Qt::black);
-        }
-        ink.fineTop = corner.y();
-        for (int y = 0; y < fine.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(fine.constScanLine(y));
-            std::pair<int, int> span {INT_MAX, INT_MIN};
-            for (int x = 0; x < fine.width(); ++x)
-                if ((row[x] & RGB_MASK) != QRgb(0xffffff)) {
-                    span.first = std::min(span.first, corner.x() + x);
-                    span.second = corner.x() + x;
-                }
-            ink.fineRows.push_back(span);
-        }
-    }
-    const QRectF box = font.boundingRect(glyph).united(outline);
-    const int margin = 4;
-    const int x0 = margin - static_cast<int>(std::floor(std::min(0.0, box.left())));
-    const int y0 = margin - static_cast<int>(std::floor(std::min(0.0, box.top())));
-    QImage img(x0 + static_cast<int>(std::ceil(std::max(0.0, box.right()))) + margin,
-        y0 + static_cast<int>(std::ceil(std::max(0.0, box.bottom()))) + margin, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setPen(Qt::black);
-        QGlyphRun one;
-        one.setRawFont(font);
-        one.setGlyphIndexes({glyph});
-        one.setPositions({QPointF(0, 0)});
-        p.drawGlyphRun(QPointF(x0, y0), one);
-    }
-    std::vector<std::pair<int, int>> rows(size_t(img.height()), {INT_MAX, INT_MIN});
-    int first = INT_MAX;
-    int last = INT_MIN;
-    int top = INT_MAX;
-    int bottom = INT_MIN;
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        auto& [rowFirst, rowLast] = rows[size_t(y)];
-        for (int x = 0; x < img.width(); ++x)
-            if ((row[x] & RGB_MASK) != (QRgb(0xffffff))) {
-                rowFirst = std::min(rowFirst, x - x0);
-                rowLast = x - x0;
-            }
-        if (rowFirst > rowLast)
-            continue;
-        first = std::min(first, rowFirst);
-        last = std::max(last, rowLast);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    if (last >= first) {
-        ink.left = first;
-        ink.width = last - first + 1;
-        ink.top = top - y0;
-        ink.rows.assign(rows.begin() + top, rows.begin() + bottom + 1);
-    }
-    return ink;
-}
-
-// The ink of every glyph drawn so far, per font: a line's glyphs are looked
-// up, not drawn, once each has been seen. The ink stays where it is stored
-// while more glyphs are added, so a line may hold on to its glyphs' ink.
-const GlyphInk& inkOf(const QRawFont& font, quint32 glyph)
-{
-    static std::map<FontKey, std::unordered_map<quint32, GlyphInk>> known;
-    std::unordered_map<quint32, GlyphInk>& glyphs = known[keyOf(font)];
-    auto it = glyphs.find(glyph);
-    if (it == glyphs.end())
-        it = glyphs.emplace(glyph, measure(font, glyph)).first;
-    return it->second;
-}
 
 // How far after the point glyph `a` is drawn at glyph `b` is drawn where
 // the two touch: their columns of ink side by side (`columns`); in their
@@ -298,6 +184,29 @@ InkGapRule inkRule(
         ideal, low, std::max(low, static_cast<int>(std::ceil(ideal))), mark ? kMarkTouched : kRuleBroken, touching.row};
 }
 
+// The empty pixels the font's design leaves between `a` and `b`, `b`'s
+// layout position `apart` pixels after `a`'s, in their outlines' tightest
+// common row, to the nearest pixel; INT_MAX without a common row. Hinting
+// at the small sizes widens one letter's ink and narrows the next one's, so
+// the hinted drawing is no measure of which gaps of a word the font means
+// to be alike.
+int designGap(const GlyphInk& a, const GlyphInk& b, double apart)
+{
+    const int shift = static_cast<int>(std::lround(apart * kFine));
+    int gap = INT_MAX;
+    for (size_t i = 0; i < a.fineRows.size(); ++i) {
+        const long j = long(a.fineTop) + long(i) - long(b.fineTop);
+        if (j < 0 || j >= long(b.fineRows.size()))
+            continue;
+        const auto& [aFirst, aLast] = a.fineRows[i];
+        const auto& [bFirst, bLast] = b.fineRows[size_t(j)];
+        if (aFirst > aLast || bFirst > bLast)
+            continue;
+        gap = std::min(gap, bFirst + shift - aLast);
+    }
+    return gap == INT_MAX ? INT_MAX : static_cast<int>(std::lround(double(gap) / kFine));
+}
+
 // An inked glyph of the line, with where the layout puts it.
 struct Placed {
     qsizetype index; // in the glyph run
@@ -315,9 +224,29 @@ struct Placed {
     // how far the design's advances of the glyphs before it differ from the
     // hinted ones the layout uses.
     double design;
+    // With the glyph before it (none for the first): where the two touch,
+    // and the gap of the font's design (designGapOf), measured when first
+    // asked for.
+    Touching touching {};
+    mutable std::optional<int> designGap {};
+    quint32 glyph = 0;
+    GlyphInkCache::Font* inks = nullptr; // the line's font
 };
 
-std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide guide)
+// The gap of the font's design between glyph g - 1 and glyph g of a line
+// (designGap), their outlines measured when first asked for: only a word
+// whose evenness depends on them asks.
+int designGapOf(const std::vector<Placed>& placed, size_t g)
+{
+    const Placed& b = placed[g];
+    if (!b.designGap) {
+        const Placed& a = placed[g - 1];
+        b.designGap = designGap(b.inks->outlined(a.glyph), b.inks->outlined(b.glyph), b.design - a.design);
+    }
+    return *b.designGap;
+}
+
+std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide guide, GlyphInkCache::Font& inks)
 {
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
@@ -331,7 +260,7 @@ std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide g
         const double x = origin.x() + positions[i].x();
         if (i > 0)
             drift += designAdvances[i - 1].x() - advances[i - 1].x();
-        const GlyphInk& ink = inkOf(font, glyphs[i]);
+        const GlyphInk& ink = inks[glyphs[i]];
         if (ink.width == 0) {
             blank = true;
             continue;
@@ -343,31 +272,18 @@ std::vector<Placed> inkedGlyphs(const QGlyphRun& run, QPointF origin, GapGuide g
             kMarkHeightDivisor * int(ink.rows.size()) <= font.pixelSize(), x + drift});
         blank = false;
     }
-    return placed;
-}
-
-// The empty pixels the font's design leaves between `a` and `b` at their
-// layout positions, in their outlines' tightest common row, to the nearest
-// pixel; INT_MAX without a common row. Hinting at the small sizes widens
-// one letter's ink and narrows the next one's, so the hinted drawing is no
-// measure of which gaps of a word the font means to be alike.
-int designGap(const Placed& a, const Placed& b)
-{
-    const GlyphInk& ia = *a.ink;
-    const GlyphInk& ib = *b.ink;
-    const int shift = static_cast<int>(std::lround((b.design - a.design) * kFine));
-    int gap = INT_MAX;
-    for (size_t i = 0; i < ia.fineRows.size(); ++i) {
-        const long j = long(ia.fineTop) + long(i) - long(ib.fineTop);
-        if (j < 0 || j >= long(ib.fineRows.size()))
-            continue;
-        const auto& [aFirst, aLast] = ia.fineRows[i];
-        const auto& [bFirst, bLast] = ib.fineRows[size_t(j)];
-        if (aFirst > aLast || bFirst > bLast)
-            continue;
-        gap = std::min(gap, bFirst + shift - aLast);
+    for (size_t g = 1; g < placed.size(); ++g) {
+        Placed& b = placed[g];
+        const Placed& a = placed[g - 1];
+        b.touching = touchingDistance(*a.ink, *b.ink);
+        b.glyph = glyphs[b.index];
+        b.inks = &inks;
     }
-    return gap == INT_MAX ? INT_MAX : static_cast<int>(std::lround(double(gap) / kFine));
+    if (!placed.empty()) {
+        placed[0].glyph = glyphs[placed[0].index];
+        placed[0].inks = &inks;
+    }
+    return placed;
 }
 
 // Which distances the letters of an uneven word want: the layout's, the
@@ -382,16 +298,19 @@ enum class Follow { Layout, Rendering, Design, Evening };
 // the two can be drawn at. With `followFont` two letters of a word want
 // the distance of the font's design or of its hinted rendering rather than
 // the layout's (see unevenWords).
-std::function<double(int)> gapCost(const Placed& a, const Placed& b, GapGuide guide, bool upright, Follow followFont)
+std::function<double(int)> gapCost(
+    const std::vector<Placed>& placed, size_t g, GapGuide guide, bool upright, Follow followFont)
 {
+    const Placed& a = placed[g - 1];
+    const Placed& b = placed[g];
     const double outlineGap = b.outlineLeft - a.outlineRight;
-    const Touching touching = touchingDistance(*a.ink, *b.ink);
+    const Touching& touching = b.touching;
     if (guide == GapGuide::Outline)
         return [rule = outlineRule(outlineGap, touching, b.afterBlank)](int d) { return rule.cost(d); };
     InkGapRule rule = inkRule(
         b.target - a.target, b.fontPoint - a.fontPoint, outlineGap, touching, b.afterBlank, upright, a.mark || b.mark);
-    if (followFont == Follow::Design && !b.afterBlank && touching.commonRow && designGap(a, b) != INT_MAX)
-        rule.wanted = touching.row + designGap(a, b);
+    if (followFont == Follow::Design && !b.afterBlank && touching.commonRow && designGapOf(placed, g) != INT_MAX)
+        rule.wanted = touching.row + designGapOf(placed, g);
     else if (followFont == Follow::Rendering && !b.afterBlank)
         rule.wanted = b.fontPoint - a.fontPoint;
     else if (followFont == Follow::Evening && !b.afterBlank) {
@@ -413,7 +332,7 @@ GapCosts gapCosts(const std::vector<Placed>& placed, GapGuide guide, bool uprigh
 {
     GapCosts costs(placed.size());
     for (size_t g = 1; g < placed.size(); ++g) {
-        const std::function<double(int)> gap = gapCost(placed[g - 1], placed[g], guide, upright,
+        const std::function<double(int)> gap = gapCost(placed, g, guide, upright,
             g < followFont.size() && followFont[g] ? follow : Follow::Layout);
         for (int s = 0; s < kStates; ++s)
             for (int q = 0; q < kStates; ++q)
@@ -429,46 +348,56 @@ struct Window {
     int farthest = INT_MAX;
 };
 
-// The cheapest point to draw every glyph at, by the cost of the gaps and of
-// each glyph's distance from its target, with each distance inside its
-// window (`windows`: none, or one per glyph). Each glyph moves at most
-// kReach from its rounded layout position, and the line's first and last
-// glyph stay there, so the line keeps its place beside whatever is printed
-// next to it. `total` gets the placing's cost; empty when the windows leave
-// no placing.
-std::vector<int> cheapestPoints(const std::vector<Placed>& placed, const GapCosts& gaps,
-    const std::vector<Window>& windows = {}, double* total = nullptr)
+// What a glyph costs at each of its states, a state being its point's
+// distance from its rounded layout position plus kReach.
+using StateCosts = std::array<double, kStates>;
+
+// The cost of glyph `g` at each state: its distance from its target, a
+// pixel for a pixel, and kLineEndMoved where it ends the line and moves,
+// plus the cheapest way there from glyph g - 1 at the states costing
+// `before` (none for the first glyph), the distance between the two inside
+// `g`'s window (`windows`: none, or one per glyph). `from` (if given) gets
+// the state of g - 1 that way comes from.
+StateCosts stepCosts(const std::vector<Placed>& placed, const GapCosts& gaps, const std::vector<Window>& windows,
+    size_t g, const StateCosts* before, std::array<int, kStates>* from = nullptr)
 {
-    const size_t m = placed.size();
-    std::vector<std::array<double, kStates>> cost(m);
-    std::vector<std::array<int, kStates>> from(m);
-    for (size_t g = 0; g < m; ++g) {
-        const bool pinned = g == 0 || g + 1 == m;
-        for (int s = 0; s < kStates; ++s) {
-            const int at = placed[g].unplaced + s - kReach;
-            double best = 0;
-            int arg = 0;
-            if (g > 0) {
-                best = HUGE_VAL;
-                for (int q = 0; q < kStates; ++q) {
-                    if (!windows.empty()) {
-                        const int distance = at - (placed[g - 1].unplaced + q - kReach);
-                        if (distance < windows[g].nearest || distance > windows[g].farthest)
-                            continue;
-                    }
-                    const double c = cost[g - 1][q] + gaps[g][size_t(q)][size_t(s)];
-                    if (c < best) {
-                        best = c;
-                        arg = q;
-                    }
+    const bool pinned = g == 0 || g + 1 == placed.size();
+    StateCosts cost;
+    for (int s = 0; s < kStates; ++s) {
+        const int at = placed[g].unplaced + s - kReach;
+        double best = 0;
+        int arg = 0;
+        if (before) {
+            best = HUGE_VAL;
+            for (int q = 0; q < kStates; ++q) {
+                if (!windows.empty()) {
+                    const int distance = at - (placed[g - 1].unplaced + q - kReach);
+                    if (distance < windows[g].nearest || distance > windows[g].farthest)
+                        continue;
+                }
+                const double c = (*before)[size_t(q)] + gaps[g][size_t(q)][size_t(s)];
+                if (c < best) {
+                    best = c;
+                    arg = q;
                 }
             }
-            if (pinned && s != kReach)
-                best += kLineEndMoved;
-            cost[g][s] = best + std::abs(at - placed[g].target);
-            from[g][s] = arg;
         }
+        if (pinned && s != kReach)
+            best += kLineEndMoved;
+        cost[size_t(s)] = best + std::abs(at - placed[g].target);
+        if (from)
+            (*from)[size_t(s)] = arg;
     }
+    return cost;
+}
+
+// The points of the cheapest placing whose steps cost `cost` and come
+// `from` (stepCosts, glyph by glyph), traced back from the line's end;
+// `total` gets its cost; empty when there is none.
+std::vector<int> tracedPoints(const std::vector<Placed>& placed, const std::vector<StateCosts>& cost,
+    const std::vector<std::array<int, kStates>>& from, double* total = nullptr)
+{
+    const size_t m = placed.size();
     std::vector<int> points(m);
     int s = 0;
     for (int q = 1; q < kStates; ++q)
@@ -483,6 +412,24 @@ std::vector<int> cheapestPoints(const std::vector<Placed>& placed, const GapCost
         s = from[g][s];
     }
     return points;
+}
+
+// The cheapest point to draw every glyph at, by the cost of the gaps and of
+// each glyph's distance from its target, with each distance inside its
+// window (`windows`: none, or one per glyph). Each glyph moves at most
+// kReach from its rounded layout position, and the line's first and last
+// glyph stay there, so the line keeps its place beside whatever is printed
+// next to it. `total` gets the placing's cost; empty when the windows leave
+// no placing.
+std::vector<int> cheapestPoints(const std::vector<Placed>& placed, const GapCosts& gaps,
+    const std::vector<Window>& windows = {}, double* total = nullptr)
+{
+    const size_t m = placed.size();
+    std::vector<StateCosts> cost(m);
+    std::vector<std::array<int, kStates>> from(m);
+    for (size_t g = 0; g < m; ++g)
+        cost[g] = stepCosts(placed, gaps, windows, g, g > 0 ? &cost[g - 1] : nullptr, &from[g]);
+    return tracedPoints(placed, cost, from, total);
 }
 
 std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guide, bool upright,
@@ -502,28 +449,38 @@ std::vector<int> cheapestPoints(const std::vector<Placed>& placed, GapGuide guid
 std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vector<int>& points, bool byDesign)
 {
     std::vector<bool> uneven(placed.size(), false);
-    size_t start = 0;
-    std::map<int, std::pair<int, int>> byFontGap; // the font's gap: the narrowest and widest drawn
-    bool even = true;
-    for (size_t g = 1; g <= placed.size(); ++g) {
-        if (g == placed.size() || placed[g].afterBlank) {
-            if (!even)
-                std::fill(uneven.begin() + long(start), uneven.begin() + long(g), true);
-            start = g;
-            byFontGap.clear();
-            even = true;
+    for (size_t start = 0, end = 1; start < placed.size(); start = end++) {
+        while (end < placed.size() && !placed[end].afterBlank)
+            ++end;
+        // A word whose gaps are all within a pixel of each other is even
+        // whichever of them the font leaves equal.
+        int narrowest = INT_MAX;
+        int widest = INT_MIN;
+        for (size_t g = start + 1; g < end; ++g)
+            if (placed[g].touching.commonRow) {
+                narrowest = std::min(narrowest, points[g] - points[g - 1] - placed[g].touching.row);
+                widest = std::max(widest, points[g] - points[g - 1] - placed[g].touching.row);
+            }
+        if (widest <= narrowest + 1)
             continue;
+        std::map<int, std::pair<int, int>> byFontGap; // the font's gap: the narrowest and widest drawn
+        bool even = true;
+        for (size_t g = start + 1; g < end && even; ++g) {
+            const Touching& t = placed[g].touching;
+            if (!t.commonRow)
+                continue;
+            const int fontGap
+                = byDesign ? designGapOf(placed, g) : placed[g].fontPoint - placed[g - 1].fontPoint - t.row;
+            if (fontGap == INT_MAX)
+                continue;
+            const int gap = points[g] - points[g - 1] - t.row;
+            auto [range, fresh] = byFontGap.try_emplace(fontGap, gap, gap);
+            range->second.first = std::min(range->second.first, gap);
+            range->second.second = std::max(range->second.second, gap);
+            even = range->second.second <= range->second.first + 1;
         }
-        const Touching t = touchingDistance(*placed[g - 1].ink, *placed[g].ink);
-        const int fontGap = byDesign ? designGap(placed[g - 1], placed[g])
-                                     : placed[g].fontPoint - placed[g - 1].fontPoint - t.row;
-        if (!t.commonRow || fontGap == INT_MAX)
-            continue;
-        const int gap = points[g] - points[g - 1] - t.row;
-        auto [range, fresh] = byFontGap.try_emplace(fontGap, gap, gap);
-        range->second.first = std::min(range->second.first, gap);
-        range->second.second = std::max(range->second.second, gap);
-        even = even && range->second.second <= range->second.first + 1;
+        if (!even)
+            std::fill(uneven.begin() + long(start), uneven.begin() + long(end), true);
     }
     return uneven;
 }
@@ -564,12 +521,12 @@ HeldGaps heldGaps(const std::vector<Placed>& placed, size_t start, size_t end)
     HeldGaps held;
     held.rows.resize(placed.size());
     for (size_t g = start + 1; g < end; ++g) {
-        const Touching t = touchingDistance(*placed[g - 1].ink, *placed[g].ink);
+        const Touching& t = placed[g].touching;
         if (!t.commonRow)
             continue;
         held.rows[g] = t.row;
         byFontGap[{false, placed[g].fontPoint - placed[g - 1].fontPoint - t.row}].push_back(g);
-        if (const int design = designGap(placed[g - 1], placed[g]); design != INT_MAX)
+        if (const int design = designGapOf(placed, g); design != INT_MAX)
             byFontGap[{true, design}].push_back(g);
     }
     for (auto& [key, gaps] : byFontGap) {
@@ -603,6 +560,58 @@ bool holdGaps(const HeldGaps& held, size_t choice, std::vector<Window>& windows)
     return true;
 }
 
+// The cheapest cost of glyph g and of every glyph after it up to the
+// line's end, with g at each state, as cheapestPoints counts them with
+// `windows`: per glyph.
+std::vector<StateCosts> costsToEnd(
+    const std::vector<Placed>& placed, const GapCosts& gaps, const std::vector<Window>& windows)
+{
+    const size_t m = placed.size();
+    std::vector<StateCosts> rest(m);
+    for (size_t g = m; g-- > 0;) {
+        const bool pinned = g == 0 || g + 1 == m;
+        for (int t = 0; t < kStates; ++t) {
+            const int at = placed[g].unplaced + t - kReach;
+            double best = g + 1 < m ? HUGE_VAL : 0;
+            for (int u = 0; g + 1 < m && u < kStates; ++u) {
+                const int distance = placed[g + 1].unplaced + u - kReach - at;
+                if (distance >= windows[g + 1].nearest && distance <= windows[g + 1].farthest)
+                    best = std::min(best, gaps[g + 1][size_t(t)][size_t(u)] + rest[g + 1][size_t(u)]);
+            }
+            rest[g][size_t(t)] = best + (pinned && t != kReach ? kLineEndMoved : 0) + std::abs(at - placed[g].target);
+        }
+    }
+    return rest;
+}
+
+// What cheapestPoints' placing of the whole line costs with `windows`,
+// where the glyphs before the word from `start` up to `end` cost `before`
+// at each state of the last of them (null: the word starts the line) and
+// the glyphs after it cost `rest` (costsToEnd; unused where the word ends
+// the line). The line around the word costs the same for every way of
+// placing the word, so that its choices are weighed over the word alone.
+double wordPlacingCost(const std::vector<Placed>& placed, const GapCosts& gaps, const std::vector<Window>& windows,
+    size_t start, size_t end, const StateCosts* before, const std::vector<StateCosts>& rest)
+{
+    StateCosts cost = stepCosts(placed, gaps, windows, start, before);
+    for (size_t g = start + 1; g < end; ++g)
+        cost = stepCosts(placed, gaps, windows, g, &cost);
+    double total = HUGE_VAL;
+    for (int s = 0; s < kStates; ++s) {
+        if (end == placed.size()) {
+            total = std::min(total, cost[size_t(s)]);
+            continue;
+        }
+        const int at = placed[end - 1].unplaced + s - kReach;
+        for (int t = 0; t < kStates; ++t) {
+            const int distance = placed[end].unplaced + t - kReach - at;
+            if (distance >= windows[end].nearest && distance <= windows[end].farthest)
+                total = std::min(total, cost[size_t(s)] + gaps[end][size_t(s)][size_t(t)] + rest[end][size_t(t)]);
+        }
+    }
+    return total;
+}
+
 // The words still uneven after the passes that follow the font, placed
 // once more, word by word, with the gaps between their letters held in
 // windows: among the gaps the font's rendering leaves equal, and among
@@ -629,33 +638,61 @@ std::vector<int> evenedWords(const std::vector<Placed>& placed, bool upright, st
     const std::vector<bool> unevenByDesign = unevenWords(placed, points, true);
     for (size_t g = 0; g < uneven.size(); ++g)
         uneven[g] = uneven[g] || unevenByDesign[g];
-    for (size_t start = 0, end = 1; start < placed.size(); start = end++) {
-        while (end < placed.size() && !placed[end].afterBlank)
+    // Every word's letters at their distances so far; a word's turn frees
+    // its own. Evening a word changes no other word's distances, so the
+    // cost of the line after a word (`rest`) and the cheapest ways up to it
+    // (`upTo`, filled as far as `done`) serve every later word's turn.
+    const size_t m = placed.size();
+    std::vector<Window> fixed(m);
+    for (size_t g = 1; g < m; ++g)
+        if (!placed[g].afterBlank)
+            fixed[g] = {points[g] - points[g - 1], points[g] - points[g - 1]};
+    const std::vector<StateCosts> rest = costsToEnd(placed, costs, fixed);
+    std::vector<StateCosts> upTo(m);
+    std::vector<std::array<int, kStates>> from(m);
+    size_t done = 0;
+    std::vector<Window> windows = fixed;
+    for (size_t start = 0, end = 1; start < m; start = end++) {
+        while (end < m && !placed[end].afterBlank)
             ++end;
         if (!uneven[start])
             continue;
         const HeldGaps held = heldGaps(placed, start, end);
         if (held.groups.empty() || held.choices > kMostChoices)
             continue;
-        std::vector<Window> others(placed.size());
-        for (size_t g = 1; g < placed.size(); ++g)
-            if (!placed[g].afterBlank && (g <= start || g >= end))
-                others[g] = {points[g] - points[g - 1], points[g] - points[g - 1]};
-        std::vector<int> best;
+        for (; done < start; ++done)
+            upTo[done] = stepCosts(placed, costs, fixed, done, done > 0 ? &upTo[done - 1] : nullptr, &from[done]);
+        const StateCosts* before = start > 0 ? &upTo[start - 1] : nullptr;
+        auto hold = [&](size_t choice) {
+            std::fill(windows.begin() + long(start) + 1, windows.begin() + long(end), Window {});
+            return holdGaps(held, choice, windows);
+        };
+        size_t best = held.choices;
         double bestCost = current + kRuleBroken;
         for (size_t choice = 0; choice < held.choices; ++choice) {
-            std::vector<Window> windows = others;
-            if (!holdGaps(held, choice, windows))
+            if (!hold(choice))
                 continue;
-            double cost = 0;
-            std::vector<int> at = cheapestPoints(placed, costs, windows, &cost);
-            if (!at.empty() && cost < bestCost) {
-                best = std::move(at);
+            const double cost = wordPlacingCost(placed, costs, windows, start, end, before, rest);
+            if (cost < bestCost) {
+                best = choice;
                 bestCost = cost;
             }
         }
-        if (!best.empty())
-            points = std::move(best);
+        if (best < held.choices) {
+            // The whole line placed again as cheapestPoints places it, the
+            // ways up to the word being those it finds.
+            hold(best);
+            std::vector<StateCosts> cost(upTo.begin(), upTo.begin() + long(start));
+            std::vector<std::array<int, kStates>> back(from.begin(), from.begin() + long(start));
+            cost.resize(m);
+            back.resize(m);
+            for (size_t g = start; g < m; ++g)
+                cost[g] = stepCosts(placed, costs, windows, g, g > 0 ? &cost[g - 1] : nullptr, &back[g]);
+            points = tracedPoints(placed, cost, back);
+            for (size_t g = start + 1; g < end; ++g)
+                fixed[g] = {points[g] - points[g - 1], points[g] - points[g - 1]};
+        }
+        std::copy(fixed.begin() + long(start), fixed.begin() + long(end), windows.begin() + long(start));
     }
     return points;
 }
@@ -680,7 +717,8 @@ QList<QPointF> gridPositions(const QGlyphRun& run, QPointF origin, GapGuide guid
     QList<QPointF> positions = run.positions();
     for (QPointF& p : positions)
         p = QPointF(std::round(origin.x() + p.x()) - origin.x(), 0);
-    const std::vector<Placed> placed = inkedGlyphs(run, origin, guide);
+    GlyphInkCache::Font inks = GlyphInkCache::instance().begin(run.rawFont());
+    const std::vector<Placed> placed = inkedGlyphs(run, origin, guide, inks);
     if (placed.empty())
         return positions;
     const bool upright = run.rawFont().style() == QFont::StyleNormal;
@@ -758,22 +796,47 @@ QString shownText(const QString& text, int flags, int* underlined)
 
 namespace {
 
-// Draws the glyphs of `line` placed by the ink rule, in the painter's font
-// and pen: `left` is added to the layout's x of each glyph; `baseline` is
-// the line's baseline on the device. The painter maps to the device by a
-// whole-pixel translation, so that the placed glyphs land on whole pixels
-// of the painter as well.
-void drawLinePlaced(QPainter& painter, const QTextLine& line, qreal left, qreal baseline)
+// A font as the layout makes it for `device` (null: the screen).
+QString nameOf(const QFont& font, const QPaintDevice* device)
+{
+    return font.key() + u'@' + QString::number(device ? device->logicalDpiY() : 0);
+}
+
+// The placed glyphs of the toolkit's lines.
+PlacedGlyphs& placedLines()
+{
+    static PlacedGlyphs cache;
+    return cache;
+}
+
+// Draws the glyphs of `line` of the layout of `text` (a document's layout
+// of a block does not hold its text) placed by the ink rule, in the
+// painter's pen: `left` is added to the layout's x of each glyph;
+// `baseline` is the line's baseline on the device; `font` names the
+// layout's font. The painter maps to the device by a whole-pixel
+// translation, so that the placed glyphs land on whole pixels of the
+// painter as well. A line drawn before in the same font from the same
+// point is not placed again.
+void drawLinePlaced(
+    QPainter& painter, const QString& text, const QTextLine& line, const QString& font, qreal left, qreal baseline)
 {
     const QTransform t = painter.deviceTransform();
-    for (QGlyphRun run : line.glyphRuns()) {
+    const PlacedGlyphs::Key key {text.mid(line.textStart(), line.textLength()), font, 1.0, left + line.x() + t.dx()};
+    auto draw = [&](const QList<QGlyphRun>& runs) {
+        for (const QGlyphRun& run : runs)
+            painter.drawGlyphRun(QPointF(-t.dx(), baseline - t.dy()), run);
+    };
+    if (const QList<QGlyphRun>* kept = placedLines().find(key))
+        return draw(*kept);
+    QList<QGlyphRun> runs = line.glyphRuns();
+    for (QGlyphRun& run : runs) {
         QList<QPointF> at = run.positions();
         for (QPointF& p : at)
             p = QPointF(left + p.x() + t.dx(), 0);
         run.setPositions(at);
         run.setPositions(gridPositions(run, QPointF(0, baseline), GapGuide::Ink));
-        painter.drawGlyphRun(QPointF(-t.dx(), baseline - t.dy()), run);
     }
+    draw(placedLines().keep(key, runs));
 }
 
 } // namespace
@@ -794,6 +857,7 @@ bool drawPlacedText(QPainter& painter, const QRectF& r, int flags, const QString
         return true;
 
     const QFont font = painter.font();
+    const QString fontName = nameOf(font, painter.device());
     QTextLayout layout(shown, font, painter.device());
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -845,7 +909,7 @@ bool drawPlacedText(QPainter& painter, const QRectF& r, int flags, const QString
             left += r.width() - advance;
         else if (flags & Qt::AlignHCenter)
             left += (r.width() - advance) / 2;
-        drawLinePlaced(painter, line, left, top + line.y() + line.ascent() + t.dy());
+        drawLinePlaced(painter, shown, line, fontName, left, top + line.y() + line.ascent() + t.dy());
     }
     painter.restore();
     return true;
@@ -873,13 +937,15 @@ bool drawPlacedDocument(QPainter& painter, const QTextDocument& document, const 
             selected += QRectF(at.x() + left, at.y() + line.y(), right - left, line.height()).toAlignedRect();
         }
     }
+    const QString fontName = nameOf(document.defaultFont(), document.documentLayout()->paintDevice());
     auto drawAll = [&] {
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             const QTextLayout* layout = block.layout();
             const QPointF at = layout->position();
             for (int i = 0; i < layout->lineCount(); ++i) {
                 const QTextLine line = layout->lineAt(i);
-                drawLinePlaced(painter, line, at.x(), at.y() + line.y() + line.ascent() + t.dy());
+                drawLinePlaced(
+                    painter, block.text(), line, fontName, at.x(), at.y() + line.y() + line.ascent() + t.dy());
             }
         }
     };

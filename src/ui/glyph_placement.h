@@ -25,6 +25,15 @@
 // the font's rendering draws them and a pixel farther, where that breaks
 // no rule the placing so far keeps.
 //
+// What it costs: each glyph's ink is measured once per font and kept within
+// a bound (GlyphInkCache, ui/glyph_ink.h); its outline row by row only
+// where the ink rule asks for the gaps of the font's design, for a word
+// whose drawn gaps differ by more than a pixel. The lines drawn by
+// drawPlacedText and drawPlacedDocument are kept once placed (PlacedGlyphs,
+// ui/placed_glyphs.h), so a repaint places nothing again.
+// The last pass weighs a word's choices over the word alone, the line
+// around it costing the same for each.
+//
 // The rules' constants (glyph_placement.cpp): the fault each prevents, and
 // the test that fails without it (the constant at 0, or at kRuleBroken for
 // the dearer prices; the thresholds so that they never or always hold).

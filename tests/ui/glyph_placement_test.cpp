@@ -11,8 +11,10 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/glyph_ink.h"
 #include "ui/glyph_placement.h"
 #include "ui/palette.h"
+#include "ui/placed_glyphs.h"
 #include "ui/screen.h"
 
 #include <QFile>
@@ -184,7 +186,11 @@ TEST(GlyphPlacement, NoGlyphOfAWordInksAPixelOfAnotherNorStandsFartherThanTheFon
 // among the gaps the font's own rendering leaves equal, none is more than a
 // pixel wider than the narrowest; in every face, at every size of the font
 // table (the italic "klikken." at 6 and 8 points kept one gap two pixels
-// wider than another while the words around it took the room).
+// wider than another while the words around it took the room). Each line
+// is placed from where the screens start their lines: the quiz
+// explanation's (x 333, where "Lood" is printed), a row of the login
+// screen's class list (84) and a centred caption ("Leraarmodule", between
+// two pixels), as well as from x 10.
 TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
 {
     const QString lines[] = {
@@ -195,12 +201,15 @@ TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
         Canvas c(1600, 60);
         setFace(c, face, row);
         const QFont font = c.font();
-        const QPointF origin(10, 5 + QFontMetrics(font).ascent());
-        const DrawnLine placed = drawLine(text, font, origin, true);
-        const DrawnLine own = drawLine(text, font, origin, false);
-        ASSERT_EQ(placed.words.size(), own.words.size());
-        for (size_t w = 0; w < placed.words.size(); ++w)
-            glyph_ink::expectEvenGaps(placed.words[w], own.words[w]);
+        for (double left : {10.0, 333.0, 84.0, 372.171875}) {
+            SCOPED_TRACE(testing::Message() << "from x " << left);
+            const QPointF origin(left, 5 + QFontMetrics(font).ascent());
+            const DrawnLine placed = drawLine(text, font, origin, true);
+            const DrawnLine own = drawLine(text, font, origin, false);
+            ASSERT_EQ(placed.words.size(), own.words.size());
+            for (size_t w = 0; w < placed.words.size(); ++w)
+                glyph_ink::expectEvenGaps(placed.words[w], own.words[w]);
+        }
     });
 }
 
@@ -282,7 +291,7 @@ QStringList printedAt(const FontFace& face, double zoom)
     return record;
 }
 
-constexpr char kRecordHead[] = "# The drawing of the glyph placement test's texts at the zooms above 1, as\n"
+constexpr char kRecordHead[] = "# The drawing of the glyph placement test's texts at the zooms it names, as\n"
                                "# settled: one line per printed line, in the order printed, face by face.\n"
                                "# zoom, face, points, device rows, checksum of those rows, text; by tabs.\n";
 
@@ -299,23 +308,19 @@ QStringList settledRecord(const QString& path)
     return record;
 }
 
-} // namespace
-
-// Above zoom 1 the device's glyphs are placed by their outlines, and that
-// drawing was settled: the glyph rules for zoom 1 must not move a glyph
-// there. The record holds the settled drawing line by line, face by face,
-// of the same texts at every size of the font table; where a face is drawn
-// otherwise (after an update of the fonts or the toolkit, say), the first
-// line that differs is named, with its size and its rows. With
-// KX_SETTLE_GLYPHS set to a file name, the drawing as it is now is written
-// there, to be looked at and, once found right, to replace the record.
-TEST(GlyphPlacement, TheLargerZoomsPlaceGlyphsAsSettled)
+// The drawing of the texts at each of `zooms`, face by face, held against
+// the record in tests/ui/`recordName`: where a face is drawn otherwise
+// (after an update of the fonts or the toolkit, say), the first line that
+// differs is named, with its size and its rows. With KX_SETTLE_GLYPHS set
+// to a file name, the drawing as it is now is written there, to be looked
+// at and, once found right, to replace the record.
+void expectDrawnAsSettled(const char* recordName, std::initializer_list<double> zooms)
 {
-    const QString path = QStringLiteral(KX_SOURCE_DIR "/../tests/ui/settled_glyphs.txt");
+    const QString path = QStringLiteral(KX_SOURCE_DIR "/../tests/ui/") + QString::fromLatin1(recordName);
     const QStringList settled = settledRecord(path);
     ASSERT_FALSE(settled.isEmpty()) << path.toStdString();
     QStringList now;
-    for (double zoom : {1.6, 2.25})
+    for (double zoom : zooms)
         for (const FontFace& face : Fonts::faces()) {
             const QStringList lines = printedAt(face, zoom);
             const QString key = QStringLiteral("%1\t%2\t").arg(zoom).arg(faceName(face));
@@ -340,6 +345,113 @@ TEST(GlyphPlacement, TheLargerZoomsPlaceGlyphsAsSettled)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
         f.write(kRecordHead + (now.join(u'\n') + u'\n').toUtf8());
     }
+}
+
+} // namespace
+
+// Above zoom 1 the device's glyphs are placed by their outlines, and that
+// drawing was settled: the glyph rules for zoom 1 must not move a glyph
+// there. The record holds the settled drawing line by line, face by face,
+// of the same texts at every size of the font table.
+TEST(GlyphPlacement, TheLargerZoomsPlaceGlyphsAsSettled)
+{
+    expectDrawnAsSettled("settled_glyphs.txt", {1.6, 2.25});
+}
+
+// At zoom 1 the glyphs are placed by their ink, and that drawing is held
+// too: what only makes the placing cheaper (what it measures, keeps and
+// weighs) must not move a glyph.
+TEST(GlyphPlacement, ZoomOnePlacesGlyphsAsSettled)
+{
+    expectDrawnAsSettled("settled_glyphs_zoom1.txt", {1.0});
+}
+
+namespace {
+
+// `text` drawn on one line from x = `left` in `font`, as the toolkit's
+// text at zoom 1 is drawn (`kept`), or with its glyphs placed there
+// directly, nothing kept.
+QImage lineDrawn(const QString& text, const QFont& font, int left, bool kept)
+{
+    QImage image(720, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    if (kept) {
+        EXPECT_TRUE(drawPlacedText(p, QRectF(left, 5, 720 - left, 30), Qt::AlignLeft | Qt::TextSingleLine, text));
+        return image;
+    }
+    QTextLayout layout(text, font, &image);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    layout.endLayout();
+    const QPointF origin(left, 5 + line.ascent());
+    for (QGlyphRun run : line.glyphRuns()) {
+        run.setPositions(gridPositions(run, origin, GapGuide::Ink));
+        p.drawGlyphRun(origin, run);
+    }
+    return image;
+}
+
+} // namespace
+
+// The toolkit's lines are placed once and kept for the next paint: a line
+// drawn again is drawn as it was placed, and a line drawn from another
+// whole pixel or in another font is placed for its own start and font,
+// never given the glyphs kept for another. Each drawing is held against the
+// glyphs placed directly, drawn in turns so that every entry is asked for
+// after the others were kept.
+TEST(GlyphPlacement, AKeptLineIsDrawnOnlyFromTheStartAndInTheFontItWasPlacedFor)
+{
+    const QString text = QStringLiteral("Lood is erg zacht en heeft een laag smeltpunt.");
+    const QFont fonts[] = {Fonts::canvasFont(QStringLiteral("MS Sans Serif"), 8.25, true),
+        Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false)};
+    const int starts[] = {10, 11, 334};
+    for (int round = 0; round < 2; ++round)
+        for (const QFont& font : fonts)
+            for (int left : starts) {
+                SCOPED_TRACE(testing::Message() << font.family().toStdString() << " " << font.pixelSize() << " px from x "
+                                                << left << (round ? ", kept" : ", placed first"));
+                EXPECT_TRUE(lineDrawn(text, font, left, true) == lineDrawn(text, font, left, false));
+            }
+}
+
+// What the placement keeps stays within its bounds however many lines and
+// fonts come by: the placed lines, the newest kept and the oldest gone,
+// and the glyphs measured, the fonts used longest ago going first, the ink
+// of a glyph measured again as it was the first time.
+TEST(GlyphPlacement, ThePlacedLinesAndMeasuredGlyphsKeptStayWithinTheirBounds)
+{
+    const QFont font = Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false);
+    const QList<QGlyphRun> runs = lineGlyphs(QStringLiteral("Lood is erg zacht"), font);
+    PlacedGlyphs lines(200);
+    for (int i = 0; i < 100; ++i) {
+        lines.keep({QStringLiteral("Lood is erg zacht"), font.key(), 1.0, double(i)}, runs);
+        EXPECT_LE(lines.glyphsHeld(), 200);
+    }
+    EXPECT_NE(lines.find({QStringLiteral("Lood is erg zacht"), font.key(), 1.0, 99.0}), nullptr);
+    EXPECT_EQ(lines.find({QStringLiteral("Lood is erg zacht"), font.key(), 1.0, 0.0}), nullptr);
+
+    constexpr size_t kBound = 64 << 10;
+    GlyphInkCache inks(kBound);
+    const QRawFont first = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = first.glyphIndexesForString(QStringLiteral("Lood is erg zacht"));
+    const GlyphInk before = inks.begin(first).outlined(glyphs[0]);
+    for (const FontFace& face : Fonts::faces())
+        for (const FontMetricRow& row : Fonts::table()) {
+            const QRawFont raw = QRawFont::fromFont(
+                Fonts::canvasFont(QString::fromLatin1(face.name), row.points, face.bold, face.italic));
+            GlyphInkCache::Font measured = inks.begin(raw);
+            EXPECT_LE(inks.bytes(), kBound);
+            for (quint32 g : raw.glyphIndexesForString(QStringLiteral("Lood is erg zacht")))
+                measured.outlined(g);
+        }
+    const GlyphInk again = inks.begin(first).outlined(glyphs[0]);
+    EXPECT_EQ(again.rows, before.rows);
+    EXPECT_EQ(again.fineRows, before.fineRows);
+    EXPECT_EQ(again.left, before.left);
 }
 
 namespace {
