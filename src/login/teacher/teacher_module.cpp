@@ -398,44 +398,32 @@ bool TeacherModule::findPupil(int from, int step, int* found, StudentRecord* int
 
 void TeacherModule::onNextPupilClicked()
 {
-    if (screen_.mode() != LoginMode::ClassStudents)
-        return;
-    if (shown_.slot >= state::kSlotsPerClass) {
-        message(texts::kMostPupils.toString());
-        return;
-    }
-    StudentRecord next;
-    int slot = 0;
-    if (!findPupil(shown_.slot + 1, +1, &slot, &next))
-        return;
-    if (slot == 0) {
-        message(content::kLastPupil.toString());
-        return;
-    }
-    shown_.slot = slot;
-    shown_.record = next;
-    setSlotLabel(shown_.slot);
-    showPupil();
+    stepToPupil(+1, texts::kMostPupils, content::kLastPupil);
 }
 
 void TeacherModule::onPreviousPupilClicked()
 {
+    stepToPupil(-1, content::kFirstPupil, content::kFirstPupil);
+}
+
+void TeacherModule::stepToPupil(int step, QStringView atEnd, QStringView noneFurther)
+{
     if (screen_.mode() != LoginMode::ClassStudents)
         return;
-    if (shown_.slot <= 1) {
-        message(content::kFirstPupil.toString());
+    if (step > 0 ? shown_.slot >= state::kSlotsPerClass : shown_.slot <= 1) {
+        message(atEnd.toString());
         return;
     }
-    StudentRecord prev;
+    StudentRecord found;
     int slot = 0;
-    if (!findPupil(shown_.slot - 1, -1, &slot, &prev))
+    if (!findPupil(shown_.slot + step, step, &slot, &found))
         return;
     if (slot == 0) {
-        message(content::kFirstPupil.toString());
+        message(noneFurther.toString());
         return;
     }
     shown_.slot = slot;
-    shown_.record = prev;
+    shown_.record = found;
     setSlotLabel(shown_.slot);
     showPupil();
 }

@@ -69,6 +69,10 @@ private:
     void storeNewPupil();
     void backToBrowsing();
     bool findPupil(int from, int step, int* found, state::StudentRecord* into);
+    // Shows the next pupil in the direction of `step` (+1 or -1), or says
+    // `atEnd` when the shown pupil has the last slot that way and
+    // `noneFurther` when no pupil follows.
+    void stepToPupil(int step, QStringView atEnd, QStringView noneFurther);
     void newClassEntered();
     // The class field of the class being entered, as its heading shows it.
     QString enteredClassHead() const;
