@@ -46,7 +46,8 @@ struct SourceRecord {
         Record, // anything else: a pupil when it is well formed
     } kind
         = Free;
-    state::StudentRecord record;
+    state::StudentRecord record; // NUL bytes read as blanks, as the checks judge it
+    QByteArray bytes;
     bool whole = false; // wholly in the file
 };
 
@@ -105,6 +106,7 @@ private:
         if (!source_.read(n, &bytes, &whole))
             return false;
         out->whole = whole;
+        out->bytes = bytes;
         out->record = whole ? decodeRecord(bytes) : freeSlotRecord();
         if (!whole || isFreeSlot(out->record))
             out->kind = SourceRecord::Free;
@@ -192,6 +194,10 @@ private:
     // are passed over, damaged records and records that name nobody counted
     // and left out. False at the first failed read or when `take` returns
     // false.
+    // A pupil whose password field holds NUL bytes comes with that field as
+    // it is: here too he cannot log in until the teacher wipes it, and the
+    // teacher's damage notice names him. Read as no password, it would let
+    // whoever picks his name first set one and take his results.
     template <typename Take> bool eachSourcePupil(int f, Take take)
     {
         return eachSourceRecord(f, [&](int slot, const SourceRecord& there) {
@@ -199,7 +205,7 @@ private:
                 ++skipped_;
                 return true;
             }
-            return take(there.record);
+            return take(keepingDamagedPassword(there.record, there.bytes));
         });
     }
 
@@ -300,8 +306,8 @@ state::StudentRecord merged(state::StudentRecord here, const state::StudentRecor
     here.setNameInfix(there.nameInfix);
     here.setLastName(there.lastName);
     // A pupil who never logged in over there has no password there; the one
-    // set here stays.
-    if (there.password.contains(u'#'))
+    // set here stays, and so it does when the one there is damaged.
+    if (there.password.contains(u'#') && !passwordDamaged(there))
         here.setPassword(there.password);
     for (const state::QuizTopic topic : state::allQuizTopics())
         if (LessonResult::parse(here.lessonResult[topic]).grade()

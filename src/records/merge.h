@@ -52,11 +52,12 @@ private:
 };
 
 // The other computer's pupil `there` merged into the same pupil `here`: the
-// names as the other file writes them, its password when it has one, and per
-// lesson its result when its grade is higher. The class name stays: the other
-// pupil may come from another slot of its class. `there` is a well-formed
-// pupil (wellFormedPupil): the merge checks every record it reads before it
-// takes anything of it.
+// names as the other file writes them, its password when it has one that is
+// not damaged (passwordDamaged), and per lesson its result when its grade is
+// higher. The class name stays: the other pupil may come from another slot of
+// its class. `there` is a well-formed pupil (wellFormedPupil) but for a
+// damaged password: the merge checks every record it reads before it takes
+// anything of it.
 state::StudentRecord merged(state::StudentRecord here, const state::StudentRecord& there);
 
 enum class MergeResult {
@@ -75,7 +76,9 @@ enum class MergeResult {
 // whose first slot holds a damaged pupil, or whose name is not valid, is left
 // out with all its pupils. A class whose first slot names nobody comes with
 // its real pupils, the first of them in slot 1, or not at all when it has
-// none. Each record or class left out is counted in one message.
+// none. Each record or class left out is counted in one message. A pupil
+// new here whose password field is damaged arrives with it as it was, so he
+// cannot log in until the teacher wipes it (passwordDamaged).
 // The error messages name `folder`, the place the source was found, when it
 // is given.
 MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const QString& folder = {});

@@ -3,6 +3,8 @@
 #include "platform/cp1252.h"
 #include "platform/number_text.h"
 
+#include <utility>
+
 namespace records {
 
 using state::StudentRecord;
@@ -46,6 +48,11 @@ StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile)
         free.setClassName(record.className);
         return free;
     }
+    return keepingDamagedPassword(std::move(record), bytes);
+}
+
+StudentRecord keepingDamagedPassword(StudentRecord record, const QByteArray& bytes)
+{
     const int password = StudentRecord::fieldOffset(4);
     const QByteArray passwordBytes = bytes.mid(password, StudentRecord::kPasswordWidth);
     if (passwordBytes.contains('\0'))

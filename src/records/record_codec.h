@@ -30,6 +30,9 @@ state::StudentRecord decodeRecord(const QByteArray& bytes);
 // same bytes back. How this differs from a merge source's record that names
 // nobody, and why: records/record_validity.h.
 state::StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile);
+// `record`, decoded from `bytes`, with its password field as the bytes hold
+// it when they hold NUL bytes there (passwordDamaged); else as it is.
+state::StudentRecord keepingDamagedPassword(state::StudentRecord record, const QByteArray& bytes);
 
 // Whether a pupil's password field holds bytes this program never writes
 // (NUL bytes, where a blank or "#" and the password belong): damage, after

@@ -203,7 +203,9 @@ protected:
 };
 
 // Each source holds one damaged record (or class) beside the same pupils;
-// the file changes only where the source is well formed.
+// the file changes only where the source is well formed. A password field
+// with NUL bytes is no password: a pupil new here arrives with it as it was
+// (damaged here too), and it never replaces the password here.
 TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
 {
     // Jan as the other computer has him: a better grade in topic 1.
@@ -220,6 +222,12 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
     janNewPassword.setPassword(QStringLiteral("#TULP"));
     StudentRecord kees = pupil("Kees", "", "Smit");
     kees.setLessonResult(4, result(4, 7));
+    // The password field with `kept` at its start and NUL bytes after it.
+    const auto damagedPassword = [](const char* kept) {
+        return platform::cp1252::decode(QByteArray(kept).leftJustified(StudentRecord::kPasswordWidth, '\0'));
+    };
+    StudentRecord keesDamaged = kees;
+    keesDamaged.setPassword(damagedPassword(""));
 
     struct Row {
         const char* what;
@@ -283,6 +291,14 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
         {"a new class with a damaged pupil between good ones",
             classOf("#4B", {kees, pupil("Eva", "", "Berg", "#geheim"), pupil("Ria", "", "Vos")}),
             target() + classOf("#4B", {kees, pupil("Ria", "", "Vos")}), 1},
+        {"a new pupil whose password field is NUL bytes", classOf("#3A", {jan(keep), keesDamaged}),
+            classOf("#3A", {janBetter, pupil("Piet", "", "Bos"), keesDamaged}), 0},
+        {"a new class whose first pupil's password field is NUL bytes",
+            classOf("#4B", {keesDamaged, pupil("Ria", "", "Vos")}),
+            target() + classOf("#4B", {keesDamaged, pupil("Ria", "", "Vos")}), 0},
+        {"a password here, there one cut short by NUL bytes",
+            classOf("#3A", {jan([&](StudentRecord& r) { r.setPassword(damagedPassword("#TU")); })}),
+            classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}), 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
