@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 namespace bench {
 
@@ -147,6 +148,12 @@ int memoryAfterTours(int argc, char** argv)
     restFor(3000);
     report({QStringLiteral("resident memory after five tours, %1x%2").arg(display.width()).arg(display.height()),
         residentKb() / 1024.0, QStringLiteral("MB"), none(), none(), false});
+    if (qEnvironmentVariableIsSet("KX_BENCH_TRACE")) {
+        // What the rest left that a hand-back could still give.
+        std::fprintf(stderr, "at rest: %ld kB, ", residentKb());
+        malloc_trim(0);
+        std::fprintf(stderr, "after a hand-back %ld kB\n", residentKb());
+    }
     std::_Exit(0);
 }
 

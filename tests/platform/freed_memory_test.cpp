@@ -20,7 +20,7 @@
 namespace {
 
 constexpr std::size_t kMB = 1024 * 1024;
-constexpr std::size_t kThreshold = 4 * kMB; // what the stage passes
+constexpr std::size_t kThreshold = kMB; // what the stage passes
 
 // `total` bytes in blocks of 64 kB, each written so that its pages are real.
 std::vector<char*> allocate(std::size_t total)
@@ -125,9 +125,9 @@ TEST(FreedMemory, HandsBackOnlyWhatWasFreedSinceTheLastHandBack)
     EXPECT_TRUE(platform::returnFreedMemory(kThreshold)) << "32 MB freed again";
 
     // Less than the threshold freed since: kept.
-    blocks = allocate(2 * kMB);
+    blocks = allocate(kMB / 2);
     platform::returnFreedMemory(kThreshold);
     release(blocks);
-    EXPECT_FALSE(platform::returnFreedMemory(kThreshold)) << "2 MB freed";
+    EXPECT_FALSE(platform::returnFreedMemory(kThreshold)) << "half a MB freed";
 #endif
 }
