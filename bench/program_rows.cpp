@@ -48,6 +48,8 @@ QMap<QString, double> probeRun(const QString& program, const QString& script, QS
         if (f.size() == 3 && f[0] == "@probe")
             figures[QString::fromUtf8(f[1])] = f[2].toDouble();
     }
+    if (qEnvironmentVariableIsSet("KX_PROBE_TRACE"))
+        std::fprintf(stderr, "%s", p.readAllStandardError().constData());
     if (figures.contains(QStringLiteral("start")))
         figures[QStringLiteral("start")] = (figures[QStringLiteral("start")] - started) * 1000;
     else
