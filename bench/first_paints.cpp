@@ -1,6 +1,7 @@
 #include "first_paints.h"
 
 #include "bench_support.h"
+#include "profile_parts.h"
 #include "program_session.h"
 
 #include "login/login_screen.h"
@@ -40,7 +41,14 @@ const char* const kScreens[] = {"teacher menu", "class overview of 30", "tables 
 double firstPaint(Session& s, const QString& name)
 {
     using ui::ScreenId;
-    auto timed = [](const std::function<void()>& action) { return medianMs(1, action); };
+    // Under callgrind the click is a profile part of its own, named by
+    // the screen.
+    auto timed = [&name](const std::function<void()>& action) {
+        CALLGRIND_ZERO_STATS;
+        const double ms = medianMs(1, action);
+        CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("first paint: %1").arg(name)));
+        return ms;
+    };
     if (name == u"teacher menu") {
         s.openMainMenu();
         auto* login = s.screen<login::LoginScreen>(ScreenId::Login);
