@@ -2,6 +2,14 @@
 // in the same run. Never part of the tests: timings only inform.
 //
 //   build/bench/korvanex_bench       every measurement, then one table
+//   build/bench/korvanex_bench --reference OLD/build/korvanex
+//                                    the same, with an older build measured
+//                                    beside it where a row takes a program
+//   build/bench/korvanex_bench --waits [--reference ...]
+//                                    only what a pupil waits for: the start
+//                                    to a drawn screen, first paints, a long
+//                                    line, the teacher menu's entry and the
+//                                    memory at rest after five tours
 //
 // It runs under whatever Qt platform the environment names (offscreen, or
 // xcb on an X display such as Xvfb). Each measurement runs in a child
@@ -17,16 +25,23 @@
 //   bare window and the honest floor.
 #include "bench_support.h"
 #include "cpu_load.h"
+#include "first_paints.h"
 #include "page_redraws.h"
+#include "program_rows.h"
+#include "student_data.h"
 #include "screen_switches.h"
 #include "start_memory.h"
 #include "student_file_bench.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -36,12 +51,13 @@ using namespace bench;
 constexpr double kStartTarget = 1.1;
 constexpr double kMemoryTarget = 1.3;
 
-std::vector<Row> runChild(const QString& self, const QString& mode)
+std::vector<Row> runChild(
+    const QString& self, const QString& mode, const QStringList& arguments = {}, QSize display = QSize(1920, 1080))
 {
-    std::fprintf(stderr, "bench: %s\n", qPrintable(mode));
+    std::fprintf(stderr, "bench: %s %s\n", qPrintable(mode), qPrintable(arguments.join(u' ')));
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
-    startChild(p, self, {mode});
+    startChild(p, self, QStringList {mode} + arguments, display);
     p.waitForFinished(600000);
     const QByteArray err = p.readAllStandardError();
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
@@ -57,11 +73,94 @@ double medianChildNumber(const QString& self, const QString& mode, int runs)
     return median(v);
 }
 
+// The benchmark built with the reference program (this benchmark's sources
+// on the reference's), beside it as in a build folder; empty when there is
+// none. It measures the rows that run the program's code in its own process.
+QString referenceBench(const Programs& programs)
+{
+    if (programs.reference.isEmpty())
+        return {};
+    const QString bench = QFileInfo(programs.reference).dir().filePath(QStringLiteral("bench/korvanex_bench"));
+    if (!QFileInfo(bench).isExecutable())
+        return {};
+    // An older benchmark, built with the reference's own sources, has not
+    // these modes.
+    QProcess p;
+    p.start(bench, {QStringLiteral("--modes")});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? bench
+                                                                                                    : QString();
+}
+
+// The median value of a row of `mode`, run `runs` times by this benchmark
+// and by the reference's in turns: the row with the reference's as base.
+Row pairedRow(const QString& self, const QString& reference, const QString& mode, const QStringList& arguments,
+    QSize display, int runs, double target)
+{
+    std::vector<double> mine;
+    std::vector<double> theirs;
+    Row row;
+    for (int i = 0; i < runs; ++i) {
+        for (const Row& r : runChild(self, mode, arguments, display)) {
+            row = r;
+            mine.push_back(r.value);
+        }
+        if (!reference.isEmpty())
+            for (const Row& r : runChild(reference, mode, arguments, display))
+                theirs.push_back(r.value);
+    }
+    row.value = median(mine);
+    row.base = median(theirs);
+    row.target = target;
+    row.targetIsRatio = !std::isnan(target);
+    return row;
+}
+
+// What a pupil waits for, beside the reference where one is given.
+void pupilWaits(const QString& self, const Programs& programs, std::vector<Row>& rows)
+{
+    constexpr double kFirstPaintTarget = 1.2; // against the reference
+    constexpr double kSmallMemoryMore = 1.0; // MB more than the reference at 640 by 480
+    constexpr double kLargeMemoryTarget = 1.45; // against the floor at 1920 by 1080
+    const QString reference = referenceBench(programs);
+    for (const Row& r : programStartRows(programs, 15))
+        rows.push_back(r);
+    for (const Row& r : teacherMenuRows(programs, 5))
+        rows.push_back(r);
+    for (const char* const* name = firstPaintScreens(); *name; ++name)
+        rows.push_back(pairedRow(self, reference, QStringLiteral("--first-paint"), {QString::fromLatin1(*name)},
+            QSize(640, 480), 5, kFirstPaintTarget));
+    for (const Row& r : runChild(self, QStringLiteral("--long-line")))
+        rows.push_back(r);
+    Row small = pairedRow(self, reference, QStringLiteral("--memory-tours"), {QStringLiteral("640x480")},
+        QSize(640, 480), 3, std::numeric_limits<double>::quiet_NaN());
+    rows.push_back(small);
+    rows.push_back({QStringLiteral("resident memory after five tours, 640x480, more than the reference"),
+        small.value - small.base, QStringLiteral("MB"), none(), kSmallMemoryMore, false});
+    Row large = pairedRow(self, reference, QStringLiteral("--memory-tours"), {QStringLiteral("1920x1080")},
+        QSize(1920, 1080), 3, kLargeMemoryTarget);
+    large.floor = medianChildNumber(self, QStringLiteral("--memory-floor"), 3) / 1024;
+    rows.push_back(large);
+}
+
 int parent(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const Programs programs = programsFromArguments(&arguments);
     std::vector<Row> rows;
+    pupilWaits(self, programs, rows);
+    auto printAll = [&] {
+        std::printf("\nKorvanex benchmark, platform %s, %s\nprogram %s\nreference %s\n\n",
+            qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))), qPrintable(QSysInfo::prettyProductName()),
+            qPrintable(programs.program),
+            qPrintable(programs.reference.isEmpty() ? QStringLiteral("none") : programs.reference));
+        printTable(rows);
+    };
+    if (arguments.contains(QStringLiteral("--waits"))) {
+        printAll();
+        return 0;
+    }
 
     for (const QSize size : {QSize(640, 480), QSize(1920, 1080)}) {
         std::fprintf(stderr, "bench: start, %dx%d\n", size.width(), size.height());
@@ -95,9 +194,7 @@ int parent(int argc, char** argv)
     rows.push_back({QStringLiteral("resident memory after every screen, 1920x1080"), programKb / 1024,
         QStringLiteral("MB"), bareKb / 1024, kMemoryTarget, true, floorKb / 1024});
 
-    std::printf("\nKorvanex benchmark, platform %s, %s\n\n",
-        qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))), qPrintable(QSysInfo::prettyProductName()));
-    printTable(rows);
+    printAll();
     return 0;
 }
 
@@ -107,8 +204,18 @@ int main(int argc, char** argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int code = 0;
-    if (mode.isEmpty())
+    if (mode.isEmpty() || mode == u"--reference" || mode == u"--program" || mode == u"--waits")
         return parent(argc, argv);
+    if (mode == u"--modes")
+        return 0; // a benchmark that knows the modes of what a pupil waits for
+    if (mode == u"--full-file" && argc > 2) // a full student file into a Data folder
+        return writeStudentFile(QString::fromLocal8Bit(argv[2]), fullStudentFile()) ? 0 : 1;
+    if (mode == u"--first-paint")
+        return firstPaintTimes(argc, argv);
+    if (mode == u"--long-line")
+        return longLineTimes(argc, argv);
+    if (mode == u"--memory-tours")
+        return memoryAfterTours(argc, argv);
     if (mode == u"--start-program")
         return startProgram(argc, argv);
     if (mode == u"--start-bare")

@@ -242,9 +242,11 @@ QString offscreenConfiguration(QSize display)
 
 } // namespace
 
-void startChild(QProcess& process, const QString& self, const QStringList& arguments, QSize display)
+void startChild(QProcess& process, const QString& self, const QStringList& arguments, QSize display,
+    const QProcessEnvironment& environment)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(environment);
     const QString platform = env.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (platform == u"offscreen")
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),

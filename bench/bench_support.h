@@ -107,8 +107,9 @@ private:
 // is given that size, so that the program's full-screen window and the bare
 // windows and the floor it is compared with are equally large; on an X
 // display the screen is what the display is.
-void startChild(
-    QProcess& process, const QString& self, const QStringList& arguments, QSize display = QSize(1920, 1080));
+// `environment` adds variables to the child's environment.
+void startChild(QProcess& process, const QString& self, const QStringList& arguments,
+    QSize display = QSize(1920, 1080), const QProcessEnvironment& environment = {});
 
 // --- measuring ---
 double processCpuSeconds(); // CPU time of this process, all threads

@@ -11,7 +11,8 @@
 int main(int argc, char** argv)
 {
     // The allocator's policy for the whole process, before anything large is
-    // allocated: freed images stay in its heap for the next screen.
+    // allocated: freed images stay in its heap for the next screen, where the
+    // program can hand them back itself when at rest.
     platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     ui::installDutchTranslations();

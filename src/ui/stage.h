@@ -95,7 +95,7 @@ private:
     // system once the program is at rest, never between two switches.
     void returnFreedMemoryWhenAtRest();
     static constexpr int kAtRest = 1000; // ms after the last screen was hidden
-    static constexpr std::size_t kMuchFreed = 4u << 20; // bytes: less is not worth a trim
+    static constexpr std::size_t kMuchFreed = 1u << 20; // bytes a hand-back would give: less is not worth a trim
 
     std::unique_ptr<Screen> backdrop_;
     QTimer* atRest_ = nullptr;

@@ -5,18 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+// Only there the program hands freed memory back itself; elsewhere the
+// allocator keeps its own policy.
+#define KX_PROGRAM_HANDS_BACK 1
 #include <malloc.h>
 #endif
 
 namespace {
 
 constexpr std::size_t kMB = 1024 * 1024;
-constexpr std::size_t kThreshold = 4 * kMB; // what the stage passes
+constexpr std::size_t kThreshold = kMB; // what the stage passes
 
 // `total` bytes in blocks of 64 kB, each written so that its pages are real.
 std::vector<char*> allocate(std::size_t total)
@@ -37,16 +41,56 @@ void release(std::vector<char*>& blocks)
     blocks.clear();
 }
 
+// The memory the process takes from the system, in kB; 0 where unknown.
+long residentKb()
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    long kb = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1)
+            break;
+    std::fclose(f);
+    return kb;
+}
+
 } // namespace
 
-#if defined(__GLIBC__)
+// The memory a screen takes again after a hand-back and frees once more goes
+// back at the next rest too, however often that happens: the allocator's
+// count of free memory is the same each time, what takes real memory is not.
+TEST(FreedMemory, HandBackAfterReuseGivesMemoryBack)
+{
+    if (residentKb() == 0)
+        GTEST_SKIP() << "the system does not report the resident memory";
+    platform::keepFreedMemoryForReuse();
+    // The screens' images lie in the middle of the heap, below what the
+    // program keeps (the last block taken): handed back, their place stays
+    // the allocator's.
+    auto blocks = allocate(32 * kMB + 64 * 1024);
+    char* kept = blocks.back();
+    blocks.pop_back();
+    for (int tour = 1; tour <= 3; ++tour) {
+        SCOPED_TRACE(tour);
+        if (tour > 1)
+            blocks = allocate(32 * kMB); // the next screen takes it again
+        const long inUse = residentKb();
+        release(blocks);
+        platform::returnFreedMemory(kThreshold); // the rest after the switch
+        EXPECT_LT(residentKb(), inUse - 16 * 1024) << "32 MB freed, yet kept";
+    }
+    std::free(kept);
+}
 
 // An image of a screen at 1920 by 1080 (6 to 8 MB) comes from the heap, and
 // freeing it leaves it there for the next screen.
 TEST(FreedMemory, LargeBlocksStayInTheHeapWhenFreed)
 {
-    if (platform::freeHeldBytes() == 0)
-        GTEST_SKIP() << "the allocator does not report its free memory";
+#if !defined(KX_PROGRAM_HANDS_BACK)
+    GTEST_SKIP() << "this C library's allocator keeps its own policy";
+#else
     platform::keepFreedMemoryForReuse();
     const std::size_t mappedBefore = mallinfo2().hblkhd;
     auto* image = static_cast<char*>(std::malloc(8 * kMB));
@@ -55,14 +99,16 @@ TEST(FreedMemory, LargeBlocksStayInTheHeapWhenFreed)
     const std::size_t freeBefore = platform::freeHeldBytes();
     std::free(image);
     EXPECT_GE(platform::freeHeldBytes(), freeBefore + 8 * kMB) << "the free handed the block back";
+#endif
 }
 
 // The allocator still counts memory handed back as free: a hand-back is not
-// repeated until more than the threshold has been freed since.
+// repeated until more than the threshold takes real memory again.
 TEST(FreedMemory, HandsBackOnlyWhatWasFreedSinceTheLastHandBack)
 {
-    if (platform::freeHeldBytes() == 0)
-        GTEST_SKIP() << "the allocator does not report its free memory";
+#if !defined(KX_PROGRAM_HANDS_BACK)
+    GTEST_SKIP() << "this C library's allocator keeps its own policy";
+#else
     platform::keepFreedMemoryForReuse();
     auto blocks = allocate(32 * kMB);
     platform::returnFreedMemory(kThreshold); // a rest while a screen holds them
@@ -79,10 +125,9 @@ TEST(FreedMemory, HandsBackOnlyWhatWasFreedSinceTheLastHandBack)
     EXPECT_TRUE(platform::returnFreedMemory(kThreshold)) << "32 MB freed again";
 
     // Less than the threshold freed since: kept.
-    blocks = allocate(2 * kMB);
+    blocks = allocate(kMB / 2);
     platform::returnFreedMemory(kThreshold);
     release(blocks);
-    EXPECT_FALSE(platform::returnFreedMemory(kThreshold)) << "2 MB freed";
-}
-
+    EXPECT_FALSE(platform::returnFreedMemory(kThreshold)) << "half a MB freed";
 #endif
+}
