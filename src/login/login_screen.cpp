@@ -28,17 +28,17 @@ namespace {
 
 const QColor kLabelInk(0, 0, 192);
 
-ui::CommandButton* button(ui::Screen& s, const char* name, double l, double t, double w, double h, const char* caption)
+ui::CommandButton* button(ui::Screen& s, const char* name, double l, double t, double w, double h, QStringView caption)
 {
-    auto* b = s.addButton(QString::fromLatin1(name), l, t, w, h, QString::fromUtf8(caption));
+    auto* b = s.addButton(QString::fromLatin1(name), l, t, w, h, caption.toString());
     b->setFont(QStringLiteral("Arial"), 8.25, true);
     b->setVisible(false);
     return b;
 }
 
-ui::Label* regLabel(ui::Screen& s, const char* name, double t, const char* caption)
+ui::Label* regLabel(ui::Screen& s, const char* name, double t, QStringView caption)
 {
-    auto* l = s.addLabel(QString::fromLatin1(name), 4080, t, 2175, 255, QString::fromUtf8(caption));
+    auto* l = s.addLabel(QString::fromLatin1(name), 4080, t, 2175, 255, caption.toString());
     l->setFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     l->setBackColor(colour(Palette::lightGrey));
     l->setForeColor(kLabelInk);
@@ -86,29 +86,29 @@ struct ButtonRow {
     ui::CommandButton* LoginScreen::*member;
     const char* objectName;
     double left, top, width, height;
-    const char* caption;
+    QStringView caption;
 };
 
 // The buttons at the foot of the screen: the pupils' two and the teacher
 // menu's.
 constexpr ButtonRow kFootButtons[] = {
-    {&LoginScreen::teacherModuleButton, "Command3", 4920, 6720, 2415, 375, "Leerling BEHEER"},
-    {&LoginScreen::stopButton, "Command11", 7440, 6720, 2055, 375, "S T O P P E N"},
-    {&LoginScreen::addClassButton, "Command1", 120, 6240, 2175, 375, "Klas TOEVOEGEN"},
-    {&LoginScreen::deleteClassButton, "Command2", 120, 6720, 2175, 375, "KLas WISSEN"},
-    {&LoginScreen::pupilResultsButton, "Command4", 2400, 6240, 2415, 375, "Resultaten per LEERLING"},
-    {&LoginScreen::classResultsButton, "Command10", 2400, 6720, 2415, 375, "Resultaten per KLAS"},
-    {&LoginScreen::mergeButton, "command13", 4920, 6240, 2415, 375, "Samenvoegen Bestanden"},
-    {&LoginScreen::changeCodeButton, "Command14", 7440, 6240, 2055, 375, "Wijzig Wachtwoord"},
+    {&LoginScreen::teacherModuleButton, "Command3", 4920, 6720, 2415, 375, texts::kPupilManagementCaption},
+    {&LoginScreen::stopButton, "Command11", 7440, 6720, 2055, 375, texts::kStopCaption},
+    {&LoginScreen::addClassButton, "Command1", 120, 6240, 2175, 375, texts::kAddClassFootCaption},
+    {&LoginScreen::deleteClassButton, "Command2", 120, 6720, 2175, 375, texts::kDeleteClassCaption},
+    {&LoginScreen::pupilResultsButton, "Command4", 2400, 6240, 2415, 375, texts::kPupilResultsCaption},
+    {&LoginScreen::classResultsButton, "Command10", 2400, 6720, 2415, 375, texts::kClassResultsCaption},
+    {&LoginScreen::mergeButton, "command13", 4920, 6240, 2415, 375, texts::kMergeCaption},
+    {&LoginScreen::changeCodeButton, "Command14", 7440, 6240, 2055, 375, texts::kChangeCodeCaption},
 };
 
 constexpr ButtonRow kClassScreenButtons[] = {
-    {&LoginScreen::nextPupilButton, "Command5", 840, 4440, 1095, 375, "Volgende"},
-    {&LoginScreen::previousPupilButton, "Command6", 1920, 4440, 1095, 375, "Vorige"},
-    {&LoginScreen::showCodeButton, "Command12", 3240, 4440, 735, 375, "Code ="},
-    {&LoginScreen::deletePupilButton, "Command7", 4200, 4440, 735, 375, "Wis !"},
-    {&LoginScreen::addPupilButton, "Command8", 4920, 4440, 1095, 375, "Toevoegen"},
-    {&LoginScreen::leaveClassButton, "Command9", 6240, 4440, 1095, 375, "Stoppen"},
+    {&LoginScreen::nextPupilButton, "Command5", 840, 4440, 1095, 375, texts::kNextPupilCaption},
+    {&LoginScreen::previousPupilButton, "Command6", 1920, 4440, 1095, 375, texts::kPreviousPupilCaption},
+    {&LoginScreen::showCodeButton, "Command12", 3240, 4440, 735, 375, texts::kShowCodeCaption},
+    {&LoginScreen::deletePupilButton, "Command7", 4200, 4440, 735, 375, texts::kDeletePupilCaption},
+    {&LoginScreen::addPupilButton, "Command8", 4920, 4440, 1095, 375, texts::kAddPupilCaption},
+    {&LoginScreen::leaveClassButton, "Command9", 6240, 4440, 1095, 375, texts::kLeaveClassCaption},
 };
 
 // The self-registration's labels, each with the box under it.
@@ -116,18 +116,18 @@ struct RegistrationRow {
     ui::Label* LoginScreen::*label;
     const char* labelName;
     double labelTop;
-    const char* caption;
+    QStringView caption;
     ui::TextBox* LoginScreen::*box;
     const char* boxName;
     double boxTop;
 };
 
 constexpr RegistrationRow kRegistrationRows[] = {
-    {&LoginScreen::classOrFirstNameLabel, "Label_Klas_Naam", 2880,
-        " Naam van de klas:", &LoginScreen::classOrFirstNameBox, "Tekst_Klas_Voornaam", 3120},
-    {&LoginScreen::infixLabel, "Label_Tussenvoegsel", 3360, " Tussenvoegsel:", &LoginScreen::infixBox,
+    {&LoginScreen::classOrFirstNameLabel, "Label_Klas_Naam", 2880, texts::kClassNameLabelAtStart,
+        &LoginScreen::classOrFirstNameBox, "Tekst_Klas_Voornaam", 3120},
+    {&LoginScreen::infixLabel, "Label_Tussenvoegsel", 3360, texts::kInfixLabel, &LoginScreen::infixBox,
         "Tekst_Tussenvoegsel", 3615},
-    {&LoginScreen::lastNameLabel, "Label_NaamAchter", 3885, " Achternaam:", &LoginScreen::lastNameBox,
+    {&LoginScreen::lastNameLabel, "Label_NaamAchter", 3885, texts::kLastNameLabel, &LoginScreen::lastNameBox,
         "Tekst_Achternaam", 4080},
 };
 
@@ -180,8 +180,8 @@ void LoginScreen::createPupilControls()
 
     entryBox = darkBox(*this, "Text1", 1200, 2040, 1095, 300);
 
-    helpButton = button(*this, "CMD_Help", 4110, 1920, 2175, 375, "Help");
-    addClassOrNameButton = button(*this, "CMD_Klas_Naam_Toevoegen", 4080, 2400, 2175, 375, "Klas Toevoegen");
+    helpButton = button(*this, "CMD_Help", 4110, 1920, 2175, 375, texts::kHelpCaption);
+    addClassOrNameButton = button(*this, "CMD_Klas_Naam_Toevoegen", 4080, 2400, 2175, 375, texts::kAddClassCaption);
     for (const RegistrationRow& r : kRegistrationRows) {
         this->*r.label = regLabel(*this, r.labelName, r.labelTop, r.caption);
         this->*r.box = regBox(*this, r.boxName, r.boxTop);

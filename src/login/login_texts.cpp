@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 namespace login {
 
 namespace {
@@ -180,8 +183,17 @@ std::vector<ui::PrintedText> printedTexts()
     for (QStringView caption :
         {texts::kAddClassCaption, texts::kAddNameCaption, texts::kPupilManagementCaption, texts::kTeacherModuleCaption})
         out.push_back({caption.toString(), kButton});
-    out.push_back({texts::kClassNameLabel.toString(), {u"MS Sans Serif", 9.75, true, 2175}});
-    out.push_back({texts::kFirstNameLabel.toString(), {u"MS Sans Serif", 9.75, true, 2175}});
+    // The buttons as the screen creates them, each in its own width.
+    for (const auto& [caption, width] : std::initializer_list<std::pair<QStringView, double>> {
+             {texts::kStopCaption, 2055}, {texts::kAddClassFootCaption, 2175}, {texts::kDeleteClassCaption, 2175},
+             {texts::kPupilResultsCaption, 2415}, {texts::kClassResultsCaption, 2415}, {texts::kMergeCaption, 2415},
+             {texts::kChangeCodeCaption, 2055}, {texts::kNextPupilCaption, 1095}, {texts::kPreviousPupilCaption, 1095},
+             {texts::kShowCodeCaption, 735}, {texts::kDeletePupilCaption, 735}, {texts::kAddPupilCaption, 1095},
+             {texts::kLeaveClassCaption, 1095}, {texts::kHelpCaption, 2175}})
+        out.push_back({caption.toString(), {u"Arial", 8.25, true, width}});
+    for (QStringView label : {texts::kClassNameLabel, texts::kFirstNameLabel, texts::kClassNameLabelAtStart,
+             texts::kInfixLabel, texts::kLastNameLabel})
+        out.push_back({label.toString(), {u"MS Sans Serif", 9.75, true, 2175}});
     return out;
 }
 

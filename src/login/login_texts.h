@@ -48,6 +48,28 @@ inline constexpr QStringView kPupilAdded = u"Je gegevens zijn toegevoegd.";
 inline constexpr QStringView kPasswordDamaged = u"Je wachtwoord is beschadigd. Zo kun je niet inloggen.\r\r"
                                                 u"Vraag je leraar om het te wissen. Daarna kies je een nieuw wachtwoord.";
 
+// The captions the screen's buttons and labels are created with (the screen
+// changes some of them as its mode changes). The buttons at the foot:
+inline constexpr QStringView kStopCaption = u"S T O P P E N";
+inline constexpr QStringView kAddClassFootCaption = u"Klas TOEVOEGEN";
+inline constexpr QStringView kDeleteClassCaption = u"KLas WISSEN";
+inline constexpr QStringView kPupilResultsCaption = u"Resultaten per LEERLING";
+inline constexpr QStringView kClassResultsCaption = u"Resultaten per KLAS";
+inline constexpr QStringView kMergeCaption = u"Samenvoegen Bestanden";
+inline constexpr QStringView kChangeCodeCaption = u"Wijzig Wachtwoord";
+// The teacher's class screen:
+inline constexpr QStringView kNextPupilCaption = u"Volgende";
+inline constexpr QStringView kPreviousPupilCaption = u"Vorige";
+inline constexpr QStringView kShowCodeCaption = u"Code =";
+inline constexpr QStringView kDeletePupilCaption = u"Wis !";
+inline constexpr QStringView kAddPupilCaption = u"Toevoegen";
+inline constexpr QStringView kLeaveClassCaption = u"Stoppen";
+// The pupil's login and self-registration:
+inline constexpr QStringView kHelpCaption = u"Help";
+inline constexpr QStringView kClassNameLabelAtStart = u" Naam van de klas:";
+inline constexpr QStringView kInfixLabel = u" Tussenvoegsel:";
+inline constexpr QStringView kLastNameLabel = u" Achternaam:";
+
 // The teacher module.
 inline constexpr QStringView kTeacherModuleTitle = u"LERAAR-MODULE";
 inline constexpr QStringView kOverviewOfClass = u"Overzicht van klas : ";

@@ -1,6 +1,7 @@
 #include "menus/headings.h"
 
 #include "menus/catalogue.h"
+#include "menus/menu_texts.h"
 #include "records/class_table.h"
 #include "state/session.h"
 #include "state/shared_texts.h"
@@ -40,7 +41,7 @@ Footer footerLines(const state::StudentRecord& record, const std::array<QString,
     QString className;
     if (currentClass >= 1 && currentClass < static_cast<int>(classNames.size()))
         className = classNames[currentClass].mid(1);
-    return {name, QStringLiteral("Klas : ") + className};
+    return {name, texts::kClassLabel.toString() + className};
 }
 
 Footer footerLines()

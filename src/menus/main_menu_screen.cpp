@@ -4,6 +4,7 @@
 #include "menus/marks.h"
 #include "menus/menu_drawing.h"
 #include "menus/menu_help.h"
+#include "menus/menu_texts.h"
 #include "menus/navigation.h"
 #include "state/session.h"
 #include "state/shared_texts.h"
@@ -31,7 +32,7 @@ constexpr std::array<ScreenId, 5> kWhiteScreens {
 MainMenuScreen::MainMenuScreen()
     : ui::Screen(ui::ScreenId::MainMenu)
 {
-    setWindowTitle(QStringLiteral("HOOFDMENU"));
+    setWindowTitle(texts::kMainMenuTitle.toString());
     canvas().setFontName(QStringLiteral("MS Sans Serif"));
     canvas().setFontBold(true);
 
@@ -53,10 +54,10 @@ MainMenuScreen::MainMenuScreen()
     fitsButton = rows_[4];
     resultsButton = rows_[5];
 
-    stopButton = addButton(QStringLiteral("hoofdstoppen"), 7920, 6500, 1455, 375, QStringLiteral("Stoppen"));
+    stopButton = addButton(QStringLiteral("hoofdstoppen"), 7920, 6500, 1455, 375, texts::kStopCaption.toString());
     stopButton->setFont(QStringLiteral("Arial"), 8.25, true);
     stopButton->setTabIndex(6);
-    helpButton = addButton(QStringLiteral("hoofdhelp"), 6960, 6500, 975, 375, QStringLiteral("Help"));
+    helpButton = addButton(QStringLiteral("hoofdhelp"), 6960, 6500, 975, 375, texts::kHelpCaption.toString());
     helpButton->setFont(QStringLiteral("Arial"), 8.25, true);
     helpButton->setTabIndex(7);
 

@@ -1,5 +1,6 @@
 #include "platform/merge_source.h"
 
+#include "platform/merge_source_texts.h"
 #include "platform/record_file.h"
 
 #include <QDir>
@@ -82,7 +83,7 @@ QStringList mountedRemovableMedia()
 
 QString chooseMergeFolder(QWidget* parent)
 {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Kies de map met het bestand mechdata.dat"));
+    return QFileDialog::getExistingDirectory(parent, texts::kMergeFolderChooserTitle.toString());
 }
 
 bool isSameFile(const QString& a, const QString& b)

@@ -3,6 +3,7 @@
 #include "speed/speed_help.h"
 #include "speed/speed_lesson_texts.h"
 #include "speed/speed_screen.h"
+#include "speed/speed_texts.h"
 
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -92,9 +93,9 @@ void givenPanel(ui::Canvas& c, bool second)
     c.line(6530, 130, 9500, 1200, colour(Palette::white), ui::BoxKind::BoxFilled);
     c.line(6530, 130, 9470, 1170, colour(Palette::darkGrey), ui::BoxKind::BoxFilled);
     textFrom(c, 6600, 250);
-    say(c, second ? u"Werkstukdiameter = 20" : u"Werkstukdiameter = 25", Palette::yellow, 6600);
+    say(c, second ? texts::kDiameter20 : texts::kDiameter25, Palette::yellow, 6600);
     gap(c, 100);
-    say(c, second ? u"Snijsnelheid = 80" : u"Snijsnelheid = 35", Palette::lightGreen, 6600);
+    say(c, second ? texts::kSpeed80 : texts::kSpeed35, Palette::lightGreen, 6600);
 }
 
 // Scroll bars to the table's column and row ranges, or to the diagram's

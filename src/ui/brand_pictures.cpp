@@ -1,6 +1,7 @@
 #include "ui/brand_pictures.h"
 
 #include "ui/palette.h"
+#include "ui/ui_texts.h"
 
 #include <QFont>
 #include <QPainter>
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace ui {
-
-const char* const kStartPrompt = "Druk op de linkermuistoets.";
 
 namespace {
 
@@ -131,7 +130,7 @@ QImage startPicture(double scale)
     p.drawImage(QRectF(kStartPictureWidth - 24 - 143, kStartPictureHeight - 24 - 91, 143, 91), emblem);
 
     p.setFont(pictureFont(16));
-    p.drawText(QPoint(24, kStartPictureHeight - 30), QString::fromLatin1(kStartPrompt));
+    p.drawText(QPoint(24, kStartPictureHeight - 30), texts::kStartPrompt.toString());
     p.end();
     img.setText(QStringLiteral("brand"), QStringLiteral("start"));
     return img;

@@ -26,7 +26,4 @@ QImage emblemPicture(int width, int height);
 // rounded corners in a transparent square of `size` pixels.
 QImage emblemIcon(int size);
 
-// The phrase of the start picture's bottom line.
-extern const char* const kStartPrompt;
-
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "ui/placed_text_style.h"
 #include "ui/screen.h"
 #include "ui/stage.h"
+#include "ui/ui_texts.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -33,10 +34,10 @@ constexpr int kSecondDefault = 256;
 constexpr int kSelectableText = platform::MsgBox::SelectableText;
 constexpr int kSystemModal = 4096;
 
-const QString kOk = QStringLiteral("OK");
-const QString kCancel = QStringLiteral("Annuleren");
-const QString kYes = QStringLiteral("Ja");
-const QString kNo = QStringLiteral("Nee");
+const QString kOk = texts::kOkCaption.toString();
+const QString kCancel = texts::kCancelCaption.toString();
+const QString kYes = texts::kYesCaption.toString();
+const QString kNo = texts::kNoCaption.toString();
 } // namespace
 
 MsgBoxLayout msgBoxLayout(int style)

@@ -1,8 +1,8 @@
 #pragma once
 // Building blocks of the help tables: short constexpr constructors so that
 // each chapter's table (beside the chapter in src/lessons) reads as a list
-// of pages, and the summary-page text that every chapter but turning tools
-// shares.
+// of pages, and the summary page that every chapter but turning tools
+// shares (its words are in viewer/page_help_texts.h).
 #include "viewer/page_help_texts.h"
 
 #include <array>
@@ -61,20 +61,10 @@ constexpr HelpRow withTrailingBreak(HelpRow row)
     return row;
 }
 
-inline constexpr std::array<const char16_t*, 7> kSummaryHelpLines {
-    u"De belangrijkste onderwerpen van de les",
-    u"staan hier nog eens op het scherm.",
-    u"",
-    u"Lees het aandachtig door.",
-    u"",
-    u"Wanneer je het goed gelezen hebt, kun",
-    u"je de toets goed maken.",
-};
-
 // The summary page of a chapter: title "Toets." and the shared text.
 constexpr HelpRow summaryPage(int number)
 {
-    HelpRow row {number, number, HelpCondition::None, 0, u"Toets.", {}};
+    HelpRow row {number, number, HelpCondition::None, 0, kSummaryHelpTitle, {}};
     std::size_t i = 0;
     for (const char16_t* line : kSummaryHelpLines)
         row.lines[i++] = line;

@@ -67,7 +67,7 @@ std::vector<HelpTable> helpTables()
     return tables;
 }
 
-std::span<const char16_t* const> summaryHelpLines() { return help::kSummaryHelpLines; }
+std::span<const char16_t* const> summaryHelpLines() { return kSummaryHelpLines; }
 
 QString helpText(const HelpRow& row)
 {

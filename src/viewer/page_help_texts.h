@@ -89,7 +89,18 @@ struct HelpTable {
 // order of the subjects).
 std::vector<HelpTable> helpTables();
 
-// The text shared by the summary page of every chapter but turning tools.
+// The help of the summary page of every chapter but turning tools: its
+// title and its lines (help::summaryPage makes the row).
+inline constexpr const char16_t* kSummaryHelpTitle = u"Toets.";
+inline constexpr std::array<const char16_t*, 7> kSummaryHelpLines {
+    u"De belangrijkste onderwerpen van de les",
+    u"staan hier nog eens op het scherm.",
+    u"",
+    u"Lees het aandachtig door.",
+    u"",
+    u"Wanneer je het goed gelezen hebt, kun",
+    u"je de toets goed maken.",
+};
 std::span<const char16_t* const> summaryHelpLines();
 
 // The line break between the lines of a message.

@@ -15,6 +15,7 @@
 #include "menus/catalogue.h"
 #include "menus/lesson_preparation_texts.h"
 #include "menus/menu_help.h"
+#include "menus/menu_texts.h"
 #include "quiz/explanation_texts.h"
 #include "quiz/question_page_texts.h"
 #include "quiz/quiz_texts.h"
@@ -78,6 +79,35 @@ constexpr PrintBox kDetailLine {u"MS Sans Serif", 10, true, 9370 - 3900};
 // them, in its own box.
 bool printedInQuestionArea(int topic, int number) { return !((topic == 2 || topic == 3) && number >= 6); }
 
+// The two menus' help panels, each entry in the room it has on its line:
+// up to the next entry, or to the edge of its box (the topics panel's grey
+// box, the descriptions' sunken frame).
+std::vector<PrintedText> menuHelpPanelTexts()
+{
+    std::vector<PrintedText> all;
+    const PrintBox topics {u"MS Sans Serif", menus::kTopicsPanelFontSize, true, 0};
+    for (const menus::TopicsPanelRow& row : menus::mainMenuHelpPanel())
+        for (const auto* line : {&row.firstLine, &row.secondLine})
+            for (size_t i = 0; i < line->size(); ++i) {
+                PrintBox box = topics;
+                box.widthTwips = (i + 1 < line->size() ? (*line)[i + 1].x : row.box.x2) - (*line)[i].x;
+                all.push_back({(*line)[i].text.toString(), box});
+            }
+    const PrintBox descriptions {u"MS Sans Serif", menus::kDescriptionFontSize, true, 0};
+    for (int subject = 1; subject <= 5; ++subject)
+        for (const menus::DescriptionRow& row : menus::lessonDescriptions(state::subjectAt(subject))) {
+            const menus::Description& d = row.text;
+            PrintBox box = descriptions;
+            box.widthTwips = (d.second.isEmpty() ? row.sunkenFrame.x2 : menus::kDescriptionSecondX) - d.x;
+            all.push_back({d.text.toString(), box});
+            if (!d.second.isEmpty()) {
+                box.widthTwips = row.sunkenFrame.x2 - menus::kDescriptionSecondX;
+                all.push_back({d.second.toString(), box});
+            }
+        }
+    return all;
+}
+
 std::vector<PrintedText> everyTable()
 {
     std::vector<PrintedText> all = login::printedTexts();
@@ -117,11 +147,24 @@ std::vector<PrintedText> everyTable()
     all.push_back({app::texts::kStopQuestion.toString(), ui::kMessageBox});
     all.push_back({menus::marksLegendMessage(), ui::kMessageBox});
     all.push_back({menus::noMoreHelpMessage(), ui::kMessageBox});
+    for (PrintedText& t : menuHelpPanelTexts())
+        all.push_back(std::move(t));
     for (const auto& row : menus::mainMenuRows())
         all.push_back({row.caption.toString(), kMainMenuButton});
+    all.push_back({menus::texts::kStopCaption.toString(), {u"Arial", 8.25, true, 1455}});
+    all.push_back({menus::texts::kHelpCaption.toString(), {u"Arial", 8.25, true, 975}});
     for (const auto& lesson : menus::lessonCatalogue())
         all.push_back({lesson.caption.toString(),
             {u"Arial", 8.25, true, double(menus::subMenuButtonFrame(lesson.button).width)}});
+    // The sub-menu's heading from x 500 in its title panel (to 9450), and its
+    // Help and Hoofdmenu buttons.
+    for (const menus::Subject& subject : menus::subjects()) {
+        all.push_back({subject.heading.toString(), {u"MS Sans Serif", 15, true, 9450 - 500}});
+        for (const menus::ButtonSetting& b : menus::subMenuLayout(subject.key))
+            if (b.button == 7 || b.button == 8)
+                all.push_back(
+                    {b.caption.toString(), {u"Arial", 8.25, true, double(menus::subMenuButtonFrame(b.button).width)}});
+    }
     for (const auto& table : viewer::helpTables())
         for (const auto& row : table.rows)
             all.push_back({viewer::helpText(row), ui::kMessageBox});
@@ -383,20 +426,24 @@ struct SourceLiterals {
     QStringList literals;
 };
 
-std::vector<SourceLiterals> sourceLiterals(const QString& folder)
+SourceLiterals sourceLiteralsOf(const QString& path)
 {
     static const QRegularExpression literal(QStringLiteral("(?<![\\w])u\"((?:[^\"\\\\]|\\\\.)*)\""));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    SourceLiterals source {QFileInfo(f).fileName(), {}};
+    for (auto m = literal.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
+        source.literals << m.next().captured(1);
+    return source;
+}
+
+std::vector<SourceLiterals> sourceLiterals(const QString& folder)
+{
     std::vector<SourceLiterals> all;
     QDirIterator it(
         folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        SourceLiterals source {QFileInfo(f).fileName(), {}};
-        for (auto m = literal.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
-            source.literals << m.next().captured(1);
-        all.push_back(std::move(source));
-    }
+    while (it.hasNext())
+        all.push_back(sourceLiteralsOf(it.next()));
     return all;
 }
 
@@ -421,10 +468,10 @@ QString unescaped(const QString& literal)
 }
 
 // Literals of a chapter's sources that are no line on a screen: the
-// procedures that name chapters, picture files, font names, control names,
-// answer keys; the names of the help tables, for test messages; and the
-// window titles of the help boxes and of the cutting-speed screen, which
-// the window manager draws.
+// procedures that name chapters, picture files, font names, control names
+// (the main menu's rows' among them), answer keys; the names of the help
+// tables, for test messages; and the window titles of the help boxes and of
+// the cutting-speed screen, which the window manager draws.
 bool printedByNoChapter(const QString& text)
 {
     static const QRegularExpression code(QStringLiteral("^(Lesson[A-Z]\\w*|[\\w-]+\\.(bmp|gif|png|jpg|wmf)|Arial|"
@@ -439,6 +486,9 @@ bool printedByNoChapter(const QString& text)
         }
         for (const viewer::ChapterPages& pages : viewer::registeredChapterPages())
             all << QString::fromUtf16(pages.helpName);
+        // The control names of the main menu's rows, which the catalogue holds.
+        for (const menus::MainMenuRow& row : menus::mainMenuRows())
+            all << row.control.toString();
         return all;
     }();
     return text.trimmed().isEmpty() || code.match(text).hasMatch() || titles.contains(text);
@@ -490,7 +540,8 @@ TEST(TextTables, EveryLineOfEveryBoxIsShownWhole)
 // gathers the lesson screen's, the cutting-speed screen and the quiz give
 // theirs). Read from the sources, every text a chapter holds must be one
 // of those measured, or a piece of one: a text table that no list gives
-// fails here instead of going unmeasured.
+// fails here instead of going unmeasured. The same holds for the help
+// texts of the two menus and of the lesson screen.
 TEST(TextTables, EveryTextOfTheChaptersSourcesIsMeasured)
 {
     QSet<QString> measured;
@@ -500,22 +551,28 @@ TEST(TextTables, EveryTextOfTheChaptersSourcesIsMeasured)
         joined += t.text + u'\x01';
     }
     const QString src = QStringLiteral(KX_SOURCE_DIR);
-    int files = 0, texts = 0;
+    std::vector<SourceLiterals> sources;
     for (const QString& folder : {src + QStringLiteral("/lessons"), src + QStringLiteral("/speed"),
              src + QStringLiteral("/content/banks"), src + QStringLiteral("/content/explanations")})
-        for (const SourceLiterals& source : sourceLiterals(folder)) {
-            ++files;
-            for (const QString& literal : source.literals) {
-                const QString text = unescaped(literal);
-                if (printedByNoChapter(text))
-                    continue;
-                ++texts;
-                // The threads chapter marks a lowered index digit with "_".
-                const QString shown = QString(text).remove(u'_');
-                EXPECT_TRUE(measured.contains(shown) || joined.contains(shown))
-                    << source.file.toStdString() << ": \"" << text.toStdString() << "\" is measured nowhere";
-            }
+        for (SourceLiterals& source : sourceLiterals(folder))
+            sources.push_back(std::move(source));
+    for (const char* file :
+        {"/menus/menu_texts.cpp", "/menus/catalogue.cpp", "/viewer/page_help_texts.h", "/viewer/page_help_texts.cpp"})
+        sources.push_back(sourceLiteralsOf(src + QString::fromLatin1(file)));
+    int files = 0, texts = 0;
+    for (const SourceLiterals& source : sources) {
+        ++files;
+        for (const QString& literal : source.literals) {
+            const QString text = unescaped(literal);
+            if (printedByNoChapter(text))
+                continue;
+            ++texts;
+            // The threads chapter marks a lowered index digit with "_".
+            const QString shown = QString(text).remove(u'_');
+            EXPECT_TRUE(measured.contains(shown) || joined.contains(shown))
+                << source.file.toStdString() << ": \"" << text.toStdString() << "\" is measured nowhere";
         }
+    }
     EXPECT_GT(files, 50);
     EXPECT_GT(texts, 3000);
 }
