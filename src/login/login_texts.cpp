@@ -171,6 +171,9 @@ std::vector<ui::PrintedText> printedTexts()
     out.push_back({deleteClassQuestion(QStringLiteral("WWWWWWWWW")), ui::kMessageBox});
     out.push_back({shownCodeText(QStringLiteral("WWWWWWWWW")), ui::kMessageBox});
     out.push_back({damagedCodeText(), ui::kMessageBox});
+    // The class screen's labels end before the boxes at x 4080.
+    for (QStringView label : texts::kClassScreenLabels)
+        out.push_back({label.toString(), {u"MS Sans Serif", 10, false, 4080 - 1300}});
     out.push_back({newCodePrompt(records::SettingsDefaults::teacherCode()), ui::kMessageBox});
     for (QStringView message : {texts::kPasswordInstruction, texts::kWrongPassword, texts::kClassFull,
              texts::kNoStarInFirstName, texts::kAtMostNine, texts::kClassNameNeeded, texts::kClassExists,

@@ -68,6 +68,10 @@ inline constexpr QStringView kLeaveClassCaption = u"Stoppen";
 inline constexpr QStringView kHelpCaption = u"Help";
 inline constexpr QStringView kClassNameLabelAtStart = u" Naam van de klas:";
 inline constexpr QStringView kInfixLabel = u" Tussenvoegsel:";
+// The labels of the teacher's class screen, left of the pupil's number and
+// the boxes of the names, from top to bottom.
+inline constexpr QStringView kClassScreenLabels[]
+    = {u"Leerling nummer :", u"Voornaam leerling :", u"Tussenvoegsel :", u"Achternaam leerling :"};
 inline constexpr QStringView kLastNameLabel = u" Achternaam:";
 
 // The teacher module.

@@ -142,12 +142,12 @@ void TeacherModule::DrawClassScreen()
     }
     c.setFontSize(10);
     c.setForeColor(colour(Palette::blue));
-    const std::pair<double, const char*> labels[] = {{2530, "Leerling nummer :"}, {2890, "Voornaam leerling :"},
-        {3250, "Tussenvoegsel :"}, {3610, "Achternaam leerling :"}};
-    for (auto [y, text] : labels) {
+    double y = 2530;
+    for (QStringView label : texts::kClassScreenLabels) {
         c.setCurrentX(1300);
         c.setCurrentY(y);
-        c.print(QString::fromUtf8(text));
+        c.print(label.toString());
+        y += 360;
     }
 }
 
