@@ -3,6 +3,7 @@
 // box and read back line by line, and every text checked for leftovers that
 // must never reach a pupil.
 #include "app/app_texts.h"
+#include "content/explanations.h"
 #include "content/iso286_texts.h"
 #include "content/page_tables_texts.h"
 #include "content/question_bank.h"
@@ -73,10 +74,18 @@ constexpr PrintBox kAnswer {u"Arial", 12, true, 4575 - 300};
 // panel's edge at 9370, the third and fourth line on one.
 constexpr PrintBox kDetailLine {u"MS Sans Serif", 10, true, 9370 - 3900};
 
-// Lines the screen prints elsewhere than in the question area (beside the
-// speed table or the Vdn diagram); only the teacher's question detail shows
-// them, in its own box.
-bool printedInQuestionArea(int topic, int number) { return !((topic == 2 || topic == 3) && number >= 6); }
+// The bank lines of the cutting-speed and Vdn table questions never reach
+// the quiz screen: asked, the page prints its own lines beside the table or
+// the diagram; reviewed, the explanation reprints the question's data (both
+// measured with their texts below). Their one box is the teacher's question
+// detail. Every other question, Vdn question 6 too, prints its bank lines
+// in the question area.
+bool printedInQuestionArea(int topic, int number)
+{
+    const content::TopicExplanations* t = content::topicExplanations(state::quizTopicAt(topic));
+    const bool ownText = t && (t->reprint == content::Reprint::SpeedTable || t->reprint == content::Reprint::VdnDiagram);
+    return !(ownText && number >= t->firstReprinted);
+}
 
 std::vector<PrintedText> everyTable()
 {
