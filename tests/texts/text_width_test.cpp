@@ -83,7 +83,8 @@ constexpr PrintBox kDetailLine {u"MS Sans Serif", 10, true, 9370 - 3900};
 bool printedInQuestionArea(int topic, int number)
 {
     const content::TopicExplanations* t = content::topicExplanations(state::quizTopicAt(topic));
-    const bool ownText = t && (t->reprint == content::Reprint::SpeedTable || t->reprint == content::Reprint::VdnDiagram);
+    using content::Reprint;
+    const bool ownText = t && (t->reprint == Reprint::SpeedTable || t->reprint == Reprint::VdnDiagram);
     return !(ownText && number >= t->firstReprinted);
 }
 
