@@ -516,6 +516,46 @@ TEST_F(FigureQuestionsTest, TheReviewOfAWrongTableQuestionHasItsFrameWithoutTheT
     }
 }
 
+// The bank lines of the cutting-speed and Vdn table questions are the
+// teacher's question detail's: wider than the question area, they never
+// reach the pupil's screen, asked or reviewed. The page prints its own lines
+// beside the table or the diagram, the review the explanation's reprint. The
+// plain question before them prints its bank line in the question area.
+TEST_F(FigureQuestionsTest, TableQuestionsNeverPrintTheirBankLines)
+{
+    const struct {
+        int topic;
+        int firstTable;
+    } cases[] = {{2, 6}, {3, 7}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.topic);
+        const size_t from = drawn.size();
+        handOver(k.topic);
+        QString answers = content::answerKey(k.topic).toString();
+        for (int n = k.firstTable - 1; n <= 10; ++n)
+            answers[n - 1] = answers[n - 1] == u'A' ? u'B' : u'A';
+        dialogs.answer(platform::MsgBox::Ok); // the grade
+        answerUpTo(10, answers);
+        testing_support::settle();
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
+        int reviewed = 0;
+        while (quiz->shown() && reviewed++ <= 10) {
+            repaint();
+            click(quiz->nextButton);
+        }
+        EXPECT_FALSE(quiz->shown());
+        for (int n = k.firstTable; n <= 10; ++n)
+            for (QStringView line : content::fetchQuestion(k.topic, n).lines)
+                if (!line.isEmpty()) {
+                    SCOPED_TRACE(line.toString().toStdString());
+                    EXPECT_FALSE(printed(line.toString(), from));
+                }
+        const auto plain = printed(content::fetchQuestion(k.topic, k.firstTable - 1).lines[0].toString(), from);
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(plain->x, 200);
+    }
+}
+
 // Moving a bar in another topic changes nothing on screen and nothing stored.
 TEST_F(FigureQuestionsTest, BarsOfOtherTopicsDoNothing)
 {

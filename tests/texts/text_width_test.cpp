@@ -3,6 +3,7 @@
 // box and read back line by line, and every text checked for leftovers that
 // must never reach a pupil.
 #include "app/app_texts.h"
+#include "content/explanations.h"
 #include "content/iso286_texts.h"
 #include "content/page_tables_texts.h"
 #include "content/question_bank.h"
@@ -74,10 +75,19 @@ constexpr PrintBox kAnswer {u"Arial", 12, true, 4575 - 300};
 // panel's edge at 9370, the third and fourth line on one.
 constexpr PrintBox kDetailLine {u"MS Sans Serif", 10, true, 9370 - 3900};
 
-// Lines the screen prints elsewhere than in the question area (beside the
-// speed table or the Vdn diagram); only the teacher's question detail shows
-// them, in its own box.
-bool printedInQuestionArea(int topic, int number) { return !((topic == 2 || topic == 3) && number >= 6); }
+// The bank lines of the cutting-speed and Vdn table questions never reach
+// the quiz screen: asked, the page prints its own lines beside the table or
+// the diagram; reviewed, the explanation reprints the question's data (both
+// measured with their texts below). Their one box is the teacher's question
+// detail. Every other question, Vdn question 6 too, prints its bank lines
+// in the question area.
+bool printedInQuestionArea(int topic, int number)
+{
+    const content::TopicExplanations* t = content::topicExplanations(state::quizTopicAt(topic));
+    using content::Reprint;
+    const bool ownText = t && (t->reprint == Reprint::SpeedTable || t->reprint == Reprint::VdnDiagram);
+    return !(ownText && number >= t->firstReprinted);
+}
 
 // The two menus' help panels, each entry in the room it has on its line:
 // up to the next entry, or to the edge of its box (the topics panel's grey
