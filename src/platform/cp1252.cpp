@@ -52,12 +52,16 @@ QByteArray encode(const QString& text)
     return out;
 }
 
-QString decode(const QByteArray& bytes)
+QString decode(const QByteArray& bytes) { return decode(QByteArrayView(bytes)); }
+
+QString decode(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    // Written in place: the teacher's damage check decodes every field of a
+    // full file, and appending a character at a time cost more than reading.
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char b : bytes)
-        out.append(toUnicode(static_cast<unsigned char>(b)));
+        *to++ = toUnicode(static_cast<unsigned char>(b));
     return out;
 }
 

@@ -18,6 +18,7 @@ bool fromUnicode(QChar c, unsigned char* byte);
 // One byte per character; a character without a byte becomes '?'.
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
+QString decode(QByteArrayView bytes);
 
 // Whether every character of text can be stored. The name, password and code
 // boxes call this and refuse what fails, so nothing is changed silently.

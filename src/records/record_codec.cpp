@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace records {
@@ -22,7 +23,10 @@ StudentRecord decodeRecord(const QByteArray& bytes)
 {
     StudentRecord record;
     for (int i = 0; i < StudentRecord::kFieldCount; ++i) {
-        QString text = platform::cp1252::decode(bytes.mid(StudentRecord::fieldOffset(i), StudentRecord::fieldWidth(i)));
+        // A short record (the end of a cut file) gives what it holds.
+        const qsizetype from = std::min<qsizetype>(StudentRecord::fieldOffset(i), bytes.size());
+        const qsizetype width = std::min<qsizetype>(StudentRecord::fieldWidth(i), bytes.size() - from);
+        QString text = platform::cp1252::decode(QByteArrayView(bytes).sliced(from, width));
         text.replace(QChar(u'\0'), QChar(u' '));
         record.setField(i, text);
     }
