@@ -14,15 +14,14 @@ namespace ui {
 namespace {
 
 // The outline `path` filled at kFine times the size, row by row. Only
-// whether a fine pixel is covered counts; each row is read from its ends
-// inwards. The image is of the format the raster engine fills fastest, a
-// covered span being one run of words written.
+// whether a fine pixel is covered counts: one byte a pixel, each row read
+// from its ends inwards.
 void measureOutlineRows(const QPainterPath& path, const QRectF& outline, GlyphInk& ink)
 {
     const QPoint corner(static_cast<int>(std::floor(outline.left() * kFine)) - 2,
         static_cast<int>(std::floor(outline.top() * kFine)) - 2);
     QImage fine(static_cast<int>(std::ceil(outline.width() * kFine)) + 5,
-        static_cast<int>(std::ceil(outline.height() * kFine)) + 5, QImage::Format_ARGB32_Premultiplied);
+        static_cast<int>(std::ceil(outline.height() * kFine)) + 5, QImage::Format_Alpha8);
     fine.fill(0);
     {
         QPainter p(&fine);
@@ -35,7 +34,7 @@ void measureOutlineRows(const QPainterPath& path, const QRectF& outline, GlyphIn
     ink.fineRows.reserve(size_t(fine.height()));
     const int width = fine.width();
     for (int y = 0; y < fine.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(fine.constScanLine(y));
+        const uchar* row = fine.constScanLine(y);
         int first = 0;
         while (first < width && !row[first])
             ++first;
