@@ -201,12 +201,21 @@ QMargins inkOverhang(const QString& text, const QFont& font, int width, bool pla
             if (!placed || !drawPlacedText(painter, room, flags, piece))
                 painter.drawText(room, flags, piece);
         }
+        // Only ink left of the room or right of its end counts: each row is
+        // read from its two sides inwards, up to the room's edges.
+        const int width = drawn.width();
+        const auto inked = [](QRgb pixel) { return (pixel & RGB_MASK) != 0xffffff; };
         for (int y = 0; y < drawn.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-            for (int x = 0; x < drawn.width(); ++x)
-                if ((row[x] & RGB_MASK) != 0xffffff) {
+            for (int x = 0; x < std::min(margin, width); ++x)
+                if (inked(row[x])) {
                     left = std::max(left, margin - x);
+                    break;
+                }
+            for (int x = width - 1; x >= std::max(end, 0); --x)
+                if (inked(row[x])) {
                     right = std::max(right, x + 1 - end);
+                    break;
                 }
         }
     }

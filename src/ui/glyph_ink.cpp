@@ -104,19 +104,18 @@ size_t GlyphInk::bytes() const
     return sizeof(GlyphInk) + rows.capacity() * sizeof(rows[0]) + fineRows.capacity() * sizeof(fineRows[0]);
 }
 
-GlyphInk measureGlyph(const QRawFont& font, quint32 glyph)
+GlyphInk measureGlyph(const QRawFont& font, quint32 glyph, const QPainterPath& path)
 {
     GlyphInk ink;
-    const QRectF outline = font.pathForGlyph(glyph).boundingRect();
+    const QRectF outline = path.boundingRect();
     ink.outlineLeft = outline.left();
     ink.outlineRight = outline.right();
     measureInk(font, glyph, outline, ink);
     return ink;
 }
 
-void measureOutline(const QRawFont& font, quint32 glyph, GlyphInk& ink)
+void measureOutline(const QPainterPath& path, GlyphInk& ink)
 {
-    const QPainterPath path = font.pathForGlyph(glyph);
     if (!path.boundingRect().isEmpty())
         measureOutlineRows(path, path.boundingRect(), ink);
     ink.outlineMeasured = true;
@@ -138,7 +137,8 @@ GlyphInk& GlyphInkCache::Font::measured(quint32 glyph)
 {
     auto it = glyphs_.find(glyph);
     if (it == glyphs_.end()) {
-        it = glyphs_.emplace(glyph, measureGlyph(font_, glyph)).first;
+        const QPainterPath& path = outlines_.try_emplace(glyph, font_.pathForGlyph(glyph)).first->second;
+        it = glyphs_.emplace(glyph, measureGlyph(font_, glyph, path)).first;
         cache_.bytes_ += it->second.bytes();
     }
     return it->second;
@@ -151,7 +151,8 @@ const GlyphInk& GlyphInkCache::Font::outlined(quint32 glyph)
     GlyphInk& ink = measured(glyph);
     if (!ink.outlineMeasured) {
         cache_.bytes_ -= ink.bytes();
-        measureOutline(font_, glyph, ink);
+        auto path = outlines_.find(glyph);
+        measureOutline(path != outlines_.end() ? path->second : font_.pathForGlyph(glyph), ink);
         cache_.bytes_ += ink.bytes();
     }
     return ink;

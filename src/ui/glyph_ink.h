@@ -2,6 +2,7 @@
 // What the glyph placement knows of a glyph: its ink as it is drawn and the
 // extent of its outline, measured once per font and kept for the next
 // lines within a bound.
+#include <QPainterPath>
 #include <QRawFont>
 #include <QString>
 
@@ -40,10 +41,11 @@ struct GlyphInk {
     size_t bytes() const;
 };
 
-// Measures `glyph` of `font`, without its outline's rows.
-GlyphInk measureGlyph(const QRawFont& font, quint32 glyph);
-// Adds the outline's rows to `ink`, the measure of `glyph` of `font`.
-void measureOutline(const QRawFont& font, quint32 glyph, GlyphInk& ink);
+// Measures the glyph whose outline is `path`, drawn with `font`, without
+// its outline's rows.
+GlyphInk measureGlyph(const QRawFont& font, quint32 glyph, const QPainterPath& path);
+// Adds the rows of `path`, the glyph's outline, to `ink`, its measure.
+void measureOutline(const QPainterPath& path, GlyphInk& ink);
 
 // The glyphs measured lately, per font. A line asks for
 // its font's glyphs between begin() and the next begin(): what it was given
@@ -67,6 +69,9 @@ public:
         GlyphInkCache& cache_;
         QRawFont font_;
         std::unordered_map<quint32, GlyphInk>& glyphs_;
+        // The outlines read for this line: a glyph measured in it whose
+        // outline's rows are asked for later in the line is not read again.
+        std::unordered_map<quint32, QPainterPath> outlines_;
     };
     Font begin(const QRawFont& font);
 

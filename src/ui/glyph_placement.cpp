@@ -334,9 +334,15 @@ GapCosts gapCosts(const std::vector<Placed>& placed, GapGuide guide, bool uprigh
     for (size_t g = 1; g < placed.size(); ++g) {
         const std::function<double(int)> gap = gapCost(placed, g, guide, upright,
             g < followFont.size() && followFont[g] ? follow : Follow::Layout);
+        // The cost depends on the distance alone: each of the distances
+        // the two states reach is priced once.
+        const int nearest = placed[g].unplaced - placed[g - 1].unplaced - (kStates - 1);
+        std::array<double, 2 * kStates - 1> byDistance {};
+        for (size_t k = 0; k < byDistance.size(); ++k)
+            byDistance[k] = gap(nearest + int(k));
         for (int s = 0; s < kStates; ++s)
             for (int q = 0; q < kStates; ++q)
-                costs[g][size_t(q)][size_t(s)] = gap((placed[g].unplaced + s) - (placed[g - 1].unplaced + q));
+                costs[g][size_t(q)][size_t(s)] = byDistance[size_t(s - q + kStates - 1)];
     }
     return costs;
 }
