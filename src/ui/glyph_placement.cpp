@@ -467,7 +467,7 @@ std::vector<bool> unevenWords(const std::vector<Placed>& placed, const std::vect
                 narrowest = std::min(narrowest, points[g] - points[g - 1] - placed[g].touching.row);
                 widest = std::max(widest, points[g] - points[g - 1] - placed[g].touching.row);
             }
-        if (widest <= narrowest + 1)
+        if (widest == INT_MIN || widest <= narrowest + 1) // no common row, or within a pixel
             continue;
         std::map<int, std::pair<int, int>> byFontGap; // the font's gap: the narrowest and widest drawn
         bool even = true;

@@ -65,6 +65,8 @@ TEST(FreedMemory, HandBackAfterReuseGivesMemoryBack)
 {
     if (residentKb() == 0)
         GTEST_SKIP() << "the system does not report the resident memory";
+    if (platform::freeHeldBytes() == 0) // a sanitizer's allocator holds freed memory back in quarantine
+        GTEST_SKIP() << "the allocator does not report its free memory (a sanitizer's does not)";
     platform::keepFreedMemoryForReuse();
     // The screens' images lie in the middle of the heap, below what the
     // program keeps (the last block taken): handed back, their place stays
@@ -91,6 +93,8 @@ TEST(FreedMemory, LargeBlocksStayInTheHeapWhenFreed)
 #if !defined(KX_PROGRAM_HANDS_BACK)
     GTEST_SKIP() << "this C library's allocator keeps its own policy";
 #else
+    if (platform::freeHeldBytes() == 0)
+        GTEST_SKIP() << "the allocator does not report its free memory (a sanitizer's does not)";
     platform::keepFreedMemoryForReuse();
     const std::size_t mappedBefore = mallinfo2().hblkhd;
     auto* image = static_cast<char*>(std::malloc(8 * kMB));
@@ -109,6 +113,8 @@ TEST(FreedMemory, HandsBackOnlyWhatWasFreedSinceTheLastHandBack)
 #if !defined(KX_PROGRAM_HANDS_BACK)
     GTEST_SKIP() << "this C library's allocator keeps its own policy";
 #else
+    if (platform::freeHeldBytes() == 0)
+        GTEST_SKIP() << "the allocator does not report its free memory (a sanitizer's does not)";
     platform::keepFreedMemoryForReuse();
     auto blocks = allocate(32 * kMB);
     platform::returnFreedMemory(kThreshold); // a rest while a screen holds them
