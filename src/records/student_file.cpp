@@ -504,7 +504,10 @@ FileResult LoadClassTable()
     if (!file)
         return file.status();
     ClassTable classes;
-    if (file.existedBefore() && !readFileClasses(file, &classes))
+    // The heads in one read under one lock: on a network folder each lock
+    // is a round trip, and a damaged head reads its whole block as well.
+    if (file.existedBefore()
+        && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && readFileClasses(file, &classes)))
         return FileResult::Failed;
     if (!file.close())
         return FileResult::Failed;
