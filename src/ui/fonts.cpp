@@ -75,7 +75,7 @@ void Fonts::init()
 {
     static const bool loaded = [] {
         for (const FontFace& face : kFaces) {
-            const QString path = QString::fromLatin1(kFontFolder) + QString::fromLatin1(face.file);
+            const QString path = filePath(face);
             if (QFontDatabase::addApplicationFont(path) < 0)
                 qFatal(
                     "Korvanex cannot start: the font file %s is missing (install fonts-liberation).", qPrintable(path));
@@ -88,6 +88,8 @@ void Fonts::init()
 std::span<const FontMetricRow> Fonts::table() { return kTable; }
 
 std::span<const FontFace> Fonts::faces() { return kFaces; }
+
+QString Fonts::filePath(const FontFace& face) { return QString::fromLatin1(kFontFolder) + QString::fromLatin1(face.file); }
 
 const FontMetricRow& Fonts::row(double points)
 {

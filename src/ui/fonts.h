@@ -37,6 +37,8 @@ public:
 
     static std::span<const FontMetricRow> table();
     static std::span<const FontFace> faces();
+    // The path of `face`'s file.
+    static QString filePath(const FontFace& face);
     // The row of the table nearest to `points` (9.75 -> 10, 14.25 -> 14).
     static const FontMetricRow& row(double points);
 

@@ -129,6 +129,7 @@ GlyphInkCache::GlyphInkCache(size_t mostBytes)
 GlyphInkCache::Font::Font(GlyphInkCache& cache, const QRawFont& font)
     : cache_(cache)
     , font_(font)
+    , outline_(font)
     , glyphs_(cache.fonts_.front().glyphs)
 {
 }
@@ -137,7 +138,7 @@ GlyphInk& GlyphInkCache::Font::measured(quint32 glyph)
 {
     auto it = glyphs_.find(glyph);
     if (it == glyphs_.end()) {
-        const QPainterPath& path = outlines_.try_emplace(glyph, font_.pathForGlyph(glyph)).first->second;
+        const QPainterPath& path = outlines_.try_emplace(glyph, outline_(glyph)).first->second;
         it = glyphs_.emplace(glyph, measureGlyph(font_, glyph, path)).first;
         cache_.bytes_ += it->second.bytes();
     }
@@ -152,7 +153,7 @@ const GlyphInk& GlyphInkCache::Font::outlined(quint32 glyph)
     if (!ink.outlineMeasured) {
         cache_.bytes_ -= ink.bytes();
         auto path = outlines_.find(glyph);
-        measureOutline(path != outlines_.end() ? path->second : font_.pathForGlyph(glyph), ink);
+        measureOutline(path != outlines_.end() ? path->second : outline_(glyph), ink);
         cache_.bytes_ += ink.bytes();
     }
     return ink;

@@ -2,6 +2,8 @@
 // What the glyph placement knows of a glyph: its ink as it is drawn and the
 // extent of its outline, measured once per font and kept for the next
 // lines within a bound.
+#include "ui/glyph_outline.h"
+
 #include <QPainterPath>
 #include <QRawFont>
 #include <QString>
@@ -68,6 +70,7 @@ public:
         GlyphInk& measured(quint32 glyph);
         GlyphInkCache& cache_;
         QRawFont font_;
+        GlyphOutlines outline_;
         std::unordered_map<quint32, GlyphInk>& glyphs_;
         // The outlines read for this line: a glyph measured in it whose
         // outline's rows are asked for later in the line is not read again.
