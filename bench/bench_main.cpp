@@ -37,7 +37,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -51,13 +53,13 @@ using namespace bench;
 constexpr double kStartTarget = 1.1;
 constexpr double kMemoryTarget = 1.3;
 
-std::vector<Row> runChild(
-    const QString& self, const QString& mode, const QStringList& arguments = {}, QSize display = QSize(1920, 1080))
+std::vector<Row> runChild(const QString& self, const QString& mode, const QStringList& arguments = {},
+    QSize display = QSize(1920, 1080), const QProcessEnvironment& environment = {})
 {
     std::fprintf(stderr, "bench: %s %s\n", qPrintable(mode), qPrintable(arguments.join(u' ')));
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
-    startChild(p, self, QStringList {mode} + arguments, display);
+    startChild(p, self, QStringList {mode} + arguments, display, environment);
     p.waitForFinished(600000);
     const QByteArray err = p.readAllStandardError();
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
@@ -93,19 +95,20 @@ QString referenceBench(const Programs& programs)
 
 // The median value of a row of `mode`, run `runs` times by this benchmark
 // and by the reference's in turns: the row with the reference's as base.
+// With `environment`, the children run in it.
 Row pairedRow(const QString& self, const QString& reference, const QString& mode, const QStringList& arguments,
-    QSize display, int runs, double target)
+    QSize display, int runs, double target, const QProcessEnvironment& environment = {})
 {
     std::vector<double> mine;
     std::vector<double> theirs;
     Row row;
     for (int i = 0; i < runs; ++i) {
-        for (const Row& r : runChild(self, mode, arguments, display)) {
+        for (const Row& r : runChild(self, mode, arguments, display, environment)) {
             row = r;
             mine.push_back(r.value);
         }
         if (!reference.isEmpty())
-            for (const Row& r : runChild(reference, mode, arguments, display))
+            for (const Row& r : runChild(reference, mode, arguments, display, environment))
                 theirs.push_back(r.value);
     }
     row.value = median(mine);
@@ -129,6 +132,16 @@ void pupilWaits(const QString& self, const Programs& programs, std::vector<Row>&
     for (const char* const* name = firstPaintScreens(); *name; ++name)
         rows.push_back(pairedRow(self, reference, QStringLiteral("--first-paint"), {QString::fromLatin1(*name)},
             QSize(640, 480), 5, kFirstPaintTarget));
+    // The same with the glyph outlines a first run measured kept on disk, as
+    // every later visit of the screen on the same computer finds them.
+    for (const char* const* name = firstPaintScreens(); *name; ++name) {
+        QTemporaryDir kept;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("KX_BENCH_GLYPH_ROWS"), kept.path());
+        runChild(self, QStringLiteral("--first-paint"), {QString::fromLatin1(*name)}, QSize(640, 480), environment);
+        rows.push_back(pairedRow(self, reference, QStringLiteral("--first-paint"), {QString::fromLatin1(*name)},
+            QSize(640, 480), 5, kFirstPaintTarget, environment));
+    }
     for (const Row& r : runChild(self, QStringLiteral("--long-line")))
         rows.push_back(r);
     Row small = pairedRow(self, reference, QStringLiteral("--memory-tours"), {QStringLiteral("640x480")},

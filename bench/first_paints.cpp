@@ -12,6 +12,9 @@
 #include "ui/screen.h"
 #include "ui/stage.h"
 #include "viewer/lesson_screen.h"
+#if defined(KX_BENCH_GLYPH_ROWS_STORE)
+#include "ui/glyph_rows_store.h"
+#endif
 
 // Builds before text was placed at zoom 1 have no placed line to measure.
 #if defined(KX_BENCH_PLACED_TEXT)
@@ -91,12 +94,18 @@ int firstPaintTimes(int argc, char** argv)
 {
     const QString name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QApplication app(argc, argv);
+#if defined(KX_BENCH_GLYPH_ROWS_STORE)
+    // The outlines a run before kept, as the program keeps them.
+    if (const QString kept = qEnvironmentVariable("KX_BENCH_GLYPH_ROWS"); !kept.isEmpty())
+        ui::GlyphRowsStore::open(kept);
+#endif
     double ms = none();
     {
         Session session(kZoomOne, false);
         ms = firstPaint(session, name);
     }
-    report({QStringLiteral("first paint: %1, zoom 1").arg(name), ms, QStringLiteral("ms"), none(), none(), false});
+    const QString kept = qEnvironmentVariableIsSet("KX_BENCH_GLYPH_ROWS") ? QStringLiteral(", outlines kept") : QString();
+    report({QStringLiteral("first paint: %1, zoom 1%2").arg(name, kept), ms, QStringLiteral("ms"), none(), none(), false});
     return 0;
 }
 

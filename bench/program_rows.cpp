@@ -24,9 +24,12 @@ QString probeLibrary() { return QDir(QCoreApplication::applicationDirPath()).fil
 
 // What the probe reports from one run of `program` with `script` on a
 // display of `display`, with a full student file; the start in
-// milliseconds from this process's start of the program.
-QMap<QString, double> probeRun(const QString& program, const QString& script, QSize display)
+// milliseconds from this process's start of the program. The program keeps
+// what it measures once in `cacheHome` (its XDG_CACHE_HOME); without one,
+// in a new empty folder, as on a computer it starts on for the first time.
+QMap<QString, double> probeRun(const QString& program, const QString& script, QSize display, const QString& cacheHome)
 {
+    QTemporaryDir fresh;
     QMap<QString, double> figures;
     QTemporaryDir data;
     if (!writeStudentFile(data.path(), fullStudentFile()))
@@ -44,6 +47,7 @@ QMap<QString, double> probeRun(const QString& program, const QString& script, QS
     env.insert(QStringLiteral("LD_PRELOAD"), probeLibrary());
     env.insert(QStringLiteral("KX_PROBE"), script);
     env.insert(QStringLiteral("KORVANEX_DATA"), QFileInfo(data.path()).canonicalFilePath());
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome.isEmpty() ? fresh.path() : cacheHome);
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     const double started = wallSeconds();
@@ -75,15 +79,27 @@ struct Pair {
     QMap<QString, double> reference;
 };
 
-Pair pairedRuns(const Programs& programs, const QString& script, QSize display, int runs)
+// With `kept`, each program keeps what it measures once in a cache folder
+// of its own that one run before the measured ones has filled, as every
+// start after the first on a computer finds it.
+Pair pairedRuns(const Programs& programs, const QString& script, QSize display, int runs, bool kept = false)
 {
     QMap<QString, std::vector<double>> program;
     QMap<QString, std::vector<double>> reference;
+    QTemporaryDir programCache;
+    QTemporaryDir referenceCache;
+    const QString programHome = kept ? programCache.path() : QString();
+    const QString referenceHome = kept ? referenceCache.path() : QString();
+    if (kept) {
+        probeRun(programs.program, script, display, programHome);
+        if (!programs.reference.isEmpty())
+            probeRun(programs.reference, script, display, referenceHome);
+    }
     for (int i = 0; i < runs; ++i) {
-        for (const auto& [k, v] : probeRun(programs.program, script, display).asKeyValueRange())
+        for (const auto& [k, v] : probeRun(programs.program, script, display, programHome).asKeyValueRange())
             program[k].push_back(v);
         if (!programs.reference.isEmpty())
-            for (const auto& [k, v] : probeRun(programs.reference, script, display).asKeyValueRange())
+            for (const auto& [k, v] : probeRun(programs.reference, script, display, referenceHome).asKeyValueRange())
                 reference[k].push_back(v);
     }
     Pair pair;
@@ -116,15 +132,18 @@ Programs programsFromArguments(QStringList* arguments)
 std::vector<Row> programStartRows(const Programs& programs, int runs)
 {
     std::vector<Row> rows;
-    for (const QSize size : {QSize(640, 480), QSize(1920, 1080)}) {
-        std::fprintf(stderr, "bench: start to a drawn login screen, %dx%d\n", size.width(), size.height());
-        const Pair pair = pairedRuns(programs, QStringLiteral("start"), size, runs);
-        rows.push_back({QStringLiteral("start to a drawn login screen, %1x%2")
-                            .arg(size.width())
-                            .arg(size.height()),
-            figure(pair.program, QStringLiteral("start")), QStringLiteral("ms"),
-            figure(pair.reference, QStringLiteral("start")), kStartTarget, true});
-    }
+    for (const bool kept : {false, true})
+        for (const QSize size : {QSize(640, 480), QSize(1920, 1080)}) {
+            std::fprintf(stderr, "bench: start to a drawn login screen, %dx%d%s\n", size.width(), size.height(),
+                kept ? ", outlines kept" : "");
+            const Pair pair = pairedRuns(programs, QStringLiteral("start"), size, runs, kept);
+            rows.push_back({QStringLiteral("start to a drawn login screen, %1x%2%3")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(kept ? QStringLiteral(", outlines kept") : QString()),
+                figure(pair.program, QStringLiteral("start")), QStringLiteral("ms"),
+                figure(pair.reference, QStringLiteral("start")), kStartTarget, true});
+        }
     return rows;
 }
 
@@ -133,6 +152,7 @@ std::vector<Row> teacherMenuRows(const Programs& programs, int runs)
     std::fprintf(stderr, "bench: teacher menu\n");
     // At 640 by 480 the program draws at zoom 1.
     const Pair pair = pairedRuns(programs, QStringLiteral("teacher"), QSize(640, 480), runs);
+    const Pair kept = pairedRuns(programs, QStringLiteral("teacher"), QSize(640, 480), runs, true);
     auto row = [&](const QString& name, const QString& figureName, const QString& unit, double target, bool ratio) {
         return Row {name, figure(pair.program, figureName), unit, figure(pair.reference, figureName), target, ratio};
     };
@@ -141,6 +161,9 @@ std::vector<Row> teacherMenuRows(const Programs& programs, int runs)
     return {
         row(QStringLiteral("first paint: teacher menu, zoom 1, Enter to drawn"), first, QStringLiteral("ms"),
             kFirstPaintTarget, true),
+        Row {QStringLiteral("first paint: teacher menu, zoom 1, Enter to drawn, outlines kept"),
+            figure(kept.program, first), QStringLiteral("ms"), figure(kept.reference, first), kFirstPaintTarget,
+            true},
         row(QStringLiteral("teacher menu, full file, first entry: calls"), first + QStringLiteral(" calls"),
             QStringLiteral("calls"), kCallsTarget, true),
         row(QStringLiteral("teacher menu, full file, first entry: calls on the file"),

@@ -56,12 +56,18 @@ QString decode(const QByteArray& bytes) { return decode(QByteArrayView(bytes)); 
 
 QString decode(QByteArrayView bytes)
 {
-    // Written in place: the teacher's damage check decodes every field of a
-    // full file, and appending a character at a time cost more than reading.
+    // Written in place from a table of all 256 bytes: the teacher's damage
+    // check decodes every field of a full file.
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = toUnicode(static_cast<unsigned char>(b)).unicode();
+        return t;
+    }();
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* to = out.data();
     for (char b : bytes)
-        *to++ = toUnicode(static_cast<unsigned char>(b));
+        *to++ = QChar(table[static_cast<unsigned char>(b)]);
     return out;
 }
 

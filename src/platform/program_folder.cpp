@@ -37,4 +37,12 @@ QString ProgramFolder::userDataFolder()
     return QDir(home).filePath(QStringLiteral("korvanex/Data"));
 }
 
+QString ProgramFolder::userCacheFolder()
+{
+    const QString cache = g_override.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        : QDir(g_override).filePath(QStringLiteral("home/%1/.cache").arg(::geteuid()));
+    return QDir(cache).filePath(QStringLiteral("korvanex"));
+}
+
 } // namespace platform

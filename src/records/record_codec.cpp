@@ -26,9 +26,16 @@ StudentRecord decodeRecord(const QByteArray& bytes)
         // A short record (the end of a cut file) gives what it holds.
         const qsizetype from = std::min<qsizetype>(StudentRecord::fieldOffset(i), bytes.size());
         const qsizetype width = std::min<qsizetype>(StudentRecord::fieldWidth(i), bytes.size() - from);
-        QString text = platform::cp1252::decode(QByteArrayView(bytes).sliced(from, width));
-        text.replace(QChar(u'\0'), QChar(u' '));
-        record.setField(i, text);
+        // Decoded straight into the field, blanks where the record is cut
+        // short or holds NUL bytes: the teacher's damage check decodes every
+        // field of a full file.
+        QString& field = record.field(i);
+        field = platform::cp1252::decode(QByteArrayView(bytes).sliced(from, width));
+        for (QChar& c : field)
+            if (c.isNull())
+                c = u' ';
+        if (width < StudentRecord::fieldWidth(i))
+            field.append(QString(StudentRecord::fieldWidth(i) - width, u' '));
     }
     return record;
 }

@@ -152,8 +152,11 @@ const GlyphInk& GlyphInkCache::Font::outlined(quint32 glyph)
     GlyphInk& ink = measured(glyph);
     if (!ink.outlineMeasured) {
         cache_.bytes_ -= ink.bytes();
-        auto path = outlines_.find(glyph);
-        measureOutline(path != outlines_.end() ? path->second : outline_(glyph), ink);
+        if (!store_.find(outline_, glyph, ink)) {
+            auto path = outlines_.find(glyph);
+            measureOutline(path != outlines_.end() ? path->second : outline_(glyph), ink);
+            store_.keep(outline_, glyph, ink);
+        }
         cache_.bytes_ += ink.bytes();
     }
     return ink;

@@ -3,6 +3,7 @@
 // extent of its outline, measured once per font and kept for the next
 // lines within a bound.
 #include "ui/glyph_outline.h"
+#include "ui/glyph_rows_store.h"
 
 #include <QPainterPath>
 #include <QRawFont>
@@ -71,6 +72,7 @@ public:
         GlyphInkCache& cache_;
         QRawFont font_;
         GlyphOutlines outline_;
+        GlyphRowsStore::Font store_;
         std::unordered_map<quint32, GlyphInk>& glyphs_;
         // The outlines read for this line: a glyph measured in it whose
         // outline's rows are asked for later in the line is not read again.

@@ -84,6 +84,7 @@ GlyphOutlines::GlyphOutlines(const QRawFont& font)
         // per unit of the design size, as a 16.16 factor.
         const FT_Long size = std::lround(font.pixelSize() * 64);
         face_ = own;
+        file_ = f.file;
         xScale_ = FT_MulDiv(size, 1 << 10, own->face->units_per_EM);
         yScale_ = xScale_;
         return;
@@ -91,6 +92,25 @@ GlyphOutlines::GlyphOutlines(const QRawFont& font)
 }
 
 GlyphOutlines::~GlyphOutlines() = default;
+
+QString GlyphOutlines::sizeName() const
+{
+    if (!face_)
+        return {};
+    return QString::fromLatin1(file_).section(u'.', 0, 0) + u'-' + QString::number(xScale_);
+}
+
+QByteArray GlyphOutlines::identity() const
+{
+    if (!face_)
+        return {};
+    FT_Int major = 0;
+    FT_Int minor = 0;
+    FT_Int patch = 0;
+    FT_Library_Version(library(), &major, &minor, &patch);
+    return QByteArrayLiteral("freetype ") + QByteArray::number(major) + '.' + QByteArray::number(minor) + '.'
+        + QByteArray::number(patch) + " scale " + QByteArray::number(qlonglong(xScale_)) + " head " + face_->head.toHex();
+}
 
 QPainterPath GlyphOutlines::operator()(quint32 glyph) const
 {

@@ -32,12 +32,18 @@ public:
 
     // Whether the outlines come from a face of their own.
     bool ownFace() const { return face_ != nullptr; }
+    // For a face of their own: a name for the font's file at this size, and
+    // what sets these outlines apart from any other file's or version's
+    // (the file's header table, the size's scale, FreeType's version).
+    QString sizeName() const;
+    QByteArray identity() const;
 
     struct Face;
 
 private:
     QRawFont font_;
     Face* face_ = nullptr; // kept for the program's life, one per file
+    const char* file_ = nullptr;
     long xScale_ = 0;
     long yScale_ = 0;
 };

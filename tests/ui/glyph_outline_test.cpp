@@ -1,8 +1,15 @@
 #include "ui/fonts.h"
+#include "ui/glyph_ink.h"
 #include "ui/glyph_outline.h"
+#include "ui/glyph_rows_store.h"
 
 #include <QFont>
+#include <QFile>
 #include <QRawFont>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +78,92 @@ TEST(GlyphOutlines, AnotherFontIsAskedItself)
     EXPECT_FALSE(outlines.ownFace());
     const quint32 glyph = raw.glyphIndexesForString(QStringLiteral("g")).value(0);
     EXPECT_EQ(firstDifference(outlines(glyph), raw.pathForGlyph(glyph)), "");
+}
+
+namespace {
+
+// The outline rows of `text`'s glyphs in `raw`, each read through a fresh
+// cache (so through the store where it is open).
+std::vector<GlyphInk> outlineRows(const QRawFont& raw, const QString& text)
+{
+    GlyphInkCache cache(1 << 20);
+    GlyphInkCache::Font font = cache.begin(raw);
+    std::vector<GlyphInk> rows;
+    for (quint32 glyph : raw.glyphIndexesForString(text))
+        rows.push_back(font.outlined(glyph));
+    return rows;
+}
+
+void expectSameRows(const std::vector<GlyphInk>& read, const std::vector<GlyphInk>& filled)
+{
+    ASSERT_EQ(read.size(), filled.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].fineTop, filled[i].fineTop) << "glyph " << i;
+        EXPECT_EQ(read[i].fineRows, filled[i].fineRows) << "glyph " << i;
+    }
+}
+
+} // namespace
+
+// Outline rows kept on disk are read back as the fill gives them, and a
+// file that names another font file or version, or an entry damaged or cut
+// short, is never read: those rows are filled again (and kept anew).
+TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString text = QStringLiteral("Lood wgj");
+    QFont font = Fonts::canvasFont(QStringLiteral("Arial"), 10, true);
+    const QRawFont raw = QRawFont::fromFont(font);
+    GlyphRowsStore::open({});
+    const std::vector<GlyphInk> filled = outlineRows(raw, text);
+
+    const QString rowsFile = folder.filePath(
+        QStringLiteral("glyph-rows/") + GlyphOutlines(raw).sizeName() + QStringLiteral(".rows"));
+    using Damage = std::function<void(QByteArray&)>;
+    const struct {
+        const char* name;
+        Damage damage;
+    } cases[] = {
+        {"untouched", [](QByteArray&) {}},
+        // Rows that hold for another version, under its head.
+        {"another version's head",
+            [](QByteArray& b) {
+                b.replace(b.indexOf("head "), 7, "head ff");
+                const qsizetype entry = b.indexOf('\n') + 1;
+                const quint32 rows = qFromLittleEndian<quint32>(b.constData() + entry + 8);
+                b[entry + 12] = char(b[entry + 12] + 1);
+                quint32 h = 2166136261u;
+                for (qsizetype i = entry; i < entry + 12 + 4 * qsizetype(rows); ++i)
+                    h = (h ^ static_cast<unsigned char>(b[i])) * 16777619u;
+                qToLittleEndian<quint32>(h, b.data() + entry + 12 + 4 * rows);
+            }},
+        {"a row's byte changed", [](QByteArray& b) { b[b.indexOf('\n') + 20] = char(b[b.indexOf('\n') + 20] ^ 0x10); }},
+        {"cut short", [](QByteArray& b) { b.chop(7); }},
+        {"empty", [](QByteArray& b) { b.clear(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(rowsFile);
+        GlyphRowsStore::open(folder.path());
+        expectSameRows(outlineRows(raw, text), filled); // filled and kept
+        QFile file(rowsFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        c.damage(bytes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        GlyphRowsStore::open(folder.path()); // a later run
+        expectSameRows(outlineRows(raw, text), filled);
+        GlyphRowsStore::open(folder.path()); // and the one after it reads them all
+        const GlyphOutlines outlines(raw);
+        GlyphRowsStore::Font store;
+        for (quint32 glyph : raw.glyphIndexesForString(text)) {
+            GlyphInk ink;
+            EXPECT_TRUE(store.find(outlines, glyph, ink)) << "glyph " << glyph;
+        }
+    }
+    GlyphRowsStore::open({});
 }

@@ -1,0 +1,50 @@
+#pragma once
+// The outline rows of glyphs measured in an earlier run, kept on disk.
+//
+// Filling a glyph's outline at kFine times its size costs about half a
+// million instructions, and a start or a screen's first paint at zoom 1
+// fills a few dozen: most of what a first paint costs. The rows depend on
+// nothing but the font file, the size and the toolkit that fills them, so
+// they are kept, per font file and size, in the user's cache folder, and a
+// later run reads them instead of filling again. A file whose head does
+// not name this very font file, size, FreeType and toolkit is not used,
+// and an entry whose check does not hold is measured again: the rows read
+// are always the rows a fill would give.
+//
+// The store is closed until open() names a folder: the tests and the
+// benchmark's own measurements fill every outline themselves.
+#include "ui/glyph_outline.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace ui {
+
+struct GlyphInk;
+
+class GlyphRowsStore {
+public:
+    // Keeps the rows in `folder` from now on; an empty folder closes it.
+    static void open(const QString& folder);
+    static bool isOpen();
+
+    // The rows of one font, whose outlines are `outlines`: from the store
+    // where it holds them, else kept there once measured.
+    class Font {
+    public:
+        // Fills `ink`'s outline rows with those stored for `glyph`.
+        bool find(const GlyphOutlines& outlines, quint32 glyph, GlyphInk& ink);
+        // Keeps `ink`'s outline rows for `glyph`.
+        void keep(const GlyphOutlines& outlines, quint32 glyph, const GlyphInk& ink);
+
+    private:
+        // Where this font's rows are kept and what its file starts with,
+        // found when first asked for; false where nothing is stored.
+        bool located(const GlyphOutlines& outlines);
+        bool asked_ = false;
+        QString path_; // empty: nothing is stored for this font
+        QByteArray identity_;
+    };
+};
+
+} // namespace ui
