@@ -104,6 +104,10 @@ int firstPaintTimes(int argc, char** argv)
         Session session(kZoomOne, false);
         ms = firstPaint(session, name);
     }
+#if defined(KX_BENCH_GLYPH_ROWS_STORE)
+    // What the program writes once it rests.
+    ui::GlyphRowsStore::flush();
+#endif
     const QString kept = qEnvironmentVariableIsSet("KX_BENCH_GLYPH_ROWS") ? QStringLiteral(", outlines kept") : QString();
     report({QStringLiteral("first paint: %1, zoom 1%2").arg(name, kept), ms, QStringLiteral("ms"), none(), none(), false});
     return 0;

@@ -173,8 +173,18 @@ private:
             }
         }
         std::fflush(stdout);
-        if (steps_.empty())
-            std::_Exit(0);
+        if (steps_.empty()) {
+            // KX_PROBE_LINGER: the program rests that many milliseconds
+            // more before it ends, as a pupil reads the screen (what it
+            // does at rest is then done).
+            const int linger = qEnvironmentVariableIntValue("KX_PROBE_LINGER");
+            if (linger <= 0 || ending_)
+                std::_Exit(0);
+            ending_ = true;
+            measuring_.clear();
+            QTimer::singleShot(linger, [] { std::_Exit(0); });
+            return;
+        }
         Step s = std::move(steps_.front());
         steps_.pop_front();
         measuring_ = s.name;
@@ -195,6 +205,7 @@ private:
     double actedAt_ = 0;
     double lastPaintEnd_ = 0;
     bool keyPosted_ = false;
+    bool ending_ = false;
     // KX_PROBE_TRACE: every paint on stderr, in ms since the probe began.
     const bool trace_ = qEnvironmentVariableIsSet("KX_PROBE_TRACE");
     const double created_ = monotonicSeconds();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -22,14 +23,26 @@ constexpr double kCallsTarget = 1.5;
 
 QString probeLibrary() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libkorvanex_probe.so")); }
 
+// Fontconfig keeps its cache in a cache folder too: a cache folder of a
+// run's own shares the user's, so that no run scans every font again.
+void shareFontCache(const QString& home)
+{
+    const QString fonts = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                              .filePath(QStringLiteral("fontconfig"));
+    if (QFileInfo::exists(fonts))
+        QFile::link(fonts, QDir(home).filePath(QStringLiteral("fontconfig")));
+}
+
 // What the probe reports from one run of `program` with `script` on a
 // display of `display`, with a full student file; the start in
 // milliseconds from this process's start of the program. The program keeps
 // what it measures once in `cacheHome` (its XDG_CACHE_HOME); without one,
 // in a new empty folder, as on a computer it starts on for the first time.
-QMap<QString, double> probeRun(const QString& program, const QString& script, QSize display, const QString& cacheHome)
+QMap<QString, double> probeRun(
+    const QString& program, const QString& script, QSize display, const QString& cacheHome, int lingerMs = 0)
 {
     QTemporaryDir fresh;
+    shareFontCache(fresh.path());
     QMap<QString, double> figures;
     QTemporaryDir data;
     if (!writeStudentFile(data.path(), fullStudentFile()))
@@ -48,6 +61,8 @@ QMap<QString, double> probeRun(const QString& program, const QString& script, QS
     env.insert(QStringLiteral("KX_PROBE"), script);
     env.insert(QStringLiteral("KORVANEX_DATA"), QFileInfo(data.path()).canonicalFilePath());
     env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome.isEmpty() ? fresh.path() : cacheHome);
+    if (lingerMs > 0)
+        env.insert(QStringLiteral("KX_PROBE_LINGER"), QString::number(lingerMs));
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     const double started = wallSeconds();
@@ -91,9 +106,13 @@ Pair pairedRuns(const Programs& programs, const QString& script, QSize display, 
     const QString programHome = kept ? programCache.path() : QString();
     const QString referenceHome = kept ? referenceCache.path() : QString();
     if (kept) {
-        probeRun(programs.program, script, display, programHome);
+        // The run before rests long enough to keep what it measured.
+        constexpr int kRestMs = 3000;
+        for (const QString& home : {programHome, referenceHome})
+            shareFontCache(home);
+        probeRun(programs.program, script, display, programHome, kRestMs);
         if (!programs.reference.isEmpty())
-            probeRun(programs.reference, script, display, referenceHome);
+            probeRun(programs.reference, script, display, referenceHome, kRestMs);
     }
     for (int i = 0; i < runs; ++i) {
         for (const auto& [k, v] : probeRun(programs.program, script, display, programHome).asKeyValueRange())

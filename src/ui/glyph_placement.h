@@ -28,7 +28,8 @@
 // What it costs: each glyph's ink is measured once per font and kept within
 // a bound (GlyphInkCache, ui/glyph_ink.h); its outline row by row only
 // where the ink rule asks for the gaps of the font's design, for a word
-// whose drawn gaps differ by more than a pixel. The lines drawn by
+// whose drawn gaps differ by more than a pixel, and those rows are kept on
+// disk for the next run (GlyphRowsStore, ui/glyph_rows_store.h). The lines drawn by
 // drawPlacedText and drawPlacedDocument are kept once placed (PlacedGlyphs,
 // ui/placed_glyphs.h), so a repaint places nothing again.
 // The last pass weighs a word's choices over the word alone, the line

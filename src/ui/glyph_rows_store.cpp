@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QtEndian>
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 
 namespace ui {
@@ -42,8 +44,10 @@ quint32 check(const char* bytes, qint64 length)
 struct FileState {
     bool read = false;
     bool current = false; // its head names what this run measures
-    QHash<quint32, qint64> entries; // glyph: where its entry starts
-    qint64 size = 0;
+    QByteArray bytes; // as read, until the program rests
+    QHash<quint32, qint64> entries; // glyph: where its entry starts in bytes
+    qint64 wholeEnd = 0; // where the last whole entry ends
+    std::map<quint32, QByteArray> kept; // entries measured since, to be written
 };
 
 QString& folder()
@@ -58,18 +62,21 @@ std::map<QString, FileState>& files()
     return states;
 }
 
-// The state of the file at `path`, read once: which glyphs it holds where.
-// The entries are only found here; each is checked when it is read.
+void writeWhenAtRest();
+
+// The state of the file at `path`, read once until the program rests:
+// which glyphs it holds where. Each entry is checked when it is taken.
 FileState& stateOf(const QString& path, const QByteArray& head)
 {
     FileState& state = files()[path];
     if (state.read)
         return state;
     state.read = true;
+    writeWhenAtRest(); // which lets go of it
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return state;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (!bytes.startsWith(head))
         return state;
     state.current = true;
@@ -83,8 +90,9 @@ FileState& stateOf(const QString& path, const QByteArray& head)
         state.entries.insert(glyph, at);
         at += kEntryHead + 4 * qint64(rows) + 4;
     }
-    // Where the last whole entry ends: what lies beyond is cut short.
-    state.size = at;
+    // What lies beyond the last whole entry was cut short.
+    state.wholeEnd = at;
+    state.bytes = std::move(bytes);
     return state;
 }
 
@@ -105,15 +113,103 @@ QByteArray entryOf(quint32 glyph, const GlyphInk& ink)
     return entry;
 }
 
+// `entry` (entryOf) taken into `ink`; false where its check fails.
+bool taken(QByteArrayView entry, quint32 glyph, GlyphInk& ink)
+{
+    if (entry.size() < kEntryHead + 4 || qFromLittleEndian<quint32>(entry.data()) != glyph)
+        return false;
+    const quint32 rows = qFromLittleEndian<quint32>(entry.data() + 8);
+    const qint64 length = kEntryHead + 4 * qint64(rows) + 4;
+    if (rows > kMostRows || entry.size() < length
+        || check(entry.data(), length - 4) != qFromLittleEndian<quint32>(entry.data() + length - 4))
+        return false;
+    ink.fineTop = qFromLittleEndian<qint32>(entry.data() + 4);
+    ink.fineRows.resize(rows);
+    const char* from = entry.data() + kEntryHead;
+    for (auto& [first, last] : ink.fineRows) {
+        first = qFromLittleEndian<qint16>(from);
+        last = qFromLittleEndian<qint16>(from + 2);
+        from += 4;
+    }
+    ink.outlineMeasured = true;
+    return true;
+}
+
+// Writes `state`'s kept entries to the file at `path`: added to it where it
+// holds this run's rows (after its last whole entry), else a new file in
+// its place. Nothing is synced: a file lost or cut short is measured again.
+void write(const QString& path, const QByteArray& head, const FileState& state)
+{
+    QByteArray entries;
+    for (const auto& [glyph, entry] : state.kept)
+        entries += entry;
+    if (state.current) {
+        if (state.wholeEnd + entries.size() > kMostFileBytes)
+            return;
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite) && (file.size() == state.wholeEnd || file.resize(state.wholeEnd))
+            && file.seek(state.wholeEnd))
+            file.write(entries);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    const QString fresh = path + QStringLiteral(".new") + QString::number(QCoreApplication::applicationPid());
+    QFile file(fresh);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    const bool written = file.write(head + entries) == head.size() + entries.size();
+    file.close();
+    if (!written || std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0)
+        QFile::remove(fresh);
+}
+
+// Writes what was kept, and lets go of the files read, once the program has
+// rested this long (or when it quits).
+constexpr int kRestMs = 2000;
+
+void writeWhenAtRest()
+{
+    static QTimer* timer = nullptr;
+    if (!timer) {
+        if (!QCoreApplication::instance())
+            return;
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(kRestMs);
+        QObject::connect(timer, &QTimer::timeout, [] { GlyphRowsStore::flush(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { GlyphRowsStore::flush(); });
+    }
+    timer->start();
+}
+
+// The head each file's state was read with, to write it by.
+std::map<QString, QByteArray>& heads()
+{
+    static std::map<QString, QByteArray> h;
+    return h;
+}
+
 } // namespace
 
 void GlyphRowsStore::open(const QString& f)
 {
+    flush();
     folder() = f;
     files().clear();
+    heads().clear();
 }
 
 bool GlyphRowsStore::isOpen() { return !folder().isEmpty(); }
+
+void GlyphRowsStore::flush()
+{
+    for (auto& [path, state] : files()) {
+        if (!state.kept.empty())
+            write(path, heads()[path], state);
+        // Read again when next asked for: the memory goes back at rest.
+        state = FileState();
+    }
+}
 
 bool GlyphRowsStore::Font::located(const GlyphOutlines& outlines)
 {
@@ -123,6 +219,7 @@ bool GlyphRowsStore::Font::located(const GlyphOutlines& outlines)
             path_ = QDir(folder()).filePath(
                 QStringLiteral("glyph-rows/") + outlines.sizeName() + QStringLiteral(".rows"));
             identity_ = fileHead(outlines.identity());
+            heads()[path_] = identity_;
         }
     }
     return !path_.isEmpty();
@@ -133,67 +230,19 @@ bool GlyphRowsStore::Font::find(const GlyphOutlines& outlines, quint32 glyph, Gl
     if (!located(outlines))
         return false;
     const FileState& state = stateOf(path_, identity_);
+    if (const auto k = state.kept.find(glyph); k != state.kept.end())
+        return taken(k->second, glyph, ink);
     const auto at = state.entries.constFind(glyph);
-    if (!state.current || at == state.entries.cend())
-        return false;
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(*at))
-        return false;
-    QByteArray entry = file.read(kEntryHead);
-    if (entry.size() != kEntryHead || qFromLittleEndian<quint32>(entry.constData()) != glyph)
-        return false;
-    const quint32 rows = qFromLittleEndian<quint32>(entry.constData() + 8);
-    if (rows > kMostRows)
-        return false;
-    entry += file.read(4 * qint64(rows) + 4);
-    if (entry.size() != kEntryHead + 4 * qint64(rows) + 4
-        || check(entry.constData(), entry.size() - 4) != qFromLittleEndian<quint32>(entry.constData() + entry.size() - 4))
-        return false;
-    ink.fineTop = qFromLittleEndian<qint32>(entry.constData() + 4);
-    ink.fineRows.resize(rows);
-    const char* from = entry.constData() + kEntryHead;
-    for (auto& [first, last] : ink.fineRows) {
-        first = qFromLittleEndian<qint16>(from);
-        last = qFromLittleEndian<qint16>(from + 2);
-        from += 4;
-    }
-    ink.outlineMeasured = true;
-    return true;
+    return state.current && at != state.entries.cend()
+        && taken(QByteArrayView(state.bytes).sliced(*at), glyph, ink);
 }
 
 void GlyphRowsStore::Font::keep(const GlyphOutlines& outlines, quint32 glyph, const GlyphInk& ink)
 {
     if (!located(outlines) || ink.fineRows.size() > kMostRows)
         return;
-    FileState& state = stateOf(path_, identity_);
-    const QByteArray entry = entryOf(glyph, ink);
-    if (!state.current) {
-        // A new file, or one that holds another file's or version's rows:
-        // written whole in its place.
-        QDir().mkpath(QFileInfo(path_).path());
-        QSaveFile file(path_);
-        if (!file.open(QIODevice::WriteOnly) || file.write(identity_ + entry) != identity_.size() + entry.size()
-            || !file.commit())
-            return;
-        state.current = true;
-        state.entries = {{glyph, identity_.size()}};
-        state.size = identity_.size() + entry.size();
-        return;
-    }
-    if (state.size + entry.size() > kMostFileBytes)
-        return;
-    QFile file(path_);
-    if (!file.open(QIODevice::Append))
-        return;
-    // An entry cut short (a run that stopped while writing) goes, so that
-    // the entries after it can be found.
-    if (file.size() != state.size && !file.resize(state.size))
-        return;
-    const qint64 at = file.size();
-    if (file.write(entry) != entry.size())
-        return;
-    state.entries.insert(glyph, at);
-    state.size = at + entry.size();
+    stateOf(path_, identity_).kept[glyph] = entryOf(glyph, ink);
+    writeWhenAtRest();
 }
 
 } // namespace ui

@@ -27,6 +27,10 @@ public:
     // Keeps the rows in `folder` from now on; an empty folder closes it.
     static void open(const QString& folder);
     static bool isOpen();
+    // Writes the rows kept since the last write, and lets go of the files
+    // read. It runs by itself once the program has rested a moment after
+    // keeping rows, and when it quits.
+    static void flush();
 
     // The rows of one font, whose outlines are `outlines`: from the store
     // where it holds them, else kept there once measured.

@@ -147,6 +147,7 @@ TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
         QFile::remove(rowsFile);
         GlyphRowsStore::open(folder.path());
         expectSameRows(outlineRows(raw, text), filled); // filled and kept
+        GlyphRowsStore::flush(); // as the program does at rest
         QFile file(rowsFile);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QByteArray bytes = file.readAll();
