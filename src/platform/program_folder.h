@@ -21,7 +21,8 @@ public:
     static QString userDataFolder();
     // Where each user keeps what the program only measured once and may
     // measure again: ~/.cache/korvanex (or under $XDG_CACHE_HOME); with a
-    // test's folder, home/<user id>/.cache/korvanex inside it.
+    // test's folder, home/<user id>/.cache/korvanex inside it. Empty where
+    // the user has no home folder.
     static QString userCacheFolder();
 };
 
