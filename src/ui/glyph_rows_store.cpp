@@ -146,9 +146,11 @@ void write(const QString& path, const QByteArray& head, const FileState& state)
     if (state.current) {
         if (state.wholeEnd + entries.size() > kMostFileBytes)
             return;
+        // Added after the last whole entry read; a file that has become
+        // shorter since (another run wrote it anew) is left as it is.
         QFile file(path);
-        if (file.open(QIODevice::ReadWrite) && (file.size() == state.wholeEnd || file.resize(state.wholeEnd))
-            && file.seek(state.wholeEnd))
+        if (file.open(QIODevice::ReadWrite) && file.size() >= state.wholeEnd
+            && (file.size() == state.wholeEnd || file.resize(state.wholeEnd)) && file.seek(state.wholeEnd))
             file.write(entries);
         return;
     }
