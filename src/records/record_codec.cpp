@@ -4,6 +4,8 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 namespace records {
@@ -19,21 +21,59 @@ QByteArray encodeRecord(const StudentRecord& record)
     return out;
 }
 
+namespace {
+
+// A field's bytes decoded: a NUL byte as a blank.
+QString decodedFresh(QByteArrayView bytes)
+{
+    QString text = platform::cp1252::decode(bytes);
+    for (QChar& c : text)
+        if (c.isNull())
+            c = u' ';
+    return text;
+}
+
+// The same bytes decode to the same text: the texts of the fields decoded
+// last are kept, and a field whose bytes are among them shares that text
+// (the toolkit's strings share what they hold until one is changed). A
+// full file's results repeat from pupil to pupil and its class names from
+// record to record, and the teacher's damage check decodes every field of
+// it: most of that was allocating and decoding texts already made.
+QString decodedField(QByteArrayView bytes)
+{
+    constexpr qsizetype kMostBytes = 16;
+    struct Kept {
+        std::array<char, kMostBytes> bytes {};
+        qsizetype size = -1;
+        QString text;
+    };
+    thread_local std::array<Kept, 512> kept;
+    if (bytes.size() > kMostBytes)
+        return decodedFresh(bytes);
+    quint32 hash = 2166136261u;
+    for (char b : bytes)
+        hash = (hash ^ static_cast<unsigned char>(b)) * 16777619u;
+    Kept& k = kept[hash % kept.size()];
+    if (k.size == bytes.size() && std::memcmp(k.bytes.data(), bytes.data(), size_t(bytes.size())) == 0)
+        return k.text;
+    k.text = decodedFresh(bytes);
+    std::memcpy(k.bytes.data(), bytes.data(), size_t(bytes.size()));
+    k.size = bytes.size();
+    return k.text;
+}
+
+} // namespace
+
 StudentRecord decodeRecord(const QByteArray& bytes)
 {
     StudentRecord record;
     for (int i = 0; i < StudentRecord::kFieldCount; ++i) {
-        // A short record (the end of a cut file) gives what it holds.
+        // A short record (the end of a cut file) gives what it holds,
+        // filled up with blanks.
         const qsizetype from = std::min<qsizetype>(StudentRecord::fieldOffset(i), bytes.size());
         const qsizetype width = std::min<qsizetype>(StudentRecord::fieldWidth(i), bytes.size() - from);
-        // Decoded straight into the field, blanks where the record is cut
-        // short or holds NUL bytes: the teacher's damage check decodes every
-        // field of a full file.
         QString& field = record.field(i);
-        field = platform::cp1252::decode(QByteArrayView(bytes).sliced(from, width));
-        for (QChar& c : field)
-            if (c.isNull())
-                c = u' ';
+        field = decodedField(QByteArrayView(bytes).sliced(from, width));
         if (width < StudentRecord::fieldWidth(i))
             field.append(QString(StudentRecord::fieldWidth(i) - width, u' '));
     }
