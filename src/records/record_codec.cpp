@@ -48,7 +48,7 @@ QString decodedField(QByteArrayView bytes)
         QString text;
     };
     thread_local std::array<Kept, 512> kept;
-    if (bytes.size() > kMostBytes)
+    if (bytes.isEmpty() || bytes.size() > kMostBytes)
         return decodedFresh(bytes);
     quint32 hash = 2166136261u;
     for (char b : bytes)
