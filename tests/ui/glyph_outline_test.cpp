@@ -121,6 +121,23 @@ TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
     const QString rowsFile = folder.filePath(
         QStringLiteral("glyph-rows/") + GlyphOutlines(raw).sizeName() + QStringLiteral(".rows"));
     using Damage = std::function<void(QByteArray&)>;
+    // Where the first entry that holds rows starts (a blank holds none).
+    auto entryWithRows = [](const QByteArray& b) {
+        qsizetype at = b.indexOf('\n') + 1;
+        while (qFromLittleEndian<quint32>(b.constData() + at + 8) == 0)
+            at += 16;
+        return at;
+    };
+    // That entry's first row changed, and its check made to hold again.
+    auto changeRow = [&](QByteArray& b) {
+        const qsizetype entry = entryWithRows(b);
+        const quint32 rows = qFromLittleEndian<quint32>(b.constData() + entry + 8);
+        b[entry + 12] = char(b[entry + 12] + 1);
+        quint32 h = 2166136261u;
+        for (qsizetype i = entry; i < entry + 12 + 4 * qsizetype(rows); ++i)
+            h = (h ^ static_cast<unsigned char>(b[i])) * 16777619u;
+        qToLittleEndian<quint32>(h, b.data() + entry + 12 + 4 * rows);
+    };
     const struct {
         const char* name;
         Damage damage;
@@ -128,17 +145,15 @@ TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
         {"untouched", [](QByteArray&) {}},
         // Rows that hold for another version, under its head.
         {"another version's head",
-            [](QByteArray& b) {
+            [&](QByteArray& b) {
                 b.replace(b.indexOf("head "), 7, "head ff");
-                const qsizetype entry = b.indexOf('\n') + 1;
-                const quint32 rows = qFromLittleEndian<quint32>(b.constData() + entry + 8);
-                b[entry + 12] = char(b[entry + 12] + 1);
-                quint32 h = 2166136261u;
-                for (qsizetype i = entry; i < entry + 12 + 4 * qsizetype(rows); ++i)
-                    h = (h ^ static_cast<unsigned char>(b[i])) * 16777619u;
-                qToLittleEndian<quint32>(h, b.data() + entry + 12 + 4 * rows);
+                changeRow(b);
             }},
-        {"a row's byte changed", [](QByteArray& b) { b[b.indexOf('\n') + 20] = char(b[b.indexOf('\n') + 20] ^ 0x10); }},
+        {"a row's byte changed",
+            [&](QByteArray& b) {
+                const qsizetype at = entryWithRows(b) + 12;
+                b[at] = char(b[at] ^ 0x10);
+            }},
         {"cut short", [](QByteArray& b) { b.chop(7); }},
         {"empty", [](QByteArray& b) { b.clear(); }},
     };
