@@ -11,8 +11,9 @@
 // and an entry whose check does not hold is measured again: the rows read
 // are always the rows a fill would give.
 //
-// The store is closed until open() names a folder: the tests and the
-// benchmark's own measurements fill every outline themselves.
+// The store is closed until open() names a folder (the program's main
+// names the user's cache folder): a test, or a measurement of the
+// benchmark, fills every outline itself unless it opens one of its own.
 #include "ui/glyph_outline.h"
 
 #include <QByteArray>
