@@ -1,5 +1,6 @@
 #include "records/record_codec.h"
 
+#include "platform/byte_hash.h"
 #include "platform/cp1252.h"
 #include "platform/number_text.h"
 
@@ -50,10 +51,7 @@ QString decodedField(QByteArrayView bytes)
     thread_local std::array<Kept, 512> kept;
     if (bytes.isEmpty() || bytes.size() > kMostBytes)
         return decodedFresh(bytes);
-    quint32 hash = 2166136261u;
-    for (char b : bytes)
-        hash = (hash ^ static_cast<unsigned char>(b)) * 16777619u;
-    Kept& k = kept[hash % kept.size()];
+    Kept& k = kept[platform::byteHash(bytes) % kept.size()];
     if (k.size == bytes.size() && std::memcmp(k.bytes.data(), bytes.data(), size_t(bytes.size())) == 0)
         return k.text;
     k.text = decodedFresh(bytes);

@@ -124,9 +124,8 @@ QPainterPath GlyphOutlines::operator()(quint32 glyph) const
     // The points scaled to the font's size, in pixels, y downwards.
     std::vector<QPointF> points(size_t(outline.n_points));
     for (int k = 0; k < outline.n_points; ++k)
-        points[size_t(k)] = QPointF(0, 0)
-            + QPointF(FT_MulFix(outline.points[k].x, xScale_) * (1 / 64.),
-                -FT_MulFix(outline.points[k].y, yScale_) * (1 / 64.));
+        points[size_t(k)] = QPointF(FT_MulFix(outline.points[k].x, xScale_) * (1 / 64.),
+            -FT_MulFix(outline.points[k].y, yScale_) * (1 / 64.));
     auto onCurve = [&](int k) { return (outline.tags[k] & 1) != 0; };
     // A quadratic piece from c[0] over c[1] to `to`, as a cubic one.
     auto quadTo = [&](QPointF (&c)[4], QPointF to) {
@@ -144,7 +143,6 @@ QPainterPath GlyphOutlines::operator()(quint32 glyph) const
             start = onCurve(last) ? points[size_t(last)] : (points[size_t(last)] + start) / 2.0;
             --i;
         }
-        start += QPointF(0, 0);
         path.moveTo(start);
         QPointF c[4];
         c[0] = start;

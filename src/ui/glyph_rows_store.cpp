@@ -1,5 +1,6 @@
 #include "ui/glyph_rows_store.h"
 #include "ui/glyph_ink.h"
+#include "platform/byte_hash.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,15 +34,8 @@ constexpr qint64 kMostFileBytes = 8 << 20;
 constexpr qint64 kEntryHead = 12;
 constexpr quint32 kMostRows = 4096;
 
-quint32 check(const char* bytes, qint64 length)
-{
-    quint32 h = 2166136261u;
-    for (qint64 i = 0; i < length; ++i)
-        h = (h ^ static_cast<unsigned char>(bytes[i])) * 16777619u;
-    return h;
-}
-
 struct FileState {
+    QByteArray head; // what the file starts with in this run
     bool read = false;
     bool current = false; // its head names what this run measures
     QByteArray bytes; // as read, until the program rests
@@ -71,6 +65,7 @@ FileState& stateOf(const QString& path, const QByteArray& head)
     FileState& state = files()[path];
     if (state.read)
         return state;
+    state.head = head;
     state.read = true;
     writeWhenAtRest(); // which lets go of it
     QFile file(path);
@@ -109,7 +104,7 @@ QByteArray entryOf(quint32 glyph, const GlyphInk& ink)
         qToLittleEndian<qint16>(last, to + 2);
         to += 4;
     }
-    qToLittleEndian<quint32>(check(entry.constData(), entry.size() - 4), to);
+    qToLittleEndian<quint32>(platform::byteHash(QByteArrayView(entry.constData(), entry.size() - 4)), to);
     return entry;
 }
 
@@ -121,7 +116,7 @@ bool taken(QByteArrayView entry, quint32 glyph, GlyphInk& ink)
     const quint32 rows = qFromLittleEndian<quint32>(entry.data() + 8);
     const qint64 length = kEntryHead + 4 * qint64(rows) + 4;
     if (rows > kMostRows || entry.size() < length
-        || check(entry.data(), length - 4) != qFromLittleEndian<quint32>(entry.data() + length - 4))
+        || platform::byteHash(entry.first(length - 4)) != qFromLittleEndian<quint32>(entry.data() + length - 4))
         return false;
     ink.fineTop = qFromLittleEndian<qint32>(entry.data() + 4);
     ink.fineRows.resize(rows);
@@ -138,7 +133,7 @@ bool taken(QByteArrayView entry, quint32 glyph, GlyphInk& ink)
 // Writes `state`'s kept entries to the file at `path`: added to it where it
 // holds this run's rows (after its last whole entry), else a new file in
 // its place. Nothing is synced: a file lost or cut short is measured again.
-void write(const QString& path, const QByteArray& head, const FileState& state)
+void write(const QString& path, const FileState& state)
 {
     QByteArray entries;
     for (const auto& [glyph, entry] : state.kept)
@@ -159,7 +154,7 @@ void write(const QString& path, const QByteArray& head, const FileState& state)
     QFile file(fresh);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    const bool written = file.write(head + entries) == head.size() + entries.size();
+    const bool written = file.write(state.head + entries) == state.head.size() + entries.size();
     file.close();
     if (!written || std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0)
         QFile::remove(fresh);
@@ -184,13 +179,6 @@ void writeWhenAtRest()
     timer->start();
 }
 
-// The head each file's state was read with, to write it by.
-std::map<QString, QByteArray>& heads()
-{
-    static std::map<QString, QByteArray> h;
-    return h;
-}
-
 } // namespace
 
 void GlyphRowsStore::open(const QString& f)
@@ -198,7 +186,6 @@ void GlyphRowsStore::open(const QString& f)
     flush();
     folder() = f;
     files().clear();
-    heads().clear();
 }
 
 bool GlyphRowsStore::isOpen() { return !folder().isEmpty(); }
@@ -207,7 +194,7 @@ void GlyphRowsStore::flush()
 {
     for (auto& [path, state] : files()) {
         if (!state.kept.empty())
-            write(path, heads()[path], state);
+            write(path, state);
         // Read again when next asked for: the memory goes back at rest.
         state = FileState();
     }
@@ -221,7 +208,6 @@ bool GlyphRowsStore::Font::located(const GlyphOutlines& outlines)
             path_ = QDir(folder()).filePath(
                 QStringLiteral("glyph-rows/") + outlines.sizeName() + QStringLiteral(".rows"));
             identity_ = fileHead(outlines.identity());
-            heads()[path_] = identity_;
         }
     }
     return !path_.isEmpty();

@@ -1,3 +1,4 @@
+#include "platform/byte_hash.h"
 #include "ui/fonts.h"
 #include "ui/glyph_ink.h"
 #include "ui/glyph_outline.h"
@@ -133,9 +134,7 @@ TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
         const qsizetype entry = entryWithRows(b);
         const quint32 rows = qFromLittleEndian<quint32>(b.constData() + entry + 8);
         b[entry + 12] = char(b[entry + 12] + 1);
-        quint32 h = 2166136261u;
-        for (qsizetype i = entry; i < entry + 12 + 4 * qsizetype(rows); ++i)
-            h = (h ^ static_cast<unsigned char>(b[i])) * 16777619u;
+        const quint32 h = platform::byteHash(QByteArrayView(b).sliced(entry, 12 + 4 * qsizetype(rows)));
         qToLittleEndian<quint32>(h, b.data() + entry + 12 + 4 * rows);
     };
     const struct {
