@@ -24,6 +24,8 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -172,13 +174,15 @@ private:
 };
 
 // How far the ink of `text`'s lines reaches past the room `width` pixels
-// wide that the box gives them, each line drawn in `font` alone as the box
-// draws it (`placed`: with its glyphs placed, as at zoom 1): a line that
-// starts with a j hooks a pixel left of its start. The box's text area is
-// widened by as much, so that no line loses a pixel at its sides. Where the
-// text is wrapped (`wrapped`), any word may start or end a line, and the
-// room a word ends is its own.
-QMargins inkOverhang(const QString& text, const QFont& font, int width, bool placed, bool wrapped)
+// wide that the box gives them, drawn in `font` as the box draws them on a
+// device of `dpi` dots per inch (`placed`: with their glyphs placed, as at
+// zoom 1): a line that starts with a j hooks a pixel left of its start.
+// The box's text area is widened by as much, so that no line loses a pixel
+// at its sides. The lines are drawn as the box draws them, so that the box
+// draws the lines placed here without placing them again. Where the text
+// is wrapped (`wrapped`), any word may start or end a line, and the room a
+// word ends is its own: each word is drawn alone.
+QMargins inkOverhang(const QString& text, const QFont& font, int dpi, int width, bool placed, bool wrapped)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const QFontMetrics fm(font);
@@ -186,41 +190,91 @@ QMargins inkOverhang(const QString& text, const QFont& font, int width, bool pla
     constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip;
     int left = 0;
     int right = 0;
-    for (const QString& piece : wrapped ? text.split(blanks, Qt::SkipEmptyParts) : text.split(u'\n')) {
-        if (piece.trimmed().isEmpty())
-            continue;
-        const int advance = fm.boundingRect(QRect(), Qt::TextExpandTabs, piece).width();
-        const int end = margin + (wrapped ? advance : width);
-        QImage drawn(advance + 2 * margin, 3 * margin, QImage::Format_RGB32);
+    // Draws `lines` in a room `advance` pixels wide, a margin around it, and
+    // reads how far the ink reaches past the room's start and past `end`.
+    const auto measure = [&](const QString& lines, int advance, int lineCount, int end) {
+        QImage drawn(advance + 2 * margin, lineCount * (fm.lineSpacing() + 1) + 2 * margin, QImage::Format_RGB32);
+        drawn.setDotsPerMeterX(qRound(dpi / 0.0254));
+        drawn.setDotsPerMeterY(qRound(dpi / 0.0254));
         drawn.fill(Qt::white);
         {
             QPainter painter(&drawn);
             painter.setFont(font);
             painter.setPen(Qt::black);
-            const QRect room(margin, margin, advance, margin);
-            if (!placed || !drawPlacedText(painter, room, flags, piece))
-                painter.drawText(room, flags, piece);
+            const QRect room(margin, margin, advance, drawn.height() - 2 * margin);
+            if (!placed || !drawPlacedText(painter, room, flags, lines))
+                painter.drawText(room, flags, lines);
         }
         // Only ink left of the room or right of its end counts: each row is
         // read from its two sides inwards, up to the room's edges.
-        const int width = drawn.width();
+        const int across = drawn.width();
         const auto inked = [](QRgb pixel) { return (pixel & RGB_MASK) != 0xffffff; };
         for (int y = 0; y < drawn.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-            for (int x = 0; x < std::min(margin, width); ++x)
+            for (int x = 0; x < std::min(margin, across); ++x)
                 if (inked(row[x])) {
                     left = std::max(left, margin - x);
                     break;
                 }
-            for (int x = width - 1; x >= std::max(end, 0); --x)
+            for (int x = across - 1; x >= std::max(end, 0); --x)
                 if (inked(row[x])) {
                     right = std::max(right, x + 1 - end);
                     break;
                 }
         }
+    };
+    if (!wrapped) {
+        if (!text.trimmed().isEmpty())
+            measure(text, width, int(text.count(u'\n')) + 1, margin + width);
+        return QMargins(left, 0, right, 0);
+    }
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
+        const int advance = fm.boundingRect(QRect(), Qt::TextExpandTabs, word).width();
+        measure(word, advance, 1, margin + advance);
     }
     return QMargins(left, 0, right, 0);
 }
+
+// The label of a box: its plain text on the box's lines, its sides widened
+// by as far as the ink of its lines reaches past them (inkOverhang). The
+// toolkit measures a label's text anew whenever its margins or its style
+// change, laying a long text out three times for each measure; this one is
+// measured once, before it is widened, and a text on its own lines only
+// grows by its margins. A wrapped text is measured by the toolkit, as its
+// height depends on its width.
+class BoxLabel : public QLabel {
+public:
+    BoxLabel(const QString& text, QWidget* parent)
+        : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+    }
+
+    // Widens the label's sides by `ink` (a text on its own lines).
+    void widen(const QMargins& ink)
+    {
+        const QSize grown(ink.left() + ink.right(), ink.top() + ink.bottom());
+        const QSize hint = QLabel::sizeHint() + grown;
+        const QSize least = QLabel::minimumSizeHint() + grown;
+        setContentsMargins(ink);
+        hints_ = {hint, least};
+    }
+    // Wraps the text between words in `width` pixels, its sides widened by `ink`.
+    void wrap(const QMargins& ink, int width)
+    {
+        hints_.reset();
+        setWordWrap(true);
+        setContentsMargins(ink);
+        setFixedWidth(width);
+    }
+
+    QSize sizeHint() const override { return hints_ ? hints_->first : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return hints_ ? hints_->second : QLabel::minimumSizeHint(); }
+
+private:
+    std::optional<std::pair<QSize, QSize>> hints_;
+};
 
 // The text of a box that names a path, selectable and copied as given. It
 // looks like a label: no frame, no scroll bars, the box's background. On
@@ -250,7 +304,8 @@ QTextEdit* selectableText(QWidget* box, const QString& text, int room, double zo
     view->setPlainText(text);
     const bool placed = zoom == 1.0;
     auto keepInk = [view, &text, placed](int width, bool wrapped) {
-        const QMargins ink = inkOverhang(text, view->document()->defaultFont(), width, placed, wrapped);
+        const QMargins ink
+            = inkOverhang(text, view->document()->defaultFont(), view->logicalDpiY(), width, placed, wrapped);
         QTextFrameFormat frame = view->document()->rootFrame()->frameFormat();
         frame.setLeftMargin(ink.left());
         frame.setRightMargin(ink.right());
@@ -307,17 +362,13 @@ MessageDialog::MessageDialog(
         view_ = selectableText(this, messageLines(text), room, zoom);
         top->addWidget(view_, 1, view_->lineWrapMode() == QTextEdit::NoWrap ? Qt::AlignVCenter : Qt::AlignTop);
     } else {
-        label_ = new QLabel(this);
-        label_->setTextFormat(Qt::PlainText);
-        label_->setText(messageLines(text));
-        label_->setTextInteractionFlags(Qt::NoTextInteraction);
-        label_->setContentsMargins(inkOverhang(label_->text(), font(), label_->sizeHint().width(), zoom == 1.0, false));
-        if (label_->sizeHint().width() > room) {
-            label_->setWordWrap(true);
-            label_->setContentsMargins(inkOverhang(label_->text(), font(), 0, zoom == 1.0, true));
-            label_->setFixedWidth(room);
-        }
-        top->addWidget(label_, 1);
+        auto* label = new BoxLabel(messageLines(text), this);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        label->widen(inkOverhang(label->text(), font(), label->logicalDpiY(), label->sizeHint().width(), zoom == 1.0, false));
+        if (label->sizeHint().width() > room)
+            label->wrap(inkOverhang(label->text(), font(), label->logicalDpiY(), 0, zoom == 1.0, true), room);
+        top->addWidget(label, 1);
+        label_ = label;
     }
     rows->addLayout(top);
 
@@ -404,10 +455,9 @@ std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& t
     auto* rows = new QVBoxLayout(&dialog);
     rows->setContentsMargins(gap, gap, gap, gap);
     rows->setSpacing(gap);
-    auto* label = new QLabel(messageLines(prompt), &dialog);
-    label->setTextFormat(Qt::PlainText);
-    label->setContentsMargins(
-        inkOverhang(label->text(), dialog.font(), label->sizeHint().width(), zoom() == 1.0, false));
+    auto* label = new BoxLabel(messageLines(prompt), &dialog);
+    label->widen(
+        inkOverhang(label->text(), dialog.font(), label->logicalDpiY(), label->sizeHint().width(), zoom() == 1.0, false));
     rows->addWidget(label);
     auto* edit = new QLineEdit(defaultText, &dialog);
     rows->addWidget(edit);

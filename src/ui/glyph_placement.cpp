@@ -821,16 +821,22 @@ PlacedGlyphs& placedLines()
 // `baseline` is the line's baseline on the device; `font` names the
 // layout's font. The painter maps to the device by a whole-pixel
 // translation, so that the placed glyphs land on whole pixels of the
-// painter as well. A line drawn before in the same font from the same
-// point is not placed again.
+// painter as well. A line drawn before in the same font from a point the
+// same fraction of a pixel past a whole one is not placed again: moved by
+// whole pixels, a line is placed the same, moved (its layout positions
+// and the outlines' extents are multiples of 1/64 pixel, which the moves
+// keep exact), so a box's text measured before the box is laid out is not
+// placed again where it is drawn.
 void drawLinePlaced(
     QPainter& painter, const QString& text, const QTextLine& line, const QString& font, qreal left, qreal baseline)
 {
     const QTransform t = painter.deviceTransform();
-    const PlacedGlyphs::Key key {text.mid(line.textStart(), line.textLength()), font, 1.0, left + line.x() + t.dx()};
+    const qreal start = left + line.x() + t.dx();
+    const qreal whole = std::floor(start);
+    const PlacedGlyphs::Key key {text.mid(line.textStart(), line.textLength()), font, 1.0, start - whole};
     auto draw = [&](const QList<QGlyphRun>& runs) {
         for (const QGlyphRun& run : runs)
-            painter.drawGlyphRun(QPointF(-t.dx(), baseline - t.dy()), run);
+            painter.drawGlyphRun(QPointF(whole - t.dx(), baseline - t.dy()), run);
     };
     if (const QList<QGlyphRun>* kept = placedLines().find(key))
         return draw(*kept);
@@ -838,7 +844,7 @@ void drawLinePlaced(
     for (QGlyphRun& run : runs) {
         QList<QPointF> at = run.positions();
         for (QPointF& p : at)
-            p = QPointF(left + p.x() + t.dx(), 0);
+            p = QPointF(start - whole + p.x() - line.x(), 0);
         run.setPositions(at);
         run.setPositions(gridPositions(run, QPointF(0, baseline), GapGuide::Ink));
     }
