@@ -113,6 +113,33 @@ TEST(MessageDialogLayout, TheIconIsEnlargedWithTheStage)
         }
 }
 
+// The label of a box is measured once, before its sides are widened for
+// the ink that reaches past them: its size is still the toolkit's measure
+// of the same text with the same margins, at every zoom, where a line
+// hooks past its start ("j") or ends in blanks.
+TEST(MessageDialogLayout, TheTextIsAsLargeAsTheToolkitMeasuresIt)
+{
+    const QString texts[] = {QStringLiteral("jij moet eerst een klas kiezen."),
+        QStringLiteral("Wil je stoppen met dit programma ?\njaar  \nf"),
+        QStringLiteral("Het bestand is beschadigd.\n\nVraag je leraar om hulp.")};
+    for (const QString& text : texts)
+        for (double zoom : {1.0, 1.6, 2.25}) {
+            SCOPED_TRACE(testing::Message() << text.toStdString() << " at zoom " << zoom);
+            ui::MessageDialog box(nullptr, text, 64, {}, zoom, static_cast<int>(640 * zoom));
+            box.adjustSize();
+            const QLabel* shown = box.textLabel();
+            ASSERT_NE(shown, nullptr);
+            QLabel measured;
+            measured.setTextFormat(Qt::PlainText);
+            measured.setText(shown->text());
+            measured.setFont(shown->font());
+            measured.setContentsMargins(shown->contentsMargins());
+            EXPECT_EQ(shown->sizeHint(), measured.sizeHint());
+            EXPECT_EQ(shown->minimumSizeHint(), measured.minimumSizeHint());
+            EXPECT_GE(shown->width(), measured.sizeHint().width());
+        }
+}
+
 TEST(MessageDialogLayout, ALineWiderThanTheStageIsWrappedInsideIt)
 {
     const QString longLine = QString(400, u'x');

@@ -371,7 +371,7 @@ namespace {
 // `text` drawn on one line from x = `left` in `font`, as the toolkit's
 // text at zoom 1 is drawn (`kept`), or with its glyphs placed there
 // directly, nothing kept.
-QImage lineDrawn(const QString& text, const QFont& font, int left, bool kept)
+QImage lineDrawn(const QString& text, const QFont& font, double left, bool kept)
 {
     QImage image(720, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -398,24 +398,29 @@ QImage lineDrawn(const QString& text, const QFont& font, int left, bool kept)
 } // namespace
 
 // The toolkit's lines are placed once and kept for the next paint: a line
-// drawn again is drawn as it was placed, and a line drawn from another
-// whole pixel or in another font is placed for its own start and font,
-// never given the glyphs kept for another. Each drawing is held against the
-// glyphs placed directly, drawn in turns so that every entry is asked for
-// after the others were kept.
-TEST(GlyphPlacement, AKeptLineIsDrawnOnlyFromTheStartAndInTheFontItWasPlacedFor)
+// drawn again is drawn as it was placed, a line drawn from another whole
+// pixel as it was placed moved by as many pixels, and a line drawn from
+// another fraction of a pixel or in another font is placed for its own
+// start and font, never given the glyphs kept for another. Each drawing is
+// held against the glyphs placed directly, drawn in turns so that every
+// entry is asked for after the others were kept; among the texts are words
+// that the font's design evens.
+TEST(GlyphPlacement, AKeptLineIsDrawnAsPlacedForItsOwnStartAndFont)
 {
-    const QString text = QStringLiteral("Lood is erg zacht en heeft een laag smeltpunt.");
+    const QString texts[] = {QStringLiteral("Lood is erg zacht en heeft een laag smeltpunt."),
+        QStringLiteral("Leerling BEHEER  -  TOEVOEGEN"), QStringLiteral("Hard met. \"j\" klikken")};
     const QFont fonts[] = {Fonts::canvasFont(QStringLiteral("MS Sans Serif"), 8.25, true),
-        Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false)};
-    const int starts[] = {10, 11, 334};
+        Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false), Fonts::canvasFont(QStringLiteral("Arial"), 12, true, true)};
+    const double starts[] = {10, 11, 334, 10.5, 77.5};
     for (int round = 0; round < 2; ++round)
-        for (const QFont& font : fonts)
-            for (int left : starts) {
-                SCOPED_TRACE(testing::Message() << font.family().toStdString() << " " << font.pixelSize() << " px from x "
-                                                << left << (round ? ", kept" : ", placed first"));
-                EXPECT_TRUE(lineDrawn(text, font, left, true) == lineDrawn(text, font, left, false));
-            }
+        for (const QString& text : texts)
+            for (const QFont& font : fonts)
+                for (double left : starts) {
+                    SCOPED_TRACE(testing::Message() << text.toStdString() << " in " << font.family().toStdString() << " "
+                                                    << font.pixelSize() << " px from x " << left
+                                                    << (round ? ", kept" : ", placed first"));
+                    EXPECT_TRUE(lineDrawn(text, font, left, true) == lineDrawn(text, font, left, false));
+                }
 }
 
 // What the placement keeps stays within its bounds however many lines and
