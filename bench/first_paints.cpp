@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace bench {
 
@@ -48,7 +49,15 @@ double firstPaint(Session& s, const QString& name)
     // the screen.
     auto timed = [&name](const std::function<void()>& action) {
         CALLGRIND_ZERO_STATS;
+        // Fresh pages the click takes from the system: each costs wall time
+        // that no instruction count shows.
+        rusage before {};
+        getrusage(RUSAGE_SELF, &before);
         const double ms = medianMs(1, action);
+        rusage after {};
+        getrusage(RUSAGE_SELF, &after);
+        if (qEnvironmentVariableIsSet("KX_BENCH_TRACE"))
+            std::fprintf(stderr, "first paint: %s: %ld fresh pages\n", qPrintable(name), after.ru_minflt - before.ru_minflt);
         CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("first paint: %1").arg(name)));
         return ms;
     };

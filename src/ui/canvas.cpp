@@ -102,8 +102,10 @@ void Canvas::dropImages()
 {
     stowed_ = false;
     packedKept_ = PackedImage();
-    persistent_ = QImage();
-    display_ = QImage();
+    // The next drawing takes the memory of the images let go, where it
+    // needs an image of its own, rather than fresh memory from the system.
+    keepAsSpare(persistent_);
+    keepAsSpare(display_);
     displayOnly_ = QRect();
     dropDeviceImages();
     changed(QRect(QPoint(0, 0), size_));
@@ -151,6 +153,8 @@ void Canvas::refresh()
     // A stowed canvas shows its kept drawing already.
     if (!hasImages() || stowed_)
         return;
+    if (display_.constBits() != persistent_.constBits())
+        keepAsSpare(display_);
     display_ = persistent_;
     keepAsSpare(deviceDisplay_);
     deviceDisplay_ = devicePersistent_;
@@ -175,7 +179,7 @@ void Canvas::outOfSight()
 void Canvas::freeWhatCanBeRemade()
 {
     deviceBackgrounds_.clear();
-    spareDevice_ = QImage();
+    spare_ = QImage();
     if (!hasImages() || stowed_)
         return;
     if (displayOnly_.isEmpty()) {
@@ -229,7 +233,7 @@ void Canvas::unstow() const
 
 qsizetype Canvas::heldBytes() const
 {
-    qsizetype bytes = packedKept_.bytes() + packedDevice_.bytes() + spareDevice_.sizeInBytes();
+    qsizetype bytes = packedKept_.bytes() + packedDevice_.bytes() + spare_.sizeInBytes();
     auto add = [&bytes](const QImage& image, const QImage& sameAs) {
         if (!image.isNull() && image.constBits() != sameAs.constBits())
             bytes += image.sizeInBytes();
@@ -313,21 +317,36 @@ void Canvas::dropDeviceImages()
     deviceDisplay_ = QImage();
 }
 
-// A page is drawn again many times: its device images, the largest the
-// program has, are filled anew in memory that is already the program's
-// instead of taken from the system each time.
+// A page is drawn again many times, and a canvas cleared is drawn on at
+// once: its images, the device's the largest the program has, are filled
+// anew in memory that is already the program's instead of taken from the
+// system each time. Taken from the system, a cleared page at 640x480 costs
+// some 300 fresh pages before its first drawing shows.
 void Canvas::keepAsSpare(QImage& image) const
 {
     if (!image.isNull() && image.isDetached())
-        spareDevice_ = std::move(image);
+        spare_ = std::move(image);
     image = QImage();
 }
 
 QImage Canvas::takeSpare(const QSize& size) const
 {
-    if (spareDevice_.size() != size || !spareDevice_.isDetached())
+    if (spare_.size() != size || !spare_.isDetached())
         return QImage(size, QImage::Format_RGB32);
-    return std::exchange(spareDevice_, QImage());
+    return std::exchange(spare_, QImage());
+}
+
+// Gives `image`, when it shares its pixels (the background, or the other
+// image), pixels of its own in the spare's memory, where the spare fits: a
+// painter would otherwise copy them into fresh memory.
+void Canvas::ownPixels(QImage& image) const
+{
+    if (image.isNull() || image.isDetached() || spare_.size() != image.size() || spare_.format() != image.format()
+        || !spare_.isDetached() || spare_.bytesPerLine() != image.bytesPerLine())
+        return;
+    QImage own = std::exchange(spare_, QImage());
+    std::memcpy(own.bits(), image.constBits(), size_t(own.sizeInBytes()));
+    image = std::move(own);
 }
 
 void Canvas::unshareDeviceDisplay()
@@ -554,9 +573,11 @@ std::vector<QImage*> Canvas::targets()
     onlyBackground_ = false; // the caller draws on them
     if (autoRedraw_) {
         keptIsBackground_ = false;
+        ownPixels(persistent_);
         return {&persistent_, &display_};
     }
     unshareDeviceDisplay();
+    ownPixels(display_);
     return {&display_};
 }
 

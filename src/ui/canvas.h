@@ -286,6 +286,7 @@ private:
     void drawnOnDisplayOnly(const QRect& pixelRect);
     void keepAsSpare(QImage& image) const;
     QImage takeSpare(const QSize& size) const;
+    void ownPixels(QImage& image) const;
     void unshareDeviceDisplay();
 
     QSize size_;
@@ -341,7 +342,7 @@ private:
     static constexpr size_t kDeviceBackgroundCacheCount = 3;
     static constexpr qsizetype kDeviceBackgroundCacheBytes = 3 * 1024 * 1024;
     mutable std::vector<DeviceBackground> deviceBackgrounds_;
-    mutable QImage spareDevice_; // a device image no longer shown, to be filled anew
+    mutable QImage spare_; // an image the canvas let go, its memory to be filled anew
     QPoint deviceOrigin_;
     // The device column and row where each logical one starts, for the
     // scale and origin they were worked out for (blockScale_ 0: none yet).
