@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include <functional>
+#include <set>
 
 using namespace ui;
 
@@ -94,4 +95,30 @@ TEST(CanvasRedraw, ARefreshUpdatesOnlyWhatTheDisplayAloneHeld)
         c.refresh();
         EXPECT_TRUE(changes.empty()) << k.what;
     }
+}
+
+// A display drawn on again after a refresh or a clear shows the kept
+// drawing and what was drawn since, and is drawn in memory the canvas held
+// before instead of fresh memory (each fresh page costs the first paint of
+// a screen wall time).
+TEST(CanvasRedraw, ADisplayDrawnAgainTakesTheMemoryItLetGo)
+{
+    for (const bool clear : {false, true})
+        for (const bool autoRedraw : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (clear ? "cls" : "refresh") << ", AutoRedraw " << autoRedraw);
+            Canvas c;
+            c.setAutoRedraw(true);
+            c.line(3000, 3000, 3150, 3150, colour(Palette::red), BoxKind::BoxFilled); // kept
+            c.setAutoRedraw(autoRedraw);
+            c.line(150, 150, 300, 300, colour(Palette::black), BoxKind::BoxFilled);
+            const std::set<const uchar*> held {c.persistent().constBits(), c.display().constBits()};
+            clear ? c.cls() : c.refresh();
+            c.line(600, 600, 750, 750, colour(Palette::blue), BoxKind::BoxFilled);
+            EXPECT_TRUE(held.count(c.display().constBits()));
+            EXPECT_TRUE(held.count(c.persistent().constBits()));
+            EXPECT_EQ(c.pixel(45, 45), colour(Palette::blue));
+            for (const QPoint p : {QPoint(15, 15), QPoint(205, 205)})
+                EXPECT_EQ(c.pixel(p.x(), p.y()), QColor(c.persistent().pixel(p)));
+            EXPECT_EQ(c.pixel(205, 205), clear && autoRedraw ? c.pixel(300, 300) : colour(Palette::red));
+        }
 }
