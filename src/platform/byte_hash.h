@@ -1,7 +1,6 @@
 #pragma once
 // A hash of a few bytes that is the same in every run and on every computer
-// (FNV-1a, 32 bits): for what is kept on disk and read back by a later run,
-// and for small tables keyed by bytes.
+// (FNV-1a, 32 bits): for what is kept on disk and read back by a later run.
 #include <QByteArrayView>
 #include <QtGlobal>
 

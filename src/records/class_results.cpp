@@ -59,7 +59,7 @@ bool damageLines(StudentFile& file, QStringList* lines)
             *lines << damagedClassLine(c);
         else if (const QList<int> gaps = classSlots.gaps(); !gaps.isEmpty())
             *lines << classWithGapsLine(className, gaps);
-        for (const SlotRecord& pupil : classSlots.pupils())
+        for (const SlotRecord& pupil : std::move(classSlots).pupils())
             if (passwordDamaged(pupil.record))
                 passwordLines << damagedPasswordLine(pupilName(pupil.record), className, pupil.slot);
     }

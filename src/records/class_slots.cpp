@@ -38,16 +38,25 @@ bool ClassSlots::read(StudentFile& file, int classNumber)
     if (!file.getRange(recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass), &records))
         return false;
     for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
-        slots_[size_t(slot)] = records[size_t(slot - 1)];
+        slots_[size_t(slot)] = std::move(records[size_t(slot - 1)]);
     return true;
 }
 
-ClassPupils ClassSlots::pupils() const
+ClassPupils ClassSlots::pupils() const&
 {
     std::vector<SlotRecord> rows;
     for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
         if (!isFreeSlot(at(slot)))
             rows.push_back({slot, at(slot)});
+    return ClassPupils(std::move(rows));
+}
+
+ClassPupils ClassSlots::pupils() &&
+{
+    std::vector<SlotRecord> rows;
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
+        if (!isFreeSlot(at(slot)))
+            rows.push_back({slot, std::move(slots_[size_t(slot)])});
     return ClassPupils(std::move(rows));
 }
 
@@ -85,10 +94,10 @@ std::optional<ClassSlots> readClassSlots(int classNumber)
 
 std::optional<ClassPupils> readClassPupils(int classNumber)
 {
-    const std::optional<ClassSlots> classSlots = readClassSlots(classNumber);
+    std::optional<ClassSlots> classSlots = readClassSlots(classNumber);
     if (!classSlots)
         return std::nullopt;
-    return classSlots->pupils();
+    return std::move(*classSlots).pupils();
 }
 
 } // namespace records

@@ -57,7 +57,9 @@ public:
     bool read(StudentFile& file, int classNumber);
 
     const state::StudentRecord& at(int slot) const { return slots_[size_t(slot)]; }
-    ClassPupils pupils() const;
+    ClassPupils pupils() const&;
+    // The same, the records moved out of the slots.
+    ClassPupils pupils() &&;
     bool holdsPupil() const { return !pupils().empty(); }
     // The first free slot from 1 to lastSlot; 0 when none is free.
     int firstFree(int lastSlot = state::kSlotsPerClass) const;

@@ -1,11 +1,11 @@
 #include "records/record_codec.h"
 
-#include "platform/byte_hash.h"
 #include "platform/cp1252.h"
 #include "platform/number_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -23,6 +23,14 @@ QByteArray encodeRecord(const StudentRecord& record)
 }
 
 namespace {
+
+// The bytes of `bytes` from `from`, at most `length` of them: as many as it
+// holds there.
+QByteArrayView partOf(QByteArrayView bytes, qsizetype from, qsizetype length)
+{
+    from = std::min(from, bytes.size());
+    return bytes.sliced(from, std::min(length, bytes.size() - from));
+}
 
 // A field's bytes decoded: a NUL byte as a blank.
 QString decodedFresh(QByteArrayView bytes)
@@ -44,36 +52,45 @@ QString decodedField(QByteArrayView bytes)
 {
     constexpr qsizetype kMostBytes = 16;
     struct Kept {
-        std::array<char, kMostBytes> bytes {};
+        std::array<std::uint64_t, 2> bytes {};
         qsizetype size = -1;
         QString text;
     };
-    thread_local std::array<Kept, 512> kept;
+    constexpr size_t kPlaceBits = 9;
+    thread_local std::array<Kept, size_t(1) << kPlaceBits> kept;
     if (bytes.isEmpty() || bytes.size() > kMostBytes)
         return decodedFresh(bytes);
-    Kept& k = kept[platform::byteHash(bytes) % kept.size()];
-    if (k.size == bytes.size() && std::memcmp(k.bytes.data(), bytes.data(), size_t(bytes.size())) == 0)
+    // The bytes as two words, and a mix of them for the place of their
+    // text: the places are this run's own, so any even spread serves.
+    std::array<std::uint64_t, 2> words {};
+    std::memcpy(words.data(), bytes.data(), size_t(bytes.size()));
+    const std::uint64_t mix
+        = ((words[0] ^ (words[1] * 0x9E3779B97F4A7C15ULL)) + std::uint64_t(bytes.size())) * 0xBF58476D1CE4E5B9ULL;
+    Kept& k = kept[size_t(mix >> (64 - kPlaceBits))];
+    if (k.size == bytes.size() && k.bytes == words)
         return k.text;
     k.text = decodedFresh(bytes);
-    std::memcpy(k.bytes.data(), bytes.data(), size_t(bytes.size()));
+    k.bytes = words;
     k.size = bytes.size();
     return k.text;
 }
 
 } // namespace
 
-StudentRecord decodeRecord(const QByteArray& bytes)
+StudentRecord decodeRecord(QByteArrayView bytes)
 {
     StudentRecord record;
+    qsizetype from = 0;
     for (int i = 0; i < StudentRecord::kFieldCount; ++i) {
         // A short record (the end of a cut file) gives what it holds,
         // filled up with blanks.
-        const qsizetype from = std::min<qsizetype>(StudentRecord::fieldOffset(i), bytes.size());
-        const qsizetype width = std::min<qsizetype>(StudentRecord::fieldWidth(i), bytes.size() - from);
+        const qsizetype width = StudentRecord::fieldWidth(i);
+        const qsizetype held = std::clamp<qsizetype>(bytes.size() - from, 0, width);
         QString& field = record.field(i);
-        field = decodedField(QByteArrayView(bytes).sliced(from, width));
-        if (width < StudentRecord::fieldWidth(i))
-            field.append(QString(StudentRecord::fieldWidth(i) - width, u' '));
+        field = decodedField(partOf(bytes, from, held));
+        if (held < width)
+            field.append(QString(width - held, u' '));
+        from += width;
     }
     return record;
 }
@@ -87,7 +104,7 @@ bool holdsAnyName(const StudentRecord& record)
 
 } // namespace
 
-StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile)
+StudentRecord storedRecord(QByteArrayView bytes, bool wholeInFile)
 {
     if (!wholeInFile)
         return freeSlotRecord();
@@ -100,10 +117,10 @@ StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile)
     return keepingDamagedPassword(std::move(record), bytes);
 }
 
-StudentRecord keepingDamagedPassword(StudentRecord record, const QByteArray& bytes)
+StudentRecord keepingDamagedPassword(StudentRecord record, QByteArrayView bytes)
 {
     const int password = StudentRecord::fieldOffset(4);
-    const QByteArray passwordBytes = bytes.mid(password, StudentRecord::kPasswordWidth);
+    const QByteArrayView passwordBytes = partOf(bytes, password, StudentRecord::kPasswordWidth);
     if (passwordBytes.contains('\0'))
         record.password = platform::cp1252::decode(passwordBytes);
     return record;
@@ -111,11 +128,11 @@ StudentRecord keepingDamagedPassword(StudentRecord record, const QByteArray& byt
 
 bool passwordDamaged(const StudentRecord& record) { return record.password.contains(QChar(u'\0')); }
 
-bool namesHoldNul(const QByteArray& bytes)
+bool namesHoldNul(QByteArrayView bytes)
 {
     const int from = StudentRecord::fieldOffset(1);
     const int to = StudentRecord::fieldOffset(4);
-    return bytes.mid(from, to - from).contains('\0');
+    return partOf(bytes, from, to - from).contains('\0');
 }
 
 bool keepsNothing(const StudentRecord& record)

@@ -4,6 +4,7 @@
 #include "state/student_record.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -16,7 +17,7 @@ constexpr int kMaxClasses = 25;
 QByteArray encodeRecord(const state::StudentRecord& record);
 // The fields of a record's bytes, each at its full width; NUL bytes read as
 // blanks, missing bytes as blanks too.
-state::StudentRecord decodeRecord(const QByteArray& bytes);
+state::StudentRecord decodeRecord(QByteArrayView bytes);
 // A record as a file holds it: one that is not wholly in the file (cut short
 // at the file's end, or beyond it) is a free slot, never a pupil without
 // names, so the next pupil added takes it and writes it whole. So is a
@@ -29,10 +30,10 @@ state::StudentRecord decodeRecord(const QByteArray& bytes);
 // is never taken for "no password yet", and a write of the record puts the
 // same bytes back. How this differs from a merge source's record that names
 // nobody, and why: records/record_validity.h.
-state::StudentRecord storedRecord(const QByteArray& bytes, bool wholeInFile);
+state::StudentRecord storedRecord(QByteArrayView bytes, bool wholeInFile);
 // `record`, decoded from `bytes`, with its password field as the bytes hold
 // it when they hold NUL bytes there (passwordDamaged); else as it is.
-state::StudentRecord keepingDamagedPassword(state::StudentRecord record, const QByteArray& bytes);
+state::StudentRecord keepingDamagedPassword(state::StudentRecord record, QByteArrayView bytes);
 
 // Whether a pupil's password field holds bytes this program never writes
 // (NUL bytes, where a blank or "#" and the password belong): damage, after
@@ -44,7 +45,7 @@ bool passwordDamaged(const state::StudentRecord& record);
 // NUL byte. The program never writes one (a field never set is blanks), so
 // such names are damage: what a power loss on some file systems leaves (a
 // run of zeros) or a copy cut short.
-bool namesHoldNul(const QByteArray& bytes);
+bool namesHoldNul(QByteArrayView bytes);
 // Whether a record keeps neither a password (set or empty) nor any lesson
 // result: with no name either, nothing in it is worth keeping.
 bool keepsNothing(const state::StudentRecord& record);
