@@ -1,4 +1,5 @@
 #include "ui/glyph_ink.h"
+#include "ui/outline_fill.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -14,14 +15,30 @@ namespace ui {
 namespace {
 
 // The outline `path` filled at kFine times the size, row by row. Only
-// whether a fine pixel is covered counts: one byte a pixel, each row read
-// from its ends inwards.
-void measureOutlineRows(const QPainterPath& path, const QRectF& outline, GlyphInk& ink)
+// whether a fine pixel is covered counts: the toolkit's painter fills the
+// outline on an image of one byte a pixel, each row read from its ends
+// inwards; for the program's own faces (`worked`) the same rows are worked
+// out without painting (ui/outline_fill.h).
+void measureOutlineRows(const QPainterPath& path, const QRectF& outline, bool worked, GlyphInk& ink)
 {
     const QPoint corner(static_cast<int>(std::floor(outline.left() * kFine)) - 2,
         static_cast<int>(std::floor(outline.top() * kFine)) - 2);
-    QImage fine(static_cast<int>(std::ceil(outline.width() * kFine)) + 5,
-        static_cast<int>(std::ceil(outline.height() * kFine)) + 5, QImage::Format_Alpha8);
+    const QSize size(static_cast<int>(std::ceil(outline.width() * kFine)) + 5,
+        static_cast<int>(std::ceil(outline.height() * kFine)) + 5);
+    ink.fineTop = corner.y();
+    ink.fineRows.reserve(size_t(size.height()));
+    auto keep = [&](int first, int last) {
+        if (first > last)
+            ink.fineRows.emplace_back(SHRT_MAX, SHRT_MIN);
+        else
+            ink.fineRows.emplace_back(short(corner.x() + first), short(corner.x() + last));
+    };
+    if (worked) {
+        for (const auto& [first, last] : filledRows(path, corner, kFine, size))
+            keep(first, last);
+        return;
+    }
+    QImage fine(size, QImage::Format_Alpha8);
     fine.fill(0);
     {
         QPainter p(&fine);
@@ -30,8 +47,6 @@ void measureOutlineRows(const QPainterPath& path, const QRectF& outline, GlyphIn
         p.scale(kFine, kFine);
         p.fillPath(path, Qt::black);
     }
-    ink.fineTop = corner.y();
-    ink.fineRows.reserve(size_t(fine.height()));
     const int width = fine.width();
     for (int y = 0; y < fine.height(); ++y) {
         const uchar* row = fine.constScanLine(y);
@@ -41,10 +56,7 @@ void measureOutlineRows(const QPainterPath& path, const QRectF& outline, GlyphIn
         int last = width - 1;
         while (last > first && !row[last])
             --last;
-        if (first == width)
-            ink.fineRows.emplace_back(SHRT_MAX, SHRT_MIN);
-        else
-            ink.fineRows.emplace_back(short(corner.x() + first), short(corner.x() + last));
+        keep(first, first == width ? -1 : last);
     }
 }
 
@@ -114,10 +126,10 @@ GlyphInk measureGlyph(const QRawFont& font, quint32 glyph, const QPainterPath& p
     return ink;
 }
 
-void measureOutline(const QPainterPath& path, GlyphInk& ink)
+void measureOutline(const QPainterPath& path, bool ownFace, GlyphInk& ink)
 {
     if (!path.boundingRect().isEmpty())
-        measureOutlineRows(path, path.boundingRect(), ink);
+        measureOutlineRows(path, path.boundingRect(), ownFace, ink);
     ink.outlineMeasured = true;
 }
 
@@ -154,7 +166,7 @@ const GlyphInk& GlyphInkCache::Font::outlined(quint32 glyph)
         cache_.bytes_ -= ink.bytes();
         if (!store_.find(outline_, glyph, ink)) {
             auto path = outlines_.find(glyph);
-            measureOutline(path != outlines_.end() ? path->second : outline_(glyph), ink);
+            measureOutline(path != outlines_.end() ? path->second : outline_(glyph), outline_.ownFace(), ink);
             store_.keep(outline_, glyph, ink);
         }
         cache_.bytes_ += ink.bytes();

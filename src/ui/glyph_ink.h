@@ -47,8 +47,10 @@ struct GlyphInk {
 // Measures the glyph whose outline is `path`, drawn with `font`, without
 // its outline's rows.
 GlyphInk measureGlyph(const QRawFont& font, quint32 glyph, const QPainterPath& path);
-// Adds the rows of `path`, the glyph's outline, to `ink`, its measure.
-void measureOutline(const QPainterPath& path, GlyphInk& ink);
+// Adds the rows of `path`, the glyph's outline, to `ink`, its measure;
+// `ownFace`: the outline is read from one of the program's own faces
+// (GlyphOutlines::ownFace), whose rows are worked out without painting.
+void measureOutline(const QPainterPath& path, bool ownFace, GlyphInk& ink);
 
 // The glyphs measured lately, per font. A line asks for
 // its font's glyphs between begin() and the next begin(): what it was given

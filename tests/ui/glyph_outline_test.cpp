@@ -3,14 +3,20 @@
 #include "ui/glyph_ink.h"
 #include "ui/glyph_outline.h"
 #include "ui/glyph_rows_store.h"
+#include "ui/outline_fill.h"
 
 #include <QFont>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <climits>
+#include <cmath>
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -181,4 +187,62 @@ TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
         }
     }
     GlyphRowsStore::open({});
+}
+
+// The outline rows worked out without painting are the rows the toolkit's
+// painter covers when it fills the outline at kFine times its size, the
+// rows the placement was settled on: every face, at every size of the
+// canvas's text at zoom 1 over every character the program's texts can
+// hold, and at the other sizes from 8 to 40 pixels (those a control's text
+// shrinks to among them) over the letters and digits.
+TEST(GlyphOutlines, TheRowsWorkedOutAreTheToolkitsFillRowForRow)
+{
+    QString every;
+    for (char16_t c = 0x21; c < 0x17f; ++c)
+        if (c < 0x7f || c > 0xa0)
+            every += QChar(c);
+    every += QStringLiteral("\u20ac\u2013\u2014\u2018\u2019\u201c\u201d\u2022\u2026\u2264\u2265\u00d8");
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    std::set<int> canvasSizes;
+    for (const FontMetricRow& row : Fonts::table())
+        canvasSizes.insert(row.glyphPx);
+    for (const FontFace& face : Fonts::faces())
+        for (int px = 8; px <= 40; ++px) {
+            QFont font = Fonts::canvasFont(QString::fromLatin1(face.name), 10, face.bold, face.italic);
+            font.setPixelSize(px);
+            const QRawFont raw = QRawFont::fromFont(font);
+            const GlyphOutlines outlines(raw);
+            SCOPED_TRACE(testing::Message() << face.file << " at " << px << " px");
+            for (quint32 glyph : raw.glyphIndexesForString(canvasSizes.count(px) ? every : letters)) {
+                const QPainterPath path = outlines(glyph);
+                const QRectF outline = path.boundingRect();
+                if (outline.isEmpty())
+                    continue;
+                const QPoint corner(static_cast<int>(std::floor(outline.left() * kFine)) - 2,
+                    static_cast<int>(std::floor(outline.top() * kFine)) - 2);
+                QImage fine(static_cast<int>(std::ceil(outline.width() * kFine)) + 5,
+                    static_cast<int>(std::ceil(outline.height() * kFine)) + 5, QImage::Format_Alpha8);
+                fine.fill(0);
+                {
+                    QPainter p(&fine);
+                    p.setRenderHint(QPainter::Antialiasing, false);
+                    p.translate(-QPointF(corner));
+                    p.scale(kFine, kFine);
+                    p.fillPath(path, Qt::black);
+                }
+                const std::vector<std::pair<int, int>> worked = filledRows(path, corner, kFine, fine.size());
+                ASSERT_EQ(worked.size(), size_t(fine.height()));
+                for (int y = 0; y < fine.height(); ++y) {
+                    const uchar* row = fine.constScanLine(y);
+                    int first = 0;
+                    while (first < fine.width() && !row[first])
+                        ++first;
+                    int last = fine.width() - 1;
+                    while (last >= first && !row[last])
+                        --last;
+                    const auto painted = first < fine.width() ? std::make_pair(first, last) : std::make_pair(INT_MAX, INT_MIN);
+                    ASSERT_EQ(worked[size_t(y)], painted) << "glyph " << glyph << ", row " << y;
+                }
+            }
+        }
 }
