@@ -101,8 +101,14 @@ public:
     {
         const double low = deviceY(std::min({b.y1, b.y2, b.y3, b.y4})) * 64 - 1;
         const double high = deviceY(std::max({b.y1, b.y2, b.y3, b.y4})) * 64 + 1;
-        // The centre of row k lies at 64 k + 32.
-        return std::ceil((low - 32) / 64) > std::floor((high - 32) / 64);
+        // The centre of row k lies at 64 k + 32: no k between the two.
+        const double lowRow = (low - 32) * (1. / 64);
+        const double highRow = (high - 32) * (1. / 64);
+        if (lowRow < 0)
+            return std::ceil(lowRow) > std::floor(highRow);
+        const auto below = static_cast<long>(lowRow); // rounded down
+        const long firstRow = below + (double(below) < lowRow ? 1 : 0);
+        return firstRow > static_cast<long>(highRow);
     }
 
     std::vector<std::pair<int, int>> rows(Qt::FillRule rule);
