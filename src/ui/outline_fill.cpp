@@ -77,14 +77,18 @@ public:
         closeSubpath();
         start_ = p;
         last_ = p;
-        lastFixed_ = {fixed(deviceX(p.x())), fixed(deviceY(p.y()))};
+        lastFixedY_ = fixed(deviceY(p.y()));
         open_ = true;
     }
     void lineTo(QPointF p)
     {
-        const std::pair<int, int> to {fixed(deviceX(p.x())), fixed(deviceY(p.y()))};
-        line(lastFixed_, to);
-        lastFixed_ = to;
+        // Most lines of a cut curve cross no row centre: their x is not
+        // needed.
+        const int toY = fixed(deviceY(p.y()));
+        const auto [low, high] = std::minmax(lastFixedY_, toY);
+        if (((low + 32) >> 6) <= ((high - 32) >> 6))
+            line({fixed(deviceX(last_.x())), lastFixedY_}, {fixed(deviceX(p.x())), toY});
+        lastFixedY_ = toY;
         last_ = p;
     }
     void curveTo(QPointF c1, QPointF c2, QPointF end, double threshold);
@@ -144,7 +148,7 @@ private:
     QSize size_;
     QPointF start_;
     QPointF last_;
-    std::pair<int, int> lastFixed_ {};
+    int lastFixedY_ = 0; // the last point's y in 26.6
     bool open_ = false;
     std::vector<ScanLine> lines_;
 };
