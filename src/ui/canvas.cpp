@@ -25,7 +25,7 @@ void Canvas::ensureImages() const
     unstow();
     if (!persistent_.isNull())
         return;
-    persistent_ = background();
+    persistent_ = background(true);
     display_ = persistent_; // shared until one of them is drawn on
     onlyBackground_ = true;
     keptIsBackground_ = true;
@@ -69,12 +69,12 @@ QColor Canvas::pixel(int xPx, int yPx) const
 
 bool Canvas::savePng(const QString& path) const { return display().save(path, "PNG"); }
 
-QImage Canvas::background() const
+QImage Canvas::background(bool inSpare) const
 {
     // A picture that fills the whole canvas is the background itself.
     if (picture_.size() == size_)
         return picture_;
-    QImage img(size_, QImage::Format_RGB32);
+    QImage img = inSpare ? takeSpare(size_) : QImage(size_, QImage::Format_RGB32);
     img.fill(backColor_);
     if (!picture_.isNull()) {
         QPainter p(&img);
@@ -179,7 +179,7 @@ void Canvas::outOfSight()
 void Canvas::freeWhatCanBeRemade()
 {
     deviceBackgrounds_.clear();
-    spare_ = QImage();
+    spares_ = {};
     if (!hasImages() || stowed_)
         return;
     if (displayOnly_.isEmpty()) {
@@ -233,7 +233,7 @@ void Canvas::unstow() const
 
 qsizetype Canvas::heldBytes() const
 {
-    qsizetype bytes = packedKept_.bytes() + packedDevice_.bytes() + spare_.sizeInBytes();
+    qsizetype bytes = packedKept_.bytes() + packedDevice_.bytes() + spares_[0].sizeInBytes() + spares_[1].sizeInBytes();
     auto add = [&bytes](const QImage& image, const QImage& sameAs) {
         if (!image.isNull() && image.constBits() != sameAs.constBits())
             bytes += image.sizeInBytes();
@@ -324,29 +324,38 @@ void Canvas::dropDeviceImages()
 // some 300 fresh pages before its first drawing shows.
 void Canvas::keepAsSpare(QImage& image) const
 {
-    if (!image.isNull() && image.isDetached())
-        spare_ = std::move(image);
+    if (!image.isNull() && image.isDetached()) {
+        // Two at most: a canvas cleared lets go of its kept drawing and its
+        // display, and its next drawing needs both again.
+        QImage& slot = spares_[0].isNull() ? spares_[0] : spares_[1];
+        slot = std::move(image);
+    }
     image = QImage();
 }
 
 QImage Canvas::takeSpare(const QSize& size) const
 {
-    if (spare_.size() != size || !spare_.isDetached())
-        return QImage(size, QImage::Format_RGB32);
-    return std::exchange(spare_, QImage());
+    for (QImage& spare : spares_)
+        if (spare.size() == size && spare.format() == QImage::Format_RGB32 && spare.isDetached())
+            return std::exchange(spare, QImage());
+    return QImage(size, QImage::Format_RGB32);
 }
 
 // Gives `image`, when it shares its pixels (the background, or the other
-// image), pixels of its own in the spare's memory, where the spare fits: a
-// painter would otherwise copy them into fresh memory.
+// image), pixels of its own in a spare's memory, where one fits: a painter
+// would otherwise copy them into fresh memory.
 void Canvas::ownPixels(QImage& image) const
 {
-    if (image.isNull() || image.isDetached() || spare_.size() != image.size() || spare_.format() != image.format()
-        || !spare_.isDetached() || spare_.bytesPerLine() != image.bytesPerLine())
+    if (image.isNull() || image.isDetached() || image.format() != QImage::Format_RGB32)
         return;
-    QImage own = std::exchange(spare_, QImage());
-    std::memcpy(own.bits(), image.constBits(), size_t(own.sizeInBytes()));
-    image = std::move(own);
+    for (QImage& spare : spares_)
+        if (spare.size() == image.size() && spare.format() == image.format() && spare.isDetached()
+            && spare.bytesPerLine() == image.bytesPerLine()) {
+            QImage own = std::exchange(spare, QImage());
+            std::memcpy(own.bits(), image.constBits(), size_t(own.sizeInBytes()));
+            image = std::move(own);
+            return;
+        }
 }
 
 void Canvas::unshareDeviceDisplay()

@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -247,7 +248,8 @@ public:
 private:
     double toTwips(double v) const { return scaleMode_ == Pixels ? v * kTwipsPerPixel : v; }
     double fromTwips(double t) const { return scaleMode_ == Pixels ? t / kTwipsPerPixel : t; }
-    QImage background() const;
+    // The canvas without drawing (`inSpare`: made in a spare image's memory).
+    QImage background(bool inSpare = false) const;
     // Runs draw on every target image with antialiasing off, in exclusive-or
     // when DrawMode is 7 and honourDrawMode is set; bounds (pixels) is what
     // it may change.
@@ -342,7 +344,7 @@ private:
     static constexpr size_t kDeviceBackgroundCacheCount = 3;
     static constexpr qsizetype kDeviceBackgroundCacheBytes = 3 * 1024 * 1024;
     mutable std::vector<DeviceBackground> deviceBackgrounds_;
-    mutable QImage spare_; // an image the canvas let go, its memory to be filled anew
+    mutable std::array<QImage, 2> spares_; // images the canvas let go, their memory to be filled anew
     QPoint deviceOrigin_;
     // The device column and row where each logical one starts, for the
     // scale and origin they were worked out for (blockScale_ 0: none yet).
