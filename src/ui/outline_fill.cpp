@@ -18,24 +18,20 @@ struct Cubic {
 
 // Cuts `b` in halves at its middle: the first half into `first`, the second
 // into `b` itself, each coordinate as the average of two, the way the
-// toolkit cuts a curve.
+// toolkit cuts a curve, one axis after the other.
 void halve(Cubic& b, Cubic& first)
 {
-    double c = (b.x2 + b.x3) * .5;
-    first.x2 = (b.x1 + b.x2) * .5;
-    b.x3 = (b.x3 + b.x4) * .5;
-    first.x1 = b.x1;
-    first.x3 = (first.x2 + c) * .5;
-    b.x2 = (b.x3 + c) * .5;
-    first.x4 = b.x1 = (first.x3 + b.x2) * .5;
-
-    c = (b.y2 + b.y3) * .5;
-    first.y2 = (b.y1 + b.y2) * .5;
-    b.y3 = (b.y3 + b.y4) * .5;
-    first.y1 = b.y1;
-    first.y3 = (first.y2 + c) * .5;
-    b.y2 = (b.y3 + c) * .5;
-    first.y4 = b.y1 = (first.y3 + b.y2) * .5;
+    const auto axis = [&](double Cubic::*p1, double Cubic::*p2, double Cubic::*p3, double Cubic::*p4) {
+        const double c = (b.*p2 + b.*p3) * .5;
+        first.*p2 = (b.*p1 + b.*p2) * .5;
+        b.*p3 = (b.*p3 + b.*p4) * .5;
+        first.*p1 = b.*p1;
+        first.*p3 = (first.*p2 + c) * .5;
+        b.*p2 = (b.*p3 + c) * .5;
+        first.*p4 = b.*p1 = (first.*p3 + b.*p2) * .5;
+    };
+    axis(&Cubic::x1, &Cubic::x2, &Cubic::x3, &Cubic::x4);
+    axis(&Cubic::y1, &Cubic::y2, &Cubic::y3, &Cubic::y4);
 }
 
 // A line between two points in 26.6 fixed point, as the scan sees it: from

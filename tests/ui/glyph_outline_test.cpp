@@ -3,17 +3,13 @@
 #include "ui/glyph_ink.h"
 #include "ui/glyph_outline.h"
 #include "ui/glyph_rows_store.h"
-#include "ui/outline_fill.h"
 
 #include <QFont>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include <climits>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -40,6 +36,16 @@ std::string firstDifference(const QPainterPath& read, const QPainterPath& toolki
     return {};
 }
 
+// Every character the program's texts can hold.
+QString programCharacters()
+{
+    QString text;
+    for (char16_t c = 0x21; c < 0x17f; ++c)
+        if (c < 0x7f || c > 0xa0)
+            text += QChar(c);
+    return text + QStringLiteral("\u20ac\u2013\u2014\u2018\u2019\u201c\u201d\u2022\u2026\u2264\u2265\u00d8");
+}
+
 } // namespace
 
 // The outlines the glyph placement measures are read from a face of their
@@ -48,11 +54,7 @@ std::string firstDifference(const QPainterPath& read, const QPainterPath& toolki
 // every character the program's texts can hold.
 TEST(GlyphOutlines, TheProgramsFacesGiveTheToolkitsOutlinesPointForPoint)
 {
-    QString text;
-    for (char16_t c = 0x21; c < 0x17f; ++c)
-        if (c < 0x7f || c > 0xa0)
-            text += QChar(c);
-    text += QStringLiteral("\u20ac\u2013\u2014\u2018\u2019\u201c\u201d\u2022\u2026\u2264\u2265\u00d8");
+    const QString text = programCharacters();
     int sizes = 0;
     for (const FontFace& face : Fonts::faces())
         for (const FontMetricRow& row : Fonts::table())
@@ -197,11 +199,7 @@ TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
 // shrinks to among them) over the letters and digits.
 TEST(GlyphOutlines, TheRowsWorkedOutAreTheToolkitsFillRowForRow)
 {
-    QString every;
-    for (char16_t c = 0x21; c < 0x17f; ++c)
-        if (c < 0x7f || c > 0xa0)
-            every += QChar(c);
-    every += QStringLiteral("\u20ac\u2013\u2014\u2018\u2019\u201c\u201d\u2022\u2026\u2264\u2265\u00d8");
+    const QString every = programCharacters();
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     std::set<int> canvasSizes;
     for (const FontMetricRow& row : Fonts::table())
@@ -215,34 +213,12 @@ TEST(GlyphOutlines, TheRowsWorkedOutAreTheToolkitsFillRowForRow)
             SCOPED_TRACE(testing::Message() << face.file << " at " << px << " px");
             for (quint32 glyph : raw.glyphIndexesForString(canvasSizes.count(px) ? every : letters)) {
                 const QPainterPath path = outlines(glyph);
-                const QRectF outline = path.boundingRect();
-                if (outline.isEmpty())
-                    continue;
-                const QPoint corner(static_cast<int>(std::floor(outline.left() * kFine)) - 2,
-                    static_cast<int>(std::floor(outline.top() * kFine)) - 2);
-                QImage fine(static_cast<int>(std::ceil(outline.width() * kFine)) + 5,
-                    static_cast<int>(std::ceil(outline.height() * kFine)) + 5, QImage::Format_Alpha8);
-                fine.fill(0);
-                {
-                    QPainter p(&fine);
-                    p.setRenderHint(QPainter::Antialiasing, false);
-                    p.translate(-QPointF(corner));
-                    p.scale(kFine, kFine);
-                    p.fillPath(path, Qt::black);
-                }
-                const std::vector<std::pair<int, int>> worked = filledRows(path, corner, kFine, fine.size());
-                ASSERT_EQ(worked.size(), size_t(fine.height()));
-                for (int y = 0; y < fine.height(); ++y) {
-                    const uchar* row = fine.constScanLine(y);
-                    int first = 0;
-                    while (first < fine.width() && !row[first])
-                        ++first;
-                    int last = fine.width() - 1;
-                    while (last >= first && !row[last])
-                        --last;
-                    const auto painted = first < fine.width() ? std::make_pair(first, last) : std::make_pair(INT_MAX, INT_MIN);
-                    ASSERT_EQ(worked[size_t(y)], painted) << "glyph " << glyph << ", row " << y;
-                }
+                GlyphInk painted;
+                measureOutline(path, false, painted);
+                GlyphInk worked;
+                measureOutline(path, true, worked);
+                ASSERT_EQ(worked.fineTop, painted.fineTop) << "glyph " << glyph;
+                ASSERT_EQ(worked.fineRows, painted.fineRows) << "glyph " << glyph;
             }
         }
 }
