@@ -1,9 +1,11 @@
 #pragma once
 // The outline rows of glyphs measured in an earlier run, kept on disk.
 //
-// Filling a glyph's outline at kFine times its size costs about half a
-// million instructions, and a start or a screen's first paint at zoom 1
-// fills a few dozen: most of what a first paint costs. The rows depend on
+// Working out which rows a glyph's outline covers at kFine times its size
+// costs about a quarter of a million instructions (ui/outline_fill.h; the
+// toolkit's own fill, for a font that is not the program's, some 1.4
+// million), and a start or a screen's first paint at zoom 1 needs a few
+// dozen: a fair part of what a first paint costs. The rows depend on
 // nothing but the font file, the size and the toolkit that fills them, so
 // they are kept, per font file and size, in the user's cache folder, and a
 // later run reads them instead of filling again. A file whose head does
