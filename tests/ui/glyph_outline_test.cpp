@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -191,27 +193,21 @@ TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
     GlyphRowsStore::open({});
 }
 
-// The outline rows worked out without painting are the rows the toolkit's
-// painter covers when it fills the outline at kFine times its size, the
-// rows the placement was settled on: every face, at every size of the
-// canvas's text at zoom 1 over every character the program's texts can
-// hold, and at the other sizes from 8 to 40 pixels (those a control's text
-// shrinks to among them) over the letters and digits.
-TEST(GlyphOutlines, TheRowsWorkedOutAreTheToolkitsFillRowForRow)
+namespace {
+
+// Holds the outline rows worked out without painting against the rows the
+// toolkit's painter covers, for every face at the pixel sizes `sizes` over
+// the characters of `text`.
+void expectWorkedOutRowsAsPainted(const std::vector<int>& sizes, const QString& text)
 {
-    const QString every = programCharacters();
-    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-    std::set<int> canvasSizes;
-    for (const FontMetricRow& row : Fonts::table())
-        canvasSizes.insert(row.glyphPx);
     for (const FontFace& face : Fonts::faces())
-        for (int px = 8; px <= 40; ++px) {
+        for (int px : sizes) {
             QFont font = Fonts::canvasFont(QString::fromLatin1(face.name), 10, face.bold, face.italic);
             font.setPixelSize(px);
             const QRawFont raw = QRawFont::fromFont(font);
             const GlyphOutlines outlines(raw);
             SCOPED_TRACE(testing::Message() << face.file << " at " << px << " px");
-            for (quint32 glyph : raw.glyphIndexesForString(canvasSizes.count(px) ? every : letters)) {
+            for (quint32 glyph : raw.glyphIndexesForString(text)) {
                 const QPainterPath path = outlines(glyph);
                 GlyphInk painted;
                 measureOutline(path, false, painted);
@@ -221,4 +217,36 @@ TEST(GlyphOutlines, TheRowsWorkedOutAreTheToolkitsFillRowForRow)
                 ASSERT_EQ(worked.fineRows, painted.fineRows) << "glyph " << glyph;
             }
         }
+}
+
+std::vector<int> canvasSizes()
+{
+    std::set<int> sizes;
+    for (const FontMetricRow& row : Fonts::table())
+        sizes.insert(row.glyphPx);
+    return {sizes.begin(), sizes.end()};
+}
+
+} // namespace
+
+// The outline rows worked out without painting are the rows the toolkit's
+// painter covers when it fills the outline at kFine times its size, the
+// rows the placement was settled on: every face, at every size of the
+// canvas's text at zoom 1, over every character the program's texts can
+// hold; and at the other sizes from 8 to 40 pixels (those a control's text
+// shrinks to among them), over the letters and digits.
+TEST(GlyphOutlines, TheRowsWorkedOutAreTheToolkitsFillRowForRow)
+{
+    expectWorkedOutRowsAsPainted(canvasSizes(), programCharacters());
+}
+
+TEST(GlyphOutlines, TheRowsWorkedOutAtTheOtherSizesAreTheToolkitsFillRowForRow)
+{
+    const std::vector<int> canvas = canvasSizes();
+    std::vector<int> others;
+    for (int px = 8; px <= 40; ++px)
+        if (std::find(canvas.begin(), canvas.end(), px) == canvas.end())
+            others.push_back(px);
+    expectWorkedOutRowsAsPainted(
+        others, QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"));
 }
