@@ -342,29 +342,15 @@ QImage Canvas::takeSpare(const QSize& size) const
 }
 
 // Gives `image`, when it shares its pixels (the background, or the other
-// image), pixels of its own in a spare's memory, where one fits: a painter
+// image), pixels of its own, in a spare's memory where one fits: a painter
 // would otherwise copy them into fresh memory.
 void Canvas::ownPixels(QImage& image) const
 {
     if (image.isNull() || image.isDetached() || image.format() != QImage::Format_RGB32)
         return;
-    for (QImage& spare : spares_)
-        if (spare.size() == image.size() && spare.format() == image.format() && spare.isDetached()
-            && spare.bytesPerLine() == image.bytesPerLine()) {
-            QImage own = std::exchange(spare, QImage());
-            std::memcpy(own.bits(), image.constBits(), size_t(own.sizeInBytes()));
-            image = std::move(own);
-            return;
-        }
-}
-
-void Canvas::unshareDeviceDisplay()
-{
-    if (!deviceValid_ || deviceDisplay_.constBits() != devicePersistent_.constBits())
-        return;
-    QImage own = takeSpare(devicePersistent_.size());
-    std::memcpy(own.bits(), devicePersistent_.constBits(), size_t(own.sizeInBytes()));
-    deviceDisplay_ = std::move(own);
+    QImage own = takeSpare(image.size());
+    std::memcpy(own.bits(), image.constBits(), size_t(own.sizeInBytes()));
+    image = std::move(own);
 }
 
 QRect Canvas::toDevice(const QRect& logical) const
@@ -585,7 +571,8 @@ std::vector<QImage*> Canvas::targets()
         ownPixels(persistent_);
         return {&persistent_, &display_};
     }
-    unshareDeviceDisplay();
+    if (deviceValid_ && deviceDisplay_.constBits() == devicePersistent_.constBits())
+        ownPixels(deviceDisplay_);
     ownPixels(display_);
     return {&display_};
 }

@@ -289,7 +289,6 @@ private:
     void keepAsSpare(QImage& image) const;
     QImage takeSpare(const QSize& size) const;
     void ownPixels(QImage& image) const;
-    void unshareDeviceDisplay();
 
     QSize size_;
     mutable QImage persistent_;

@@ -251,18 +251,22 @@ public:
         setText(text);
     }
 
-    // Widens the label's sides by `ink` (a text on its own lines).
-    void widen(const QMargins& ink)
+    // Widens the label's sides by as far as the ink of its lines reaches
+    // past them, each on its own line (`placed`: glyphs placed, at zoom 1).
+    void widenForInk(bool placed)
     {
+        const QSize hint = QLabel::sizeHint();
+        const QMargins ink = inkOverhang(text(), font(), logicalDpiY(), hint.width(), placed, false);
         const QSize grown(ink.left() + ink.right(), ink.top() + ink.bottom());
-        const QSize hint = QLabel::sizeHint() + grown;
         const QSize least = QLabel::minimumSizeHint() + grown;
         setContentsMargins(ink);
-        hints_ = {hint, least};
+        hints_ = {hint + grown, least};
     }
-    // Wraps the text between words in `width` pixels, its sides widened by `ink`.
-    void wrap(const QMargins& ink, int width)
+    // Wraps the text between words in `width` pixels, its sides widened for
+    // the ink of any word that may start or end a line.
+    void wrapForInk(int width, bool placed)
     {
+        const QMargins ink = inkOverhang(text(), font(), logicalDpiY(), 0, placed, true);
         hints_.reset();
         setWordWrap(true);
         setContentsMargins(ink);
@@ -364,9 +368,9 @@ MessageDialog::MessageDialog(
     } else {
         auto* label = new BoxLabel(messageLines(text), this);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
-        label->widen(inkOverhang(label->text(), font(), label->logicalDpiY(), label->sizeHint().width(), zoom == 1.0, false));
+        label->widenForInk(zoom == 1.0);
         if (label->sizeHint().width() > room)
-            label->wrap(inkOverhang(label->text(), font(), label->logicalDpiY(), 0, zoom == 1.0, true), room);
+            label->wrapForInk(room, zoom == 1.0);
         top->addWidget(label, 1);
         label_ = label;
     }
@@ -456,8 +460,7 @@ std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& t
     rows->setContentsMargins(gap, gap, gap, gap);
     rows->setSpacing(gap);
     auto* label = new BoxLabel(messageLines(prompt), &dialog);
-    label->widen(
-        inkOverhang(label->text(), dialog.font(), label->logicalDpiY(), label->sizeHint().width(), zoom() == 1.0, false));
+    label->widenForInk(zoom() == 1.0);
     rows->addWidget(label);
     auto* edit = new QLineEdit(defaultText, &dialog);
     rows->addWidget(edit);
