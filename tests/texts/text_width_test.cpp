@@ -504,6 +504,22 @@ bool printedByNoChapter(const QString& text)
     return text.trimmed().isEmpty() || code.match(text).hasMatch() || titles.contains(text);
 }
 
+// The texts drawn in a message box: once each, whatever tables give them.
+QStringList messageBoxTexts()
+{
+    QStringList texts;
+    for (const PrintedText& t : everyTable())
+        if (t.box.font == ui::kMessageBox.font && t.box.points == ui::kMessageBox.points
+            && t.box.widthTwips == ui::kMessageBox.widthTwips && !texts.contains(t.text))
+            texts << t.text;
+    return texts;
+}
+
+// A zoom of the stage and whether the box shows its text as selectable
+// text: each a test of its own, so that each fits its time limit on a
+// small machine, also under the sanitizers.
+class EveryBox : public testing::TestWithParam<std::tuple<double, bool>> { };
+
 } // namespace
 
 // Every text the program shows in a message box (help of every chapter and
@@ -513,37 +529,37 @@ bool printedByNoChapter(const QString& text)
 // there, whole, and the box stays on the stage. The box is sized by the
 // toolkit's line spacing, so text drawn at another pitch loses the top of
 // its first line and the bottom of its last, or a last line altogether.
-TEST(TextTables, EveryLineOfEveryBoxIsShownWhole)
+TEST_P(EveryBox, ShowsEveryLineOfItsTextWhole)
 {
-    QStringList texts;
-    for (const PrintedText& t : everyTable())
-        if (t.box.font == ui::kMessageBox.font && t.box.points == ui::kMessageBox.points
-            && t.box.widthTwips == ui::kMessageBox.widthTwips && !texts.contains(t.text))
-            texts << t.text;
+    static const QStringList texts = messageBoxTexts();
     ASSERT_GT(texts.size(), 200);
-    constexpr int kLabelBox = platform::MsgBox::OkOnly | platform::MsgBox::Information;
-    constexpr int kPathBox = platform::MsgBox::OkOnly | platform::MsgBox::Critical | platform::MsgBox::SelectableText;
-    for (double zoom : {1.0, 1.6, 2.25}) {
-        const QSize stage(static_cast<int>(std::floor(640 * zoom)), static_cast<int>(std::floor(480 * zoom)));
-        for (const QString& text : texts)
-            for (int style : {kLabelBox, kPathBox}) {
-                SCOPED_TRACE(testing::Message() << "zoom " << zoom << (style == kPathBox ? ", selectable" : "") << ": "
-                                                << text.left(60).toStdString());
-                ui::MessageDialog box(nullptr, text, style, {}, zoom, stage.width());
-                box.adjustSize();
-                EXPECT_LE(box.width(), stage.width());
-                EXPECT_LE(box.height(), stage.height());
-                if (QLabel* label = box.textLabel()) {
-                    expectEveryLineWhole(
-                        label->grab().toImage(), labelLines(*label), label->font(), zoom, label->contentsRect().left());
-                } else {
-                    QTextDocument* document = box.textView()->document();
-                    expectEveryLineWhole(box.textView()->viewport()->grab().toImage(), viewLines(*box.textView()),
-                        document->defaultFont(), zoom, int(document->rootFrame()->frameFormat().leftMargin()));
-                }
-            }
+    const auto [zoom, selectable] = GetParam();
+    const int style = platform::MsgBox::OkOnly
+        | (selectable ? platform::MsgBox::Critical | platform::MsgBox::SelectableText : platform::MsgBox::Information);
+    const QSize stage(static_cast<int>(std::floor(640 * zoom)), static_cast<int>(std::floor(480 * zoom)));
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(60).toStdString());
+        ui::MessageDialog box(nullptr, text, style, {}, zoom, stage.width());
+        box.adjustSize();
+        EXPECT_LE(box.width(), stage.width());
+        EXPECT_LE(box.height(), stage.height());
+        if (QLabel* label = box.textLabel()) {
+            expectEveryLineWhole(
+                label->grab().toImage(), labelLines(*label), label->font(), zoom, label->contentsRect().left());
+        } else {
+            ASSERT_TRUE(selectable);
+            QTextDocument* document = box.textView()->document();
+            expectEveryLineWhole(box.textView()->viewport()->grab().toImage(), viewLines(*box.textView()),
+                document->defaultFont(), zoom, int(document->rootFrame()->frameFormat().leftMargin()));
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zooms, EveryBox, testing::Combine(testing::Values(1.0, 1.6, 2.25), testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<double, bool>>& info) {
+        return "zoom" + std::to_string(int(std::get<0>(info.param) * 100))
+            + (std::get<1>(info.param) ? "_selectable" : "_label");
+    });
 
 // The chapters' texts are measured above through the lists their tables
 // give of what they print, with the box of each (lessons::chapterPrintedTexts

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -196,27 +197,26 @@ TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
 namespace {
 
 // Holds the outline rows worked out without painting against the rows the
-// toolkit's painter covers, for every face at the pixel sizes `sizes` over
-// the characters of `text`.
-void expectWorkedOutRowsAsPainted(const std::vector<int>& sizes, const QString& text)
+// toolkit's painter covers, for the face `face` at the pixel sizes `sizes`
+// over the characters of `text`.
+void expectWorkedOutRowsAsPainted(const FontFace& face, const std::vector<int>& sizes, const QString& text)
 {
-    for (const FontFace& face : Fonts::faces())
-        for (int px : sizes) {
-            QFont font = Fonts::canvasFont(QString::fromLatin1(face.name), 10, face.bold, face.italic);
-            font.setPixelSize(px);
-            const QRawFont raw = QRawFont::fromFont(font);
-            const GlyphOutlines outlines(raw);
-            SCOPED_TRACE(testing::Message() << face.file << " at " << px << " px");
-            for (quint32 glyph : raw.glyphIndexesForString(text)) {
-                const QPainterPath path = outlines(glyph);
-                GlyphInk painted;
-                measureOutline(path, false, painted);
-                GlyphInk worked;
-                measureOutline(path, true, worked);
-                ASSERT_EQ(worked.fineTop, painted.fineTop) << "glyph " << glyph;
-                ASSERT_EQ(worked.fineRows, painted.fineRows) << "glyph " << glyph;
-            }
+    for (int px : sizes) {
+        QFont font = Fonts::canvasFont(QString::fromLatin1(face.name), 10, face.bold, face.italic);
+        font.setPixelSize(px);
+        const QRawFont raw = QRawFont::fromFont(font);
+        const GlyphOutlines outlines(raw);
+        SCOPED_TRACE(testing::Message() << face.file << " at " << px << " px");
+        for (quint32 glyph : raw.glyphIndexesForString(text)) {
+            const QPainterPath path = outlines(glyph);
+            GlyphInk painted;
+            measureOutline(path, false, painted);
+            GlyphInk worked;
+            measureOutline(path, true, worked);
+            ASSERT_EQ(worked.fineTop, painted.fineTop) << "glyph " << glyph;
+            ASSERT_EQ(worked.fineRows, painted.fineRows) << "glyph " << glyph;
         }
+    }
 }
 
 std::vector<int> canvasSizes()
@@ -227,6 +227,22 @@ std::vector<int> canvasSizes()
     return {sizes.begin(), sizes.end()};
 }
 
+// One face at a time: the toolkit's fill they are held against is slow,
+// and each face is a test of its own that fits its time limit on a small
+// machine, also under the sanitizers.
+class WorkedOutRows : public testing::TestWithParam<std::size_t> {
+protected:
+    const FontFace& face() const { return Fonts::faces()[GetParam()]; }
+};
+
+std::string faceName(const testing::TestParamInfo<std::size_t>& info)
+{
+    std::string name = Fonts::faces()[info.param].file;
+    name = name.substr(0, name.find('.'));
+    std::erase(name, '-');
+    return name;
+}
+
 } // namespace
 
 // The outline rows worked out without painting are the rows the toolkit's
@@ -235,12 +251,12 @@ std::vector<int> canvasSizes()
 // canvas's text at zoom 1, over every character the program's texts can
 // hold; and at the other sizes from 8 to 40 pixels (those a control's text
 // shrinks to among them), over the letters and digits.
-TEST(GlyphOutlines, TheRowsWorkedOutAreTheToolkitsFillRowForRow)
+TEST_P(WorkedOutRows, AreTheToolkitsFillRowForRowAtTheCanvasSizes)
 {
-    expectWorkedOutRowsAsPainted(canvasSizes(), programCharacters());
+    expectWorkedOutRowsAsPainted(face(), canvasSizes(), programCharacters());
 }
 
-TEST(GlyphOutlines, TheRowsWorkedOutAtTheOtherSizesAreTheToolkitsFillRowForRow)
+TEST_P(WorkedOutRows, AreTheToolkitsFillRowForRowAtTheOtherSizes)
 {
     const std::vector<int> canvas = canvasSizes();
     std::vector<int> others;
@@ -248,5 +264,7 @@ TEST(GlyphOutlines, TheRowsWorkedOutAtTheOtherSizesAreTheToolkitsFillRowForRow)
         if (std::find(canvas.begin(), canvas.end(), px) == canvas.end())
             others.push_back(px);
     expectWorkedOutRowsAsPainted(
-        others, QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"));
+        face(), others, QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFace, WorkedOutRows, testing::Range<std::size_t>(0, Fonts::faces().size()), faceName);
