@@ -2,12 +2,12 @@
 
 #include "platform/merge_source_texts.h"
 #include "platform/record_file.h"
+#include "platform/text_parts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 
 namespace platform {
@@ -59,10 +59,9 @@ QString unescapeMountField(const QString& field)
 
 QStringList removableMountPoints(const QString& procMounts)
 {
-    static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
     QStringList points;
     for (const QString& line : procMounts.split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(blanks, Qt::SkipEmptyParts);
+        const QStringList fields = partsBetween(line, u" \t");
         if (fields.size() < 2)
             continue;
         const QString point = unescapeMountField(fields[1]);

@@ -506,8 +506,16 @@ void removeStaleTrials(const QString& folder)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QDir dir(folder);
-    const QStringList pattern {QString::fromLatin1(kTrialPrefix) + QStringLiteral("??????")};
-    for (const QFileInfo& f : dir.entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System)) {
+    // A trial file's name is the prefix and the six characters mkostemp
+    // gives it, in either case as a shared folder may show it. Matched
+    // here rather than by a name filter: the toolkit turns a filter's
+    // wildcards into a regular expression, and that library, paged in at
+    // every start, then stays in memory for the rest of the run.
+    const QLatin1StringView prefix(kTrialPrefix);
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString name = f.fileName();
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
         if (f.lastModified().secsTo(now) > kStaleTrialSeconds)
             QFile::remove(f.filePath());
     }

@@ -6,13 +6,13 @@
 #include "platform/file_sharing.h"
 #include "platform/number_text.h"
 #include "platform/services.h"
+#include "platform/text_parts.h"
 #include "records/data_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cmath>
@@ -71,8 +71,7 @@ QString listInputField(const QString& line)
 
 Settings parseSettings(const QByteArray& bytes)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = platform::cp1252::decode(bytes).split(lineEnd);
+    const QStringList lines = platform::linesOf(platform::cp1252::decode(bytes));
     Settings settings;
     settings.teacherCode = lines.size() > 0 ? listInputField(lines[0]) : QString();
     if (settings.teacherCode.isEmpty())

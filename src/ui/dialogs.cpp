@@ -8,6 +8,8 @@
 #include "ui/stage.h"
 #include "ui/ui_texts.h"
 
+#include "platform/text_parts.h"
+
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
@@ -184,7 +185,6 @@ private:
 // word ends is its own: each word is drawn alone.
 QMargins inkOverhang(const QString& text, const QFont& font, int dpi, int width, bool placed, bool wrapped)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const QFontMetrics fm(font);
     const int margin = fm.height();
     constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip;
@@ -228,7 +228,7 @@ QMargins inkOverhang(const QString& text, const QFont& font, int dpi, int width,
             measure(text, width, int(text.count(u'\n')) + 1, margin + width);
         return QMargins(left, 0, right, 0);
     }
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
+    for (const QString& word : platform::partsBetween(text, platform::kWordBlanks)) {
         const int advance = fm.boundingRect(QRect(), Qt::TextExpandTabs, word).width();
         measure(word, advance, 1, margin + advance);
     }

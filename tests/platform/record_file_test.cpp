@@ -235,6 +235,8 @@ TEST(FolderTrialTest, AStaleTrialFileIsRemovedAtTheNextTrial)
         {QStringLiteral("mechdata.dat"), 2 * 60 * 60, true},
         {QStringLiteral("korvanex.ini"), 2 * 60 * 60, true},
         {QStringLiteral(".korvanex-toolong1"), 2 * 60 * 60, true},
+        {QStringLiteral(".korvanex-short"), 2 * 60 * 60, true},
+        {QStringLiteral(".KORVANEX-AB3XY9"), 2 * 60 * 60, false}, // as a shared folder may show it
     };
     for (const Planted& p : planted) {
         QFile f(dir.filePath(p.name));
@@ -252,5 +254,5 @@ TEST(FolderTrialTest, AStaleTrialFileIsRemovedAtTheNextTrial)
     }
     // And the trial leaves nothing of its own.
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    EXPECT_EQ(left.size(), 4) << left.join(u' ').toStdString();
+    EXPECT_EQ(left.size(), 5) << left.join(u' ').toStdString();
 }
