@@ -44,13 +44,26 @@ QByteArray headTable(FT_Face face)
     return bytes;
 }
 
-// The face of the program's font file `face`, opened once and set to its
-// design size, as the toolkit sets it to read an outline; null where the
-// file cannot be read.
-GlyphOutlines::Face* fileFace(const FontFace& face)
+// The faces open now, one per font file, and the outlines alive that read
+// from them.
+std::map<const FontFace*, GlyphOutlines::Face>& openFaces()
 {
     static std::map<const FontFace*, GlyphOutlines::Face> faces;
-    auto [it, fresh] = faces.try_emplace(&face);
+    return faces;
+}
+
+int& outlinesAlive()
+{
+    static int alive = 0;
+    return alive;
+}
+
+// The face of the program's font file `face`, opened when first asked for
+// and set to its design size, as the toolkit sets it to read an outline;
+// null where the file cannot be read.
+GlyphOutlines::Face* fileFace(const FontFace& face)
+{
+    auto [it, fresh] = openFaces().try_emplace(&face);
     if (fresh && library()) {
         FT_Face f = nullptr;
         const QByteArray path = QFile::encodeName(Fonts::filePath(face));
@@ -72,6 +85,7 @@ GlyphOutlines::Face* fileFace(const FontFace& face)
 GlyphOutlines::GlyphOutlines(const QRawFont& font)
     : font_(font)
 {
+    ++outlinesAlive();
     const bool bold = font.weight() >= QFont::DemiBold;
     const bool italic = font.style() != QFont::StyleNormal;
     for (const FontFace& f : Fonts::faces()) {
@@ -91,7 +105,18 @@ GlyphOutlines::GlyphOutlines(const QRawFont& font)
     }
 }
 
-GlyphOutlines::~GlyphOutlines() = default;
+GlyphOutlines::~GlyphOutlines() { --outlinesAlive(); }
+
+bool GlyphOutlines::closeFaces()
+{
+    if (outlinesAlive() > 0)
+        return false;
+    for (auto& [file, face] : openFaces())
+        if (face.face)
+            FT_Done_Face(face.face);
+    openFaces().clear();
+    return true;
+}
 
 QString GlyphOutlines::sizeName() const
 {

@@ -30,6 +30,11 @@ public:
 
     QPainterPath operator()(quint32 glyph) const;
 
+    // Closes the faces of their own, each of which maps its font file a
+    // second time beside the toolkit's mapping; the next outlines read
+    // open them again. Nothing while any outlines are alive (false then).
+    static bool closeFaces();
+
     // Whether the outlines come from a face of their own.
     bool ownFace() const { return face_ != nullptr; }
     // For a face of their own: a name for the font's file at this size, and
@@ -42,7 +47,7 @@ public:
 
 private:
     QRawFont font_;
-    Face* face_ = nullptr; // kept for the program's life, one per file
+    Face* face_ = nullptr; // one per file, open until closeFaces()
     const char* file_ = nullptr;
     long xScale_ = 0;
     long yScale_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
+#include "ui/glyph_outline.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -241,7 +242,12 @@ void Stage::returnFreedMemoryWhenAtRest()
         atRest_ = new QTimer(this);
         atRest_->setSingleShot(true);
         atRest_->setInterval(kAtRest);
-        connect(atRest_, &QTimer::timeout, this, [] { platform::returnFreedMemory(kMuchFreed); });
+        connect(atRest_, &QTimer::timeout, this, [] {
+            // The program's own font faces read outlines only while a new
+            // line is placed, and each maps its font file a second time.
+            GlyphOutlines::closeFaces();
+            platform::returnFreedMemory(kMuchFreed);
+        });
     }
     atRest_->start();
 }

@@ -77,6 +77,51 @@ TEST(GlyphOutlines, TheProgramsFacesGiveTheToolkitsOutlinesPointForPoint)
     EXPECT_EQ(sizes, 8 * 11 * 3);
 }
 
+namespace {
+
+// How many times the process maps the font file `file`.
+int mappingsOf(const char* file)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return int(maps.readAll().count(QByteArray("/") + file + '\n'));
+}
+
+} // namespace
+
+// The program's own faces map their font files beside the toolkit's
+// mapping. At rest they are closed (never while outlines are being read
+// from them), and the next outlines open them again and are the same.
+TEST(GlyphOutlines, FacesClosedAtRestOpenAgainWithTheSameOutlines)
+{
+    const FontFace& face = Fonts::faces()[0];
+    QFont font = Fonts::canvasFont(QString::fromLatin1(face.name), 10, face.bold, face.italic);
+    font.setPixelSize(13);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const quint32 glyph = raw.glyphIndexesForString(QStringLiteral("g")).value(0);
+    QPainterPath before;
+    QByteArray identity;
+    int mappedOpen = 0;
+    {
+        const GlyphOutlines outlines(raw);
+        ASSERT_TRUE(outlines.ownFace());
+        before = outlines(glyph);
+        identity = outlines.identity();
+        mappedOpen = mappingsOf(face.file);
+        ASSERT_GT(mappedOpen, 0);
+        EXPECT_FALSE(GlyphOutlines::closeFaces()) << "closed while outlines are read";
+        EXPECT_EQ(firstDifference(outlines(glyph), before), "");
+    }
+    ASSERT_TRUE(GlyphOutlines::closeFaces());
+    EXPECT_EQ(mappingsOf(face.file), mappedOpen - 1);
+    const GlyphOutlines again(raw);
+    ASSERT_TRUE(again.ownFace());
+    EXPECT_EQ(again.identity(), identity);
+    EXPECT_EQ(firstDifference(again(glyph), before), "");
+    EXPECT_EQ(firstDifference(again(glyph), raw.pathForGlyph(glyph)), "");
+}
+
 // A font that is none of the program's files is asked for its outlines
 // itself.
 TEST(GlyphOutlines, AnotherFontIsAskedItself)
