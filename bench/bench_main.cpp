@@ -122,6 +122,9 @@ Row pairedRow(const QString& self, const QString& reference, const QString& mode
 void pupilWaits(const QString& self, const Programs& programs, std::vector<Row>& rows)
 {
     constexpr double kFirstPaintTarget = 1.2; // against the reference
+    // A first paint is one click of a few milliseconds in a fresh process:
+    // its time varies by a tenth and more from run to run.
+    constexpr int kFirstPaintPairs = 11;
     constexpr double kSmallMemoryMore = 1.0; // MB more than the reference at 640 by 480
     constexpr double kLargeMemoryTarget = 1.45; // against the floor at 1920 by 1080
     const QString reference = referenceBench(programs);
@@ -131,7 +134,7 @@ void pupilWaits(const QString& self, const Programs& programs, std::vector<Row>&
         rows.push_back(r);
     for (const char* const* name = firstPaintScreens(); *name; ++name)
         rows.push_back(pairedRow(self, reference, QStringLiteral("--first-paint"), {QString::fromLatin1(*name)},
-            QSize(640, 480), 5, kFirstPaintTarget));
+            QSize(640, 480), kFirstPaintPairs, kFirstPaintTarget));
     // The same with the glyph outlines a first run measured kept on disk, as
     // every later visit of the screen on the same computer finds them.
     for (const char* const* name = firstPaintScreens(); *name; ++name) {
@@ -140,7 +143,7 @@ void pupilWaits(const QString& self, const Programs& programs, std::vector<Row>&
         environment.insert(QStringLiteral("KX_BENCH_GLYPH_ROWS"), kept.path());
         runChild(self, QStringLiteral("--first-paint"), {QString::fromLatin1(*name)}, QSize(640, 480), environment);
         rows.push_back(pairedRow(self, reference, QStringLiteral("--first-paint"), {QString::fromLatin1(*name)},
-            QSize(640, 480), 5, kFirstPaintTarget, environment));
+            QSize(640, 480), kFirstPaintPairs, kFirstPaintTarget, environment));
     }
     for (const Row& r : runChild(self, QStringLiteral("--long-line")))
         rows.push_back(r);
