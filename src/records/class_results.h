@@ -27,8 +27,9 @@ std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
 // pupil whose password field is damaged (passwordDamaged); none for a whole
 // file. Only read: nothing is mended. Nothing after a Cancel or a failure.
 // The file is read whole once, under one lock, and not at all when it has
-// not changed since the last read (platform::FileVersion tells): on a
-// shared network folder each record read one by one is a round trip.
+// not changed since the last read, the check's own or the login screen's
+// of the class table (platform::FileVersion tells; StudentFile::readAhead):
+// on a shared network folder each read is a round trip.
 class DamageCheck {
 public:
     std::optional<QStringList> read();

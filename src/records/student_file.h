@@ -69,7 +69,9 @@ public:
     // For a reader that goes through the whole file: records 1 to
     // lastRecord read at once, under one lock, and each later get() or
     // getRange() within them answered from what was read (records beyond the
-    // file's end as free slots, as always). Read sessions only.
+    // file's end as free slots, as always). Read sessions only. The same
+    // records of a file unchanged since the last read ahead of this run
+    // (platform::unchangedSince) are taken from that read, not read again.
     bool readAhead(int lastRecord);
     // The open file's version (platform::FileVersion): whether it changed
     // since an earlier read can be told without reading it again.

@@ -701,7 +701,9 @@ TEST_F(TeacherTest, TheTeacherMenusCaptionsAndRowsReadAsWordsAtZoomOne)
 
 // Entering the teacher menu checks the student file for damage. A full
 // file is read once, under one lock, not record by record; while it has not
-// changed it is not read again; once another computer wrote to it, it is.
+// changed since the login screen read it for the class table, neither the
+// check nor the login screen reads it again; once another computer wrote
+// to it, it is.
 TEST_F(TeacherTest, TheDamageCheckReadsAFullFileOnceAndAnUnchangedOneNotAgain)
 {
     QByteArray full;
@@ -718,24 +720,36 @@ TEST_F(TeacherTest, TheDamageCheckReadsAFullFileOnceAndAnUnchangedOneNotAgain)
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
     start();
-    const auto enterAndCount = [this] {
+    struct Counted {
+        int entryReads;
+        int entryLocks;
+        int returnReads; // "S T O P P E N" back to the login screen
+    };
+    // `meanwhile` runs while the teacher types the password.
+    const auto enterAndCount = [this](const std::function<void()>& meanwhile) {
         click(login->teacherModuleButton);
+        meanwhile();
         const platform::RecordFileUse before = platform::recordFileUse();
         type(login->entryBox, "kopris\r");
         EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
-        const platform::RecordFileUse after = platform::recordFileUse();
+        const platform::RecordFileUse entered = platform::recordFileUse();
         click(login->stopButton);
-        return std::make_pair(after.reads - before.reads, after.locks - before.locks);
+        const platform::RecordFileUse returned = platform::recordFileUse();
+        return Counted {entered.reads - before.reads, entered.locks - before.locks, returned.reads - entered.reads};
     };
-    const auto [reads, locks] = enterAndCount();
-    EXPECT_EQ(reads, 1);
-    EXPECT_LE(locks, 4); // the whole file's lock, the records' lock and their unlocks
-    EXPECT_EQ(enterAndCount().first, 0);
+    const Counted first = enterAndCount([] {});
+    EXPECT_EQ(first.entryReads, 0) << "the start's read of the class table is the check's";
+    EXPECT_LE(first.entryLocks, 2); // the whole file's lock and its unlock
+    EXPECT_EQ(first.returnReads, 0);
+    EXPECT_EQ(enterAndCount([] {}).entryReads, 0);
 
-    ASSERT_EQ(records::modifyRecord(5, [](state::StudentRecord& r) {
-        r.setPassword(QStringLiteral("#ANDERS"));
-        return true;
-    }),
-        records::Change::Written);
-    EXPECT_EQ(enterAndCount().first, 1);
+    const Counted changed = enterAndCount([] {
+        ASSERT_EQ(records::modifyRecord(5, [](state::StudentRecord& r) {
+            r.setPassword(QStringLiteral("#ANDERS"));
+            return true;
+        }),
+            records::Change::Written);
+    });
+    EXPECT_EQ(changed.entryReads, 1);
+    EXPECT_LE(changed.entryLocks, 4); // the whole file's lock, the records' lock and their unlocks
 }
