@@ -45,17 +45,8 @@ QMap<QString, double> probeRun(
     shareFontCache(fresh.path());
     QMap<QString, double> figures;
     QTemporaryDir data;
-    if (!writeStudentFile(data.path(), fullStudentFile()))
+    if (!writeSettledStudentFile(data.path(), fullStudentFile()))
         return figures;
-    // A school's file was last written a while before the teacher opens the
-    // menu; a file written within the last seconds is read again on every
-    // entry, since its time cannot yet tell a later write apart.
-    {
-        QFile file(studentFilePath(data.path()));
-        if (!file.open(QIODevice::ReadWrite)
-            || !file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime))
-            return figures;
-    }
     QProcessEnvironment env;
     env.insert(QStringLiteral("LD_PRELOAD"), probeLibrary());
     env.insert(QStringLiteral("KX_PROBE"), script);

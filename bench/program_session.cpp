@@ -30,7 +30,7 @@ using ui::ScreenId;
 Session::Session(QSize displaySize, bool realTime)
     : machine_(displaySize, realTime)
 {
-    writeStudentFile(machine_.dataFolder(), fullStudentFile());
+    writeSettledStudentFile(machine_.dataFolder(), fullStudentFile());
     platform::keepFreedMemoryForReuse(); // as main does
     program_ = std::make_unique<app::Program>();
     // The program's own start, its start picture released by a key.

@@ -6,6 +6,7 @@
 #include "records/record_validity.h"
 #include "state/student_record.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -53,6 +54,15 @@ bool writeStudentFile(const QString& dataFolder, const QByteArray& bytes)
 {
     QFile f(studentFilePath(dataFolder));
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+bool writeSettledStudentFile(const QString& dataFolder, const QByteArray& bytes)
+{
+    if (!writeStudentFile(dataFolder, bytes))
+        return false;
+    QFile file(studentFilePath(dataFolder));
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
 }
 
 } // namespace bench
