@@ -42,14 +42,7 @@ bool ClassSlots::read(StudentFile& file, int classNumber)
     return true;
 }
 
-ClassPupils ClassSlots::pupils() const&
-{
-    std::vector<SlotRecord> rows;
-    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
-        if (!isFreeSlot(at(slot)))
-            rows.push_back({slot, at(slot)});
-    return ClassPupils(std::move(rows));
-}
+ClassPupils ClassSlots::pupils() const& { return ClassSlots(*this).pupils(); }
 
 ClassPupils ClassSlots::pupils() &&
 {

@@ -22,15 +22,13 @@ QByteArray encodeRecord(const StudentRecord& record)
     return out;
 }
 
-namespace {
-
-// The bytes of `bytes` from `from`, at most `length` of them: as many as it
-// holds there.
 QByteArrayView partOf(QByteArrayView bytes, qsizetype from, qsizetype length)
 {
     from = std::min(from, bytes.size());
     return bytes.sliced(from, std::min(length, bytes.size() - from));
 }
+
+namespace {
 
 // A field's bytes decoded: a NUL byte as a blank.
 QString decodedFresh(QByteArrayView bytes)

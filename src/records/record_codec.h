@@ -15,6 +15,9 @@ constexpr int kMaxClasses = 25;
 // StudentRecord::kRecordBytes bytes in Windows-1252: each field cut or padded
 // with blanks; a field never set is written as blanks.
 QByteArray encodeRecord(const state::StudentRecord& record);
+// The bytes of `bytes` from `from`, at most `length` of them: as many as it
+// holds there (none past its end). A record or a field of a file cut short.
+QByteArrayView partOf(QByteArrayView bytes, qsizetype from, qsizetype length);
 // The fields of a record's bytes, each at its full width; NUL bytes read as
 // blanks, missing bytes as blanks too.
 state::StudentRecord decodeRecord(QByteArrayView bytes);

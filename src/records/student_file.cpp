@@ -356,12 +356,9 @@ bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord
     int wholeRecords = 0;
     if (!readRaw(first, last, &bytes, &wholeRecords))
         return false;
-    for (int i = 0; i <= last - first; ++i) {
-        const qsizetype at = std::min<qsizetype>(qsizetype(i) * platform::kRecordBytes, bytes.size());
-        records->push_back(storedRecord(
-            QByteArrayView(bytes).sliced(at, std::min<qsizetype>(platform::kRecordBytes, bytes.size() - at)),
-            i < wholeRecords));
-    }
+    for (int i = 0; i <= last - first; ++i)
+        records->push_back(
+            storedRecord(partOf(bytes, qsizetype(i) * platform::kRecordBytes, platform::kRecordBytes), i < wholeRecords));
     return true;
 }
 

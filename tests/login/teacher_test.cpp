@@ -721,9 +721,9 @@ TEST_F(TeacherTest, TheDamageCheckReadsAFullFileOnceAndAnUnchangedOneNotAgain)
     }
     start();
     struct Counted {
-        int entryReads;
-        int entryLocks;
-        int returnReads; // "S T O P P E N" back to the login screen
+        long entryReads;
+        long entryLocks;
+        long returnReads; // "S T O P P E N" back to the login screen
     };
     // `meanwhile` runs while the teacher types the password.
     const auto enterAndCount = [this](const std::function<void()>& meanwhile) {
