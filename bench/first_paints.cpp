@@ -103,7 +103,11 @@ int firstPaintTimes(int argc, char** argv)
 {
     const QString name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QApplication app(argc, argv);
-#if defined(KX_BENCH_GLYPH_ROWS_STORE)
+#if defined(KX_BENCH_SHIPPED_GLYPH_ROWS)
+    // The outlines the build measured, as the program reads them from its
+    // folder, and those a run before kept, as the program keeps them.
+    ui::GlyphRowsStore::open(qEnvironmentVariable("KX_BENCH_GLYPH_ROWS"), QStringLiteral(KX_BENCH_SHIPPED_GLYPH_ROWS));
+#elif defined(KX_BENCH_GLYPH_ROWS_STORE)
     // The outlines a run before kept, as the program keeps them.
     if (const QString kept = qEnvironmentVariable("KX_BENCH_GLYPH_ROWS"); !kept.isEmpty())
         ui::GlyphRowsStore::open(kept);

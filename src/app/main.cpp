@@ -18,8 +18,9 @@ int main(int argc, char** argv)
     platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     ui::installDutchTranslations();
-    // Glyph outlines measured in an earlier run are read, not filled again.
-    ui::GlyphRowsStore::open(platform::ProgramFolder::userCacheFolder());
+    // Glyph outlines measured in an earlier run, or by the build, are read,
+    // not filled again.
+    ui::GlyphRowsStore::open(platform::ProgramFolder::userCacheFolder(), platform::ProgramFolder::path());
 
     platform::SystemClock clock;
     platform::SystemRandom random;

@@ -50,6 +50,12 @@ QString& folder()
     return f;
 }
 
+QString& shippedFolder()
+{
+    static QString f;
+    return f;
+}
+
 std::map<QString, FileState>& files()
 {
     static std::map<QString, FileState> states;
@@ -181,10 +187,11 @@ void writeWhenAtRest()
 
 } // namespace
 
-void GlyphRowsStore::open(const QString& f)
+void GlyphRowsStore::open(const QString& f, const QString& shipped)
 {
     flush();
     folder() = f;
+    shippedFolder() = shipped;
     files().clear();
 }
 
@@ -204,20 +211,25 @@ bool GlyphRowsStore::Font::located(const GlyphOutlines& outlines)
 {
     if (!asked_) {
         asked_ = true;
-        if (isOpen() && outlines.ownFace()) {
-            path_ = QDir(folder()).filePath(
-                QStringLiteral("glyph-rows/") + outlines.sizeName() + QStringLiteral(".rows"));
+        if (outlines.ownFace()) {
+            const QString file = QStringLiteral("glyph-rows/") + outlines.sizeName() + QStringLiteral(".rows");
+            if (isOpen())
+                path_ = QDir(folder()).filePath(file);
+            if (!shippedFolder().isEmpty())
+                shippedPath_ = QDir(shippedFolder()).filePath(file);
             identity_ = fileHead(outlines.identity());
         }
     }
-    return !path_.isEmpty();
+    return !path_.isEmpty() || !shippedPath_.isEmpty();
 }
 
-bool GlyphRowsStore::Font::find(const GlyphOutlines& outlines, quint32 glyph, GlyphInk& ink)
+namespace {
+
+// `glyph`'s rows from the file at `path`: those kept in this run, else the
+// file's own where it is current.
+bool foundIn(const QString& path, const QByteArray& head, quint32 glyph, GlyphInk& ink)
 {
-    if (!located(outlines))
-        return false;
-    const FileState& state = stateOf(path_, identity_);
+    const FileState& state = stateOf(path, head);
     if (const auto k = state.kept.find(glyph); k != state.kept.end())
         return taken(k->second, glyph, ink);
     const auto at = state.entries.constFind(glyph);
@@ -225,9 +237,19 @@ bool GlyphRowsStore::Font::find(const GlyphOutlines& outlines, quint32 glyph, Gl
         && taken(QByteArrayView(state.bytes).sliced(*at), glyph, ink);
 }
 
+} // namespace
+
+bool GlyphRowsStore::Font::find(const GlyphOutlines& outlines, quint32 glyph, GlyphInk& ink)
+{
+    if (!located(outlines))
+        return false;
+    return (!path_.isEmpty() && foundIn(path_, identity_, glyph, ink))
+        || (!shippedPath_.isEmpty() && foundIn(shippedPath_, identity_, glyph, ink));
+}
+
 void GlyphRowsStore::Font::keep(const GlyphOutlines& outlines, quint32 glyph, const GlyphInk& ink)
 {
-    if (!located(outlines) || ink.fineRows.size() > kMostRows)
+    if (!located(outlines) || path_.isEmpty() || ink.fineRows.size() > kMostRows)
         return;
     stateOf(path_, identity_).kept[glyph] = entryOf(glyph, ink);
     writeWhenAtRest();

@@ -16,6 +16,15 @@
 // The store is closed until open() names a folder (the program's main
 // names the user's cache folder): a test, or a measurement of the
 // benchmark, fills every outline itself unless it opens one of its own.
+//
+// The program also comes with rows: its build measures the outlines of
+// every character of its code page in each of its faces at the sizes its
+// texts and controls take at zoom 1 (ui/glyph_rows_seed.h), and puts them
+// in its program folder. They are read, never written, after the user's
+// own, under the same checks: a program whose font files or toolkit differ
+// from those it was built with finds none of them current and measures as
+// before. So the first start on a computer does not fill what the build
+// already filled.
 #include "ui/glyph_outline.h"
 
 #include <QByteArray>
@@ -27,8 +36,10 @@ struct GlyphInk;
 
 class GlyphRowsStore {
 public:
-    // Keeps the rows in `folder` from now on; an empty folder closes it.
-    static void open(const QString& folder);
+    // Keeps the rows in `folder` from now on, and reads those the program
+    // came with from `shipped` (read only); an empty folder closes each.
+    static void open(const QString& folder, const QString& shipped = QString());
+    // Whether rows are kept (a folder of the user's is open).
     static bool isOpen();
     // Writes the rows kept since the last write, and lets go of the files
     // read. It runs by itself once the program has rested a moment after
@@ -45,11 +56,12 @@ public:
         void keep(const GlyphOutlines& outlines, quint32 glyph, const GlyphInk& ink);
 
     private:
-        // Where this font's rows are kept and what its file starts with,
-        // found when first asked for; false where nothing is stored.
+        // Where this font's rows are kept and shipped and what their files
+        // start with, found when first asked for; false where neither is.
         bool located(const GlyphOutlines& outlines);
         bool asked_ = false;
-        QString path_; // empty: nothing is stored for this font
+        QString path_; // empty: nothing is kept for this font
+        QString shippedPath_; // empty: the program came with none
         QByteArray identity_;
     };
 };

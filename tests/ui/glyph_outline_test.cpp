@@ -2,9 +2,11 @@
 #include "ui/fonts.h"
 #include "ui/glyph_ink.h"
 #include "ui/glyph_outline.h"
+#include "ui/glyph_rows_seed.h"
 #include "ui/glyph_rows_store.h"
 
 #include <QFont>
+#include <QDir>
 #include <QFile>
 #include <QRawFont>
 #include <QTemporaryDir>
@@ -236,6 +238,93 @@ TEST(GlyphRowsStore, RowsAreReadBackAsFilledAndNothingDamagedIsRead)
             EXPECT_TRUE(store.find(outlines, glyph, ink)) << "glyph " << glyph;
         }
     }
+    GlyphRowsStore::open({});
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The rows the program comes with are read where the user's store holds
+// none, and never written: what is measured anew is kept in the user's
+// store alone. Rows shipped for another font file or version are not read.
+TEST(GlyphRowsStore, TheRowsTheProgramComesWithAreReadButNeverWritten)
+{
+    QTemporaryDir shipped;
+    QTemporaryDir user;
+    ASSERT_TRUE(shipped.isValid() && user.isValid());
+    const QRawFont raw = QRawFont::fromFont(Fonts::canvasFont(QStringLiteral("Arial"), 10, true));
+    const QString name = QStringLiteral("glyph-rows/") + GlyphOutlines(raw).sizeName() + QStringLiteral(".rows");
+    GlyphRowsStore::open({});
+    const std::vector<GlyphInk> filled = outlineRows(raw, QStringLiteral("Lood wgj"));
+    // The build's rows: those of "Lood".
+    GlyphRowsStore::open(shipped.path());
+    outlineRows(raw, QStringLiteral("Lood"));
+    GlyphRowsStore::flush();
+    const QByteArray shippedBytes = fileBytes(shipped.filePath(name));
+    ASSERT_FALSE(shippedBytes.isEmpty());
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString keptAnew; // the glyphs the user's store holds afterwards
+    } cases[] = {
+        {"the program's own", shippedBytes, QStringLiteral(" wgj")},
+        {"another version's", QByteArray(shippedBytes).replace("head ", "head ff"), QStringLiteral("Lood wgj")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(shipped.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        QDir(user.filePath(QStringLiteral("glyph-rows"))).removeRecursively();
+        GlyphRowsStore::open(user.path(), shipped.path());
+        expectSameRows(outlineRows(raw, QStringLiteral("Lood wgj")), filled);
+        GlyphRowsStore::flush();
+        EXPECT_EQ(fileBytes(shipped.filePath(name)), c.bytes);
+        // What the user's store holds: the glyphs measured, nothing more.
+        GlyphRowsStore::open(user.path());
+        const GlyphOutlines outlines(raw);
+        GlyphRowsStore::Font store;
+        for (const QChar ch : QStringLiteral("Lood wgj")) {
+            GlyphInk ink;
+            EXPECT_EQ(store.find(outlines, raw.glyphIndexesForString(ch).value(0), ink), c.keptAnew.contains(ch))
+                << "character " << ch.toLatin1();
+        }
+    }
+    GlyphRowsStore::open({});
+}
+
+// The build measures the rows the program comes with into its folder: one
+// file for every face at every size it ships, current for this machine's
+// font files and toolkit, each glyph's rows those a fill gives.
+TEST(GlyphRowsStore, TheBuildShipsTheRowsOfEveryFaceAtEverySize)
+{
+    GlyphRowsStore::open({}, QStringLiteral(KX_PROGRAM_BUILD_DIR));
+    const QString text = QStringLiteral("Loodwgj\u00eb\u20ac");
+    for (const FontFace& face : Fonts::faces())
+        for (const int px : shippedRowSizes()) {
+            SCOPED_TRACE(testing::Message() << face.file << " at " << px << " px");
+            const QRawFont raw(Fonts::filePath(face), px);
+            const GlyphOutlines outlines(raw);
+            ASSERT_TRUE(outlines.ownFace());
+            GlyphRowsStore::Font store;
+            for (const quint32 glyph : raw.glyphIndexesForString(text)) {
+                GlyphInk read;
+                ASSERT_TRUE(store.find(outlines, glyph, read)) << "glyph " << glyph;
+                GlyphInk filled;
+                measureOutline(outlines(glyph), true, filled);
+                EXPECT_EQ(read.fineTop, filled.fineTop) << "glyph " << glyph;
+                EXPECT_EQ(read.fineRows, filled.fineRows) << "glyph " << glyph;
+            }
+        }
     GlyphRowsStore::open({});
 }
 
