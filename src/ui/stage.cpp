@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <algorithm>
@@ -230,6 +231,14 @@ void Stage::stow(Screen* s)
             box->canvas().stow();
 }
 
+void keepLatestStyleDrawings()
+{
+    constexpr int kKeptKb = 1024;
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(kKeptKb); // drops those used longest ago
+    QPixmapCache::setCacheLimit(limit);
+}
+
 void Stage::returnFreedMemoryWhenAtRest()
 {
     // The screen shown next takes what the hidden one let go, without a
@@ -246,6 +255,7 @@ void Stage::returnFreedMemoryWhenAtRest()
             // The program's own font faces read outlines only while a new
             // line is placed, and each maps its font file a second time.
             GlyphOutlines::closeFaces();
+            keepLatestStyleDrawings();
             platform::returnFreedMemory(kMuchFreed);
         });
     }

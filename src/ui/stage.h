@@ -107,4 +107,11 @@ private:
     bool ended_ = false;
 };
 
+// The style keeps its drawing of each button and frame at each size and
+// state it met, of every screen shown since the start: some 5 MB at
+// 1920x1080 after a tour of the lessons. The stage at rest keeps only the
+// last used of them, 1 MB, which holds more than the screen in front
+// draws a repaint from; the cache grows as before until the next rest.
+void keepLatestStyleDrawings();
+
 } // namespace ui

@@ -11,8 +11,11 @@
 #include "ui/controls.h"
 #include "ui/packed_image.h"
 #include "ui/palette.h"
+#include "ui/stage.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QRandomGenerator>
 
 #include <QTemporaryDir>
@@ -232,3 +235,30 @@ TEST_F(ImageLifetimeTest, APictureIsLetGoWhenThePageThatShowedItIsLeft)
 }
 
 } // namespace
+
+// At rest the style's drawings of the screens shown before go and those
+// drawn last stay, so that the screen in front repaints from them; the
+// cache then takes as much as before until the next rest.
+TEST(StyleDrawings, AtRestOnlyThoseDrawnLastAreKept)
+{
+    QPixmapCache::clear();
+    const int limit = QPixmapCache::cacheLimit();
+    auto drawing = [] {
+        QPixmap p(256, 256); // 256 kB
+        p.fill(Qt::gray);
+        return QPixmapCache::insert(p);
+    };
+    std::vector<QPixmapCache::Key> before;
+    for (int i = 0; i < 12; ++i)
+        before.push_back(drawing());
+    const std::vector<QPixmapCache::Key> last {drawing(), drawing()};
+    ui::keepLatestStyleDrawings();
+    QPixmap found;
+    for (const QPixmapCache::Key& key : last)
+        EXPECT_TRUE(QPixmapCache::find(key, &found));
+    const auto kept = std::count_if(
+        before.begin(), before.end(), [&](const QPixmapCache::Key& key) { return QPixmapCache::find(key, &found); });
+    EXPECT_LE(kept, 2);
+    EXPECT_EQ(QPixmapCache::cacheLimit(), limit);
+    QPixmapCache::clear();
+}
