@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace ui {
@@ -52,7 +53,6 @@ bool writeShippedRows(const QString& folder)
 {
     // Only the store's own folder inside `folder` is written anew.
     QDir(folder + QStringLiteral("/glyph-rows")).removeRecursively();
-    GlyphRowsStore::open(folder);
     const QString characters = codePageCharacters();
     const std::vector<int> sizes = shippedRowSizes();
     bool written = true;
@@ -65,25 +65,15 @@ bool writeShippedRows(const QString& folder)
                 written = false;
                 continue;
             }
-            GlyphRowsStore::Font store;
-            QList<quint32> glyphs = font.glyphIndexesForString(characters);
-            std::sort(glyphs.begin(), glyphs.end());
-            glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
-            for (const quint32 glyph : glyphs) {
-                if (glyph == 0)
-                    continue;
-                GlyphInk ink;
-                measureOutline(outlines(glyph), true, ink);
-                store.keep(outlines, glyph, ink);
+            std::map<quint32, GlyphInk> rows;
+            for (const quint32 glyph : font.glyphIndexesForString(characters))
+                if (glyph != 0 && !rows.contains(glyph))
+                    measureOutline(outlines(glyph), true, rows[glyph]);
+            if (!GlyphRowsStore::writeShipped(folder, outlines, rows)) {
+                std::fprintf(stderr, "The rows of %s at %d pixels cannot be written.\n", face.file, size);
+                written = false;
             }
         }
-    }
-    GlyphRowsStore::flush();
-    GlyphRowsStore::open(QString());
-    const int files = int(QDir(folder + QStringLiteral("/glyph-rows")).entryList(QDir::Files).size());
-    if (files != int(Fonts::faces().size() * sizes.size())) {
-        std::fprintf(stderr, "%d files of rows were written into %s.\n", files, qPrintable(folder));
-        written = false;
     }
     return written;
 }

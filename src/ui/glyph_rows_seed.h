@@ -14,10 +14,11 @@ namespace ui {
 // The pixel sizes measured.
 std::vector<int> shippedRowSizes();
 
-// Measures the rows of every face at every size into `folder` (its
-// glyph-rows folder, as the store keeps them), written anew. False, with
-// the reason on standard error, where a face cannot be read from its own
-// file or the rows cannot be written.
+// Measures the rows of every face at every size into `folder`, one file
+// per face and size in its glyph-rows folder, which is written anew
+// (GlyphRowsStore::writeShipped). False, with the reason on standard
+// error, where a face cannot be read from its own file or its rows cannot
+// be written.
 bool writeShippedRows(const QString& folder);
 
 } // namespace ui

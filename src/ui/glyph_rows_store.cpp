@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace ui {
 
@@ -20,10 +21,11 @@ namespace {
 
 // What a file of the store starts with, before the identity of what it
 // holds: its format, the fine scale and the toolkit that filled the rows.
-QByteArray fileHead(const QByteArray& identity)
+// The rows the program comes with are in a format of their own (below).
+QByteArray fileHead(const QByteArray& identity, bool shipped = false)
 {
-    const QByteArray head = QByteArrayLiteral("korvanex glyph rows 1, fine ") + QByteArray::number(kFine) + ", Qt "
-        + qVersion() + ", " + identity + '\n';
+    const QByteArray head = QByteArrayLiteral("korvanex ") + (shipped ? "shipped " : "") + "glyph rows 1, fine "
+        + QByteArray::number(kFine) + ", Qt " + qVersion() + ", " + identity + '\n';
     return head;
 }
 
@@ -63,6 +65,70 @@ std::map<QString, FileState>& files()
 }
 
 void writeWhenAtRest();
+
+// A file of the rows the program comes with. After its head: the number of
+// glyphs, then for each in ascending order the glyph and where its entry
+// starts in the file (32 bits each), then the entries. It is mapped, not
+// read: a look-up touches the index and the one entry, so a screen that
+// needs a few glyphs of a size does not read the rows of all of them.
+struct ShippedFile {
+    std::unique_ptr<QFile> file;
+    QByteArrayView bytes; // the mapping; empty where the file is not current
+    QByteArrayView index;
+};
+
+std::map<QString, ShippedFile>& shippedFiles()
+{
+    static std::map<QString, ShippedFile> files;
+    return files;
+}
+
+constexpr qint64 kIndexEntry = 8;
+
+const ShippedFile& shippedFileOf(const QString& path, const QByteArray& head)
+{
+    auto [it, added] = shippedFiles().try_emplace(path);
+    ShippedFile& shipped = it->second;
+    if (!added)
+        return shipped;
+    writeWhenAtRest(); // which lets go of it
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly) || file->size() < head.size() + 4)
+        return shipped;
+    const uchar* mapped = file->map(0, file->size());
+    if (!mapped)
+        return shipped;
+    const QByteArrayView bytes(reinterpret_cast<const char*>(mapped), file->size());
+    const quint32 count = qFromLittleEndian<quint32>(bytes.data() + head.size());
+    const qint64 indexAt = head.size() + 4;
+    if (!bytes.startsWith(head) || qint64(count) > (bytes.size() - indexAt) / kIndexEntry)
+        return shipped;
+    shipped.index = bytes.sliced(indexAt, qint64(count) * kIndexEntry);
+    shipped.bytes = bytes;
+    shipped.file = std::move(file);
+    return shipped;
+}
+
+// `glyph`'s entry in a file of the rows the program comes with; empty
+// where it holds none.
+QByteArrayView shippedEntry(const ShippedFile& shipped, quint32 glyph)
+{
+    qint64 low = 0;
+    qint64 high = shipped.index.size() / kIndexEntry;
+    while (low < high) {
+        const qint64 middle = (low + high) / 2;
+        const quint32 at = qFromLittleEndian<quint32>(shipped.index.data() + middle * kIndexEntry);
+        if (at < glyph)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low * kIndexEntry >= shipped.index.size()
+        || qFromLittleEndian<quint32>(shipped.index.data() + low * kIndexEntry) != glyph)
+        return {};
+    const quint32 from = qFromLittleEndian<quint32>(shipped.index.data() + low * kIndexEntry + 4);
+    return from < shipped.bytes.size() ? shipped.bytes.sliced(from) : QByteArrayView();
+}
 
 // The state of the file at `path`, read once until the program rests:
 // which glyphs it holds where. Each entry is checked when it is taken.
@@ -193,6 +259,7 @@ void GlyphRowsStore::open(const QString& f, const QString& shipped)
     folder() = f;
     shippedFolder() = shipped;
     files().clear();
+    shippedFiles().clear();
 }
 
 bool GlyphRowsStore::isOpen() { return !folder().isEmpty(); }
@@ -205,6 +272,7 @@ void GlyphRowsStore::flush()
         // Read again when next asked for: the memory goes back at rest.
         state = FileState();
     }
+    shippedFiles().clear();
 }
 
 bool GlyphRowsStore::Font::located(const GlyphOutlines& outlines)
@@ -218,33 +286,28 @@ bool GlyphRowsStore::Font::located(const GlyphOutlines& outlines)
             if (!shippedFolder().isEmpty())
                 shippedPath_ = QDir(shippedFolder()).filePath(file);
             identity_ = fileHead(outlines.identity());
+            shippedHead_ = fileHead(outlines.identity(), true);
         }
     }
     return !path_.isEmpty() || !shippedPath_.isEmpty();
 }
 
-namespace {
-
-// `glyph`'s rows from the file at `path`: those kept in this run, else the
-// file's own where it is current.
-bool foundIn(const QString& path, const QByteArray& head, quint32 glyph, GlyphInk& ink)
-{
-    const FileState& state = stateOf(path, head);
-    if (const auto k = state.kept.find(glyph); k != state.kept.end())
-        return taken(k->second, glyph, ink);
-    const auto at = state.entries.constFind(glyph);
-    return state.current && at != state.entries.cend()
-        && taken(QByteArrayView(state.bytes).sliced(*at), glyph, ink);
-}
-
-} // namespace
-
 bool GlyphRowsStore::Font::find(const GlyphOutlines& outlines, quint32 glyph, GlyphInk& ink)
 {
     if (!located(outlines))
         return false;
-    return (!path_.isEmpty() && foundIn(path_, identity_, glyph, ink))
-        || (!shippedPath_.isEmpty() && foundIn(shippedPath_, identity_, glyph, ink));
+    if (!path_.isEmpty()) {
+        const FileState& state = stateOf(path_, identity_);
+        if (const auto k = state.kept.find(glyph); k != state.kept.end())
+            return taken(k->second, glyph, ink);
+        const auto at = state.entries.constFind(glyph);
+        if (state.current && at != state.entries.cend() && taken(QByteArrayView(state.bytes).sliced(*at), glyph, ink))
+            return true;
+    }
+    if (shippedPath_.isEmpty())
+        return false;
+    const QByteArrayView entry = shippedEntry(shippedFileOf(shippedPath_, shippedHead_), glyph);
+    return !entry.isEmpty() && taken(entry, glyph, ink);
 }
 
 void GlyphRowsStore::Font::keep(const GlyphOutlines& outlines, quint32 glyph, const GlyphInk& ink)
@@ -253,6 +316,30 @@ void GlyphRowsStore::Font::keep(const GlyphOutlines& outlines, quint32 glyph, co
         return;
     stateOf(path_, identity_).kept[glyph] = entryOf(glyph, ink);
     writeWhenAtRest();
+}
+
+bool GlyphRowsStore::writeShipped(
+    const QString& folder, const GlyphOutlines& outlines, const std::map<quint32, GlyphInk>& rows)
+{
+    const QByteArray head = fileHead(outlines.identity(), true);
+    QByteArray index;
+    QByteArray entries;
+    qint64 at = head.size() + 4 + qint64(rows.size()) * kIndexEntry;
+    for (const auto& [glyph, ink] : rows) {
+        const QByteArray entry = entryOf(glyph, ink);
+        char place[kIndexEntry];
+        qToLittleEndian<quint32>(glyph, place);
+        qToLittleEndian<quint32>(quint32(at + entries.size()), place + 4);
+        index.append(place, kIndexEntry);
+        entries += entry;
+    }
+    char count[4];
+    qToLittleEndian<quint32>(quint32(rows.size()), count);
+    const QString path = QDir(folder).filePath(QStringLiteral("glyph-rows/") + outlines.sizeName() + QStringLiteral(".rows"));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    const QByteArray bytes = head + QByteArray(count, 4) + index + entries;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 } // namespace ui

@@ -30,6 +30,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <map>
+
 namespace ui {
 
 struct GlyphInk;
@@ -45,6 +47,12 @@ public:
     // read. It runs by itself once the program has rested a moment after
     // keeping rows, and when it quits.
     static void flush();
+
+    // Writes `rows` (each glyph's outline rows) of the font whose outlines
+    // are `outlines` into `folder` as a file of the rows a program comes
+    // with, to be read from there through open()'s `shipped`.
+    static bool writeShipped(
+        const QString& folder, const GlyphOutlines& outlines, const std::map<quint32, GlyphInk>& rows);
 
     // The rows of one font, whose outlines are `outlines`: from the store
     // where it holds them, else kept there once measured.
@@ -63,6 +71,7 @@ public:
         QString path_; // empty: nothing is kept for this font
         QString shippedPath_; // empty: the program came with none
         QByteArray identity_;
+        QByteArray shippedHead_;
     };
 };
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -264,9 +265,13 @@ TEST(GlyphRowsStore, TheRowsTheProgramComesWithAreReadButNeverWritten)
     GlyphRowsStore::open({});
     const std::vector<GlyphInk> filled = outlineRows(raw, QStringLiteral("Lood wgj"));
     // The build's rows: those of "Lood".
-    GlyphRowsStore::open(shipped.path());
-    outlineRows(raw, QStringLiteral("Lood"));
-    GlyphRowsStore::flush();
+    {
+        const GlyphOutlines outlines(raw);
+        std::map<quint32, GlyphInk> rows;
+        for (const quint32 glyph : raw.glyphIndexesForString(QStringLiteral("Lod")))
+            measureOutline(outlines(glyph), true, rows[glyph]);
+        ASSERT_TRUE(GlyphRowsStore::writeShipped(shipped.path(), outlines, rows));
+    }
     const QByteArray shippedBytes = fileBytes(shipped.filePath(name));
     ASSERT_FALSE(shippedBytes.isEmpty());
 
@@ -277,6 +282,9 @@ TEST(GlyphRowsStore, TheRowsTheProgramComesWithAreReadButNeverWritten)
     } cases[] = {
         {"the program's own", shippedBytes, QStringLiteral(" wgj")},
         {"another version's", QByteArray(shippedBytes).replace("head ", "head ff"), QStringLiteral("Lood wgj")},
+        // The last entry (the highest glyph: "o") loses its check.
+        {"cut short", shippedBytes.first(shippedBytes.size() - 3), QStringLiteral("o wgj")},
+        {"its index cut", shippedBytes.first(shippedBytes.indexOf('\n') + 9), QStringLiteral("Lood wgj")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
