@@ -29,6 +29,13 @@ QByteArray fileHead(const QByteArray& identity, bool shipped = false)
     return head;
 }
 
+// Where in a folder of the store, or of the rows shipped, the rows of the
+// font whose outlines are `outlines` lie.
+QString rowsFile(const GlyphOutlines& outlines)
+{
+    return QStringLiteral("glyph-rows/") + outlines.sizeName() + QStringLiteral(".rows");
+}
+
 // Files larger than this are not added to (a store that only grows).
 constexpr qint64 kMostFileBytes = 8 << 20;
 // An entry: glyph, first row, number of rows (each 32 bits), the rows
@@ -280,7 +287,7 @@ bool GlyphRowsStore::Font::located(const GlyphOutlines& outlines)
     if (!asked_) {
         asked_ = true;
         if (outlines.ownFace()) {
-            const QString file = QStringLiteral("glyph-rows/") + outlines.sizeName() + QStringLiteral(".rows");
+            const QString file = rowsFile(outlines);
             if (isOpen())
                 path_ = QDir(folder()).filePath(file);
             if (!shippedFolder().isEmpty())
@@ -335,7 +342,7 @@ bool GlyphRowsStore::writeShipped(
     }
     char count[4];
     qToLittleEndian<quint32>(quint32(rows.size()), count);
-    const QString path = QDir(folder).filePath(QStringLiteral("glyph-rows/") + outlines.sizeName() + QStringLiteral(".rows"));
+    const QString path = QDir(folder).filePath(rowsFile(outlines));
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     const QByteArray bytes = head + QByteArray(count, 4) + index + entries;

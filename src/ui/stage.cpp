@@ -11,10 +11,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QPixmapCache>
 #include <QTimer>
 
 #include <algorithm>
