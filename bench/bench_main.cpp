@@ -31,6 +31,7 @@
 #include "student_data.h"
 #include "screen_switches.h"
 #include "start_memory.h"
+#include "screen_shots.h"
 #include "student_file_bench.h"
 
 #include <QCoreApplication>
@@ -250,6 +251,8 @@ int main(int argc, char** argv)
         return switchTimes(argc, argv);
     if (mode == u"--student-file")
         return studentFileTimes(argc, argv);
+    if (mode == u"--shots")
+        return screenShots(argc, argv);
     if (runCpuMode(mode, argc, argv, &code))
         return code;
     std::fprintf(stderr, "korvanex_bench: unknown mode %s\n", argv[1]);

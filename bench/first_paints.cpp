@@ -16,7 +16,7 @@
 #include "ui/glyph_rows_store.h"
 #endif
 
-// Builds before text was placed at zoom 1 have no placed line to measure.
+// A build that places glyphs itself draws the long line so.
 #if defined(KX_BENCH_PLACED_TEXT)
 #include "ui/glyph_placement.h"
 #endif
@@ -129,30 +129,30 @@ int firstPaintTimes(int argc, char** argv)
 int longLineTimes(int argc, char** argv)
 {
     QApplication app(argc, argv);
-#if defined(KX_BENCH_PLACED_TEXT)
-    // A line of 600 characters of a lesson's text, placed at zoom 1 the
-    // first time: each run's line differs in its first word.
+    // A line of 600 characters of a lesson's text, drawn at zoom 1 the
+    // first time (placed, in a build that places glyphs itself): each run's
+    // line differs in its first word.
     const QString words = QStringLiteral(
         "Bij het draaien van staal kies je de snijsnelheid uit de tabel en reken je het toerental uit. ");
     QImage image(8000, 40, QImage::Format_RGB32);
     QPainter p(&image);
     p.setFont(ui::Fonts::canvasFont(QStringLiteral("Arial"), 8.25, false));
     int run = 0;
-    auto place = [&] {
+    auto draw = [&] {
         QString line = QString::number(run++) + u' ';
         while (line.size() < 600)
             line += words;
         line.truncate(600);
+#if defined(KX_BENCH_PLACED_TEXT)
         ui::drawPlacedText(p, QRectF(0, 0, image.width(), image.height()), Qt::AlignLeft | Qt::AlignTop, line);
-    };
-    place(); // the font's glyphs met once, as any screen before it meets them
-    const double first = medianMs(9, place);
-    report({QStringLiteral("a 600-character line placed at zoom 1"), first, QStringLiteral("ms"), none(),
-        kLongLineTarget, false});
 #else
-    report({QStringLiteral("a 600-character line placed at zoom 1"), none(), QStringLiteral("ms"), none(),
-        kLongLineTarget, false});
+        p.drawText(QRectF(0, 0, image.width(), image.height()), Qt::AlignLeft | Qt::AlignTop, line);
 #endif
+    };
+    draw(); // the font's glyphs met once, as any screen before it meets them
+    const double first = medianMs(9, draw);
+    report({QStringLiteral("a 600-character line drawn at zoom 1"), first, QStringLiteral("ms"), none(),
+        kLongLineTarget, false});
     return 0;
 }
 

@@ -1,10 +1,8 @@
 #include "app/program.h"
 #include "platform/freed_memory.h"
 #include "platform/picture_store.h"
-#include "platform/program_folder.h"
 #include "platform/system_services.h"
 #include "ui/dialogs.h"
-#include "ui/glyph_rows_store.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -18,9 +16,6 @@ int main(int argc, char** argv)
     platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     ui::installDutchTranslations();
-    // Glyph outlines measured in an earlier run, or by the build, are read,
-    // not filled again.
-    ui::GlyphRowsStore::open(platform::ProgramFolder::userCacheFolder(), platform::ProgramFolder::path());
 
     platform::SystemClock clock;
     platform::SystemRandom random;

@@ -18,7 +18,7 @@ const LessonTexts kRedoLessonLines = state::byTopic<QStringView>({u"de les over 
     u"de les over PASSINGEN overdoen? ", u"de les over het ISO-PASSINSTELSEL overdoen? "});
 
 const LessonTexts kLegendLines = state::byTopic<QStringView>({u"1 = Beitels.", u"2 = Snijsnelheid.",
-    u"3 = Vdn-diagram.", u"4 = Frezen.", u"5 = Boren.", u"6 = Ruimen.", u"7 = Schroefdraad.", u"8 = Bevestigings art.",
+    u"3 = Vdn-diagram.", u"4 = Frezen.", u"5 = Boren.", u"6 = Ruimen.", u"7 = Schroefdraad.", u"8 = Bevestigingsart.",
     u"9 = Tappen/Snijden.", u"10 = Passingstelsel.", u"11 = ISO-passingen."});
 
 const std::array<QStringView, state::kQuestionsPerQuiz> kQuestionLabels = {u"Vraag 1", u"Vraag 2", u"Vraag 3",

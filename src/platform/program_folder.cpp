@@ -37,13 +37,4 @@ QString ProgramFolder::userDataFolder()
     return QDir(home).filePath(QStringLiteral("korvanex/Data"));
 }
 
-QString ProgramFolder::userCacheFolder()
-{
-    const QString cache = g_override.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        : QDir(g_override).filePath(QStringLiteral("home/%1/.cache").arg(::geteuid()));
-    // No home to keep it in: nothing is kept (never the working folder).
-    return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("korvanex"));
-}
-
 } // namespace platform

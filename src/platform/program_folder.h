@@ -19,11 +19,6 @@ public:
     // folder, so a test never reaches a real home and two accounts of one
     // test each have their own.
     static QString userDataFolder();
-    // Where each user keeps what the program only measured once and may
-    // measure again: ~/.cache/korvanex (or under $XDG_CACHE_HOME); with a
-    // test's folder, home/<user id>/.cache/korvanex inside it. Empty where
-    // the user has no home folder.
-    static QString userCacheFolder();
 };
 
 } // namespace platform

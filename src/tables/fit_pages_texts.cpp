@@ -1,4 +1,5 @@
 #include "tables/fit_pages_texts.h"
+#include "tables/preferred_fits_page.h"
 
 #include "content/iso286_texts.h"
 
@@ -107,15 +108,14 @@ std::vector<ui::PrintedText> fitPagesPrintedTexts()
     // The preferred fits: the class name before tab column 28 at 14 points
     // (27 columns of 150 twips from x 0, printed from x 500), the heading
     // from there to the title band's edge at 9000, the designations from
-    // x 400 to the names at 1300, the rest from 1300 to the frames' edge at
-    // 6470.
+    // x 400 to the names, the rest from there to the frames' edge.
     for (const PrecisionClass& c : kClasses) {
         add(c.name, 14, 27 * 150 - 500);
         for (const PreferredFit& fit : c.fits) {
-            add(fit.designation, 10, 1300 - 400);
-            add(fit.name, 10, 6470 - 1300);
+            add(fit.designation, 10, kFitTextX - 400);
+            add(fit.name, 10, kFitFrameRight - kFitTextX);
             for (QStringView line : fit.lines)
-                add(line, 10, 6470 - 1300);
+                add(line, 10, kFitFrameRight - kFitTextX);
         }
     }
     add(kPreferredTitle, 14, 9000 - 27 * 150);

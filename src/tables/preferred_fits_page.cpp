@@ -28,9 +28,9 @@ void DrawPreferredFits(ui::Canvas& c, int chosenTable)
     ui::Draw3DRaised(c, 150, 100, 9000, 500);
     ui::Draw3DSunken(c, 6700, 3600, 9400, 6200);
     ui::Draw3DSunken(c, 6700, 6500, 9400, 7100);
-    ui::Draw3DRaised(c, 150, 570, 6500, 7050);
+    ui::Draw3DRaised(c, 150, 570, kFitFrameRight + 30, 7050);
     for (int k = 0; k < 5; ++k)
-        ui::Draw3DSunken(c, 180, 600 + kFitPitch * k, 6470, 1860 + kFitPitch * k);
+        ui::Draw3DSunken(c, 180, 600 + kFitPitch * k, kFitFrameRight, 1860 + kFitPitch * k);
 
     c.setCurrentX(500);
     c.setCurrentY(120);
@@ -49,11 +49,11 @@ void DrawPreferredFits(ui::Canvas& c, int chosenTable)
         const texts::PreferredFit& fit = precision.fits[k];
         c.setCurrentX(400);
         c.printOn(fit.designation.toString());
-        c.setCurrentX(1300);
+        c.setCurrentX(kFitTextX);
         c.print(fit.name.toString());
         c.setForeColor(colour(Palette::black));
         for (QStringView line : fit.lines) {
-            c.setCurrentX(1300);
+            c.setCurrentX(kFitTextX);
             c.print(line.toString());
         }
         if (k + 1 < precision.fits.size()) {

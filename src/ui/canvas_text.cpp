@@ -1,9 +1,9 @@
 // Printing on a canvas: the layout rules live in TextLayout; this file
-// measures with the canvas's glyph font and draws the runs.
+// measures with the canvas's glyph font and draws the runs, at zoom 1 as the
+// font engine lays them out, at a larger zoom as ui/zoomed_glyphs.h says.
 #include "ui/canvas.h"
 #include "ui/fonts.h"
-#include "ui/glyph_placement.h"
-#include "ui/placed_glyphs.h"
+#include "ui/zoomed_glyphs.h"
 #include "ui/text_layout.h"
 
 #include <QFontMetrics>
@@ -40,57 +40,17 @@ QRect pixelRect(double x, double y, double width, double height)
     return QRect(QPoint(px(x), px(y)), QPoint(px(x + width) - 1, px(y + height) - 1));
 }
 
-bool sameGlyphs(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].glyphIndexes() != b[i].glyphIndexes())
-            return false;
-    return true;
-}
-
-// A run of text drawn as glyphs: where the line starts (its baseline in y)
-// and its glyphs, each on a whole pixel (gridPositions). Without glyphs the
-// text is drawn as a whole with the painter's font.
-struct PlacedRun {
-    QString text;
-    QPointF origin;
+// A line at a larger zoom: its glyphs as the device shows them (see
+// ui/zoomed_glyphs.h), from the device point where its zoom-1 line starts.
+// The baseline is held so that the descenders end inside the printed line,
+// where an opaque print or an erased line reaches.
+struct DeviceRun {
+    int baseline;
     QList<QGlyphRun> glyphs;
 };
 
-// The placed glyphs of the canvas's runs.
-PlacedGlyphs& placedRuns()
+DeviceRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, const QFont& deviceFont, double linePx)
 {
-    static PlacedGlyphs cache;
-    return cache;
-}
-
-// A run at zoom 1: the layout's glyphs on the logical grid.
-PlacedRun logicalRun(const TextRun& run, const QFont& font, const QFontMetrics& fm)
-{
-    PlacedRun out {run.text, QPointF(px(run.x), px(run.y) + fm.ascent()), {}};
-    const PlacedGlyphs::Key key {run.text, font.key(), 1.0, out.origin.x()};
-    if (const QList<QGlyphRun>* kept = placedRuns().find(key)) {
-        out.glyphs = *kept;
-        return out;
-    }
-    QList<QGlyphRun> glyphs = lineGlyphs(run.text, font);
-    for (QGlyphRun& g : glyphs)
-        g.setPositions(gridPositions(g, out.origin, GapGuide::Ink));
-    out.glyphs = placedRuns().keep(key, glyphs);
-    return out;
-}
-
-// A run of text as the device shows it: the glyphs of the device's own font
-// size, each placed where its zoom-1 glyph stands in the layout times the
-// scale. The layout is the zoom-1 one, blanks included, so text printed
-// after it starts the same distance after its last glyph at every zoom. The
-// baseline is held so that the descenders end inside the printed line,
-// where an opaque print or an erased line reaches.
-PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, const QFont& deviceFont, double linePx)
-{
-    const double s = c.deviceScale();
     const QFontMetrics fm(font);
     const QFontMetrics dm(deviceFont);
     const int top = px(run.y);
@@ -98,35 +58,7 @@ PlacedRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, cons
     const int lineBottom = static_cast<int>(std::floor(c.toDevice(QPointF(0, top + linePx)).y()));
     const int baseline = std::min(
         static_cast<int>(std::lround(c.toDevice(QPointF(0, top + fm.ascent())).y())), lineBottom - dm.descent());
-    PlacedRun out {run.text, QPointF(start.x(), baseline), {}};
-    const PlacedGlyphs::Key key {run.text, font.key(), s, start.x()};
-    if (const QList<QGlyphRun>* kept = placedRuns().find(key)) {
-        out.glyphs = *kept;
-        return out;
-    }
-    const QList<QGlyphRun> logical = lineGlyphs(run.text, font);
-    QList<QGlyphRun> device = lineGlyphs(run.text, deviceFont);
-    if (!sameGlyphs(logical, device))
-        device.clear(); // drawn as text with the device font
-    for (qsizetype i = 0; i < device.size(); ++i) {
-        QList<QPointF> at = logical[i].positions();
-        for (QPointF& p : at)
-            p = QPointF(p.x() * s, 0);
-        device[i].setPositions(at);
-        device[i].setPositions(gridPositions(device[i], out.origin, GapGuide::Outline));
-    }
-    out.glyphs = placedRuns().keep(key, device);
-    return out;
-}
-
-void drawPlacedRun(QPainter& p, const PlacedRun& run)
-{
-    if (run.glyphs.isEmpty()) {
-        p.drawText(run.origin, run.text);
-        return;
-    }
-    for (const QGlyphRun& g : run.glyphs)
-        p.drawGlyphRun(run.origin, g);
+    return {baseline, zoomedLine(run.text, font, deviceFont, c.deviceScale(), start.x())};
 }
 
 } // namespace
@@ -148,10 +80,6 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
     const QFont f = font();
     const QFontMetrics fm(f);
     const double line = metricRow().lineTwips;
-    std::vector<PlacedRun> placed;
-    for (const TextRun& run : runs)
-        if (!run.text.isEmpty())
-            placed.push_back(logicalRun(run, f, fm));
     QRect bounds;
     for (const TextRun& run : runs) {
         // Glyphs may overhang their advance a little (italics, bold).
@@ -167,10 +95,9 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
             if (!fontTransparent_)
                 for (const TextRun& run : runs)
                     p.fillRect(pixelRect(run.x, run.y, run.width, line), backColor_);
-            // A printed page takes the text as text, at its layout's places.
-            const bool printed = &p == sink_;
-            for (const PlacedRun& run : placed)
-                drawPlacedRun(p, printed ? PlacedRun {run.text, run.origin, {}} : run);
+            for (const TextRun& run : runs)
+                if (!run.text.isEmpty())
+                    p.drawText(QPointF(px(run.x), px(run.y) + fm.ascent()), run.text);
         },
         false, false);
     if (!deviceActive())
@@ -179,7 +106,7 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
     const double s = deviceScale_;
     QFont deviceFont = f;
     deviceFont.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * s))));
-    std::vector<PlacedRun> deviceRuns;
+    std::vector<DeviceRun> deviceRuns;
     for (const TextRun& run : runs)
         if (!run.text.isEmpty())
             deviceRuns.push_back(deviceRun(*this, run, f, deviceFont, line / kTwipsPerPixel));
@@ -192,8 +119,10 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
         if (!fontTransparent_)
             for (const TextRun& run : runs)
                 p.fillRect(toDevice(pixelRect(run.x, run.y, run.width, line)), backColor_);
-        for (const PlacedRun& run : deviceRuns)
-            drawPlacedRun(p, run);
+        for (const DeviceRun& run : deviceRuns) {
+            for (const QGlyphRun& g : run.glyphs)
+                p.drawGlyphRun(QPointF(0, run.baseline), g);
+        }
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include "ui/dispatcher.h"
 #include "ui/palette.h"
-#include "ui/placed_text_style.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -106,16 +105,15 @@ private:
 // thumb of a scroll bar, so that a press where the enlarged arrow shows is
 // an arrow press (one small change) and not a press beside the thumb (a
 // large one) at every zoom.
-class ZoomedPartsStyle : public PlacedTextStyle {
+class ZoomedPartsStyle : public QProxyStyle {
 public:
     explicit ZoomedPartsStyle(const Screen& screen)
-        : PlacedTextStyle([&screen] { return screen.scale(); })
-        , screen_(screen)
+        : screen_(screen)
     {
     }
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        const int base = PlacedTextStyle::pixelMetric(metric, option, widget);
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
         switch (metric) {
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
@@ -138,12 +136,6 @@ void zoomParts(QWidget* widget, const Screen& screen)
     auto* style = new ZoomedPartsStyle(screen);
     style->setParent(widget);
     widget->setStyle(style);
-}
-
-// Gives `widget` the style that places the glyphs of its text at zoom 1.
-void placeText(QWidget* widget, const Screen& screen)
-{
-    placeTextOf(widget, [&screen] { return screen.scale(); });
 }
 
 // An option button answers a click anywhere on it, not only on its mark and
@@ -525,7 +517,6 @@ CommandButton::CommandButton(Screen& s, const QString& name, double l, double t,
 {
     button_->setAutoDefault(false);
     button_->setFocusPolicy(Qt::StrongFocus);
-    placeText(button_, s);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] {
         if (onClick)
             HandlerScope::run(&screen(), onClick);
@@ -544,7 +535,6 @@ Label::Label(Screen& s, const QString& name, double l, double t, double w, doubl
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeText(label_, s);
 }
 
 QString Label::caption() const { return label_->text(); }
@@ -614,7 +604,6 @@ ListBox::ListBox(Screen& s, const QString& name, double l, double t, double w, d
     , list_(static_cast<QListWidget*>(widget()))
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    placeText(list_, s);
 }
 
 void ListBox::addItem(const QString& item) { list_->addItem(item); }

@@ -2,8 +2,6 @@
 
 #include "ui/dispatcher.h"
 #include "ui/fonts.h"
-#include "ui/glyph_placement.h"
-#include "ui/placed_text_style.h"
 #include "ui/screen.h"
 #include "ui/stage.h"
 #include "ui/ui_texts.h"
@@ -137,53 +135,14 @@ QPixmap iconAt(const QStyle& style, QStyle::StandardPixmap which, int side)
     return drawn.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-// The labels and buttons of a box draw their text with its glyphs placed as
-// the program's own captions are at zoom 1.
-void placeTextOfBox(QDialog& box, double zoom)
-{
-    for (QWidget* w : box.findChildren<QWidget*>())
-        if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w))
-            placeTextOf(w, [zoom] { return zoom; });
-}
-
-// The selectable text of a box: a read-only text view that looks like a
-// label. At zoom 1 it draws its glyphs placed as the labels' are, the
-// selection on the highlight as the view's own drawing shows it.
-class SelectableText : public QTextEdit {
-public:
-    SelectableText(QWidget* parent, double zoom)
-        : QTextEdit(parent)
-        , zoom_(zoom)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent* e) override
-    {
-        if (zoom_ == 1.0 && viewport()->devicePixelRatio() == 1.0) {
-            QPainter painter(viewport());
-            painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-            const QTextCursor cursor = textCursor();
-            if (drawPlacedDocument(painter, *document(), palette(), cursor.selectionStart(), cursor.selectionEnd()))
-                return;
-        }
-        QTextEdit::paintEvent(e);
-    }
-
-private:
-    double zoom_;
-};
-
 // How far the ink of `text`'s lines reaches past the room `width` pixels
 // wide that the box gives them, drawn in `font` as the box draws them on a
-// device of `dpi` dots per inch (`placed`: with their glyphs placed, as at
-// zoom 1): a line that starts with a j hooks a pixel left of its start.
-// The box's text area is widened by as much, so that no line loses a pixel
-// at its sides. The lines are drawn as the box draws them, so that the box
-// draws the lines placed here without placing them again. Where the text
-// is wrapped (`wrapped`), any word may start or end a line, and the room a
-// word ends is its own: each word is drawn alone.
-QMargins inkOverhang(const QString& text, const QFont& font, int dpi, int width, bool placed, bool wrapped)
+// device of `dpi` dots per inch: a line that starts with a j hooks a pixel
+// left of its start. The box's text area is widened by as much, so that no
+// line loses a pixel at its sides. Where the text is wrapped (`wrapped`),
+// any word may start or end a line, and the room a word ends is its own:
+// each word is drawn alone.
+QMargins inkOverhang(const QString& text, const QFont& font, int dpi, int width, bool wrapped)
 {
     const QFontMetrics fm(font);
     const int margin = fm.height();
@@ -202,8 +161,7 @@ QMargins inkOverhang(const QString& text, const QFont& font, int dpi, int width,
             painter.setFont(font);
             painter.setPen(Qt::black);
             const QRect room(margin, margin, advance, drawn.height() - 2 * margin);
-            if (!placed || !drawPlacedText(painter, room, flags, lines))
-                painter.drawText(room, flags, lines);
+            painter.drawText(room, flags, lines);
         }
         // Only ink left of the room or right of its end counts: each row is
         // read from its two sides inwards, up to the room's edges.
@@ -252,11 +210,11 @@ public:
     }
 
     // Widens the label's sides by as far as the ink of its lines reaches
-    // past them, each on its own line (`placed`: glyphs placed, at zoom 1).
-    void widenForInk(bool placed)
+    // past them, each on its own line.
+    void widenForInk()
     {
         const QSize hint = QLabel::sizeHint();
-        const QMargins ink = inkOverhang(text(), font(), logicalDpiY(), hint.width(), placed, false);
+        const QMargins ink = inkOverhang(text(), font(), logicalDpiY(), hint.width(), false);
         const QSize grown(ink.left() + ink.right(), ink.top() + ink.bottom());
         const QSize least = QLabel::minimumSizeHint() + grown;
         setContentsMargins(ink);
@@ -264,9 +222,9 @@ public:
     }
     // Wraps the text between words in `width` pixels, its sides widened for
     // the ink of any word that may start or end a line.
-    void wrapForInk(int width, bool placed)
+    void wrapForInk(int width)
     {
-        const QMargins ink = inkOverhang(text(), font(), logicalDpiY(), 0, placed, true);
+        const QMargins ink = inkOverhang(text(), font(), logicalDpiY(), 0, true);
         hints_.reset();
         setWordWrap(true);
         setContentsMargins(ink);
@@ -286,9 +244,9 @@ private:
 // else `room` pixels wide and wrapped between words where it can and
 // inside a word (a folder name wider than the box) where it must. As high
 // as its lines.
-QTextEdit* selectableText(QWidget* box, const QString& text, int room, double zoom)
+QTextEdit* selectableText(QWidget* box, const QString& text, int room)
 {
-    auto* view = new SelectableText(box, zoom);
+    auto* view = new QTextEdit(box);
     view->setFrameShape(QFrame::NoFrame);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -306,10 +264,8 @@ QTextEdit* selectableText(QWidget* box, const QString& text, int room, double zo
     view->document()->setDefaultFont(box->font());
     view->setLineWrapMode(QTextEdit::NoWrap);
     view->setPlainText(text);
-    const bool placed = zoom == 1.0;
-    auto keepInk = [view, &text, placed](int width, bool wrapped) {
-        const QMargins ink
-            = inkOverhang(text, view->document()->defaultFont(), view->logicalDpiY(), width, placed, wrapped);
+    auto keepInk = [view, &text](int width, bool wrapped) {
+        const QMargins ink = inkOverhang(text, view->document()->defaultFont(), view->logicalDpiY(), width, wrapped);
         QTextFrameFormat frame = view->document()->rootFrame()->frameFormat();
         frame.setLeftMargin(ink.left());
         frame.setRightMargin(ink.right());
@@ -363,14 +319,14 @@ MessageDialog::MessageDialog(
         // and copied. A path names folders whose names may each be wider
         // than the box: a label wraps only between words and would cut such
         // a name off.
-        view_ = selectableText(this, messageLines(text), room, zoom);
+        view_ = selectableText(this, messageLines(text), room);
         top->addWidget(view_, 1, view_->lineWrapMode() == QTextEdit::NoWrap ? Qt::AlignVCenter : Qt::AlignTop);
     } else {
         auto* label = new BoxLabel(messageLines(text), this);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
-        label->widenForInk(zoom == 1.0);
+        label->widenForInk();
         if (label->sizeHint().width() > room)
-            label->wrapForInk(room, zoom == 1.0);
+            label->wrapForInk(room);
         top->addWidget(label, 1);
         label_ = label;
     }
@@ -394,7 +350,6 @@ MessageDialog::MessageDialog(
     buttons_[layout_.defaultButton]->setDefault(true);
     buttons_[layout_.defaultButton]->setFocus();
     rows->setSizeConstraint(QLayout::SetFixedSize);
-    placeTextOfBox(*this, zoom);
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* e)
@@ -460,7 +415,7 @@ std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& t
     rows->setContentsMargins(gap, gap, gap, gap);
     rows->setSpacing(gap);
     auto* label = new BoxLabel(messageLines(prompt), &dialog);
-    label->widenForInk(zoom() == 1.0);
+    label->widenForInk();
     rows->addWidget(label);
     auto* edit = new QLineEdit(defaultText, &dialog);
     rows->addWidget(edit);
@@ -477,7 +432,6 @@ std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& t
     buttonRow->addStretch(1);
     rows->addLayout(buttonRow);
     rows->setSizeConstraint(QLayout::SetFixedSize);
-    placeTextOfBox(dialog, zoom());
     edit->setFocus();
     centre(dialog);
     if (dialog.exec() != QDialog::Accepted)

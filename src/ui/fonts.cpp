@@ -50,6 +50,11 @@ QFont baseFont(const QString& name, int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    // Without antialiasing the font engine draws fully hinted shapes; asked
+    // for full hinting it also advances by the hinted widths, so that each
+    // glyph lands on a whole pixel where its shape was hinted for, and
+    // letters neither touch nor drift apart. Layout measures with this font.
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

@@ -3,7 +3,8 @@
 // and average widths per point size (the metric table below); glyphs come
 // from the Liberation fonts, which share Arial's widths, drawn at whole pixel
 // sizes without antialiasing so that exclusive-or drawing and repaints hit
-// the same pixels every time.
+// the same pixels every time, and fully hinted, so that the font engine
+// puts every glyph on a whole pixel at its hinted width.
 #include <QFont>
 #include <QString>
 

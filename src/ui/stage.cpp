@@ -4,7 +4,6 @@
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
-#include "ui/glyph_outline.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -252,9 +251,6 @@ void Stage::returnFreedMemoryWhenAtRest()
         atRest_->setSingleShot(true);
         atRest_->setInterval(kAtRest);
         connect(atRest_, &QTimer::timeout, this, [] {
-            // The program's own font faces read outlines only while a new
-            // line is placed, and each maps its font file a second time.
-            GlyphOutlines::closeFaces();
             keepLatestStyleDrawings();
             platform::returnFreedMemory(kMuchFreed);
         });

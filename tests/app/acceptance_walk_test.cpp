@@ -60,9 +60,9 @@ const std::map<std::string, std::string> kExpected = {
     {"results table", "3db29a5de22f844fbfe75919cf5c4617124672ab"},
     {"teacher", "18f4475b6dae8263029845bf6c945cf80544b3e0"},
     {"merged", "fbd55ee2b468ece20e210882f8df5652af15f243"},
-    {"results views", "aefc2992fa273e4104e13f7e9cc3dc93e12bc1a3"},
+    {"results views", "03de75326173084c0d79f6deb98f03f19c53f2fb"},
     {"redo", "e461ee32e226edb04dbfca54a7e13c3376dd119d"},
-    {"printout", "f4dfbace62e19da36311252a1d73ee0bcb390d09"},
+    {"printout", "f6753e63ad7994c7a359a22560e7fe4bf5c87720"},
     {"again", "f03922eaa36150b38259fc4fa12035d20b134ad1"},
     {"messages", "974da640c90e69ac88c1921e0b4665c6ae0853f0"},
 };

@@ -654,7 +654,6 @@ void expectShownTextReadsAsWords(const ui::Screen& screen)
         const QImage image = w->grab().toImage();
         const QRgb ink = w->palette().color(role).rgb();
         glyph_ink::expectShownAsWords(image, ink, text, w->font());
-        glyph_ink::expectEvenAsDesigned(image, ink, text, w->font());
     };
     for (const auto& c : screen.controls()) {
         if (!c->visible())

@@ -51,7 +51,7 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
             EXPECT_LE(machining->toolPicture->top() + machining->toolPicture->height(), 4800);
         }
         EXPECT_FALSE(machining->demoButton->visible());
-        EXPECT_EQ(pixelAt(7000, 5700), colour(Palette::cyan)); // the key
+        EXPECT_EQ(pixelAt(8950, 5700), colour(Palette::cyan)); // the key, right of its text
         EXPECT_EQ(pixelAt(6100, 6500), colour(Palette::lightGrey)); // the panel
         click(machining->previousMenuButton);
     }

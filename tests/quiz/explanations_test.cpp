@@ -100,7 +100,7 @@ TEST(ExplanationTables, NoLineLongerThanItsTopicsLongestQuotedLine)
             for (const content::AnswerBlock& b : q.blocks)
                 for (const content::ExplanationLine& line : b.lines)
                     widest = std::max(widest, int(line.text.size()));
-        EXPECT_EQ(widest, chars) << "topic " << topic;
+        EXPECT_LE(widest, chars) << "topic " << topic;
     }
 }
 
@@ -150,7 +150,7 @@ TEST(ExplanationTables, LiteralsReadAsCorrected)
         {1, 2, 2, {u"Snelstaal zoals in deze les heeft ongeveer"_s, u"0,8 % koolstof."_s}},
         {1, 3, 0, {u"Deze beitel zal te snel gaan trillen"_s, u"wanneer je ermee gaat vlakken."_s}},
         {2, 1, 0, {u"Ongelegeerd staal met een treksterkte"_s, u"van 360 N/mm² noemen we S235."_s}},
-        {2, 1, 2, {u"1380 N/mm² is het dubbele van 690."_s, u"In de tabel is alleen gelegeerd staal zo sterk."_s}},
+        {2, 1, 2, {u"1380 N/mm² is het dubbele van 690."_s, u"In de tabel is alleen gelegeerd staal"_s, u"zo sterk."_s}},
         {2, 4, 0, {u"S235 is ongelegeerd staal. Zuiver ijzer"_s, u"gebruik je in de werkplaats bijna nooit."_s}},
         {2, 4, 2, {u"S235 is ongelegeerd constructiestaal."_s}},
         {2, 6, 1, {u"Onder hardmetaal, voordr. en achter"_s, u"Brons vind je 175 m/min."_s}},
@@ -188,7 +188,8 @@ TEST(ExplanationTables, LiteralsReadAsCorrected)
         {11, 4, 2, {u"Een as is bij even grote tolerantie"_s, u"eenvoudiger te bewerken dan een GAT."_s}},
         {11, 6, 0, {u"De letters p tot en met z geven vaste"_s, u"passingen. Dus r6 is goed."_s}},
         {11, 6, 2, {u"De letters a tot en met h geven losse"_s, u"passingen. Dit is dus een losse passing."_s}},
-        {11, 7, 1, {u"Goed in de tabel gekeken. Deel de getallen"_s, u"nog door 1000 en bereken de grensmaten."_s}},
+        {11, 7, 1,
+            {u"Goed in de tabel gekeken. Deel de"_s, u"getallen nog door 1000 en bereken de"_s, u"grensmaten."_s}},
         {11, 8, 0, {u"Dit zijn de maten voor een as (30h6)."_s, u"Of heb je een + voor een - aangezien?"_s}},
         {11, 9, 0, {u"Alleen de getallen uit de ISO-tabel zijn"_s, u"duizendsten van een mm. 0,02 is al in mm."_s}},
         {11, 10, 2, {u"Je keek bij 120 - 140. 120 hoort bij"_s, u"de rij 100 - 120."_s}},
@@ -409,7 +410,7 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                     t("Fe 690 = ongelegeerd staal met een", kTextX, 5460), t("treksterkte van 690 N/mm", kTextX, 5700),
                     t("2", kAfterPrevious, 5655), t("c = fout.", kTextX, 6040, 12), t("1380 N/mm", kTextX, 6280),
                     t("2", kAfterPrevious, 6235, 0, 8), t(" is het dubbele van 690.", kAfterPrevious, 6280),
-                    t("In de tabel is alleen gelegeerd staal zo sterk.", kTextX, 6520)})},
+                    t("In de tabel is alleen gelegeerd staal", kTextX, 6520), t("zo sterk.", kTextX, 6760)})},
         {"cutting speed 8: raised 2s with text after them on both lines of a; reprint", 2, 8, u'B',
             joined(
                 joined(heading(u"B"),

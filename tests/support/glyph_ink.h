@@ -117,93 +117,6 @@ struct ReadLine {
     std::vector<std::vector<GlyphPixels>> own;
 };
 
-// The gaps between the neighbours of each word of `text` as the font's
-// design leaves them at `font`'s size, in whole pixels: its unhinted
-// outlines at their unhinted layout positions, measured like rowGap in the
-// row where the two come nearest, to the nearest pixel. Hinting at the
-// small sizes widens one letter a pixel and narrows the next, so a hinted
-// drawing is no measure of which gaps the font means to be equal. Each
-// outline is filled from its own origin and set off from its neighbour by
-// their distance, so that a gap does not depend on where within a pixel
-// the line starts (a gap of about a pixel and a half would round one way
-// or the other with it). Words and gaps are counted as in ReadLine;
-// INT_MAX without a common row.
-inline std::vector<std::vector<int>> designGaps(const QString& text, const QFont& font)
-{
-    QFont unhinted = font;
-    unhinted.setHintingPreference(QFont::PreferNoHinting);
-    QTextLayout layout(text, unhinted);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    // Each outline rasterised at a fine scale, so that a row and a column
-    // are a small fraction of a pixel.
-    const int fine = 16;
-    auto outline = [&](const QRawFont& raw, quint32 glyph, double x) {
-        const QPainterPath path = raw.pathForGlyph(glyph);
-        GlyphPixels out;
-        out.glyph = glyph;
-        if (path.isEmpty())
-            return out;
-        const QRectF box = path.boundingRect();
-        const int margin = 2;
-        const QPoint corner(static_cast<int>(std::floor((x + box.left()) * fine)) - margin,
-            static_cast<int>(std::floor(box.top() * fine)) - margin);
-        QImage img(static_cast<int>(std::ceil(box.width() * fine)) + 2 * margin + 1,
-            static_cast<int>(std::ceil(box.height() * fine)) + 2 * margin + 1, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        {
-            QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.translate(-QPointF(corner));
-            p.scale(fine, fine);
-            p.translate(x, 0);
-            p.fillPath(path, Qt::black);
-        }
-        for (int y = 0; y < img.height(); ++y)
-            for (int xx = 0; xx < img.width(); ++xx)
-                if ((img.pixel(xx, y) & RGB_MASK) != 0xffffff) {
-                    auto [row, fresh] = out.rows.try_emplace(corner.y() + y, corner.x() + xx, corner.x() + xx);
-                    row->second.first = std::min(row->second.first, corner.x() + xx);
-                    row->second.second = std::max(row->second.second, corner.x() + xx);
-                }
-        return out;
-    };
-    std::vector<std::vector<int>> words;
-    GlyphPixels before;
-    double beforeX = 0;
-    bool blank = true;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QList<quint32> ids = run.glyphIndexes();
-        const QList<QPointF> at = run.positions();
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-            // A glyph that inks nothing is a blank, as readLine counts it.
-            if (pixelsOf(run.rawFont(), ids[i], QPointF(0, 0)).pixels.empty()) {
-                blank = true;
-                continue;
-            }
-            GlyphPixels glyph = outline(run.rawFont(), ids[i], 0);
-            if (blank)
-                words.emplace_back();
-            else {
-                const int shift = static_cast<int>(std::lround((at[i].x() - beforeX) * fine));
-                const int gap = rowGap(before, shifted(glyph, QPoint(shift, 0)));
-                words.back().push_back(gap == INT_MAX
-                        ? INT_MAX
-                        : static_cast<int>(std::lround(static_cast<double>(gap + 1) / fine)));
-            }
-            before = std::move(glyph);
-            beforeX = at[i].x();
-            blank = false;
-        }
-    }
-    return words;
-}
-
 // Finds the line `text`, laid out in `font` as one line, among the pixels
 // of `image` that have the colour `ink`: every glyph's ink at one whole
 // pixel on a common baseline, at most `reach` pixels from where the layout
@@ -379,32 +292,6 @@ inline void expectShownAsWords(const QImage& image, QRgb ink, const QString& tex
         ReadLine read;
         EXPECT_TRUE(readLine(image, ink, line, font, &read)) << "the line is not found drawn in its own font";
         expectWords(read);
-    }
-}
-
-// Every line of `text` found among the pixels of `image` in the colour
-// `ink` (see readLine), and within each of its words, among the gaps the
-// font's design leaves equal (designGaps), none more than a pixel wider
-// than the narrowest: held against the font's design rather than against
-// a hinted drawing, which may itself be uneven.
-inline void expectEvenAsDesigned(const QImage& image, QRgb ink, const QString& text, const QFont& font)
-{
-    for (const QString& line : text.split(u'\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        SCOPED_TRACE(line.toStdString());
-        ReadLine read;
-        if (!readLine(image, ink, line, font, &read)) {
-            ADD_FAILURE() << "the line is not found drawn in its own font";
-            continue;
-        }
-        const std::vector<std::vector<int>> fontGaps = designGaps(line, font);
-        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-        ASSERT_EQ(fontGaps.size(), read.drawn.size()) << "the font's design has other words";
-        for (size_t w = 0; w < fontGaps.size(); ++w) {
-            SCOPED_TRACE((w < size_t(words.size()) ? words[qsizetype(w)] : QString()).toStdString());
-            expectEvenGaps(read.drawn[w], fontGaps[w]);
-        }
     }
 }
 

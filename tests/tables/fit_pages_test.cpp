@@ -7,6 +7,7 @@
 
 #include "tables/fit_calculator_page.h"
 #include "tables/fit_pages_texts.h"
+#include "tables/preferred_fits_page.h"
 
 #include "menus/sub_menu_screen.h"
 
@@ -409,7 +410,7 @@ TEST_F(FitPagesTest, PreferredFitsShowEachClassInItsFramesAndTheButtonsRedrawThe
             SCOPED_TRACE(r.text.toStdString());
             EXPECT_GE(r.y1, 600 + 1290 * fit);
             EXPECT_LE(r.y1 + 240, 1860 + 1290 * fit);
-            EXPECT_LE(r.x1 + c.textWidth(r.text), 6470);
+            EXPECT_LE(r.x1 + c.textWidth(r.text), tables::kFitFrameRight);
         }
         c.setFontSize(14);
         EXPECT_GT(headingX, 500 + c.textWidth(QStringLiteral("ZEER nauwkeurig werk.")));

@@ -28,7 +28,6 @@
 #include "tables/tables_texts.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
-#include "ui/glyph_placement.h"
 #include "ui/printed_text.h"
 #include "viewer/chapter_pages.h"
 #include "viewer/lesson_screen_texts.h"
@@ -315,7 +314,7 @@ std::pair<int, int> inkedColumns(const QImage& image, QRgb background, int top, 
 }
 
 // The rows `line` inks in `font`, drawn alone and whole as a box draws it
-// at `zoom` (at zoom 1 with its glyphs placed), and its first and last
+// (at any zoom the box's font is its own), and its first and last
 // inked column from where the line starts; no rows for a line that inks
 // nothing.
 struct LineInk {
@@ -324,10 +323,10 @@ struct LineInk {
     int right = 0;
 };
 
-LineInk inkOf(const QString& line, const QFont& font, double zoom)
+LineInk inkOf(const QString& line, const QFont& font)
 {
-    static std::map<std::tuple<QString, QString, double>, LineInk> known;
-    const auto key = std::tuple(font.toString(), line, zoom);
+    static std::map<std::pair<QString, QString>, LineInk> known;
+    const auto key = std::pair(font.toString(), line);
     if (const auto it = known.find(key); it != known.end())
         return it->second;
     const QFontMetrics fm(font);
@@ -341,8 +340,7 @@ LineInk inkOf(const QString& line, const QFont& font, double zoom)
         p.setPen(Qt::black);
         const QRect room = img.rect().adjusted(margin, margin, 0, 0);
         constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
-        if (zoom != 1.0 || !ui::drawPlacedText(p, room, flags, line))
-            p.drawText(room, flags, line);
+        p.drawText(room, flags, line);
     }
     const std::vector<std::pair<int, int>> runs = inkedRowRuns(img, qRgb(255, 255, 255));
     LineInk ink;
@@ -356,7 +354,7 @@ LineInk inkOf(const QString& line, const QFont& font, double zoom)
     return ink;
 }
 
-// `lines`, as a box at `zoom` lays them out from the column `start`, are
+// `lines`, as a box lays them out from the column `start`, are
 // shown whole in `image`, the box's text area read back: in order, the rows
 // and columns each line that inks anything inks drawn alone. A line's runs
 // of inked rows are gathered as long as they stay within its height (the
@@ -365,7 +363,7 @@ LineInk inkOf(const QString& line, const QFont& font, double zoom)
 // that begins it hooks left of the line) narrower, and a line left out is
 // missing. Where a tab stands in a line, the view and the label set it
 // each at its own stops, so only the line's start is held there.
-void expectEveryLineWhole(const QImage& image, const QStringList& lines, const QFont& font, double zoom, int start)
+void expectEveryLineWhole(const QImage& image, const QStringList& lines, const QFont& font, int start)
 {
     const QImage shown = image.convertToFormat(QImage::Format_RGB32);
     const QRgb background = backgroundOf(shown);
@@ -373,7 +371,7 @@ void expectEveryLineWhole(const QImage& image, const QStringList& lines, const Q
     size_t next = 0;
     int inking = 0;
     for (const QString& line : lines) {
-        const LineInk ink = inkOf(line, font, zoom);
+        const LineInk ink = inkOf(line, font);
         if (ink.rows == 0)
             continue;
         ++inking;
@@ -545,12 +543,12 @@ TEST_P(EveryBox, ShowsEveryLineOfItsTextWhole)
         EXPECT_LE(box.height(), stage.height());
         if (QLabel* label = box.textLabel()) {
             expectEveryLineWhole(
-                label->grab().toImage(), labelLines(*label), label->font(), zoom, label->contentsRect().left());
+                label->grab().toImage(), labelLines(*label), label->font(), label->contentsRect().left());
         } else {
             ASSERT_TRUE(selectable);
             QTextDocument* document = box.textView()->document();
             expectEveryLineWhole(box.textView()->viewport()->grab().toImage(), viewLines(*box.textView()),
-                document->defaultFont(), zoom, int(document->rootFrame()->frameFormat().leftMargin()));
+                document->defaultFont(), int(document->rootFrame()->frameFormat().leftMargin()));
         }
     }
 }

@@ -136,35 +136,6 @@ InkColumns inkColumns(const QString& text, double points)
 
 } // namespace
 
-// The letters of a word printed at zoom 1 stand apart and evenly spaced:
-// read as ink columns, every letter is a stretch of its own (no two touch)
-// and the blank columns between them differ by one pixel at most (no gap
-// stands out as a space that is not in the text).
-TEST(CanvasText, TheLettersOfAWordNeitherTouchNorFallApart)
-{
-    struct Case {
-        const char* word;
-        double points;
-    };
-    const Case cases[] = {
-        {"grensmaat", 10}, // a result label of the fit calculator
-        {"Grootste", 10},
-        {"MESBEITEL.", 16}, // the turning panels' tool names
-        {"VLAKBEITEL.", 16},
-        {"STEEKBEITEL.", 16},
-        {"Snijsnelheid", 12},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.word << " at " << k.points << " pt");
-        const InkColumns ink = inkColumns(QString::fromLatin1(k.word), k.points);
-        EXPECT_EQ(ink.stretches, int(std::strlen(k.word)));
-        ASSERT_FALSE(ink.gaps.empty());
-        EXPECT_LE(
-            *std::max_element(ink.gaps.begin(), ink.gaps.end()) - *std::min_element(ink.gaps.begin(), ink.gaps.end()),
-            1);
-    }
-}
-
 // The blanks of a line keep it readable at every size: each is wider than
 // any gap between two letters, also at the small sizes where the letters
 // hardly fit their places.

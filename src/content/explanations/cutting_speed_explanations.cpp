@@ -14,7 +14,8 @@ constexpr TopicExplanations kTable {
     {{
         question(wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van 360 N/mm", 6, u" noemen we S235.")),
             right(u"Fe 690 = ongelegeerd staal met een", squared(u"treksterkte van 690 N/mm")),
-            wrong(squared(u"1380 N/mm", 8, u" is het dubbele van 690."), u"In de tabel is alleen gelegeerd staal zo sterk.")),
+            wrong(squared(u"1380 N/mm", 8, u" is het dubbele van 690."), u"In de tabel is alleen gelegeerd staal",
+                u"zo sterk.")),
         question(wrong(squared(u"Staal van 640 N/mm", 10, u" is harder dan S235."), u"Dan is de snijsnelheid lager."),
             right(u"Hoe harder het materiaal, hoe lager de", u"snijsnelheid."),
             wrong(u"Verschillende materialen hebben ook", u"verschillende snijsnelheden.")),

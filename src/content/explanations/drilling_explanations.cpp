@@ -36,7 +36,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"De schacht is de plaats waar de boor", u"opgespannen wordt."), {u"cilboor.bmp", 300}),
     question(kCountersinkAngle, wrong(u"Een trappenboor heeft groeven die tot", u"de punt doorlopen."),
         right(kCentreDrill1, kCentreDrill2), {u"centboor.bmp", 600}),
-    question(wrong(u"Een penboor gebruik je voor het verzinken", u"van inbusbouten."),
+    question(wrong(u"Een penboor gebruik je voor het", u"verzinken van inbusbouten."),
         right(u"Een verzinkboor gebruik je voor", u"verzonken schroeven."), wrong(kCentreDrill1, kCentreDrill2),
         {u"verzboor.bmp", 300}),
     question(right(u"Een trappenboor heeft een lange kop met", u"groeven."), kCountersinkAngle,

@@ -31,7 +31,7 @@ constexpr TopicExplanations kTable {
             wrong(u"De letters j tot en met n geven overgangs-", u"passingen. n6 is dus fout."),
             wrong(u"De letters a tot en met h geven losse", u"passingen. Dit is dus een losse passing.")),
         question(right(u"25 - 0,011 = 24,989 mm.", u"25 - 0,024 = 24,976 mm."),
-            wrong(u"Goed in de tabel gekeken. Deel de getallen", u"nog door 1000 en bereken de grensmaten."),
+            wrong(u"Goed in de tabel gekeken. Deel de", u"getallen nog door 1000 en bereken de", u"grensmaten."),
             wrong(u"Dit zijn de afwijkingen in mm. Trek ze", u"nog van 25 af: 24,989 en 24,976 mm.")),
         question(wrong(u"Dit zijn de maten voor een as (30h6).", u"Of heb je een + voor een - aangezien?"),
             right(u"30 + 0,021 = 30,021 mm.", u"30 + 0,000 = 30,000 mm."),

@@ -32,7 +32,7 @@ constexpr TopicExplanations kTable {{{
     question(right(u"Rechtsom is met de wijzers van de", u"klok mee."),
         wrong(u"Linksom is tegen de wijzers van de", u"klok in."),
         wrong(u"Wanneer de frees linksom draait, kunnen", u"de tanden niet snijden."), kShellMill),
-    question(wrong(u"Een vingerfrees heeft 4 of meer snijkanten.", u"Deze getekende frees heeft 2 snijkanten."),
+    question(wrong(u"Een vingerfrees heeft 4 of meer", u"snijkanten. Deze getekende frees heeft", u"2 snijkanten."),
         right(u"Deze spiebaanfrees wordt ook wel", u"tweesnijder genoemd."),
         wrong(u"Een mantelkopfrees is een frees met een", u"cilindrische boring."), kSlotDrill),
     question(wrong(u"Je kunt er niet 'alleen' sleuven en", u"hoeken mee frezen, maar ook boren."),

@@ -13,7 +13,7 @@ constexpr TopicExplanations kTable {{{
         right(u"Met deze snijplaat wordt schroefdraad", u"op een as gemaakt. Dus snijden."),
         wrong(u"Voor herstellen wordt een snijmoer", u"gebruikt. Deze heeft een zeskant."), {u"snijplaa.bmp", 500}),
     question(wrong(u"Een voorsnijder is de eerste tap. Op deze", u"tap staan niet 1, maar 2 strepen."),
-        right(u"Een middensnijder is de tweede tap. Op de", u"getekende tap staan duidelijk 2 strepen."),
+        right(u"Een middensnijder is de tweede tap.", u"Op de getekende tap staan duidelijk", u"2 strepen."),
         wrong(u"Een nasnijder is de derde tap. Op", u"de derde tap staan geen strepen."), {u"tap2e.bmp", 200}),
     question(wrong(u"Met 16 mm is het gat even groot als de", u"draad. De tap zakt er zo doorheen."),
         wrong(u"Deze maat zou gelden wanneer je de", u"schroefdraad moet snijden (Op een as.)"),

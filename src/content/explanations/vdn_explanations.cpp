@@ -36,7 +36,7 @@ constexpr TopicExplanations kTable {
             wrong(u"Alleen de snijsnelheid blijft gelijk. Daarom", u"moet het toerental aangepast worden.")),
         question(wrong(u"De snijsnelheid blijft gelijk. Een dun werk-", u"stuk moet, voor de juiste snijsnelheid, wel",
                      u"sneller draaien dan een dik werkstuk."),
-            wrong(u"Omdat een werkstuk meestal dunner wordt,", u"moet het toerental meestal hoger worden."),
+            wrong(u"Omdat een werkstuk vaak dunner wordt,", u"moet het toerental meestal hoger worden."),
             right(u"De snijsnelheid wordt bepaald door de", u"soort beitel, werkstukmateriaal enz.")),
         question(right(u"V = snijsnelheid    d = diameter", u"n = toerental."),
             wrong(u"Je hebt de snijsnelheid met het toerental", u"verwisseld."),

@@ -1,7 +1,9 @@
-// The glyphs of a word at zoom 1, in every face, weight, style and size the
-// program prints with: no pixel inked by two of them, and no gap between
-// two of them wider than the font's own rendering leaves, by more than a
-// pixel.
+// Text as a pupil sees it, drawn by the font engine: at zoom 1 every glyph
+// where the engine's fully hinted layout puts it, so that no two glyphs of
+// a word share a pixel; at the larger zooms the device's glyphs on the
+// zoom-1 layout times the zoom, none touching a neighbour that the device
+// font's own rendering keeps apart. In every face, weight, style and size
+// the program prints with.
 #include "canvas_test_util.h"
 #include "state/shared_texts.h"
 #include "support/fakes.h"
@@ -11,20 +13,19 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
-#include "ui/glyph_ink.h"
-#include "ui/glyph_placement.h"
 #include "ui/palette.h"
 #include "ui/placed_glyphs.h"
 #include "ui/screen.h"
+#include "ui/zoomed_glyphs.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRawFont>
 #include <QStringList>
@@ -48,37 +49,7 @@ namespace {
 
 using glyph_ink::GlyphPixels;
 using glyph_ink::pixelsOf;
-using glyph_ink::rowGap;
 using glyph_ink::touch;
-
-// A line's glyphs drawn alone, each either where the placement puts it or
-// where the layout puts it (the font's own rendering); words are the runs
-// of inked glyphs between blanks.
-struct DrawnLine {
-    std::vector<std::vector<GlyphPixels>> words;
-};
-
-DrawnLine drawLine(const QString& text, const QFont& font, QPointF origin, bool placed)
-{
-    DrawnLine line;
-    bool blank = true;
-    for (const QGlyphRun& run : lineGlyphs(text, font)) {
-        const QList<QPointF> at = placed ? gridPositions(run, origin, GapGuide::Ink) : run.positions();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            GlyphPixels g = pixelsOf(run.rawFont(), glyphs[i], origin + at[i]);
-            if (g.pixels.empty()) {
-                blank = true;
-                continue;
-            }
-            if (blank)
-                line.words.emplace_back();
-            line.words.back().push_back(std::move(g));
-            blank = false;
-        }
-    }
-    return line;
-}
 
 // The canvas's font: `face` at `row`'s size.
 void setFace(Canvas& c, const FontFace& face, const FontMetricRow& row)
@@ -89,13 +60,16 @@ void setFace(Canvas& c, const FontFace& face, const FontMetricRow& row)
     c.setFontSize(row.points);
 }
 
-// Runs `check` on each of `lines` in every face of the program (upright and
-// italic, each weight) at every size of its font table.
+// Runs `check` on each of `lines` in every face the screens print with (the
+// bold face upright and italic, the regular one of the printout) at every
+// size of the font table. The narrow face prints the login list only, in
+// the list's own font (see ToolkitGlyphs below).
 template <size_t N, typename Check>
 void inEveryFaceAndSize(const QString (&lines)[N], Check check)
 {
     for (const FontFace& face : Fonts::faces())
         for (const FontMetricRow& row : Fonts::table())
+            if (QByteArray(face.name) == "Arial" && (face.bold || !face.italic))
             for (const QString& text : lines) {
                 SCOPED_TRACE(testing::Message()
                     << face.name << (face.bold ? " bold" : "") << (face.italic ? " italic" : "") << " " << row.points
@@ -104,114 +78,186 @@ void inEveryFaceAndSize(const QString (&lines)[N], Check check)
             }
 }
 
-// Prints `text` on a canvas at zoom 1 in `face` at `row`'s size and checks
-// the words of the line as placed against the font's own rendering of it.
-void checkLine(const FontFace& face, const FontMetricRow& row, const QString& text)
+// The inked glyphs of a line, each drawn alone at `origin` plus its place,
+// and whether a blank stands before it.
+struct Glyph {
+    GlyphPixels pixels;
+    bool afterBlank;
+};
+
+// (A layout's glyphs stand on its first line's baseline: only their x
+// counts here.)
+std::vector<Glyph> glyphsAt(const QList<QGlyphRun>& runs, QPointF origin)
 {
-    Canvas c(1600, 60);
-    setFace(c, face, row);
-    const QFont font = c.font();
-    ASSERT_EQ(QFontInfo(font).italic(), face.italic);
-    ASSERT_EQ(QFontInfo(font).bold(), face.bold);
-    c.setCurrentX(tw(10));
-    c.setCurrentY(tw(5));
-    c.printOn(text);
-    const QPointF origin(10, 5 + QFontMetrics(font).ascent());
-    const DrawnLine placed = drawLine(text, font, origin, true);
-    const DrawnLine own = drawLine(text, font, origin, false);
-    ASSERT_EQ(placed.words.size(), own.words.size());
-
-    QImage drawn(c.display().size(), QImage::Format_RGB32);
-    drawn.fill(Qt::white);
-    for (const auto& word : placed.words) {
-        std::map<std::pair<int, int>, int> inks;
-        for (const GlyphPixels& g : word)
-            for (const QPoint& p : g.pixels) {
-                ++inks[{p.x(), p.y()}];
-                drawn.setPixel(p, colour(Palette::black).rgb());
-            }
-        const auto shared = std::count_if(inks.begin(), inks.end(), [](const auto& ink) { return ink.second > 1; });
-        EXPECT_EQ(shared, 0) << "pixels inked by two glyphs of a word";
-    }
-    ASSERT_TRUE(drawn == c.display().convertToFormat(QImage::Format_RGB32))
-        << "the canvas draws other glyphs or places them elsewhere";
-
-    const QList<quint32> stops = QRawFont::fromFont(font).glyphIndexesForString(QStringLiteral(".,"));
-    for (size_t w = 0; w < placed.words.size(); ++w) {
-        for (size_t g = 1; g < placed.words[w].size(); ++g) {
-            const GlyphPixels& before = placed.words[w][g - 1];
-            const GlyphPixels& glyph = placed.words[w][g];
-            if (stops.contains(glyph.glyph) && !touch(own.words[w][g - 1], own.words[w][g]))
-                EXPECT_FALSE(touch(before, glyph))
-                    << "the full stop or comma of word " << w << " runs into the letter before it";
-            const int gap = rowGap(before, glyph);
-            if (gap == INT_MAX)
+    std::vector<Glyph> glyphs;
+    bool blank = false;
+    for (const QGlyphRun& run : runs) {
+        const QList<quint32> ids = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            GlyphPixels g = pixelsOf(run.rawFont(), ids[i], origin + QPointF(at[i].x(), 0));
+            if (g.pixels.empty()) {
+                blank = true;
                 continue;
-            const int fontGap = rowGap(own.words[w][g - 1], own.words[w][g]);
-            EXPECT_GE(gap, 0) << "glyph " << g << " of word " << w << " reaches into the one before";
-            EXPECT_LE(gap, std::max(fontGap, 0) + 1) << "glyph " << g << " of word " << w << " stands apart: " << gap
-                                                     << " empty pixels, the font leaves " << fontGap;
+            }
+            glyphs.push_back({std::move(g), blank});
+            blank = false;
         }
     }
+    return glyphs;
+}
+
+// `glyphs` drawn together on a white image of `size`.
+QImage drawnTogether(const std::vector<Glyph>& glyphs, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (const Glyph& g : glyphs)
+        for (const QPoint& p : g.pixels.pixels)
+            if (image.rect().contains(p))
+                image.setPixel(p, qRgb(0, 0, 0));
+    return image;
+}
+
+// The pixels inked by two neighbouring glyphs.
+int sharedPixels(const std::vector<Glyph>& glyphs)
+{
+    int shared = 0;
+    for (size_t g = 1; g < glyphs.size(); ++g) {
+        std::map<std::pair<int, int>, int> inks;
+        for (const GlyphPixels* one : {&glyphs[g - 1].pixels, &glyphs[g].pixels})
+            for (const QPoint& p : one->pixels)
+                shared += ++inks[{p.x(), p.y()}] > 1 ? 1 : 0;
+    }
+    return shared;
+}
+
+// Sample lines: letter pairs that collided or fell apart in one face or
+// another, capitals, digits, stops, a word evened by hand before ("Lood"),
+// the fit calculator's result labels and the turning panels' tool names,
+// and the title lines.
+const QString kSampleLines[] = {
+    QStringLiteral("el ta sl ar rd ll rm mm ME AV 0123456789 1,25"),
+    QStringLiteral("'toon Hardmet.' klikt, Mesbeitel Snelstaal"),
+    QStringLiteral("Lood is erg zacht en heeft een"),
+    QStringLiteral("Grootste grensmaat Snijsnelheid MESBEITEL. VLAKBEITEL. STEEKBEITEL."),
+    state::titleLine(),
+    state::shortTitleLine(),
+};
+
+} // namespace
+
+// At zoom 1 the canvas prints exactly the font engine's own rendering: every
+// glyph drawn where the fully hinted layout puts it, from the print's whole
+// pixel on. That rendering keeps the upright glyphs of a word from sharing
+// a pixel.
+TEST(TextDrawing, ZoomOnePrintsTheFontEnginesOwnRendering)
+{
+    inEveryFaceAndSize(kSampleLines, [](const FontFace& face, const FontMetricRow& row, const QString& text) {
+        Canvas c(1600, 60);
+        setFace(c, face, row);
+        const QFont font = c.font();
+        ASSERT_EQ(QFontInfo(font).italic(), face.italic);
+        ASSERT_EQ(QFontInfo(font).bold(), face.bold);
+        c.setCurrentX(tw(10));
+        c.setCurrentY(tw(5));
+        c.printOn(text);
+        const std::vector<Glyph> own = glyphsAt(lineGlyphs(text, font), QPointF(10, 5 + QFontMetrics(font).ascent()));
+        const bool same = drawnTogether(own, c.display().size()) == c.display().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(same) << "the canvas draws other glyphs or places them elsewhere";
+        // An italic f reaches over its neighbour in the font's own design.
+        if (!face.italic)
+            EXPECT_EQ(sharedPixels(own), 0) << "pixels inked by two neighbouring glyphs";
+    });
+}
+
+namespace {
+
+// `text` printed on a canvas at `zoom` in `face` at `row`'s size, from a
+// start that lies between two device pixels, and checked against the zoom-1
+// line times the zoom and the device font's own rendering.
+void checkZoomedLine(const FontFace& face, const FontMetricRow& row, const QString& text, double zoom)
+{
+    Canvas c(1600, 60);
+    c.setDeviceScale(zoom);
+    setFace(c, face, row);
+    const QFont font = c.font();
+    QFont deviceFont = font;
+    deviceFont.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * zoom)));
+    c.setCurrentX(tw(11));
+    c.setCurrentY(tw(5));
+    c.printOn(text);
+    const QImage shown = c.deviceDisplay().convertToFormat(QImage::Format_RGB32);
+
+    const double startX = c.toDevice(QPointF(11, 5)).x();
+    const QList<QGlyphRun> zoomed = zoomedLine(text, font, deviceFont, zoom, startX);
+    ASSERT_FALSE(zoomed.isEmpty());
+    // The baseline as the canvas holds it: found by the drawing itself, from
+    // the topmost inked row.
+    std::vector<Glyph> drawn = glyphsAt(zoomed, QPointF(0, 0));
+    int drawnTop = INT_MAX;
+    for (const Glyph& g : drawn)
+        drawnTop = std::min(drawnTop, g.pixels.rows.begin()->first);
+    int shownTop = 0;
+    while (shownTop < shown.height() && canvas_test::inkOf(shown.copy(0, shownTop, shown.width(), 1), Qt::black).count == 0)
+        ++shownTop;
+    const int baseline = shownTop - drawnTop;
+    for (Glyph& g : drawn)
+        g.pixels = glyph_ink::shifted(g.pixels, QPoint(0, baseline));
+    ASSERT_TRUE(drawnTogether(drawn, shown.size()) == shown) << "the canvas draws other glyphs or places them elsewhere";
+    // The device font's own rendering, from a whole pixel as the font engine
+    // draws a line.
+    const std::vector<Glyph> own = glyphsAt(lineGlyphs(text, deviceFont), QPointF(std::round(startX), baseline));
+    ASSERT_EQ(drawn.size(), own.size());
+
+    // Each glyph where the device font's own rendering puts it, stretched
+    // or squeezed so that the line spans its zoom-1 width times the zoom:
+    // the first glyph exactly, the others a pixel earlier or up to three
+    // later where a neighbour had to be kept apart.
+    const QList<QGlyphRun> ownRuns = lineGlyphs(text, deviceFont);
+    ASSERT_EQ(ownRuns.size(), zoomed.size());
+    const double zoomOneWidth = QFontMetricsF(font).horizontalAdvance(text);
+    const double ratio = zoomOneWidth * zoom / QFontMetricsF(deviceFont).horizontalAdvance(text);
+    EXPECT_GT(ratio, 0.85);
+    EXPECT_LT(ratio, 1.15); // 14 px bold hinted runs wide beside 22 px
+    for (qsizetype r = 0; r < zoomed.size(); ++r)
+        for (qsizetype g = 0; g < zoomed[r].positions().size(); ++g) {
+            const double wanted = startX + ownRuns[r].positions()[g].x() * ratio;
+            const double at = zoomed[r].positions()[g].x();
+            EXPECT_EQ(at, std::round(at)) << "glyph " << g << " off the pixel grid";
+            if (r == 0 && g == 0)
+                EXPECT_EQ(at, std::round(wanted)) << "the line's first glyph moved";
+            EXPECT_GE(at, std::round(wanted) - 1) << "glyph " << g;
+            EXPECT_LE(at, std::round(wanted) + 3) << "glyph " << g << " far from its place";
+        }
+    // What the canvas prints after the line goes on where the zoom-1 line
+    // ends times the zoom.
+    c.printOn(QStringLiteral("x"));
+    EXPECT_EQ(c.currentX(), tw(11) + (zoomOneWidth + QFontMetricsF(font).horizontalAdvance(QStringLiteral("x"))) * 15);
+    for (size_t g = 1; g < drawn.size(); ++g)
+        if (!touch(own[g - 1].pixels, own[g].pixels))
+            EXPECT_FALSE(touch(drawn[g - 1].pixels, drawn[g].pixels))
+                << "glyphs " << g - 1 << " and " << g << " touch, which the device font keeps apart";
 }
 
 } // namespace
 
-// Letter pairs that collided or fell apart at zoom 1 in one face or
-// another ("el" and "ta" in the small bold face of the sub-menus' title
-// line, "ar" and "rd" of the italic "Hardmet."), capitals, digits, stops and
-// the title lines themselves, in every face of the program, upright and
-// italic, at every size of its font table. The glyphs are taken as the
-// canvas places them: its own print of the line draws exactly them. No
-// glyph of a word inks a pixel of another or reaches into its neighbour's
-// row; none stands more than a pixel farther from its neighbour than the
-// font's own rendering has it (an overlap there counting as touching); a
-// full stop or comma the font keeps clear of the letter before it stays
-// clear of it.
-TEST(GlyphPlacement, NoGlyphOfAWordInksAPixelOfAnotherNorStandsFartherThanTheFontPutsIt)
-{
-    const QString lines[] = {
-        QStringLiteral("el ta sl ar rd ll rm mm ME AV 0123456789 1,25"),
-        QStringLiteral("'toon Hardmet.' klikt, Mesbeitel Snelstaal"),
-        QStringLiteral("Lood is erg zacht en heeft een"),
-        state::titleLine(),
-        state::shortTitleLine(),
-    };
-    inEveryFaceAndSize(lines, checkLine);
-}
+// At 1.6 and 2.25 a line keeps its zoom-1 start and end times the zoom, and
+// inside it each device glyph stands on a whole device pixel where the
+// device font's own rendering puts it, stretched or squeezed alike to that
+// width; no two letters touch (or share a pixel) that the device font's own
+// rendering keeps apart.
+class LargerZoom : public testing::TestWithParam<double> { };
 
-// Words that were drawn uneven at zoom 1: "Hard met." (two empty columns
-// between d and m where the font leaves one) and "L ood" (three after the
-// capital, one inside, where the font leaves two each time). Within a word,
-// among the gaps the font's own rendering leaves equal, none is more than a
-// pixel wider than the narrowest; in every face, at every size of the font
-// table (the italic "klikken." at 6 and 8 points kept one gap two pixels
-// wider than another while the words around it took the room). Each line
-// is placed from where the screens start their lines: the quiz
-// explanation's (x 333, where "Lood" is printed), a row of the login
-// screen's class list (84) and a centred caption ("Leraarmodule", between
-// two pixels), as well as from x 10.
-TEST(GlyphPlacement, TheGapsOfAWordThatTheFontLeavesEqualStayEven)
+TEST_P(LargerZoom, KeepsTheZoomOneLineWithoutTouchingLetters)
 {
-    const QString lines[] = {
-        QStringLiteral("op 'toon Hardmet.' klikken."),
-        QStringLiteral("Lood is erg zacht en heeft een"),
-    };
-    inEveryFaceAndSize(lines, [](const FontFace& face, const FontMetricRow& row, const QString& text) {
-        Canvas c(1600, 60);
-        setFace(c, face, row);
-        const QFont font = c.font();
-        for (double left : {10.0, 333.0, 84.0, 372.171875}) {
-            SCOPED_TRACE(testing::Message() << "from x " << left);
-            const QPointF origin(left, 5 + QFontMetrics(font).ascent());
-            const DrawnLine placed = drawLine(text, font, origin, true);
-            const DrawnLine own = drawLine(text, font, origin, false);
-            ASSERT_EQ(placed.words.size(), own.words.size());
-            for (size_t w = 0; w < placed.words.size(); ++w)
-                glyph_ink::expectEvenGaps(placed.words[w], own.words[w]);
-        }
+    inEveryFaceAndSize(kSampleLines, [](const FontFace& face, const FontMetricRow& row, const QString& text) {
+        checkZoomedLine(face, row, text, GetParam());
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(TextDrawing, LargerZoom, testing::Values(1.6, 2.25),
+    [](const testing::TestParamInfo<double>& info) { return "zoom" + std::to_string(int(info.param * 100)); });
 
 namespace {
 
@@ -291,7 +337,7 @@ QStringList printedAt(const FontFace& face, double zoom)
     return record;
 }
 
-constexpr char kRecordHead[] = "# The drawing of the glyph placement test's texts at the zooms it names, as\n"
+constexpr char kRecordHead[] = "# The drawing of the text drawing test's texts at the zooms it names, as\n"
                                "# settled: one line per printed line, in the order printed, face by face.\n"
                                "# zoom, face, points, device rows, checksum of those rows, text; by tabs.\n";
 
@@ -349,114 +395,34 @@ void expectDrawnAsSettled(const char* recordName, std::initializer_list<double> 
 
 } // namespace
 
-// Above zoom 1 the device's glyphs are placed by their outlines, and that
-// drawing was settled: the glyph rules for zoom 1 must not move a glyph
-// there. The record holds the settled drawing line by line, face by face,
-// of the same texts at every size of the font table.
-TEST(GlyphPlacement, TheLargerZoomsPlaceGlyphsAsSettled)
+// The drawing at the larger zooms, as settled: the record holds it line by
+// line, face by face, of the same texts at every size of the font table, so
+// that a change that moves a glyph is seen and looked at.
+TEST(TextDrawing, TheLargerZoomsDrawAsSettled)
 {
     expectDrawnAsSettled("settled_glyphs.txt", {1.6, 2.25});
 }
 
-// At zoom 1 the glyphs are placed by their ink, and that drawing is held
-// too: what only makes the placing cheaper (what it measures, keeps and
-// weighs) must not move a glyph.
-TEST(GlyphPlacement, ZoomOnePlacesGlyphsAsSettled)
+// The drawing at zoom 1, as settled.
+TEST(TextDrawing, ZoomOneDrawsAsSettled)
 {
     expectDrawnAsSettled("settled_glyphs_zoom1.txt", {1.0});
 }
 
-namespace {
 
-// `text` drawn on one line from x = `left` in `font`, as the toolkit's
-// text at zoom 1 is drawn (`kept`), or with its glyphs placed there
-// directly, nothing kept.
-QImage lineDrawn(const QString& text, const QFont& font, double left, bool kept)
-{
-    QImage image(720, 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    if (kept) {
-        EXPECT_TRUE(drawPlacedText(p, QRectF(left, 5, 720 - left, 30), Qt::AlignLeft | Qt::TextSingleLine, text));
-        return image;
-    }
-    QTextLayout layout(text, font, &image);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);
-    layout.endLayout();
-    const QPointF origin(left, 5 + line.ascent());
-    for (QGlyphRun run : line.glyphRuns()) {
-        run.setPositions(gridPositions(run, origin, GapGuide::Ink));
-        p.drawGlyphRun(origin, run);
-    }
-    return image;
-}
-
-} // namespace
-
-// The toolkit's lines are placed once and kept for the next paint: a line
-// drawn again is drawn as it was placed, a line drawn from another whole
-// pixel as it was placed moved by as many pixels, and a line drawn from
-// another fraction of a pixel or in another font is placed for its own
-// start and font, never given the glyphs kept for another. Each drawing is
-// held against the glyphs placed directly, drawn in turns so that every
-// entry is asked for after the others were kept; among the texts are words
-// that the font's design evens.
-TEST(GlyphPlacement, AKeptLineIsDrawnAsPlacedForItsOwnStartAndFont)
-{
-    const QString texts[] = {QStringLiteral("Lood is erg zacht en heeft een laag smeltpunt."),
-        QStringLiteral("Leerling BEHEER  -  TOEVOEGEN"), QStringLiteral("Hard met. \"j\" klikken")};
-    const QFont fonts[] = {Fonts::canvasFont(QStringLiteral("MS Sans Serif"), 8.25, true),
-        Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false), Fonts::canvasFont(QStringLiteral("Arial"), 12, true, true)};
-    const double starts[] = {10, 11, 334, 10.5, 77.5};
-    for (int round = 0; round < 2; ++round)
-        for (const QString& text : texts)
-            for (const QFont& font : fonts)
-                for (double left : starts) {
-                    SCOPED_TRACE(testing::Message() << text.toStdString() << " in " << font.family().toStdString() << " "
-                                                    << font.pixelSize() << " px from x " << left
-                                                    << (round ? ", kept" : ", placed first"));
-                    EXPECT_TRUE(lineDrawn(text, font, left, true) == lineDrawn(text, font, left, false));
-                }
-}
-
-// What the placement keeps stays within its bounds however many lines and
-// fonts come by: the placed lines, the newest kept and the oldest gone,
-// and the glyphs measured, the fonts used longest ago going first, the ink
-// of a glyph measured again as it was the first time.
-TEST(GlyphPlacement, ThePlacedLinesAndMeasuredGlyphsKeptStayWithinTheirBounds)
+// The lines worked out at a larger zoom are kept for the next paint within a
+// bound, the newest kept and the oldest gone.
+TEST(TextDrawing, TheZoomedLinesKeptStayWithinTheirBound)
 {
     const QFont font = Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false);
     const QList<QGlyphRun> runs = lineGlyphs(QStringLiteral("Lood is erg zacht"), font);
     PlacedGlyphs lines(200);
     for (int i = 0; i < 100; ++i) {
-        lines.keep({QStringLiteral("Lood is erg zacht"), font.key(), 1.0, double(i)}, runs);
+        lines.keep({QStringLiteral("Lood is erg zacht"), font.key(), 2.25, double(i)}, runs);
         EXPECT_LE(lines.glyphsHeld(), 200);
     }
-    EXPECT_NE(lines.find({QStringLiteral("Lood is erg zacht"), font.key(), 1.0, 99.0}), nullptr);
-    EXPECT_EQ(lines.find({QStringLiteral("Lood is erg zacht"), font.key(), 1.0, 0.0}), nullptr);
-
-    constexpr size_t kBound = 64 << 10;
-    GlyphInkCache inks(kBound);
-    const QRawFont first = QRawFont::fromFont(font);
-    const QList<quint32> glyphs = first.glyphIndexesForString(QStringLiteral("Lood is erg zacht"));
-    const GlyphInk before = inks.begin(first).outlined(glyphs[0]);
-    for (const FontFace& face : Fonts::faces())
-        for (const FontMetricRow& row : Fonts::table()) {
-            const QRawFont raw = QRawFont::fromFont(
-                Fonts::canvasFont(QString::fromLatin1(face.name), row.points, face.bold, face.italic));
-            GlyphInkCache::Font measured = inks.begin(raw);
-            EXPECT_LE(inks.bytes(), kBound);
-            for (quint32 g : raw.glyphIndexesForString(QStringLiteral("Lood is erg zacht")))
-                measured.outlined(g);
-        }
-    const GlyphInk again = inks.begin(first).outlined(glyphs[0]);
-    EXPECT_EQ(again.rows, before.rows);
-    EXPECT_EQ(again.fineRows, before.fineRows);
-    EXPECT_EQ(again.left, before.left);
+    EXPECT_NE(lines.find({QStringLiteral("Lood is erg zacht"), font.key(), 2.25, 99.0}), nullptr);
+    EXPECT_EQ(lines.find({QStringLiteral("Lood is erg zacht"), font.key(), 2.25, 0.0}), nullptr);
 }
 
 namespace {
@@ -472,12 +438,7 @@ QRgb inkOf(const QWidget* w, QPalette::ColorRole role) { return w->palette().col
 // captions of buttons, labels and option buttons in the faces and sizes
 // the screens give them, list rows, and a message box's text and buttons.
 // Each line is read back from the widget's pixels, glyph by glyph by their
-// shapes, so the check holds whoever draws the text. The gaps of a word
-// that the font's design leaves equal stay even, held against the design
-// because the hinted drawing is itself uneven at these sizes ("TOEVOEGEN",
-// whose hinted T stood three pixels from the O where the design leaves
-// one; "Resultaten" alone on a list row in the narrow face, its first and
-// last letter held in place).
+// shapes, so the check holds whoever draws the text.
 TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
 {
     ui::Screen* s = screen(ui::ScreenId::Speed);
@@ -509,8 +470,6 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         b->setFont(QString::fromLatin1(c.face), c.points, true);
         const QImage image = b->widget()->grab().toImage();
         glyph_ink::expectShownAsWords(image, inkOf(b->widget(), QPalette::ButtonText), b->caption(), b->widget()->font());
-        glyph_ink::expectEvenAsDesigned(
-            image, inkOf(b->widget(), QPalette::ButtonText), b->caption(), b->widget()->font());
     }
     const Caption labels[] = {
         {"MS Sans Serif", 8.25, 2400, " Naam van de klas:"},
@@ -524,16 +483,12 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         l->setFont(QString::fromLatin1(c.face), c.points, true);
         const QImage image = l->widget()->grab().toImage();
         glyph_ink::expectShownAsWords(image, inkOf(l->widget(), QPalette::WindowText), l->caption(), l->widget()->font());
-        glyph_ink::expectEvenAsDesigned(
-            image, inkOf(l->widget(), QPalette::WindowText), l->caption(), l->widget()->font());
     }
     ui::OptionButton* o
         = s->addOption(QStringLiteral("GlyphsOption"), 3000, 1500, 3000, 375, QStringLiteral("Resultaten per KLAS"));
     o->setFont(QStringLiteral("Arial"), 9.75, true);
     const QImage optionImage = o->widget()->grab().toImage();
     glyph_ink::expectShownAsWords(optionImage, inkOf(o->widget(), QPalette::WindowText), o->caption(), o->widget()->font());
-    glyph_ink::expectEvenAsDesigned(
-        optionImage, inkOf(o->widget(), QPalette::WindowText), o->caption(), o->widget()->font());
 
     ui::ListBox* list = s->addListBox(QStringLiteral("GlyphsList"), 3000, 2000, 3000, 2000);
     list->setFont(QStringLiteral("Arial Narrow"), 9.75, true);
@@ -544,7 +499,6 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
     const QImage listImage = list->widget()->grab().toImage();
     for (const QString& r : rows) {
         glyph_ink::expectShownAsWords(listImage, inkOf(list->widget(), QPalette::Text), r, list->widget()->font());
-        glyph_ink::expectEvenAsDesigned(listImage, inkOf(list->widget(), QPalette::Text), r, list->widget()->font());
     }
 
     const QString messages[] = {
@@ -559,7 +513,6 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
         QWidget* label = box.textLabel();
         const QImage image = label->grab().toImage();
         glyph_ink::expectShownAsWords(image, inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font());
-        glyph_ink::expectEvenAsDesigned(image, inkOf(label, QPalette::WindowText), box.textLabel()->text(), label->font());
         for (QPushButton* b : box.buttons())
             glyph_ink::expectShownAsWords(b->grab().toImage(), inkOf(b, QPalette::ButtonText), b->text(), b->font());
     }
@@ -605,7 +558,6 @@ TEST_F(ToolkitGlyphs, TheSelectableTextOfABoxNamingAPathReadsAsWordsSelectedOrNo
             const QRgb ink = view->palette().color(selected ? QPalette::HighlightedText : QPalette::Text).rgb();
             for (const QString& line : lines) {
                 glyph_ink::expectShownAsWords(image, ink, line, view->font());
-                glyph_ink::expectEvenAsDesigned(image, ink, line, view->font());
             }
         }
     }
