@@ -201,7 +201,9 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
     for (const StudentRecord& pupil : rows) {
         ++r;
         at(c, 200, overviewRowY(r));
+        c.setFontSize(kOverviewNamePoints);
         c.printOn(overviewName(pupil));
+        c.setFontSize(kOverviewGradePoints);
         int sum = 0;
         int count = 0;
         for (int k = 1; k <= state::kQuizTopicCount; ++k) {

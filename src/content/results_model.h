@@ -54,7 +54,16 @@ inline constexpr double kOverviewRowPitch = 210;
 inline constexpr double kOverviewColumnX = 3370; // text of lesson 1's cell
 inline constexpr double kOverviewColumnPitch = 300;
 inline constexpr double kOverviewAverageX = 6700;
-inline constexpr double kNarrowShift = 130; // a grade below 10 stands this far right
+// A grade below 10 (and an average below 10) stands one digit of the
+// grades' face further right, under the last digit of a 10.
+inline constexpr double kNarrowShift = 90;
+// The rows' text: the 10-point face fills a row of 210 twips (14 pixels)
+// with its capitals and descenders, standing on one row line and touching
+// the next. A name (capitals to descenders) in the 7-point face and a grade
+// (digits only) in the 8-point face each stand between the two lines, a
+// row clear of each, also where the line is two pixels wide.
+inline constexpr double kOverviewNamePoints = 7;
+inline constexpr double kOverviewGradePoints = 8;
 
 // Top of row r (1 to 30).
 double overviewRowY(int r);

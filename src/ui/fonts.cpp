@@ -13,8 +13,12 @@ namespace ui {
 
 namespace {
 
-constexpr std::array<FontMetricRow, 11> kTable {{
+constexpr std::array<FontMetricRow, 12> kTable {{
     {6, 9, 150, 75},
+    // 7 points prints the rows of the class overview: ten of its pixels,
+    // capitals to descenders, leave a clear row on either side in a row of
+    // 14 pixels under a grid line two pixels wide.
+    {7, 10, 180, 75},
     {8, 11, 195, 90},
     {8.25, 11, 195, 90},
     {10, 14, 240, 120},

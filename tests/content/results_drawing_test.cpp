@@ -10,6 +10,8 @@
 #include "ui/canvas.h"
 #include "ui/palette.h"
 
+#include "support/grid_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -331,14 +333,50 @@ TEST(ClassOverview, RowsOfAFullClassStayInsideTheGrid)
         if (t.kind == DrawRecord::Text && t.y1 == 1020)
             dashes += t.text == " -" ? 1 : t.text == "  -" ? 100 : 0;
     EXPECT_EQ(dashes, 111);
-    // Grades 7 and 8 give 7.5, black at 6830.
+    // Grades 7 and 8 give 7.5, black a digit right of the average column.
     const DrawRecord* average = nullptr;
     for (const DrawRecord& t : log)
-        if (t.kind == DrawRecord::Text && t.y1 == 600 && t.x1 == 6830)
+        if (t.kind == DrawRecord::Text && t.y1 == 600 && t.x1 == kOverviewAverageX + kNarrowShift)
             average = &t;
     ASSERT_NE(average, nullptr);
     EXPECT_EQ(average->text, platform::formatNumber(7.5, QStringLiteral("0.0")));
     EXPECT_EQ(average->colour, colour(Palette::black));
+}
+
+// Every name and grade of a full class stands between its row lines, a
+// pixel row clear of each, at every zoom of the stage: the 10-point face
+// stood on one line ("Jesse van der Meulen" on the wide line under every
+// fifth row) and its descenders touched the next ("Kuipers"). The pupil's
+// own grid the same.
+TEST(ClassOverview, EveryRowsTextStandsBetweenItsLines)
+{
+    std::vector<state::StudentRecord> rows = classOf(30);
+    for (int r : {4, 9, 14, 19, 24, 29})
+        rows[size_t(r)] = pupilWith("Jesse", "van der", "Meulen", {{1, "ABCABCAbca10"}, {11, "ABCABCAbca 4"}});
+    for (int r : {0, 5, 10, 15, 20, 25})
+        rows[size_t(r)] = pupilWith("Gijs", "", "Kuipers", {{3, "ABCABCAbca 9"}});
+    for (double zoom : {1.0, 1.6, 2.25}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        {
+            ui::Canvas c;
+            c.setDeviceScale(zoom);
+            c.setFontName(QStringLiteral("MS Sans Serif"));
+            c.setFontBold(true);
+            std::vector<DrawRecord> log;
+            c.setDrawLog(&log);
+            ShowClassOverview(c, QStringLiteral("3B"), rows);
+            grid_rows::expectTextsBetweenRowLines(c, log, zoom);
+        }
+        ui::Canvas c;
+        c.setDeviceScale(zoom);
+        c.setFontName(QStringLiteral("MS Sans Serif"));
+        c.setFontBold(true);
+        std::vector<DrawRecord> log;
+        c.setDrawLog(&log);
+        ShowStudentGrid(c, rows[4]);
+        FillStudentGrid(c, rows[4]);
+        grid_rows::expectTextsBetweenRowLines(c, log, zoom);
+    }
 }
 
 TEST(PrintedOverview, AnEmptyClassAndAFullOne)

@@ -108,12 +108,12 @@ TEST(ResultsModel, OverviewCells)
         double x;
         bool red;
     } cases[] = {
-        {29, 4, "7,3", 6830, false},
-        {60, 11, "5,5", 6830, true},
-        {11, 2, "5,5", 6830, false},
+        {29, 4, "7,3", 6790, false},
+        {60, 11, "5,5", 6790, true},
+        {11, 2, "5,5", 6790, false},
         {110, 11, "10,0", 6700, false},
         {0, 0, "  -", 6700, false},
-        {21, 4, "5,3", 6830, true},
+        {21, 4, "5,3", 6790, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -125,14 +125,15 @@ TEST(ResultsModel, OverviewCells)
     EXPECT_EQ(averageCell(29, 4, false, us).text, "7.3");
     EXPECT_EQ(averageCell(0, 0, true, nl).text, "   ");
 
-    // Grade 10 at the column's base x, the others 130 further; red below 6.
+    // Grade 10 at the column's base x, the others a digit (90) further; red
+    // below 6.
     struct GradeCase {
         int k, g;
         const char* text;
         double x;
         bool red;
-    } grades[] = {{1, 10, "10", 3370, false}, {1, 9, "9 ", 3500, false}, {3, 5, "5 ", 4100, true},
-        {11, 6, "6 ", 6500, false}, {2, 0, " -", 3670, false}};
+    } grades[] = {{1, 10, "10", 3370, false}, {1, 9, "9 ", 3460, false}, {3, 5, "5 ", 4060, true},
+        {11, 6, "6 ", 6460, false}, {2, 0, " -", 3670, false}};
     for (const GradeCase& g : grades) {
         SCOPED_TRACE(g.text);
         const OverviewCell cell = gradeCell(g.k, g.g, false);
