@@ -38,7 +38,7 @@ std::vector<ui::PrintedText> printedTexts()
     constexpr ui::PrintBox detailWord {u"MS Sans Serif", 14, true, 9370 - 7000};
     constexpr ui::PrintBox legend {u"MS Sans Serif", 10, true, 9500 - 7400};
     constexpr ui::PrintBox hint {u"MS Sans Serif", 10, true, 9500 - 7500};
-    constexpr ui::PrintBox button {u"MS Sans Serif", 8.25, true, 2055};
+    constexpr ui::PrintBox button {u"MS Sans Serif", 8.25, true, 2055, true};
     // The printout's lower right box ends at x 9515, less its outline.
     constexpr ui::PrintBox author {u"Arial", 12, true, 9500 - 7570};
     constexpr ui::PrintBox school {u"Arial", 6, true, 9500 - 7500};

@@ -155,7 +155,7 @@ std::vector<ui::PrintedText> printedTexts()
 {
     // The prompt panel runs to x 6155; its prompts are printed at 16 points.
     constexpr double kPanelRight = 6155;
-    constexpr ui::PrintBox kButton {u"Arial", 8.25, true, 2175};
+    constexpr ui::PrintBox kButton {u"Arial", 8.25, true, 2175, true};
     std::vector<ui::PrintedText> out;
     for (const auto& row : kPrompts)
         out.push_back({QString(QString::fromUtf8(row.text)), {u"MS Sans Serif", 16, false, kPanelRight - row.x}});
@@ -193,10 +193,10 @@ std::vector<ui::PrintedText> printedTexts()
              {texts::kChangeCodeCaption, 2055}, {texts::kNextPupilCaption, 1095}, {texts::kPreviousPupilCaption, 1095},
              {texts::kShowCodeCaption, 735}, {texts::kDeletePupilCaption, 735}, {texts::kAddPupilCaption, 1095},
              {texts::kLeaveClassCaption, 1095}, {texts::kHelpCaption, 2175}})
-        out.push_back({caption.toString(), {u"Arial", 8.25, true, width}});
+        out.push_back({caption.toString(), {u"Arial", 8.25, true, width, true}});
     for (QStringView label : {texts::kClassNameLabel, texts::kFirstNameLabel, texts::kClassNameLabelAtStart,
              texts::kInfixLabel, texts::kLastNameLabel})
-        out.push_back({label.toString(), {u"MS Sans Serif", 9.75, true, 2175}});
+        out.push_back({label.toString(), {u"MS Sans Serif", 9.75, true, 2175, true, 255}});
     return out;
 }
 

@@ -49,7 +49,7 @@ constexpr ui::PrintBox kCutterKey {u"MS Sans Serif", 16, true, 9100 - 6550};
 constexpr ui::PrintBox kLegend {u"MS Sans Serif", 12, true, 9600 - 7800};
 constexpr ui::PrintBox kClimbText {u"MS Sans Serif", 10, true, 9400 - 5300};
 constexpr ui::PrintBox kMillingLabel {u"MS Sans Serif", 24, true, 6000 - 700};
-constexpr ui::PrintBox kButton {u"Arial", 8.25, true, 1335};
+constexpr ui::PrintBox kButton {u"Arial", 8.25, true, 1335, true};
 
 } // namespace
 

@@ -92,8 +92,8 @@ std::optional<HelpMessage> speedTableHelp(int question, const QString& lineBreak
 std::vector<ui::PrintedText> printedTexts()
 {
     // The buttons are Arial 12 bold; the captions sit in their width.
-    constexpr ui::PrintBox kNextButton {u"Arial", 12, true, 2655};
-    constexpr ui::PrintBox kHelpButton {u"Arial", 12, true, 1215};
+    constexpr ui::PrintBox kNextButton {u"Arial", 12, true, 2655, true};
+    constexpr ui::PrintBox kHelpButton {u"Arial", 12, true, 1215, true};
     const QString br = QStringLiteral("\r\n");
     std::vector<ui::PrintedText> all {
         {texts::kNextQuestion.toString(), kNextButton},

@@ -198,8 +198,8 @@ std::vector<ui::PrintedText> printedTexts()
     auto at = [&](double points, double width) { return ui::PrintBox {font, points, true, width}; };
     std::vector<ui::PrintedText> all;
     for (QStringView caption : {state::kNextCaption, state::kBackCaption, state::kHelpCaption})
-        all.push_back({caption.toString(), {u"Arial", 8.25, true, 975}});
-    all.push_back({state::kPreviousMenuCaption.toString(), {u"Arial", 8.25, true, 1455}});
+        all.push_back({caption.toString(), {u"Arial", 8.25, true, 975, true}});
+    all.push_back({state::kPreviousMenuCaption.toString(), {u"Arial", 8.25, true, 1455, true}});
     // Table titles from Tab(3) of the 12-point font to the frame at 4995.
     for (QStringView t : {content::texts::kTitleTurning, content::texts::kTitleMilling, content::texts::kTitleDrilling,
              content::texts::kTitleReaming, content::texts::kTitleTapping})

@@ -12,6 +12,11 @@ struct PrintBox {
     double points;
     bool bold;
     double widthTwips; // room for the widest line
+    // A control's caption: the toolkit draws it in the control's own font
+    // (Fonts::controlFont), made smaller where the control is lower than
+    // that font (`heightTwips`; 0: high enough at every zoom).
+    bool control = false;
+    double heightTwips = 0;
 };
 
 // A message box is as wide as its longest line needs, up to the stage's

@@ -60,10 +60,10 @@ std::vector<ui::PrintedText> printedTexts()
     all.push_back({kSummaryIntro.toString(), at(12, 9600 - 100)});
     for (QStringView caption :
         {state::kNextCaption, state::kBackCaption, state::kHelpCaption, state::kPreviousMenuCaption, kShowCarbide})
-        all.push_back({caption.toString(), {buttonFont, 8.25, true, 1455}});
-    all.push_back({state::kDemonstrateCaption.toString(), {buttonFont, 8.25, true, 975}});
+        all.push_back({caption.toString(), {buttonFont, 8.25, true, 1455, true}});
+    all.push_back({state::kDemonstrateCaption.toString(), {buttonFont, 8.25, true, 975, true}});
     for (QStringView caption : {content::texts::kShafts, content::texts::kHoles})
-        all.push_back({caption.toString(), {buttonFont, 8.25, true, 2055}});
+        all.push_back({caption.toString(), {buttonFont, 8.25, true, 2055, true}});
     return all;
 }
 

@@ -4,7 +4,12 @@
 #include "quiz/explanation_texts.h"
 #include "quiz/explanations.h"
 #include "quiz_fixture.h"
+#include "support/glyph_ink.h"
 #include "ui/dispatcher.h"
+#include "ui/fonts.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QStringList>
 
@@ -509,6 +514,51 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
         }
         finishReview();
     }
+}
+
+namespace {
+
+// The gaps between the letters of the first word of `line` as drawn in
+// `image` (empty columns in the row where two letters come nearest).
+std::vector<int> firstWordGaps(const QImage& image, const QString& line, const QFont& font)
+{
+    glyph_ink::ReadLine read;
+    if (!glyph_ink::readLine(image, qRgb(0, 0, 0), line, font, &read) || read.drawn.empty())
+        return {};
+    std::vector<int> gaps;
+    for (size_t g = 1; g < read.drawn[0].size(); ++g)
+        gaps.push_back(glyph_ink::rowGap(read.drawn[0][g - 1], read.drawn[0][g]));
+    return gaps;
+}
+
+} // namespace
+
+// "Lood" in the review of turning-tools question 1 reads as one word, as the
+// font engine draws it by itself: no gap between its letters a column wider
+// than another (the program's own placing had drawn "L ood", three empty
+// columns after the L and one after each o).
+TEST_F(ExplanationTest, LoodReadsAsTheFontDrawsIt)
+{
+    takeQuiz(1, keyWith(1, 1, u'C'));
+    const QString line = QStringLiteral("Lood is erg zacht en heeft een");
+    const auto printed = std::find_if(
+        log.begin(), log.end(), [&](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text && r.text == line; });
+    ASSERT_NE(printed, log.end());
+    const QFont font = ui::Fonts::canvasFont(QStringLiteral("MS Sans Serif"), printed->fontSize, true);
+    const QRect row(ui::px(printed->x1) - 4, ui::px(printed->y1) - 4, 320, 24);
+    const std::vector<int> shown = firstWordGaps(quiz->canvas().display().copy(row), line, font);
+
+    QImage alone(320, 24, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter p(&alone);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(4, 4 + QFontMetrics(font).ascent()), line);
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown, firstWordGaps(alone, line, font));
+    EXPECT_LE(*std::max_element(shown.begin(), shown.end()) - *std::min_element(shown.begin(), shown.end()), 1);
 }
 
 TEST_F(ExplanationTest, AQuestionNumberOutsideOneToTenDrawsThePanelAndTheHeadingOnly)

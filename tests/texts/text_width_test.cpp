@@ -28,7 +28,9 @@
 #include "tables/tables_texts.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
+#include "ui/fonts.h"
 #include "ui/printed_text.h"
+#include "ui/zoomed_glyphs.h"
 #include "viewer/chapter_pages.h"
 #include "viewer/lesson_screen_texts.h"
 #include "viewer/page_help_texts.h"
@@ -36,6 +38,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
@@ -65,11 +70,11 @@ using ui::PrintedText;
 // The title panel runs from x 1000 to its right edge at 9420; the title is
 // printed at 15 points.
 constexpr PrintBox kTitlePanel {u"MS Sans Serif", 15, false, 9420 - 1000};
-constexpr PrintBox kMainMenuButton {u"Arial", 14.25, true, menus::kMainMenuButtonWidth};
+constexpr PrintBox kMainMenuButton {u"Arial", 14.25, true, menus::kMainMenuButtonWidth, true};
 // The quiz: question lines from x 200 to 4570, answers on option buttons of
 // 4575 twips after their round mark (20 pixels).
 constexpr PrintBox kQuestionLine {u"Arial", 12, true, 4570 - 200};
-constexpr PrintBox kAnswer {u"Arial", 12, true, 4575 - 300};
+constexpr PrintBox kAnswer {u"Arial", 12, true, 4575 - 300, true};
 // The teacher's question detail in the results views: from x 3900 to the
 // panel's edge at 9370, the third and fourth line on one.
 constexpr PrintBox kDetailLine {u"MS Sans Serif", 10, true, 9370 - 3900};
@@ -160,11 +165,11 @@ std::vector<PrintedText> everyTable()
         all.push_back(std::move(t));
     for (const auto& row : menus::mainMenuRows())
         all.push_back({row.caption.toString(), kMainMenuButton});
-    all.push_back({menus::texts::kStopCaption.toString(), {u"Arial", 8.25, true, 1455}});
-    all.push_back({menus::texts::kHelpCaption.toString(), {u"Arial", 8.25, true, 975}});
+    all.push_back({menus::texts::kStopCaption.toString(), {u"Arial", 8.25, true, 1455, true}});
+    all.push_back({menus::texts::kHelpCaption.toString(), {u"Arial", 8.25, true, 975, true}});
     for (const auto& lesson : menus::lessonCatalogue())
         all.push_back({lesson.caption.toString(),
-            {u"Arial", 8.25, true, double(menus::subMenuButtonFrame(lesson.button).width)}});
+            {u"Arial", 8.25, true, double(menus::subMenuButtonFrame(lesson.button).width), true}});
     // The sub-menu's heading from x 500 in its title panel (to 9450), and its
     // Help and Hoofdmenu buttons.
     for (const menus::Subject& subject : menus::subjects()) {
@@ -172,7 +177,7 @@ std::vector<PrintedText> everyTable()
         for (const menus::ButtonSetting& b : menus::subMenuLayout(subject.key))
             if (b.button == 7 || b.button == 8)
                 all.push_back(
-                    {b.caption.toString(), {u"Arial", 8.25, true, double(menus::subMenuButtonFrame(b.button).width)}});
+                    {b.caption.toString(), {u"Arial", 8.25, true, double(menus::subMenuButtonFrame(b.button).width), true}});
     }
     for (const auto& table : viewer::helpTables())
         for (const auto& row : table.rows)
@@ -198,7 +203,7 @@ std::vector<PrintedText> everyTable()
         all.push_back(t);
     for (QStringView caption :
         {tables::texts::kMetric, tables::texts::kMetricFine, tables::texts::kUncCoarse, tables::texts::kUnfFine})
-        all.push_back({caption.toString(), {u"Arial", 8.25, true, 2415}});
+        all.push_back({caption.toString(), {u"Arial", 8.25, true, 2415, true}});
     // The reference tables screen: help, headings, legend and subtitles in
     // their panels (the rows are measured in their columns by its own test).
     using Id = state::ChapterId;
@@ -218,17 +223,17 @@ std::vector<PrintedText> everyTable()
         all.push_back(std::move(t));
     for (Id chapter : {Id::TapDrillSizes, Id::ThreadTables, Id::PreferredFits})
         for (QStringView caption : menus::tableButtonCaptions(chapter))
-            all.push_back({caption.toString(), {u"Arial", 8.25, true, 2415}});
+            all.push_back({caption.toString(), {u"Arial", 8.25, true, 2415, true}});
     for (QStringView caption : {menus::kRoughingCaption, menus::kFinishingCaption})
-        all.push_back({caption.toString(), {u"Arial", 8.25, true, 2175}});
+        all.push_back({caption.toString(), {u"Arial", 8.25, true, 2175, true}});
     for (PrintedText& t : lessons::chapterPrintedTexts())
         all.push_back(std::move(t));
     // The tool panels' boxes: Arial bold 20 in 2340 twips; the toggle button 1455.
     for (const auto& panels : {menus::turningPanels(), menus::millingPanels()})
         for (const ui::ToolPanelSetting& p : panels) {
             for (QStringView box : {p.name, p.material})
-                all.push_back({box.toString(), {u"Arial", 20, true, 2340}});
-            all.push_back({p.toggleCaption.toString(), {u"Arial", 8.25, true, 1455}});
+                all.push_back({box.toString(), {u"Arial", 20, true, 2340, true, 375}});
+            all.push_back({p.toggleCaption.toString(), {u"Arial", 8.25, true, 1455, true}});
         }
     for (int topic = 1; topic <= 11; ++topic) {
         for (int number = 1; number <= 10; ++number) {
@@ -248,21 +253,172 @@ std::vector<PrintedText> everyTable()
 
 } // namespace
 
-TEST(TextTables, EveryLineFitsItsBox)
+namespace {
+
+// How many device pixels `line` takes in `box` at `zoom`, in the font that
+// draws it: a control's caption in the control's font at that zoom; a
+// canvas's text as the canvas prints it, at a larger zoom to the right end
+// of its last glyph (the device's glyphs keep the zoom-1 line's width, a
+// glyph moved a pixel or so where it would touch its neighbour).
+double drawnWidth(const QString& line, const PrintBox& box, double zoom)
 {
-    ui::Canvas canvas;
+    if (box.control) {
+        const int inner = box.heightTwips > 0 ? int(std::lround(box.heightTwips / 15 * zoom)) : 1 << 20;
+        return QFontMetrics(ui::Fonts::controlFont(box.font.toString(), box.points, box.bold, inner, zoom))
+            .horizontalAdvance(line);
+    }
+    const QFont font = ui::Fonts::canvasFont(box.font.toString(), box.points, box.bold);
+    if (zoom == 1.0)
+        return QFontMetrics(font).horizontalAdvance(line);
+    QFont device = font;
+    device.setPixelSize(int(std::lround(font.pixelSize() * zoom)));
+    double right = 0;
+    for (const QGlyphRun& run : ui::zoomedLine(line, font, device, zoom, 0)) {
+        const QList<QPointF> at = run.positions();
+        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+        for (qsizetype i = 0; i < at.size(); ++i)
+            right = std::max(right, at[i].x() + advances[i].x());
+    }
+    return right;
+}
+
+} // namespace
+
+// Every line of every text table fits the box it is printed in, at zoom 1,
+// 1.6 and 2.25, measured in the font that draws it there.
+TEST(TextTables, EveryLineFitsItsBoxAtEveryZoom)
+{
     const QRegularExpression lineBreak(QStringLiteral("\r\n|\n\r|\r|\n"));
     const std::vector<PrintedText> all = everyTable();
     ASSERT_GT(all.size(), 300u);
-    for (const PrintedText& t : all) {
-        canvas.setFontName(t.box.font.toString());
-        canvas.setFontSize(t.box.points);
-        canvas.setFontBold(t.box.bold);
+    for (double zoom : {1.0, 1.6, 2.25})
+        for (const PrintedText& t : all)
+            for (const QString& line : t.text.split(lineBreak)) {
+                const double width = drawnWidth(line, t.box, zoom);
+                const double room = t.box.widthTwips / 15 * zoom;
+                if (width > room)
+                    ADD_FAILURE() << "zoom " << zoom << ": \"" << line.toStdString() << "\" is " << width
+                                  << " pixels wide in a box of " << room << (t.box.control ? " (a control)" : "");
+            }
+}
+
+namespace {
+
+// A glyph's inked pixels drawn alone at (0, 0) on its baseline, by row: the
+// first and last inked column (the same glyph of the same font is looked up
+// once).
+using GlyphRows = std::map<int, std::pair<int, int>>;
+
+const GlyphRows& glyphRows(const QRawFont& font, quint32 glyph)
+{
+    static std::map<std::pair<QString, quint32>, GlyphRows> known;
+    const auto key = std::pair(font.familyName() + font.styleName() + QString::number(font.pixelSize()), glyph);
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    const int size = int(font.pixelSize()) * 3 + 8;
+    QImage image(size, size, QImage::Format_Alpha8);
+    image.fill(0);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        QGlyphRun one;
+        one.setRawFont(font);
+        one.setGlyphIndexes({glyph});
+        one.setPositions({QPointF(size / 3, 2 * size / 3)});
+        p.drawGlyphRun(QPointF(0, 0), one);
+    }
+    GlyphRows rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.constScanLine(y)[x]) {
+                auto [row, fresh] = rows.try_emplace(y - 2 * size / 3, x - size / 3, x - size / 3);
+                row->second.first = std::min(row->second.first, x - size / 3);
+                row->second.second = std::max(row->second.second, x - size / 3);
+            }
+    return known.emplace(key, std::move(rows)).first->second;
+}
+
+// The font `box` draws its text in at zoom 1.
+QFont zoomOneFont(const PrintBox& box)
+{
+    return box.control ? ui::Fonts::controlFont(box.font.toString(), box.points, box.bold,
+               box.heightTwips > 0 ? int(std::lround(box.heightTwips / 15)) : 1 << 20)
+                       : ui::Fonts::canvasFont(box.font.toString(), box.points, box.bold);
+}
+
+} // namespace
+
+// Every line of every text table at zoom 1, in the font that draws it, as
+// the font engine lays it out: no two neighbouring glyphs of a word ink the
+// same pixel, and no blank leaves fewer empty columns between its words than
+// two letters of the line leave between them. (At the small sizes a digit
+// pair or a full stop leaves as many as the narrowest blank after a comma in
+// a few lines; CanvasText.EveryBlankIsWiderThanTheGapsBetweenLetters holds
+// the blanks of running text wider.) A tab sets its columns apart and is
+// left out.
+TEST(TextTables, NoTwoNeighbouringGlyphsShareAPixelAndEveryBlankIsWider)
+{
+    const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\n\\r|\\r|\\n"));
+    int lines = 0;
+    for (const PrintedText& t : everyTable()) {
+        const QFont font = zoomOneFont(t.box);
         for (const QString& line : t.text.split(lineBreak)) {
-            SCOPED_TRACE(line.toStdString());
-            EXPECT_LE(canvas.textWidth(line), t.box.widthTwips);
+            if (line.trimmed().isEmpty() || line.contains(u'\t'))
+                continue;
+            ++lines;
+            struct Placed {
+                const GlyphRows* rows;
+                int x;
+                bool afterBlank;
+            };
+            std::vector<Placed> placed;
+            bool blank = false;
+            for (const QGlyphRun& run : ui::lineGlyphs(line, font)) {
+                const QList<quint32> ids = run.glyphIndexes();
+                const QList<QPointF> at = run.positions();
+                for (qsizetype i = 0; i < ids.size(); ++i) {
+                    const GlyphRows& rows = glyphRows(run.rawFont(), ids[i]);
+                    if (rows.empty()) {
+                        blank = true;
+                        continue;
+                    }
+                    placed.push_back({&rows, int(std::lround(at[i].x())), blank && !placed.empty()});
+                    blank = false;
+                }
+            }
+            int narrowestBlank = INT_MAX;
+            int widestLetterGap = INT_MIN;
+            for (size_t g = 1; g < placed.size(); ++g) {
+                const Placed& a = placed[g - 1];
+                const Placed& b = placed[g];
+                int aRight = INT_MIN;
+                for (const auto& [y, span] : *a.rows)
+                    aRight = std::max(aRight, span.second + a.x);
+                int bLeft = INT_MAX;
+                for (const auto& [y, span] : *b.rows)
+                    bLeft = std::min(bLeft, span.first + b.x);
+                const int columns = bLeft - aRight - 1;
+                if (b.afterBlank) {
+                    narrowestBlank = std::min(narrowestBlank, columns);
+                    continue;
+                }
+                widestLetterGap = std::max(widestLetterGap, columns);
+                // Neighbours that share a row share a pixel where their spans
+                // in it cross.
+                for (const auto& [y, span] : *a.rows)
+                    if (const auto other = b.rows->find(y); other != b.rows->end()
+                        && other->second.first + b.x <= span.second + a.x && span.first + a.x <= other->second.second + b.x)
+                        for (int x = std::max(span.first + a.x, other->second.first + b.x);
+                             x <= std::min(span.second + a.x, other->second.second + b.x); ++x)
+                            ADD_FAILURE() << "\"" << line.toStdString() << "\": glyphs " << g - 1 << " and " << g
+                                          << " ink the same pixel";
+            }
+            if (narrowestBlank != INT_MAX && widestLetterGap != INT_MIN)
+                EXPECT_GE(narrowestBlank, widestLetterGap)
+                    << "\"" << line.toStdString() << "\": a blank narrower than the gap between two letters";
         }
     }
+    EXPECT_GT(lines, 3000);
 }
 
 namespace {

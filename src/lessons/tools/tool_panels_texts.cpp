@@ -43,8 +43,8 @@ const PanelFace* panelFace(state::Subject subject, int panel, int face)
 
 std::vector<ui::PrintedText> toolPanelPrintedTexts()
 {
-    constexpr ui::PrintBox box {u"Arial", 20, true, 2340};
-    constexpr ui::PrintBox toggle {u"Arial", 8.25, true, 1455};
+    constexpr ui::PrintBox box {u"Arial", 20, true, 2340, true, 375};
+    constexpr ui::PrintBox toggle {u"Arial", 8.25, true, 1455, true};
     std::vector<ui::PrintedText> all;
     for (const auto& subject : kFaces)
         for (const auto& panel : subject)
