@@ -1,8 +1,10 @@
 #include "app/program.h"
 #include "platform/freed_memory.h"
 #include "platform/picture_store.h"
+#include "platform/program_folder.h"
 #include "platform/system_services.h"
 #include "ui/dialogs.h"
+#include "ui/fonts.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -14,6 +16,9 @@ int main(int argc, char** argv)
     // allocated: freed images stay in its heap for the next screen, where the
     // program can hand them back itself when at rest.
     platform::keepFreedMemoryForReuse();
+    // Before the application object: the font library reads its
+    // configuration at the first font.
+    ui::Fonts::useProgramConfiguration(platform::ProgramFolder::path());
     QApplication app(argc, argv);
     ui::installDutchTranslations();
 

@@ -17,6 +17,9 @@ QString ProgramFolder::path()
 {
     if (!g_override.isEmpty())
         return g_override;
+    // Before the application object exists the system names the program.
+    if (!QCoreApplication::instance())
+        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
     return QCoreApplication::applicationDirPath();
 }
 

@@ -1,5 +1,8 @@
 #include "ui/fonts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QtGlobal>
@@ -93,6 +96,18 @@ void Fonts::init()
     }();
     Q_UNUSED(loaded);
 }
+
+bool Fonts::useProgramConfiguration(const QString& programFolder)
+{
+    if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") || !qEnvironmentVariableIsEmpty("FONTCONFIG_PATH"))
+        return false;
+    const QString file = QDir(programFolder).filePath(QString::fromLatin1(configurationFile));
+    if (!QFileInfo(file).isFile())
+        return false;
+    return qputenv("FONTCONFIG_FILE", QFile::encodeName(file));
+}
+
+QString Fonts::folder() { return QString::fromLatin1(kFontFolder); }
 
 std::span<const FontMetricRow> Fonts::table() { return kTable; }
 

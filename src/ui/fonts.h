@@ -36,6 +36,16 @@ public:
     // call it themselves.
     static void init();
 
+    // Has the font library read the program's own font configuration
+    // (`configurationFile`, beside the program in `programFolder`) in place
+    // of the system's, unless whoever starts the program chose one: the
+    // program draws with its own faces alone. Before the application object
+    // is made; false where the file is missing (the system's is read).
+    static bool useProgramConfiguration(const QString& programFolder);
+    static constexpr const char* configurationFile = "korvanex-fonts.conf";
+    // The folder of the program's faces.
+    static QString folder();
+
     static std::span<const FontMetricRow> table();
     static std::span<const FontFace> faces();
     // The path of `face`'s file.

@@ -35,6 +35,10 @@ endforeach()
 if(NOT EXISTS "${PREFIX}/lib/korvanex/korvanex")
   message(FATAL_ERROR "the desktop entry starts ${PREFIX}/lib/korvanex/korvanex, which is not installed")
 endif()
+# The program reads its font configuration beside itself.
+if(NOT EXISTS "${PREFIX}/lib/korvanex/korvanex-fonts.conf")
+  message(FATAL_ERROR "the font configuration is not installed beside the program")
+endif()
 
 # A PNG starts with its 8-byte signature and the IHDR chunk, whose data opens
 # with the width and the height as 4-byte big-endian numbers.

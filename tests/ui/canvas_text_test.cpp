@@ -4,7 +4,14 @@
 #include "ui/fonts.h"
 #include "ui/palette.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
@@ -332,4 +339,72 @@ TEST(Fonts, ControlFontsFitTheSameWhateverWasFittedBefore)
             EXPECT_EQ(f.bold(), a.bold);
             EXPECT_EQ(QFontInfo(f).family(), Fonts::family(QString::fromLatin1(a.name)));
         }
+}
+
+// The program reads a font configuration of its own, beside it: the folder
+// of its faces and nothing else, the toolkit's generic families (its
+// dialogs' font) on those faces. Read in a process of its own, as the
+// font library reads its configuration once.
+TEST(Fonts, TheProgramsOwnConfigurationHoldsItsFacesAlone)
+{
+    QFile conf(QStringLiteral(KX_SOURCE_DIR "/ui/") + QString::fromLatin1(Fonts::configurationFile));
+    ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(conf.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<dir>") + QDir::cleanPath(Fonts::folder()) + QStringLiteral("</dir>")));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), QFileInfo(conf).absoluteFilePath());
+    env.insert(QStringLiteral("KX_FONT_CONFIGURATION_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=Fonts.UnderTheProgramsOwnConfiguration")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+}
+
+// (The child of the test above.)
+TEST(Fonts, UnderTheProgramsOwnConfiguration)
+{
+    if (qEnvironmentVariableIsEmpty("KX_FONT_CONFIGURATION_CHILD"))
+        GTEST_SKIP() << "run by Fonts.TheProgramsOwnConfigurationHoldsItsFacesAlone";
+    // Besides the toolkit's own generic names, only the program's faces.
+    const QStringList generic {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")};
+    for (const QString& family : QFontDatabase::families())
+        EXPECT_TRUE(family.startsWith(QStringLiteral("Liberation ")) || generic.contains(family))
+            << family.toStdString();
+    for (const FontFace& face : Fonts::faces())
+        for (double points : {8.25, 12.0}) {
+            const QFontInfo info(Fonts::canvasFont(QString::fromLatin1(face.name), points, face.bold, face.italic));
+            EXPECT_EQ(info.family(), Fonts::family(QString::fromLatin1(face.name)));
+            EXPECT_EQ(info.bold(), face.bold);
+            EXPECT_EQ(info.italic(), face.italic);
+        }
+    // The toolkit's dialogs (the merge's folder chooser, the print preview).
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+// The configuration is read only where whoever starts the program chose
+// none, and only where it is beside the program.
+TEST(Fonts, TheOwnConfigurationYieldsToAChosenOne)
+{
+    const QByteArray was = qgetenv("FONTCONFIG_FILE");
+    QTemporaryDir folder;
+    QFile(QStringLiteral(KX_SOURCE_DIR "/ui/") + QString::fromLatin1(Fonts::configurationFile))
+        .copy(QDir(folder.path()).filePath(QString::fromLatin1(Fonts::configurationFile)));
+    qputenv("FONTCONFIG_FILE", "/etc/fonts/fonts.conf");
+    EXPECT_FALSE(Fonts::useProgramConfiguration(folder.path()));
+    EXPECT_EQ(qgetenv("FONTCONFIG_FILE"), "/etc/fonts/fonts.conf");
+    qunsetenv("FONTCONFIG_FILE");
+    EXPECT_FALSE(Fonts::useProgramConfiguration(QDir(folder.path()).filePath(QStringLiteral("elders"))));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"));
+    EXPECT_TRUE(Fonts::useProgramConfiguration(folder.path()));
+    EXPECT_EQ(QString::fromLocal8Bit(qgetenv("FONTCONFIG_FILE")),
+        QDir(folder.path()).filePath(QString::fromLatin1(Fonts::configurationFile)));
+    if (was.isEmpty())
+        qunsetenv("FONTCONFIG_FILE");
+    else
+        qputenv("FONTCONFIG_FILE", was);
 }
