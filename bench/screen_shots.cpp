@@ -5,6 +5,8 @@
 
 #include "login/login_screen.h"
 #include "menus/main_menu_screen.h"
+#include "quiz/quiz_screen.h"
+#include "ui/hand_over.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 #include "ui/stage.h"
@@ -51,21 +53,39 @@ int screenShots(int argc, char** argv)
     QApplication app(argc, argv);
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         return 1;
-    Session session(display, false);
-    session.openMainMenu();
-    save(session, folder, QStringLiteral("main menu"));
-    for (const Scene& scene : scenes()) {
-        scene.open(session);
-        do
-            save(session, folder, scene.name + (scene.pageName ? u' ' + scene.pageName(session) : QString()));
-        while (scene.next && scene.next(session));
-        scene.leave(session);
+    {
+        Session session(display, false);
+        session.openMainMenu();
+        save(session, folder, QStringLiteral("main menu"));
+        for (const Scene& scene : scenes()) {
+            scene.open(session);
+            do
+                save(session, folder, scene.name + (scene.pageName ? u' ' + scene.pageName(session) : QString()));
+            while (scene.next && scene.next(session));
+            scene.leave(session);
+        }
+        // The turning-tools quiz answered a, a, a...: the review of its
+        // first wrong answer.
+        session.openMainMenu();
+        auto* quiz = session.screen<quiz::QuizScreen>(ui::ScreenId::Quiz);
+        ui::toQuiz(*session.screen<ui::Screen>(ui::ScreenId::MainMenu), 1);
+        settle();
+        for (int i = 0; i < 10 && quiz->quizMode() == quiz::QuizMode::Asking; ++i) {
+            click(quiz->firstAnswerOption);
+            click(quiz->nextButton);
+        }
+        save(session, folder, QStringLiteral("quiz review"));
     }
-    auto* login = static_cast<login::LoginScreen*>(session.openTeacherMenu());
-    save(session, folder, QStringLiteral("teacher menu"));
-    click(login->stopButton);
+    // A program just started: the login screen's classes, a class's names,
+    // then the teacher menu.
+    Session session(display, false);
+    auto* login = session.screen<login::LoginScreen>(ui::ScreenId::Login);
+    save(session, folder, QStringLiteral("login classes"));
     choose(login->pickList, 0);
     save(session, folder, QStringLiteral("login names"));
+    click(login->stopButton);
+    session.openTeacherMenu();
+    save(session, folder, QStringLiteral("teacher menu"));
     return 0;
 }
 

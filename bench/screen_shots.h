@@ -3,9 +3,10 @@
 namespace bench {
 
 // --shots FOLDER [WxH]: the screens the benchmark measures, page by page,
-// and the teacher menu, the login screen with a class's names, the main
-// menu and a quiz's review, each saved as the display shows it, so that a
-// change of the drawing can be looked at, enlarged, beside an older build.
+// the main menu, a quiz's review, the login screen with its classes and a
+// class's names and the teacher menu, each saved as the display shows it, so
+// that a change of the drawing can be looked at, enlarged, beside an older
+// build.
 int screenShots(int argc, char** argv);
 
 } // namespace bench
