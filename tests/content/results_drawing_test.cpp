@@ -357,25 +357,12 @@ TEST(ClassOverview, EveryRowsTextStandsBetweenItsLines)
         rows[size_t(r)] = pupilWith("Gijs", "", "Kuipers", {{3, "ABCABCAbca 9"}});
     for (double zoom : {1.0, 1.6, 2.25}) {
         SCOPED_TRACE(testing::Message() << "zoom " << zoom);
-        {
-            ui::Canvas c;
-            c.setDeviceScale(zoom);
-            c.setFontName(QStringLiteral("MS Sans Serif"));
-            c.setFontBold(true);
-            std::vector<DrawRecord> log;
-            c.setDrawLog(&log);
-            ShowClassOverview(c, QStringLiteral("3B"), rows);
-            grid_rows::expectTextsBetweenRowLines(c, log, zoom);
-        }
-        ui::Canvas c;
-        c.setDeviceScale(zoom);
-        c.setFontName(QStringLiteral("MS Sans Serif"));
-        c.setFontBold(true);
-        std::vector<DrawRecord> log;
-        c.setDrawLog(&log);
-        ShowStudentGrid(c, rows[4]);
-        FillStudentGrid(c, rows[4]);
-        grid_rows::expectTextsBetweenRowLines(c, log, zoom);
+        grid_rows::expectDrawnTextsBetweenRowLines(
+            zoom, [&](ui::Canvas& c) { ShowClassOverview(c, QStringLiteral("3B"), rows); });
+        grid_rows::expectDrawnTextsBetweenRowLines(zoom, [&](ui::Canvas& c) {
+            ShowStudentGrid(c, rows[4]);
+            FillStudentGrid(c, rows[4]);
+        });
     }
 }
 

@@ -48,13 +48,6 @@ TEST(TableRows, EveryRowsTextStandsBetweenItsLines)
     for (const Table& t : tables)
         for (double zoom : {1.0, 1.6, 2.25}) {
             SCOPED_TRACE(testing::Message() << t.name << " at zoom " << zoom);
-            ui::Canvas c;
-            c.setDeviceScale(zoom);
-            c.setFontName(QStringLiteral("MS Sans Serif"));
-            c.setFontBold(true);
-            std::vector<ui::DrawRecord> log;
-            c.setDrawLog(&log);
-            t.draw(c);
-            grid_rows::expectTextsBetweenRowLines(c, log, zoom);
+            grid_rows::expectDrawnTextsBetweenRowLines(zoom, t.draw);
         }
 }

@@ -11,8 +11,8 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QTextLayout>
-#include <QTextLine>
+#include "ui/zoomed_glyphs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,13 +126,6 @@ struct ReadLine {
 inline bool readLine(
     const QImage& image, QRgb ink, const QString& text, const QFont& font, ReadLine* out, int reach = 3)
 {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
     struct Glyph {
         GlyphPixels shape; // drawn at (0, 0)
         QRawFont font;
@@ -141,7 +134,7 @@ inline bool readLine(
     std::vector<Glyph> glyphs;
     std::vector<bool> blankBefore;
     bool blank = true;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : ui::lineGlyphs(text, font)) {
         const QList<quint32> ids = run.glyphIndexes();
         const QList<QPointF> at = run.positions();
         for (qsizetype i = 0; i < ids.size(); ++i) {

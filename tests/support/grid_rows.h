@@ -5,12 +5,14 @@
 // Texts and lines come from the canvas's draw log; each is drawn alone, so
 // the rows are those the device really inks.
 #include "ui/canvas.h"
+#include "ui/canvas_test_util.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -39,30 +41,6 @@ inline QRect lineInk(const ui::Canvas& screen, double x1, double x2, double y, i
     return device.toDevice(ink);
 }
 
-// The device rectangle the ink of `text` (a Text record of `screen`'s log,
-// printed in its face) takes when drawn alone at `zoom`.
-inline QRect textInk(const ui::Canvas& screen, const ui::DrawRecord& text, double zoom)
-{
-    const int left = ui::px(text.x1) / 20 * 20;
-    const int top = ui::px(text.y1) / 20 * 20;
-    ui::Canvas c(screen.widthPx() - left, 80);
-    c.setDeviceScale(zoom);
-    c.pset(0, 0, Qt::white);
-    c.setFontName(screen.fontName());
-    c.setFontBold(screen.fontBold());
-    c.setFontSize(text.fontSize);
-    c.setCurrentX(text.x1 - left * 15.0);
-    c.setCurrentY(text.y1 - top * 15.0);
-    c.printOn(text.text);
-    const QImage image = (zoom > 1 ? c.deviceDisplay() : c.display()).convertToFormat(QImage::Format_RGB32);
-    QRect ink;
-    for (int row = 1; row < image.height(); ++row)
-        for (int col = 0; col < image.width(); ++col)
-            if ((image.pixel(col, row) & RGB_MASK) != 0xffffff)
-                ink |= QRect(col, row, 1, 1);
-    return ink.translated(qRound(left * zoom), qRound(top * zoom));
-}
-
 // Every printed text of `log` keeps a clear device row from every
 // horizontal line of the log that runs over or under its ink.
 inline void expectTextsBetweenRowLines(const ui::Canvas& screen, const std::vector<ui::DrawRecord>& log, double zoom)
@@ -87,7 +65,7 @@ inline void expectTextsBetweenRowLines(const ui::Canvas& screen, const std::vect
     for (const ui::DrawRecord& r : log) {
         if (r.kind != ui::DrawRecord::Text || r.text.trimmed().isEmpty())
             continue;
-        const QRect ink = textInk(screen, r, zoom);
+        const QRect ink = canvas_test::inkAlone(screen, r, zoom).bounds;
         if (ink.isEmpty())
             continue;
         const QRect withMargin = ink.adjusted(0, -1, 0, 1);
@@ -97,6 +75,20 @@ inline void expectTextsBetweenRowLines(const ui::Canvas& screen, const std::vect
                               << ink.top() << " to " << ink.bottom() << ") touches the line on rows " << line.top()
                               << " to " << line.bottom();
     }
+}
+
+// The same for what `draw` draws on a canvas at `zoom` in the screens' own
+// face, MS Sans Serif bold.
+inline void expectDrawnTextsBetweenRowLines(double zoom, const std::function<void(ui::Canvas&)>& draw)
+{
+    ui::Canvas c;
+    c.setDeviceScale(zoom);
+    c.setFontName(QStringLiteral("MS Sans Serif"));
+    c.setFontBold(true);
+    std::vector<ui::DrawRecord> log;
+    c.setDrawLog(&log);
+    draw(c);
+    expectTextsBetweenRowLines(c, log, zoom);
 }
 
 } // namespace grid_rows
