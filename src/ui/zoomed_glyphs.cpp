@@ -91,8 +91,12 @@ int apart(const Ink& a, const Ink& b)
     for (size_t i = 0; i < a.rows.size(); ++i)
         for (int dy = -1; dy <= 1; ++dy) {
             const long j = long(a.top) - long(b.top) + long(i) + dy;
-            if (j >= 0 && j < long(b.rows.size()))
-                least = std::max(least, a.rows[i].second - b.rows[size_t(j)].first + 2);
+            if (j < 0 || j >= long(b.rows.size()))
+                continue;
+            const auto [aFirst, aLast] = a.rows[i];
+            const auto [bFirst, bLast] = b.rows[size_t(j)];
+            if (aFirst <= aLast && bFirst <= bLast) // both rows inked (a glyph's ink may skip a row: the i's dot)
+                least = std::max(least, aLast - bFirst + 2);
         }
     return least;
 }
@@ -100,9 +104,10 @@ int apart(const Ink& a, const Ink& b)
 // How far each glyph moves from its wanted pixel (`Slot::wanted`) so that
 // every inked glyph stands at least its least distance (`Slot::least`) from
 // the inked one before it: a pixel left or up to three right (the line's
-// first glyph stays), the fewest pixels moved in all, a move counted once for the glyph and once for each
-// gap it changes, so that a word moves whole rather than one letter away
-// from the next. Blanks draw nothing and stay.
+// first glyph stays), the fewest pixels moved in all, a move counted once
+// for the glyph and once for each gap it changes, so that a word moves
+// whole rather than one letter away from the next. Blanks draw nothing and
+// stay.
 template <typename Line>
 std::vector<int> movesKeepingApart(const Line& line)
 {

@@ -92,10 +92,23 @@ inline int rowGap(const GlyphPixels& a, const GlyphPixels& b)
 // Whether a pixel of `b` stands beside or diagonally beside one of `a`.
 inline bool touch(const GlyphPixels& a, const GlyphPixels& b)
 {
+    // Two glyphs whose spans, row by row, keep a column between them do not
+    // touch (most neighbours); the others are looked at pixel by pixel.
+    bool near = false;
+    for (const auto& [y, span] : b.rows)
+        for (int dy = -1; dy <= 1 && !near; ++dy)
+            if (const auto other = a.rows.find(y + dy); other != a.rows.end())
+                near = span.first <= other->second.second + 1 && other->second.first <= span.second + 1;
+    if (!near)
+        return false;
+    std::set<std::pair<int, int>> inkOfA;
     for (const QPoint& p : a.pixels)
-        for (const QPoint& q : b.pixels)
-            if (std::abs(p.x() - q.x()) <= 1 && std::abs(p.y() - q.y()) <= 1)
-                return true;
+        inkOfA.insert({p.y(), p.x()});
+    for (const QPoint& q : b.pixels)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (inkOfA.count({q.y() + dy, q.x() + dx}))
+                    return true;
     return false;
 }
 

@@ -40,6 +40,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <vector>
 
 using namespace ui;
@@ -85,8 +86,19 @@ struct Glyph {
     bool afterBlank;
 };
 
+// A glyph's pixels drawn alone at (0, 0), each glyph of each font drawn
+// once: at a whole pixel a glyph inks the same pixels wherever it stands.
+const GlyphPixels& shapeOf(const QRawFont& font, quint32 glyph)
+{
+    static std::map<std::tuple<QString, QString, double, quint32>, GlyphPixels> known;
+    const auto key = std::tuple(font.familyName(), font.styleName(), font.pixelSize(), glyph);
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    return known.emplace(key, pixelsOf(font, glyph, QPointF(0, 0))).first->second;
+}
+
 // (A layout's glyphs stand on its first line's baseline: only their x
-// counts here.)
+// counts here. Every glyph stands on a whole pixel.)
 std::vector<Glyph> glyphsAt(const QList<QGlyphRun>& runs, QPointF origin)
 {
     std::vector<Glyph> glyphs;
@@ -95,7 +107,9 @@ std::vector<Glyph> glyphsAt(const QList<QGlyphRun>& runs, QPointF origin)
         const QList<quint32> ids = run.glyphIndexes();
         const QList<QPointF> at = run.positions();
         for (qsizetype i = 0; i < ids.size(); ++i) {
-            GlyphPixels g = pixelsOf(run.rawFont(), ids[i], origin + QPointF(at[i].x(), 0));
+            const QPointF to = origin + QPointF(at[i].x(), 0);
+            EXPECT_EQ(to, QPointF(std::round(to.x()), std::round(to.y()))) << "glyph " << i << " off the pixel grid";
+            GlyphPixels g = glyph_ink::shifted(shapeOf(run.rawFont(), ids[i]), QPoint(int(to.x()), int(to.y())));
             if (g.pixels.empty()) {
                 blank = true;
                 continue;
@@ -178,7 +192,11 @@ namespace {
 // line times the zoom and the device font's own rendering.
 void checkZoomedLine(const FontFace& face, const FontMetricRow& row, const QString& text, double zoom)
 {
-    Canvas c(1600, 60);
+    // A canvas just wide enough for the line and the "x" printed after it.
+    const int width = QFontMetrics(Fonts::canvasFont(QString::fromLatin1(face.name), row.points, face.bold, face.italic))
+                          .horizontalAdvance(text + u'x')
+        + 30;
+    Canvas c(width, 60);
     c.setDeviceScale(zoom);
     setFace(c, face, row);
     const QFont font = c.font();
