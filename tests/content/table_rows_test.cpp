@@ -17,37 +17,48 @@ struct Table {
     std::function<void(ui::Canvas&)> draw;
 };
 
+using namespace content;
+
+const Table kTables[] = {
+    {"TapDrills", [](ui::Canvas& c) { drawTapDrillTable(c); }},
+    {"SocketScrews", [](ui::Canvas& c) { drawBoltTable(c, BoltTable::SocketScrews); }},
+    {"HexagonBolts", [](ui::Canvas& c) { drawBoltTable(c, BoltTable::HexBolts); }},
+    {"TrapezoidalThreads", [](ui::Canvas& c) { drawTrapezoidalThreadTable(c); }},
+    {"MetricThreads", [](ui::Canvas& c) { drawMetricThreadTable(c); }},
+    {"IsoShafts", [](ui::Canvas& c) { drawIsoFitsTable(c, {}); }},
+    {"IsoHoles",
+        [](ui::Canvas& c) {
+            IsoTableOptions o;
+            o.half = IsoHalf::Holes;
+            drawIsoFitsTable(c, o);
+        }},
+    {"TurningSpeeds", [](ui::Canvas& c) { TurnMillSpeedTable(c, {}); }},
+    {"MillingSpeeds",
+        [](ui::Canvas& c) {
+            SpeedTableOptions o;
+            o.subject = state::Subject::Milling;
+            TurnMillSpeedTable(c, o);
+        }},
+    {"DrillingSpeeds", [](ui::Canvas& c) { DrillReamSpeedTable(c, SpeedKind::Drilling); }},
+    {"ReamingSpeeds", [](ui::Canvas& c) { DrillReamSpeedTable(c, SpeedKind::Reaming); }},
+    {"TappingSpeeds", [](ui::Canvas& c) { TapSpeedTable(c); }},
+    {"ReamerDrills", [](ui::Canvas& c) { ReamerDrillTable(c); }},
+};
+
+// One table at a time, so that each stays well inside its time limit under
+// the sanitizers.
+class TableRows : public testing::TestWithParam<size_t> { };
+
 } // namespace
 
-TEST(TableRows, EveryRowsTextStandsBetweenItsLines)
+TEST_P(TableRows, EveryRowsTextStandsBetweenItsLines)
 {
-    using namespace content;
-    const Table tables[] = {
-        {"tap drills", [](ui::Canvas& c) { drawTapDrillTable(c); }},
-        {"socket screws", [](ui::Canvas& c) { drawBoltTable(c, BoltTable::SocketScrews); }},
-        {"hexagon bolts", [](ui::Canvas& c) { drawBoltTable(c, BoltTable::HexBolts); }},
-        {"trapezoidal threads", [](ui::Canvas& c) { drawTrapezoidalThreadTable(c); }},
-        {"metric threads", [](ui::Canvas& c) { drawMetricThreadTable(c); }},
-        {"ISO shafts", [](ui::Canvas& c) { drawIsoFitsTable(c, {}); }},
-        {"ISO holes", [](ui::Canvas& c) {
-             IsoTableOptions o;
-             o.half = IsoHalf::Holes;
-             drawIsoFitsTable(c, o);
-         }},
-        {"turning speeds", [](ui::Canvas& c) { TurnMillSpeedTable(c, {}); }},
-        {"milling speeds", [](ui::Canvas& c) {
-             SpeedTableOptions o;
-             o.subject = state::Subject::Milling;
-             TurnMillSpeedTable(c, o);
-         }},
-        {"drilling speeds", [](ui::Canvas& c) { DrillReamSpeedTable(c, SpeedKind::Drilling); }},
-        {"reaming speeds", [](ui::Canvas& c) { DrillReamSpeedTable(c, SpeedKind::Reaming); }},
-        {"tapping speeds", [](ui::Canvas& c) { TapSpeedTable(c); }},
-        {"reamer drills", [](ui::Canvas& c) { ReamerDrillTable(c); }},
-    };
-    for (const Table& t : tables)
-        for (double zoom : {1.0, 1.6, 2.25}) {
-            SCOPED_TRACE(testing::Message() << t.name << " at zoom " << zoom);
-            grid_rows::expectDrawnTextsBetweenRowLines(zoom, t.draw);
-        }
+    const Table& t = kTables[GetParam()];
+    for (double zoom : {1.0, 1.6, 2.25}) {
+        SCOPED_TRACE(testing::Message() << t.name << " at zoom " << zoom);
+        grid_rows::expectDrawnTextsBetweenRowLines(zoom, t.draw);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableRows, testing::Range(size_t(0), std::size(kTables)),
+    [](const testing::TestParamInfo<size_t>& info) { return std::string(kTables[info.param].name); });
