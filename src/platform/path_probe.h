@@ -1,6 +1,8 @@
 #pragma once
-// What a path names on this machine, asked in one place, so that the layers
-// above never call the system's file look-ups themselves.
+// What a path names on this machine, and why a path cannot be used, asked in
+// one place: the layers above never look a path up nor read the system's
+// error numbers themselves.
+#include "platform/path_cause.h"
 #include "platform/record_file.h"
 
 #include <QString>
@@ -12,17 +14,36 @@ namespace platform {
 enum class Links { Follow, Keep };
 
 // What one look-up finds at a path: a folder, a plain file, something else,
-// or nothing it can tell, with the system's error number then (ENOENT where
-// nothing is there); and the device and inode of what it found.
+// or nothing it can tell, and then why (PathCause::Missing where nothing is
+// there); and the device and inode of what it found.
 struct PathKind {
     enum Kind { Folder, File, Other, Failed } kind = Failed;
-    int error = 0;
+    PathCause cause = PathCause::Other; // when Failed
     FileIdentity identity;
 };
 PathKind probePath(const QString& path, Links links = Links::Follow);
+// Whether anything is there by that name, a link followed.
+bool pathExists(const QString& path);
 
 // Whether this process may read, or write, the file at path now.
 bool mayRead(const QString& path);
 bool mayWrite(const QString& path);
+
+// Why the file at path, which the program reads and writes, cannot be used:
+// what the name holds now decides first (nothing there, and it could not
+// be made: NoAccess; a link or anything but a plain file: NotAFile; a file
+// this account may not read: NoAccess, or not write: ReadOnly); only a file
+// it may read and write is judged by `failed`, why the step that failed on
+// it could not be taken (a full disk is known by that alone).
+PathCause fileCause(const QString& path, PathCause failed);
+
+// Why a plain file that the program itself makes and removes beside
+// another (a journal) could not be used: anything else under its name is
+// NotAFile; otherwise `cause`, what the failed step met.
+PathCause madeFileCause(const QString& path, PathCause cause);
+
+// Makes the folder at path, and the folders on the way to it, when missing;
+// false when it is not a folder afterwards.
+bool makeFolder(const QString& path);
 
 } // namespace platform

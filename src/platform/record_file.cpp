@@ -85,7 +85,7 @@ int disk_steps::take()
         return EIO;
     ++g_steps;
     g_crashed = g_faults.crashAfterStep > 0 && g_steps >= g_faults.crashAfterStep;
-    return g_steps == g_faults.failStep ? ENOSPC : 0;
+    return g_steps == g_faults.failStep ? g_faults.failError : 0;
 }
 
 const RecordFileFaults& disk_steps::faults() { return g_faults; }
@@ -126,7 +126,7 @@ void RecordFile::setFlushesForTesting(bool wait) { g_flushesWait = wait; }
 FileStatus RecordFile::fail(const char* what, int err)
 {
     error_ = QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
-    errorNumber_ = err;
+    cause_ = causeOfError(err);
     return FileStatus::Failed;
 }
 
@@ -167,6 +167,7 @@ FileStatus RecordFile::keepIfRegular(int fd)
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         error_ = QStringLiteral("not a regular file");
+        cause_ = PathCause::NotAFile;
         return FileStatus::Failed;
     }
     fd_ = fd;
@@ -211,7 +212,7 @@ FileStatus RecordFile::openAs(const QString& path, Access access)
         shareLikeFolder(fd_, QFileInfo(path).absolutePath());
     holdsWholeFile_ = false;
     error_.clear();
-    errorNumber_ = 0;
+    cause_ = PathCause::Other;
     return FileStatus::Ok;
 }
 
@@ -526,11 +527,10 @@ void removeStaleTrials(const QString& folder)
 FolderTrial tryFolder(const QString& folder)
 {
     removeStaleTrials(folder);
-    const auto onFullDisk = [](int err) { return err == ENOSPC || err == EDQUOT; };
     QByteArray name = QDir(folder).filePath(QString::fromLatin1(kTrialPrefix) + QStringLiteral("XXXXXX")).toLocal8Bit();
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        return onFullDisk(errno) ? FolderTrial::DiskFull : FolderTrial::NotWritable;
+        return causeOfError(errno) == PathCause::DiskFull ? FolderTrial::DiskFull : FolderTrial::NotWritable;
     ::close(fd);
     FolderTrial found = FolderTrial::Usable;
     {
@@ -539,7 +539,7 @@ FolderTrial tryFolder(const QString& folder)
         if (file.open(QString::fromLocal8Bit(name)) != FileStatus::Ok)
             found = FolderTrial::NotWritable;
         else if (file.write(1, QByteArray(kRecordBytes, ' ')) != FileStatus::Ok)
-            found = onFullDisk(file.lastErrorNumber()) ? FolderTrial::DiskFull : FolderTrial::NotWritable;
+            found = file.lastCause() == PathCause::DiskFull ? FolderTrial::DiskFull : FolderTrial::NotWritable;
         // A lock that is taken (never so for a fresh file) still shows that
         // the file system takes them.
         else if (file.lockRecord(1, LockKind::Exclusive) == FileStatus::Failed

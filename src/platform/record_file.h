@@ -6,11 +6,13 @@
 // a lock belongs to this open of the file, so two opens in one process
 // exclude each other just as two processes do.
 #include "platform/file_sharing.h"
+#include "platform/path_cause.h"
 #include "platform/record_length.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <sys/types.h>
@@ -47,6 +49,9 @@ struct RecordFileFaults {
     // This step fails as on a full disk, changing nothing; the program goes
     // on. 0: none.
     int failStep = 0;
+    // The system's error number the failing step meets: a full disk, or
+    // with EDQUOT a full quota.
+    int failError = ENOSPC;
 };
 
 // Makes the faults happen while it lives; none after it.
@@ -173,9 +178,9 @@ public:
 
     // What went wrong last, for a developer; the user sees the caller's text.
     QString lastError() const { return error_; }
-    // The error number of the last failure the system reported since the
-    // open; 0 when there was none.
-    int lastErrorNumber() const { return errorNumber_; }
+    // Why the last step that failed since the open could not be taken (a
+    // name that holds no plain file: NotAFile); Other when none failed.
+    PathCause lastCause() const { return cause_; }
 
     static std::chrono::milliseconds lockWait();
     // Tests shorten the wait; a zero or negative value restores one second.
@@ -203,7 +208,7 @@ private:
     int fd_ = -1;
     bool holdsWholeFile_ = false; // the exclusive whole-file lock of this open
     QString error_;
-    int errorNumber_ = 0;
+    PathCause cause_ = PathCause::Other;
 };
 
 // What a trial in a folder found: a new file made there, one record written

@@ -71,10 +71,10 @@ public:
     // removed.
     FileStatus recover(RecordFile& file);
 
-    // What went wrong last, for a developer, and its error number (0 when
-    // none applies); the user sees the caller's text.
+    // What went wrong last, for a developer, and why (Other when no error
+    // of the system applies); the user sees the caller's text.
     QString lastError() const { return error_; }
-    int lastErrno() const { return errno_; }
+    PathCause lastCause() const { return causeOfError(errno_); }
 
 private:
     struct Saved {

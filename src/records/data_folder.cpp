@@ -1,5 +1,6 @@
 #include "records/data_folder.h"
 
+#include "platform/path_probe.h"
 #include "platform/program_folder.h"
 #include "platform/record_file.h"
 #include "platform/services.h"
@@ -7,7 +8,6 @@
 #include "records/student_file.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace records {
 
@@ -36,7 +36,7 @@ QString dataFolderPath()
     // administrator made for every user, and it is the one meant even when
     // it turns out to be unusable: the user is then told so rather than
     // sent elsewhere.
-    if (platform::ProgramFolder::isBuildFolder() || QFileInfo::exists(beside))
+    if (platform::ProgramFolder::isBuildFolder() || platform::pathExists(beside))
         return beside;
     return platform::ProgramFolder::userDataFolder();
 }
@@ -51,7 +51,7 @@ bool prepareDataFolder()
 {
     const QString folder = dataFolderPath();
     const platform::FolderTrial trial
-        = QDir().mkpath(folder) ? platform::tryFolder(folder) : platform::FolderTrial::NotWritable;
+        = platform::makeFolder(folder) ? platform::tryFolder(folder) : platform::FolderTrial::NotWritable;
     switch (trial) {
     case platform::FolderTrial::Usable:
         return checkStudentFileWritable();

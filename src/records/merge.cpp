@@ -10,12 +10,9 @@
 #include "records/records_texts.h"
 #include "records/student_file.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <array>
-#include <cerrno>
 
 namespace records {
 
@@ -254,23 +251,6 @@ void reportLeftOut(const Merger& merger)
         tell(mergeClassesLeftOutText(merger.classesLeftOut()));
 }
 
-// Why a source that is there cannot be read, from the system's error
-// number; a name that is simply not there (ENOENT) is none of these.
-SourceCause causeOf(int err)
-{
-    switch (err) {
-    case EACCES:
-    case EPERM:
-        return SourceCause::NoAccess;
-    case ELOOP:
-        return SourceCause::LinkLoop;
-    case EISDIR:
-        return SourceCause::NotAFile;
-    default:
-        return SourceCause::ReadError;
-    }
-}
-
 // A source that cannot be read is the administrator's to mend: the box shows
 // its path as text that can be copied.
 constexpr int kUnreadableStyle
@@ -287,11 +267,14 @@ void reloadClassTable() { LoadClassTable(); }
 
 bool MergeSourceFile::open(const QString& path)
 {
-    path_ = path;
-    return file_.openReadOnly(path) == platform::FileStatus::Ok;
+    off_t size = 0;
+    if (file_.openReadOnly(path) != platform::FileStatus::Ok || file_.length(&size) != platform::FileStatus::Ok)
+        return false;
+    size_ = size;
+    return true;
 }
 
-qint64 MergeSourceFile::byteSize() const { return file_.isOpen() ? QFileInfo(path_).size() : -1; }
+qint64 MergeSourceFile::byteSize() const { return file_.isOpen() ? size_ : -1; }
 
 bool MergeSourceFile::read(int n, QByteArray* bytes, bool* whole)
 {
@@ -378,22 +361,22 @@ MergeResult RunMerge(const AnswerKeys& keys, const MergeSeams& seams)
     const auto unreadableFile = [&](const QString& path, SourceCause cause) {
         return notStarted(mergeFileUnreadableText(path, cause), kUnreadableStyle);
     };
+    using platform::PathCause;
     const platform::PathKind folder = platform::probePath(place.folder);
     if (folder.kind == platform::PathKind::Failed)
-        return folder.error == ENOENT || folder.error == ENOTDIR
-            ? notStarted(mergeErrorText(place.folder), kNamesFolderStyle)
-            : unreadableFolder(causeOf(folder.error));
+        return folder.cause == PathCause::Missing ? notStarted(mergeErrorText(place.folder), kNamesFolderStyle)
+                                                  : unreadableFolder(sourceCauseOf(folder.cause));
     if (folder.kind != platform::PathKind::Folder)
         return unreadableFolder(SourceCause::NotAFolder);
     const QString path = place.filePath();
     const platform::PathKind file = platform::probePath(path);
     if (file.kind == platform::PathKind::Failed) {
-        if (file.error == ENOENT)
+        if (file.cause == PathCause::Missing)
             return notStarted(mergeNotFoundText());
         // A folder this account may not search hides whether the file is
         // there: it is the folder that cannot be read.
-        return file.error == EACCES || file.error == EPERM ? unreadableFolder(SourceCause::NoAccess)
-                                                           : unreadableFile(path, causeOf(file.error));
+        return file.cause == PathCause::NoAccess ? unreadableFolder(SourceCause::NoAccess)
+                                                 : unreadableFile(path, sourceCauseOf(file.cause));
     }
     if (file.kind != platform::PathKind::File)
         return unreadableFile(path, SourceCause::NotAFile);
@@ -401,10 +384,9 @@ MergeResult RunMerge(const AnswerKeys& keys, const MergeSeams& seams)
         return notStarted(mergeOwnFileText());
     MergeSourceFile source;
     if (!source.open(path)) {
-        const int err = source.openError();
-        if (err == ENOENT)
+        if (source.openCause() == PathCause::Missing)
             return notStarted(mergeNotFoundText()); // gone since it was found
-        return unreadableFile(path, err == 0 ? SourceCause::NotAFile : causeOf(err));
+        return unreadableFile(path, sourceCauseOf(source.openCause()));
     }
     // Checked again on the open file, in case the name changed in between.
     const platform::FileIdentity sourceId = source.identity();

@@ -43,12 +43,12 @@ public:
     void close() override;
     qint64 byteSize() const override;
     platform::FileIdentity identity() const { return file_.identity(); }
-    // The system's error number when open() failed, else 0.
-    int openError() const { return file_.lastErrorNumber(); }
+    // Why open() failed.
+    platform::PathCause openCause() const { return file_.lastCause(); }
 
 private:
     platform::RecordFile file_;
-    QString path_;
+    qint64 size_ = -1; // the open file's size
 };
 
 // The other computer's pupil `there` merged into the same pupil `here`: the

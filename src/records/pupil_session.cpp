@@ -1,11 +1,10 @@
 #include "records/pupil_session.h"
 #include "records/class_table.h"
 
+#include "platform/path_probe.h"
 #include "records/data_folder.h"
 #include "records/record_codec.h"
 #include "records/student_file.h"
-
-#include <QFileInfo>
 
 namespace records {
 
@@ -85,7 +84,7 @@ StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const Lesson
 
 bool PupilSession::refreshOwnRecord()
 {
-    if (session_.classNumber < 1 || session_.slot < 1 || !QFileInfo::exists(studentFilePath()))
+    if (session_.classNumber < 1 || session_.slot < 1 || !platform::pathExists(studentFilePath()))
         return true; // nothing to read: the record in memory is shown
     StudentRecord head;
     StudentRecord own;

@@ -115,6 +115,26 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
+FileCause fileCauseOf(platform::PathCause cause)
+{
+    using P = platform::PathCause;
+    switch (cause) {
+    case P::NoAccess:
+        return FileCause::NoAccess;
+    case P::ReadOnly:
+        return FileCause::ReadOnly;
+    case P::NotAFile:
+    case P::LinkLoop:
+        return FileCause::NotAFile;
+    case P::DiskFull:
+        return FileCause::DiskFull;
+    case P::Missing:
+    case P::Other:
+        break;
+    }
+    return FileCause::ReadWrite;
+}
+
 QString fileUnusableText(const QString& path, FileCause cause)
 {
     return text(FileUnusable) + kCrLf + text(FileLine) + QDir::toNativeSeparators(path) + kCrLf + text(CauseLine)
@@ -183,6 +203,25 @@ QString unreadableText(Text head, const QString& path, SourceCause cause, const 
 }
 
 } // namespace
+
+SourceCause sourceCauseOf(platform::PathCause cause)
+{
+    using P = platform::PathCause;
+    switch (cause) {
+    case P::NoAccess:
+        return SourceCause::NoAccess;
+    case P::LinkLoop:
+        return SourceCause::LinkLoop;
+    case P::NotAFile:
+        return SourceCause::NotAFile;
+    case P::Missing:
+    case P::ReadOnly:
+    case P::DiskFull:
+    case P::Other:
+        break;
+    }
+    return SourceCause::ReadError;
+}
 
 QString mergeFolderUnreadableText(const QString& folder, SourceCause cause)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The messages of the student file and the merge that tell the user what
 // went wrong and where.
+#include "platform/path_cause.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,10 @@ enum class FileCause {
     DiskFull, // a write did not fit
     ReadWrite, // any other error of reading or writing
 };
+
+// The cause a message about the student file or its journal names, for why
+// the platform found it cannot be used.
+FileCause fileCauseOf(platform::PathCause cause);
 
 // "Het leerlingbestand kan niet worden gebruikt." with the file and the cause.
 QString fileUnusableText(const QString& path, FileCause cause);
@@ -67,6 +73,9 @@ enum class SourceCause {
     NotAFile, // a folder or anything else but a file under the file's name
     ReadError, // any other error
 };
+// The cause a message about a merge source names, for why the platform
+// found it cannot be read.
+SourceCause sourceCauseOf(platform::PathCause cause);
 QString mergeFolderUnreadableText(const QString& folder, SourceCause cause = SourceCause::NoAccess);
 QString mergeFileUnreadableText(const QString& path, SourceCause cause = SourceCause::NoAccess);
 

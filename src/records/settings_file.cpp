@@ -5,13 +5,12 @@
 #include "platform/cp1252.h"
 #include "platform/file_sharing.h"
 #include "platform/number_text.h"
+#include "platform/path_probe.h"
 #include "platform/services.h"
 #include "platform/text_parts.h"
 #include "records/data_folder.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -31,7 +30,7 @@ bool saveBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        platform::shareLikeFolder(file.handle(), QFileInfo(path).absolutePath());
+        platform::shareLikeFolder(file.handle(), dataFolderPath());
         if (file.write(bytes) == bytes.size() && file.commit())
             return true;
     }
@@ -112,7 +111,7 @@ bool runSettingsStep(Settings* settings)
 {
     g_settingsUnreadable = false;
     const QString path = settingsFilePath();
-    if (!QFileInfo::exists(path)) {
+    if (!platform::pathExists(path)) {
         const Settings defaults {SettingsDefaults::teacherCode(), SettingsDefaults::studentsMayRegister};
         *settings = defaults;
         // A new file says "1" on line 2, without the blanks a rewrite adds.
@@ -138,7 +137,7 @@ bool retryReadingSettings(Settings* settings)
     if (!g_settingsUnreadable)
         return true;
     const QString path = settingsFilePath();
-    return QFileInfo(path).isFile() && readSettingsFile(path, settings);
+    return platform::probePath(path).kind == platform::PathKind::File && readSettingsFile(path, settings);
 }
 
 } // namespace records

@@ -11,11 +11,7 @@
 #include "records/records_texts.h"
 #include "state/shared_texts.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace records {
 
@@ -38,21 +34,11 @@ bool askRetry()
     return platform::dialogs().msgBox(retryText(), platform::MsgBox::OkCancel, retryTitle()) == platform::MsgBox::Ok;
 }
 
-// Why the file at path cannot be used, judged from what it is now.
-FileCause causeOf(const QString& path, const QString& error = {})
+// Why the file at path cannot be used, judged from what it is now and from
+// why the last step on it failed.
+FileCause causeOf(const QString& path, platform::PathCause failed = platform::PathCause::Other)
 {
-    const platform::PathKind found = platform::probePath(path, platform::Links::Keep);
-    if (found.kind == platform::PathKind::Failed)
-        return FileCause::NoAccess; // not there and cannot be made
-    if (found.kind != platform::PathKind::File)
-        return FileCause::NotAFile;
-    if (!platform::mayRead(path))
-        return FileCause::NoAccess;
-    if (!platform::mayWrite(path))
-        return FileCause::ReadOnly;
-    if (error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
-        return FileCause::DiskFull;
-    return FileCause::ReadWrite;
+    return fileCauseOf(platform::fileCause(path, failed));
 }
 
 // A read-only student file is still read. The read-only open follows links,
@@ -78,29 +64,10 @@ void showFileUnusable(const QString& path, FileCause cause)
         fileUnusableText(path, cause), platform::MsgBox::Critical | platform::MsgBox::SelectableText);
 }
 
-// Why the journal beside the student file cannot be used.
-FileCause journalCause(const QString& path, int err)
-{
-    const platform::PathKind found = platform::probePath(path, platform::Links::Keep);
-    if (found.kind != platform::PathKind::Failed && found.kind != platform::PathKind::File)
-        return FileCause::NotAFile;
-    switch (err) {
-    case ENOSPC:
-    case EDQUOT:
-        return FileCause::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return FileCause::NoAccess;
-    default:
-        return FileCause::ReadWrite;
-    }
-}
-
 void showJournalUnusable(const platform::RecordJournal& journal)
 {
     const QString path = studentJournalPath();
-    showFileUnusable(path, journalCause(path, journal.lastErrno()));
+    showFileUnusable(path, fileCauseOf(platform::madeFileCause(path, journal.lastCause())));
 }
 
 // What the journal beside the student file asks of an open that holds the
@@ -175,7 +142,7 @@ StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, Studen
     f.record_ = recordNumber;
     const QString path = studentFilePath();
     f.path_ = path;
-    f.existedBefore_ = QFileInfo::exists(path);
+    f.existedBefore_ = platform::pathExists(path);
     for (;;) {
         auto file = std::make_unique<RecordFile>();
         FileStatus st = file->open(path);
@@ -207,11 +174,11 @@ StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, Studen
             }
             continue;
         }
-        const QString error = file->lastError();
+        const platform::PathCause failed = file->lastCause();
         file->close(); // never keep the file open while the user is asked
         if (st == FileStatus::Failed) {
             if (failures == StudentFile::Failures::Reported)
-                showFileUnusable(path, causeOf(path, error));
+                showFileUnusable(path, causeOf(path, failed));
             f.status_ = FileResult::Failed;
             return f;
         }
@@ -268,7 +235,7 @@ void StudentFile::cutBackToWholeRecords()
 
 bool StudentFile::fail()
 {
-    const QString error = file_ ? file_->lastError() : QString();
+    const platform::PathCause failed = file_ ? file_->lastCause() : platform::PathCause::Other;
     // A change cut short is undone whole. Should that fail too, the journal
     // stays, and the next open of any copy undoes it before anything else.
     if (journal_ && file_ && file_->isOpen())
@@ -276,7 +243,7 @@ bool StudentFile::fail()
     else
         cutBackToWholeRecords();
     if (status_ == FileResult::Ok && failures_ == Failures::Reported)
-        showFileUnusable(path_, causeOf(path_, error));
+        showFileUnusable(path_, causeOf(path_, failed));
     status_ = FileResult::Failed;
     file_.reset();
     journal_.reset();
@@ -457,12 +424,12 @@ bool checkStudentFileWritable()
 {
     const QString path = studentFilePath();
     const platform::PathKind found = platform::probePath(path, platform::Links::Keep);
-    if (found.kind == platform::PathKind::Failed && found.error == ENOENT)
+    if (found.kind == platform::PathKind::Failed && found.cause == platform::PathCause::Missing)
         return true; // made, as writable as its folder, with the first class
     RecordFile file;
     if (file.open(path) == FileStatus::Ok)
         return true;
-    platform::dialogs().msgBox(fileUnwritableAtStartText(path, causeOf(path, file.lastError())),
+    platform::dialogs().msgBox(fileUnwritableAtStartText(path, causeOf(path, file.lastCause())),
         platform::MsgBox::Critical | platform::MsgBox::SelectableText);
     return false;
 }

@@ -180,14 +180,15 @@ TEST_F(RecordJournalTest, AJournalThatCannotBeWrittenRefusesTheChange)
     struct Row {
         const char* what;
         platform::RecordFileFaults faults;
-        int errorNumber;
+        platform::PathCause cause;
     };
+    using Cause = platform::PathCause;
     const Row rows[] = {
-        {"a full disk", {.shortWrite = true}, ENOSPC},
-        {"a failed flush", {.failedFlush = true}, EIO},
-        {"the write fails", {.failStep = 1}, ENOSPC},
-        {"the flush fails", {.failStep = 2}, ENOSPC},
-        {"the folder's flush fails", {.failStep = 3}, ENOSPC},
+        {"a full disk", {.shortWrite = true}, Cause::DiskFull},
+        {"a failed flush", {.failedFlush = true}, Cause::Other},
+        {"the write fails", {.failStep = 1}, Cause::DiskFull},
+        {"the flush fails", {.failStep = 2}, Cause::DiskFull},
+        {"the folder's flush fails", {.failStep = 3}, Cause::DiskFull},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -196,7 +197,7 @@ TEST_F(RecordJournalTest, AJournalThatCannotBeWrittenRefusesTheChange)
             platform::RecordFileFaultScope faults(row.faults);
             EXPECT_EQ(journal.begin(file_, {{1, 3}}), FileStatus::Failed);
         }
-        EXPECT_EQ(journal.lastErrno(), row.errorNumber);
+        EXPECT_EQ(journal.lastCause(), row.cause);
         EXPECT_FALSE(journal.active());
         EXPECT_FALSE(QFileInfo::exists(journalPath_));
         EXPECT_EQ(readFile(path_), kBefore);

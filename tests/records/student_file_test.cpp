@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <vector>
 
@@ -611,6 +612,47 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
             EXPECT_FALSE(QFileInfo::exists(journalPath()));
         }
     }
+}
+
+// A write that does not fit is named as a full disk, whether the disk or
+// the account's quota is full, for the student file and for its journal
+// alike; nothing is changed.
+TEST_F(JournalTest, AFullDiskAndAFullQuotaAreToldAlike)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QString path;
+    } writes[] = {
+        {"a pupil's record",
+            [] {
+                records::modifyRecord(2, [](state::StudentRecord& r) {
+                    r.setPassword(QStringLiteral("#NIEUW"));
+                    return true;
+                });
+            },
+            studentFile()},
+        {"the journal of a new class",
+            [] { records::addClass(QStringLiteral("3C"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")}); },
+            journalPath()},
+    };
+    const QByteArray file = classes({QStringLiteral("#1A"), QStringLiteral("#2B")});
+    for (const auto& write : writes)
+        for (const int error : {ENOSPC, EDQUOT}) {
+            SCOPED_TRACE(testing::Message() << write.what << ", error " << error);
+            writeStudentFile(file);
+            dialogs = {};
+            {
+                platform::RecordFileFaultScope faults({.failStep = 1, .failError = error});
+                write.change();
+            }
+            ASSERT_EQ(dialogs.shown().size(), 1u);
+            EXPECT_EQ(dialogs.shown()[0].text.toStdString(),
+                (kUnusableText + QStringLiteral("\r\nBestand: ") + QDir::toNativeSeparators(write.path)
+                    + QStringLiteral("\r\nOorzaak: de schijf is vol"))
+                    .toStdString());
+            EXPECT_EQ(studentFileBytes(), file);
+        }
 }
 
 // Anything but a regular file under the journal's name is refused by every
