@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "records/class_table.h"
 #include "records/data_folder.h"
+#include "records/record_codec.h"
 #include "records/record_validity.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
@@ -77,6 +78,11 @@ void message(const QString& text, const QString& title = {}, int style = platfor
 bool acceptableNameKey(int key)
 {
     return key >= 0 && key < 256 && acceptedByInputBoxes(platform::cp1252::toUnicode(static_cast<unsigned char>(key)));
+}
+
+bool freeSlotMarkKey(int key)
+{
+    return key >= 0 && key < 256 && holdsFreeSlotMark(platform::cp1252::toUnicode(static_cast<unsigned char>(key)));
 }
 
 namespace {

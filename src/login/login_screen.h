@@ -186,5 +186,8 @@ private:
 // Whether a typed key may go into a name, class or password box: printable
 // and representable in the student file's character set.
 bool acceptableNameKey(int key);
+// Whether a typed key is the free-slot mark, which no first name may hold
+// (records::holdsFreeSlotMark).
+bool freeSlotMarkKey(int key);
 
 } // namespace login

@@ -10,6 +10,7 @@
 #include "platform/fixed_text.h"
 #include "platform/services.h"
 #include "records/class_table.h"
+#include "records/password_field.h"
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
@@ -25,16 +26,6 @@ namespace login {
 using namespace records;
 
 namespace {
-
-// The password as it is stored: upper case, at most nine characters, and
-// compared without its trailing blanks.
-QString storedForm(const QString& typed)
-{
-    QString s = platform::upperSameLength(typed).left(state::StudentRecord::kPasswordWidth - 1);
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
-}
 
 QString withoutTrailingBlanks(QString s)
 {
@@ -116,7 +107,7 @@ void PupilLogin::pickName()
         refuseLogin(texts::kPasswordDamaged.toString(), QString());
         return;
     }
-    if (!chosen_.record.password.contains(QLatin1Char('#'))) {
+    if (!hasPassword(chosen_.record)) {
         message(texts::kPasswordInstruction.toString(), texts::kPasswordInstructionTitle.toString());
     }
     typed_.clear();
@@ -239,7 +230,7 @@ void PupilLogin::submitPassword()
 {
     const QString typed = typed_;
     typed_.clear();
-    if (!chosen_.record.password.contains(QLatin1Char('#')))
+    if (!hasPassword(chosen_.record))
         setFirstPassword(typed);
     else
         checkPassword(typed);
@@ -254,11 +245,11 @@ void PupilLogin::setFirstPassword(const QString& typed)
     bool damaged = false;
     const Change result = modifyRecord(recordNumber(chosen_.classNumber, chosen_.slot), [&](state::StudentRecord& now) {
         damaged = passwordDamaged(now);
-        if (!stillHolds(now, shown) || now.password.contains(QLatin1Char('#')) || damaged) {
+        if (!stillHolds(now, shown) || hasPassword(now) || damaged) {
             refused = true;
             return false;
         }
-        now.setPassword(QStringLiteral("#") + platform::upperSameLength(typed));
+        now.setPassword(passwordFieldFor(typed));
         chosen_.record = now;
         return true;
     });
@@ -282,10 +273,9 @@ void PupilLogin::checkPassword(const QString& typed)
         }
     }
     chosen_.record = now;
-    const QString stored = withoutTrailingBlanks(now.password.mid(now.password.indexOf(QLatin1Char('#')) + 1));
     if (passwordDamaged(now))
         refuseLogin(texts::kPasswordDamaged.toString(), QString());
-    else if (stillHolds(now, shown) && storedForm(typed) == stored)
+    else if (stillHolds(now, shown) && passwordMatches(now, typed))
         logIn();
     else
         refuseLogin(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());
@@ -399,9 +389,9 @@ void PupilLogin::onClassOrFirstNameKeyPress(int& key)
         classNameKey(screen_.classOrFirstNameBox, key);
         return;
     }
-    if (!acceptableNameKey(key) || key == '*') {
-        // A "*" in a first name would mark the slot as free.
-        if (key == '*')
+    if (!acceptableNameKey(key) || freeSlotMarkKey(key)) {
+        // The mark in a first name would mark the slot as free.
+        if (freeSlotMarkKey(key))
             message(texts::kNoStarInFirstName.toString());
         else
             platform::services().sound->beep();

@@ -4,6 +4,7 @@
 #include "records/class_table.h"
 #include "records/data_folder.h"
 #include "records/lesson_result.h"
+#include "records/password_field.h"
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"

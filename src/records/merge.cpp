@@ -6,6 +6,7 @@
 #include "records/class_table.h"
 #include "records/data_folder.h"
 #include "records/lesson_result.h"
+#include "records/password_field.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/student_file.h"
@@ -290,7 +291,7 @@ state::StudentRecord merged(state::StudentRecord here, const state::StudentRecor
     here.setLastName(there.lastName);
     // A pupil who never logged in over there has no password there; the one
     // set here stays, and so it does when the one there is damaged.
-    if (there.password.contains(u'#') && !passwordDamaged(there))
+    if (hasPassword(there))
         here.setPassword(there.password);
     for (const state::QuizTopic topic : state::allQuizTopics())
         if (LessonResult::parse(here.lessonResult[topic]).grade()

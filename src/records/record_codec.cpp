@@ -124,8 +124,6 @@ StudentRecord keepingDamagedPassword(StudentRecord record, QByteArrayView bytes)
     return record;
 }
 
-bool passwordDamaged(const StudentRecord& record) { return record.password.contains(QChar(u'\0')); }
-
 bool namesHoldNul(QByteArrayView bytes)
 {
     const int from = StudentRecord::fieldOffset(1);
@@ -160,11 +158,15 @@ StudentRecord freeSlotRecord()
     StudentRecord record;
     for (int i = 0; i < StudentRecord::kFieldCount; ++i)
         record.setField(i, QString());
-    record.setFirstName(QStringLiteral("*"));
+    record.setFirstName(QString(kFreeSlotMark));
     return record;
 }
 
-bool isFreeSlot(const StudentRecord& record) { return record.firstName.contains(u'*'); }
+bool holdsFreeSlotMark(QStringView firstName) { return firstName.contains(kFreeSlotMark); }
+
+bool holdsFreeSlotMark(QChar c) { return c == kFreeSlotMark; }
+
+bool isFreeSlot(const StudentRecord& record) { return holdsFreeSlotMark(record.firstName); }
 
 bool holdsClassMark(const QString& className) { return className.contains(u'#'); }
 

@@ -4,6 +4,7 @@
 #include "state/student_record.h"
 
 #include <QByteArray>
+#include <QChar>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -31,18 +32,13 @@ state::StudentRecord decodeRecord(QByteArrayView bytes);
 // teacher can see and delete it, and never written over.
 // A password field that holds NUL bytes keeps them (passwordDamaged), so it
 // is never taken for "no password yet", and a write of the record puts the
-// same bytes back. How this differs from a merge source's record that names
-// nobody, and why: records/record_validity.h.
+// same bytes back (records/password_field.h reads the field). How this
+// differs from a merge source's record that names nobody, and why:
+// records/record_validity.h.
 state::StudentRecord storedRecord(QByteArrayView bytes, bool wholeInFile);
 // `record`, decoded from `bytes`, with its password field as the bytes hold
 // it when they hold NUL bytes there (passwordDamaged); else as it is.
 state::StudentRecord keepingDamagedPassword(state::StudentRecord record, QByteArrayView bytes);
-
-// Whether a pupil's password field holds bytes this program never writes
-// (NUL bytes, where a blank or "#" and the password belong): damage, after
-// which nobody knows the password. That pupil cannot log in, nor set a new
-// password, until the teacher wipes the field.
-bool passwordDamaged(const state::StudentRecord& record);
 
 // Whether the first name, infix or last name of a record's bytes holds a
 // NUL byte. The program never writes one (a field never set is blanks), so
@@ -59,11 +55,19 @@ bool onlyBlanks(QStringView text);
 int recordNumber(int classNumber, int slot);
 qint64 recordByteOffset(int recordNumber);
 
-// A free slot: "*" as first name, every other field blank.
+// The free-slot mark: a "*" anywhere in a first name marks its slot as
+// free. This is the one rule for a free slot, the file format's own, which
+// every copy of the program that shares the file reads alike; every other
+// record holds a pupil, also one whose names are blank. So no first name
+// that this program stores holds the mark.
+inline constexpr QChar kFreeSlotMark = u'*';
+// Whether a first name (or one character typed into it) holds the mark.
+bool holdsFreeSlotMark(QStringView firstName);
+bool holdsFreeSlotMark(QChar c);
+
+// A free slot: the mark as first name, every other field blank.
 state::StudentRecord freeSlotRecord();
-// Whether a slot is free: its first name holds "*". This is the one rule
-// for a free slot, the file format's own; every other record holds a pupil,
-// also one whose names are blank.
+// Whether a slot is free: its first name holds the mark.
 bool isFreeSlot(const state::StudentRecord& record);
 // Whether a class name field marks the first slot of a class.
 bool holdsClassMark(const QString& className);

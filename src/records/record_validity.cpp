@@ -1,8 +1,8 @@
 #include "records/record_validity.h"
 
 #include "platform/cp1252.h"
-#include "platform/fixed_text.h"
 #include "records/lesson_result.h"
+#include "records/password_field.h"
 #include "records/record_codec.h"
 
 namespace records {
@@ -17,13 +17,6 @@ bool allAccepted(QStringView text)
         if (!acceptedByInputBoxes(c))
             return false;
     return true;
-}
-
-// A password character as it is stored: upper-cased one character at a
-// time, as the login stores it.
-bool storedPasswordCharacter(QChar c)
-{
-    return acceptedByInputBoxes(c) && platform::upperSameLength(QString(c)) == QString(c);
 }
 
 enum class FieldKind { ClassName, FirstName, NameInfix, LastName, Password, LessonResult };
@@ -79,17 +72,17 @@ bool validClassNameField(const QString& field, bool classHead)
 
 bool validNameField(const QString& field, bool firstName)
 {
-    return allAccepted(field) && !(firstName && field.contains(u'*'));
+    return allAccepted(field) && !(firstName && holdsFreeSlotMark(field));
 }
 
 bool validPasswordField(const QString& field)
 {
     if (onlyBlanks(field))
         return true;
-    if (!field.startsWith(u'#'))
+    if (!field.startsWith(kPasswordMark))
         return false;
     for (const QChar c : QStringView(field).mid(1))
-        if (!storedPasswordCharacter(c))
+        if (!acceptedByInputBoxes(c) || !storedPasswordCharacter(c))
             return false;
     return true;
 }

@@ -34,10 +34,10 @@ bool acceptedByInputBoxes(QChar c);
 // with "#". Beyond slot 1 the field may also be blank.
 bool validClassNameField(const QString& field, bool classHead);
 // A first name, infix or last name: characters the boxes accept; a first
-// name holds no "*", which marks a free slot.
+// name holds no free-slot mark (holdsFreeSlotMark).
 bool validNameField(const QString& field, bool firstName);
-// Blank (no password yet), or "#" and characters the password box accepts,
-// in upper case as they are stored.
+// Blank (no password yet), or the mark and characters the password box
+// accepts, each as the login stores it (records/password_field.h).
 bool validPasswordField(const QString& field);
 // Blank (not done), or exactly what the quiz writes for some ten answers
 // against `key`.

@@ -56,6 +56,16 @@ QByteArray zeroed(QByteArray bytes, qint64 from, qint64 length)
 
 qint64 at(int record) { return records::recordByteOffset(record); }
 
+// `bytes` with the first name of record n as given, as an older copy of the
+// program that let any character into a first name could write it.
+QByteArray withFirstName(QByteArray bytes, int n, const char* firstName)
+{
+    const qint64 field = at(n) + StudentRecord::fieldOffset(1);
+    bytes.replace(int(field), StudentRecord::kFirstNameWidth,
+        QByteArray(firstName).leftJustified(StudentRecord::kFirstNameWidth, ' '));
+    return bytes;
+}
+
 struct Damage {
     const char* what;
     QByteArray before;
@@ -82,6 +92,10 @@ std::vector<Damage> damages()
             "- de code van L2 is beschadigd;\r\n  wis die met 'Code =' bij klas '3A', leerling nummer 2."},
         {"a password field zeroed", small, zeroed(small, at(2) + 50, 10), 1,
             "- de code van L2 Bakker is beschadigd;\r\n  wis die met 'Code =' bij klas '3A', leerling nummer 2."},
+        // The file format's mark of a free slot, anywhere in a first name:
+        // every copy that shares the file reads that slot as free.
+        {"a first name with a * inside", small, withFirstName(small, 2, "L*2"), 1,
+            "- klas 3A heeft lege plaatsen tussen de leerlingen: 2."},
     };
 }
 

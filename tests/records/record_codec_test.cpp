@@ -1,4 +1,5 @@
 #include "records/lesson_result.h"
+#include "records/password_field.h"
 #include "records/record_codec.h"
 #include "records/record_validity.h"
 

@@ -19,6 +19,7 @@
 #include "records/class_results.h"
 #include "records/class_table.h"
 #include "records/merge.h"
+#include "records/password_field.h"
 #include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
@@ -433,7 +434,7 @@ void TeacherModule::onNameBoxKeyPress(ui::TextBox* box, int& key)
     if (key != 13) {
         if (key < 32)
             return;
-        if (box == screen_.pupilFirstNameBox && key == '*') {
+        if (box == screen_.pupilFirstNameBox && freeSlotMarkKey(key)) {
             message(texts::kNoStarInFirstName.toString());
             key = 0;
         } else if (!acceptableNameKey(key)) {
@@ -581,7 +582,7 @@ void TeacherModule::startNewPupil(int slot, const StudentRecord& r)
 
 // The names in the boxes, for a new pupil or a rename: a first and a last
 // name that are more than blanks (a pupil without them is an empty row in
-// every list), and no "*" in the first name (it would mark a free slot).
+// every list), and no free-slot mark in the first name.
 bool TeacherModule::typedNamesAcceptable()
 {
     if (screen_.pupilFirstNameBox->text().trimmed().isEmpty() || screen_.pupilLastNameBox->text().trimmed().isEmpty()) {
@@ -589,7 +590,7 @@ bool TeacherModule::typedNamesAcceptable()
         screen_.pupilFirstNameBox->setFocus();
         return false;
     }
-    if (screen_.pupilFirstNameBox->text().contains(QLatin1Char('*'))) {
+    if (holdsFreeSlotMark(screen_.pupilFirstNameBox->text())) {
         message(texts::kNoStarInFirstName.toString());
         screen_.pupilFirstNameBox->setFocus();
         return false;
@@ -629,18 +630,14 @@ void TeacherModule::onShowCodeClicked()
 {
     if (screen_.mode() != LoginMode::ClassStudents)
         return;
-    const QString& password = shown_.record.password;
-    const int mark = password.indexOf(QLatin1Char('#'));
     const bool damaged = passwordDamaged(shown_.record);
-    if (mark < 0 && !damaged) {
+    if (!hasPassword(shown_.record) && !damaged) {
         platform::services().sound->beep();
         return;
     }
     // A damaged code is not shown: nobody knows what it was. Wiping it lets
     // the pupil choose a new one.
-    const int answer = platform::dialogs().msgBox(damaged ? damagedCodeText()
-                                                          : shownCodeText(StudentRecord::fitted(password,
-                                                              StudentRecord::kPasswordWidth).mid(mark + 1, 9)),
+    const int answer = platform::dialogs().msgBox(damaged ? damagedCodeText() : shownCodeText(storedPassword(shown_.record)),
         platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
     if (answer == platform::MsgBox::Yes)
         changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); });
