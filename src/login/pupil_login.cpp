@@ -309,8 +309,10 @@ void PupilLogin::refuseLogin(const QString& text, const QString& title)
 void PupilLogin::onAddClassOrNameClicked()
 {
     if (screen_.mode() == LoginMode::PickClass) {
-        if (!roomForAnotherClass(records::classTable().count))
+        if (!roomForAnotherClass(records::classTable())) {
+            message(tooManyClassesText());
             return;
+        }
         startRegistration(texts::kClassNameLabel.toString());
         screen_.setMode(LoginMode::RegisterClass);
         return;
@@ -424,7 +426,7 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
             }
         }
         // A new class: nothing is written until the first pupil's name is in.
-        chosen_.classNumber = placeForNewClass(records::classTable());
+        chosen_.classNumber = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
         screen_.entryBox->setVisible(false);
         chosen_.record = freeSlotRecord();
         chosen_.record.setClassName(QStringLiteral("#") + name);

@@ -1,5 +1,6 @@
 #include "records/class_table.h"
 
+#include "records/record_codec.h"
 #include "records/records_texts.h"
 
 namespace records {
@@ -14,13 +15,17 @@ const ClassTable& classTable() { return writableClassTable(); }
 
 void resetClassTable() { writableClassTable() = ClassTable(); }
 
-int placeForNewClass(const ClassTable& classes)
+std::optional<int> placeForNewClass(const ClassTable& classes)
 {
     for (int k = 1; k <= classes.count; ++k)
         if (classes.damaged[k] && classes.allFree[k])
             return k;
-    return classes.count + 1;
+    if (classes.count < kMaxClasses)
+        return classes.count + 1;
+    return std::nullopt;
 }
+
+bool roomForAnotherClass(const ClassTable& classes) { return placeForNewClass(classes).has_value(); }
 
 QString listedClassName(int c)
 {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace records {
 
@@ -33,9 +34,13 @@ struct ClassTable {
 // Where a new class goes, for the teacher, a pupil registering a class and
 // the merge alike: the first damaged class without pupils (a block whose
 // head lost its "#" and whose 30 slots are all free), else the block after
-// the last class. Never over a pupil. Above kMaxClasses (25) when there is
-// no room: damaged classes count towards the 25.
-int placeForNewClass(const ClassTable& classes);
+// the last class. Never over a pupil. None when there is no room: damaged
+// classes count towards the 25 (kMaxClasses), but a wholly free one takes
+// the new class.
+std::optional<int> placeForNewClass(const ClassTable& classes);
+// Whether a class can still be added, by the same rule: there is a place
+// for it. A question only: it tells the user nothing.
+bool roomForAnotherClass(const ClassTable& classes);
 
 const ClassTable& classTable();
 

@@ -156,7 +156,7 @@ private:
     // it, also those who registered themselves and carry no class name.
     // Damaged pupils are left out; those after them move up. A class with
     // no pupil left is not added.
-    bool appendClass(int f, int l, const QString& name)
+    bool appendClass(int f, std::optional<int> l, const QString& name)
     {
         std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;
         int kept = 0;
@@ -168,7 +168,7 @@ private:
             return false;
         if (kept == 0)
             return true;
-        if (l > kMaxClasses) {
+        if (!l) {
             leftOut_ << shownClassName(name);
             return true;
         }
@@ -178,7 +178,7 @@ private:
         // The head last: a merge stopped halfway leaves no class behind, and
         // the next run copies the whole block again into the same place.
         for (int slot = state::kSlotsPerClass; slot >= 1; --slot)
-            if (!local_.put(recordNumber(l, slot), block[slot]))
+            if (!local_.put(recordNumber(*l, slot), block[slot]))
                 return false;
         return true;
     }

@@ -520,14 +520,6 @@ FileResult LoadClassTable()
     return FileResult::Ok;
 }
 
-bool roomForAnotherClass(int classCount)
-{
-    if (classCount < kMaxClasses)
-        return true;
-    platform::dialogs().msgBox(tooManyClassesText());
-    return false;
-}
-
 AddResult addPupilToClass(
     int classNumber, const QString& expectedClassName, const PupilNames& pupil, int lastSlot, ClassField classField)
 {
@@ -581,13 +573,14 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
         if (!classes.damaged[k] && classes.names[k].trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0)
             return {file.close() ? AddResult::ClassExists : AddResult::Failed};
     }
-    const int classNumber = placeForNewClass(classes);
-    if (classNumber > kMaxClasses) {
+    const std::optional<int> place = placeForNewClass(classes);
+    if (!place) {
         if (!file.close())
             return {AddResult::Failed};
-        roomForAnotherClass(classes.count);
+        platform::dialogs().msgBox(tooManyClassesText());
         return {AddResult::TooManyClasses};
     }
+    const int classNumber = *place;
     // The new block whole: its first pupil and 29 free slots.
     file.beginChange({{recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass)}});
     state::StudentRecord first = freeSlotRecord();

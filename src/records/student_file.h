@@ -167,10 +167,6 @@ FileResult LoadClassTable();
 void SetNoStudentData();
 void setNoStudentDataHook(std::function<void(bool noStudentData)> enableButtons);
 
-// Whether a class can still be added to a table of classCount classes; when
-// not, the user is told so.
-bool roomForAnotherClass(int classCount);
-
 // The names a new pupil is stored with.
 struct PupilNames {
     QString firstName;

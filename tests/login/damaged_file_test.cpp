@@ -11,6 +11,7 @@
 
 #include <QSet>
 
+#include <functional>
 #include <map>
 
 using namespace records_testing;
@@ -395,6 +396,49 @@ TEST_F(DamagedFileTest, ANewClassTakesOnlyAWhollyFreeBlockAndDamagedClassesCount
     EXPECT_EQ(studentFileBytes(), many);
     EXPECT_EQ(records::addClass("Nieuw", {"A", "", "B"}).kind, records::AddResult::TooManyClasses);
     EXPECT_EQ(studentFileBytes(), many);
+}
+
+// 25 blocks, one of them a damaged class without a pupil: there is room
+// for one more class, in that block, and the teacher, a pupil registering a
+// class and the merge each give that one answer, and tell nobody that 25
+// classes are the most.
+TEST_F(DamagedFileTest, AWhollyFreeDamagedBlockAmongTwentyFiveTakesTheNextClassForEveryone)
+{
+    QByteArray file;
+    for (int c = 1; c <= 25; ++c)
+        file += classBlock(QStringLiteral("#K%1").arg(c), {QStringLiteral("P%1").arg(c)});
+    file = zeroed(file, at(records::recordNumber(13, 1)), kRecordBytes); // its only pupil, its head, lost
+    const qint64 block = at(records::recordNumber(13, 1));
+    const qint64 after = at(records::recordNumber(14, 1));
+    writeSettingsFile("KOPRIS\r\n1\r\n");
+    const struct {
+        const char* who;
+        std::function<void()> add;
+    } adders[] = {
+        {"the teacher", [this] { addClassFromTeacherModule("NIEUW"); }},
+        {"a pupil registering a class",
+            [this] {
+                click(login->addClassOrNameButton);
+                type(login->classOrFirstNameBox, "NIEUW\r");
+                type(login->classOrFirstNameBox, "Eva\r");
+                type(login->lastNameBox, "Eik\r");
+            }},
+        {"the merge", [this] { mergeFromStick(classBlock("#NIEUW", {"Dirk"})); }},
+    };
+    for (const auto& adder : adders) {
+        SCOPED_TRACE(adder.who);
+        load(file);
+        ASSERT_EQ(records::classTable().count, 25);
+        EXPECT_TRUE(records::roomForAnotherClass(records::classTable()));
+        adder.add();
+        for (const auto& box : dialogs.shown())
+            EXPECT_NE(box.text, "Er kunnen niet meer dan 25 klassen ingevoerd worden.");
+        const QByteArray bytes = studentFileBytes();
+        EXPECT_EQ(recordAt(records::recordNumber(13, 1)).className.trimmed(), "#NIEUW");
+        EXPECT_EQ(bytes.size(), file.size());
+        EXPECT_EQ(bytes.left(int(block)), file.left(int(block)));
+        EXPECT_EQ(bytes.mid(int(after)), file.mid(int(after)));
+    }
 }
 
 // A pupil registering himself takes the first free slot, a hole damage left

@@ -414,11 +414,12 @@ TEST_F(RecordsTest, ATwentySixthClassIsRefused)
     EXPECT_EQ(records::addClass(QStringLiteral("26"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
         AddResult::TooManyClasses);
     EXPECT_EQ(studentFileBytes(), file);
-    EXPECT_FALSE(records::roomForAnotherClass(25));
-    EXPECT_TRUE(records::roomForAnotherClass(24));
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    for (const auto& box : dialogs.shown())
-        EXPECT_EQ(box.text, QStringLiteral("Er kunnen niet meer dan 25 klassen ingevoerd worden."));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Er kunnen niet meer dan 25 klassen ingevoerd worden."));
+    // Asked whether there is room, the class table says no and tells nobody.
+    ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
+    EXPECT_FALSE(records::roomForAnotherClass(records::classTable()));
+    EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(RecordsTest, TwoCopiesAddingPupilsToOneClassAtOnceBothKeepTheirs)

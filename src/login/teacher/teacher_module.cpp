@@ -156,8 +156,10 @@ void TeacherModule::DrawClassScreen()
 
 void TeacherModule::onAddClassClicked()
 {
-    if (!roomForAnotherClass(records::classTable().count))
+    if (!roomForAnotherClass(records::classTable())) {
+        message(tooManyClassesText());
         return;
+    }
     screen_.setMode(LoginMode::NewClass);
     screen_.entryBox->setText(QString());
     screen_.entryBox->setVisible(true);
@@ -209,7 +211,7 @@ void TeacherModule::newClassEntered()
     // The class lives here until its first pupil is stored, which gives it
     // its place.
     provisionalClass_ = head;
-    shown_.classNumber = placeForNewClass(records::classTable());
+    shown_.classNumber = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
     screen_.canvas().cls();
     screen_.RedrawScreen();
     screen_.pupilFirstNameBox->setFocus();
