@@ -15,9 +15,7 @@ QByteArray fullStudentFile(int seed = 0);
 // Writes it as mechdata.dat into `dataFolder`; false when that fails.
 bool writeStudentFile(const QString& dataFolder, const QByteArray& bytes);
 // The same, dated a minute back, as a school's file was last written a
-// while before anyone opens a screen: a file written within the last
-// seconds is read again on every whole read, since its time cannot yet
-// tell a later write apart.
+// while before anyone opens a screen.
 bool writeSettledStudentFile(const QString& dataFolder, const QByteArray& bytes);
 QString studentFilePath(const QString& dataFolder);
 

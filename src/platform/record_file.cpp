@@ -224,30 +224,6 @@ FileIdentity RecordFile::identity() const
     return {st.st_dev, st.st_ino, true};
 }
 
-FileVersion RecordFile::version() const
-{
-    struct stat st { };
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
-        return {};
-    FileVersion v;
-    v.identity = {st.st_dev, st.st_ino, true};
-    v.size = st.st_size;
-    v.modified = st.st_mtim;
-    v.changed = st.st_ctim;
-    struct timespec now { };
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    v.settled = now.tv_sec - st.st_mtim.tv_sec >= FileVersion::kSettleSeconds;
-    v.valid = true;
-    return v;
-}
-
-bool unchangedSince(const FileVersion& before, const FileVersion& now)
-{
-    const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
-    return before.valid && now.valid && before.settled && before.identity == now.identity && before.size == now.size
-        && same(before.modified, now.modified) && same(before.changed, now.changed);
-}
-
 FileShare RecordFile::share() const { return fd_ < 0 ? FileShare {} : shareOf(fd_); }
 
 FileIdentity fileIdentity(const QString& path)

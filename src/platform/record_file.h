@@ -14,7 +14,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <ctime>
 #include <sys/types.h>
 
 namespace platform {
@@ -78,27 +77,6 @@ int flush(int fd, bool folder = false);
 
 // The identity of the file a path leads to; not valid when there is none.
 FileIdentity fileIdentity(const QString& path);
-
-// What an open file's metadata says of its bytes: which file, its length,
-// when it was last written and when anything of it last changed (a copy
-// laid over it with its old times kept changes the latter). Two equal
-// versions of a file mean it was not written in between, as far as its file
-// system can tell, with one doubt: a file system that keeps times in whole
-// seconds (or two) shows no write in the same tick as the one before. So a
-// version whose last write lay less than kSettleSeconds before it was taken
-// is not settled, and nothing is taken as unchanged since then.
-struct FileVersion {
-    static constexpr int kSettleSeconds = 3;
-    FileIdentity identity;
-    off_t size = 0;
-    struct timespec modified { };
-    struct timespec changed { };
-    bool settled = false;
-    bool valid = false;
-};
-// Whether `now` shows the bytes of `before` unchanged: both valid and equal,
-// and `before` settled. In doubt, false: the caller reads again.
-bool unchangedSince(const FileVersion& before, const FileVersion& now);
 
 // How much this process asked of its record files since it started: read
 // calls (one per call, however many records it spans) and lock or unlock
@@ -171,8 +149,6 @@ public:
 
     // The device and inode of the open file, whatever name it was opened by.
     FileIdentity identity() const;
-    // The open file's version now; not valid when it cannot be told.
-    FileVersion version() const;
     // Who may use the open file: its read and write bits and its group.
     FileShare share() const;
 

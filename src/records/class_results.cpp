@@ -70,23 +70,18 @@ bool damageLines(StudentFile& file, QStringList* lines)
 
 } // namespace
 
-std::optional<QStringList> DamageCheck::read()
+std::optional<QStringList> readDamage()
 {
     records::StudentFile file = records::OpenStudentFile();
     if (!file)
         return std::nullopt;
-    // Taken before the read: a write after it makes the next check read.
-    const platform::FileVersion version = file.version();
-    if (platform::unchangedSince(readAt_, version))
-        return file.close() ? std::optional<QStringList>(lines_) : std::nullopt;
     QStringList lines;
     // Every record the class table can reach, in one read.
-    if (file.existedBefore() && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && damageLines(file, &lines)))
+    if (file.existedBefore()
+        && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && damageLines(file, &lines)))
         return std::nullopt;
     if (!file.close())
         return std::nullopt;
-    readAt_ = version;
-    lines_ = lines;
     return lines;
 }
 

@@ -4,7 +4,6 @@
 // view reads what it shows when the teacher enters or changes it; a Cancel in
 // the retry question (or a failure, already reported) gives nothing, and the
 // caller then keeps what it had.
-#include "platform/record_file.h"
 #include "state/student_record.h"
 
 #include <QStringList>
@@ -26,18 +25,9 @@ std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
 // name), for each class with free slots between its pupils and for each
 // pupil whose password field is damaged (passwordDamaged); none for a whole
 // file. Only read: nothing is mended. Nothing after a Cancel or a failure.
-// The file is read whole once, under one lock, and not at all when it has
-// not changed since the last read, the check's own or the login screen's
-// of the class table (platform::FileVersion tells; StudentFile::readAhead):
-// on a shared network folder each read is a round trip.
-class DamageCheck {
-public:
-    std::optional<QStringList> read();
-
-private:
-    platform::FileVersion readAt_; // the file's version at the last read
-    QStringList lines_; // what that read found
-};
+// The file is read whole once, under one lock (StudentFile::readAhead), at
+// every call: what another computer wrote since is always seen.
+std::optional<QStringList> readDamage();
 
 // The redo's write: under the record's lock the slot is read again and lesson
 // `lesson` is blanked only when it still holds the pupil asked about (the

@@ -329,52 +329,20 @@ bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord
     return true;
 }
 
-namespace {
-
-// The last read ahead of this run, with the file's version taken before
-// it: the login screen reads the whole file for the class table, and the
-// teacher's damage check, entered from there, reads the same records.
-struct AheadRead {
-    platform::FileVersion version;
-    int lastRecord = 0;
-    QByteArray bytes;
-    int wholeRecords = 0;
-};
-
-AheadRead& lastAheadRead()
-{
-    static AheadRead read;
-    return read;
-}
-
-} // namespace
-
 bool StudentFile::readAhead(int lastRecord)
 {
     if (access_ != Access::Read || !mayTouch(1, false) || lastRecord < 1)
         return false; // a session that writes reads what it writes
-    // Taken before the read: a write after it shows as a change next time.
-    const platform::FileVersion now = version();
-    AheadRead& last = lastAheadRead();
-    // On a shared network folder a read of the whole file is a round trip
-    // and some hundred kilobytes: a file unchanged since the last one is
-    // not read again.
-    if (last.lastRecord != lastRecord || !platform::unchangedSince(last.version, now)) {
-        QByteArray bytes;
-        int wholeRecords = 0;
-        if (!readRaw(1, lastRecord, &bytes, &wholeRecords))
-            return false;
-        last = {now, lastRecord, bytes, wholeRecords};
-    }
-    ahead_ = last.bytes;
+    // One read under one lock: every later look of this session at these
+    // records sees the file as it was at that moment, as one read of the
+    // whole file does. Nothing of it outlives the session: the next one
+    // reads again, whatever the file's times say (a share may keep them
+    // in whole seconds, its clock may lag the reader's, and a copy laid
+    // over the file may keep its old ones).
+    if (!readRaw(1, lastRecord, &ahead_, &aheadWhole_))
+        return false;
     aheadEnd_ = lastRecord;
-    aheadWhole_ = last.wholeRecords;
     return true;
-}
-
-platform::FileVersion StudentFile::version() const
-{
-    return file_ ? file_->version() : platform::FileVersion();
 }
 
 bool StudentFile::recordCount(int* count)

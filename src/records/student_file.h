@@ -68,14 +68,10 @@ public:
     bool getRange(int first, int last, std::vector<state::StudentRecord>* records);
     // For a reader that goes through the whole file: records 1 to
     // lastRecord read at once, under one lock, and each later get() or
-    // getRange() within them answered from what was read (records beyond the
-    // file's end as free slots, as always). Read sessions only. The same
-    // records of a file unchanged since the last read ahead of this run
-    // (platform::unchangedSince) are taken from that read, not read again.
+    // getRange() of this session within them answered from what was read
+    // (records beyond the file's end as free slots, as always). Read
+    // sessions only. The next session reads again.
     bool readAhead(int lastRecord);
-    // The open file's version (platform::FileVersion): whether it changed
-    // since an earlier read can be told without reading it again.
-    platform::FileVersion version() const;
     // The number of records wholly or partly in the file; false after the
     // failure message.
     bool recordCount(int* count);

@@ -698,57 +698,69 @@ TEST_F(TeacherTest, TheTeacherMenusCaptionsAndRowsReadAsWordsAtZoomOne)
     expectShownTextReadsAsWords(*login);
 }
 
-// Entering the teacher menu checks the student file for damage. A full
-// file is read once, under one lock, not record by record; while it has not
-// changed since the login screen read it for the class table, neither the
-// check nor the login screen reads it again; once another computer wrote
-// to it, it is.
-TEST_F(TeacherTest, TheDamageCheckReadsAFullFileOnceAndAnUnchangedOneNotAgain)
+// What the next login screen and the next entry of the teacher menu show
+// is the file as it is then, whatever its times say. A share may keep them
+// in whole seconds, the reader's clock may run ahead of the file server's,
+// and a copy laid over the file may keep its old times: for each such file
+// another computer deletes a class and a power loss zeroes a password field
+// (the same size, the old modification time put back), and each entry
+// reads the whole file once, under one lock, and shows it. Equal times
+// prove nothing on such a share, so no entry takes an earlier read for the
+// file; a local file system always moves the change time, so the reads
+// counted stand for what a share would hide.
+TEST_F(TeacherTest, EachEntryReadsTheFileOnceWhateverItsTimesSay)
 {
     QByteArray full;
     for (int c = 1; c <= 25; ++c)
-        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
-            full += records::encodeRecord(pupil(QStringLiteral("P%1").arg(slot), QStringLiteral("K%1").arg(c),
-                slot == 1 ? QStringLiteral("#K%1").arg(c) : QString()));
-    writeStudentFile(full);
-    {
-        // Written an hour ago: no write can hide in the same tick of the
-        // file's clock.
+        full += classBlock(QStringLiteral("#K%1").arg(c), {QStringLiteral("P1"), QStringLiteral("P2")});
+    // Class 25 deleted elsewhere, as the last class is: its block freed.
+    QByteArray changed = full;
+    changed.replace(int(records::recordByteOffset(records::recordNumber(25, 1))), 30 * platform::kRecordBytes,
+        classBlock(QString(), {}));
+    changed.replace(int(records::recordByteOffset(2)) + 50, 10, QByteArray(10, '\0')); // P2 of K1
+    ASSERT_EQ(changed.size(), full.size());
+
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const struct {
+        const char* what;
+        QDateTime modified; // the file's modification time, kept by the copy
+        double clockAhead; // the reader's clock ahead of the file server, seconds
+    } versions[] = {
+        {"an old modification time with a fresh change time", anHourAgo, 0},
+        {"whole-second times", QDateTime::fromSecsSinceEpoch(anHourAgo.toSecsSinceEpoch()), 0},
+        {"a reader's clock ahead of the file server", QDateTime::currentDateTime(), 3600},
+    };
+    const auto setModified = [this](const QDateTime& at) {
         QFile f(studentFile());
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    }
-    start();
-    struct Counted {
-        long entryReads;
-        long entryLocks;
-        long returnReads; // "S T O P P E N" back to the login screen
+        ASSERT_TRUE(f.setFileTime(at, QFileDevice::FileModificationTime));
     };
-    // `meanwhile` runs while the teacher types the password.
-    const auto enterAndCount = [this](const std::function<void()>& meanwhile) {
+    for (const auto& version : versions) {
+        SCOPED_TRACE(version.what);
+        writeStudentFile(full);
+        setModified(version.modified);
+        clock.advance(version.clockAhead);
+        dialogs = {};
+        restart();
+        ASSERT_EQ(login->pickList->listCount(), 25);
+
+        // Another computer's copy over the file, its old times kept.
+        writeStudentFile(changed);
+        setModified(version.modified);
+
         click(login->teacherModuleButton);
-        meanwhile();
-        const platform::RecordFileUse before = platform::recordFileUse();
+        const platform::RecordFileUse beforeEntry = platform::recordFileUse();
         type(login->entryBox, "kopris\r");
-        EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
+        ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
         const platform::RecordFileUse entered = platform::recordFileUse();
+        EXPECT_EQ(entered.reads - beforeEntry.reads, 1);
+        EXPECT_LE(entered.locks - beforeEntry.locks, 3); // the whole file's lock, the records' lock and its unlock
+        EXPECT_TRUE(lastMessage().contains("- de code van P2 Jansen is beschadigd;")) << lastMessage().toStdString();
+
         click(login->stopButton);
         const platform::RecordFileUse returned = platform::recordFileUse();
-        return Counted {entered.reads - before.reads, entered.locks - before.locks, returned.reads - entered.reads};
-    };
-    const Counted first = enterAndCount([] {});
-    EXPECT_EQ(first.entryReads, 0) << "the start's read of the class table is the check's";
-    EXPECT_LE(first.entryLocks, 2); // the whole file's lock and its unlock
-    EXPECT_EQ(first.returnReads, 0);
-    EXPECT_EQ(enterAndCount([] {}).entryReads, 0);
-
-    const Counted changed = enterAndCount([] {
-        ASSERT_EQ(records::modifyRecord(5, [](state::StudentRecord& r) {
-            r.setPassword(QStringLiteral("#ANDERS"));
-            return true;
-        }),
-            records::Change::Written);
-    });
-    EXPECT_EQ(changed.entryReads, 1);
-    EXPECT_LE(changed.entryLocks, 4); // the whole file's lock, the records' lock and their unlocks
+        EXPECT_EQ(returned.reads - entered.reads, 1);
+        EXPECT_EQ(login->pickList->listCount(), 24);
+        EXPECT_FALSE(listRows().contains("K25"));
+    }
 }

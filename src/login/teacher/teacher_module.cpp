@@ -83,7 +83,7 @@ void TeacherModule::enter()
 // changes is told again.
 void TeacherModule::tellOfDamage()
 {
-    const std::optional<QStringList> lines = damage_.read();
+    const std::optional<QStringList> lines = readDamage();
     if (!lines || lines->isEmpty())
         return;
     const QString text = studentFileDamagedText(*lines);

@@ -84,7 +84,6 @@ private:
     // stored; empty otherwise.
     QString provisionalClass_;
     QString rememberedClassName_; // the class's name field while a pupil is added
-    records::DamageCheck damage_; // reads the file again only when it changed
     QString damageTold_; // the damage the teacher was last told of
 };
 
