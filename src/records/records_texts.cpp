@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace records {
 
 namespace {
@@ -53,6 +55,9 @@ enum Text {
     SlotRun,
     DamagedPasswordLine,
     NamelessPupil,
+    MoreDamageOne,
+    MoreDamageMany,
+    SeeAllDamage,
 };
 
 constexpr const char16_t* kTexts[] = {
@@ -77,6 +82,9 @@ constexpr const char16_t* kTexts[] = {
     u"%1 t/m %2",
     u"- de code van %1 is beschadigd;\r\n  wis die met 'Code =' bij klas '%2', leerling nummer %3.",
     u"een leerling zonder naam",
+    u"- en nog 1 andere beschadiging.",
+    u"- en nog %1 andere beschadigingen.",
+    u"U vindt ze allemaal bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='.",
 };
 
 // Why a merge source cannot be read, indexed by SourceCause.
@@ -260,8 +268,15 @@ QString damagedPasswordLine(const QString& pupilName, const QString& className, 
 
 QString studentFileDamagedText(const QStringList& lines)
 {
-    return text(FileDamaged) + kCrLf + lines.join(kCrLf) + kCrLf + kCrLf + text(NothingChanged) + kCrLf
-        + text(DamageAdvice);
+    // Each line of damage takes at most two lines of the box: with these
+    // many, the heading, the count of the rest and the last lines, the box
+    // stays on a screen of 480 lines, whatever the damage.
+    constexpr int kMostLines = 10;
+    const qsizetype rest = lines.size() - std::min<qsizetype>(lines.size(), kMostLines);
+    QString notice = text(FileDamaged) + kCrLf + lines.mid(0, kMostLines).join(kCrLf);
+    if (rest > 0)
+        notice += kCrLf + (rest == 1 ? text(MoreDamageOne) : text(MoreDamageMany).arg(rest));
+    return notice + kCrLf + kCrLf + text(NothingChanged) + kCrLf + text(rest > 0 ? SeeAllDamage : DamageAdvice);
 }
 
 QString mergeClassFullText(const QString& className)

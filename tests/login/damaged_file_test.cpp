@@ -8,6 +8,7 @@
 #include "records/class_table.h"
 #include "records/merge.h"
 #include "records/student_file.h"
+#include "ui/dialogs.h"
 
 #include <QSet>
 
@@ -533,6 +534,59 @@ TEST_F(DamagedFileTest, ARecordWithPartOfANameIsListedAndNeverWrittenOver)
     addClassFromTeacherModule("3D");
     EXPECT_EQ(studentFileBytes().left(block.size()), block);
     EXPECT_EQ(recordAt(91).className.trimmed(), "#3D");
+}
+
+// However much is damaged, the teacher's notice fits the stage at 640 by
+// 480 and at the larger zooms: it names the first damage, counts the rest
+// and says where to see it all.
+TEST_F(DamagedFileTest, TheNoticeOfAnyDamageFitsTheStage)
+{
+    QByteArray codes = classesOf({30});
+    for (int slot = 1; slot <= 30; ++slot)
+        codes = zeroed(codes, at(slot) + 50, 10);
+    // 25 classes, each with a free slot between its pupils and a damaged
+    // code, and every fifth without its class name.
+    QByteArray classes;
+    for (int c = 1; c <= 25; ++c) {
+        QByteArray block = classBlock(QStringLiteral("#KLAS%1").arg(c), {"Ann", "Bas", "Cor", "Dik"});
+        block.replace(int(at(2)), kRecordBytes, records::encodeRecord(records::freeSlotRecord()));
+        block = zeroed(block, at(3) + 50, 10);
+        if (c % 5 == 0)
+            block = zeroed(block, 0, 10);
+        classes += block;
+    }
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* first; // the first damage named
+        const char* rest;
+    } files[] = {
+        {"30 damaged codes", codes,
+            "- de code van L1 Bakker is beschadigd;\r\n  wis die met 'Code =' bij klas '3A', leerling nummer 1.",
+            "- en nog 20 andere beschadigingen."},
+        {"25 damaged classes", classes, "- klas KLAS1 heeft lege plaatsen tussen de leerlingen: 2.",
+            "- en nog 40 andere beschadigingen."},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        load(f.file);
+        enterTeacherModule();
+        const testing_support::DialogRecord notice = dialogs.shown().back();
+        EXPECT_TRUE(notice.text.startsWith(QStringLiteral("Het leerlingbestand is beschadigd:\r\n") + f.first))
+            << notice.text.toStdString();
+        EXPECT_TRUE(notice.text.contains(QString::fromUtf8(f.rest))) << notice.text.toStdString();
+        EXPECT_TRUE(notice.text.endsWith("Er is niets veranderd.\r\nU vindt ze allemaal bij 'Leerling BEHEER': "
+                                         "kies de klas, blader met 'Volgende' en klik op 'Code ='."))
+            << notice.text.toStdString();
+        for (const double zoom : {1.0, 1.6, 2.25}) {
+            SCOPED_TRACE(zoom);
+            ui::MessageDialog box(nullptr, notice.text, notice.style, notice.title, zoom, int(640 * zoom));
+            box.adjustSize();
+            EXPECT_LE(box.width(), int(640 * zoom));
+            EXPECT_LE(box.height(), int(480 * zoom));
+        }
+        click(login->stopButton);
+    }
 }
 
 // A password field of NUL bytes is no password that anybody knows: the
