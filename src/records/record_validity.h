@@ -55,7 +55,8 @@ bool wellFormedPupil(const state::StudentRecord& record, const AnswerKeys& keys,
 //
 // | the record                                  | own file                   | merge source           |
 // |---------------------------------------------|----------------------------|------------------------|
-// | not wholly in the file, or "*" first name   | free slot                  | free slot, passed over |
+// | not wholly in the file                      | free slot                  | the source refused     |
+// | "*" in its first name                       | free slot                  | free slot, passed over |
 // | NUL and blanks only in its names; no        | free slot, class name kept | counted, left out      |
 // |   password, no result                       |                            |                        |
 // | NUL and part of a name ("Iris" and NULs);   | pupil with that part       | counted, left out      |

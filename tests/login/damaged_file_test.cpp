@@ -39,13 +39,10 @@ QByteArray classesOf(std::initializer_list<int> sizes)
     int n = 0;
     int c = 0;
     for (const int size : sizes) {
-        for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-            if (slot <= size)
-                bytes += records::encodeRecord(numberedPupil(++n, slot == 1 ? names[c] : ""));
-            else
-                bytes += records::encodeRecord(records::freeSlotRecord());
-        }
-        ++c;
+        std::vector<StudentRecord> pupils;
+        for (int slot = 1; slot <= size; ++slot)
+            pupils.push_back(numberedPupil(++n, QString()));
+        bytes += classBlock(QString::fromLatin1(names[c++]), pupils);
     }
     return bytes;
 }

@@ -716,7 +716,7 @@ TEST_F(TeacherTest, EachEntryReadsTheFileOnceWhateverItsTimesSay)
     // Class 25 deleted elsewhere, as the last class is: its block freed.
     QByteArray changed = full;
     changed.replace(int(records::recordByteOffset(records::recordNumber(25, 1))), 30 * platform::kRecordBytes,
-        classBlock(QString(), {}));
+        classBlock(QString(), std::vector<state::StudentRecord> {}));
     changed.replace(int(records::recordByteOffset(2)) + 50, 10, QByteArray(10, '\0')); // P2 of K1
     ASSERT_EQ(changed.size(), full.size());
 

@@ -314,11 +314,7 @@ TEST_F(MenuScreensTest, LoginOpensTheMainMenuAndStopGoesBack)
     state::StudentRecord piet = records_testing::pupil("Piet", "Jansen", "#3A");
     piet.setPassword("#GEHEIM");
     piet.setLessonResult(4, storedResult(8));
-    QByteArray file = records::encodeRecord(piet);
-    state::StudentRecord free = records::freeSlotRecord();
-    for (int slot = 2; slot <= 30; ++slot)
-        file += records::encodeRecord(free);
-    writeStudentFile(file);
+    writeStudentFile(records_testing::classBlock("#3A", std::vector<state::StudentRecord> {piet}));
 
     // The start picture released by a key, then class, name and password.
     QCoreApplication::postEvent(

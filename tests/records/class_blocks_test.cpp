@@ -32,17 +32,13 @@ state::StudentRecord fullPupil(const QString& className, const QString& first, i
 
 QByteArray block(const QString& className, const QString& prefix, int pupils)
 {
-    QByteArray bytes;
-    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-        state::StudentRecord r
-            = slot <= pupils ? fullPupil(className, prefix + QString::number(slot), slot) : records::freeSlotRecord();
-        if (slot > 1 && slot % 2)
-            r.setClassName(QString()); // as self-registration leaves it
-        if (slot == 1)
-            r.setClassName(className);
-        bytes += records::encodeRecord(r);
+    std::vector<state::StudentRecord> rows;
+    for (int slot = 1; slot <= pupils; ++slot) {
+        rows.push_back(fullPupil(className, prefix + QString::number(slot), slot));
+        if (slot % 2)
+            rows.back().setClassName(QString()); // as self-registration leaves it
     }
-    return bytes;
+    return records_testing::classBlock(className, rows);
 }
 
 // 1A full, 2B with three pupils, 3C with four.

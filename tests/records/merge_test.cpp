@@ -53,13 +53,7 @@ state::StudentRecord pupil(const QString& first, const QString& last, std::vecto
 // slots up to 30.
 QByteArray block(const QString& className, std::vector<state::StudentRecord> pupils)
 {
-    QByteArray bytes;
-    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-        state::StudentRecord r = slot <= int(pupils.size()) ? pupils[slot - 1] : records::freeSlotRecord();
-        r.setClassName(slot == 1 ? className : QString());
-        bytes += records::encodeRecord(r);
-    }
-    return bytes;
+    return records_testing::classBlock(className, records_testing::carryingClassName(pupils, QString()));
 }
 
 std::vector<state::StudentRecord> numberedPupils(int count, const QString& lessonOne = {})

@@ -48,17 +48,14 @@ StudentRecord withResults(StudentRecord r, std::vector<std::pair<int, int>> grad
     return r;
 }
 
-// A class block with every pupil carrying the class name, free slots after.
+// A class block with every pupil carrying the class name, unless a pupil
+// holds a class field of its own, free slots after.
 QByteArray classOf(const QString& className, std::vector<StudentRecord> pupils)
 {
-    QByteArray out;
-    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
-        StudentRecord r = slot <= int(pupils.size()) ? pupils[slot - 1] : records::freeSlotRecord();
-        if (slot <= int(pupils.size()) && r.className.trimmed().isEmpty())
+    for (StudentRecord& r : pupils)
+        if (r.className.trimmed().isEmpty())
             r.setClassName(className);
-        out += records::encodeRecord(r);
-    }
-    return out;
+    return records_testing::classBlock(pupils.empty() ? QString() : pupils[0].className, pupils);
 }
 
 // The other computer's file, held in memory byte for byte.

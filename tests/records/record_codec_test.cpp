@@ -1,10 +1,16 @@
 #include "records/lesson_result.h"
+#include "records/merge.h"
 #include "records/password_field.h"
 #include "records/record_codec.h"
 #include "records/record_validity.h"
+#include "records/records_fixture.h"
 
 #include "support/fakes.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
+using records_testing::RecordsTest;
 using state::StudentRecord;
 using testing_support::AppTest;
 
@@ -134,12 +140,14 @@ TEST(RecordCodec, AFreeSlotIsAStarAndBlanks)
     EXPECT_TRUE(records::isFreeSlot(free));
 }
 
-// A record that names nobody, read from this computer's own file and from a
-// merge source, side by side: the two rules differ on purpose.
-TEST(RecordCodec, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
+// A record that names nobody, read from this computer's own file and merged
+// from another computer's, side by side: the two rules differ on purpose.
+// The merge is run on a source whose class 3A holds a pupil in slot 1 and
+// the record in slot 2.
+TEST_F(RecordsTest, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
 {
     enum Own { FreeSlot, Pupil };
-    enum Source { PassedOver, LeftOut, Taken };
+    enum Source { Refused, PassedOver, LeftOut, Taken };
     const QByteArray nulNames(40, '\0'); // first name, infix and last name
     const auto record = [](const QByteArray& names, const QByteArray& password, const QByteArray& result) {
         QByteArray bytes = QByteArray("#3A") + blanks(7) + names + password + result;
@@ -157,8 +165,9 @@ TEST(RecordCodec, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
         Own own;
         Source source;
     } cases[] = {
+        // A source that ends inside a record is not merged at all.
         {"cut short by the file's end", record("Jan" + blanks(37), password, aResult).left(100), false, FreeSlot,
-            PassedOver},
+            Refused},
         {"a star as first name", record("*" + blanks(39), noPassword, noResult), true, FreeSlot, PassedOver},
         {"NUL names, nothing else", record(nulNames, noPassword, noResult), true, FreeSlot, LeftOut},
         {"all NUL", QByteArray(platform::kRecordBytes, '\0'), true, FreeSlot, LeftOut},
@@ -180,20 +189,49 @@ TEST(RecordCodec, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
             k[topic] = u"ABCABCABCA";
         return k;
     }();
+    const QByteArray head = records::encodeRecord(records_testing::pupil("Kop", "Eerst", "#3A"));
+    QTemporaryDir stick;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const StudentRecord own = records::storedRecord(c.bytes, c.whole);
         EXPECT_EQ(records::isFreeSlot(own), c.own == FreeSlot);
         if (c.own == FreeSlot && c.whole)
             EXPECT_EQ(own.className.trimmed(), c.bytes.startsWith('#') ? "#3A" : ""); // a class head stays listed
-        // The merge reads a record so: free, nameless, or judged as a pupil.
-        const StudentRecord there = c.whole ? records::decodeRecord(c.bytes) : records::freeSlotRecord();
-        Source source = Taken;
-        if (!c.whole || records::isFreeSlot(there))
-            source = PassedOver;
-        else if (records::namelessRecord(c.bytes, there) || !records::wellFormedPupil(there, keys, true))
-            source = LeftOut;
-        EXPECT_EQ(source, c.source);
+
+        QFile::remove(studentFile());
+        dialogs = {};
+        QByteArray source = records_testing::classBlock(QStringLiteral("#3A"), {QStringLiteral("Kop")});
+        source = c.whole ? source.replace(platform::kRecordBytes, platform::kRecordBytes, c.bytes)
+                         : head + c.bytes;
+        const QString path = stick.filePath(QStringLiteral("mechdata.dat"));
+        QFile sourceFile(path);
+        ASSERT_TRUE(sourceFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sourceFile.write(source);
+        sourceFile.close();
+        records::MergeSourceFile other;
+        ASSERT_TRUE(other.open(path));
+        const records::MergeResult merged = records::mergeFrom(other, keys);
+
+        const QByteArray slot2 = studentFileBytes().mid(platform::kRecordBytes, platform::kRecordBytes);
+        switch (c.source) {
+        case Refused:
+            EXPECT_EQ(merged, records::MergeResult::NotStarted);
+            EXPECT_TRUE(studentFileBytes().isEmpty());
+            break;
+        case PassedOver:
+        case LeftOut:
+            EXPECT_EQ(merged, records::MergeResult::Merged);
+            EXPECT_TRUE(records::isFreeSlot(records::decodeRecord(slot2)));
+            EXPECT_EQ(dialogs.shown().size(), c.source == LeftOut ? 1u : 0u);
+            if (c.source == LeftOut && !dialogs.shown().empty())
+                EXPECT_EQ(dialogs.shown()[0].text, "1 beschadigde leerling of klas is niet samengevoegd.");
+            break;
+        case Taken:
+            EXPECT_EQ(merged, records::MergeResult::Merged);
+            EXPECT_EQ(slot2, c.bytes);
+            EXPECT_TRUE(dialogs.shown().empty());
+            break;
+        }
     }
 }
 

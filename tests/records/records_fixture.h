@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,24 +48,41 @@ inline QString result(int topic, int right, bool rightLast = false)
     return answers + u' ' + QString::number(right == 0 ? 1 : right);
 }
 
-// A whole class block: the class name in slot 1, the pupils from slot 1 on,
-// free slots up to 30.
-inline QByteArray classBlock(const QString& className, std::initializer_list<QString> firstNames)
+// A whole class block, as every test that needs one builds it: the pupils
+// from slot 1 on, the class name in slot 1 and each later pupil's class
+// field as given (blank, as a pupil registering himself leaves it, or the
+// class name, as the teacher and the merge write it), then free slots up to
+// 30. A class without pupils keeps its name in its free slot 1.
+inline QByteArray classBlock(const QString& className, const std::vector<state::StudentRecord>& pupils)
 {
     QByteArray bytes;
-    int slot = 0;
-    for (const QString& first : firstNames) {
-        ++slot;
-        bytes += records::encodeRecord(pupil(first, QStringLiteral("Jansen"), slot == 1 ? className : QString()));
-    }
-    state::StudentRecord free = records::freeSlotRecord();
-    if (slot == 0)
-        free.setClassName(className);
-    for (++slot; slot <= state::kSlotsPerClass; ++slot) {
-        bytes += records::encodeRecord(free);
-        free.setClassName(QString());
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot) {
+        state::StudentRecord r = slot <= int(pupils.size()) ? pupils[size_t(slot - 1)] : records::freeSlotRecord();
+        if (slot == 1)
+            r.setClassName(className);
+        bytes += records::encodeRecord(r);
     }
     return bytes;
+}
+
+// The same with pupils of these first names, all named Jansen, nothing
+// else filled in.
+inline QByteArray classBlock(const QString& className, std::initializer_list<QString> firstNames)
+{
+    std::vector<state::StudentRecord> pupils;
+    for (const QString& first : firstNames)
+        pupils.push_back(pupil(first, QStringLiteral("Jansen")));
+    return classBlock(className, pupils);
+}
+
+// The pupils with the class name in their class field, as the teacher and
+// the merge write it.
+inline std::vector<state::StudentRecord> carryingClassName(
+    std::vector<state::StudentRecord> pupils, const QString& className)
+{
+    for (state::StudentRecord& r : pupils)
+        r.setClassName(className);
+    return pupils;
 }
 
 // Runs check in a child process without the rights of root, so file modes

@@ -259,10 +259,10 @@ TEST_F(RecordsTest, APupilGoesToTheFirstFreeSlotAndAFullClassTakesNone)
             + QByteArray(175, ' '));
     EXPECT_TRUE(records::isFreeSlot(recordAt(34)));
 
-    QByteArray full;
+    std::vector<state::StudentRecord> thirty;
     for (int slot = 1; slot <= 30; ++slot)
-        full += records::encodeRecord(records_testing::pupil(
-            QStringLiteral("P%1").arg(slot), QStringLiteral("X"), slot == 1 ? QStringLiteral("#1A") : QString()));
+        thirty.push_back(records_testing::pupil(QStringLiteral("P%1").arg(slot), QStringLiteral("X")));
+    const QByteArray full = classBlock(QStringLiteral("#1A"), thirty);
     writeStudentFile(full);
     EXPECT_EQ(
         records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,

@@ -37,28 +37,14 @@ StudentRecord withLessons(const QString& first, const QString& infix, const QStr
     return r;
 }
 
-// A block of 30 records: the pupils given from slot 1, then free slots.
-QByteArray block(const QString& className, const std::vector<StudentRecord>& pupils)
-{
-    QByteArray bytes;
-    for (const StudentRecord& p : pupils)
-        bytes += records::encodeRecord(p);
-    StudentRecord free = records::freeSlotRecord();
-    if (pupils.empty())
-        free.setClassName(className);
-    for (size_t slot = pupils.size() + 1; slot <= 30; ++slot) {
-        bytes += records::encodeRecord(free);
-        free.setClassName(QString());
-    }
-    return bytes;
-}
-
 QByteArray testFile()
 {
-    return block("#1A",
-               {withLessons("Ans", "", "Berg", {{2, "ABCabcABCA 7"}, {4, "AAAAAAAAAA 10"}}, "#1A"),
+    using Pupils = std::vector<StudentRecord>;
+    return classBlock("#1A",
+               Pupils {withLessons("Ans", "", "Berg", {{2, "ABCabcABCA 7"}, {4, "AAAAAAAAAA 10"}}, "#1A"),
                    withLessons("Bob", "van", "Dijk", {}), withLessons("Cor", "", "Eng", {{2, "abcabcabca 1"}})})
-        + block("#2B", {}) + block("#3C", {withLessons("Dirk", "", "Vos", {{1, "ABCABCABCA 9"}}, "#3C")});
+        + classBlock("#2B", Pupils {})
+        + classBlock("#3C", Pupils {withLessons("Dirk", "", "Vos", {{1, "ABCABCABCA 9"}}, "#3C")});
 }
 
 } // namespace
