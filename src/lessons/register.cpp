@@ -26,7 +26,9 @@ namespace lessons {
 void registerChapters()
 {
     // Every chapter of the lesson screen comes with its own class; the
-    // program registers them all before it builds a screen.
+    // program registers them all before it builds a screen, after the
+    // rows of the chapter table that name them.
+    registerChapterPages();
     auto& registry = viewer::ChapterRegistry::instance();
     registry.add(u"LessonDrilling", std::make_unique<LessonDrilling>());
     registry.add(u"LessonMillingOne", std::make_unique<LessonMillingOne>());
@@ -38,7 +40,6 @@ void registerChapters()
     registry.add(u"LessonTappingDieCutting", std::make_unique<LessonTappingDieCutting>());
     registry.add(u"LessonFitConcepts", std::make_unique<LessonFitConcepts>());
     registry.add(u"LessonIsoFits", std::make_unique<LessonIsoFits>());
-    registerChapterPages();
 }
 
 void registerChapterPages()

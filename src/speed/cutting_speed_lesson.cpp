@@ -808,6 +808,29 @@ void LessonCuttingSpeed::afterWipe(viewer::PageContext& ctx)
 
 int LessonCuttingSpeed::lastPage() const { return int(std::size(kPages)) - 1; }
 
+const viewer::ChapterRow& cuttingSpeedLessonRow()
+{
+    // Its summary is its last page, an ordinary page of its own; the page
+    // after it hands over.
+    static constexpr viewer::ChapterRow kRow {
+        .procedure = u"LessonCuttingSpeed",
+        .subject = state::Subject::Turning,
+        .chapter = state::ChapterId::CuttingSpeedLesson,
+        .summaryPage = int(std::size(kPages)) - 1,
+        .handOverPage = int(std::size(kPages)),
+        .topic = state::QuizTopic::CuttingSpeed,
+        .wipeFrom = 0,
+        .wipeTo = viewer::kLastPage,
+        .summary = viewer::SummaryKind::OwnPage,
+        .summaryHeadingX = 0,
+        .summaryPanelColour = 0,
+        .handOver = viewer::HandOverKind::Resume,
+        .wipeStyle = viewer::WipeStyle::SpeedPanel,
+        .textInk = 0,
+    };
+    return kRow;
+}
+
 void LessonCuttingSpeed::drawPage(viewer::PageContext& ctx)
 {
     SpeedScreen& s = ctx.host<SpeedScreen>();

@@ -2,6 +2,7 @@
 // The two lessons of the cutting-speed screen: the cutting-speed lesson and
 // the Vdn lesson, with the drawings they share.
 #include "viewer/chapter.h"
+#include "viewer/chapter_table.h"
 
 #include <QRectF>
 
@@ -11,9 +12,13 @@ class Canvas;
 
 namespace speed {
 
-// Registers both lessons in the chapter registry, as LessonCuttingSpeed and
-// LessonVdnDiagram.
+// Registers both lessons, their rows of the chapter table and their classes
+// (as LessonCuttingSpeed and LessonVdnDiagram).
 void registerSpeedLessons();
+// Their rows of the chapter table, their pages taken from their own page
+// tables.
+const viewer::ChapterRow& cuttingSpeedLessonRow();
+const viewer::ChapterRow& vdnLessonRow();
 
 // --- the drawings ---
 // The workshop drawing of the stepped shaft, its title block naming the

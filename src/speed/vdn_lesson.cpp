@@ -595,6 +595,31 @@ void LessonVdnDiagram::afterWipe(viewer::PageContext& ctx)
 
 int LessonVdnDiagram::lastPage() const { return int(std::size(kPages)) - 1; }
 
+const viewer::ChapterRow& vdnLessonRow()
+{
+    // Its summary is its last page, an ordinary page of its own; the page
+    // after it hands over, and after the quiz the screen waits on page 5.
+    static constexpr viewer::ChapterRow kRow {
+        .procedure = u"LessonVdnDiagram",
+        .subject = state::Subject::Turning,
+        .chapter = state::ChapterId::VdnLesson,
+        .summaryPage = int(std::size(kPages)) - 1,
+        .handOverPage = int(std::size(kPages)),
+        .topic = state::QuizTopic::VdnDiagram,
+        .wipeFrom = 0,
+        .wipeTo = viewer::kLastPage,
+        .noForwardWipeOn = 1,
+        .summary = viewer::SummaryKind::OwnPage,
+        .summaryHeadingX = 0,
+        .summaryPanelColour = 0,
+        .handOver = viewer::HandOverKind::Resume,
+        .wipeStyle = viewer::WipeStyle::VdnPanel,
+        .textInk = 11,
+        .resumePage = 5,
+    };
+    return kRow;
+}
+
 void LessonVdnDiagram::drawPage(viewer::PageContext& ctx)
 {
     SpeedScreen& s = ctx.host<SpeedScreen>();
@@ -608,6 +633,8 @@ void LessonVdnDiagram::drawPage(viewer::PageContext& ctx)
 
 void registerSpeedLessons()
 {
+    viewer::addSpeedChapterRow(cuttingSpeedLessonRow());
+    viewer::addSpeedChapterRow(vdnLessonRow());
     auto& registry = viewer::ChapterRegistry::instance();
     registry.add(u"LessonCuttingSpeed", std::make_unique<LessonCuttingSpeed>());
     registry.add(u"LessonVdnDiagram", std::make_unique<LessonVdnDiagram>());

@@ -1,10 +1,11 @@
 #pragma once
-// What a chapter brings to the lesson screen besides its class: the redraw
-// plan of its pages and the rows of its page help, keyed by the session's
-// chapter. Each chapter keeps them in its own folder of src/lessons and
-// lessons::registerChapters registers them; the screen looks them up here,
-// so the viewer holds no chapter's data.
+// What a chapter brings to the lesson screen besides its class: its rows of
+// the chapter table, the redraw plan of its pages and the rows of its page
+// help, keyed by the session's chapter. Each chapter keeps them in its own
+// folder of src/lessons and lessons::registerChapterPages registers them;
+// the screen looks them up here, so the viewer holds no chapter's data.
 #include "state/keys.h"
+#include "viewer/chapter_table.h"
 #include "viewer/page_help_texts.h"
 #include "viewer/page_redraw.h"
 
@@ -21,6 +22,10 @@ struct ChapterPages {
     const char16_t* helpName = nullptr;
     std::span<const HelpRow> help;
     bool noHelpFallback = false;
+    // Its rows of the chapter table, in the order a pupil reads them (two
+    // for milling, whose first chapter's pages run on into the second's);
+    // none for the ISO table viewer, which is no chapter.
+    std::span<const ChapterRow> rows;
 };
 
 // Registers the pages of `pages.chapter`, replacing an earlier record of the

@@ -1,13 +1,19 @@
 #pragma once
-// Every chapter of the lesson screen as data: which subject and chapter it
-// serves, its pages, its quiz topic, where it wipes the text band,
-// the question "Vorige Menu" asks in it and the heading of its summary page,
-// with the chapters' departures from the common frame as fields.
+// The chapter table: every chapter of the lesson screen and of the
+// cutting-speed screen as a row of data: which subject and chapter it
+// serves, its pages, its quiz topic, where it wipes the text band, the
+// question "Vorige Menu" asks in it and the heading of its summary page,
+// with the chapters' departures from the common frame as fields. Each
+// chapter keeps its own row beside its page tables, where its pages'
+// numbers are written once, and registers it: a lesson-screen chapter
+// with its pages record (viewer/chapter_pages.h), the cutting-speed
+// screen's two lessons with addSpeedChapterRow.
 #include "state/keys.h"
 
 #include <QStringView>
 
 #include <climits>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -78,7 +84,12 @@ struct ChapterRow {
     int resumePage = 0;
 };
 
-std::span<const ChapterRow> chapterTable();
+// The rows of the lesson screen's chapters, in the order their pages
+// records were registered (the order of the subjects).
+std::vector<std::reference_wrapper<const ChapterRow>> chapterTable();
+// Registers the row of a lesson of the cutting-speed screen, replacing a row
+// registered before under the same procedure.
+void addSpeedChapterRow(const ChapterRow& row);
 // The row of a chapter procedure, or null.
 const ChapterRow* chapterRow(QStringView procedure);
 // The row of the cutting-speed screen's lesson (the cutting-speed or the

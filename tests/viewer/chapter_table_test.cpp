@@ -131,7 +131,7 @@ TEST(ChapterTable, StepsCallTheChaptersOfTheirSubjectLessonAndPage)
 TEST(ChapterTable, EveryChapterHandsOverToItsOwnTopicRightAfterItsSummary)
 {
     std::vector<int> topics;
-    for (const auto& r : viewer::chapterTable()) {
+    for (const viewer::ChapterRow& r : viewer::chapterTable()) {
         SCOPED_TRACE(r.procedure.toString().toStdString());
         if (r.handOverPage == viewer::kNone)
             continue;

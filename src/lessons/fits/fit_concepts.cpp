@@ -438,7 +438,11 @@ viewer::ChapterPages fitConceptsPages()
         {9, 14, E::ToleranceNote},
         {15, 32, E::GeneralToleranceNote},
     };
-    return {state::ChapterId::FitConcepts, kPlan, u"fit concepts", fitConceptsHelpRows()};
+    return {.chapter = state::ChapterId::FitConcepts,
+        .plan = kPlan,
+        .helpName = u"fit concepts",
+        .help = fitConceptsHelpRows(),
+        .rows = fitconcepts::chapterTableRows()};
 }
 
 } // namespace lessons

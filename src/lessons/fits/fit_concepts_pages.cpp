@@ -362,7 +362,7 @@ constexpr PageLine kPage45[] = {
     {u"schijven en dergelijke, meestal vastgezet met een spie."},
 };
 
-constexpr std::array<std::span<const PageLine>, kLastContentPage + 1> kPages {{
+constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     kPage0,
     kPage1,
     kPage2,
@@ -409,7 +409,9 @@ constexpr std::array<std::span<const PageLine>, kLastContentPage + 1> kPages {{
     kPage43,
     kPage44,
     kPage45,
-}};
+});
+static_assert(kPages.size() == kLastContentPage + 1,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr Piece kToleranceRule[] = {
     {u"TOLERANTIE = ", kLightMagenta},
@@ -518,5 +520,33 @@ QStringView fitHeading(int page)
         return kTransitionHeading;
     return {};
 }
+
+namespace {
+
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
+
+constexpr viewer::ChapterRow kTableRows[] = {
+    {
+        .procedure = u"LessonFitConcepts",
+        .subject = Sb::Fits,
+        .chapter = Id::FitConcepts,
+        .summaryPage = kSummaryPage,
+        .handOverPage = kSummaryPage + 1,
+        .topic = T::FitConcepts,
+        .wipeFrom = 1,
+        .wipeTo = kLastContentPage,
+        .noForwardWipeOn = 1,
+        .leaveLine1 = u"Je hebt nog niet alles over maatbegrippen gelezen.",
+        .leaveTitle = u"STOPPEN MET MAATBEGRIPPEN?",
+        .summaryHeading = u"Passingen.",
+        .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit | viewer::ThirdPictureBit,
+    },
+};
+
+} // namespace
+
+std::span<const viewer::ChapterRow> chapterTableRows() { return kTableRows; }
 
 } // namespace lessons::fitconcepts

@@ -5,6 +5,8 @@
 // definitions of the summary.
 #include "lessons/page_text.h"
 
+#include "viewer/chapter_table.h"
+
 #include <QStringView>
 
 #include <span>
@@ -12,7 +14,11 @@
 namespace lessons::fitconcepts {
 
 inline constexpr int kLastContentPage = 45;
-inline constexpr int kSummaryPage = 46;
+inline constexpr int kSummaryPage = kLastContentPage + 1;
+
+// Its row of the chapter table (viewer/chapter_table.h), its pages taken
+// from the constants above.
+std::span<const viewer::ChapterRow> chapterTableRows();
 
 // The running text of `page` that the page table prints as it stands; for
 // pages with pieces (see below) the part before them. Empty outside 0 to 45.

@@ -1,7 +1,9 @@
 // Page help of the fit chapters (subject 5). Values are those of the lesson
 // pages and of ISO 286 (15g6, 50D9, 25H7/p6).
 #include "lessons/fits/fit_concepts.h"
+#include "lessons/fits/fit_concepts_pages.h"
 #include "lessons/fits/iso_fits.h"
+#include "lessons/fits/iso_fits_pages.h"
 #include "viewer/help_rows.h"
 
 namespace lessons {
@@ -203,7 +205,7 @@ constexpr HelpRow kIsoFits[] = {
             u"- ISO-aanduidingen, zoals 25H7. De getallen", u"   in de tabel zijn duizendsten: delen door", u"   1000.",
             u"- Gewone afwijkingen, zoals 25 ± 0,5. Die", u"   staan al in millimeters: niet delen!", u"",
             u"Kijk dus bij elke maat eerst welke soort het", u"is, voordat je gaat rekenen."}),
-    summaryPage(38),
+    summaryPage(isofits::kSummaryPage),
 };
 
 // Fit concepts, lesson 14: pages 0 to 45, summary page 46.
@@ -419,7 +421,7 @@ constexpr HelpRow kFitConcepts[] = {
             u"Overgangspassingen gebruik je voor", u"tandwielen en riemschijven op een as. Ze",
             u"zitten goed op hun plaats, maar je kunt ze", u"er weer afhalen.", u"",
             u"Omdat de passing ook los kan zijn, zet je", u"ze meestal vast met een spie."}),
-    summaryPage(46),
+    summaryPage(fitconcepts::kSummaryPage),
 };
 
 // The ISO table viewer, lesson 15: one row for every page.

@@ -805,16 +805,21 @@ viewer::ChapterPages isoFitsPages()
     static constexpr viewer::PlanRow kPlan[] = {
         {kFirst, kAll, E::ButtonPanel},
         {0, 18, E::Bars},
-        {19, 37, E::IsoRightPanel},
-        {19, 37, E::IsoBars},
+        {19, isofits::kLastContentPage, E::IsoRightPanel},
+        {19, isofits::kLastContentPage, E::IsoBars},
         {1, 18, E::IsoSketchBox},
         {1, 18, E::IsoDesignationBox},
-        {19, 37, E::PageIsoFitsTable},
-        {20, 37, E::IsoHeaderFrame},
-        {20, 37, E::IsoDesignationBox},
+        {19, isofits::kLastContentPage, E::PageIsoFitsTable},
+        {20, isofits::kLastContentPage, E::IsoHeaderFrame},
+        {20, isofits::kLastContentPage, E::IsoDesignationBox},
         {kFirst, kAll, E::Chapter, u"LessonIsoFits"},
     };
-    return {state::ChapterId::IsoFits, kPlan, u"ISO system of fits", isoFitsHelpRows(), true};
+    return {.chapter = state::ChapterId::IsoFits,
+        .plan = kPlan,
+        .helpName = u"ISO system of fits",
+        .help = isoFitsHelpRows(),
+        .noHelpFallback = true,
+        .rows = isofits::chapterTableRows()};
 }
 
 viewer::ChapterPages isoTableViewerPages()
@@ -830,7 +835,11 @@ viewer::ChapterPages isoTableViewerPages()
         {kFirst, kAll, E::PageIsoFitsTable},
         {kFirst, kAll, E::IsoLookupExample},
     };
-    return {state::ChapterId::IsoFitsTables, kPlan, u"ISO table viewer", isoTableViewerHelpRows()};
+    return {.chapter = state::ChapterId::IsoFitsTables,
+        .plan = kPlan,
+        .helpName = u"ISO table viewer",
+        .help = isoTableViewerHelpRows(),
+        .rows = {}};
 }
 
 } // namespace lessons

@@ -452,7 +452,7 @@ constexpr PageLine kPage37[] = {
     B(u"\u00e9\u00e9n tekening voorkomen."),
 };
 
-constexpr std::array<std::span<const PageLine>, kLastContentPage + 1> kPages {{
+constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     kPage0,
     kPage1,
     kPage2,
@@ -491,7 +491,9 @@ constexpr std::array<std::span<const PageLine>, kLastContentPage + 1> kPages {{
     kPage35,
     kPage36,
     kPage37,
-}};
+});
+static_assert(kPages.size() == kLastContentPage + 1,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr Piece kPage4Line[] = {
     {u"Hierboven zie je zo'n aanduiding.  ( ", kBlack},
@@ -695,5 +697,38 @@ std::span<const ExampleLine> lookupExample(int selector)
 }
 
 std::span<const SummaryLine> summaryLines() { return kSummary; }
+
+namespace {
+
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
+
+constexpr viewer::ChapterRow kTableRows[] = {
+    {
+        .procedure = u"LessonIsoFits",
+        .subject = Sb::Fits,
+        .chapter = Id::IsoFits,
+        .summaryPage = kSummaryPage,
+        .handOverPage = kSummaryPage + 1,
+        .topic = T::IsoFits,
+        .wipeFrom = 1,
+        .wipeTo = 18,
+        .noForwardWipeOn = 1,
+        .noWipeComingFrom = 19,
+        .leaveLine1 = u"Je hebt nog niet alles over passingen gelezen",
+        .leaveTitle = u"STOPPEN MET PASSINGEN?",
+        .summaryHeading = u"ISO - Passingstelsel",
+        .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit | viewer::ThirdPictureBit,
+        .fontAndInkFirst = true,
+        .boxFillPage = 19,
+        .boxSweepFrom = 20,
+        .boxSweepTo = kLastContentPage,
+    },
+};
+
+} // namespace
+
+std::span<const viewer::ChapterRow> chapterTableRows() { return kTableRows; }
 
 } // namespace lessons::isofits

@@ -5,6 +5,8 @@
 // worked look-up examples of the table viewer.
 #include "lessons/page_text.h"
 
+#include "viewer/chapter_table.h"
+
 #include <QStringView>
 
 #include <span>
@@ -12,7 +14,11 @@
 namespace lessons::isofits {
 
 inline constexpr int kLastContentPage = 37;
-inline constexpr int kSummaryPage = 38;
+inline constexpr int kSummaryPage = kLastContentPage + 1;
+
+// Its row of the chapter table (viewer/chapter_table.h), its pages taken
+// from the constants above.
+std::span<const viewer::ChapterRow> chapterTableRows();
 inline constexpr double kBoxText = 5300; // left edge of the text beside the table
 
 // The page's heading (light red, 16 points, at y 5100), empty when none.

@@ -303,13 +303,17 @@ viewer::ChapterPages fastenersPages()
     static constexpr viewer::PlanRow kPlan[] = {
         {kFirst, kAll, E::Chapter, u"LessonFasteners"},
         {kFirst, kAll, E::ButtonPanel},
-        {1, 27, E::Bars},
-        {4, 27, E::BoltLegendBox},
+        {1, fasteners::kLastTextPage, E::Bars},
+        {4, fasteners::kLastTextPage, E::BoltLegendBox},
         {5, 17, E::PageHexBoltTable},
         {21, 22, E::PageSocketScrewTable},
         {kFirst, kAll, E::FastenerColumnMarks},
     };
-    return {state::ChapterId::Fasteners, kPlan, u"fasteners", fastenersHelpRows()};
+    return {.chapter = state::ChapterId::Fasteners,
+        .plan = kPlan,
+        .helpName = u"fasteners",
+        .help = fastenersHelpRows(),
+        .rows = fasteners::chapterTableRows()};
 }
 
 } // namespace lessons

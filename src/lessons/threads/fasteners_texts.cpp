@@ -218,7 +218,7 @@ constexpr PageLine kPage27[] = {
 // Page 20 with its last line, for the measures of the page.
 constexpr PageLine kPage20Full[] = {kPage20[0], kPage20[1], kPage20[2], kPage20Question};
 
-constexpr std::array<std::span<const PageLine>, kLastTextPage + 1> kPages {{
+constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     {},
     kPage1,
     kPage2,
@@ -247,7 +247,9 @@ constexpr std::array<std::span<const PageLine>, kLastTextPage + 1> kPages {{
     kPage25,
     kPage26,
     kPage27,
-}};
+});
+static_assert(kPages.size() == kLastTextPage + 1,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr LegendRow kLegend[] = {
     {u"d", u"= buitendiameter"},
@@ -314,5 +316,34 @@ std::vector<ui::PrintedText> fastenersPrintedTexts()
         all.push_back({line.first.toString().append(line.second), box(12, line.x, kScreenRight)});
     return all;
 }
+
+namespace {
+
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
+
+constexpr viewer::ChapterRow kTableRows[] = {
+    {
+        .procedure = u"LessonFasteners",
+        .subject = Sb::Threads,
+        .chapter = Id::Fasteners,
+        .summaryPage = kSummaryPage,
+        .handOverPage = kSummaryPage + 1,
+        .topic = T::Fasteners,
+        .wipeFrom = 1,
+        .wipeTo = kLastTextPage,
+        .noForwardWipeOn = 1,
+        .leaveLine1 = u"Je hebt nog niet alles over bevestigings-",
+        .leaveLine2 = u"artikelen gelezen.",
+        .leaveTitle = u"STOPPEN MET BEVESTIGINGSARTIKELEN?",
+        .summaryHeading = u"Bevestigingsartikelen.",
+        .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit | viewer::ThirdPictureBit,
+    },
+};
+
+} // namespace
+
+std::span<const viewer::ChapterRow> chapterTableRows() { return kTableRows; }
 
 } // namespace lessons::fasteners

@@ -6,6 +6,8 @@
 
 #include "ui/printed_text.h"
 
+#include "viewer/chapter_table.h"
+
 #include <QStringView>
 
 #include <span>
@@ -14,7 +16,11 @@
 namespace lessons::fasteners {
 
 inline constexpr int kLastTextPage = 27;
-inline constexpr int kSummaryPage = 28;
+inline constexpr int kSummaryPage = kLastTextPage + 1;
+
+// Its row of the chapter table (viewer/chapter_table.h), its pages taken
+// from the constants above.
+std::span<const viewer::ChapterRow> chapterTableRows();
 
 // The text of page 1 to 27, heading first; empty elsewhere.
 std::span<const PageLine> pageText(int page);

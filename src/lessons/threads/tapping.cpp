@@ -406,7 +406,11 @@ viewer::ChapterPages tappingPages()
         {24, 29, E::TapFormulaBox},
         {24, 29, E::PageMetricThreadTable},
     };
-    return {state::ChapterId::TappingDieCutting, kPlan, u"tapping and die cutting", tappingHelpRows()};
+    return {.chapter = state::ChapterId::TappingDieCutting,
+        .plan = kPlan,
+        .helpName = u"tapping and die cutting",
+        .help = tappingHelpRows(),
+        .rows = tapping::chapterTableRows()};
 }
 
 } // namespace lessons

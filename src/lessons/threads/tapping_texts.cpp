@@ -254,7 +254,7 @@ constexpr PageLine kPage32[] = {
     {u"met een steeksleutel of een verstelbare sleutel."},
 };
 
-constexpr std::array<PageText, kLastTextPage + 1> kPages {{
+constexpr auto kPages = std::to_array<PageText>({
     {},
     {{}, kPage1},
     {{}, kPage2},
@@ -288,7 +288,9 @@ constexpr std::array<PageText, kLastTextPage + 1> kPages {{
     {{}, kPage30},
     {{}, kPage31},
     {{}, kPage32},
-}};
+});
+static_assert(kPages.size() == kLastTextPage + 1,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr Label kPage2Labels[] = {{u"TAP", 1500, 2500}, {u"SNIJPLAAT", 6500, 3500}};
 constexpr Label kPage3Labels[] = {{u"TAP", 1500, 2500}};
@@ -385,5 +387,34 @@ std::vector<ui::PrintedText> tappingPrintedTexts()
     all.push_back({tapFormulaText().toString(), box(14, 300, 4885)});
     return all;
 }
+
+namespace {
+
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
+
+constexpr viewer::ChapterRow kTableRows[] = {
+    {
+        .procedure = u"LessonTappingDieCutting",
+        .subject = Sb::Threads,
+        .chapter = Id::TappingDieCutting,
+        .summaryPage = kSummaryPage,
+        .handOverPage = kSummaryPage + 1,
+        .topic = T::TappingDieCutting,
+        .wipeFrom = 1,
+        .wipeTo = kLastTextPage,
+        .noForwardWipeOn = 1,
+        .leaveLine1 = u"Je hebt nog niet alles over tappen en snijden",
+        .leaveLine2 = u"gelezen.",
+        .leaveTitle = u"STOPPEN MET TAPPEN en SNIJDEN?",
+        .summaryHeading = u"Tappen en Snijden.",
+        .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit | viewer::ThirdPictureBit,
+    },
+};
+
+} // namespace
+
+std::span<const viewer::ChapterRow> chapterTableRows() { return kTableRows; }
 
 } // namespace lessons::tapping

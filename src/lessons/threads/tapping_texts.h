@@ -6,6 +6,8 @@
 
 #include "ui/printed_text.h"
 
+#include "viewer/chapter_table.h"
+
 #include <QStringView>
 
 #include <span>
@@ -14,7 +16,11 @@
 namespace lessons::tapping {
 
 inline constexpr int kLastTextPage = 32;
-inline constexpr int kSummaryPage = 33;
+inline constexpr int kSummaryPage = kLastTextPage + 1;
+
+// Its row of the chapter table (viewer/chapter_table.h), its pages taken
+// from the constants above.
+std::span<const viewer::ChapterRow> chapterTableRows();
 
 // A page: its step heading (empty text: none), the lines before a line
 // that does not end, that line (empty: none) and the lines after it, which

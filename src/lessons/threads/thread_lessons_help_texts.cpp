@@ -1,8 +1,11 @@
 // Page help of the three thread chapters (subject 4). The texts explain each
 // page as the chapter draws it, in the chapter's own terms and letters.
 #include "lessons/threads/fasteners.h"
+#include "lessons/threads/fasteners_texts.h"
 #include "lessons/threads/tapping.h"
+#include "lessons/threads/tapping_texts.h"
 #include "lessons/threads/threads.h"
+#include "lessons/threads/threads_texts.h"
 #include "viewer/help_rows.h"
 
 namespace lessons {
@@ -169,7 +172,7 @@ constexpr HelpRow kThreads[] = {
             u"Een kleine spoed trilt minder snel los, maar", u"slijt eerder en wordt dus sneller dol.", u"",
             u"Tip: draai bouten en moeren vast met een", u"sleutel die past, en niet met een verlengstuk.",
             u"Geeft de tekening een aanhaalmoment? Gebruik", u"dan een momentsleutel."}),
-    summaryPage(32),
+    summaryPage(threads::kSummaryPage),
 };
 
 // Fasteners, lesson 2: pages 0 to 27, summary page 28.
@@ -313,7 +316,7 @@ constexpr HelpRow kFasteners[] = {
             u"Zoek in het register bijvoorbeeld op:", u"- Zeskantbouten", u"- Cilinderkopschroeven",
             u"- Verzonken schroeven", u"", u"Leg een papiertje tussen die bladzijden.",
             u"Dan vind je ze bij de toets snel terug."}),
-    summaryPage(28),
+    summaryPage(fasteners::kSummaryPage),
 };
 
 // Tapping and die cutting, lesson 3: pages 0 to 32, summary page 33. After the
@@ -484,7 +487,7 @@ constexpr HelpRow kTapping[] = {
             u"", u"Hoe lichter hoe beter: draai de snijmoer", u"zonder kracht over de draad. Hij moet de",
             u"draad alleen bijwerken, niet opnieuw snijden.", u"", u"Loopt hij heel zwaar? Dan is de draad te",
             u"ver kapot. Neem dan een nieuwe bout."}),
-    summaryPage(33),
+    summaryPage(tapping::kSummaryPage),
 };
 
 } // namespace

@@ -480,7 +480,7 @@ viewer::ChapterPages threadsPages()
     static constexpr viewer::PlanRow kPlan[] = {
         {kFirst, kAll, E::Chapter, u"LessonThreads"},
         {kFirst, kAll, E::ButtonPanel},
-        {1, 31, E::Bars},
+        {1, threads::kLastTextPage, E::Bars},
         {3, 12, E::SketchBoxA},
         {3, 12, E::ThreadLegendBox},
         {24, 26, E::SketchBoxA},
@@ -489,11 +489,15 @@ viewer::ChapterPages threadsPages()
         {13, 23, E::ThreadLegendBox},
         {13, 23, E::PageMetricThreadTable},
         {13, 23, E::ThreadLookupMarks},
-        {27, 31, E::SketchBoxB},
-        {27, 31, E::ThreadLegendBox},
-        {27, 31, E::PageTrapezoidalThreadTable},
+        {27, threads::kLastTextPage, E::SketchBoxB},
+        {27, threads::kLastTextPage, E::ThreadLegendBox},
+        {27, threads::kLastTextPage, E::PageTrapezoidalThreadTable},
     };
-    return {state::ChapterId::Threads, kPlan, u"threads", threadsHelpRows()};
+    return {.chapter = state::ChapterId::Threads,
+        .plan = kPlan,
+        .helpName = u"threads",
+        .help = threadsHelpRows(),
+        .rows = threads::chapterTableRows()};
 }
 
 } // namespace lessons

@@ -214,7 +214,7 @@ struct PageRow {
     std::span<const Line> body;
 };
 
-constexpr std::array<PageRow, kLastTextPage + 1> kPages {{
+constexpr auto kPages = std::to_array<PageRow>({
     {},
     {u"BEVESTIGINGS - schroefdraad.", kPage1},
     {u"BEWEGINGS - schroefdraad.", kPage2},
@@ -247,7 +247,9 @@ constexpr std::array<PageRow, kLastTextPage + 1> kPages {{
     {{}, kPage29},
     {{}, kPage30},
     {{}, kPage31},
-}};
+});
+static_assert(kPages.size() == kLastTextPage + 1,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr LegendLine kSymbols[] = {
     {u"p ", 6, u"= Spoed."},
@@ -373,5 +375,33 @@ std::vector<ui::PrintedText> threadsPrintedTexts()
         all.push_back({line.before.toString().append(line.middle).append(line.after), box(12, 100, kScreenRight)});
     return all;
 }
+
+namespace {
+
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
+
+constexpr viewer::ChapterRow kTableRows[] = {
+    {
+        .procedure = u"LessonThreads",
+        .subject = Sb::Threads,
+        .chapter = Id::Threads,
+        .summaryPage = kSummaryPage,
+        .handOverPage = kSummaryPage + 1,
+        .topic = T::Threads,
+        .wipeFrom = 1,
+        .wipeTo = kLastTextPage,
+        .noForwardWipeOn = 1,
+        .leaveLine1 = u"Je hebt nog niet alles over schroefdraad gelezen",
+        .leaveTitle = u"STOPPEN MET SCHROEFDRAAD?",
+        .summaryHeading = u"Schroefdraad.",
+        .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit | viewer::ThirdPictureBit,
+    },
+};
+
+} // namespace
+
+std::span<const viewer::ChapterRow> chapterTableRows() { return kTableRows; }
 
 } // namespace lessons::threads

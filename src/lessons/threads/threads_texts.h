@@ -6,6 +6,8 @@
 #include "lessons/threads/thread_chapter.h"
 #include "ui/printed_text.h"
 
+#include "viewer/chapter_table.h"
+
 #include <QStringView>
 
 #include <span>
@@ -14,7 +16,11 @@
 namespace lessons::threads {
 
 inline constexpr int kLastTextPage = 31;
-inline constexpr int kSummaryPage = 32;
+inline constexpr int kSummaryPage = kLastTextPage + 1;
+
+// Its row of the chapter table (viewer/chapter_table.h), its pages taken
+// from the constants above.
+std::span<const viewer::ChapterRow> chapterTableRows();
 
 struct Line {
     QStringView text;

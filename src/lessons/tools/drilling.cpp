@@ -163,10 +163,14 @@ viewer::ChapterPages drillingPages()
     constexpr int kAll = viewer::kLastPageAny;
     static constexpr viewer::PlanRow kPlan[] = {
         {kFirst, kAll, E::Chapter, u"LessonDrilling"},
-        {0, 15, E::DrillPageFrame},
-        {0, 15, E::DrillInfoBox},
+        {0, drilling::kLastContentPage, E::DrillPageFrame},
+        {0, drilling::kLastContentPage, E::DrillInfoBox},
     };
-    return {state::ChapterId::Drilling, kPlan, u"drilling", drillingHelpRows()};
+    return {.chapter = state::ChapterId::Drilling,
+        .plan = kPlan,
+        .helpName = u"drilling",
+        .help = drillingHelpRows(),
+        .rows = drilling::chapterTableRows()};
 }
 
 } // namespace lessons

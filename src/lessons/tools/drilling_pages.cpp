@@ -134,7 +134,7 @@ constexpr PageLine kPage15[] = {
     {u"Er zijn uitvoeringen voor plat en schuin verzonken."},
 };
 
-constexpr std::array<std::span<const PageLine>, 16> kPages {
+constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     kPage0,
     kPage1,
     kPage2,
@@ -151,7 +151,9 @@ constexpr std::array<std::span<const PageLine>, 16> kPages {
     kPage13,
     kPage14,
     kPage15,
-};
+});
+static_assert(kPages.size() == kLastContentPage + 1,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr PictureLoad kLoads[] = {
     {1, 2, u"doorblin.bmp", 7200, 3600, 2, -1},
@@ -228,5 +230,34 @@ InfoBox infoBox(int page)
 std::span<const SummaryEntry> summaryEntries() { return kSummary; }
 QStringView flutesLine() { return u"De groeven in een boor dienen om "; }
 std::span<const QStringView> flutePurposes() { return kFlutePurposes; }
+
+namespace {
+
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
+
+constexpr viewer::ChapterRow kTableRows[] = {
+    {
+        .procedure = u"LessonDrilling",
+        .subject = Sb::DrillingReaming,
+        .chapter = Id::Drilling,
+        .summaryPage = kSummaryPage,
+        .handOverPage = kSummaryPage + 1,
+        .topic = T::Drilling,
+        .wipeFrom = 0,
+        .wipeTo = kLastContentPage,
+        .noForwardWipeOn = 0,
+        .leaveLine1 = u"Je hebt nog niet alles over boren gelezen",
+        .leaveTitle = u"STOPPEN MET BOREN?",
+        .summaryHeading = u"Soorten boren :  Centerboor Verzinkboor Penboor Trappenboor.",
+        .summaryPanelColour = 8,
+        .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit,
+    },
+};
+
+} // namespace
+
+std::span<const viewer::ChapterRow> chapterTableRows() { return kTableRows; }
 
 } // namespace lessons::drilling

@@ -3,6 +3,8 @@
 // box of each drill.
 #include "lessons/page_text.h"
 
+#include "viewer/chapter_table.h"
+
 #include <QStringView>
 
 #include <span>
@@ -10,7 +12,11 @@
 namespace lessons::drilling {
 
 inline constexpr int kLastContentPage = 15;
-inline constexpr int kSummaryPage = 16;
+inline constexpr int kSummaryPage = kLastContentPage + 1;
+
+// Its row of the chapter table (viewer/chapter_table.h), its pages taken
+// from the constants above.
+std::span<const viewer::ChapterRow> chapterTableRows();
 
 // The text of content page `page` (0 to 15), heading first; empty elsewhere.
 std::span<const PageLine> pageText(int page);

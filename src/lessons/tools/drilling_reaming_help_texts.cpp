@@ -1,6 +1,8 @@
 // Page help of the drilling and reaming chapters (subject 3).
 #include "lessons/tools/drilling.h"
+#include "lessons/tools/drilling_pages.h"
 #include "lessons/tools/reaming.h"
+#include "lessons/tools/reaming_pages.h"
 #include "viewer/help_rows.h"
 
 namespace lessons {
@@ -75,7 +77,7 @@ constexpr HelpRow kDrilling[] = {
         {u"Het gat hoeft dus niet voorgeboord", u"te worden zoals bij de penboor en", u"de verzinkboor.", u"",
             u"Met deze boor kun je dus sneller", u"werken, dan wanneer je een gat", u"verzinkt door te boren en daarna",
             u"te verzinken.", u"", u"Bij het met deze boor geboorde gat", u"staat 'Trappenboor'."}),
-    summaryPage(16),
+    summaryPage(drilling::kSummaryPage),
 };
 
 // Reaming, lesson 2: pages 0 to 20, summary page 21.
@@ -140,7 +142,7 @@ constexpr HelpRow kReaming[] = {
             u"Er zijn er ook met lange tanden en een", u"minder steile conus.", u"",
             u"Deze ruimers worden gebruikt voor b.v.", u"gaten voor kegelpennen (conus 1:50).", u"",
             u"Dat gat is ook conisch; de pen past er", u"precies in. (Zie tekening)"}),
-    summaryPage(21),
+    summaryPage(reaming::kSummaryPage),
 };
 
 } // namespace

@@ -489,12 +489,16 @@ viewer::ChapterPages millingPages()
 {
     using E = viewer::Element;
     static constexpr viewer::PlanRow kPlan[] = {
-        {0, 9, E::ThreeToolPageFrame},
-        {0, 9, E::Chapter, u"LessonMillingOne"},
-        {10, 16, E::MillingHolderLegend},
-        {10, 17, E::Chapter, u"LessonMillingTwo"},
+        {0, kMillingBandPages - 1, E::ThreeToolPageFrame},
+        {0, kMillingBandPages - 1, E::Chapter, u"LessonMillingOne"},
+        {kFirstColumnPage, kLastColumnPage, E::MillingHolderLegend},
+        {kFirstColumnPage, kMillingSummaryPage, E::Chapter, u"LessonMillingTwo"},
     };
-    return {state::ChapterId::Milling, kPlan, u"milling", millingHelpRows()};
+    return {.chapter = state::ChapterId::Milling,
+        .plan = kPlan,
+        .helpName = u"milling",
+        .help = millingHelpRows(),
+        .rows = millingTableRows()};
 }
 
 } // namespace lessons

@@ -52,10 +52,15 @@ struct MillingColumnPage {
     // the spanner picture; -1 for the other pages.
     int belowSpannerFrom = -1;
 };
-inline constexpr int kFirstColumnPage = 10;
+inline constexpr int kFirstColumnPage = kMillingBandPages;
 inline constexpr int kLastColumnPage = 16;
-inline constexpr int kMillingSummaryPage = 17;
+inline constexpr int kMillingSummaryPage = kLastColumnPage + 1;
 const MillingColumnPage& millingColumnPage(int page);
+
+// The two chapters' rows of the chapter table (viewer/chapter_table.h),
+// their pages taken from the constants above: the first runs on into the
+// second, which holds the summary and hands over to the quiz.
+std::span<const viewer::ChapterRow> millingTableRows();
 
 struct MillingSummaryItem {
     QStringView keyWord;

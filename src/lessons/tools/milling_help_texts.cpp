@@ -77,7 +77,7 @@ constexpr HelpRow kMilling[] = {
             u"zal de volgende tand te veel moeten verspanen.", u"", u"(Het blauwe deel wordt dan te groot.)"}),
     page(16, u"Heen en Weer.",
         {u"Wanneer je teruggaat, kun je het", u"verschil tussen meelopend en tegenlopend", u"frezen nog eens zien."}),
-    summaryPage(17),
+    summaryPage(kMillingSummaryPage),
 };
 
 } // namespace

@@ -87,7 +87,7 @@ constexpr TextLine kPage9[] = {
     {u"de frees meteen kapot."},
 };
 
-constexpr std::array<MillingBandPage, kMillingBandPages> kBandPages {{
+constexpr auto kBandPages = std::to_array<MillingBandPage>({
     {{}, kPage0},
     {u"De VINGER-frees", kPage1},
     {u"De VINGER-frees", kPage2},
@@ -98,7 +98,9 @@ constexpr std::array<MillingBandPage, kMillingBandPages> kBandPages {{
     {u"De MANTEL-frees", kPage7},
     {u"De MANTELKOP-frees", kPage8},
     {{}, kPage9},
-}};
+});
+static_assert(kBandPages.size() == kMillingBandPages,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 // --- column pages ---
 
@@ -179,7 +181,7 @@ constexpr TextLine kPage16[] = {
     {u"klikken.", X},
 };
 
-constexpr std::array<MillingColumnPage, kLastColumnPage - kFirstColumnPage + 1> kColumnPages {{
+constexpr auto kColumnPages = std::to_array<MillingColumnPage>({
     {u"Autolock Freeshouder.", kPage10},
     {u"Het MONTEREN van een frees.", kPage11},
     {u"Het DEMONTEREN van de frees.", kPage12, 2},
@@ -187,7 +189,9 @@ constexpr std::array<MillingColumnPage, kLastColumnPage - kFirstColumnPage + 1> 
     {u"TEGENLOPEND Frezen.", kPage14},
     {u"MEELOPEND Frezen.", kPage15},
     {u"MEELOPEND Frezen.", kPage16},
-}};
+});
+static_assert(kColumnPages.size() == kLastColumnPage - kFirstColumnPage + 1,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 // --- summary ---
 
@@ -231,6 +235,52 @@ constexpr std::array<QStringView, 5> kWorkpieceLabels {
 };
 
 } // namespace
+
+namespace {
+
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
+
+constexpr viewer::ChapterRow kTableRows[] = {
+    {
+        .procedure = u"LessonMillingOne",
+        .subject = Sb::Milling,
+        .chapter = Id::Milling,
+        .lastPageForward = kFirstColumnPage,
+        .lastPageBack = kMillingBandPages - 1,
+        .topic = T::Milling,
+        .wipeFrom = 0,
+        .wipeTo = viewer::kLastPage,
+        .noBackWipeOnto = kMillingBandPages - 1,
+        .leaveLine1 = u"Je hebt nog niet alles over frezen gelezen",
+        .leaveTitle = u"STOPPEN MET FREZEN?",
+        .summaryHeadingX = 1000,
+        .summaryPanelColour = 8,
+        .resetToolPanels = true,
+    },
+    {
+        .procedure = u"LessonMillingTwo",
+        .subject = Sb::Milling,
+        .chapter = Id::Milling,
+        .firstPage = kFirstColumnPage,
+        .lastPageForward = 20,
+        .lastPageBack = kMillingSummaryPage,
+        .summaryPage = kMillingSummaryPage,
+        .handOverPage = kMillingSummaryPage + 1,
+        .topic = T::Milling,
+        .leaveLine1 = u"Je hebt nog niet alles over frezen gelezen",
+        .leaveTitle = u"STOPPEN MET FREZEN?",
+        .summaryHeading = u"Soorten frezen - Autolock - Tegenlopend frezen.",
+        .summaryHeadingX = 1000,
+        .summaryPanelColour = 8,
+        .summaryHides = viewer::FirstPictureBit,
+    },
+};
+
+} // namespace
+
+std::span<const viewer::ChapterRow> millingTableRows() { return kTableRows; }
 
 const MillingBandPage& millingBandPage(int page) { return kBandPages.at(page); }
 

@@ -221,10 +221,14 @@ viewer::ChapterPages reamingPages()
     constexpr int kAll = viewer::kLastPageAny;
     static constexpr viewer::PlanRow kPlan[] = {
         {kFirst, kAll, E::Chapter, u"LessonReaming"},
-        {0, 20, E::DrillPageFrame},
-        {0, 20, E::ReamerInfoBox},
+        {0, reaming::kLastContentPage, E::DrillPageFrame},
+        {0, reaming::kLastContentPage, E::ReamerInfoBox},
     };
-    return {state::ChapterId::Reaming, kPlan, u"reaming", reamingHelpRows()};
+    return {.chapter = state::ChapterId::Reaming,
+        .plan = kPlan,
+        .helpName = u"reaming",
+        .help = reamingHelpRows(),
+        .rows = reaming::chapterTableRows()};
 }
 
 } // namespace lessons

@@ -168,7 +168,7 @@ constexpr PageLine kPage20[] = {
     {u"Hierboven zie je dat getekend."},
 };
 
-constexpr std::array<std::span<const PageLine>, 21> kPages {
+constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     kPage0,
     kPage1,
     kPage2,
@@ -190,7 +190,9 @@ constexpr std::array<std::span<const PageLine>, 21> kPages {
     kPage18,
     kPage19,
     kPage20,
-};
+});
+static_assert(kPages.size() == kLastContentPage + 1,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr int Col = 22;
 constexpr PageLine kSummary[] = {
@@ -238,5 +240,34 @@ std::span<const QStringView> infoLines(int page)
         return kTaper;
     return {};
 }
+
+namespace {
+
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
+
+constexpr viewer::ChapterRow kTableRows[] = {
+    {
+        .procedure = u"LessonReaming",
+        .subject = Sb::DrillingReaming,
+        .chapter = Id::Reaming,
+        .summaryPage = kSummaryPage,
+        .handOverPage = kSummaryPage + 1,
+        .topic = T::Reaming,
+        .wipeFrom = 0,
+        .wipeTo = kLastContentPage,
+        .noForwardWipeOn = 0,
+        .leaveLine1 = u"Je hebt nog niet alles over ruimen gelezen",
+        .leaveTitle = u"STOPPEN MET BOREN?",
+        .summaryHeading = u"Ruimen",
+        .summaryPanelColour = 8,
+        .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit,
+    },
+};
+
+} // namespace
+
+std::span<const viewer::ChapterRow> chapterTableRows() { return kTableRows; }
 
 } // namespace lessons::reaming

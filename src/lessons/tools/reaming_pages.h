@@ -3,6 +3,8 @@
 // box of the reamer at the top of the page.
 #include "lessons/page_text.h"
 
+#include "viewer/chapter_table.h"
+
 #include <QStringView>
 
 #include <span>
@@ -10,7 +12,11 @@
 namespace lessons::reaming {
 
 inline constexpr int kLastContentPage = 20;
-inline constexpr int kSummaryPage = 21;
+inline constexpr int kSummaryPage = kLastContentPage + 1;
+
+// Its row of the chapter table (viewer/chapter_table.h), its pages taken
+// from the constants above.
+std::span<const viewer::ChapterRow> chapterTableRows();
 
 // The text of content page `page` (0 to 20); empty elsewhere.
 std::span<const PageLine> pageText(int page);

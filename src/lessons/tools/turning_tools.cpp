@@ -127,7 +127,11 @@ viewer::ChapterPages turningToolsPages()
         {kFirst, kAll, E::ThreeToolPageFrame},
         {kFirst, kAll, E::Chapter, u"LessonTurningTools"},
     };
-    return {state::ChapterId::TurningTools, kPlan, u"turning tools", turningToolsHelpRows()};
+    return {.chapter = state::ChapterId::TurningTools,
+        .plan = kPlan,
+        .helpName = u"turning tools",
+        .help = turningToolsHelpRows(),
+        .rows = turningToolsTableRows()};
 }
 
 } // namespace lessons

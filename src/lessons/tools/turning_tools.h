@@ -39,9 +39,12 @@ struct TurningPage {
     bool inkStays = false; // the last piece's ink is kept after the page
 };
 
-// Pages 0 to 9 of the chapter; 10 hands over.
+// Pages 0 to 9 of the chapter, the last its own summary; 10 hands over.
 inline constexpr int kTurningPages = 10;
 const TurningPage& turningPage(int page);
+// Its row of the chapter table (viewer/chapter_table.h), its pages taken
+// from the constant above.
+std::span<const viewer::ChapterRow> turningToolsTableRows();
 // Every heading and every printed line (its pieces joined) with the room
 // the text band leaves it.
 std::vector<ui::PrintedText> turningToolsPrintedTexts();

@@ -118,7 +118,7 @@ constexpr TextPiece kPage9[] = {
     {u"- Beitelplaatjes worden vastgeschroefd of gesoldeerd.", End, Red},
 };
 
-constexpr std::array<TurningPage, kTurningPages> kPages {{
+constexpr auto kPages = std::to_array<TurningPage>({
     {{}, kPage0},
     {{}, kPage1},
     {u"De Mesbeitel.", kPage2},
@@ -129,9 +129,39 @@ constexpr std::array<TurningPage, kTurningPages> kPages {{
     {u"Hardmetaal II.", kPage7},
     {u"Hardmetaal III.", kPage8},
     {{}, kPage9},
-}};
+});
+static_assert(kPages.size() == kTurningPages,
+    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 } // namespace
+
+namespace {
+
+using Id = state::ChapterId;
+using Sb = state::Subject;
+using T = state::QuizTopic;
+
+constexpr viewer::ChapterRow kTableRows[] = {
+    {
+        .procedure = u"LessonTurningTools",
+        .subject = Sb::Turning,
+        .chapter = Id::TurningTools,
+        .summaryPage = kTurningPages - 1,
+        .handOverPage = kTurningPages,
+        .topic = T::TurningTools,
+        .wipeFrom = 0,
+        .wipeTo = viewer::kLastPage,
+        .leaveLine1 = u"Je hebt nog niet alles over beitels gelezen",
+        .leaveTitle = u"STOPPEN MET BEITELS?",
+        .summary = viewer::SummaryKind::OwnPage,
+        .handOver = viewer::HandOverKind::HidePanels,
+        .resetToolPanels = true,
+    },
+};
+
+} // namespace
+
+std::span<const viewer::ChapterRow> turningToolsTableRows() { return kTableRows; }
 
 const TurningPage& turningPage(int page) { return kPages.at(page); }
 
