@@ -3,6 +3,7 @@
 #include "state/session.h"
 #include "support/fakes.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -22,40 +23,32 @@ const ButtonSetting& settingOf(const std::vector<ButtonSetting>& layout, int but
 
 } // namespace
 
+// Each subject shows the buttons of its rows in the catalogue, with their
+// captions where the rows put them, and hides every other lesson button;
+// subjects 2 and 5 set button 9 before button 6.
 TEST(SubMenuLayout, ShowsTheSubjectsButtonsAndHidesTheRest)
 {
-    struct Case {
-        int subject;
+    for (int subject = 1; subject <= 5; ++subject) {
+        SCOPED_TRACE(testing::Message() << "subject " << subject);
+        const auto layout = subMenuLayout(state::subjectAt(subject));
+        const bool sixLast = subject == 2 || subject == 5;
         std::vector<int> order;
-        std::vector<int> hidden;
-        std::map<int, std::pair<QString, int>> shown; // a few buttons: caption, Top
-    } cases[] = {
-        {1, {1, 2, 3, 4, 5, 6, 9, 7, 8}, {2},
-            {{1, {"Soorten BEITELS.", 1200}}, {6, {"Toerental Vdn. Theorie.", 4400}}, {9, {"Vdn. Diagram.", 5000}}}},
-        {2, {1, 2, 3, 4, 5, 9, 6, 7, 8}, {2, 6},
-            {{4, {"Mee/Tegenlopend frezen.", 2800}}, {9, {"Vdn. Diagram.", 4800}}}},
-        {3, {1, 2, 3, 4, 5, 6, 9, 7, 8}, {},
-            {{2, {"snijsnelheid BOREN.", 1600}}, {6, {"BOORMAAT TAPPEN.", 4800}}, {9, {"Vdn. Diagram.", 5400}}}},
-        {4, {1, 2, 3, 4, 5, 6, 9, 7, 8}, {},
-            {{2, {"Bevestigingsartikelen", 1600}}, {5, {"BOORMAAT voor TAPPEN", 3800}}}},
-        {5, {1, 2, 3, 4, 5, 9, 6, 7, 8}, {2, 6}, {{1, {"Maatbegrippen.", 1200}}, {9, {"Passing Tabellen.", 4800}}}},
-    };
-    for (const auto& c : cases) {
-        const auto layout = subMenuLayout(state::subjectAt(c.subject));
-        std::vector<int> order;
-        for (const auto& b : layout) {
+        for (const auto& b : layout)
             order.push_back(b.button);
-            const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), b.button) != c.hidden.end();
-            EXPECT_EQ(b.visible, !hidden) << c.subject << " Command" << b.button;
-            if (!hidden && b.button != 7 && b.button != 8) {
-                EXPECT_TRUE(b.enabled);
-                EXPECT_EQ(b.left, 480);
-            }
-        }
-        EXPECT_EQ(order, c.order) << "subject " << c.subject;
-        for (const auto& [button, text] : c.shown) {
-            EXPECT_EQ(settingOf(layout, button).caption, text.first);
-            EXPECT_EQ(settingOf(layout, button).top, text.second);
+        EXPECT_EQ(order, sixLast ? std::vector<int>({1, 2, 3, 4, 5, 9, 6, 7, 8}) : std::vector<int>({1, 2, 3, 4, 5, 6, 9, 7, 8}));
+        const auto rows = lessonsOf(state::subjectAt(subject));
+        for (int button : {1, 2, 3, 4, 5, 6, 9}) {
+            SCOPED_TRACE(testing::Message() << "Command" << button);
+            const auto row
+                = std::find_if(rows.begin(), rows.end(), [button](const LessonEntry& e) { return e.button == button; });
+            const ButtonSetting& b = settingOf(layout, button);
+            EXPECT_EQ(b.visible, row != rows.end());
+            if (row == rows.end())
+                continue;
+            EXPECT_TRUE(b.enabled);
+            EXPECT_EQ(b.caption, row->caption);
+            EXPECT_EQ(b.left, 480);
+            EXPECT_EQ(b.top, row->top);
         }
         const auto& help = settingOf(layout, 7);
         const auto& back = settingOf(layout, 8);

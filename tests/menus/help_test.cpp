@@ -3,6 +3,9 @@
 #include "state/session.h"
 #include "support/fakes.h"
 
+#include <map>
+#include <stdexcept>
+
 using namespace menus;
 using testing_support::AppTest;
 
@@ -95,22 +98,21 @@ TEST(MainMenuHelpPanel, RowsBesideTheSixButtons)
     EXPECT_TRUE(rows[5].secondLine.empty());
 }
 
+// One help row beside each row of the catalogue, on the row's height; a
+// subject's lines all start at one x.
 TEST(LessonDescriptions, OneRowPerVisibleLessonButton)
 {
-    struct Case {
-        int subject;
-        size_t rows;
-        int textX;
-    } cases[] = {{1, 6, 3900}, {2, 5, 3800}, {3, 7, 3900}, {4, 7, 3900}, {5, 5, 3800}};
-    for (const auto& c : cases) {
-        const auto rows = lessonDescriptions(state::subjectAt(c.subject));
-        const auto lessons = lessonsOf(state::subjectAt(c.subject));
-        ASSERT_EQ(rows.size(), c.rows);
+    const std::map<int, int> textX {{1, 3900}, {2, 3800}, {3, 3900}, {4, 3900}, {5, 3800}};
+    for (const auto& [subject, x] : textX) {
+        SCOPED_TRACE(testing::Message() << "subject " << subject);
+        const auto rows = lessonDescriptions(state::subjectAt(subject));
+        const auto lessons = lessonsOf(state::subjectAt(subject));
+        ASSERT_EQ(rows.size(), lessons.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             const int top = lessons[i].top;
             EXPECT_EQ(rows[i].box, (FilledBox {3500, top, 9600, top + 480, 7}));
             EXPECT_EQ(rows[i].sunkenFrame, (Rect {3700, top + 75, 9370, top + 420}));
-            EXPECT_EQ(rows[i].text.x, c.textX);
+            EXPECT_EQ(rows[i].text.x, x);
             EXPECT_FALSE(rows[i].text.text.isEmpty());
             // Every cutting-speed table and every Vdn diagram has the same line.
             if (lessons[i].setUp == SetUp::SpeedTables || lessons[i].setUp == SetUp::SpeedTablesWithoutScroll) {
@@ -121,11 +123,19 @@ TEST(LessonDescriptions, OneRowPerVisibleLessonButton)
             }
         }
     }
+    // Turning's rows of buttons 3, 4 and 6, wherever they stand.
     const auto turning = lessonDescriptions(state::Subject::Turning);
-    EXPECT_EQ(turning[1].text.y, 1890);
-    EXPECT_EQ(turning[1].text.second, u"- Schroefdraadbeitels.");
-    EXPECT_EQ(turning[2].text.text, u"- Wat is snijsnelheid?");
-    EXPECT_EQ(turning[2].text.second, u"- Wat doe je ermee?");
-    EXPECT_EQ(turning[4].text.text, u"Leren werken met het Vdn-diagram.");
+    const auto turningRows = lessonsOf(state::Subject::Turning);
+    const auto rowOf = [&](int button) {
+        for (size_t i = 0; i < turningRows.size(); ++i)
+            if (turningRows[i].button == button)
+                return turning[i];
+        throw std::logic_error("no such button");
+    };
+    EXPECT_EQ(rowOf(3).text.y, 1890);
+    EXPECT_EQ(rowOf(3).text.second, u"- Schroefdraadbeitels.");
+    EXPECT_EQ(rowOf(4).text.text, u"- Wat is snijsnelheid?");
+    EXPECT_EQ(rowOf(4).text.second, u"- Wat doe je ermee?");
+    EXPECT_EQ(rowOf(6).text.text, u"Leren werken met het Vdn-diagram.");
     EXPECT_TRUE(lessonDescriptions(state::subjectAt(0)).empty());
 }

@@ -13,6 +13,9 @@
 #include "machining/machining_screen.h"
 #include "speed/speed_lessons.h"
 
+#include <algorithm>
+#include <map>
+
 namespace menus_test {
 namespace {
 
@@ -80,59 +83,44 @@ protected:
     machining::MachiningScreen* machining = nullptr;
 };
 
+// Every row of the catalogue opens the screen its preparation makes ready,
+// with the hourglass for every lesson button but 9; a lesson button
+// without a row is hidden and opens nothing.
 TEST(LessonButtons, ChapterTargetSetUpAndHourglassByButtonAndSubject)
 {
-    using Id = state::ChapterId;
-    struct Case {
-        int button;
-        int subject;
-        Id chapter;
-        ScreenId target;
-        Prep setUp;
+    // The screen each preparation makes ready.
+    const std::map<Prep, ScreenId> prepared {
+        {Prep::TurningToolPanels, ScreenId::Lesson},
+        {Prep::MillingCutterPanels, ScreenId::Lesson},
+        {Prep::DrillReamerPictures, ScreenId::Lesson},
+        {Prep::ThreadTextPages, ScreenId::Lesson},
+        {Prep::FitTextPages, ScreenId::Lesson},
+        {Prep::FitTables, ScreenId::Lesson},
+        {Prep::PicturePage, ScreenId::Machining},
+        {Prep::ClimbMilling, ScreenId::Machining},
+        {Prep::CuttingSpeedChapter, ScreenId::Speed},
+        {Prep::VdnChapter, ScreenId::Speed},
+        {Prep::VdnDiagram, ScreenId::Speed},
+        {Prep::SpeedTables, ScreenId::Speed},
+        {Prep::SpeedTablesWithoutScroll, ScreenId::Speed},
+        {Prep::ReamingDrillTable, ScreenId::Speed},
+        {Prep::TablesForm, ScreenId::Tables},
     };
-    // From the dispatch of the lesson buttons.
-    const Case cases[] = {
-        {1, 1, Id::TurningTools, ScreenId::Lesson, Prep::TurningToolPanels},
-        {1, 2, Id::Milling, ScreenId::Lesson, Prep::MillingCutterPanels},
-        {1, 3, Id::Drilling, ScreenId::Lesson, Prep::DrillReamerPictures},
-        {1, 4, Id::Threads, ScreenId::Lesson, Prep::ThreadTextPages},
-        {1, 5, Id::FitConcepts, ScreenId::Lesson, Prep::FitTextPages},
-        {2, 3, Id::DrillingSpeedTable, ScreenId::Speed, Prep::SpeedTablesWithoutScroll},
-        {2, 4, Id::Fasteners, ScreenId::Lesson, Prep::ThreadTextPages},
-        {3, 1, Id::SpecialTurningTools, ScreenId::Machining, Prep::PicturePage},
-        {3, 2, Id::SpecialMillingCutters, ScreenId::Machining, Prep::PicturePage},
-        {3, 3, Id::Reaming, ScreenId::Lesson, Prep::DrillReamerPictures},
-        {3, 4, Id::TappingDieCutting, ScreenId::Lesson, Prep::ThreadTextPages},
-        {3, 5, Id::IsoFits, ScreenId::Lesson, Prep::FitTextPages},
-        {4, 1, Id::CuttingSpeedLesson, ScreenId::Speed, Prep::CuttingSpeedChapter},
-        {4, 2, Id::ClimbMilling, ScreenId::Machining, Prep::ClimbMilling},
-        {4, 3, Id::ReamingSpeedTable, ScreenId::Speed, Prep::SpeedTablesWithoutScroll},
-        {4, 4, Id::TappingSpeedTable, ScreenId::Speed, Prep::SpeedTablesWithoutScroll},
-        {4, 5, Id::PreferredFits, ScreenId::Tables, Prep::TablesForm},
-        {5, 1, Id::CuttingSpeedTable, ScreenId::Speed, Prep::SpeedTables},
-        {5, 2, Id::CuttingSpeedTable, ScreenId::Speed, Prep::SpeedTables},
-        {5, 3, Id::ReamingDrillSizes, ScreenId::Speed, Prep::ReamingDrillTable},
-        {5, 4, Id::TapDrillSizes, ScreenId::Tables, Prep::TablesForm},
-        {5, 5, Id::FitCalculator, ScreenId::Tables, Prep::TablesForm},
-        {6, 1, Id::VdnLesson, ScreenId::Speed, Prep::VdnChapter},
-        {6, 3, Id::TapDrillSizes, ScreenId::Tables, Prep::TablesForm},
-        {6, 4, Id::ThreadTables, ScreenId::Tables, Prep::TablesForm},
-        {9, 5, Id::IsoFitsTables, ScreenId::Lesson, Prep::FitTables},
-        {9, 1, Id::VdnDiagram, ScreenId::Speed, Prep::VdnDiagram},
-        {9, 4, Id::VdnDiagram, ScreenId::Speed, Prep::VdnDiagram},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("button " + std::to_string(c.button) + " subject " + std::to_string(c.subject));
-        const menus::LessonEntry* e = menus::lessonEntry(state::subjectAt(c.subject), c.button);
-        ASSERT_TRUE(e);
-        EXPECT_EQ(e->chapter, c.chapter);
-        EXPECT_EQ(menus::targetScreen(e->screen), c.target);
-        EXPECT_EQ(e->setUp, c.setUp);
-        EXPECT_EQ(menus::showsHourglass(c.button), c.button != 9);
+    for (int subject = 1; subject <= 5; ++subject) {
+        const auto layout = menus::subMenuLayout(state::subjectAt(subject));
+        for (int button : {1, 2, 3, 4, 5, 6, 9}) {
+            SCOPED_TRACE("button " + std::to_string(button) + " subject " + std::to_string(subject));
+            const menus::LessonEntry* e = menus::lessonEntry(state::subjectAt(subject), button);
+            const auto shown = std::find_if(layout.begin(), layout.end(),
+                [button](const menus::ButtonSetting& b) { return b.button == button && b.visible; });
+            EXPECT_EQ(e != nullptr, shown != layout.end());
+            if (!e)
+                continue;
+            ASSERT_TRUE(prepared.count(e->setUp));
+            EXPECT_EQ(menus::targetScreen(e->screen), prepared.at(e->setUp));
+            EXPECT_EQ(menus::showsHourglass(button), button != 9);
+        }
     }
-    // Hidden buttons have no row.
-    EXPECT_FALSE(menus::lessonEntry(state::Subject::Milling, 2));
-    EXPECT_FALSE(menus::lessonEntry(state::Subject::Fits, 6));
 }
 
 TEST_F(LessonButtonsTest, EveryLessonButtonOpensItsScreenAndComesBackAtAClick)

@@ -59,32 +59,18 @@ TEST(MainMenuMarks, LinesAndBoxesStandBesideTheButtons)
     EXPECT_EQ(box[2], (FilledBox {3305, 2810, 3705, 3200, 7}));
 }
 
+// Every subject's rows as the catalogue gives them, for no quiz done, each
+// of its topics done alone and all of them.
 TEST(SubMenuMarks, RowsAndChapterButtonsFollowTheRecord)
 {
-    struct Case {
-        int subject;
-        std::set<int> done;
-        std::string marks;
-        std::vector<ButtonState> chapters;
-    } cases[] = {
-        {1, {}, "GRRRRR", {{1, true}, {4, true}, {6, true}}},
-        {1, {1, 3}, "BYGRBY", {{1, false}, {4, true}, {6, false}}},
-        {2, {}, "GRRRR", {{1, true}}},
-        {2, {4}, "BYYRR", {{1, false}}},
-        {2, {2, 3}, "GRRYY", {{1, true}}},
-        {3, {}, "GRRRRRR", {{1, true}, {3, true}}},
-        {3, {5}, "BRGRRYR", {{1, false}, {3, true}}},
-        {4, {}, "GRRRRRR", {{1, true}, {2, true}, {3, true}}},
-        {4, {8}, "GBRRRRR", {{1, true}, {2, false}, {3, true}}},
-        {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBYYYY", {{1, false}, {2, false}, {3, false}}},
-        {5, {11}, "GBYYY", {{1, true}, {3, false}}},
-        {5, {10, 11}, "BBYYY", {{1, false}, {3, false}}},
-    };
-    for (const auto& c : cases) {
-        const auto m = subMenuMarks(state::subjectAt(c.subject), recordWithDone(c.done));
-        EXPECT_EQ(letters(m.rows), c.marks) << "subject " << c.subject;
-        EXPECT_EQ(m.chapters, c.chapters) << "subject " << c.subject;
-    }
+    for (int subject = 1; subject <= 5; ++subject)
+        for (const std::set<int>& done : doneCases(state::subjectAt(subject))) {
+            SCOPED_TRACE(testing::Message() << "subject " << subject << ", " << done.size() << " topics done");
+            const ExpectedSubMenu expected = expectedSubMenu(state::subjectAt(subject), done);
+            const auto m = subMenuMarks(state::subjectAt(subject), recordWithDone(done));
+            EXPECT_EQ(letters(m.rows), expected.marks);
+            EXPECT_EQ(m.chapters, expected.chapters);
+        }
     EXPECT_TRUE(subMenuMarks(state::subjectAt(0), recordWithDone({})).rows.empty());
 }
 

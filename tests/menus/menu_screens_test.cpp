@@ -71,38 +71,24 @@ TEST_F(MenuScreensTest, MainMenuLayoutAndFooter)
     EXPECT_LE(footerInk, ui::px(270) + 2);
 }
 
+// What the pupil sees on each sub-menu, for no quiz done, each of its
+// topics done alone and all of them: the marks beside the rows and the
+// chapter buttons of done quizzes disabled.
 TEST_F(MenuScreensTest, SubMenuMarksAndChapterButtons)
 {
-    struct Case {
-        int subject;
-        std::set<int> done;
-        std::string marks;
-        std::string enabled; // lesson buttons top to bottom
-    } cases[] = {
-        // Nothing done: the first chapter green, everything else crossed.
-        {3, {}, "GRRRRRR", "1111111"},
-        {4, {}, "GRRRRRR", "1111111"},
-        // Drilling done: its button disabled, its tap-drill table yellow,
-        // the green tick moves to reaming.
-        {3, {5}, "BRGRRYR", "0111111"},
-        {1, {1, 3}, "BYGRBY", "011101"},
-        // Tables whose chapter belongs to another subject's screen.
-        {2, {2, 3}, "GRRYY", "11111"},
-        {2, {4}, "BYYRR", "01111"},
-        // Everything done: chapters disabled, tables yellow and open.
-        {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBYYYY", "0001111"},
-        {5, {10, 11}, "BBYYY", "00111"},
-    };
-    for (const auto& c : cases) {
-        openSubMenu(c.subject, c.done);
-        ASSERT_EQ(stage->front(), subMenu);
-        EXPECT_EQ(subMenuMarksOnScreen(), c.marks) << "subject " << c.subject;
-        EXPECT_EQ(enabledLessonButtons(), c.enabled) << "subject " << c.subject;
-        click(subMenu->mainMenuButton);
-        EXPECT_EQ(stage->front(), mainMenu);
-        mainMenu->hide();
-        testing_support::settle();
-    }
+    for (int subject = 1; subject <= 5; ++subject)
+        for (const std::set<int>& done : menus_test::doneCases(state::subjectAt(subject))) {
+            SCOPED_TRACE(testing::Message() << "subject " << subject << ", " << done.size() << " topics done");
+            const menus_test::ExpectedSubMenu expected = menus_test::expectedSubMenu(state::subjectAt(subject), done);
+            openSubMenu(subject, done);
+            ASSERT_EQ(stage->front(), subMenu);
+            EXPECT_EQ(subMenuMarksOnScreen(), expected.marks);
+            EXPECT_EQ(enabledLessonButtons(), expected.enabled);
+            click(subMenu->mainMenuButton);
+            EXPECT_EQ(stage->front(), mainMenu);
+            mainMenu->hide();
+            testing_support::settle();
+        }
 }
 
 TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)

@@ -1,12 +1,14 @@
 #pragma once
 // Pupils' records with chosen quizzes taken, and marks written as letters:
 // B blue tick, G green tick, R light red cross, Y yellow tick, D dark grey tick.
+#include "menus/catalogue.h"
 #include "menus/marks.h"
 #include "state/student_record.h"
 
 #include <QString>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace menus_test {
 
@@ -41,6 +43,50 @@ inline const MainMenuMarksCase kMainMenuMarksCases[] = {
     {{4, 7, 8, 9}, "GBRBRD"},
     {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "BBBBBD"},
 };
+
+// What the sub-menu of `subject` shows a pupil who did the quizzes of
+// `done`, taken from the catalogue's rows of the subject, top to bottom, by
+// the rule the pupil reads there: a chapter done has a blue tick and its
+// button disabled; the first chapter not done a green tick, the others a
+// red cross; a table, picture or demonstration that follows a done quiz a
+// yellow tick, else a red cross.
+struct ExpectedSubMenu {
+    std::string marks; // letters, row by row
+    std::string enabled; // '1' or '0' for each row's button
+    std::vector<menus::ButtonState> chapters; // the chapter buttons and whether they may be pressed
+};
+inline ExpectedSubMenu expectedSubMenu(state::Subject subject, const std::set<int>& done)
+{
+    ExpectedSubMenu out;
+    bool greenGiven = false;
+    for (const menus::LessonEntry& row : menus::lessonsOf(subject)) {
+        const bool isDone = done.count(state::topicNumber(row.topic)) > 0;
+        if (row.isChapter()) {
+            out.marks += isDone ? 'B' : greenGiven ? 'R' : 'G';
+            greenGiven = greenGiven || !isDone;
+            out.chapters.push_back({row.button, !isDone});
+        } else {
+            out.marks += isDone ? 'Y' : 'R';
+        }
+        out.enabled += row.isChapter() && isDone ? '0' : '1';
+    }
+    return out;
+}
+
+// The quizzes done in each case a sub-menu test walks: none, each topic of
+// the subject's rows on its own, and all of them.
+inline std::vector<std::set<int>> doneCases(state::Subject subject)
+{
+    std::vector<std::set<int>> cases {{}};
+    std::set<int> all;
+    for (const menus::LessonEntry& row : menus::lessonsOf(subject)) {
+        const int topic = state::topicNumber(row.topic);
+        if (all.insert(topic).second)
+            cases.push_back({topic});
+    }
+    cases.push_back(all);
+    return cases;
+}
 
 inline char letter(const menus::Mark& m)
 {
