@@ -9,6 +9,15 @@ namespace {
 
 class FitLessonsMenuTest : public menus_test::LessonMenusTest {
 protected:
+    // The sub-menu of the chapter of `key`, and a click on its button: the
+    // catalogue's row gives both, and the quiz it ends in.
+    const menus::LessonEntry& open(state::ChapterId key)
+    {
+        const menus::LessonEntry& row = *menus::catalogueRow(key);
+        openSubMenu(state::subjectNumber(row.subject));
+        click(subMenu->button(row.button));
+        return row;
+    }
     bool pictureIn(int box) const
     {
         const ui::PictureBox* p = lesson->picture(box);
@@ -18,8 +27,7 @@ protected:
 
 TEST_F(FitLessonsMenuTest, ThePupilReadsTheFitConceptsChapterAndReachesItsQuiz)
 {
-    openSubMenu(5);
-    click(subMenu->button(1));
+    const menus::LessonEntry& row = open(state::ChapterId::FitConcepts);
     ASSERT_EQ(stage->front(), lesson);
     while (lesson->currentPage() < 45) {
         click(lesson->nextButton);
@@ -35,14 +43,13 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheFitConceptsChapterAndReachesItsQuiz)
     while (lesson->shown())
         click(lesson->nextButton);
     ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), state::quizTopicAt(10));
+    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), row.topic);
     EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
 }
 
 TEST_F(FitLessonsMenuTest, ThePupilReadsTheIsoChapterSwitchesTheTableAndReachesItsQuiz)
 {
-    openSubMenu(5);
-    click(subMenu->button(3));
+    const menus::LessonEntry& row = open(state::ChapterId::IsoFits);
     ASSERT_EQ(stage->front(), lesson);
     click(lesson->nextButton);
     EXPECT_EQ(lesson->secondPicture->top(), 1290); // the piston is back down
@@ -62,7 +69,7 @@ TEST_F(FitLessonsMenuTest, ThePupilReadsTheIsoChapterSwitchesTheTableAndReachesI
         click(lesson->nextButton);
     }
     ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), state::quizTopicAt(11));
+    EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), row.topic);
     EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
     EXPECT_FALSE(lesson->shaftsButton->visible());
 }

@@ -6,7 +6,9 @@
 
 #include "lessons/register.h"
 #include "quiz/quiz_screen.h"
+#include "menus/catalogue.h"
 #include "viewer/chapter_registry.h"
+#include "viewer/chapter_table.h"
 #include "viewer/lesson_screen.h"
 
 #include "platform/picture_store.h"

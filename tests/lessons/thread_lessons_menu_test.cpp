@@ -31,19 +31,21 @@ protected:
         QApplication::sendEvent(lesson, &release);
         testing_support::settle();
     }
-    // Reads forward to the quiz; on the pointing pages the asked cell is
-    // pressed instead of "Verder".
-    void readChapter(ui::CommandButton* lessonButton, int topic)
+    // Reads the chapter of `key` forward from its button to its quiz, both
+    // the catalogue's; on the pointing pages of the threads chapter the
+    // asked cell is pressed instead of "Verder".
+    void readChapter(state::ChapterId key)
     {
-        openSubMenu(4);
-        click(lessonButton);
+        const menus::LessonEntry& row = *menus::catalogueRow(key);
+        openSubMenu(state::subjectNumber(row.subject));
+        click(subMenu->button(row.button));
         ASSERT_EQ(stage->front(), lesson);
         const std::map<int, std::pair<int, int>> asked {{19, {3, tt::NutCore}}, {20, {12, tt::Flank}},
             {21, {7, tt::Outer}}, {22, {2, tt::Pitch}}, {23, {10, tt::BoltCore}}};
         int steps = 0;
         while (lesson->shown() && steps++ < 60) {
             const auto it = asked.find(lesson->currentPage());
-            if (topic == 7 && it != asked.end()) {
+            if (key == state::ChapterId::Threads && it != asked.end()) {
                 EXPECT_FALSE(lesson->nextButton->enabled());
                 pressCell(it->second.first, it->second.second);
             } else {
@@ -51,7 +53,7 @@ protected:
             }
         }
         ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-        EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), state::quizTopicAt(topic));
+        EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), row.topic);
         EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
         EXPECT_TRUE(lesson->backButton->enabled());
     }
@@ -88,15 +90,18 @@ TEST_F(ThreadLessonsMenuTest, TheTitlePageShowsEveryLineWholeAtEveryZoom)
 
 TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheThreadsChapterAnswersThePointingQuestionsAndReachesItsQuiz)
 {
-    readChapter(subMenu->button(1), 7);
+    readChapter(state::ChapterId::Threads);
 }
 
-TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheFastenersChapterAndReachesItsQuiz) { readChapter(subMenu->button(2), 8); }
+TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheFastenersChapterAndReachesItsQuiz)
+{
+    readChapter(state::ChapterId::Fasteners);
+}
 
 TEST_F(ThreadLessonsMenuTest, ThePupilReadsTheTappingChapterSeesTheWrenchSwingAndReachesItsQuiz)
 {
     const double start = clock.now();
-    readChapter(subMenu->button(3), 9);
+    readChapter(state::ChapterId::TappingDieCutting);
     EXPECT_GE(clock.now() - start, 4.25);
     EXPECT_EQ(lesson->secondPicture->left(), 4780);
 }

@@ -8,13 +8,16 @@ namespace {
 
 class ToolLessonsMenuTest : public menus_test::LessonMenusTest {
 protected:
-    // Reads the chapter from page 0 to its last content page and back,
-    // checking that the top picture and the info box are there on every
-    // page, then steps on to the quiz.
-    void readChapter(ui::CommandButton* lessonButton, int lastContentPage, int topic)
+    // Reads the chapter of `key` from page 0 to the page before its summary
+    // and back, checking that the top picture and the info box are there on
+    // every page, then steps on to the quiz. Its button and quiz are the
+    // catalogue's, its pages the chapter table's.
+    void readChapter(state::ChapterId key)
     {
-        openSubMenu(3);
-        click(lessonButton);
+        const menus::LessonEntry& row = *menus::catalogueRow(key);
+        const int lastContentPage = viewer::chapterOf(key)->summaryPage - 1;
+        openSubMenu(state::subjectNumber(row.subject));
+        click(subMenu->button(row.button));
         ASSERT_EQ(stage->front(), lesson);
         auto check = [&] {
             SCOPED_TRACE(lesson->currentPage());
@@ -35,18 +38,15 @@ protected:
         while (lesson->shown())
             click(lesson->nextButton);
         ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::Quiz));
-        EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), state::quizTopicAt(topic));
+        EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->quizTopic(), row.topic);
         EXPECT_EQ(static_cast<quiz::QuizScreen*>(stage->screen(ui::ScreenId::Quiz))->questionNumber(), 1);
         EXPECT_TRUE(lesson->backButton->enabled());
     }
 
 };
 
-TEST_F(ToolLessonsMenuTest, ThePupilReadsTheDrillingChapterAndReachesItsQuiz)
-{
-    readChapter(subMenu->button(1), 15, 5);
-}
+TEST_F(ToolLessonsMenuTest, ThePupilReadsTheDrillingChapterAndReachesItsQuiz) { readChapter(state::ChapterId::Drilling); }
 
-TEST_F(ToolLessonsMenuTest, ThePupilReadsTheReamingChapterAndReachesItsQuiz) { readChapter(subMenu->button(3), 20, 6); }
+TEST_F(ToolLessonsMenuTest, ThePupilReadsTheReamingChapterAndReachesItsQuiz) { readChapter(state::ChapterId::Reaming); }
 
 } // namespace

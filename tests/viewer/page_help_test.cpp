@@ -5,6 +5,8 @@
 #include "state/session.h"
 
 #include "menus/lesson_preparation.h"
+#include "viewer/chapter_pages.h"
+#include "viewer/chapter_table.h"
 #include "viewer/page_help_texts.h"
 
 #include "ui/dialogs.h"
@@ -15,6 +17,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 namespace viewer_test {
 namespace {
@@ -215,11 +218,14 @@ TEST_F(PageHelpTest, PagesWithoutARowAreSilentAndTheFallbacksShowOnlyOk)
         Id chapter;
         int page;
     };
-    for (const Silent& s : {Silent {Sb::Turning, Id::TurningTools, 10}, Silent {Sb::Milling, Id::Milling, 18},
-             Silent {Sb::DrillingReaming, Id::Drilling, 17}, Silent {Sb::DrillingReaming, Id::Reaming, 22},
-             Silent {Sb::DrillingReaming, Id::ReamingDrillSizes, 0}, Silent {Sb::Threads, Id::Threads, 33},
-             Silent {Sb::Threads, Id::Fasteners, 29}, Silent {Sb::Threads, Id::TappingDieCutting, 34},
-             Silent {Sb::Threads, Id::TappingSpeedTable, 0}, Silent {Sb::Fits, Id::FitConcepts, 47}}) {
+    // The page that hands over to the quiz, of every chapter that has no
+    // answer for a page without a row, and the tables.
+    std::vector<Silent> silent {
+        {Sb::DrillingReaming, Id::ReamingDrillSizes, 0}, {Sb::Threads, Id::TappingSpeedTable, 0}};
+    for (const viewer::ChapterRow& row : viewer::chapterTable())
+        if (row.handOverPage != viewer::kNone && !viewer::chapterPages(row.chapter)->noHelpFallback)
+            silent.push_back({row.subject, row.chapter, row.handOverPage});
+    for (const Silent& s : silent) {
         SCOPED_TRACE(testing::Message() << int(s.chapter) << " page " << s.page);
         openOn(s.subject, s.chapter, s.page);
         const Seen before = seen();
@@ -236,8 +242,9 @@ TEST_F(PageHelpTest, PagesWithoutARowAreSilentAndTheFallbacksShowOnlyOk)
         int page;
         const char* text;
     };
-    for (const Fallback& f : {Fallback {Sb::Fits, Id::IsoFits, 39, "Geen hulp beschikbaar."},
-             Fallback {Sb::None, Id::None, 0, "Nog niet klaar."}}) {
+    for (const Fallback& f :
+        {Fallback {Sb::Fits, Id::IsoFits, viewer::chapterOf(Id::IsoFits)->handOverPage, "Geen hulp beschikbaar."},
+            Fallback {Sb::None, Id::None, 0, "Nog niet klaar."}}) {
         SCOPED_TRACE(f.text);
         openOn(f.subject, f.chapter, f.page);
         const size_t shown = boxes().size();

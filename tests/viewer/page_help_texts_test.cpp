@@ -1,3 +1,4 @@
+#include "viewer/chapter_pages.h"
 #include "viewer/chapter_table.h"
 #include "viewer/page_help_texts.h"
 
@@ -292,35 +293,28 @@ TEST(PageHelpTexts, EveryRowKeepsTheMessageBoxForm)
     EXPECT_GT(messages, 0);
 }
 
+// Every chapter of the chapter table has a help row on each of its pages up
+// to the summary page, "Toets." on that one, and none beyond it. The ISO
+// chapter, whose rows depend on the table shown and which answers a page
+// without a row itself, has a test of its own below.
 TEST(PageHelpTexts, EveryChapterHasItsRows)
 {
-    struct Case {
-        Id chapter;
-        int rows, lastPage;
-    };
-    // lastPage: the summary page; every page from 0 to it has a message.
-    const Case cases[] = {
-        {Id::TurningTools, 10, 9},
-        {Id::Milling, 19, 17},
-        {Id::Drilling, 17, 16},
-        {Id::Reaming, 22, 21},
-        {Id::Threads, 33, 32},
-        {Id::Fasteners, 29, 28},
-        {Id::TappingDieCutting, 34, 33},
-        {Id::FitConcepts, 47, 46},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "chapter " << int(c.chapter));
-        const HelpTable table = tableOf(c.chapter);
-        EXPECT_EQ(int(table.rows.size()), c.rows);
-        for (int page = 0; page <= c.lastPage; ++page) {
+    for (const ChapterRow& row : chapterTable()) {
+        if (row.summaryPage == kNone || chapterPages(row.chapter)->noHelpFallback)
+            continue; // a chapter whose pages run on into the next row's, or ISO
+        SCOPED_TRACE(row.procedure.toString().toStdString());
+        for (const HelpRow& help : tableOf(row.chapter).rows) {
+            EXPECT_GE(help.firstPage, 0);
+            EXPECT_LE(help.lastPage, row.summaryPage);
+        }
+        for (int page = 0; page <= row.summaryPage; ++page) {
             SCOPED_TRACE(page);
-            const PageHelp help = helpOn(c.chapter, page);
+            const PageHelp help = helpOn(row.chapter, page);
             EXPECT_TRUE(help.showsMessage);
             EXPECT_EQ(help.style, kHelpRowStyle);
             EXPECT_TRUE(help.hasTitle);
         }
-        EXPECT_EQ(helpOn(c.chapter, c.lastPage).title, "Toets.");
+        EXPECT_EQ(helpOn(row.chapter, row.summaryPage).title, "Toets.");
     }
 }
 
@@ -597,10 +591,14 @@ TEST(PageHelpTexts, SilentPagesAndFallbacks)
         Id chapter;
         int page;
     };
-    for (const Silent& s : {Silent {Id::TurningTools, 10}, Silent {Id::Milling, 18}, Silent {Id::Drilling, 17},
-             Silent {Id::Reaming, 22}, Silent {Id::ReamingDrillSizes, 0}, Silent {Id::Threads, 33},
-             Silent {Id::Fasteners, 29}, Silent {Id::TappingDieCutting, 34}, Silent {Id::TappingSpeedTable, 0},
-             Silent {Id::FitConcepts, 47}, Silent {Id::ResultsTable, 0}, Silent {Id::FitConcepts, -1}}) {
+    // The page that hands over to the quiz has no help of its own, and
+    // neither have the tables nor a page before the first.
+    std::vector<Silent> silent {{Id::ReamingDrillSizes, 0}, {Id::TappingSpeedTable, 0}, {Id::ResultsTable, 0},
+        {Id::FitConcepts, -1}};
+    for (const ChapterRow& row : chapterTable())
+        if (row.handOverPage != kNone && !chapterPages(row.chapter)->noHelpFallback)
+            silent.push_back({row.chapter, row.handOverPage});
+    for (const Silent& s : silent) {
         SCOPED_TRACE(testing::Message() << "chapter " << int(s.chapter) << " page " << s.page);
         EXPECT_FALSE(pageHelp(subjectOf(s.chapter), s.chapter, s.page, {}).has_value());
     }
@@ -611,7 +609,10 @@ TEST(PageHelpTexts, SilentPagesAndFallbacks)
         const char* text;
     };
     using Sb = state::Subject;
-    for (const Fallback& f : {Fallback {Sb::Fits, Id::IsoFits, 39, "Geen hulp beschikbaar."},
+    // The ISO chapter answers every page without a row of its own, its
+    // hand-over page too.
+    const int isoHandOver = chapterOf(Id::IsoFits)->handOverPage;
+    for (const Fallback& f : {Fallback {Sb::Fits, Id::IsoFits, isoHandOver, "Geen hulp beschikbaar."},
              Fallback {Sb::Fits, Id::IsoFits, 120, "Geen hulp beschikbaar."},
              Fallback {Sb::None, Id::TurningTools, 0, "Nog niet klaar."},
              Fallback {state::subjectAt(6), Id::TurningTools, 3, "Nog niet klaar."}}) {
