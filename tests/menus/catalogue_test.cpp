@@ -62,13 +62,18 @@ TEST(SubMenuLayout, ShowsTheSubjectsButtonsAndHidesTheRest)
 TEST(LessonCatalogue, ElevenChaptersEachEndingInItsOwnQuiz)
 {
     // Every quiz topic closes exactly one chapter, and every other row follows
-    // one of those topics; rows stand top to bottom within their subject.
+    // one of those topics; rows stand top to bottom within their subject, in
+    // the order of their buttons, each clear of the one above (a lesson
+    // button is 495 twips high).
     std::map<int, int> chapters; // topic -> chapter rows
     for (int subject = 1; subject <= 5; ++subject) {
-        int lastTop = 0;
+        int lastTop = -495;
+        int lastButton = 0;
         for (const auto& e : lessonsOf(state::subjectAt(subject))) {
-            EXPECT_GT(e.top, lastTop) << "subject " << subject;
+            EXPECT_GE(e.top, lastTop + 495) << "subject " << subject << " button " << e.button;
+            EXPECT_GT(e.button, lastButton) << "subject " << subject;
             lastTop = e.top;
+            lastButton = e.button;
             EXPECT_GE(state::topicNumber(e.topic), 1);
             EXPECT_LE(state::topicNumber(e.topic), 11);
             if (e.kind == RowKind::Chapter)
