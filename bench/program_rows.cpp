@@ -184,8 +184,10 @@ std::vector<Row> teacherMenuRows(const Programs& programs, int runs)
             QStringLiteral("locks"), none(), false),
         row(QStringLiteral("teacher menu, unchanged file, second entry: calls"), second + QStringLiteral(" calls"),
             QStringLiteral("calls"), kCallsTarget, true),
+        // Every entry reads the whole file once, whatever its times say: a
+        // share may hide another computer's write behind unchanged times.
         row(QStringLiteral("teacher menu, unchanged file, second entry: reads"), second + QStringLiteral(" reads"),
-            QStringLiteral("reads"), 1, false),
+            QStringLiteral("reads"), 2, false),
         row(QStringLiteral("teacher menu, unchanged file, second entry: locks"), second + QStringLiteral(" locks"),
             QStringLiteral("locks"), none(), false),
     };

@@ -10,16 +10,8 @@
 # table's own message; each table of the tree as it is must compile.
 # Usage: chapter_pages_tie_test.sh <c++ compiler> <Qt Widgets include dirs, ";"-separated>
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-compiler=$1
-includes=()
-IFS=';' read -ra dirs <<<"$2"
-for d in "${dirs[@]}"; do
-  [ -n "$d" ] && includes+=("-I$d")
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=compile_test_setup.sh
+source "$(dirname "$0")/compile_test_setup.sh"
 expected="a page table holds exactly the pages its constants give"
 
 # header, its constant, the page table's source

@@ -8,16 +8,8 @@
 # compile.
 # Usage: record_length_tie_test.sh <c++ compiler> <Qt Core include dirs, ";"-separated>
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-compiler=$1
-includes=()
-IFS=';' read -ra dirs <<<"$2"
-for d in "${dirs[@]}"; do
-  [ -n "$d" ] && includes+=("-I$d")
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=compile_test_setup.sh
+source "$(dirname "$0")/compile_test_setup.sh"
 status=0
 
 # A fresh copy of the headers the shape lives in.
