@@ -19,7 +19,10 @@ QString withoutTrailingBlanks(QString s)
 
 bool passwordDamaged(const StudentRecord& record) { return record.password.contains(QChar(u'\0')); }
 
-bool hasPassword(const StudentRecord& record) { return record.password.contains(kPasswordMark) && !passwordDamaged(record); }
+bool hasPassword(const StudentRecord& record)
+{
+    return record.password.contains(kPasswordMark) && !passwordDamaged(record);
+}
 
 QString storedPassword(const StudentRecord& record)
 {

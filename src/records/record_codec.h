@@ -4,8 +4,8 @@
 #include "state/student_record.h"
 
 #include <QByteArray>
-#include <QChar>
 #include <QByteArrayView>
+#include <QChar>
 #include <QString>
 #include <QStringView>
 

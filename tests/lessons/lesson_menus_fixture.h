@@ -5,8 +5,8 @@
 #include "menus/menu_screens_fixture.h"
 
 #include "lessons/register.h"
-#include "quiz/quiz_screen.h"
 #include "menus/catalogue.h"
+#include "quiz/quiz_screen.h"
 #include "viewer/chapter_registry.h"
 #include "viewer/chapter_table.h"
 #include "viewer/lesson_screen.h"

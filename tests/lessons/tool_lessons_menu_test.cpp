@@ -45,7 +45,10 @@ protected:
 
 };
 
-TEST_F(ToolLessonsMenuTest, ThePupilReadsTheDrillingChapterAndReachesItsQuiz) { readChapter(state::ChapterId::Drilling); }
+TEST_F(ToolLessonsMenuTest, ThePupilReadsTheDrillingChapterAndReachesItsQuiz)
+{
+    readChapter(state::ChapterId::Drilling);
+}
 
 TEST_F(ToolLessonsMenuTest, ThePupilReadsTheReamingChapterAndReachesItsQuiz) { readChapter(state::ChapterId::Reaming); }
 

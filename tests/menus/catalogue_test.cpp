@@ -35,7 +35,8 @@ TEST(SubMenuLayout, ShowsTheSubjectsButtonsAndHidesTheRest)
         std::vector<int> order;
         for (const auto& b : layout)
             order.push_back(b.button);
-        EXPECT_EQ(order, sixLast ? std::vector<int>({1, 2, 3, 4, 5, 9, 6, 7, 8}) : std::vector<int>({1, 2, 3, 4, 5, 6, 9, 7, 8}));
+        EXPECT_EQ(order,
+            sixLast ? std::vector<int>({1, 2, 3, 4, 5, 9, 6, 7, 8}) : std::vector<int>({1, 2, 3, 4, 5, 6, 9, 7, 8}));
         const auto rows = lessonsOf(state::subjectAt(subject));
         for (int button : {1, 2, 3, 4, 5, 6, 9}) {
             SCOPED_TRACE(testing::Message() << "Command" << button);

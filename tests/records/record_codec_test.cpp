@@ -201,8 +201,7 @@ TEST_F(RecordsTest, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
         QFile::remove(studentFile());
         dialogs = {};
         QByteArray source = records_testing::classBlock(QStringLiteral("#3A"), {QStringLiteral("Kop")});
-        source = c.whole ? source.replace(platform::kRecordBytes, platform::kRecordBytes, c.bytes)
-                         : head + c.bytes;
+        source = c.whole ? source.replace(platform::kRecordBytes, platform::kRecordBytes, c.bytes) : head + c.bytes;
         const QString path = stick.filePath(QStringLiteral("mechdata.dat"));
         QFile sourceFile(path);
         ASSERT_TRUE(sourceFile.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -14,9 +14,9 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace records_testing {
 

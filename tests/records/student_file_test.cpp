@@ -634,7 +634,9 @@ TEST_F(JournalTest, AFullDiskAndAFullQuotaAreToldAlike)
             },
             studentFile()},
         {"the journal of a new class",
-            [] { records::addClass(QStringLiteral("3C"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")}); },
+            [] {
+                records::addClass(QStringLiteral("3C"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
+            },
             journalPath()},
     };
     const QByteArray file = classes({QStringLiteral("#1A"), QStringLiteral("#2B")});

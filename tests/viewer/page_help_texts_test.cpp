@@ -593,8 +593,8 @@ TEST(PageHelpTexts, SilentPagesAndFallbacks)
     };
     // The page that hands over to the quiz has no help of its own, and
     // neither have the tables nor a page before the first.
-    std::vector<Silent> silent {{Id::ReamingDrillSizes, 0}, {Id::TappingSpeedTable, 0}, {Id::ResultsTable, 0},
-        {Id::FitConcepts, -1}};
+    std::vector<Silent> silent {
+        {Id::ReamingDrillSizes, 0}, {Id::TappingSpeedTable, 0}, {Id::ResultsTable, 0}, {Id::FitConcepts, -1}};
     for (const ChapterRow& row : chapterTable())
         if (row.handOverPage != kNone && !chapterPages(row.chapter)->noHelpFallback)
             silent.push_back({row.chapter, row.handOverPage});

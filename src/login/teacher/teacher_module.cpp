@@ -15,8 +15,8 @@
 #include "platform/number_text.h"
 #include "platform/services.h"
 #include "records/class_blocks.h"
-#include "records/class_slots.h"
 #include "records/class_results.h"
+#include "records/class_slots.h"
 #include "records/class_table.h"
 #include "records/merge.h"
 #include "records/password_field.h"
@@ -639,8 +639,9 @@ void TeacherModule::onShowCodeClicked()
     }
     // A damaged code is not shown: nobody knows what it was. Wiping it lets
     // the pupil choose a new one.
-    const int answer = platform::dialogs().msgBox(damaged ? damagedCodeText() : shownCodeText(storedPassword(shown_.record)),
-        platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
+    const int answer
+        = platform::dialogs().msgBox(damaged ? damagedCodeText() : shownCodeText(storedPassword(shown_.record)),
+            platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
     if (answer == platform::MsgBox::Yes)
         changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); });
 }
