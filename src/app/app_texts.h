@@ -4,7 +4,7 @@
 
 namespace app::texts {
 
-inline constexpr QStringView kStopQuestion = u"Wil je stoppen met dit programma ?";
+inline constexpr QStringView kStopQuestion = u"Wil je stoppen met dit programma?";
 inline constexpr QStringView kStopTitle = u"STOPPEN";
 
 } // namespace app::texts

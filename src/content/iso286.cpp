@@ -12,7 +12,7 @@ namespace {
 constexpr int kFieldWidth = 4;
 constexpr int kFieldStep = 5; // four characters and the "-" behind them
 const QString kAfterNumber = QStringLiteral("     ");
-constexpr int kKindWidth = 6;
+constexpr int kKindWidth = 8;
 
 // ISO 286 sets the upper deviation of M6 over 250 up to 315 mm to -9 um,
 // where the rule for M gives -11.

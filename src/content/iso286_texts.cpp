@@ -11,9 +11,9 @@ namespace {
 constexpr std::array<const char16_t*, 7> kFitTexts {{
     u"geen",
     u"niet gedefinieerd in ISO 286",
-    u"Los   ",
-    u"Over  ",
-    u"Vast  ",
+    u"Los     ",
+    u"Overgang",
+    u"Vast    ",
     u"%1 bij %2 mm",
     u"%1 en %2 bij %3 mm",
 }};

@@ -21,8 +21,8 @@ constexpr std::array<PageTapDrillRow, 8> kTapDrill {{
 // e is s / cos 30 degrees cut off, never rounded up past what the hexagon
 // measures; M3, M4 and M6 need a second decimal to stay above the norm's e min.
 constexpr std::array<BoltRow, 6> kSocketScrews {{
-    {u"M3", u"6 - 16", u"2,5", u"2,88", u"3", u"-", u"18", {6, 17, 26, 32, 38, 43, 48}},
-    {u"M4", u"6 - 30", u"3", u"3,46", u"4", u"-", u"20", {6, 17, 26, 32, 38, 43, 48}},
+    {u"M3", u"5 - 30", u"2,5", u"2,88", u"3", u"-", u"18", {6, 17, 26, 32, 38, 43, 48}},
+    {u"M4", u"6 - 40", u"3", u"3,46", u"4", u"-", u"20", {6, 17, 26, 32, 38, 43, 48}},
     {u"M5", u"8 - 50", u"4", u"4,6", u"5", u"-", u"22", {6, 17, 26, 32, 38, 43, 48}},
     {u"M6", u"10 - 60", u"5", u"5,77", u"6", u"-", u"24", {6, 16, 26, 32, 38, 43, 48}},
     {u"M8", u"12 - 80", u"6", u"6,9", u"8", u"-", u"28", {6, 16, 26, 32, 38, 43, 48}},

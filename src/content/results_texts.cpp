@@ -4,22 +4,22 @@
 
 namespace content {
 
-const LessonTexts kGridHeaders = state::byTopic<QStringView>({u"Beitels", u"Snijsnelheid", u"Vdn-Diagram", u"Frezen",
+const LessonTexts kGridHeaders = state::byTopic<QStringView>({u"Beitels", u"Snijsnelheid", u"Vdn-diagram", u"Frezen",
     u"Boren", u"Ruimen", u"Schroefdraad", u"Bevest. Art.", u"Tap. snijden", u"Passingen", u"ISO-passing"});
 
 const LessonTexts kDetailWords
-    = state::byTopic<QStringView>({u"Draaien.", u"Snijsnelheid.", u"Vdndiagram.", u"Frezen.", u"Boren.", u"Ruimen.",
+    = state::byTopic<QStringView>({u"Draaien.", u"Snijsnelheid.", u"Vdn-diagram.", u"Frezen.", u"Boren.", u"Ruimen.",
         u"Schroefdraad.", u"Bevestigingsart.", u"Tappen/Snijden.", u"Passingen.", u"ISO passingst."});
 
 const LessonTexts kRedoLessonLines = state::byTopic<QStringView>({u"de les over BEITELVORMEN overdoen? ",
     u"de les over SNIJSNELHEID overdoen? ", u"de les over het Vdn-DIAGRAM overdoen? ", u"de les over FREZEN overdoen? ",
     u"de les over BOREN overdoen? ", u"de les over RUIMEN overdoen? ", u"de les over SCHROEFDRAAD overdoen? ",
     u"de les over BEVESTIGINGSARTIKELEN overdoen? ", u"de les over TAPPEN / SNIJDEN overdoen? ",
-    u"de les over PASSINGEN overdoen? ", u"de les over het ISO-PASSINSTELSEL overdoen? "});
+    u"de les over PASSINGEN overdoen? ", u"de les over het ISO-PASSINGSTELSEL overdoen? "});
 
 const LessonTexts kLegendLines = state::byTopic<QStringView>({u"1 = Beitels.", u"2 = Snijsnelheid.",
     u"3 = Vdn-diagram.", u"4 = Frezen.", u"5 = Boren.", u"6 = Ruimen.", u"7 = Schroefdraad.", u"8 = Bevestigingsart.",
-    u"9 = Tappen/Snijden.", u"10 = Passingstelsel.", u"11 = ISO-passingen."});
+    u"9 = Tappen/Snijden.", u"10 = Passingen.", u"11 = ISO-passingen."});
 
 const std::array<QStringView, state::kQuestionsPerQuiz> kQuestionLabels = {u"Vraag 1", u"Vraag 2", u"Vraag 3",
     u"Vraag 4", u"Vraag 5", u"Vraag 6", u"Vraag 7", u"Vraag 8", u"Vraag 9", u"Vraag10"};
@@ -27,7 +27,7 @@ const std::array<QStringView, state::kQuestionsPerQuiz> kQuestionLabels = {u"Vra
 const std::array<std::vector<QStringView>, 3> kHintGroups
     = {std::vector<QStringView> {u"U kunt de leerling", u"een les over laten", u"doen."},
         std::vector<QStringView> {u"Klik daarvoor op", u"de les welke de", u"leerling over mag", u"doen."},
-        std::vector<QStringView> {u"De resultaten wor-", u"den dan gewist."}};
+        std::vector<QStringView> {u"De resultaten", u"worden dan gewist."}};
 
 std::vector<ui::PrintedText> printedTexts()
 {

@@ -47,7 +47,7 @@ inline constexpr QStringView kPupilListCaption = u"Leerlinglijst";
 inline constexpr QStringView kPrintCaption = u"Afdrukken Printer";
 // The teacher menu's own captions, given back on the way out (the delete
 // button's own caption, as the teacher menu first shows it).
-inline constexpr QStringView kDeleteClassCaption = u"KLas WISSEN";
+inline constexpr QStringView kDeleteClassCaption = u"Klas WISSEN";
 inline constexpr QStringView kClassResultsCaption = u"Resultaten per KLAS";
 inline constexpr QStringView kChangeCodeCaption = u"Wijzig Wachtwoord";
 
@@ -61,7 +61,7 @@ inline constexpr QStringView kPrintFailed = u"Het afdrukken is mislukt.";
 // courses the class follows, in small print) and its footer.
 inline constexpr QStringView kPrintHeaderLine1 = u"Korvanex";
 inline constexpr QStringView kPrintHeaderLine2 = u"Opleidingen metaaltechniek";
-inline constexpr QStringView kPrintUser = u"Gebruiker : ";
+inline constexpr QStringView kPrintUser = u"Gebruiker: ";
 
 // Every text above with the box it is printed in, for the width test.
 std::vector<ui::PrintedText> printedTexts();

@@ -129,7 +129,7 @@ struct RegistrationRow {
 };
 
 constexpr RegistrationRow kRegistrationRows[] = {
-    {&LoginScreen::classOrFirstNameLabel, "Label_Klas_Naam", 2880, texts::kClassNameLabelAtStart,
+    {&LoginScreen::classOrFirstNameLabel, "Label_Klas_Naam", 2880, texts::kClassNameLabel,
         &LoginScreen::classOrFirstNameBox, "Tekst_Klas_Voornaam", 3120},
     {&LoginScreen::infixLabel, "Label_Tussenvoegsel", 3360, texts::kInfixLabel, &LoginScreen::infixBox,
         "Tekst_Tussenvoegsel", 3615},

@@ -30,7 +30,7 @@ const PromptRow kPrompts[] = {
     {LoginMode::PickClass, "Selecteer je eigen klas.", 1450},
     {LoginMode::PickName, "Selecteer je eigen naam.", 1450},
     {LoginMode::StudentPassword, "Voer je wachtwoord in.", 1450},
-    {LoginMode::TeacherCode, "Leraarmodule het wachtwoord is:", 1400},
+    {LoginMode::TeacherCode, "Wachtwoord voor de leraarmodule:", 1400},
 };
 
 const QString kHyphens = QString(67, QLatin1Char('-'));
@@ -66,11 +66,11 @@ QString loginHelp(LoginMode loginMode, bool mayRegister)
     case LoginMode::RegisterClass:
         return QStringLiteral("Typ de naam van je klas in.") + kCR + QStringLiteral("Druk daarna op Enter.") + kCR + kCR
             + QStringLiteral("Heb je per ongeluk op 'Klas Toevoegen' geklikt,") + kCR
-            + QStringLiteral("klik dan op 'STOPPEN'.");
+            + QStringLiteral("klik dan op 'S T O P P E N'.");
     case LoginMode::RegisterName:
         return QStringLiteral("Voer je voor- en achternaam in.") + kCR + kCR + QStringLiteral("Druk daarna op Enter.")
-            + kCR + kCR + QStringLiteral("Tussenvoegsel is bijvoorbeeld VAN DE") + kCR + kCR
-            + QStringLiteral("Je hoef dat niet in te vullen.");
+            + kCR + kCR + QStringLiteral("Tussenvoegsel is bijvoorbeeld VAN DE.") + kCR + kCR
+            + QStringLiteral("Heb je er geen, dan laat je het vak leeg.");
     default:
         return QStringLiteral("oeps.... nog even aanpassen.");
     }
@@ -194,8 +194,7 @@ std::vector<ui::PrintedText> printedTexts()
              {texts::kShowCodeCaption, 735}, {texts::kDeletePupilCaption, 735}, {texts::kAddPupilCaption, 1095},
              {texts::kLeaveClassCaption, 1095}, {texts::kHelpCaption, 2175}})
         out.push_back({caption.toString(), {u"Arial", 8.25, true, width, true}});
-    for (QStringView label : {texts::kClassNameLabel, texts::kFirstNameLabel, texts::kClassNameLabelAtStart,
-             texts::kInfixLabel, texts::kLastNameLabel})
+    for (QStringView label : {texts::kClassNameLabel, texts::kFirstNameLabel, texts::kInfixLabel, texts::kLastNameLabel})
         out.push_back({label.toString(), {u"MS Sans Serif", 9.75, true, 2175, true, 255}});
     return out;
 }

@@ -26,17 +26,16 @@ inline constexpr QStringView kPasswordInstruction
     = u"Elke keer wanneer je met dit programma werkt moet je een wachtwoord invoeren.\r\r"
       u"Dat wachtwoord mag je nu zelf kiezen, maar onthoud het wel, omdat je het de volgende keer weer nodig hebt.\r\r"
       u"Het wachtwoord dat je typt komt niet op het scherm te staan.\n\r"
-      u"Typ dus letter voor letter. Je kunt niet verbeteren.\r\r"
-      u"Klik 'OK' om het wachtwoord in te voeren.";
+      u"Typ dus letter voor letter. Tik je mis, druk dan op Backspace: alles wordt gewist en je begint opnieuw.\r\r"
+      u"Klik op 'OK' om het wachtwoord in te voeren.";
 inline constexpr QStringView kPasswordInstructionTitle = u"Instructie voor wachtwoord.";
 inline constexpr QStringView kWrongPassword = u"Het wachtwoord is fout.";
-inline constexpr QStringView kWrongPasswordTitle = u"Terug naar hoofdmenu.";
+inline constexpr QStringView kWrongPasswordTitle = u"Probeer het opnieuw.";
 inline constexpr QStringView kTeacherModuleCaption = u"Leraarmodule";
 inline constexpr QStringView kPupilManagementCaption = u"Leerling BEHEER";
 inline constexpr QStringView kAddClassCaption = u"Klas Toevoegen";
 inline constexpr QStringView kAddNameCaption = u"Naam Toevoegen";
-inline constexpr QStringView kClassNameLabel = u" Naam van de Klas:";
-inline constexpr QStringView kFirstNameLabel = u"Voornaam";
+inline constexpr QStringView kFirstNameLabel = u" Voornaam:";
 inline constexpr QStringView kClassFull = u"Er kunnen niet meer leerlingen aan deze klas toegevoegd worden.";
 inline constexpr QStringView kNoStarInFirstName = u"Het teken * mag niet in een voornaam staan.";
 inline constexpr QStringView kAtMostNine = u"Maximaal 9 tekens.";
@@ -52,7 +51,7 @@ inline constexpr QStringView kPasswordDamaged = u"Je wachtwoord is beschadigd. Z
 // changes some of them as its mode changes). The buttons at the foot:
 inline constexpr QStringView kStopCaption = u"S T O P P E N";
 inline constexpr QStringView kAddClassFootCaption = u"Klas TOEVOEGEN";
-inline constexpr QStringView kDeleteClassCaption = u"KLas WISSEN";
+inline constexpr QStringView kDeleteClassCaption = u"Klas WISSEN";
 inline constexpr QStringView kPupilResultsCaption = u"Resultaten per LEERLING";
 inline constexpr QStringView kClassResultsCaption = u"Resultaten per KLAS";
 inline constexpr QStringView kMergeCaption = u"Samenvoegen Bestanden";
@@ -66,37 +65,37 @@ inline constexpr QStringView kAddPupilCaption = u"Toevoegen";
 inline constexpr QStringView kLeaveClassCaption = u"Stoppen";
 // The pupil's login and self-registration:
 inline constexpr QStringView kHelpCaption = u"Help";
-inline constexpr QStringView kClassNameLabelAtStart = u" Naam van de klas:";
+inline constexpr QStringView kClassNameLabel = u" Naam van de klas:";
 inline constexpr QStringView kInfixLabel = u" Tussenvoegsel:";
 // The labels of the teacher's class screen, left of the pupil's number and
 // the boxes of the names, from top to bottom.
 inline constexpr QStringView kClassScreenLabels[]
-    = {u"Leerling nummer :", u"Voornaam leerling :", u"Tussenvoegsel :", u"Achternaam leerling :"};
+    = {u"Leerling nummer:", u"Voornaam leerling:", u"Tussenvoegsel:", u"Achternaam leerling:"};
 inline constexpr QStringView kLastNameLabel = u" Achternaam:";
 
 // The teacher module.
 inline constexpr QStringView kTeacherModuleTitle = u"LERAAR-MODULE";
-inline constexpr QStringView kOverviewOfClass = u"Overzicht van klas : ";
-inline constexpr QStringView kEnteringClass = u"Invoeren van klas : ";
+inline constexpr QStringView kOverviewOfClass = u"Overzicht van klas: ";
+inline constexpr QStringView kEnteringClass = u"Invoeren van klas: ";
 inline constexpr QStringView kNameStillNeeded = u"U moet de naam nog invullen !!";
 inline constexpr QStringView kAtMostThirty = u"U kunt niet meer dan 30 leerlingen invullen !!";
 inline constexpr QStringView kClassWord = u"Klas ";
 inline constexpr QStringView kWillBeDeleted = u" zal worden gewist.";
-inline constexpr QStringView kAreYouSure = u"Zeker weten?.";
+inline constexpr QStringView kAreYouSure = u"Zeker weten?";
 inline constexpr QStringView kDeleteClassTitle = u"Wis een klas...";
 inline constexpr QStringView kMostPupils = u"Maximaal aantal leerlingen.";
 inline constexpr QStringView kRenameQuestion = u"Naam wijzigen?";
 inline constexpr QStringView kRenameTitle = u"Let op";
-inline constexpr QStringView kDeletePupilQuestion = u"Wis de leerling ?";
+inline constexpr QStringView kDeletePupilQuestion = u"Wis de leerling?";
 inline constexpr QStringView kDeletePupilTitle = u"Verdrietig.";
 inline constexpr QStringView kLastPupilDeleteClass = u"Het is de laatste leerling. U moet de klas wissen.";
 inline constexpr QStringView kNoMorePupils = u"Er kunnen niet meer leerlingen toegevoegd worden.";
 inline constexpr QStringView kBothNamesNeeded = u"U moet wel een Voor- en Achternaam invullen.";
-inline constexpr QStringView kCodeIs = u"De ingevoerde code is : ";
+inline constexpr QStringView kCodeIs = u"De ingevoerde code is: ";
 inline constexpr QStringView kWipeCodeQuestion = u"Wilt u deze code wissen?";
 inline constexpr QStringView kCodeDamaged
     = u"De code van deze leerling is beschadigd. De leerling kan pas weer inloggen als u de code wist.";
-inline constexpr QStringView kWipeCodeTitle = u"Geheim.!.!";
+inline constexpr QStringView kWipeCodeTitle = u"Geheim.";
 inline constexpr QStringView kNewCodePrompt = u"U moet nu een nieuwe code invoeren";
 inline constexpr QStringView kNewCodeDefault1 = u"Wanneer u geen code invoert, wordt als code ";
 inline constexpr QStringView kNewCodeDefault2 = u" gebruikt.";

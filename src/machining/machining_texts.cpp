@@ -7,17 +7,17 @@ namespace {
 
 constexpr std::array<LegendLabel, 4> kTurningLegend {{
     {{u"Snijkant van", u"de beitel."}, 260, 400, 12},
-    {{u"Verspaande", u"deel van het", u"werkstuk."}, 1160, 1300, 10},
+    {{u"Verspaand", u"deel van het", u"werkstuk."}, 1160, 1300, 10},
     {{u"Werkstuk."}, 2360, 2500, 7},
     {{u"Beitel."}, 2960, 3100, 8},
 }};
 
 constexpr std::array<LegendLabel, 1> kMillingLegend {{
-    {{u"Verspaande", u"deel"}, 260, 400, 12},
+    {{u"Verspaand", u"deel"}, 260, 400, 12},
 }};
 
 constexpr std::array<QStringView, 10> kClimbMillingLines {
-    u"Let er op dat je op eenvoudige",
+    u"Let erop dat je op eenvoudige",
     u"machines altijd tegenlopend freest.",
     u"Het verschil zit niet in de draairichting",
     u"van de frees. Want een frees kan maar",
@@ -25,7 +25,7 @@ constexpr std::array<QStringView, 10> kClimbMillingLines {
     u"Het verschil tussen meelopend en",
     u"tegenlopend frezen is de plaats en",
     u"bewegingsrichting van het werkstuk.",
-    u"Klik op Meelopend of Tegenlopend",
+    u"Klik op 'Meelopend' of 'Tegenlopend'",
     u"om het verschil te zien.",
 };
 
@@ -36,7 +36,7 @@ constexpr QStringView kCarbide = u"Hardmetalen";
 constexpr std::array<QStringView, 3> kTurningTools {u"MESBEITEL.", u"VLAKBEITEL.", u"STEEKBEITEL."};
 constexpr std::array<QStringView, 3> kTurningOperations {u"LANGSDRAAIEN.", u"VLAKKEN.", u"STEKEN."};
 constexpr std::array<QStringView, 6> kCutterNames {
-    u"Vingerfrees.", u"Vingerfrees.", u"Spiebaanfrees.", u"Spiebaanfrees.", u"Mantelfrees.", u"MantelKOPfrees."};
+    u"Vingerfrees.", u"Vingerfrees.", u"Spiebaanfrees.", u"Spiebaanfrees.", u"Mantelfrees.", u"Mantelkopfrees."};
 
 bool isDemo(int demo) { return demo >= 1 && demo <= 6; }
 

@@ -38,12 +38,12 @@ QStringView millingLabel(double mode);
 // 1 to 6; empty outside it.
 QStringView turningMaterial(int demo);
 QStringView turningTool(int demo);
-inline constexpr QStringView kOperationHeading = u"Bewerking :";
+inline constexpr QStringView kOperationHeading = u"Bewerking:";
 QStringView turningOperation(int demo);
 
 // The cutter panel: the key, the material and the cutter's name by the
 // demonstration 1 to 6; empty outside it.
-inline constexpr QStringView kCutAwayKey = u"Verspaande deel";
+inline constexpr QStringView kCutAwayKey = u"Verspaand deel";
 QStringView cutterMaterial(int demo);
 QStringView cutterName(int demo);
 

@@ -162,7 +162,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
     {
         .subject = Sb::DrillingReaming,
         .button = 2,
-        .caption = u"snijsnelheid BOREN.",
+        .caption = u"Snijsnelheid BOREN.",
         .top = 1600,
         .chapter = C::DrillingSpeedTable,
         .screen = Screen::Speed,
@@ -210,7 +210,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
     {
         .subject = Sb::DrillingReaming,
         .button = 6,
-        .caption = u"BOORMAAT TAPPEN.",
+        .caption = u"BOORMAAT voor TAPPEN.",
         .top = 4800,
         .chapter = C::TapDrillSizes,
         .screen = Screen::Tables,

@@ -31,10 +31,10 @@ constexpr TopicEntry kTopicEntries[] {
     {4, 0, 3900, u"- Voorkeuren."},
     {4, 0, 5700, u"- Grensmaten."},
     {4, 0, 7700, u"- Tabellen."},
-    {4, 1, 3900, u"- Iso Passingtabellen."},
-    {4, 1, 6400, u"- Iso Grensmaatbepaling."},
+    {4, 1, 3900, u"- ISO Passingtabellen."},
+    {4, 1, 6400, u"- ISO Grensmaatbepaling."},
 
-    {5, 0, 3900, u"- Overzicht van de tot nu toe behaalde cijfers"},
+    {5, 0, 3900, u"- Overzicht van de tot nu toe behaalde cijfers."},
 };
 
 constexpr QStringView kMarksLegend[] {
@@ -44,7 +44,7 @@ constexpr QStringView kMarksLegend[] {
     u"een blauw V-tje.",
     u"",
     u"Groen V-tje    - Geeft aan waar je moet beginnen.",
-    u"Rood kruisje   - Je kunt deze lessen nog niet doen.",
+    u"Rood kruisje   - Deze lessen zijn nog niet aan de beurt.",
     u"Blauw V-tje    - Deze lessen heb je al gedaan.",
     u"Geel  V-tje    - Tabellen of informatie die besproken is.",
 };

@@ -16,7 +16,7 @@ inline constexpr QStringView kStopCaption = u"Stoppen";
 inline constexpr QStringView kHelpCaption = u"Help";
 
 // The footer's second line: this, then the pupil's class.
-inline constexpr QStringView kClassLabel = u"Klas : ";
+inline constexpr QStringView kClassLabel = u"Klas: ";
 
 // One entry of the main menu's topics panel: printed at `x` on the first
 // (`line` 0) or the second (`line` 1) line beside menu row `row` (0 to 5).
@@ -32,6 +32,6 @@ std::span<const TopicEntry> topicEntries();
 // The legend of the marks, line by line; an empty entry is an empty line.
 std::span<const QStringView> marksLegendLines();
 
-inline constexpr QStringView kNoMoreHelp = u"Er is verder geen hulp meer beschikbaar";
+inline constexpr QStringView kNoMoreHelp = u"Er is verder geen hulp meer beschikbaar.";
 
 } // namespace menus::texts

@@ -12,7 +12,7 @@
 namespace quiz {
 
 namespace texts {
-inline constexpr QStringView kGivenAnswer = u"Het gegeven antwoord is : ";
+inline constexpr QStringView kGivenAnswer = u"Het gegeven antwoord is: ";
 inline constexpr QStringView kQuestionWord = u"Vraag ";
 inline constexpr QStringView kReviewTitle = u"Overzicht van de fout beantwoorde vragen.";
 inline constexpr QStringView kVdnReprint[2] = {u"Bepaal met het Vdn-diagram het", u"in te stellen toerental."};

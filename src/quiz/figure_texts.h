@@ -19,7 +19,7 @@ inline constexpr std::array<QStringView, 4> kSpeedLines {
     u"Gebruik de schuifbalken om de",
     u"juiste snijsnelheid op te zoeken.",
 };
-inline constexpr QStringView kSpeedDataLabel = u"Gegevens :";
+inline constexpr QStringView kSpeedDataLabel = u"Gegevens:";
 // The three data lines of question 6 + i.
 std::span<const QStringView, 3> speedData(int question);
 

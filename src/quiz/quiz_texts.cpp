@@ -1,6 +1,5 @@
 #include "quiz/quiz_texts.h"
 
-#include "platform/number_text.h"
 #include "state/shared_texts.h"
 
 #include <QStringList>
@@ -45,7 +44,7 @@ constexpr std::array<SpeedHelp, 4> kSpeedHelp {{
         {u"De treksterkte van dit gietstaal is 600 N/mm2.", u"", u"Daarom moet je kijken bij Gietstaal",
             u"van 500 - 700 N/mm2."}},
     {{10, 10}, u"Treksterkte S235",
-        {u"De treksterkte van S235 is 360 N/mm2", u"", u"Daarom moet je kijken bij Staal ongelegeerd",
+        {u"De treksterkte van S235 is minstens 360 N/mm2.", u"", u"Daarom moet je kijken bij Staal ongelegeerd",
             u"tot 600 N/mm2."}},
 }};
 
@@ -75,7 +74,7 @@ QString reviewNotice(const QString& lineBreak)
 
 QString gradeMessage(int score, const QString& lineBreak)
 {
-    QString text = QString::fromUtf16(kGradeIntro) + platform::signedNumberText(score) + lineBreak;
+    QString text = QString::fromUtf16(kGradeIntro) + QString::number(score) + u'.' + lineBreak;
     if (score < 10)
         text += QString::fromUtf16(kGradeReview);
     return text;

@@ -34,7 +34,7 @@ const Row kVdnDiagram {-1, u"Het Vdn-diagram.",
     L {u"Met de gele lijn stel je de diameter in.", u"", u"Met de groene lijn stel je de snijsnelheid in.", u"",
         u"Vanuit het kruispunt van deze twee lijnen zak", u"je tot een rode lijn. Aan het einde van die",
         u"lijn, staat dan het in te stellen toerental.", u"", u"De snijsnelheid kun je uit een tabel halen.",
-        u"(Vorige menu  -  Snijsnelheid Bepalen)"}};
+        u"Klik daarvoor op 'Vorige Menu' en kies", u"de tabel voor de snijsnelheid."}};
 
 // The drilling, reaming and tapping tables: the last but one line ends in
 // the tool.

@@ -89,8 +89,8 @@ constexpr Line kPage5[] = {
     {u"stap voor stap af, met", 11},
     {u"de twee gegevens die je", 11},
     {u"al weet:", 11},
-    {u"Werkstukdiameter : 25", 15, 150},
-    {u"Snijsnelheid : 35", 15, 150},
+    {u"Werkstukdiameter: 25", 15, 150},
+    {u"Snijsnelheid: 35", 15, 150},
 };
 
 constexpr Line kPage6Head[] = {
@@ -175,7 +175,7 @@ constexpr Line kPage13[] = {
 constexpr Line kPage15[] = {
     {u"Wanneer je het goed", 11},
     {u"gedaan hebt, heb je als", 11},
-    {u"in te stellen toerental :", 11},
+    {u"in te stellen toerental:", 11},
     {u"1000 omw/min gevonden.", 11, 150},
 };
 

@@ -7,8 +7,8 @@ namespace tables::texts {
 
 namespace {
 
-// The texts as written, the hyphenations at line ends and the spelling
-// included.
+// The texts as the old tables wrote them, their lists of uses without
+// commas included; a word is never broken over a line.
 constexpr std::array<PrecisionClass, 4> kClasses {{
     {u"ZEER nauwkeurig werk.",
         {{
@@ -16,14 +16,14 @@ constexpr std::array<PrecisionClass, 4> kClasses {{
                 {u"Een beweeglijke passing voor onderdelen die", u"zeer nauwkeurig in elkaar moeten passen.",
                     u"Geschikt voor stotende belasting.", u"Kussenblokken Gereedsch.werktuigen Pennen"}},
             {u"H6/j5", u"SCHUIF passing.",
-                {u"Half vaste passing. Er kan klemming voor-", u"komen. Bij belasting borgen.",
+                {u"Half vaste passing. Er kan klemming", u"voorkomen. Bij belasting borgen.",
                     u"Bussen van spiekoppelingen, Riemschijven", u"Zuigerpennen in truckzuigers."}},
             {u"H6/k5", u"KLEM passing.",
                 {u"Voor drijvende of gedreven onderdelen op een", u"aseind. Niet regelmatig demonteren, kan met",
                     u"eenvoudige middelen gemonteerd worden.", u"Tandwielen, Nokkenschijven, Hefbomen."}},
             {u"H6/m5", u"DRUK passing.",
-                {u"Lichte perspassing. Moet echter nog wel", u"geborgd worden. Kan met eenvoudige mid-",
-                    u"delen logenomen worden.", u"Verwisselbare tandwielen Ger.werktuigen."}},
+                {u"Lichte perspassing. Moet echter nog wel", u"geborgd worden. Kan met eenvoudige",
+                    u"middelen losgenomen worden.", u"Verwisselbare tandwielen Ger.werktuigen."}},
             {u"H6/n5", u"LICHTE PERS passing.",
                 {u"De klemming van de gemonteerde delen is", u"dusdanig dat borgen niet nodig is.",
                     u"Het vast bevestigen van: Koppelingen", u"Cilindervoeringen Tandkransen op tandwielen."}},
@@ -43,16 +43,16 @@ constexpr std::array<PrecisionClass, 4> kClasses {{
                 {u"Voor montage en demontage is een pers nodig.", u"Weinig kans op invreten, borging noodzakelijk.",
                     u"Excentriekschijven Voeringen Riemschijven", u"Vliegwielen Loopwielen van turbines."}},
             {u"H7/p6", u"PERS passing.",
-                {u"De onderdelen moeten met grote kracht inelkaar", u"geperst worden. Borging is niet nodig. Bij",
-                    u"demontage treed beschadiging op.", u"Tandwielen op aseinden Spoorwagonwielen"}},
+                {u"De onderdelen moeten met grote kracht in elkaar", u"geperst worden. Borging is niet nodig. Bij",
+                    u"demontage treedt beschadiging op.", u"Tandwielen op aseinden Spoorwagonwielen"}},
         }}},
     {u"GEWOON werk.",
         {{
             {u"H8/e9", u"RUIM LOPENDE passing.",
                 {u"Voor sneldraaiende assen met constante", u"belasting, die in bedrijf kunnen uitzetten.",
-                    u"Assen voor rookgas ventilatoren.", u"Bij gebruik van taaie smeermiddelen."}},
+                    u"Assen voor rookgasventilatoren.", u"Bij gebruik van taaie smeermiddelen."}},
             {u"H8/f8", u"LOPENDE passing.",
-                {u"Tweevoudig gelagerde assen. Assen in gereed-", u"schap machines Cardanassen Nokkenassen",
+                {u"Tweevoudig gelagerde assen. Assen in", u"gereedschapsmachines Cardanassen Nokkenassen",
                     u"Krukassen Geleidingen. Drijfwerken.", u""}},
             {u"H8/h7", u"GLIJDENDE passing.",
                 {u"Minder ruime passing. Geschikter voor een", u"schommelende of stotende belasting.",
@@ -61,7 +61,7 @@ constexpr std::array<PrecisionClass, 4> kClasses {{
                 {u"Onderdelen moeten tegen draaien geborgd", u"worden. Minder kans op 'vreten'.",
                     u"Excentriekschijven Riemschijven Voeringen", u"Vliegwielen."}},
             {u"H8/n7", u"LICHTE pers passing.",
-                {u"Krimpverbindingenen voor normaal belaste", u"Stalen tandwielen Koppelingen Bandages van",
+                {u"Krimpverbindingen voor normaal belaste", u"stalen tandwielen Koppelingen Bandages van",
                     u"loopwielen Tandkransen", u"Geen borging noodzakelijk."}},
         }}},
     {u"RUW werk.",

@@ -53,15 +53,15 @@ constexpr QStringView kHelpTapDrill[] = {
     u"",
     u"Voor SNIJDEN\tBoutdiameter = d - Spoed / 10",
     u"",
-    u"De spoed kun je in 'TABELLEN schroefdraad' vinden.",
-    u"(Vorige menu)",
+    u"De spoed vind je in 'TABELLEN schroefdraad'.",
+    u"(menu Schroefdraad)",
 };
 
 constexpr QStringView kHelpDimensions[] = {
     u"Selecteer eerst de schroefdraad die je wilt bekijken.",
     u"",
     u"Daarna kun je met de schuifbalk door de tabel",
-    u"bladeren",
+    u"bladeren.",
     u"",
     u"Wanneer de gezochte schroefdraad niet in deze",
     u"tabellen staat, gebruik dan je tabellenboekje.",
@@ -77,7 +77,7 @@ constexpr QStringView kHelpFitCalculator[] = {
     u"Rechtermuistoets = snel.",
     u"",
     u"Zo gauw de muistoets losgelaten wordt, worden",
-    u"de nieuwe passing-maten berekend.",
+    u"de nieuwe passingmaten berekend.",
 };
 
 constexpr QStringView kHelpPreferredFits[] = {
@@ -85,7 +85,7 @@ constexpr QStringView kHelpPreferredFits[] = {
     u"passingen.",
     u"",
     u"Probeer de passing altijd zo ruim mogelijk te nemen",
-    u"in verband met produktiekosten.",
+    u"in verband met productiekosten.",
     u"",
     u"Neem de passing ook ruimer bij gebruik in lange gaten",
     u"of voor lichte en/of stootvrije belastingen.",

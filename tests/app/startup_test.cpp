@@ -195,7 +195,7 @@ TEST_F(StartupTest, WindowCloseOnTheLoginScreenAsksTheStopQuestion)
     EXPECT_FALSE(close());
     const auto asked = shownSince(before);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, "Wil je stoppen met dit programma ?");
+    EXPECT_EQ(asked[0].text, "Wil je stoppen met dit programma?");
     EXPECT_EQ(asked[0].title, "STOPPEN");
     EXPECT_EQ(asked[0].style, 308);
     EXPECT_FALSE(p.stage().ended());

@@ -341,16 +341,16 @@ TEST(ComputeFit, FitsGiveTheirClearancesAndKind)
         const char* picture;
     };
     const FitCase cases[] = {
-        {"25 H7/g6", 41, 7, FitKind::Clearance, "Los   ", "losspass.bmp"},
-        {"50 H7/k6", 23, -18, FitKind::Transition, "Over  ", "overpass.bmp"},
-        {"100 H7/f7", 106, 36, FitKind::Clearance, "Los   ", "losspass.bmp"},
-        {"80 H7/h6", 49, 0, FitKind::Clearance, "Los   ", "losspass.bmp"},
-        {"40 H7/n6", 8, -33, FitKind::Transition, "Over  ", "overpass.bmp"},
-        {"60 H7/s6", -23, -72, FitKind::Interference, "Vast  ", "vasspass.bmp"},
-        {"3 H7/h6", 16, 0, FitKind::Clearance, "Los   ", "losspass.bmp"},
-        {"25 N9/k8", 0, -85, FitKind::Interference, "Vast  ", "vasspass.bmp"},
-        {"40 J7/h6", 30, -11, FitKind::Transition, "Over  ", "overpass.bmp"},
-        {"25 JS7/h6", 23.5, -10.5, FitKind::Transition, "Over  ", "overpass.bmp"},
+        {"25 H7/g6", 41, 7, FitKind::Clearance, "Los     ", "losspass.bmp"},
+        {"50 H7/k6", 23, -18, FitKind::Transition, "Overgang", "overpass.bmp"},
+        {"100 H7/f7", 106, 36, FitKind::Clearance, "Los     ", "losspass.bmp"},
+        {"80 H7/h6", 49, 0, FitKind::Clearance, "Los     ", "losspass.bmp"},
+        {"40 H7/n6", 8, -33, FitKind::Transition, "Overgang", "overpass.bmp"},
+        {"60 H7/s6", -23, -72, FitKind::Interference, "Vast    ", "vasspass.bmp"},
+        {"3 H7/h6", 16, 0, FitKind::Clearance, "Los     ", "losspass.bmp"},
+        {"25 N9/k8", 0, -85, FitKind::Interference, "Vast    ", "vasspass.bmp"},
+        {"40 J7/h6", 30, -11, FitKind::Transition, "Overgang", "overpass.bmp"},
+        {"25 JS7/h6", 23.5, -10.5, FitKind::Transition, "Overgang", "overpass.bmp"},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -454,7 +454,7 @@ TEST(ComputeFit, UndefinedClassesShowNoValue)
         EXPECT_EQ(result.valueTexts[7], none);
         EXPECT_FALSE(result.largestClearance || result.smallestClearance);
         EXPECT_EQ(result.kind, FitKind::Undefined);
-        EXPECT_EQ(result.kindText, "geen  ");
+        EXPECT_EQ(result.kindText, "geen    ");
         EXPECT_TRUE(result.pictureFile.isEmpty());
         EXPECT_EQ(result.undefinedNote,
             QStringList({QString::fromLatin1(c.note), QStringLiteral("niet gedefinieerd in ISO 286")}));

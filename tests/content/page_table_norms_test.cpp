@@ -94,6 +94,9 @@ TEST(PageTableNorms, BoltsAndScrewsFollowDin931Din934AndIso4762)
     // as many decimals as it prints (rounding up would print more than the
     // hexagon has), and never under the norm's minimum.
     const std::map<int, double> kSocketEMin {{3, 2.87}, {4, 3.44}, {5, 4.58}, {6, 5.72}, {8, 6.86}, {10, 9.15}};
+    // ISO 4762 length ranges l, shortest to longest.
+    const std::map<int, QString> kSocketLengths {{3, u"5 - 30"_qs}, {4, u"6 - 40"_qs}, {5, u"8 - 50"_qs},
+        {6, u"10 - 60"_qs}, {8, u"12 - 80"_qs}, {10, u"16 - 100"_qs}};
     const double cos30 = std::cos(M_PI / 6);
     auto acrossCorners = [&](const content::BoltRow& row) {
         const QString e = row.e.toString();
@@ -116,6 +119,7 @@ TEST(PageTableNorms, BoltsAndScrewsFollowDin931Din934AndIso4762)
         EXPECT_EQ(num(row.s), kSocketS.at(d));
         EXPECT_DOUBLE_EQ(num(row.e), acrossCorners(row));
         EXPECT_GE(num(row.e), kSocketEMin.at(d));
+        EXPECT_EQ(row.l, kSocketLengths.at(d));
         EXPECT_EQ(num(row.b), 2 * d + 12);
         EXPECT_EQ(num(row.k), d);
         EXPECT_EQ(row.m, u"-");

@@ -339,7 +339,7 @@ TEST_F(FitConceptsTest, PageThirtyOneRulesItsTable)
     ASSERT_TRUE(row && tol);
     EXPECT_EQ(row->y1, rules[1] + 15 + 30);
     EXPECT_EQ(tol->colour, colour(Palette::green));
-    EXPECT_EQ(record(u"    kl. gr.maat = 59,5"_s)->colour, colour(Palette::blue));
+    EXPECT_EQ(record(u"    kl. gr.maat = 59,5"_s)->colour, colour(Palette::lightRed));
     EXPECT_EQ(rules[3], rules[2] + 415);
 }
 

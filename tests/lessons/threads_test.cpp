@@ -280,7 +280,7 @@ TEST_F(ThreadsTest, TheSymbolLegendStandsOnFourLinesWithLoweredDigitsAndRedExpla
         int column;
     };
     const std::vector<Want> wants {
-        {u"= Spoed."_s, 6}, {u"= Buitendiameter"_s, 11}, {u"= Kerndiameter."_s, 14}, {u"= Flankdiameter."_s, 14}};
+        {u"= Spoed."_s, 6}, {u"= Buitendiameter."_s, 11}, {u"= Kerndiameter."_s, 14}, {u"= Flankdiameter."_s, 14}};
     for (size_t i = 0; i < wants.size(); ++i) {
         SCOPED_TRACE(wants[i].value.toStdString());
         const auto it = std::find_if(

@@ -63,7 +63,7 @@ std::vector<PageCase> pageCases()
             {QStringLiteral("geschroefd "), QStringLiteral("hardgesoldeerd "),
                 QStringLiteral("Wolfram, Kobalt, Titaan en Koolstof.")}},
         {9, {},
-            {QStringLiteral("- Langsdraaien."), QStringLiteral("- Vlakken"), QStringLiteral("- Steken"),
+            {QStringLiteral("- Langsdraaien"), QStringLiteral("- Vlakken"), QStringLiteral("- Steken"),
                 QStringLiteral("- Hardmetaal = Wolfram + Kobalt + Titaan + Koolstof."),
                 QStringLiteral("- Beitelplaatjes worden vastgeschroefd of gesoldeerd.")}},
     };

@@ -315,7 +315,7 @@ TEST_F(DamagedFileTest, EverySurvivingPupilIsListedLogsInAndIsNeverWrittenOver)
             EXPECT_EQ(pupilsByName(studentFileBytes()), expected);
         }
 
-        // "KLas WISSEN" of the damaged class deletes exactly the pupils the
+        // "Klas WISSEN" of the damaged class deletes exactly the pupils the
         // class screen showed of it.
         load(d.after);
         enterTeacherModule();

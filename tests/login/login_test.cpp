@@ -93,7 +93,7 @@ TEST_F(LoginTest, LaterLoginComparesTheStoredForm)
     choose(1);
     type(login->entryBox, "fout\r");
     EXPECT_EQ(lastMessage(), "Het wachtwoord is fout.");
-    EXPECT_EQ(lastTitle(), "Terug naar hoofdmenu.");
+    EXPECT_EQ(lastTitle(), "Probeer het opnieuw.");
     EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_TRUE(login->pickList->visible());
     EXPECT_FALSE(login->entryBox->visible());
@@ -151,7 +151,7 @@ TEST_F(LoginTest, SelfRegistrationOfANewClass)
     start(); // an empty student file
     click(login->addClassOrNameButton);
     EXPECT_EQ(login->mode(), login::LoginMode::RegisterClass);
-    EXPECT_EQ(login->classOrFirstNameLabel->caption(), " Naam van de Klas:");
+    EXPECT_EQ(login->classOrFirstNameLabel->caption(), " Naam van de klas:");
     // A tenth character: the box keeps the first eight and the key typed.
     const size_t shown = dialogs.shown().size();
     type(login->classOrFirstNameBox, "KLASTIENA");
@@ -243,7 +243,7 @@ TEST_F(LoginTest, SelfRegistrationOfAPupilTakesTheFirstFreeSlot)
     choose(0);
     click(login->addClassOrNameButton);
     EXPECT_EQ(login->mode(), login::LoginMode::RegisterName);
-    EXPECT_EQ(login->classOrFirstNameLabel->caption(), "Voornaam");
+    EXPECT_EQ(login->classOrFirstNameLabel->caption(), " Voornaam:");
     type(login->classOrFirstNameBox, "J*an");
     EXPECT_EQ(lastMessage(), "Het teken * mag niet in een voornaam staan.");
     EXPECT_EQ(login->classOrFirstNameBox->text(), "Jan");

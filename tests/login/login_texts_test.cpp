@@ -9,7 +9,7 @@ TEST(LoginTexts, PromptsByMode)
     double x = 0;
     EXPECT_EQ(loginPrompt(login::LoginMode::PickClass, &x), "Selecteer je eigen klas.");
     EXPECT_EQ(x, 1450);
-    EXPECT_EQ(loginPrompt(login::LoginMode::TeacherCode, &x), "Leraarmodule het wachtwoord is:");
+    EXPECT_EQ(loginPrompt(login::LoginMode::TeacherCode, &x), "Wachtwoord voor de leraarmodule:");
     EXPECT_EQ(x, 1400);
     EXPECT_EQ(loginPrompt(login::LoginMode::OverviewPickClass), loginPrompt(login::LoginMode::ResultsPickClass));
     EXPECT_EQ(loginPrompt(login::LoginMode::StudentResults), "");
@@ -22,7 +22,7 @@ TEST(LoginTexts, HelpFollowsModeAndRegistration)
         "klik dan op 'Klas Toevoegen'.");
     EXPECT_TRUE(loginHelp(login::LoginMode::PickName, false).endsWith("vraag dan je leraar wat je moet doen."));
     EXPECT_EQ(loginHelp(login::LoginMode::StudentPassword, true), "Voer je wachtwoord in.\r\r");
-    EXPECT_TRUE(loginHelp(login::LoginMode::RegisterName, true).endsWith("Je hoef dat niet in te vullen."));
+    EXPECT_TRUE(loginHelp(login::LoginMode::RegisterName, true).endsWith("Heb je er geen, dan laat je het vak leeg."));
     EXPECT_EQ(loginHelp(login::LoginMode::TeacherCode, true), "oeps.... nog even aanpassen.");
 }
 

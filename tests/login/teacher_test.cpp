@@ -103,7 +103,7 @@ TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
     // The class screen names the new class; the class table has it only
     // once its first pupil is stored.
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const ui::DrawRecord& r) {
-        return r.kind == ui::DrawRecord::Text && r.text.trimmed() == "Invoeren van klas : 2B";
+        return r.kind == ui::DrawRecord::Text && r.text.trimmed() == "Invoeren van klas: 2B";
     }));
     EXPECT_EQ(records::classTable().count, 1);
     type(login->pupilFirstNameBox, "Typed"); // typed but never added
@@ -126,7 +126,7 @@ TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
     EXPECT_EQ(listRows(), QStringList({"1A", "2B", "3C", "4D"}));
     dialogs.answer(2); // Cancel first: nothing deleted
     choose(1);
-    EXPECT_EQ(lastMessage(), "Klas 2B zal worden gewist.\r\n\r\nZeker weten?.\r\n");
+    EXPECT_EQ(lastMessage(), "Klas 2B zal worden gewist.\r\n\r\nZeker weten?\r\n");
     EXPECT_EQ(lastTitle(), "Wis een klas...");
     EXPECT_EQ(studentFileBytes(), fourClasses());
     EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
@@ -291,13 +291,13 @@ TEST_F(TeacherTest, ShowAndWipeAPassword)
     manageClass(0);
     click(login->showCodeButton); // Ans has no password: a beep only
     EXPECT_EQ(sound.beeps, 1);
-    EXPECT_NE(lastTitle(), "Geheim.!.!");
+    EXPECT_NE(lastTitle(), "Geheim.");
 
     click(login->nextPupilButton);
     dialogs.answer(7);
     click(login->showCodeButton);
-    EXPECT_EQ(lastMessage(), "De ingevoerde code is : \r\n\r\nGEHEIM   \r\n\r\nWilt u deze code wissen?\r\n");
-    EXPECT_EQ(lastTitle(), "Geheim.!.!");
+    EXPECT_EQ(lastMessage(), "De ingevoerde code is: \r\n\r\nGEHEIM   \r\n\r\nWilt u deze code wissen?\r\n");
+    EXPECT_EQ(lastTitle(), "Geheim.");
     EXPECT_EQ(studentFileBytes(), file);
     dialogs.answer(6);
     click(login->showCodeButton);

@@ -27,7 +27,7 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
         {3, {"Snelstalen", "Spiebaanfrees."}, {"Blinde gaten", "Sleuven"}},
         {4, {"Hardmetalen", "Spiebaanfrees."}, {"Blinde gaten", "Sleuven"}},
         {5, {"Hardmetalen", "Mantelfrees."}, {"Platte vlakken"}},
-        {6, {"Hardmetalen", "MantelKOPfrees."}, {"Hoeken", "Platte vlakken"}},
+        {6, {"Hardmetalen", "Mantelkopfrees."}, {"Hoeken", "Platte vlakken"}},
         {7, {}, {}},
     };
     for (const Case& c : cases) {
@@ -35,7 +35,7 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
         machining->prepareCutterPage(c.demo);
         log.clear();
         open(state::ChapterId::Milling);
-        const QStringList expected = QStringList {QStringLiteral("Verspaande deel")} + c.panel + c.captions;
+        const QStringList expected = QStringList {QStringLiteral("Verspaand deel")} + c.panel + c.captions;
         // A paint with automatic redraw off draws the page again.
         const QStringList printed = textStrings();
         ASSERT_EQ(printed.size() % expected.size(), 0);

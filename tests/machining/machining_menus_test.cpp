@@ -90,7 +90,7 @@ TEST_F(DemonstrationFromChapterTest, DemonstrateAfterAToggleOpensADrawnDemonstra
         int subject;
         const char* firstText; // the first line the demonstration page prints
     };
-    for (const Case& k : {Case {1, "Hardmetalen"}, Case {2, "Verspaande deel"}}) {
+    for (const Case& k : {Case {1, "Hardmetalen"}, Case {2, "Verspaand deel"}}) {
         SCOPED_TRACE(k.subject);
         openChapter(k.subject);
         click(lesson->leftToggleButton); // the first panel's toggle

@@ -33,9 +33,9 @@ TEST_F(MachiningTest, EachChapterDrawsItsPage)
     const Case cases[] = {
         {Id::TurningTools, "Snelstalen", false},
         {Id::SpecialTurningTools, "Snijkant van", true},
-        {Id::Milling, "Verspaande deel", false},
-        {Id::SpecialMillingCutters, "Verspaande", true},
-        {Id::ClimbMilling, "Let er op dat je op eenvoudige", false},
+        {Id::Milling, "Verspaand deel", false},
+        {Id::SpecialMillingCutters, "Verspaand", true},
+        {Id::ClimbMilling, "Let erop dat je op eenvoudige", false},
         {Id::ResultsTable, "Snijsnelheid", false}, // the pupil's own results table
         {Id::ReamingSpeedTable, "", false}, // a table of the cutting-speed screen
         {Id::None, "", false},
@@ -400,7 +400,7 @@ TEST_F(MachiningTest, WithoutItsPicturesEveryPageAndRunStillGoesToItsEnd)
     machining->preparePicturePage();
     open(state::ChapterId::SpecialMillingCutters);
     EXPECT_TRUE(machining->canvas().picture().isNull());
-    EXPECT_TRUE(hasText(log, QStringLiteral("Verspaande")));
+    EXPECT_TRUE(hasText(log, QStringLiteral("Verspaand")));
     click(machining->previousMenuButton);
 
     state::session().subject = state::Subject::Turning;

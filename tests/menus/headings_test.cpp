@@ -63,6 +63,6 @@ TEST_F(AppTest, FooterShowsNameAndClassOfThePupil)
         state::session().record.lastName = c.last;
         const Footer f = footerLines();
         EXPECT_EQ(f.name, c.name);
-        EXPECT_EQ(f.classLine, u"Klas : M2B      ");
+        EXPECT_EQ(f.classLine, u"Klas: M2B      ");
     }
 }

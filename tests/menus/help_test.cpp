@@ -17,10 +17,10 @@ const QString kLegend = QStringLiteral("Op het scherm wordt aangegeven wat je mo
                                        "een blauw V-tje.\r\n"
                                        "\r\n"
                                        "Groen V-tje    - Geeft aan waar je moet beginnen.\r\n"
-                                       "Rood kruisje   - Je kunt deze lessen nog niet doen.\r\n"
+                                       "Rood kruisje   - Deze lessen zijn nog niet aan de beurt.\r\n"
                                        "Blauw V-tje    - Deze lessen heb je al gedaan.\r\n"
                                        "Geel  V-tje    - Tabellen of informatie die besproken is.");
-const QString kNoMore = QStringLiteral("Er is verder geen hulp meer beschikbaar");
+const QString kNoMore = QStringLiteral("Er is verder geen hulp meer beschikbaar.");
 
 struct Press {
     bool drawPanel;
@@ -94,7 +94,7 @@ TEST(MainMenuHelpPanel, RowsBesideTheSixButtons)
     EXPECT_EQ(boren.secondLine[1].text, u"- Boormaat Ruimen/Tappen.");
     EXPECT_EQ(rows[4].secondLine[1].x, 6400);
     EXPECT_EQ(rows[4].secondLine[1].text, u"- Iso Grensmaatbepaling.");
-    EXPECT_EQ(rows[5].firstLine[0].text, u"- Overzicht van de tot nu toe behaalde cijfers");
+    EXPECT_EQ(rows[5].firstLine[0].text, u"- Overzicht van de tot nu toe behaalde cijfers.");
     EXPECT_TRUE(rows[5].secondLine.empty());
 }
 

@@ -17,7 +17,7 @@ using namespace menus_test;
 
 namespace {
 
-const QString kNoMoreHelp = QStringLiteral("Er is verder geen hulp meer beschikbaar");
+const QString kNoMoreHelp = QStringLiteral("Er is verder geen hulp meer beschikbaar.");
 
 // The leftmost column of black ink inside a rectangle (twips), or -1.
 int leftmostInk(ui::Screen* s, double x1, double y1, double x2, double y2)
@@ -123,8 +123,8 @@ TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)
     click(mainMenu->millingButton);
     EXPECT_FALSE(subMenu->button(2)->visible());
     EXPECT_FALSE(subMenu->button(6)->visible());
-    EXPECT_EQ(subMenu->button(2)->caption(), "snijsnelheid BOREN.");
-    EXPECT_EQ(subMenu->button(6)->caption(), "BOORMAAT TAPPEN.");
+    EXPECT_EQ(subMenu->button(2)->caption(), "Snijsnelheid BOREN.");
+    EXPECT_EQ(subMenu->button(6)->caption(), "BOORMAAT voor TAPPEN.");
 }
 
 TEST_F(MenuScreensTest, ALessonButtonDisabledInOneSubjectIsEnabledInTheNext)

@@ -91,15 +91,15 @@ TEST_F(QuizTest, TheGradeIsStoredAndShownAndTheReviewWalksTheWrongAnswers)
 {
     const GradeCase cases[] = {
         {"the worked example", QStringLiteral("BBCABABAAA"), QStringLiteral("BBCABABAAa 9   "),
-            QStringLiteral("Je hebt voor deze toets een  9") + kBr + QStringLiteral("We bekijken de foute antwoorden."),
+            QStringLiteral("Je hebt voor deze toets een 9.") + kBr + QStringLiteral("We bekijken de foute antwoorden."),
             {10}},
-        {"all right", kKey, QStringLiteral("BBCABABAAC 10  "), QStringLiteral("Je hebt voor deze toets een  10") + kBr,
+        {"all right", kKey, QStringLiteral("BBCABABAAC 10  "), QStringLiteral("Je hebt voor deze toets een 10.") + kBr,
             {}},
         {"all wrong", QStringLiteral("CCABCBCBBA"), QStringLiteral("ccabcbcbba 1   "),
-            QStringLiteral("Je hebt voor deze toets een  1") + kBr + QStringLiteral("We bekijken de foute antwoorden."),
+            QStringLiteral("Je hebt voor deze toets een 1.") + kBr + QStringLiteral("We bekijken de foute antwoorden."),
             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"questions 2 and 7 wrong", wrongAt({2, 7}), QStringLiteral("BcCABAcAAC 8   "),
-            QStringLiteral("Je hebt voor deze toets een  8") + kBr + QStringLiteral("We bekijken de foute antwoorden."),
+            QStringLiteral("Je hebt voor deze toets een 8.") + kBr + QStringLiteral("We bekijken de foute antwoorden."),
             {2, 7}},
     };
     for (const GradeCase& c : cases) {

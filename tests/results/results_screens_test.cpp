@@ -149,7 +149,7 @@ TEST_F(ResultsScreensTest, ResultsPerPupilStepThroughTheClassAndBack)
 
     click(login->stopButton);
     EXPECT_EQ(login->mode(), LoginMode::TeacherMenu);
-    EXPECT_EQ(login->deleteClassButton->caption(), "KLas WISSEN"); // as the menu first showed it
+    EXPECT_EQ(login->deleteClassButton->caption(), "Klas WISSEN"); // as the menu first showed it
     EXPECT_EQ(login->teacherModuleButton->caption(), "Leerling BEHEER");
     EXPECT_EQ(login->classResultsButton->caption(), "Resultaten per KLAS");
     EXPECT_TRUE(login->addClassButton->visible());

@@ -93,7 +93,7 @@ TEST_F(SpeedBarsTest, MovingBothBarsAwayAndBackLeavesTheTableAsDrawn)
 
 TEST_F(SpeedBarsTest, TheDrillingTableHasNoColumnBarAndItsHorizontalBarChangesNothing)
 {
-    open(3, 2); // Boren en Ruimen, "snijsnelheid BOREN."
+    open(3, 2); // Boren en Ruimen, "Snijsnelheid BOREN."
     EXPECT_FALSE(speed->columnBar->visible());
     EXPECT_TRUE(speed->rowBar->visible());
     const QImage start = shot();

@@ -272,8 +272,8 @@ TEST_F(FitPagesTest, AClassISODoesNotDefineShowsNoValueAndTheNoteInsteadOfThePic
             "t6 bij 20 mm"},
         {{25, 10, 9, 10, 4}, {"geen", "geen", "geen", "geen", "geen", "geen", "geen", "geen", "geen"},
             "J9 en j4 bij 25 mm"},
-        {{25, 10, 7, 8, 6}, {"25,012", "24,991", "0,021", "25,000", "24,987", "0,013", "0,025", "-0,009", "Over"}, ""},
-        {{40, 10, 7, 8, 6}, {"40,014", "39,989", "0,025", "40,000", "39,984", "0,016", "0,030", "-0,011", "Over"}, ""},
+        {{25, 10, 7, 8, 6}, {"25,012", "24,991", "0,021", "25,000", "24,987", "0,013", "0,025", "-0,009", "Overgang"}, ""},
+        {{40, 10, 7, 8, 6}, {"40,014", "39,989", "0,025", "40,000", "39,984", "0,016", "0,030", "-0,011", "Overgang"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note.toStdString());
@@ -335,13 +335,13 @@ TEST_F(FitPagesTest, APupilStepsTo40J7h6AndReadsOver)
     hold(kHoleLetterX, kLower, 0); // Js -> J
     hold(kShaftLetterX, kLower, 0); // g -> h
     EXPECT_EQ(
-        values(), (QStringList {"40,014", "39,989", "0,025", "40,000", "39,984", "0,016", "0,030", "-0,011", "Over"}));
+        values(), (QStringList {"40,014", "39,989", "0,025", "40,000", "39,984", "0,016", "0,030", "-0,011", "Overgang"}));
     EXPECT_EQ(tables->pagePicture->picture().size(), QSize(260, 120));
     // The repaint of a covered page draws the same page again.
     log.clear();
     tables->refresh();
     settle();
-    EXPECT_EQ(values()[8], QStringLiteral("Over"));
+    EXPECT_EQ(values()[8], QStringLiteral("Overgang"));
     click(tables->previousMenuButton);
     settle();
     EXPECT_FALSE(tables->shown());
@@ -424,7 +424,7 @@ TEST_F(FitPagesTest, PreferredFitsShowEachClassInItsFramesAndTheButtonsRedrawThe
         EXPECT_EQ(printed, expected);
     }
     EXPECT_EQ(classes[3].fits[0].designation, u"H11/a11");
-    EXPECT_EQ(classes[0].fits[3].lines[2], u"delen logenomen worden.");
+    EXPECT_EQ(classes[0].fits[3].lines[2], u"middelen losgenomen worden.");
     // A click on the page leaves it alone.
     testing_support::clickAt(tables, 3000, 3000);
     settle();
@@ -470,7 +470,7 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
     hold(kHoleLetterX, kLower, 0);
     hold(kShaftLetterX, kLower, 0);
     log = walkLog;
-    EXPECT_EQ(values()[8], QStringLiteral("Over"));
+    EXPECT_EQ(values()[8], QStringLiteral("Overgang"));
     click(tablesScreen->previousMenuButton);
     settle();
     ASSERT_TRUE(subMenu->isFront());

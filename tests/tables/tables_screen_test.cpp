@@ -279,7 +279,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
         if (c.tabbed)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(c.tabbed)));
         if (state::session().chapter == state::ChapterId::TapDrillSizes)
-            EXPECT_TRUE(lines.contains(QStringLiteral("De spoed kun je in 'TABELLEN schroefdraad' vinden.")));
+            EXPECT_TRUE(lines.contains(QStringLiteral("De spoed vind je in 'TABELLEN schroefdraad'.")));
         click(tables->previousMenuButton);
         settle();
     }

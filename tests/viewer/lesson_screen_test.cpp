@@ -236,7 +236,7 @@ TEST_F(LessonTest, TheSummaryPageTurnsBlackWithItsHeadingAndDisablesBack)
     EXPECT_FALSE(lesson->backButton->enabled());
     EXPECT_FALSE(lesson->firstPicture->visible());
     EXPECT_EQ(lesson->canvas().backColor(), colour(Palette::black));
-    EXPECT_TRUE(printed(u"Soorten boren :  Centerboor Verzinkboor Penboor Trappenboor."_s));
+    EXPECT_TRUE(printed(u"Soorten boren:  Centerboor Verzinkboor Penboor Trappenboor."_s));
     EXPECT_TRUE(printed(u"De belangrijkste onderwerpen staan hier nog eens op het scherm."_s));
     EXPECT_TRUE(printed(u"- Een punt."_s));
     EXPECT_EQ(pixelAt(8000, 7100), colour(Palette::darkGrey)); // the dark grey panel of the drilling chapter
@@ -359,17 +359,17 @@ TEST_F(LessonTest, PreviousMenuAsksTheChaptersQuestionYesLeavesNoStays)
         QString title;
     };
     const Case cases[] = {
-        {Sb::Turning, Id::TurningTools, {u"Je hebt nog niet alles over beitels gelezen"_s}, u"STOPPEN MET BEITELS?"_s},
-        {Sb::Milling, Id::Milling, {u"Je hebt nog niet alles over frezen gelezen"_s}, u"STOPPEN MET FREZEN?"_s},
-        {Sb::DrillingReaming, Id::Drilling, {u"Je hebt nog niet alles over boren gelezen"_s}, u"STOPPEN MET BOREN?"_s},
-        {Sb::DrillingReaming, Id::Reaming, {u"Je hebt nog niet alles over ruimen gelezen"_s}, u"STOPPEN MET BOREN?"_s},
-        {Sb::Threads, Id::Threads, {u"Je hebt nog niet alles over schroefdraad gelezen"_s},
+        {Sb::Turning, Id::TurningTools, {u"Je hebt nog niet alles over beitels gelezen."_s}, u"STOPPEN MET BEITELS?"_s},
+        {Sb::Milling, Id::Milling, {u"Je hebt nog niet alles over frezen gelezen."_s}, u"STOPPEN MET FREZEN?"_s},
+        {Sb::DrillingReaming, Id::Drilling, {u"Je hebt nog niet alles over boren gelezen."_s}, u"STOPPEN MET BOREN?"_s},
+        {Sb::DrillingReaming, Id::Reaming, {u"Je hebt nog niet alles over ruimen gelezen."_s}, u"STOPPEN MET RUIMEN?"_s},
+        {Sb::Threads, Id::Threads, {u"Je hebt nog niet alles over schroefdraad gelezen."_s},
             u"STOPPEN MET SCHROEFDRAAD?"_s},
-        {Sb::Threads, Id::Fasteners, {u"Je hebt nog niet alles over bevestigings-"_s, u"artikelen gelezen."_s, {}},
+        {Sb::Threads, Id::Fasteners, {u"Je hebt nog niet alles over"_s, u"bevestigingsartikelen gelezen."_s, {}},
             u"STOPPEN MET BEVESTIGINGSARTIKELEN?"_s},
         {Sb::Threads, Id::TappingDieCutting, {u"Je hebt nog niet alles over tappen en snijden"_s, u"gelezen."_s, {}},
             u"STOPPEN MET TAPPEN en SNIJDEN?"_s},
-        {Sb::Fits, Id::IsoFits, {u"Je hebt nog niet alles over passingen gelezen"_s}, u"STOPPEN MET PASSINGEN?"_s},
+        {Sb::Fits, Id::IsoFits, {u"Je hebt nog niet alles over passingen gelezen."_s}, u"STOPPEN MET PASSINGEN?"_s},
         {Sb::Fits, Id::FitConcepts, {u"Je hebt nog niet alles over maatbegrippen gelezen."_s},
             u"STOPPEN MET MAATBEGRIPPEN?"_s},
     };

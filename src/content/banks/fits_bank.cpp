@@ -13,7 +13,7 @@ constexpr QuestionBank kBank {
         {{u"Hoe nauwkeurig een passing", u"moet zijn, wordt bepaald door"}, u"De gebruikte beitel.",
             u"De toepassing van het onderdeel.", u"Draaien, frezen of slijpen."},
         // 2
-        {{u"Van een zuiger is de tolerantie?"}, u"Groot.", u"Klein.", u"Negatief."},
+        {{u"Hoe groot is de tolerantie", u"van een zuiger?"}, u"Groot.", u"Klein.", u"Negatief."},
         // 3
         {{u"Hoe groot is de grootste", u"grensmaat van de lengte van", u"de hieronder getekende as?"}, u"78,0 mm",
             u"75,3 mm", u"74,8 mm"},

@@ -36,7 +36,8 @@ constexpr QuestionBank kBank {
         {{u"De hieronder getekende ruimer is", u"een machineruimer met"}, u"rechte tanden.",
             u"schroeflijnvormige tanden.", u"verstelbare tanden."},
         // 10
-        {{u"De hieronder getekende ruimer is"}, u"Machineruimer.", u"Handruimer.", u"Verstelbare ruimer."},
+        {{u"De hieronder getekende ruimer", u"is een"}, u"Machineruimer.", u"Conische ruimer.",
+            u"Verstelbare ruimer."},
     }},
     u"CABCACBBAC",
 };

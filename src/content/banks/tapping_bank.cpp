@@ -18,7 +18,7 @@ constexpr QuestionBank kBank {
         {{u"Je moet in je werkstuk M16", u"tappen. Met welke boor moet je", u"voorboren?"}, u"16 mm",
             u"15,8 mm", u"14 mm"},
         // 4
-        {{u"Het verschil tussen een handtap", u"en een machinetap is, dat een", u"machinetap meestal"}, u"zwakker is.",
+        {{u"Het verschil tussen een handtap", u"en een machinetap is dat een", u"machinetap meestal"}, u"zwakker is.",
             u"langer is.", u"in sets van 3 geleverd wordt."},
         // 5
         {{u"Het hieronder getekende", u"gereedschap is"}, u"Een snijraam.", u"Een vast wringijzer.",

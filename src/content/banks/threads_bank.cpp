@@ -28,10 +28,10 @@ constexpr QuestionBank kBank {
         {{u"M 24 wil zeggen:", u"metrische schroefdraad met een"}, u"spoed van 24 mm.", u"kerndiameter van 24 mm.",
             u"buitendiameter van 24 mm."},
         // 9
-        {{u"Een voordeel van een grote", u"spoed is, dat"}, u"de moer niet snel lostrilt.",
+        {{u"Een voordeel van een grote", u"spoed is dat"}, u"de moer niet snel lostrilt.",
             u"de as minder verzwakt wordt.", u"de draad niet snel slijt."},
         // 10
-        {{u"De aanduiding Tr 20 x 4 betekent:", u"Trapeziumschroefdraad waarvan,"}, u"D = 20 en p = 4",
+        {{u"De aanduiding Tr 20 x 4 betekent:", u"Trapeziumschroefdraad waarvan"}, u"D = 20 en p = 4",
             u"d = 20 en p = 4", u"D = 20 en s = 4"},
     }},
     u"CABBABACCB",

@@ -12,7 +12,7 @@ constexpr QuestionBank kBank {
         // 1
         {{u"Snelstaal bestaat grotendeels uit"}, u"Staal en Vanadium.", u"Staal en Wolfram.", u"Staal en lood."},
         // 2
-        {{u"Het koolstofpercentage van", u"snelstaal is"}, u"0,0 - 0,6 % Koolstof.", u"0,7 - 0,8 % Koolstof.",
+        {{u"Het koolstofpercentage van het", u"snelstaal in deze les is"}, u"0,0 - 0,6 % Koolstof.", u"0,7 - 0,8 % Koolstof.",
             u"0,9 - 1,5 % Koolstof."},
         // 3
         {{u"Met een steekbeitel kun je"}, u"Vlakken.", u"Langsdraaien.", u"Groeven maken."},

@@ -29,7 +29,7 @@ constexpr TopicExplanations kTable {{{
         right(u"Een centerboor heeft een tophoek van", u"60 graden."),
         wrong(u"Bij een trappenboor wordt het eerste deel", u"van het gat cilindrisch."), {u"centgat.bmp", 1000}),
     question(wrong(u"Een verzinkboor gebruik je voor het", u"verzinken van gaten voor verzonken", u"schroeven."),
-        wrong(u"Een centerboor wordt gebruikt om nauw-", u"keurig voor te kunnen boren."),
+        wrong(u"Een centerboor gebruik je om", u"nauwkeurig voor te kunnen boren."),
         right(u"Deze penboor gebruik je voor het", u"verzinken van inbusbouten."), {u"penboor.bmp", 100}),
     question(right(u"Cilindrisch wil zeggen dat deze overal", u"even dik is."),
         wrong(u"Conisch wil zeggen dat de diameter", u"groter wordt. (Taps)"),

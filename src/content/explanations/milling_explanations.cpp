@@ -17,7 +17,8 @@ constexpr AnswerBlock kFingerCutter = wrong(u"Een vingerfrees heeft 4, 6 of meer
 constexpr TopicExplanations kTable {{{
     question(
         right(u"De hiernaast getekende frees is een", u"spiebaanfrees."), kFingerCutter, kFingerCutter, kSlotDrill),
-    question(wrong(u"Een frees met 2 snijkanten is een spie-", u"baanfrees, ook wel tweesnijder genoemd."),
+    question(wrong(u"Een frees met 2 snijkanten is een", u"spiebaanfrees, ook wel",
+            u"tweesnijder genoemd."),
         wrong(u"Volgens deze les heeft een vingerfrees", u"4, 6 of meer snijkanten."),
         right(u"Hiernaast is een vingerfrees met vier", u"snijkanten getekend."), kEndMill),
     question(wrong(u"Alleen met een spiebaanfrees kun je", u"ook 'boren'."),
@@ -40,7 +41,7 @@ constexpr TopicExplanations kTable {{{
         right(u"Dat kan, omdat een snijkant tot aan het", u"midden loopt."), kSlotDrill),
     question(right(u"De frees draait, waar hij het werkstuk", u"raakt, tegen het werkstuk in."),
         wrong(u"Bij meelopend frezen loopt de frees met", u"het werkstuk mee."),
-        wrong(u"De hier getekende frees is een mantel-", u"kopfrees. Dus niet boren."), {u"teglofrh.bmp", 30}),
+        wrong(u"De hier getekende frees is een", u"mantelkopfrees. Dus niet boren."), {u"teglofrh.bmp", 30}),
     question(wrong(u"Autolock geeft aan dat de frees zichzelf", u"vastzet."),
         right(u"Met deze sleutel tik je de spanmoer los."),
         wrong(u"Je mag met deze sleutel de frees alleen", u"demonteren."), {u"aulocksl.bmp", 100}),

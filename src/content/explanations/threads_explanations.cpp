@@ -36,12 +36,12 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Ronde schroefdraad wordt weinig", u"toegepast."), {u"schbewor.bmp", 400}),
     question(wrong(u"De spoed van M 24 is 3 millimeter.", u""),
         wrong(u"Bij de aanduiding M 24 is 24 de maat van", u"de buitendiameter."),
-        right(u"Alleen de buitendiameter staat in de aan-", u"duiding. Andere maten staan in tabellen.")),
+        right(u"Alleen de buitendiameter staat in de", u"aanduiding. De rest staat in tabellen.")),
     question(wrong(u"Bij een grote spoed is de kans op", u"lostrillen juist groter."),
         wrong(u"Bij een grote spoed wordt de as juist", u"wel verzwakt."),
         right(u"Bij een grote spoed is de draad grover", u"en dieper. Zo'n draad slijt niet snel."), {u"schrspoe.bmp", 500}),
     question(wrong(u"De hoofdletter D staat voor de maat", u"van de binnenschroefdraad."),
-        right(u"Bij de aanduiding Tr 20 x 4 is 20 de", u"diameter van de buitendraad en is 4", u"de spoed."),
+        right(u"Bij Tr 20 x 4 is 20 de diameter van de", u"buitendraad en is 4 de spoed."),
         wrong(u"s = de sleutelwijdte. D = de maat voor de", u"inwendige schroefdraad.")),
 }}};
 

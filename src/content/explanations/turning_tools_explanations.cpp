@@ -13,14 +13,14 @@ constexpr ExplanationPicture kCarbideKnifeTool {u"mesbhard.bmp", 1000};
 
 // Questions 6 and 7 answer c alike.
 constexpr AnswerBlock kWelding
-    = wrong(u"Hierbij zal de temperatuur te hoog op-", u"lopen en het plaatje zou vervormen.");
+    = wrong(u"Bij lassen wordt het plaatje te heet:", u"het kan scheuren.");
 
 constexpr TopicExplanations kTable {{{
     question(wrong(u"Vanadium wordt in steek- en", u"ringsleutels gebruikt."),
         right(u"Door wolfram blijft snelstaal ook", u"bij hoge temperatuur hard."),
         wrong(u"Lood is erg zacht en heeft een", u"laag smeltpunt.")),
     question(wrong(u"Hoe meer koolstof hoe harder het staal.", u"Bij 0,0 - 0,6 % C is het staal te zacht."),
-        right(u"Meer of minder koolstof geeft verkeerde", u"eigenschappen."),
+        right(u"Zo staat het in deze les: snelstaal", u"met ongeveer 0,8 % koolstof."),
         wrong(u"Snelstaal zoals in deze les heeft ongeveer", u"0,8 % koolstof.")),
     question(wrong(u"Deze beitel zal te snel gaan trillen", u"wanneer je ermee gaat vlakken."),
         wrong(u"Ga je met deze beitel langsdraaien, dan", u"zal de punt naar rechts buigen en breken."),
@@ -42,7 +42,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Bij een vlakbeitel moet de snijkant aan", u"de voorkant zitten."),
         wrong(u"Bij een steekbeitel moet de snijkant ook", u"aan de voorkant zitten."), kCarbideKnifeTool),
     question(wrong(u"De beitelpunt is gemaakt van hardmetaal.", u"Deze genoemde legering is snelstaal."),
-        wrong(u"Een beitel van snelstaal is uit 1 stuk", u"gemaakt. Hier zie je verschillende", u"materialen."),
+        wrong(u"Een beitel van snelstaal is uit één stuk", u"gemaakt. Hier zie je twee materialen."),
         right(u"Hardmetalen beitelplaatjes zijn driehoekig", u"of vierhoekig. Hier duidelijk herkenbaar."),
         kCarbideKnifeTool),
 }}};

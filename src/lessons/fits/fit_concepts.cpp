@@ -116,7 +116,7 @@ void printRuleTable(ui::Canvas& c)
     };
     for (const RuleRow& row : ruleRows()) {
         rule();
-        const Piece pieces[] = {{row.size, 0}, {row.largest, 12}, {row.smallest, 1}, {kRuleTolerance, 2}};
+        const Piece pieces[] = {{row.size, 0}, {row.largest, 1}, {row.smallest, 12}, {kRuleTolerance, 2}};
         printPieces(c, pieces);
         c.setForeColor(colour(Palette::black));
     }

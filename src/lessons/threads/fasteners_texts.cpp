@@ -82,7 +82,7 @@ constexpr PageLine kPage7[] = {
     {u"Een bout M10 van 17 of 18 mm bestaat dus niet."},
     {u"Lengtes die voorkomen zijn: 16, 20, 25, ..... 200"},
     {u"Let goed op waar de letter l in de tekening staat.", G},
-    {u"De lengte van de zeskantbout is gerekend zonder kop !!!", G},
+    {u"De lengte van de zeskantbout meet je zonder de kop!", G},
 };
 constexpr PageLine kPage8[] = {
     H(u"De Sleutelwijdte  's'"),
@@ -129,7 +129,7 @@ constexpr PageLine kPage14[] = {
 };
 constexpr PageLine kPage15[] = {
     {u"Een bout M10 met een steellengte van 16 millimeter heeft"},
-    {u"zo ver als het kan schroefdraad tot aan de kop."},
+    {u"schroefdraad tot vlak onder de kop."},
     {u"De steel is namelijk korter dan de nuttige draadlengte."},
     {u"In de tabel zie je dat zo'n bout bestaat.", S},
     {u"Kijk maar in de kolom van de steellengte."},
@@ -211,7 +211,7 @@ constexpr PageLine kPage27[] = {
     {u"In een tabellenboek vind je de maten en namen van"},
     {u"deze schroeven."},
     {u"Zoek in de inhoudsopgave bijvoorbeeld onder", G},
-    {u"\"Cilinderkopschroeven of Zeskantbouten.\""},
+    {u"\"Cilinderkopschroeven\" of \"Zeskantbouten\"."},
     {u"Bij de toets van deze les mag je een tabellenboek gebruiken.", G},
 };
 
@@ -334,8 +334,8 @@ constexpr viewer::ChapterRow kTableRows[] = {
         .wipeFrom = 1,
         .wipeTo = kLastTextPage,
         .noForwardWipeOn = 1,
-        .leaveLine1 = u"Je hebt nog niet alles over bevestigings-",
-        .leaveLine2 = u"artikelen gelezen.",
+        .leaveLine1 = u"Je hebt nog niet alles over",
+        .leaveLine2 = u"bevestigingsartikelen gelezen.",
         .leaveTitle = u"STOPPEN MET BEVESTIGINGSARTIKELEN?",
         .summaryHeading = u"Bevestigingsartikelen.",
         .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit | viewer::ThirdPictureBit,

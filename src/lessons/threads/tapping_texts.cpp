@@ -27,14 +27,14 @@ constexpr TitleLine kTitle[] = {
     {1, {}, C},
     {1, u"Bij het tappen bekijken we de verschillen tussen:", C},
     {1, {}, W},
-    {10, u"- Eerste tap, Tweede tap en de Derde tap.", W},
-    {10, u"- Handtappen en Machinetappen.", W},
+    {10, u"- Eerste, tweede en derde tap.", W},
+    {10, u"- Handtappen en machinetappen.", W},
     {1, {}, C},
     {1, u"Bij het snijden bekijken we de verschillen tussen:", C},
     {1, {}, W},
-    {10, u"- Snijmoer en een Snijplaat.", W},
+    {10, u"- Snijmoer en snijplaat.", W},
     {1, {}, C},
-    {1, u"Tevens worden de volgende hulpmiddelen besproken.", C},
+    {1, u"Ook bespreken we deze hulpmiddelen:", C},
     {1, {}, W},
     {10, u"- Wringijzer.", W},
     {10, u"- Snijraam.", W},
@@ -82,8 +82,8 @@ constexpr PageLine kPage7[] = {
     {u"Als je de spoed kent, kun je de boormaat ook met"},
     {u"een formule uitrekenen:"},
     {u"Boormaat = D - Spoed", S, 1000, 14},
-    {u"M4", S, 100, 12, 0, {{{8, u"de Spoed = 0,7"}, {24, u"de Boormaat = 4 - 0,7 = 3,3 mm"}}}},
-    {u"M16", S, 100, 12, 0, {{{8, u"de Spoed = 2"}, {24, u"de Boormaat = 16 - 2 = 14 mm"}}}},
+    {u"M4", S, 100, 12, 0, {{{8, u"spoed = 0,7"}, {24, u"boormaat = 4 - 0,7 = 3,3 mm."}}}},
+    {u"M16", S, 100, 12, 0, {{{8, u"spoed = 2"}, {24, u"boormaat = 16 - 2 = 14 mm."}}}},
 };
 constexpr PageLine kPage8[] = {
     {u"Haal de boor uit het magazijn en meet hem eerst na", G},
@@ -163,7 +163,7 @@ constexpr PageLine kPage19[] = {
     {u"wringijzer nodig."},
     {u"Hierboven is een wringijzer getekend.", S},
     {u"Dit wringijzer is verstelbaar. De bek beweegt (zie de gele", S},
-    {u"pijl) als je aan het handvat draait (zie de rode pijl)."},
+    {u"pijl) als je aan de handgreep draait (zie de rode pijl)."},
 };
 constexpr PageLine kPage20[] = {
     {u"In dit wringijzer passen dus tappen van verschillende"},
@@ -310,7 +310,7 @@ constexpr SummaryPiece kSummary[] = {
     // Ends above the bar over the text band, which a repaint draws again.
     {200, 2, u"De boormaat voor tappen = ", C, false},
     {0, 0, u"D - Spoed", W, true},
-    {300, 2, u"De draaimaat voor snijden = ", C, false},
+    {300, 2, u"De voordraaimaat voor snijden = ", C, false},
     {0, 0, u"d - Spoed / 10", W, true},
     {300, 2, u"Een tap span je op in een ", C, false},
     {0, 0, u"wringijzer.", W, true},

@@ -126,7 +126,7 @@ constexpr HelpRow kThreads[] = {
         {u"Zet de punt van de pijl onder", u"de buitendiameter en achter de", u"aanduiding M16.", u"",
             u"Druk dan op de linkermuistoets."}),
     page(22, u"Spoed.",
-        {u"Zet de punt van de pijl onder", u"de Spoed en achter de", u"aanduiding M5.", u"",
+        {u"Zet de punt van de pijl onder", u"de spoed en achter de", u"aanduiding M5.", u"",
             u"Druk dan op de linkermuistoets."}),
     page(23, u"Kerndiameter bout.",
         {u"Zet de punt van de pijl onder", u"de kerndiameter van een bout", u"en achter de aanduiding M30.", u"",

@@ -61,7 +61,7 @@ constexpr Line kPage4[] = {
 constexpr Line kPage5[] = {
     {u"Deze vorm noemen we driehoekig. (Zie de rode driehoek.)", G},
     {u"De afstand tussen twee punten van de driehoeken die naast", G},
-    {u"elkaar liggen, noemen we \"de spoed.\""},
+    {u"elkaar liggen, noemen we \"de spoed\"."},
     {u"De tophoek van de gelijkbenige driehoek = 60 graden.", G},
 };
 constexpr Line kPage6[] = {
@@ -253,19 +253,19 @@ static_assert(kPages.size() == kLastTextPage + 1,
 
 constexpr LegendLine kSymbols[] = {
     {u"p ", 6, u"= Spoed."},
-    {u"d en D ", 11, u"= Buitendiameter"},
+    {u"d en D ", 11, u"= Buitendiameter."},
     {u"d_1 en D_1 ", 14, u"= Kerndiameter."},
     {u"d_2 en D_2 ", 14, u"= Flankdiameter."},
 };
 constexpr LegendLine kFastening[] = {
-    {u"Vorm : ", 11, u"Driehoekige schroefdraad."},
-    {u"Soort : ", 11, u"Bevestigingsschroefdraad."},
-    {u"Toepassing : ", 16, u"Bouten en Moeren."},
+    {u"Vorm: ", 11, u"Driehoekige schroefdraad."},
+    {u"Soort: ", 11, u"Bevestigingsschroefdraad."},
+    {u"Toepassing: ", 16, u"Bouten en Moeren."},
 };
 constexpr LegendLine kMotion[] = {
-    {u"Vorm : ", 11, u"Trapeziumschroefdraad."},
-    {u"Soort : ", 11, u"Bewegingsschroefdraad."},
-    {u"Toepassing : ", 16, u"Bankschroeven."},
+    {u"Vorm: ", 11, u"Trapeziumschroefdraad."},
+    {u"Soort: ", 11, u"Bewegingsschroefdraad."},
+    {u"Toepassing: ", 16, u"Bankschroeven."},
     {{}, 16, u"Draaibanken."},
 };
 
@@ -287,9 +287,9 @@ constexpr SummaryKindText kKinds[] = {
 };
 constexpr SummaryLetterLine kLetters[] = {
     {u"Voor ", u"buitendraad ", u"worden kleine letters gebruikt. (Bout / As)"},
-    {u"Voor  ", u"binnendraad ", u" worden hoofdletters gebruikt. (Moer)"},
+    {u"Voor ", u"binnendraad ", u"worden hoofdletters gebruikt. (Moer)"},
     {u"De letter ", u"p ", u"geeft de spoed aan."},
-    {u"De letter ", u"d ", u" geeft de buitendiameter van de bout aan."},
+    {u"De letter ", u"d ", u"geeft de buitendiameter van de bout aan."},
     {u"De letter ", u"D ", u"geeft de buitendiameter van een moer aan."},
 };
 
@@ -393,7 +393,7 @@ constexpr viewer::ChapterRow kTableRows[] = {
         .wipeFrom = 1,
         .wipeTo = kLastTextPage,
         .noForwardWipeOn = 1,
-        .leaveLine1 = u"Je hebt nog niet alles over schroefdraad gelezen",
+        .leaveLine1 = u"Je hebt nog niet alles over schroefdraad gelezen.",
         .leaveTitle = u"STOPPEN MET SCHROEFDRAAD?",
         .summaryHeading = u"Schroefdraad.",
         .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit | viewer::ThirdPictureBit,

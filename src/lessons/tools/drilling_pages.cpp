@@ -75,8 +75,8 @@ constexpr PageLine kPage7[] = {
 
 constexpr PageLine kPage8[] = {
     heading16(u"De SCHACHT van de boor."),
-    {u"Een boor met een conische schacht kan direct in de boor-", G},
-    {u"machine worden gezet. De conus klemt de boor vast."},
+    {u"Een boor met een conische schacht kan direct", G},
+    {u"in de boormachine worden gezet. De conus klemt de boor vast."},
     {u"Wanneer je een boor met een cilindrische schacht wilt", G},
     {u"gebruiken, dan span je die in een boorhouder."},
 };
@@ -113,8 +113,8 @@ constexpr PageLine kPage12[] = {
 
 constexpr PageLine kPage13[] = {
     heading16(u"De VERZINKBOOR of SOEVEREINBOOR."),
-    {u"De verzinkboor gebruik je om gaten te maken, waar een schroef", G},
-    {u"met een verzonken kop in komt. Die kop steekt niet uit."},
+    {u"Met de verzinkboor verzink je een gat, zodat een schroef", G},
+    {u"met een verzonken kop erin past. Die kop steekt niet uit."},
     {u"Als je kijkt naar de punthoek van de boor, kun je begrijpen", G},
     {u"waarom. De punthoek is 90 graden, net als de schroefkop."},
 };
@@ -248,9 +248,9 @@ constexpr viewer::ChapterRow kTableRows[] = {
         .wipeFrom = 0,
         .wipeTo = kLastContentPage,
         .noForwardWipeOn = 0,
-        .leaveLine1 = u"Je hebt nog niet alles over boren gelezen",
+        .leaveLine1 = u"Je hebt nog niet alles over boren gelezen.",
         .leaveTitle = u"STOPPEN MET BOREN?",
-        .summaryHeading = u"Soorten boren :  Centerboor Verzinkboor Penboor Trappenboor.",
+        .summaryHeading = u"Soorten boren:  Centerboor Verzinkboor Penboor Trappenboor.",
         .summaryPanelColour = 8,
         .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit,
     },

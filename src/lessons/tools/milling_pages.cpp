@@ -80,7 +80,7 @@ constexpr TextLine kPage8[] = {
 };
 
 constexpr TextLine kPage9[] = {
-    {u"Alle frezen die hier getekend zijn moeten dezelfde kant op"},
+    {u"Alle frezen die hier getekend zijn, moeten dezelfde kant op"},
     {u"draaien."},
     {u"Van boven af gezien moeten ze RECHTSOM draaien.", 100, G},
     {u"Wanneer de frees, tijdens het frezen, verkeerd om draait, is", 100, G},
@@ -200,7 +200,7 @@ constexpr QStringView kEndMill[] = {
 constexpr QStringView kSlotMill[] = {u"Hiermee kun je ook hoeken en sleuven frezen. Hij is ook",
     u"geschikt om te boren. Meestal 2 snijkanten waarvan er 1 aan", u"de voorkant tot aan het midden loopt."};
 constexpr QStringView kShellMill[] = {u"Je mag niet met de zijkant van deze frees frezen."};
-constexpr QStringView kShellEndMill[] = {u"Geschikt om mee aan de omtrek en de zijkant te frezen."};
+constexpr QStringView kShellEndMill[] = {u"Hiermee frees je met de omtrek en met de zijkant."};
 constexpr QStringView kHolder[]
     = {u"Bestaat uit:  Center  -  Spanmoer  -  Spanbus  -  Houder.", u"Deze freeshouder klemt de frees automatisch."};
 constexpr QStringView kConventional[] = {u"Bij tegenlopend frezen draait de frees tegen", u"het werkstuk in."};
@@ -215,7 +215,7 @@ constexpr MillingSummaryItem kSummary[] = {
     {u"Autolock houder", kHolder},
     {u"Tegenlopend", kConventional},
     {u"Meelopend", kClimb},
-    {u"Freesbank.", kMachine},
+    {u"Freesmachine", kMachine},
 };
 
 // The legend of the holder pages and of the milling-method pages.
@@ -253,7 +253,7 @@ constexpr viewer::ChapterRow kTableRows[] = {
         .wipeFrom = 0,
         .wipeTo = viewer::kLastPage,
         .noBackWipeOnto = kMillingBandPages - 1,
-        .leaveLine1 = u"Je hebt nog niet alles over frezen gelezen",
+        .leaveLine1 = u"Je hebt nog niet alles over frezen gelezen.",
         .leaveTitle = u"STOPPEN MET FREZEN?",
         .summaryHeadingX = 1000,
         .summaryPanelColour = 8,
@@ -269,7 +269,7 @@ constexpr viewer::ChapterRow kTableRows[] = {
         .summaryPage = kMillingSummaryPage,
         .handOverPage = kMillingSummaryPage + 1,
         .topic = T::Milling,
-        .leaveLine1 = u"Je hebt nog niet alles over frezen gelezen",
+        .leaveLine1 = u"Je hebt nog niet alles over frezen gelezen.",
         .leaveTitle = u"STOPPEN MET FREZEN?",
         .summaryHeading = u"Soorten frezen - Autolock - Tegenlopend frezen.",
         .summaryHeadingX = 1000,

@@ -108,7 +108,7 @@ constexpr PageLine kPage12[] = {
     {u"Deze maat valt tussen 5 en 20 mm in de tabel."},
     {u"De bijbehorende ondermaat staat erachter en is 0,3 - 0,4 mm.", G},
     // The subtraction's unit written out in full: "11,7 m" would be metres.
-    {u"De maat waarmee je voorboort is dus 12 - 0,3 = 11,7 mm", G},
+    {u"De maat waarmee je voorboort is dus 12 - 0,3 = 11,7 mm.", G},
 };
 
 constexpr PageLine kPage13[] = {
@@ -258,8 +258,8 @@ constexpr viewer::ChapterRow kTableRows[] = {
         .wipeFrom = 0,
         .wipeTo = kLastContentPage,
         .noForwardWipeOn = 0,
-        .leaveLine1 = u"Je hebt nog niet alles over ruimen gelezen",
-        .leaveTitle = u"STOPPEN MET BOREN?",
+        .leaveLine1 = u"Je hebt nog niet alles over ruimen gelezen.",
+        .leaveTitle = u"STOPPEN MET RUIMEN?",
         .summaryHeading = u"Ruimen",
         .summaryPanelColour = 8,
         .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit,

@@ -66,7 +66,7 @@ constexpr TextPiece kPage4[] = {
 constexpr TextPiece kPage5[] = {
     {u"De beitels die van ", On, 0, false, G},
     {u"snelstaal ", On, Red},
-    {u"gemaakt zijn worden meestal uit", End},
+    {u"gemaakt zijn, worden meestal uit", End},
     {u"één stuk geslepen.", End},
     {u"Het blokje staal dat je daarvoor gebruikt, heet een ", On, 0, false, G},
     {u"'Toolbit'", On, Red},
@@ -76,9 +76,9 @@ constexpr TextPiece kPage5[] = {
 };
 
 constexpr TextPiece kPage6[] = {
-    {u"De beitels die van Hardmetaal gemaakt zijn worden van", End},
-    {u"verschillende materialen gemaakt.", End},
-    {u"Het puntje waarmee gedraaid wordt kan driehoekig van vorm", End, 0, false, G},
+    {u"Bij de hardmetalen beitels is alleen het puntje van", End},
+    {u"hardmetaal gemaakt; de rest is van staal.", End},
+    {u"Het puntje waarmee gedraaid wordt, kan driehoekig van vorm", End, 0, false, G},
     {u"zijn. Het wordt ook ", On},
     {u"beitelplaatje ", On, Red},
     {u"genoemd.", End},
@@ -87,8 +87,8 @@ constexpr TextPiece kPage6[] = {
 
 constexpr TextPiece kPage7[] = {
     {u"Per plaatje kunnen er meer snijkanten zijn. Wanneer een", End, 0, false, G},
-    {u"snijkant bot is wordt het plaatje losgeschroefd en verdraaid.", End},
-    {u"Wanneer alle snijkanten bot zijn wordt het plaatje weggegooid.", End, 0, false, G},
+    {u"snijkant bot is, wordt het plaatje losgeschroefd en verdraaid.", End},
+    {u"Wanneer alle snijkanten bot zijn, wordt het plaatje weggegooid.", End, 0, false, G},
     {u"Ze worden daarom ook wel ", On},
     {u"wegwerpplaatjes ", On, Red},
     {u"genoemd.", End},
@@ -107,14 +107,14 @@ constexpr TextPiece kPage8[] = {
 
 constexpr TextPiece kPage9[] = {
     {u"De belangrijkste trefwoorden van deze les zijn:", End, Blue},
-    {u"- Langsdraaien.", On, Red, false, 100, 100},
+    {u"- Langsdraaien", On, Red, false, 100, 100},
     {u"- Vlakken", On, Red, false, 0, 3100},
     {u"- Steken", End, Red, false, 0, 6100},
-    {u"- Mesbeitel.", On, Blue, false, 0, 100},
+    {u"- Mesbeitel", On, Blue, false, 0, 100},
     {u"- Vlakbeitel", On, Blue, false, 0, 3100},
     {u"- Steekbeitel", End, Blue, false, 0, 6100},
     {u"- Hardmetaal = Wolfram + Kobalt + Titaan + Koolstof.", End, Red},
-    {u"- Snelstaal = Staal + 0,8% Koolstof + 18% Wolfram.", End, Blue},
+    {u"- Snelstaal = b.v. Staal + 0,8% Koolstof + 18% Wolfram.", End, Blue},
     {u"- Beitelplaatjes worden vastgeschroefd of gesoldeerd.", End, Red},
 };
 
@@ -151,7 +151,7 @@ constexpr viewer::ChapterRow kTableRows[] = {
         .topic = T::TurningTools,
         .wipeFrom = 0,
         .wipeTo = viewer::kLastPage,
-        .leaveLine1 = u"Je hebt nog niet alles over beitels gelezen",
+        .leaveLine1 = u"Je hebt nog niet alles over beitels gelezen.",
         .leaveTitle = u"STOPPEN MET BEITELS?",
         .summary = viewer::SummaryKind::OwnPage,
         .handOver = viewer::HandOverKind::HidePanels,
