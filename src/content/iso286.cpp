@@ -175,9 +175,9 @@ std::optional<Limits> shaftLimits(const TableReader& r, int n, int letter, int g
     return Limits {*lower + *it, *lower};
 }
 
-QString valueText(std::optional<int> hundredths, const QLocale& locale)
+QString valueText(std::optional<int> hundredths)
 {
-    return (hundredths ? formatMillimetres(*hundredths, locale) : fitText(FitText::NoValue)) + kAfterNumber;
+    return (hundredths ? formatMillimetres(*hundredths) : fitText(FitText::NoValue)) + kAfterNumber;
 }
 
 QString classText(int letter, int grade, bool hole) { return letterText(letter, hole) + QString::number(grade); }
@@ -246,11 +246,11 @@ int FindCoarseSizeRange(int nominalSize, int currentIndex)
     return findRange(kCoarseRangeBounds, nominalSize, currentIndex);
 }
 
-QString formatMillimetres(int hundredths, const QLocale& locale)
+QString formatMillimetres(int hundredths)
 {
     const int micrometres = (std::abs(hundredths) + kPerMicrometre / 2) / kPerMicrometre;
     const int rounded = hundredths < 0 ? -micrometres : micrometres;
-    return platform::formatNumber(rounded / 1000.0, QStringLiteral("0.000"), locale);
+    return platform::formatNumber(rounded / 1000.0, QStringLiteral("0.000"));
 }
 
 namespace {
@@ -269,19 +269,19 @@ void classifyFit(FitResult& result)
 }
 
 // The eight values of the result blocks, in millimetres.
-std::array<QString, 8> fitValueTexts(const FitResult& result, const QLocale& locale)
+std::array<QString, 8> fitValueTexts(const FitResult& result)
 {
     const auto& hole = result.hole;
     const auto& shaft = result.shaft;
     return {
-        valueText(hole ? std::optional<int>(hole->upper) : std::nullopt, locale),
-        valueText(hole ? std::optional<int>(hole->lower) : std::nullopt, locale),
-        valueText(hole ? std::optional<int>(hole->tolerance()) : std::nullopt, locale),
-        valueText(shaft ? std::optional<int>(shaft->upper) : std::nullopt, locale),
-        valueText(shaft ? std::optional<int>(shaft->lower) : std::nullopt, locale),
-        valueText(shaft ? std::optional<int>(shaft->tolerance()) : std::nullopt, locale),
-        valueText(result.largestClearance, locale),
-        valueText(result.smallestClearance, locale),
+        valueText(hole ? std::optional<int>(hole->upper) : std::nullopt),
+        valueText(hole ? std::optional<int>(hole->lower) : std::nullopt),
+        valueText(hole ? std::optional<int>(hole->tolerance()) : std::nullopt),
+        valueText(shaft ? std::optional<int>(shaft->upper) : std::nullopt),
+        valueText(shaft ? std::optional<int>(shaft->lower) : std::nullopt),
+        valueText(shaft ? std::optional<int>(shaft->tolerance()) : std::nullopt),
+        valueText(result.largestClearance),
+        valueText(result.smallestClearance),
     };
 }
 
@@ -322,8 +322,7 @@ QStringList undefinedClassNote(const FitSetting& setting, bool holeDefined, bool
 
 } // namespace
 
-FitResult ComputeFit(
-    const IsoTables& tables, const FitSetting& setting, int sizeRange, int gradeSizeRange, const QLocale& locale)
+FitResult ComputeFit(const IsoTables& tables, const FitSetting& setting, int sizeRange, int gradeSizeRange)
 {
     FitResult result;
     result.sizeRange = FindFineSizeRange(setting.nominalSize, sizeRange);
@@ -335,7 +334,7 @@ FitResult ComputeFit(
     result.shaft = shaftLimits(reader, n, setting.shaftLetter, setting.shaftGrade);
     if (result.hole && result.shaft)
         classifyFit(result);
-    result.valueTexts = fitValueTexts(result, locale);
+    result.valueTexts = fitValueTexts(result);
     describeKind(result);
     if (!result.hole || !result.shaft)
         result.undefinedNote = undefinedClassNote(setting, result.hole.has_value(), result.shaft.has_value());

@@ -6,7 +6,6 @@
 // Every length is a whole number of hundredths of a micrometre. All table
 // values and every half tolerance are exact in that unit, so the kind of fit
 // is decided without rounding and a zero clearance stays zero.
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -98,8 +97,8 @@ struct FitResult {
     FitKind kind = FitKind::Undefined;
     // The printed lines: 1-3 hole upper, lower, tolerance; 4-6 the shaft's;
     // then largest and smallest clearance. A number in millimetres with three
-    // decimals in the locale's mark, or the word for no value, each followed
-    // by five blanks.
+    // decimals after the printed decimal mark, or the word for no value, each
+    // followed by five blanks.
     std::array<QString, 8> valueTexts;
     QString kindText; // the kind line, padded to cover the longest kind
     QString pictureFile; // the picture of the kind; "" when undefined
@@ -111,12 +110,11 @@ struct FitResult {
 // Works out the limits of hole and shaft, both clearances and the kind of
 // fit. sizeRange and gradeSizeRange are the indexes kept from the previous
 // calculation (they only matter for a size above 500).
-FitResult ComputeFit(const IsoTables& tables, const FitSetting& setting, int sizeRange = 0, int gradeSizeRange = 0,
-    const QLocale& locale = QLocale());
+FitResult ComputeFit(const IsoTables& tables, const FitSetting& setting, int sizeRange = 0, int gradeSizeRange = 0);
 
 // A value in hundredths of a micrometre, rounded to whole micrometres with a
-// half going away from zero, printed in millimetres as "0.000" in the
-// locale's decimal mark.
-QString formatMillimetres(int hundredths, const QLocale& locale = QLocale());
+// half going away from zero, printed in millimetres with three decimals
+// ("25,021").
+QString formatMillimetres(int hundredths);
 
 } // namespace content

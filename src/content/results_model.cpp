@@ -102,15 +102,15 @@ OverviewCell gradeCell(int k, int grade, bool onPaper)
     return {text, grade == 10 ? x : x + kNarrowShift, grade < 6};
 }
 
-OverviewCell averageCell(int sum, int count, bool onPaper, const QLocale& locale)
+OverviewCell averageCell(int sum, int count, bool onPaper)
 {
     if (count == 0)
         return {onPaper ? QStringLiteral("   ") : QStringLiteral("  -"), kOverviewAverageX, false};
     const double a = double(sum) / double(count);
     const bool red = a < 5.5;
     if (a == 10.0)
-        return {platform::formatNumber(a, QStringLiteral("00.0"), locale), kOverviewAverageX, red};
-    return {platform::formatNumber(a, QStringLiteral("0.0"), locale), kOverviewAverageX + kNarrowShift, red};
+        return {platform::formatNumber(a, QStringLiteral("00.0")), kOverviewAverageX, red};
+    return {platform::formatNumber(a, QStringLiteral("0.0")), kOverviewAverageX + kNarrowShift, red};
 }
 
 RedoCell redoCellAt(double x, double y)

@@ -4,7 +4,6 @@
 // or the overview, the overview's cells and averages, and the redo question.
 #include "state/student_record.h"
 
-#include <QLocale>
 #include <QString>
 
 namespace content {
@@ -80,9 +79,9 @@ struct OverviewCell {
 // screen and blanks on paper.
 OverviewCell gradeCell(int k, int grade, bool onPaper);
 // The average of the done grades: light red below 5.5 on the exact quotient;
-// "00.0" at x 6700 for 10, "0.0" 130 further otherwise; no lesson done gives
+// "10,0" at x 6700 for 10, "7,3" 130 further otherwise; no lesson done gives
 // "  -" on the screen and blanks on paper.
-OverviewCell averageCell(int sum, int count, bool onPaper, const QLocale& locale = QLocale());
+OverviewCell averageCell(int sum, int count, bool onPaper);
 
 // The grade cell under a click in the overview: lesson 1 to 11 and row 1 to
 // 30, or 0 for both when the click is not on a grade cell.

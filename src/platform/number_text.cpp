@@ -1,10 +1,23 @@
 #include "platform/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace platform {
+
+namespace {
+
+// `value` as printf's %.<precision>g or %.<precision>f would write it in the
+// C locale, whatever locale the program runs in.
+std::string decimalString(double value, std::chars_format format, int precision)
+{
+    char buf[400];
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, value, format, precision);
+    return error == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+} // namespace
 
 std::int16_t toInt16Rounded(double value)
 {
@@ -52,14 +65,24 @@ double leadingNumber(const QString& text)
     if (!digits.empty() && (digits.back() == 'e' || digits.back() == '+' || digits.back() == '-'))
         while (!digits.empty() && (digits.back() == 'e' || digits.back() == '+' || digits.back() == '-'))
             digits.pop_back();
-    return std::strtod(digits.c_str(), nullptr);
+    // The point is the decimal mark here on every computer.
+    const char* first = digits.c_str();
+    if (*first == '+')
+        ++first;
+    double value = 0.0;
+    const auto error = std::from_chars(first, digits.c_str() + digits.size(), value).ec;
+    if (error == std::errc::result_out_of_range) {
+        // As the C library reads it: too large is infinite, too small nought.
+        const auto e = digits.find('e');
+        const double limit = e != std::string::npos && digits[e + 1] == '-' ? 0.0 : HUGE_VAL;
+        return digits[0] == '-' ? -limit : limit;
+    }
+    return value;
 }
 
 QString signedNumberText(double value)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", std::fabs(value));
-    QString s = QString::fromLatin1(buf);
+    QString s = QString::fromStdString(decimalString(std::fabs(value), std::chars_format::general, 7));
     if (s.startsWith(QLatin1String("0.")))
         s.remove(0, 1);
     const bool negative = value < 0 && s != QLatin1String("0");
@@ -68,20 +91,16 @@ QString signedNumberText(double value)
 
 QString printedNumber(double value) { return signedNumberText(value) + QLatin1Char(' '); }
 
-QString formatNumber(double value, const QString& pattern, const QLocale& locale)
+QString formatNumber(double value, const QString& pattern)
 {
     const int point = pattern.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : pattern.size() - point - 1;
     const int intDigits = point < 0 ? pattern.size() : point;
     // Round on the shortest decimal string that reads back as the value, so
     // 7.25 rounds as the decimal 7.25 and not as its binary neighbour.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", std::fabs(value));
-    std::string s = buf;
-    if (s.find('e') != std::string::npos) {
-        std::snprintf(buf, sizeof buf, "%.20f", std::fabs(value));
-        s = buf;
-    }
+    std::string s = decimalString(std::fabs(value), std::chars_format::general, 15);
+    if (s.find('e') != std::string::npos)
+        s = decimalString(std::fabs(value), std::chars_format::fixed, 20);
     std::string ip = s, fp;
     if (auto dot = s.find('.'); dot != std::string::npos) {
         ip = s.substr(0, dot);
@@ -113,7 +132,7 @@ QString formatNumber(double value, const QString& pattern, const QLocale& locale
     const bool zero = all.find_first_not_of('0') == std::string::npos;
     QString out = QString::fromStdString(ip);
     if (decimals > 0)
-        out += locale.decimalPoint() + QString::fromStdString(fp);
+        out += QChar(kDecimalMark) + QString::fromStdString(fp);
     if (value < 0 && !zero)
         out.prepend(QLatin1Char('-'));
     return out;

@@ -3,7 +3,12 @@
 // and the printed lesson texts depend on: a half rounds to the even
 // neighbour, a number is read from the start of a text however it is
 // spaced, and a written number keeps a blank where a minus sign would stand.
-#include <QLocale>
+//
+// Every number the program prints with decimals is written here, with the
+// comma every lesson page prints, on every computer: a pupil reads "25.021"
+// as twenty-five thousand. None of these conversions follows the computer's
+// language setting; the C library's own do once the toolkit has started
+// (under a Dutch setting they write and read a comma), so they are not used.
 #include <QString>
 
 #include <cstdint>
@@ -25,8 +30,12 @@ QString signedNumberText(double value);
 // What a print statement shows for a number: signedNumberText plus a trailing blank.
 QString printedNumber(double value);
 
-// Format patterns "0.0", "00.0" and "0.000": a half rounds away from zero on
-// the decimal string, the separator comes from the locale.
-QString formatNumber(double value, const QString& pattern, const QLocale& locale = QLocale());
+// The decimal mark of every printed number.
+inline constexpr char16_t kDecimalMark = u',';
+
+// Format patterns "0.0", "00.0" and "0.000" (the point marks where the
+// decimals start): a half rounds away from zero on the decimal string, and
+// the decimals follow kDecimalMark.
+QString formatNumber(double value, const QString& pattern);
 
 } // namespace platform

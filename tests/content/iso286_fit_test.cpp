@@ -44,10 +44,7 @@ FitSetting settingOf(const QString& text)
         letter(m.captured(4), false), m.captured(5).toInt()};
 }
 
-FitResult fit(const QString& text, const QLocale& locale = QLocale::c())
-{
-    return ComputeFit(isoTables(), settingOf(text), 0, 0, locale);
-}
+FitResult fit(const QString& text) { return ComputeFit(isoTables(), settingOf(text)); }
 
 int hundredths(double micrometres) { return static_cast<int>(std::lround(micrometres * 100)); }
 
@@ -365,31 +362,29 @@ TEST(ComputeFit, FitsGiveTheirClearancesAndKind)
     }
 }
 
-TEST(ComputeFit, PrintsRoundedMillimetresWithTheLocaleMark)
+TEST(ComputeFit, PrintsRoundedMillimetresWithADecimalComma)
 {
-    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
-    const FitResult standard = fit(QStringLiteral("25 H7/g6"), nl);
+    const FitResult standard = fit(QStringLiteral("25 H7/g6"));
     const QStringList expected = {"25,021     ", "25,000     ", "0,021     ", "24,993     ", "24,980     ",
         "0,013     ", "0,041     ", "0,007     "};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(standard.valueTexts[i], expected[i]) << i;
 
     // Half micrometres round away from zero, also below zero.
-    const FitResult js = fit(QStringLiteral("25 JS7/h6"), nl);
+    const FitResult js = fit(QStringLiteral("25 JS7/h6"));
     EXPECT_EQ(js.valueTexts[0], "25,011     ");
     EXPECT_EQ(js.valueTexts[1], "24,990     ");
     EXPECT_EQ(js.valueTexts[2], "0,021     ");
     EXPECT_EQ(js.valueTexts[6], "0,024     ");
     EXPECT_EQ(js.valueTexts[7], "-0,011     ");
 
-    EXPECT_EQ(fit(QStringLiteral("25 N9/k8"), nl).valueTexts[6], "0,000     ");
-    EXPECT_EQ(fit(QStringLiteral("3 H7/h6"), nl).valueTexts[7], "0,000     ");
-    EXPECT_EQ(fit(QStringLiteral("3 N9/h9"), nl).valueTexts[0], "2,996     ");
-    EXPECT_EQ(fit(QStringLiteral("3 N9/h9"), nl).valueTexts[1], "2,971     ");
-    EXPECT_EQ(fit(QStringLiteral("2 H1/h1"), nl).valueTexts[2], "0,001     ");
-    EXPECT_EQ(fit(QStringLiteral("25 H7/g6"), QLocale::c()).valueTexts[0], "25.021     ");
-    EXPECT_EQ(formatMillimetres(-50), "-0.001");
-    EXPECT_EQ(formatMillimetres(-49), "0.000");
+    EXPECT_EQ(fit(QStringLiteral("25 N9/k8")).valueTexts[6], "0,000     ");
+    EXPECT_EQ(fit(QStringLiteral("3 H7/h6")).valueTexts[7], "0,000     ");
+    EXPECT_EQ(fit(QStringLiteral("3 N9/h9")).valueTexts[0], "2,996     ");
+    EXPECT_EQ(fit(QStringLiteral("3 N9/h9")).valueTexts[1], "2,971     ");
+    EXPECT_EQ(fit(QStringLiteral("2 H1/h1")).valueTexts[2], "0,001     ");
+    EXPECT_EQ(formatMillimetres(-50), "-0,001");
+    EXPECT_EQ(formatMillimetres(-49), "0,000");
 }
 
 TEST(ComputeFit, StandardsOwnCornersOverrideTheRule)
@@ -443,7 +438,7 @@ TEST(ComputeFit, UndefinedClassesShowNoValue)
     };
     for (const UndefinedCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const FitResult result = fit(QString::fromLatin1(c.text), QLocale(QLocale::Dutch, QLocale::Netherlands));
+        const FitResult result = fit(QString::fromLatin1(c.text));
         EXPECT_EQ(result.hole.has_value(), c.holeDefined);
         EXPECT_EQ(result.shaft.has_value(), c.shaftDefined);
         for (int i = 0; i < 3; ++i) {

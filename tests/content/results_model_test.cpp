@@ -100,8 +100,6 @@ TEST(ResultsModel, QuestionDetailHits)
 
 TEST(ResultsModel, OverviewCells)
 {
-    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
     struct Case {
         int sum, count;
         const char* text;
@@ -117,13 +115,12 @@ TEST(ResultsModel, OverviewCells)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const OverviewCell cell = averageCell(c.sum, c.count, false, nl);
+        const OverviewCell cell = averageCell(c.sum, c.count, false);
         EXPECT_EQ(cell.text, QString::fromLatin1(c.text));
         EXPECT_EQ(cell.x, c.x);
         EXPECT_EQ(cell.red, c.red);
     }
-    EXPECT_EQ(averageCell(29, 4, false, us).text, "7.3");
-    EXPECT_EQ(averageCell(0, 0, true, nl).text, "   ");
+    EXPECT_EQ(averageCell(0, 0, true).text, "   ");
 
     // Grade 10 at the column's base x, the others a digit (90) further; red
     // below 6.
@@ -179,7 +176,7 @@ TEST(ResultsModel, RedoQuestion)
 {
     const QString q = redoQuestion(named("Jan", "", "Dijk"), state::QuizTopic::IsoFits, QStringLiteral("\r\n"));
     EXPECT_EQ(q,
-        QStringLiteral("Mag Jan  Dijk\r\nde les over het ISO-PASSINSTELSEL overdoen? \r\n\r\n"
+        QStringLiteral("Mag Jan  Dijk\r\nde les over het ISO-PASSINGSTELSEL overdoen? \r\n\r\n"
                        "Als u 'Ja' kiest, worden de gegevens\r\nvan die les gewist!!!!"));
     EXPECT_TRUE(redoQuestion(named("Jan", "van", "Dijk"), state::QuizTopic::CuttingSpeed, QStringLiteral("|"))
                     .startsWith(QStringLiteral("Mag Jan van Dijk|de les over SNIJSNELHEID overdoen? |")));

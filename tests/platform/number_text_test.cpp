@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 using namespace platform;
 
 TEST(ToInt16Rounded, RoundsHalfToEvenAndClamps)
@@ -36,6 +39,9 @@ TEST(LeadingNumber, ReadsTheLeadingNumber)
         {"", 0},
         {"\t3\n", 3},
         {"1.2.3", 1.2},
+        {"+2.5", 2.5},
+        {"1e400", HUGE_VAL},
+        {"-1e-400", -0.0},
     };
     for (auto [in, out] : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(in)), out) << in;
@@ -51,14 +57,17 @@ TEST(SignedNumberText, SignBlankAndNoLeadingZero)
     EXPECT_EQ(printedNumber(7), " 7 ");
 }
 
-TEST(FormatNumber, RoundsTheDecimalStringWithTheLocaleMark)
+TEST(FormatNumber, RoundsTheDecimalStringAndWritesADecimalComma)
 {
-    const QLocale c = QLocale::c();
-    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
-    EXPECT_EQ(formatNumber(7.25, "0.0", c), "7.3");
-    EXPECT_EQ(formatNumber(7.25, "0.0", nl), "7,3");
-    EXPECT_EQ(formatNumber(10, "00.0", c), "10.0");
-    EXPECT_EQ(formatNumber(5, "00.0", c), "05.0");
-    EXPECT_EQ(formatNumber(0.0105, "0.000", c), "0.011");
-    EXPECT_EQ(formatNumber(9.96, "0.0", c), "10.0");
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {7.25, "0.0", "7,3"},
+        {10, "00.0", "10,0"},
+        {5, "00.0", "05,0"},
+        {0.0105, "0.000", "0,011"},
+        {9.96, "0.0", "10,0"},
+        {-0.0005, "0.000", "-0,001"},
+        {-0.0004, "0.000", "0,000"},
+    };
+    for (auto [value, pattern, text] : cases)
+        EXPECT_EQ(formatNumber(value, QString::fromLatin1(pattern)), QString::fromLatin1(text)) << value;
 }

@@ -12,9 +12,13 @@
 #include "menus/sub_menu_screen.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 namespace speed_test {
 namespace {
@@ -30,8 +34,6 @@ protected:
     void SetUp() override
     {
         SpeedTest::SetUp();
-        savedLocale_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
         pics.sizes.insert(QStringLiteral("losspass.bmp"), QSize(260, 120));
         pics.sizes.insert(QStringLiteral("overpass.bmp"), QSize(260, 120));
         pics.sizes.insert(QStringLiteral("vasspass.bmp"), QSize(260, 120));
@@ -40,7 +42,6 @@ protected:
     void TearDown() override
     {
         tables->canvas().setDrawLog(nullptr);
-        QLocale::setDefault(savedLocale_);
         SpeedTest::TearDown();
     }
 
@@ -90,9 +91,6 @@ protected:
     void setSetting(const content::FitSetting& s) { tables->fitPage().setSetting(s); }
 
     std::vector<ui::DrawRecord> log;
-
-private:
-    QLocale savedLocale_;
 };
 
 // Mark positions: the middle of each sunken mark frame.
@@ -300,6 +298,29 @@ TEST_F(FitPagesTest, AClassISODoesNotDefineShowsNoValueAndTheNoteInsteadOfThePic
     }
 }
 
+// A Dutch pupil reads "25.021" as twenty-five thousand: the values print
+// with a decimal comma on a computer set to any language, in the toolkit's
+// default and in the C library's (where the machine has that locale).
+TEST_F(FitPagesTest, TheValuesPrintADecimalCommaWhateverTheLanguageSetting)
+{
+    const QLocale toolkitBefore;
+    const std::string libraryBefore = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"C", "en_US"}) {
+        SCOPED_TRACE(name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        std::setlocale(LC_ALL, (std::string(name) + ".UTF-8").c_str());
+        openCalculator();
+        setSetting({25, 8, 7, 7, 6}); // 25 H7/g6
+        hold(200, 200, 0);
+        EXPECT_EQ(values(),
+            (QStringList {"25,021", "25,000", "0,021", "24,993", "24,980", "0,013", "0,041", "0,007", "Los"}));
+        click(tables->previousMenuButton);
+        settle();
+    }
+    std::setlocale(LC_ALL, libraryBefore.c_str());
+    QLocale::setDefault(toolkitBefore);
+}
+
 TEST_F(FitPagesTest, ANumberReplacingGeenLeavesNothingOfItAtEveryZoom)
 {
     // J5 gives "geen" on the hole's lines, H7 numbers again: the values
@@ -324,7 +345,7 @@ TEST_F(FitPagesTest, ANumberReplacingGeenLeavesNothingOfItAtEveryZoom)
     }
 }
 
-TEST_F(FitPagesTest, APupilStepsTo40J7h6AndReadsOver)
+TEST_F(FitPagesTest, APupilStepsTo40J7h6AndReadsOvergang)
 {
     openCalculator();
     press(kSizeX, kUpper, Qt::RightButton);
