@@ -30,9 +30,9 @@ constexpr QStringView kTableHelpPanel[] = {
 
 constexpr QStringView kVdnHelpPanel[] = {
     u"Vdn-diagram",
-    u"Gebruik de schuifbal-",
-    u"ken om de diameter en",
-    u"de snijsnelheid in te",
+    u"Gebruik de schuifbalken",
+    u"om de diameter en de",
+    u"snijsnelheid in te",
     u"stellen.",
     u"Lees daarna op de",
     u"schuine rode lijnen",

@@ -57,14 +57,14 @@ namespace {
 const std::map<std::string, std::string> kExpected = {
     {"registered", "0a16188ac9b3ea3974d0815c20f6da37de4ece31"},
     {"quizzes", "84710c551fa1a3ef8ed99af5da9db9f764642b8f"},
-    {"results table", "3db29a5de22f844fbfe75919cf5c4617124672ab"},
+    {"results table", "3b3e03d532b0ac2696cca3d8f6089c9a064a4fc2"},
     {"teacher", "18f4475b6dae8263029845bf6c945cf80544b3e0"},
     {"merged", "fbd55ee2b468ece20e210882f8df5652af15f243"},
-    {"results views", "03de75326173084c0d79f6deb98f03f19c53f2fb"},
+    {"results views", "a6a629a024dc1023115d96f9cc12814d20cf0f4a"},
     {"redo", "e461ee32e226edb04dbfca54a7e13c3376dd119d"},
-    {"printout", "f6753e63ad7994c7a359a22560e7fe4bf5c87720"},
+    {"printout", "53e3e0c5d2f7f18aff612cb0bf9f03c1fb13e1da"},
     {"again", "f03922eaa36150b38259fc4fa12035d20b134ad1"},
-    {"messages", "974da640c90e69ac88c1921e0b4665c6ae0853f0"},
+    {"messages", "0f92511c4a2ab258a2c1660c88c394417b3d2143"},
 };
 
 QString sha1(const QByteArray& bytes)

@@ -27,11 +27,11 @@ constexpr int kLineCounts[kTopics][kQuestions] = {
     {1, 3, 4, 3, 4, 1, 2, 2, 2, 2}, // Vdn-diagram
     {1, 1, 1, 2, 1, 1, 2, 1, 2, 2}, // milling
     {1, 2, 1, 2, 2, 2, 2, 2, 2, 2}, // drilling
-    {1, 1, 1, 2, 2, 2, 3, 3, 2, 1}, // reaming
+    {1, 1, 1, 2, 2, 2, 3, 3, 2, 2}, // reaming
     {2, 2, 1, 2, 2, 2, 2, 2, 2, 2}, // threads
     {2, 3, 3, 2, 2, 2, 2, 3, 3, 1}, // fasteners
     {2, 1, 3, 3, 2, 3, 3, 1, 3, 3}, // tapping and die cutting
-    {2, 1, 3, 3, 3, 3, 2, 2, 2, 2}, // fits
+    {2, 2, 3, 3, 3, 3, 2, 2, 2, 2}, // fits
     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, // ISO system of fits
 };
 

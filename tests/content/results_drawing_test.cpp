@@ -383,7 +383,7 @@ TEST(PrintedOverview, AnEmptyClassAndAFullOne)
         for (int k = 1; k <= state::kQuizTopicCount; ++k)
             EXPECT_EQ(findText(log, kLegendLines[k].toString())->colour, colour(Palette::black)) << k;
         EXPECT_NE(findText(log, QStringLiteral("Korvanex")), nullptr);
-        const DrawRecord* footer = findText(log, QStringLiteral("Gebruiker : Licentie: school"));
+        const DrawRecord* footer = findText(log, QStringLiteral("Gebruiker: Licentie: school"));
         ASSERT_NE(footer, nullptr);
         EXPECT_EQ(footer->x1, 400);
         EXPECT_EQ(footer->y1, 7550);

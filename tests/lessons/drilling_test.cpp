@@ -288,9 +288,10 @@ TEST_F(DrillingTest, AMissingPictureLeavesItsBoxEmptyAndThePageComplete)
 }
 
 // The lines written to carry a paragraph on after its first line keep to
-// the 57 characters the text band holds at 12 points; the measured width of
-// every line is checked on the screen above.
-TEST(DrillingPages, ParagraphLinesKeepToFiftySevenCharacters)
+// 60 characters, which the text band holds at 12 points (page 8's longest
+// ends at x 7300 of 7855); the measured width of every line is checked on
+// the screen above.
+TEST(DrillingPages, ParagraphLinesKeepToSixtyCharacters)
 {
     int continued = 0;
     for (int page = 0; page <= 15; ++page) {
@@ -302,7 +303,7 @@ TEST(DrillingPages, ParagraphLinesKeepToFiftySevenCharacters)
             if (lines[i].gap != 0 || lines[i].points != 12)
                 continue;
             ++continued;
-            EXPECT_LE(text.size(), 57);
+            EXPECT_LE(text.size(), 60);
         }
     }
     EXPECT_GE(continued, 21);

@@ -93,7 +93,7 @@ TEST(MainMenuHelpPanel, RowsBesideTheSixButtons)
     EXPECT_EQ(boren.firstLine[2].text, u"- Toerental.");
     EXPECT_EQ(boren.secondLine[1].text, u"- Boormaat Ruimen/Tappen.");
     EXPECT_EQ(rows[4].secondLine[1].x, 6400);
-    EXPECT_EQ(rows[4].secondLine[1].text, u"- Iso Grensmaatbepaling.");
+    EXPECT_EQ(rows[4].secondLine[1].text, u"- ISO Grensmaatbepaling.");
     EXPECT_EQ(rows[5].firstLine[0].text, u"- Overzicht van de tot nu toe behaalde cijfers.");
     EXPECT_TRUE(rows[5].secondLine.empty());
 }

@@ -329,7 +329,7 @@ protected:
 // The heading and the given letter as every panel starts.
 std::vector<Printed> heading(const char16_t* letter)
 {
-    return {{QStringLiteral("Het gegeven antwoord is : "), kTextX, 4000, 0, 12},
+    return {{QStringLiteral("Het gegeven antwoord is: "), kTextX, 4000, 0, 12},
         {QString::fromUtf16(letter), kAfterPrevious, 4000, 0, 12}};
 }
 
@@ -434,8 +434,8 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                 {t("a = fout.", kTextX, 4400, 12), t("De spoed van M 24 is 3 millimeter.", kTextX, 4640),
                     t("b = fout.", kTextX, 5220, 12), t("Bij de aanduiding M 24 is 24 de maat van", kTextX, 5460),
                     t("de buitendiameter.", kTextX, 5700), t("c = goed.", kTextX, 6040, 1),
-                    t("Alleen de buitendiameter staat in de aan-", kTextX, 6280),
-                    t("duiding. Andere maten staan in tabellen.", kTextX, 6520)})},
+                    t("Alleen de buitendiameter staat in de", kTextX, 6280),
+                    t("aanduiding. De rest staat in tabellen.", kTextX, 6520)})},
         {"speed 7: reprint of the table question", 2, 7, u'A',
             joined(joined(heading(u"A"),
                        {t("a = fout.", kTextX, 4400, 12), t("Dit is de snijsnelheid wanneer je", kTextX, 4640),
@@ -479,7 +479,7 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
             joined(heading(u"B"),
                 twoLineBlocks({{"a = goed.", 1}, {"De letters p tot en met z geven vaste", 0},
                     {"passingen. Dus r6 is goed.", 0}, {"b = fout.", 12},
-                    {"De letters j tot en met n geven overgangs-", 0}, {"passingen. n6 is dus fout.", 0},
+                    {"De letters j tot en met n geven", 0}, {"overgangspassingen. n6 is dus fout.", 0},
                     {"c = fout.", 12}, {"De letters a tot en met h geven losse", 0},
                     {"passingen. Dit is dus een losse passing.", 0}}))},
     };
@@ -570,7 +570,7 @@ TEST_F(ExplanationTest, AQuestionNumberOutsideOneToTenDrawsThePanelAndTheHeading
     log.clear();
     quiz::drawExplanation(*quiz, state::QuizTopic::Milling, *slot);
     quiz->canvas().setDrawLog(nullptr);
-    expectPrinted(texts(), {{QStringLiteral("Het gegeven antwoord is : "), kTextX, 4000, 0, 12}});
+    expectPrinted(texts(), {{QStringLiteral("Het gegeven antwoord is: "), kTextX, 4000, 0, 12}});
     EXPECT_EQ(log.size(), 8u); // box, two bars, four frame lines, the heading
     // The picture of question 2 was hidden (a new question), none loaded.
     EXPECT_EQ(slot->log, QStringList {QStringLiteral("hide skip")});

@@ -342,7 +342,7 @@ TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
             QStringLiteral("Treksterkte 600 N/mm2.")},
         {2, 9, scrollBars, QStringLiteral("Snijsnelheid en Schuifbalken.")},
         {2, 10,
-            QStringLiteral("De treksterkte van S235 is 360 N/mm2\r\n\r\nDaarom moet je kijken bij Staal "
+            QStringLiteral("De treksterkte van S235 is minstens 360 N/mm2.\r\n\r\nDaarom moet je kijken bij Staal "
                            "ongelegeerd\r\ntot 600 N/mm2.\r\n"),
             QStringLiteral("Treksterkte S235")},
         {2, 5, {}, {}},

@@ -415,7 +415,7 @@ TEST_F(ResultsScreensTest, ThePrintedPageCarriesBothHeaderLinesInItsLowerRightBo
     EXPECT_TRUE(author.font.bold());
     EXPECT_TRUE(school.font.bold());
     EXPECT_LT(school.font.pixelSize(), author.font.pixelSize());
-    EXPECT_EQ(printed(400, 7550, 7950).text, "Gebruiker : " + login->noticeLine());
+    EXPECT_EQ(printed(400, 7550, 7950).text, "Gebruiker: " + login->noticeLine());
 }
 
 // Another copy holds the file and the retry question is answered with

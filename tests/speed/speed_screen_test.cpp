@@ -285,7 +285,7 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
         {Id::CuttingSpeedTable, 3, {}, "De Snijsnelheid-tabel", 64, "Zet de donkere horizontale balk op het",
             "snijsnelheid."},
         {Id::VdnDiagram, 0, {}, "Het Vdn-diagram.", 64, "Met de gele lijn stel je de diameter in.",
-            "(Vorige menu  -  Snijsnelheid Bepalen)"},
+            "de tabel voor de snijsnelheid."},
         {Id::DrillingSpeedTable, 3, {}, "Snijsnelheid en Toerental.", 64, "De snijsnelheid is een van de gegevens die",
             "Dan lees je het in te stellen toerental af."},
         {Id::ReamingDrillSizes, 3, {}, "Boormaat voor ruimen.", 64, "Als je moet ruimen, dan moet je kleiner",

@@ -9,7 +9,7 @@ namespace {
 constexpr QuestionBank kBank {
     {{
         // 1
-        {{u"De vorm van bevestigings-", u"schroefdraad is"}, u"Vierkant.", u"Trapeziumvormig.", u"Driehoekig."},
+        {{u"De vorm van", u"bevestigingsschroefdraad is"}, u"Vierkant.", u"Trapeziumvormig.", u"Driehoekig."},
         // 2
         {{u"De spoed van een schroefdraad", u"wordt aangegeven met de letter"}, u"p", u"s", u"d"},
         // 3
@@ -23,7 +23,7 @@ constexpr QuestionBank kBank {
         {{u"Welke diameter van een moer kun", u"je met een schuifmaat meten?"}, u"de buitendiameter.",
             u"de kerndiameter.", u"de flankdiameter."},
         // 7
-        {{u"De vorm van bewegings-", u"schroefdraad is meestal"}, u"Trapeziumvormig.", u"Driehoekig.", u"Rond."},
+        {{u"De vorm van", u"bewegingsschroefdraad is meestal"}, u"Trapeziumvormig.", u"Driehoekig.", u"Rond."},
         // 8
         {{u"M 24 wil zeggen:", u"metrische schroefdraad met een"}, u"spoed van 24 mm.", u"kerndiameter van 24 mm.",
             u"buitendiameter van 24 mm."},

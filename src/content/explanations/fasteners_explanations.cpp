@@ -39,7 +39,7 @@ constexpr TopicExplanations kTable {{{
     question(kOpenEndSpanner, right(u"Een stiftsleutel wordt ook wel inbussleutel", u"of L-sleutel genoemd."),
         wrong(u"Een schroevendraaier gebruik je voor", u"schroeven met een zaagsnede."), {u"inbussl.bmp", 400}),
     question(kOpenEndSpanner,
-        wrong(u"Een stiftsleutel wordt voor cilinderkop-", u"schroeven met binnenzeskant gebruikt."),
+        wrong(u"Een stiftsleutel wordt voor", u"cilinderkopschroeven met binnenzeskant", u"gebruikt."),
         right(u"De bek van een schroevendraaier moet", u"precies in de zaagsnede passen."), {u"cilschro.bmp", 400}),
     question(wrong(u"Als je goed kijkt, zie je dat het gat", u"groter dan de schroef is."),
         right(u"Je kunt dat onder meer zien aan de", u"uitloop van de schroefdraad."),

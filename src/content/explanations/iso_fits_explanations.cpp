@@ -28,7 +28,7 @@ constexpr TopicExplanations kTable {
             right(u"In 15H7 is de kenletter een hoofdletter.", u"Dit is dus de aanduiding voor een gat."),
             wrong(u"In 15g6 is de kenletter een kleine letter.", u"Dus is het een as.")),
         question(right(u"De letters p tot en met z geven vaste", u"passingen. Dus r6 is goed."),
-            wrong(u"De letters j tot en met n geven overgangs-", u"passingen. n6 is dus fout."),
+            wrong(u"De letters j tot en met n geven", u"overgangspassingen. n6 is dus fout."),
             wrong(u"De letters a tot en met h geven losse", u"passingen. Dit is dus een losse passing.")),
         question(right(u"25 - 0,011 = 24,989 mm.", u"25 - 0,024 = 24,976 mm."),
             wrong(u"Goed in de tabel gekeken. Deel de", u"getallen nog door 1000 en bereken de", u"grensmaten."),

@@ -15,8 +15,8 @@ constexpr AnswerBlock kPitchDiameter
     = wrong(u"De flankdiameter kan alleen met speciaal", u"meetgereedschap gemeten worden.");
 
 constexpr TopicExplanations kTable {{{
-    question(wrong(u"Vierkante schroefdraad is bewegings-", u"schroefdraad."),
-        wrong(u"Trapeziumschroefdraad is ook bewegings-", u"schroefdraad."),
+    question(wrong(u"Vierkante schroefdraad is", u"bewegingsschroefdraad."),
+        wrong(u"Trapeziumschroefdraad is ook", u"bewegingsschroefdraad."),
         right(u"Op de hiernaast getekende bout is", u"bevestigingsschroefdraad aangebracht."), kBolt),
     question(right(u"De letter p geeft de spoed aan. Hiernaast", u"is de spoed getekend."),
         wrong(u"De letter s staat voor de sleutelwijdte", u"van bijvoorbeeld een zeskant."),

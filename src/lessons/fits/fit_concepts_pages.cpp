@@ -356,10 +356,10 @@ constexpr PageLine kPage44[] = {
 };
 
 constexpr PageLine kPage45[] = {
-    {u"Bij een overgangspassing overlappen de tolerantie-", 100},
-    {u"gebieden elkaar, zoals je in de tekening ziet."},
-    {u"Overgangspassingen gebruik je voor tandwielen, riem-", 100},
-    {u"schijven en dergelijke, meestal vastgezet met een spie."},
+    {u"Bij een overgangspassing overlappen de", 100},
+    {u"tolerantiegebieden elkaar, zoals je in de tekening ziet."},
+    {u"Overgangspassingen gebruik je voor tandwielen,", 100},
+    {u"riemschijven en dergelijke, meestal vastgezet met een spie."},
 };
 
 constexpr auto kPages = std::to_array<std::span<const PageLine>>({

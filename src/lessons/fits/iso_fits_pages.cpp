@@ -130,8 +130,8 @@ constexpr PageLine kPage9[] = {
 constexpr PageLine kPage10[] = {
     {u"Kijk je goed, dan zie je dat de assen met de letters a", 0, 100, 12, kMagenta},
     {u"tot en met h altijd in het gat passen: een losse passing.", 0, 100, 12, kMagenta},
-    {u"Bij de letters j tot en met n overlappen de tolerantie-", 100, 100, 12, kDarkGrey},
-    {u"velden elkaar: een overgangspassing.", 0, 100, 12, kDarkGrey},
+    {u"Bij de letters j tot en met n overlappen de", 100, 100, 12, kDarkGrey},
+    {u"tolerantievelden elkaar: een overgangspassing.", 0, 100, 12, kDarkGrey},
     {u"De letters p tot en met z geven een vaste passing. Het", 100, 100, 12, kBlue},
     {u"veld ligt boven de grootste grensmaat van het gat.", 0, 100, 12, kBlue},
 };
@@ -362,8 +362,8 @@ constexpr PageLine kPage30[] = {
     B(u"50 + 0,142 = 50,142 mm.", 100),
     B(u"De kleinste grensmaat is:", G),
     B(u"50 + 0,080 = 50,080 mm.", 100),
-    B(u"De tolerantie is de grootste grens-", G),
-    B(u"maat min de kleinste grensmaat"),
+    B(u"De tolerantie is de grootste", G),
+    B(u"grensmaat min de kleinste grensmaat"),
     B(u"Deze is dus:", G),
     B(u"50,142 - 50,080 = 0,062 mm"),
 };

@@ -263,8 +263,8 @@ constexpr LegendRow kLegend[] = {
 
 constexpr SummaryLine kSummary[] = {
     {300, 100, u"Vereenvoudigde schroefdraad ", W, u"wordt met 2 dikke en 2 dunne lijnen getekend.", C},
-    {300, 100, u"Bij de zeskantbout, de cilinderkopschroef met binnenzeskant en de cilinder-", C},
-    {0, 100, u"kopschroef met zaagsnede ", C, u"wordt de lengte zonder de kop gemeten.", W},
+    {300, 100, u"Bij de zeskantbout, de cilinderkopschroef met binnenzeskant en de", C},
+    {0, 100, u"cilinderkopschroef met zaagsnede ", C, u"wordt de lengte zonder de kop gemeten.", W},
     {200, 100, u"Bij de verzonken schroef wordt de lengte gemeten ", C, u"met de kop.", W},
     {300, 100, u"De aanduiding van bouten en schroeven bestaat uit:", C},
     {200, 500, u"- De naam ", W, u"van de bout/schroef. (bijv. Zeskantbout.)", C},
