@@ -381,11 +381,11 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
 
 // In the order of the main menu's rows.
 constexpr std::array<Subject, 5> kSubjects {{
-    {Sb::Turning, u"Hoofddraaien", u"Draaien", u"D R A A I E N.  ", false, false},
-    {Sb::Milling, u"hoofdfrezen", u"Frezen", u"F R E Z E N.  ", false, true},
-    {Sb::DrillingReaming, u"hoofdboren", u"Boren en Ruimen", u"B O R E N  en  R U I M E N.  ", false, false},
-    {Sb::Threads, u"hoofdschroefdraad", u"Schroefdraad", u"S C H R O E F D R A A D.    ", false, false},
-    {Sb::Fits, u"hoofdpassingen", u"Passingen", u"I S O - P A S S I N G S T E L S E L  ", true, true},
+    {Sb::Turning, u"Hoofddraaien", u"Draaien", u"D R A A I E N.  ", false},
+    {Sb::Milling, u"hoofdfrezen", u"Frezen", u"F R E Z E N.  ", true},
+    {Sb::DrillingReaming, u"hoofdboren", u"Boren en Ruimen", u"B O R E N  en  R U I M E N.  ", false},
+    {Sb::Threads, u"hoofdschroefdraad", u"Schroefdraad", u"S C H R O E F D R A A D.    ", false},
+    {Sb::Fits, u"hoofdpassingen", u"Passingen", u"I S O - P A S S I N G S T E L S E L  ", true},
 }};
 
 constexpr std::array<MainMenuRow, kMainMenuRowCount> kMainMenuRows {{

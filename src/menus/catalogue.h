@@ -84,7 +84,6 @@ struct Subject {
     QStringView mainMenuButton; // control name on the main menu
     QStringView caption; // its caption
     QStringView heading; // the sub-menu's spaced heading, blanks included
-    bool shortTitle; // the sub-menu prints the shortened title line
     bool sixLast; // the sub-menu sets button 9 before button 6
 };
 std::span<const Subject> subjects();

@@ -59,7 +59,7 @@ std::optional<SubMenuHeader> subMenuHeader(state::Subject key)
     const Subject* s = subject(key);
     if (!s)
         return std::nullopt;
-    return SubMenuHeader {s->heading.toString(), s->shortTitle ? state::shortTitleLine() : state::titleLine()};
+    return SubMenuHeader {s->heading.toString(), state::titleLine()};
 }
 
 } // namespace menus

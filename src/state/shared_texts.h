@@ -9,10 +9,6 @@ namespace state {
 // menu and the sub-menus: one sentence of 44 characters.
 QString titleLine();
 
-// The same line with its first word shortened, for the sub-menu whose long
-// heading leaves less room (36 characters).
-QString shortTitleLine();
-
 // The teacher module's wording of the line, without its "voor".
 QString teacherTitleLine();
 

@@ -3,6 +3,7 @@
 #include "state/session.h"
 #include "state/shared_texts.h"
 #include "support/fakes.h"
+#include "ui/canvas.h"
 
 using namespace menus;
 using testing_support::AppTest;
@@ -15,31 +16,27 @@ TEST(TitleLine, HasItsFixedLengthsAndWording)
     EXPECT_TRUE(title.contains(u" voor "));
     EXPECT_TRUE(title.contains(u"tabellen"));
     EXPECT_TRUE(title.endsWith(u'.'));
-
-    const QString shortTitle = state::shortTitleLine();
-    EXPECT_EQ(shortTitle.size(), 36);
-    EXPECT_TRUE(shortTitle.startsWith(u"Ger-leer "));
-    EXPECT_EQ(shortTitle.mid(8), title.mid(16));
 }
 
-TEST(SubMenuHeader, SpacedHeadingAndTitlePerSubject)
+// Each sub-menu prints its spaced heading at 15 points from x 500 and the
+// whole title line after it at 8 points, inside its panel (to x 9450).
+TEST(SubMenuHeader, SpacedHeadingAndTheWholeTitleLineFitThePanel)
 {
-    struct Case {
-        int subject;
-        QString heading;
-        bool shortTitle;
-    } cases[] = {
-        {1, "D R A A I E N.  ", false},
-        {2, "F R E Z E N.  ", false},
-        {3, "B O R E N  en  R U I M E N.  ", false},
-        {4, "S C H R O E F D R A A D.    ", false},
-        {5, "I S O - P A S S I N G S T E L S E L  ", true},
-    };
-    for (const auto& c : cases) {
-        const auto header = subMenuHeader(state::subjectAt(c.subject));
+    const QString cases[] = {"D R A A I E N.  ", "F R E Z E N.  ", "B O R E N  en  R U I M E N.  ",
+        "S C H R O E F D R A A D.    ", "I S O - P A S S I N G S T E L S E L  "};
+    ui::Canvas c;
+    c.setFontName(QStringLiteral("MS Sans Serif"));
+    c.setFontBold(true);
+    for (int subject = 1; subject <= 5; ++subject) {
+        SCOPED_TRACE(subject);
+        const auto header = subMenuHeader(state::subjectAt(subject));
         ASSERT_TRUE(header.has_value());
-        EXPECT_EQ(header->heading, c.heading);
-        EXPECT_EQ(header->titleLine, c.shortTitle ? state::shortTitleLine() : state::titleLine());
+        EXPECT_EQ(header->heading, cases[subject - 1]);
+        EXPECT_EQ(header->titleLine, state::titleLine());
+        c.setFontSize(15);
+        const double heading = c.textWidth(header->heading);
+        c.setFontSize(8);
+        EXPECT_LE(500 + heading + c.textWidth(header->titleLine), 9450);
     }
     EXPECT_FALSE(subMenuHeader(state::subjectAt(0)).has_value());
     EXPECT_FALSE(subMenuHeader(state::subjectAt(6)).has_value());

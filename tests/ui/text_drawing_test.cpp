@@ -156,7 +156,6 @@ const QString kSampleLines[] = {
     QStringLiteral("Lood is erg zacht en heeft een"),
     QStringLiteral("Grootste grensmaat Snijsnelheid MESBEITEL. VLAKBEITEL. STEEKBEITEL."),
     state::titleLine(),
-    state::shortTitleLine(),
 };
 
 } // namespace
