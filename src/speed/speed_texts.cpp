@@ -48,7 +48,7 @@ constexpr QStringView kLeaveCuttingSpeed[] = {
 };
 
 constexpr QStringView kLeaveVdn[] = {
-    u"Je hebt nog niet alles over het Vdndiagram gelezen.",
+    u"Je hebt nog niet alles over het Vdn-diagram gelezen.",
     u"Bij een repetitie kun je dus niet alle vragen",
     u"beantwoorden.",
     u"",

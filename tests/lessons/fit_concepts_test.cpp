@@ -11,10 +11,15 @@
 
 #include "platform/services.h"
 #include "ui/fonts.h"
+#include "viewer/page_help_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <map>
 #include <optional>
+#include <set>
 
 using ui::colour;
 using ui::Palette;
@@ -341,6 +346,44 @@ TEST_F(FitConceptsTest, PageThirtyOneRulesItsTable)
     EXPECT_EQ(tol->colour, colour(Palette::green));
     EXPECT_EQ(record(u"    kl. gr.maat = 59,5"_s)->colour, colour(Palette::lightRed));
     EXPECT_EQ(rules[3], rules[2] + 415);
+}
+
+// The largest limit has one colour on every page of the chapter and the
+// smallest another: a pupil who learned "blauw = grootste" on pages 12 and
+// 13 reads every later page the same way. The help that names the colours
+// names these.
+TEST_F(FitConceptsTest, EachLimitHasOneColourOnEveryPageAndInTheHelp)
+{
+    const QRegularExpression limits[2] = {
+        QRegularExpression(u"grootste\\s+grensmaat|gr\\.\\s*gr\\."_s, QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(u"kleinste\\s+grensmaat|kl\\.\\s*gr\\."_s, QRegularExpression::CaseInsensitiveOption)};
+    std::set<QRgb> colours[2];
+    for (int page = 1; page <= 45; ++page) {
+        step(lesson->nextButton);
+        for (const ui::DrawRecord& r : drawn)
+            for (int limit = 0; limit < 2; ++limit)
+                if (r.kind == ui::DrawRecord::Text && r.colour != colour(Palette::black) && r.text.contains(limits[limit]))
+                    colours[limit].insert(r.colour.rgb());
+    }
+    ASSERT_EQ(colours[0].size(), 1u) << "the largest limit in more than one colour";
+    ASSERT_EQ(colours[1].size(), 1u) << "the smallest limit in more than one colour";
+    EXPECT_NE(*colours[0].begin(), *colours[1].begin());
+
+    const std::map<QString, QRgb> named {{u"blauw"_s, colour(Palette::blue).rgb()},
+        {u"rood"_s, colour(Palette::lightRed).rgb()}, {u"groen"_s, colour(Palette::green).rgb()}};
+    const QRegularExpression legend(u"-\\s*(\\w+):\\s*de (grootste|kleinste) grensmaat"_s);
+    int namedLimits = 0;
+    for (const viewer::HelpTable& table : viewer::helpTables())
+        if (table.chapter == state::ChapterId::FitConcepts)
+            for (const viewer::HelpRow& row : table.rows)
+                for (auto m = legend.globalMatch(viewer::helpText(row)); m.hasNext();) {
+                    const QRegularExpressionMatch line = m.next();
+                    SCOPED_TRACE(line.captured().toStdString());
+                    ++namedLimits;
+                    ASSERT_TRUE(named.count(line.captured(1)));
+                    EXPECT_EQ(named.at(line.captured(1)), *colours[line.captured(2) == u"grootste"_s ? 0 : 1].begin());
+                }
+    EXPECT_EQ(namedLimits, 2);
 }
 
 TEST_F(FitConceptsTest, EightToNineToEightSwapsPictureAndBox)

@@ -7,9 +7,17 @@
 #include "quiz_fixture.h"
 #include "ui/dispatcher.h"
 
+#include "lessons/register.h"
+#include "lessons/tools/drilling_pages.h"
+#include "lessons/tools/reaming_pages.h"
+#include "menus/lesson_preparation.h"
+#include "state/session.h"
+#include "viewer/lesson_screen.h"
+
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -459,6 +467,88 @@ TEST_F(QuestionPagesTest, FastenersOneToFiveAreAskedOverTheHexagonBoltTable)
             EXPECT_FALSE(drawn[i].kind == ui::DrawRecord::BoxFilled && drawn[i].colour == colour(Palette::lightGrey)
                 && drawn[i].x1 == 30 && drawn[i].y1 == 3055);
     }
+}
+
+// A question about the tool drawn below it ("De hieronder getekende ruimer
+// is een") has one right answer only when no wrong answer is a name the
+// lesson itself gives that drawing. The lessons with an info box name the
+// tool beside it: an info box describes the drawing that stands on exactly
+// the pages it stands on. Walked through the lesson screen, then the quiz.
+TEST_F(QuestionPagesTest, NoWrongAnswerIsTheKindTheLessonsInfoBoxGivesTheDrawing)
+{
+    lessons::registerChapters();
+    auto* lesson = static_cast<viewer::LessonScreen*>(stage->screen(ui::ScreenId::Lesson));
+    const auto letters = [](const QString& text) {
+        QString out;
+        for (QChar c : text)
+            if (c.isLetter())
+                out += c.toLower();
+        return out;
+    };
+    struct Chapter {
+        state::ChapterId id;
+        int topic;
+        int lastPage;
+        std::function<QStringList(int)> infoBox;
+    };
+    const auto lines = [](auto span) {
+        QStringList out;
+        for (QStringView l : span)
+            out << l.toString();
+        return out;
+    };
+    const Chapter chapters[] = {
+        {state::ChapterId::Drilling, 5, lessons::drilling::kLastContentPage,
+            [&](int page) { return lines(lessons::drilling::infoBox(page).lines); }},
+        {state::ChapterId::Reaming, 6, lessons::reaming::kLastContentPage,
+            [&](int page) { return lines(lessons::reaming::infoLines(page)); }},
+    };
+    int checked = 0;
+    for (const Chapter& chapter : chapters) {
+        SCOPED_TRACE(testing::Message() << "topic " << chapter.topic);
+        state::session().subject = state::Subject::DrillingReaming;
+        state::session().chapter = chapter.id;
+        menus::PrepareDrillReamerPictures(*stage);
+        lesson->show();
+        testing_support::settle();
+        // The pages each drawing and each info box stand on.
+        std::map<QString, std::set<int>> drawingPages, boxPages;
+        for (int page = 0; page <= chapter.lastPage; ++page) {
+            ASSERT_EQ(lesson->currentPage(), page);
+            for (int box = 1; box <= 3; ++box)
+                if (lesson->picture(box)->visible() && !lesson->picture(box)->picture().isNull())
+                    drawingPages[lesson->picture(box)->picture().text(QStringLiteral("name"))].insert(page);
+            const QStringList info = chapter.infoBox(page);
+            if (!info.isEmpty())
+                boxPages[info.join(u'\n')].insert(page);
+            click(lesson->nextButton);
+        }
+        lesson->hide();
+        std::map<QString, QString> kindOf;
+        for (const auto& [drawing, pages] : drawingPages)
+            for (const auto& [info, infoPages] : boxPages)
+                if (pages == infoPages)
+                    kindOf[drawing] = letters(info);
+
+        handOver(chapter.topic);
+        const QStringView key = content::answerKey(chapter.topic);
+        for (int n = 1; n <= 10; ++n) {
+            const content::QuizQuestion q = content::fetchQuestion(chapter.topic, n);
+            const auto kind = kindOf.find(shownFile());
+            if (q.lines[0].contains(u"hieronder getekende") && quiz->questionPicture->visible()
+                && kind != kindOf.end()) {
+                ++checked;
+                const QStringView answers[] = {q.answerA, q.answerB, q.answerC};
+                for (int a = 0; a < 3; ++a)
+                    if (QChar(u'A' + a) != key[n - 1])
+                        EXPECT_FALSE(kind->second.contains(letters(answers[a].toString())))
+                            << "question " << n << ": \"" << answers[a].toString().toStdString() << "\" is what the "
+                            << "lesson calls " << kind->first.toStdString();
+            }
+            answerBank(key[n - 1]);
+        }
+    }
+    EXPECT_GE(checked, 5);
 }
 
 } // namespace

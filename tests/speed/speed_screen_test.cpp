@@ -179,7 +179,7 @@ TEST_F(SpeedEngineTest, PreviousMenuAsksInTheLessonsAndLeavesTablesAtOnce)
         EXPECT_EQ(box.style, 308);
         EXPECT_EQ(box.title, QStringLiteral("STOPPEN MET BEITELS?"));
         EXPECT_TRUE(box.text.startsWith(button == 4 ? u"Je hebt nog niet alles over snijsnelheid gelezen.\r\n"
-                                                    : u"Je hebt nog niet alles over het Vdndiagram gelezen.\r\n"));
+                                                    : u"Je hebt nog niet alles over het Vdn-diagram gelezen.\r\n"));
         EXPECT_TRUE(box.text.endsWith(u"beantwoorden.\r\n\r\nWil je stoppen met dit hoofdstuk?"));
         auto* subMenu = static_cast<testing_support::SubMenuStandIn*>(under);
         const int restarts = subMenu->helpRestarts;

@@ -22,6 +22,7 @@
 #include "quiz/quiz_texts.h"
 #include "records/data_folder_texts.h"
 #include "records/records_texts.h"
+#include "speed/speed_help.h"
 #include "speed/speed_texts.h"
 #include "state/shared_texts.h"
 #include "tables/fit_pages_texts.h"
@@ -30,6 +31,7 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/printed_text.h"
+#include "ui/ui_texts.h"
 #include "ui/zoomed_glyphs.h"
 #include "viewer/chapter_pages.h"
 #include "viewer/lesson_screen_texts.h"
@@ -59,6 +61,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -1101,11 +1104,56 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("Zo sterk is alleen gelegeerd"),
         QStringLiteral("\\bVdn diagram|^tekening laat zien waar$|In de figuur wordt dat punt"),
         QStringLiteral("plaats %1 heeft geen klasnaam|naar zichzelf terugwijzen"),
+        // Facts of the sixth read: a quiz answer the lesson gives too, an
+        // old steel grade taught as the rule, a countersink that makes
+        // holes, explanations that contradict the lesson or say nothing,
+        // and texts that say what the program does not do.
+        QStringLiteral("Een handruimer heeft geen verstelbare"),
+        QStringLiteral("^snelstaal is$|Meer of minder koolstof geeft verkeerde|Snelstaal = Staal \\+"),
+        QStringLiteral("verzinkboor gebruik je om gaten te maken"),
+        QStringLiteral("Vergelijkbaar met een vingerfrees en een"),
+        QStringLiteral("Je kunt deze lessen nog niet doen|Je kunt niet verbeteren|Terug naar hoofdmenu"),
+        QStringLiteral("^\\(Vorige menu|kun je in 'TABELLEN schroefdraad' vinden"),
+        QStringLiteral("Afhankelijk van de nauwkeurigheid is|kleiner dan de diameter \\(d\\)"),
+        QStringLiteral("S235 is 360"),
+        // Terms of the sixth read: one thing under one name, a button quoted
+        // as its caption, and one clicks "op" a button.
+        QStringLiteral("over ruimen gelezen\\.?\\nSTOPPEN MET BOREN"),
+        QStringLiteral("(?-i)^BOORMAAT TAPPEN|'STOPPEN'|Klik '|^Freesbank\\.$|^Over\\s*$"),
+        QStringLiteral("\\bdraaimaat voor snijden|Hier geldt +Maat|geldt maat = D"),
+        QStringLiteral("10 = Passingstelsel|(?-i)\\bVdndiagram|\\bVdn-Diagram\\b"),
+        QStringLiteral("Klik op Meelopend|aan het handvat|- rood: de grootste grensmaat"),
+        // Slips of the sixth read: a blank before a colon or question mark,
+        // a comma between two verb clusters or before "dat", a sentence
+        // without its stop, capitals in the middle of a sentence, split
+        // compounds and misspellings.
+        QStringLiteral(" :(\\s|$)|(Langsdraaien|Vlakken|Steken|leerling|programma) \\?|weten\\?\\."),
+        QStringLiteral("gemaakt zijn worden|gedraaid wordt kan|bot (is|zijn) wordt|getekend zijn moeten"),
+        QStringLiteral("snijkanten zijn is|gaat frezen denk|freesmachine kan het|bewerking, wordt|verder gaat zie"),
+        QStringLiteral("gat boort, met een|werken, dan wanneer"),
+        QStringLiteral("Hardmetaal gemaakt zijn worden van|(?-i)^- (Langsdraaien|Mesbeitel)\\.$"),
+        QStringLiteral("geen hulp meer beschikbaar$|^Je hebt nog niet alles over \\w+ gelezen$"),
+        QStringLiteral("cilindrische schacht$|= 11,7 mm$|nu toe behaalde cijfers$|toets een  \\d"),
+        QStringLiteral("Je hoef |Geschikt om mee aan de omtrek|frees zijn ze geel|(?-i)VAN DE$|\\bIso "),
+        QStringLiteral("\\d+mm\\)|Machine en Handruimer|bestaande as \\(werkstuk\\)|^De hieronder getekende ruimer is\\nMachineruimer"),
+        QStringLiteral("^Foutje\\.\\nJe kunt duidelijk verschil|(?-i)^snijsnelheid BOREN"),
+        QStringLiteral("Leraarmodule het wachtwoord|Geheim\\.!|(?-i)KLas WISSEN|Naam van de Klas|^Voornaam$"),
+        QStringLiteral("PASSINSTELSEL|(?-i)de Spoed en|= Buitendiameter$|^Voor  $|^ (worden|geeft) "),
+        QStringLiteral("de spoed\\.\\\\\"|spoed is, dat|machinetap is, dat|waarvan,$|kop !|zo ver als het kan"),
+        QStringLiteral("Cilinderkopschroeven of Zeskantbouten|(?-i)^de (Spoed|Boormaat) ="),
+        QStringLiteral("(?-i)Eerste tap, Tweede tap|Handtappen en Machinetappen|Snijmoer en een Snijplaat"),
+        QStringLiteral("Tevens worden de volgende|\\(Op een as\\.\\)|\\(1e 2e en 3e tap\\.\\)"),
+        QStringLiteral("Van een zuiger is de tolerantie|voor hun geldende|22\\+0,0"),
+        QStringLiteral("logenomen|inelkaar|Krimpverbindingenen|(?-i)^Stalen tandwielen| treed "),
+        QStringLiteral("rookgas ventilatoren|gereedschap machines|produktie|passing-maten|^bladeren$"),
+        QStringLiteral("staat [pK]6 dus|Denk om de duizendste millimeters|Let er op|\\bVerspaande\\b|(?-i)MantelKOP"),
+        QStringLiteral("Bevestigings art\\.|Ger-leer"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
         patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression literal(QStringLiteral("u\"((?:[^\"\\\\]|\\\\.)*)\""));
+    // A literal starts at a u" that ends no word ("Vorige Menu" in a comment is none).
+    const QRegularExpression literal(QStringLiteral("(?<![\\w])u\"((?:[^\"\\\\]|\\\\.)*)\""));
     const QString picgen = QFileInfo(QStringLiteral(KX_PICTURES_TSV)).absolutePath();
     int files = 0;
     for (const QString& root : {QStringLiteral(KX_SOURCE_DIR), picgen}) {
@@ -1136,6 +1184,11 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         }
     }
     EXPECT_GT(files, 100);
+    // Texts put together in code (the login screen's helps, the results'
+    // boxes, the reference tables' helps) are read as the program shows them.
+    for (const PrintedText& t : everyTable())
+        for (const QRegularExpression& slip : patterns)
+            EXPECT_FALSE(t.text.contains(slip)) << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
 }
 
 namespace {
@@ -1282,7 +1335,166 @@ TEST(TextTables, QuotedButtonNamesAreCaptionsOfTheirScreen)
         }
     EXPECT_GT(files, 50);
     EXPECT_GT(clicks, 10);
+
+    // Texts put together in code, read as they are shown: the login
+    // screen's helps and boxes beside its buttons (the teacher's results
+    // views among them) and the message box's own, and the reference
+    // tables' helps beside that screen's buttons.
+    QSet<QString> loginScreen = shared;
+    for (QStringView caption : {login::texts::kStopCaption, login::texts::kAddClassCaption,
+             login::texts::kAddNameCaption, login::texts::kPupilManagementCaption, login::texts::kTeacherModuleCaption,
+             login::texts::kAddClassFootCaption, login::texts::kDeleteClassCaption, login::texts::kPupilResultsCaption,
+             login::texts::kClassResultsCaption, login::texts::kMergeCaption, login::texts::kChangeCodeCaption,
+             login::texts::kNextPupilCaption, login::texts::kPreviousPupilCaption, login::texts::kShowCodeCaption,
+             login::texts::kDeletePupilCaption, login::texts::kAddPupilCaption, login::texts::kLeaveClassCaption,
+             content::kPreviousPupilCaption, content::kNextPupilCaption, content::kPupilListCaption,
+             content::kPrintCaption, content::kDeleteClassCaption, content::kClassResultsCaption,
+             content::kChangeCodeCaption, ui::texts::kOkCaption, ui::texts::kCancelCaption, ui::texts::kYesCaption,
+             ui::texts::kNoCaption})
+        loginScreen << caption.toString();
+    for (const PrintedText& t : login::printedTexts())
+        for (ButtonNameSlip& s : unknownButtonNames(QStringLiteral("login screen"), t.text, loginScreen, menu))
+            slips.push_back(std::move(s));
+    using Id = state::ChapterId;
+    for (Id chapter : {Id::TapDrillSizes, Id::ThreadTables, Id::FitCalculator, Id::PreferredFits}) {
+        QSet<QString> tablesScreen = shared;
+        for (QStringView caption : menus::tableButtonCaptions(chapter))
+            tablesScreen << caption.toString();
+        const QString help = tables::texts::helpMessage(chapter, QStringLiteral("\r\n"), QStringLiteral("\t"));
+        for (ButtonNameSlip& s : unknownButtonNames(QStringLiteral("tables screen"), help, tablesScreen, menu))
+            slips.push_back(std::move(s));
+    }
     for (const ButtonNameSlip& s : slips)
         ADD_FAILURE() << s.file.toStdString() << ": '" << s.name.toStdString() << "' is no caption of its screen, in \""
                       << s.sentence.toStdString() << "\"";
+}
+
+// A help that sends the pupil to a menu's button ("'TABELLEN schroefdraad'",
+// "(Vorige menu - Snijsnelheid Bepalen)") names a button he finds on the
+// menu he came from: on every sub-menu with a row that opens the help's
+// screen, or on the menu the help names ("(menu Schroefdraad)"). A caption
+// names a route where it stands in quotes or on a line that says "menu".
+TEST(TextTables, AMenuRouteAHelpGivesIsOnEverySubMenuThatOpensItsScreen)
+{
+    using Id = state::ChapterId;
+    std::map<Id, std::set<state::Subject>> reachedFrom;
+    std::map<state::Subject, QStringList> captionsOf;
+    for (const menus::LessonEntry& row : menus::lessonCatalogue()) {
+        reachedFrom[row.chapter].insert(row.subject);
+        captionsOf[row.subject] << row.caption.toString();
+    }
+    // Every help of the lesson, speed and reference tables screens, by chapter.
+    std::vector<std::pair<Id, QString>> helps;
+    for (const viewer::HelpTable& table : viewer::helpTables())
+        for (const viewer::HelpRow& row : table.rows)
+            if (row.showsMessage())
+                helps.push_back({table.chapter, viewer::helpText(row)});
+    for (const auto& [chapter, subjects] : reachedFrom) {
+        const menus::Screen screen = menus::catalogueRow(chapter)->screen;
+        if (screen == menus::Screen::Speed)
+            for (int page = 0; page <= 20; ++page)
+                helps.push_back({chapter, speed::speedHelp(chapter, page, {}).text()});
+        if (screen == menus::Screen::Tables)
+            helps.push_back(
+                {chapter, tables::texts::helpMessage(chapter, QStringLiteral("\r\n"), QStringLiteral("\t"))});
+    }
+    const auto plain = [](const QString& caption) {
+        QString c = caption.toLower().simplified();
+        return c.endsWith(u'.') ? c.chopped(1) : c;
+    };
+    const QRegularExpression between(QStringLiteral("[^\\p{L}\\d]+"));
+    std::vector<std::pair<QString, QRegularExpression>> captions;
+    for (const menus::LessonEntry& row : menus::lessonCatalogue()) {
+        QStringList words = row.caption.toString().split(between, Qt::SkipEmptyParts);
+        for (QString& w : words)
+            w = QRegularExpression::escape(w);
+        captions.push_back({row.caption.toString(),
+            QRegularExpression(QStringLiteral("(?<![\\p{L}\\d])") + words.join(between.pattern())
+                    + QStringLiteral("(?![\\p{L}\\d])"),
+                QRegularExpression::CaseInsensitiveOption)});
+    }
+    int routes = 0;
+    for (const auto& [chapter, help] : helps) {
+        std::set<state::Subject> named;
+        for (const menus::Subject& subject : menus::subjects())
+            if (help.contains(QStringLiteral("menu ") + subject.caption.toString(), Qt::CaseInsensitive))
+                named.insert(subject.key);
+        const std::set<state::Subject>& menusToCheck = named.empty() ? reachedFrom[chapter] : named;
+        for (const QString& line : help.split(QStringLiteral("\r\n")))
+            for (const auto& [caption, words] : captions)
+                for (auto it = words.globalMatch(line); it.hasNext();) {
+                    const QRegularExpressionMatch m = it.next();
+                    const bool quoted = m.capturedStart() > 0 && line.at(m.capturedStart() - 1) == u'\'';
+                    if (!quoted && !line.contains(QStringLiteral("menu"), Qt::CaseInsensitive))
+                        continue;
+                    ++routes;
+                    for (state::Subject subject : menusToCheck) {
+                        const QStringList& onMenu = captionsOf[subject];
+                        EXPECT_TRUE(std::any_of(onMenu.begin(), onMenu.end(),
+                            [&](const QString& c) { return plain(c) == plain(caption); }))
+                            << "'" << caption.toStdString() << "' is on no button of the sub-menu of subject "
+                            << int(subject) << ", in: " << line.toStdString();
+                    }
+                }
+    }
+    EXPECT_GE(routes, 3);
+}
+
+// A word broken over a line ("spie-" / "baanfrees") reads as two words to a
+// pupil. Over the program's text tables, read from their sources line by
+// line (the literals of a table follow one another as its lines do, and a
+// line break inside a literal parts it too) and as the program shows the
+// texts it puts together: no line ends in a letter and a hyphen while the
+// next starts with a small letter. A hyphen with a blank after it stays
+// ("Mes- Vlak- of", "Hand- en", "voor- of nadraaien").
+TEST(TextTables, NoWordIsBrokenOverALine)
+{
+    const QRegularExpression brokenEnd(QStringLiteral("\\p{L}-$"));
+    const QRegularExpression smallStart(QStringLiteral("^\\p{Ll}"));
+    // The one heading cell narrower than its word: "boven" over the first
+    // size column of the ISO table (8 points bold, 480 twips in a cell of 470).
+    const QSet<QString> kept {QStringLiteral("bo-\nven")};
+    int pairs = 0;
+    auto check = [&](const QString& where, const QStringList& lines) {
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            ++pairs;
+            if (lines[i].contains(brokenEnd) && lines[i + 1].contains(smallStart)
+                && !kept.contains(lines[i] + u'\n' + lines[i + 1]))
+                ADD_FAILURE() << where.toStdString() << ": \"" << lines[i].toStdString() << "\" / \""
+                              << lines[i + 1].toStdString() << "\"";
+        }
+    };
+    const QRegularExpression lineBreak(QStringLiteral("\r\n|\n\r|\r|\n"));
+    // The tables by kind: text, page, help and explanation tables, the
+    // question banks, and the rows of the catalogue and the chapter table.
+    const QString src = QStringLiteral(KX_SOURCE_DIR);
+    const struct {
+        const char* kind;
+        QRegularExpression path;
+    } tables[] = {
+        {"text tables", QRegularExpression(QStringLiteral("_texts\\.(cpp|h)$"))},
+        {"page tables", QRegularExpression(QStringLiteral("(_pages|page_table_data)\\.(cpp|h)$"))},
+        {"help tables", QRegularExpression(QStringLiteral("help\\w*\\.(cpp|h)$"))},
+        {"explanation tables", QRegularExpression(QStringLiteral("/content/explanations/"))},
+        {"question banks", QRegularExpression(QStringLiteral("/content/banks/"))},
+        {"catalogue and chapter table", QRegularExpression(QStringLiteral("/(catalogue|chapter_table)\\.cpp$"))},
+    };
+    for (const auto& table : tables) {
+        int files = 0;
+        QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.contains(table.path))
+                continue;
+            ++files;
+            QStringList lines;
+            for (const QString& literal : sourceLiteralsOf(path).literals)
+                lines << unescaped(literal).split(lineBreak);
+            check(QFileInfo(path).fileName(), lines);
+        }
+        EXPECT_GT(files, 0) << table.kind;
+    }
+    for (const PrintedText& t : everyTable())
+        check(QStringLiteral("shown"), t.text.split(lineBreak));
+    EXPECT_GT(pairs, 5000);
 }

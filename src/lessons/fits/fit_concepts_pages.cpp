@@ -168,11 +168,12 @@ constexpr PageLine kPage16[] = {
 };
 
 // Pages 17 to 28 after their stacked designation: the running text, the
-// result in light red and, on some pages, a closing line.
+// result and, on some pages, a closing line. A largest limit is blue and a
+// smallest light red, as on pages 12 and 13; a tolerance light red.
 constexpr PageLine kPage17[] = {
     {u"Voor de grootste grensmaat tel je de nominale maat en", 100},
     {u"de 'bovenste afwijking' bij elkaar op."},
-    {u"De Grootste Grensmaat = 15 + 0,3 = 15,3 mm.", 100, 100, 12, kLightRed},
+    {u"De Grootste Grensmaat = 15 + 0,3 = 15,3 mm.", 100, 100, 12, kBlue},
     {u"Het linker gat mag dus op zijn grootst 15,3 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage18[] = {
@@ -189,7 +190,7 @@ constexpr PageLine kPage19[] = {
 constexpr PageLine kPage20[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
     {u"'bovenste afwijking' (+ 0,05)."},
-    {u"De Grootste Grensmaat = 30 + 0,05 = 30,05 mm.", 100, 100, 12, kLightRed},
+    {u"De Grootste Grensmaat = 30 + 0,05 = 30,05 mm.", 100, 100, 12, kBlue},
     {u"Het rechter gat mag dus op zijn grootst 30,05 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage21[] = {
@@ -206,7 +207,7 @@ constexpr PageLine kPage22[] = {
 constexpr PageLine kPage23[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
     {u"'bovenste afwijking' (+ 0,3)."},
-    {u"De Grootste Grensmaat = 20 + 0,3 = 20,3 mm.", 100, 100, 12, kLightRed},
+    {u"De Grootste Grensmaat = 20 + 0,3 = 20,3 mm.", 100, 100, 12, kBlue},
     {u"Het rechter gat mag dus op zijn breedst 20,3 mm breed zijn.", 100},
 };
 constexpr PageLine kPage24[] = {
@@ -223,7 +224,7 @@ constexpr PageLine kPage26[] = {
     {u"De grootste grensmaat is de nominale maat min de", 100},
     {u"'bovenste afwijking' (- 0,1). Je trekt die af, omdat"},
     {u"er een min voor de bovenste afwijking staat."},
-    {u"De Grootste Grensmaat = 40 - 0,1 = 39,9 mm.", 100, 100, 12, kLightRed},
+    {u"De Grootste Grensmaat = 40 - 0,1 = 39,9 mm.", 100, 100, 12, kBlue},
 };
 constexpr PageLine kPage27[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
