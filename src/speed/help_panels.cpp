@@ -64,9 +64,10 @@ void VdnDiagramHelpPanel(ui::Canvas& c)
     c.setFontSize(12);
     c.setForeColor(colour(Palette::black));
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (i == 5)
+        if (lines[i].isEmpty())
             c.setCurrentY(c.currentY() + 150);
-        printLine(c, 6600, lines[i]);
+        else
+            printLine(c, 6600, lines[i]);
     }
 }
 

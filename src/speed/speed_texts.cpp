@@ -28,12 +28,15 @@ constexpr QStringView kTableHelpPanel[] = {
     u"zetten.",
 };
 
+// An empty line stands for the gap between two paragraphs.
 constexpr QStringView kVdnHelpPanel[] = {
     u"Vdn-diagram",
-    u"Gebruik de schuifbalken",
-    u"om de diameter en de",
+    u"Gebruik de",
+    u"schuifbalken om de",
+    u"diameter en de",
     u"snijsnelheid in te",
     u"stellen.",
+    u"",
     u"Lees daarna op de",
     u"schuine rode lijnen",
     u"het toerental af.",

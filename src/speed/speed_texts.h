@@ -21,7 +21,7 @@ inline constexpr QStringView kFinishingButtonCaption = u"Command6";
 
 // --- help panels ---
 std::span<const QStringView> tableHelpPanelLines(); // 9 lines, the first the title
-std::span<const QStringView> vdnDiagramHelpPanelLines(); // 8 lines, the first the title
+std::span<const QStringView> vdnDiagramHelpPanelLines(); // the title, then lines; "" is a paragraph gap
 
 // --- the chapter-3 data box ---
 inline constexpr QStringView kDiameter25 = u"Werkstukdiameter = 25";

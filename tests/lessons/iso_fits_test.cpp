@@ -310,6 +310,19 @@ TEST_F(IsoFitsTest, LeavingAPageWithItsHelpMarkTakesTheMarkAway)
     (void)clean;
 }
 
+// Every line of a worked example ends above the white panel's lower edge
+// (y 5045), where the table's buttons begin.
+void expectExampleInsideItsPanel(viewer::LessonScreen* lesson, const std::vector<ui::DrawRecord>& drawn)
+{
+    int lines = 0;
+    for (const ui::DrawRecord& r : drawn)
+        if (r.kind == ui::DrawRecord::Text && r.x1 >= 5300) {
+            ++lines;
+            EXPECT_LE(canvas_test::inkBottom(lesson->canvas(), r), 5045) << r.text.toStdString();
+        }
+    EXPECT_GE(lines, 13);
+}
+
 TEST_F(IsoFitsTest, TheTableViewerShowsTheShaftExample)
 {
     lesson->hide();
@@ -323,6 +336,7 @@ TEST_F(IsoFitsTest, TheTableViewerShowsTheShaftExample)
     EXPECT_EQ(lesson->itemSelector, 1);
     EXPECT_TRUE(printed(u"Voorbeeld ==> 15p6"_s));
     EXPECT_TRUE(printed(u"15 + 0,029 = 15,029 mm."_s));
+    expectExampleInsideItsPanel(lesson, drawn);
     // The sub-menu's table button shows the two table buttons.
     lesson->shaftsButton->setVisible(true);
     lesson->holesButton->setVisible(true);
@@ -330,6 +344,7 @@ TEST_F(IsoFitsTest, TheTableViewerShowsTheShaftExample)
     click(lesson->holesButton);
     EXPECT_TRUE(printed(u"Voorbeeld ==> 80K6"_s));
     EXPECT_TRUE(printed(u"80 - 0,015 = 79,985 mm."_s));
+    expectExampleInsideItsPanel(lesson, drawn);
 }
 
 TEST_F(IsoFitsTest, PressesAndPaintsDuringThePistonAnimationAreDropped)

@@ -142,7 +142,7 @@ TEST_F(MachiningTest, TheMillingPageLabelNamesTheModeInLargeBlue)
 }
 
 // The turning panel's last line ("LANGSDRAAIEN.", "VLAKKEN.", "STEKEN.")
-// stands under "Bewerking :" and above the panel's lower edge (y 1770 to
+// stands under "Bewerking:" and above the panel's lower edge (y 1770 to
 // 1800), whole, at zoom 1 (640 by 480), 1.6 and 2.25.
 TEST_F(MachiningTest, TheTurningPanelsOperationStandsInsideThePanelAtEveryZoom)
 {

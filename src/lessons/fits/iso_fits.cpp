@@ -775,9 +775,11 @@ void LessonIsoFits::IsoLookupExample(viewer::PageContext& ctx)
     c.setCurrentY(100);
     c.setFontSize(12);
     c.setForeColor(colour(Palette::black));
+    // The gaps between the steps are 100 twips, so that the fourteen lines
+    // end above the panel's lower edge at 5045.
     for (const ExampleLine& line : lookupExample(ctx.screen().itemSelector)) {
         if (line.gapBefore) {
-            c.setCurrentY(c.currentY() + 150);
+            c.setCurrentY(c.currentY() + 100);
             c.setForeColor(colour(Palette::black));
         }
         if (line.atColumn) {

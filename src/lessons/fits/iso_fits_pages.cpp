@@ -362,8 +362,9 @@ constexpr PageLine kPage30[] = {
     B(u"50 + 0,142 = 50,142 mm.", 100),
     B(u"De kleinste grensmaat is:", G),
     B(u"50 + 0,080 = 50,080 mm.", 100),
-    B(u"De tolerantie is de grootste", G),
-    B(u"grensmaat min de kleinste grensmaat"),
+    B(u"De tolerantie is de", G),
+    B(u"grootste grensmaat min de"),
+    B(u"kleinste grensmaat."),
     B(u"Deze is dus:", G),
     B(u"50,142 - 50,080 = 0,062 mm"),
 };
