@@ -1384,18 +1384,18 @@ TEST(TextTables, AMenuRouteAHelpGivesIsOnEverySubMenuThatOpensItsScreen)
         captionsOf[row.subject] << row.caption.toString();
     }
     // Every help of the lesson, speed and reference tables screens, by chapter.
-    std::vector<std::pair<Id, QString>> helps;
+    std::set<std::pair<Id, QString>> helps;
     for (const viewer::HelpTable& table : viewer::helpTables())
         for (const viewer::HelpRow& row : table.rows)
             if (row.showsMessage())
-                helps.push_back({table.chapter, viewer::helpText(row)});
+                helps.insert({table.chapter, viewer::helpText(row)});
     for (const auto& [chapter, subjects] : reachedFrom) {
         const menus::Screen screen = menus::catalogueRow(chapter)->screen;
         if (screen == menus::Screen::Speed)
             for (int page = 0; page <= 20; ++page)
-                helps.push_back({chapter, speed::speedHelp(chapter, page, {}).text()});
+                helps.insert({chapter, speed::speedHelp(chapter, page, {}).text()});
         if (screen == menus::Screen::Tables)
-            helps.push_back(
+            helps.insert(
                 {chapter, tables::texts::helpMessage(chapter, QStringLiteral("\r\n"), QStringLiteral("\t"))});
     }
     const auto plain = [](const QString& caption) {
