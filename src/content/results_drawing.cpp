@@ -284,14 +284,15 @@ void ShowClassOverview(ui::Canvas& c, const QString& classTitle, const std::vect
     ui::outlineBox(c, 7315, 3415, 9515, 5915, Palette::darkGrey);
     c.setFontSize(10);
     c.setForeColor(colour(Palette::black));
-    at(c, 7500, 3500);
+    // The hint stands at the legend's x, so that "worden dan gewist." fits.
+    at(c, 7400, 3500);
     bool first = true;
     for (const auto& group : kHintGroups) {
         if (!first)
             c.setCurrentY(c.currentY() + 50);
         first = false;
         for (QStringView line : group) {
-            c.setCurrentX(7500);
+            c.setCurrentX(7400);
             c.print(line.toString());
         }
     }

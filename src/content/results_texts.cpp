@@ -32,12 +32,12 @@ const std::array<std::vector<QStringView>, 3> kHintGroups
 std::vector<ui::PrintedText> printedTexts()
 {
     // Header boxes are 1200 twips wide; the detail panel runs from x 3900 to
-    // 9370; the legend and the hint stand in boxes from x 7400 or 7500 to 9500.
+    // 9370; the legend and the hint stand in boxes from x 7400 to 9500.
     constexpr ui::PrintBox header {u"MS Sans Serif", 8, true, 1200};
     constexpr ui::PrintBox rowLabel {u"MS Sans Serif", 8, true, 900 - 90};
     constexpr ui::PrintBox detailWord {u"MS Sans Serif", 14, true, 9370 - 7000};
     constexpr ui::PrintBox legend {u"MS Sans Serif", 10, true, 9500 - 7400};
-    constexpr ui::PrintBox hint {u"MS Sans Serif", 10, true, 9500 - 7500};
+    constexpr ui::PrintBox hint {u"MS Sans Serif", 10, true, 9500 - 7400};
     constexpr ui::PrintBox button {u"MS Sans Serif", 8.25, true, 2055, true};
     // The printout's lower right box ends at x 9515, less its outline.
     constexpr ui::PrintBox author {u"Arial", 12, true, 9500 - 7570};

@@ -19,7 +19,8 @@ struct PromptRow {
     double x;
 };
 
-// Mode 12's prompt is longer and starts a little further left.
+// Mode 12's prompt is longer and starts further left, at the grey line's
+// inner edge, so that it ends inside it.
 const PromptRow kPrompts[] = {
     {LoginMode::NewClass, "Naam van de toe te voegen klas.", 1450},
     {LoginMode::DeleteClass, "Selecteer de te wissen klas.", 1450},
@@ -30,7 +31,7 @@ const PromptRow kPrompts[] = {
     {LoginMode::PickClass, "Selecteer je eigen klas.", 1450},
     {LoginMode::PickName, "Selecteer je eigen naam.", 1450},
     {LoginMode::StudentPassword, "Voer je wachtwoord in.", 1450},
-    {LoginMode::TeacherCode, "Wachtwoord voor de leraarmodule:", 1400},
+    {LoginMode::TeacherCode, "Wachtwoord voor de leraarmodule:", 1250},
 };
 
 const QString kHyphens = QString(67, QLatin1Char('-'));
@@ -153,12 +154,13 @@ namespace login {
 
 std::vector<ui::PrintedText> printedTexts()
 {
-    // The prompt panel runs to x 6155; its prompts are printed at 16 points.
+    // The prompt's grey line runs to x 6155; its prompts are printed at 16
+    // points, bold as the screen's canvas prints.
     constexpr double kPanelRight = 6155;
     constexpr ui::PrintBox kButton {u"Arial", 8.25, true, 2175, true};
     std::vector<ui::PrintedText> out;
     for (const auto& row : kPrompts)
-        out.push_back({QString(QString::fromUtf8(row.text)), {u"MS Sans Serif", 16, false, kPanelRight - row.x}});
+        out.push_back({QString(QString::fromUtf8(row.text)), {u"MS Sans Serif", 16, true, kPanelRight - row.x}});
     using M = LoginMode;
     for (M mode : {M::PickClass, M::PickName, M::StudentPassword, M::RegisterClass, M::RegisterName, M::TeacherCode})
         for (bool mayRegister : {false, true})

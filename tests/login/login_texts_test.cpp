@@ -10,7 +10,7 @@ TEST(LoginTexts, PromptsByMode)
     EXPECT_EQ(loginPrompt(login::LoginMode::PickClass, &x), "Selecteer je eigen klas.");
     EXPECT_EQ(x, 1450);
     EXPECT_EQ(loginPrompt(login::LoginMode::TeacherCode, &x), "Wachtwoord voor de leraarmodule:");
-    EXPECT_EQ(x, 1400);
+    EXPECT_EQ(x, 1250);
     EXPECT_EQ(loginPrompt(login::LoginMode::OverviewPickClass), loginPrompt(login::LoginMode::ResultsPickClass));
     EXPECT_EQ(loginPrompt(login::LoginMode::StudentResults), "");
 }

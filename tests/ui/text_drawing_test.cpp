@@ -149,7 +149,7 @@ int sharedPixels(const std::vector<Glyph>& glyphs)
 // Sample lines: letter pairs that collided or fell apart in one face or
 // another, capitals, digits, stops, a word evened by hand before ("Lood"),
 // the fit calculator's result labels and the turning panels' tool names,
-// and the title lines.
+// and the title line.
 const QString kSampleLines[] = {
     QStringLiteral("el ta sl ar rd ll rm mm ME AV 0123456789 1,25"),
     QStringLiteral("'toon Hardmet.' klikt, Mesbeitel Snelstaal"),
