@@ -18,8 +18,6 @@ using ui::Palette;
 constexpr double kCellY = 3200;
 constexpr double kUpperMarksY = 2580;
 constexpr double kLowerMarksY = 3780;
-constexpr double kValueX = 8200;
-constexpr double kValueRight = 9280; // inside the result frames
 constexpr double kValueY[8] = {900, 1170, 1440, 2400, 2670, 2940, 3900, 4170};
 constexpr double kKindY = 4440;
 constexpr double kResultHeadingY[3] = {450, 1950, 3450};
@@ -290,7 +288,7 @@ void FitCalculatorPage::drawResultBlocks()
         c.setCurrentY(c.currentY() + 100);
         c.setForeColor(colour(Palette::black));
         for (QStringView label : block.labels) {
-            c.setCurrentX(5500);
+            c.setCurrentX(kResultLabelX);
             c.print(label.toString());
         }
         ui::Draw3DRaised(c, 5300, kResultFrameTop[b], 9300, kResultFrameTop[b] + 1350);
@@ -322,8 +320,8 @@ void FitCalculatorPage::ComputeFit()
     const double lineHeight = c.textHeight(QStringLiteral("0"));
     auto printValue = [&](double y, const QString& text) {
         // A shorter value leaves nothing of a longer one before it.
-        c.line(kValueX, y, kValueRight, y + lineHeight - 15, c.backColor(), ui::BoxKind::BoxFilled);
-        c.setCurrentX(kValueX);
+        c.line(kResultValueX, y, kResultValueRight, y + lineHeight - 15, c.backColor(), ui::BoxKind::BoxFilled);
+        c.setCurrentX(kResultValueX);
         c.setCurrentY(y);
         c.print(text);
     };

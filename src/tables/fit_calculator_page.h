@@ -16,6 +16,16 @@ class Timer;
 
 namespace tables {
 
+// The result blocks: labels from x 5450, values from x 8220 to 9280 inside
+// their frames (at 9300). A label ends at least kResultLabelGap before its
+// value, so that the widest, "1 Grootste grensmaat gat" in the hinted bold
+// face, does not run into "26,021", and "Overgang" (1035 twips) fits the
+// values' column.
+inline constexpr double kResultLabelX = 5450;
+inline constexpr double kResultValueX = 8220;
+inline constexpr double kResultValueRight = 9280;
+inline constexpr double kResultLabelGap = 75;
+
 // The columns of marks and the cells above them.
 enum class FitColumn { None, Size, HoleLetter, HoleGrade, ShaftLetter, ShaftGrade };
 

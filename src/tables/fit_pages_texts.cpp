@@ -1,4 +1,5 @@
 #include "tables/fit_pages_texts.h"
+#include "tables/fit_calculator_page.h"
 #include "tables/preferred_fits_page.h"
 
 #include "content/iso286_texts.h"
@@ -88,19 +89,19 @@ std::vector<ui::PrintedText> fitPagesPrintedTexts()
         all.push_back({text.toString(), {font, points, true, width}});
     };
     // The calculator: the title in its frame from x 600 to 4600, the labels
-    // from x 5500 up to the values at x 8200, the values from there to the
-    // frame's edge at 9300, the note in the picture's outline (260 pixels).
+    // up to a little before the values, the values to the frame's edge at
+    // 9300, the note in the picture's outline (260 pixels).
     add(kFitTitle, 24, 4600 - 600);
     add(kNominal, 10, 1700 - 550);
     add(kSize, 10, 1700 - 550);
     for (const ResultBlock& block : kResultBlocks) {
         add(block.heading, 14, 9300 - 5600);
         for (QStringView label : block.labels)
-            add(label, 10, 8200 - 5500);
+            add(label, 10, kResultValueX - kResultLabelGap - kResultLabelX);
     }
     for (content::FitText t : {content::FitText::NoValue, content::FitText::KindClearance,
              content::FitText::KindTransition, content::FitText::KindInterference})
-        all.push_back({content::fitText(t), {font, 10, true, 9300 - 8200}});
+        all.push_back({content::fitText(t), {font, 10, true, 9300 - kResultValueX}});
     all.push_back({content::fitText(content::FitText::TwoClassesAtSize)
                        .arg(QStringLiteral("Js16"), QStringLiteral("js16"), QStringLiteral("500")),
         {font, 12, true, 260 * 15}});

@@ -84,7 +84,7 @@ protected:
     {
         QStringList v;
         for (double y : {900, 1170, 1440, 2400, 2670, 2940, 3900, 4170, 4440})
-            v << textAt(8200, y).trimmed();
+            v << textAt(tables::kResultValueX, y).trimmed();
         return v;
     }
     content::FitSetting setting() const { return tables->fitPage().setting(); }
@@ -335,7 +335,7 @@ TEST_F(FitPagesTest, ANumberReplacingGeenLeavesNothingOfItAtEveryZoom)
         }
         ASSERT_EQ(values()[0], QStringLiteral("25,012"));
         const ui::Canvas& c = tables->canvas();
-        const QRect column = c.toDevice(QRect(ui::px(8200) - 4, ui::px(900), 80, ui::px(4440 + 240) - ui::px(900)));
+        const QRect column = c.toDevice(QRect(ui::px(tables::kResultValueX) - 4, ui::px(900), 80, ui::px(4440 + 240) - ui::px(900)));
         const QImage stepped = c.deviceDisplay().copy(column);
         tables->refresh();
         settle();
