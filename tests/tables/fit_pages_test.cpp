@@ -312,8 +312,7 @@ TEST_F(FitPagesTest, TheValuesPrintADecimalCommaWhateverTheLanguageSetting)
         openCalculator();
         setSetting({25, 8, 7, 7, 6}); // 25 H7/g6
         hold(200, 200, 0);
-        EXPECT_EQ(values(),
-            (QStringList {"25,021", "25,000", "0,021", "24,993", "24,980", "0,013", "0,041", "0,007", "Los"}));
+        EXPECT_EQ(values().join(u' ').toStdString(), "25,021 25,000 0,021 24,993 24,980 0,013 0,041 0,007 Los");
         click(tables->previousMenuButton);
         settle();
     }
