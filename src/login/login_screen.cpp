@@ -539,11 +539,33 @@ void LoginScreen::onChangeCodeClicked()
         results_.PrintClassResults();
 }
 
-void LoginScreen::fillClassList()
+void LoginScreen::fillClassList(ClassListFor who)
 {
     pickList->clear();
-    for (int c = 1; c <= records::classTable().count; ++c)
+    listedClasses_.clear();
+    const records::ClassTable& table = records::classTable();
+    for (int c = 1; c <= table.count; ++c) {
+        if (who == ClassListFor::Pupils && table.damaged[c] && table.allFree[c])
+            continue;
+        listedClasses_.push_back({c, table.names[c]});
         pickList->addItem(records::listedClassName(c));
+    }
+}
+
+bool LoginScreen::readTeacherClassList()
+{
+    if (LoadClassTable() != records::FileResult::Ok || records::classTable().count == 0)
+        return false;
+    fillClassList(ClassListFor::Teacher);
+    return true;
+}
+
+std::optional<records::ListedClass> LoginScreen::chosenClass() const
+{
+    const int row = pickList->listIndex();
+    if (row < 0 || row >= int(listedClasses_.size()))
+        return std::nullopt;
+    return listedClasses_[size_t(row)];
 }
 
 void LoginScreen::ResetLoginScreen()
@@ -562,7 +584,7 @@ void LoginScreen::ResetLoginScreen()
     teacherModuleButton->setCaption(texts::kTeacherModuleCaption.toString());
     teacherModuleButton->setVisible(true);
     stopButton->setVisible(true);
-    fillClassList();
+    fillClassList(ClassListFor::Pupils);
     addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
     pickList->setVisible(true);
     pickList->setFocus();

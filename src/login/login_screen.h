@@ -16,11 +16,15 @@
 #include "login/pupil_login.h"
 #include "login/teacher/results_views.h"
 #include "login/teacher/teacher_module.h"
+#include "records/class_slots.h"
 #include "records/settings_file.h"
 #include "ui/screen.h"
 #include "ui/screen_intents.h"
 
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 namespace ui {
 class CommandButton;
@@ -143,8 +147,19 @@ public:
     // The class list again: the class table read anew, the pupils' buttons.
     void ResetLoginScreen();
     void HandleListSelection();
+    // Whom a class list is for. The teacher sees every class, a damaged one
+    // that holds nobody too; pupils are not offered such a block to join: it
+    // is where the next new class goes.
+    enum class ClassListFor { Pupils, Teacher };
     // The classes of the class table into the list, without their "#".
-    void fillClassList();
+    void fillClassList(ClassListFor who);
+    // A teacher's class list: the classes read anew from the file, so that
+    // the list is the file as it is when the list opens. False when the file
+    // could not be read or holds no class (the teacher menu's buttons say
+    // so): the list is not opened.
+    bool readTeacherClassList();
+    // The class of the row chosen in the class list, as the list showed it.
+    std::optional<records::ListedClass> chosenClass() const;
 
 private:
     friend class PupilLogin;
@@ -172,6 +187,7 @@ private:
     void firstSetUp();
 
     LoginMode mode_ = LoginMode::StartPicture;
+    std::vector<records::ListedClass> listedClasses_; // the class list's rows
     QString noticeLine_;
     // Nothing read yet: no code, no registration. The teacher module writes
     // a new code; the pupil's part reads the file again for the code check.

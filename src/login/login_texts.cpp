@@ -138,7 +138,10 @@ QString withWipeQuestion(const QString& text)
 }
 } // namespace
 
-QString shownCodeText(const QString& code) { return withWipeQuestion(texts::kCodeIs.toString() + kCRLF + kCRLF + code); }
+QString shownCodeText(const QString& code)
+{
+    return withWipeQuestion(texts::kCodeIs.toString() + kCRLF + kCRLF + code);
+}
 
 QString damagedCodeText() { return withWipeQuestion(texts::kCodeDamaged.toString()); }
 
@@ -196,7 +199,8 @@ std::vector<ui::PrintedText> printedTexts()
              {texts::kShowCodeCaption, 735}, {texts::kDeletePupilCaption, 735}, {texts::kAddPupilCaption, 1095},
              {texts::kLeaveClassCaption, 1095}, {texts::kHelpCaption, 2175}})
         out.push_back({caption.toString(), {u"Arial", 8.25, true, width, true}});
-    for (QStringView label : {texts::kClassNameLabel, texts::kFirstNameLabel, texts::kInfixLabel, texts::kLastNameLabel})
+    for (QStringView label :
+        {texts::kClassNameLabel, texts::kFirstNameLabel, texts::kInfixLabel, texts::kLastNameLabel})
         out.push_back({label.toString(), {u"MS Sans Serif", 9.75, true, 2175, true, 255}});
     return out;
 }

@@ -44,8 +44,9 @@ inline constexpr QStringView kClassExists = u"Deze klas staat al in de lijst.";
 inline constexpr QStringView kFirstNameNeeded = u"Wel een voornaam invullen.";
 inline constexpr QStringView kLastNameNeeded = u"Wel een achternaam invullen.";
 inline constexpr QStringView kPupilAdded = u"Je gegevens zijn toegevoegd.";
-inline constexpr QStringView kPasswordDamaged = u"Je wachtwoord is beschadigd. Zo kun je niet inloggen.\r\r"
-                                                u"Vraag je leraar om het te wissen. Daarna kies je een nieuw wachtwoord.";
+inline constexpr QStringView kPasswordDamaged
+    = u"Je wachtwoord is beschadigd. Zo kun je niet inloggen.\r\r"
+      u"Vraag je leraar om het te wissen. Daarna kies je een nieuw wachtwoord.";
 
 // The captions the screen's buttons and labels are created with (the screen
 // changes some of them as its mode changes). The buttons at the foot:

@@ -41,6 +41,20 @@ void message(const QString& text, const QString& title = {})
 
 } // namespace
 
+// The class chosen is no longer in its block (another computer deleted it,
+// and the last class took its place): the classes as they are now.
+void PupilLogin::classChangedMeanwhile()
+{
+    message(state::kChangedMeanwhile.toString());
+    screen_.entryBox->setVisible(false);
+    screen_.entryBox->setText(QString());
+    typed_.clear();
+    screen_.teacherModuleButton->setEnabled(true);
+    screen_.ResetLoginScreen();
+    screen_.canvas().cls();
+    screen_.RedrawScreen();
+}
+
 // After a cancelled or failed read: the class list again, nothing changed.
 void PupilLogin::backToClassList()
 {
@@ -50,7 +64,7 @@ void PupilLogin::backToClassList()
     screen_.entryBox->setVisible(false);
     screen_.teacherModuleButton->setEnabled(true);
     screen_.addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
-    screen_.fillClassList();
+    screen_.fillClassList(LoginScreen::ClassListFor::Pupils);
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
     screen_.refresh();
@@ -58,8 +72,23 @@ void PupilLogin::backToClassList()
 
 void PupilLogin::pickClass()
 {
+    const std::optional<ListedClass> picked = screen_.chosenClass();
+    if (!picked)
+        return;
+    // The class list may have stood for hours: the names shown are those of
+    // the class picked, or none.
+    ClassSlots classSlots;
+    switch (readListedClass(*picked, &classSlots)) {
+    case ListedRead::Read:
+        break;
+    case ListedRead::Changed:
+        classChangedMeanwhile();
+        return;
+    case ListedRead::NotRead:
+        return; // the class list stays as it was
+    }
     screen_.pickList->setVisible(false);
-    chosen_.classNumber = screen_.pickList->listIndex() + 1;
+    chosen_.choose(*picked);
     screen_.teacherModuleButton->setEnabled(false);
     screen_.addClassOrNameButton->setCaption(texts::kAddNameCaption.toString());
     screen_.setMode(LoginMode::PickName);
@@ -68,13 +97,7 @@ void PupilLogin::pickClass()
     screen_.pickList->clear();
     // Every pupil of the class, also those after a free slot that damage
     // left between them.
-    listed_ = ClassPupils();
-    std::optional<ClassPupils> pupils = readClassPupils(chosen_.classNumber);
-    if (!pupils) {
-        backToClassList();
-        return;
-    }
-    listed_ = std::move(*pupils);
+    listed_ = std::move(classSlots).pupils();
     for (const SlotRecord& row : listed_)
         screen_.pickList->addItem(content::pupilListRow(row.record));
     ui::skipNextRepaint(screen_);
@@ -91,12 +114,15 @@ void PupilLogin::pickName()
     screen_.pickList->setVisible(false);
 
     state::StudentRecord r;
-    {
-        StudentFile file = OpenStudentFile();
-        if (!file || !file.get(recordNumber(chosen_.classNumber, slot), &r) || !file.close()) {
-            backToClassList();
-            return;
-        }
+    switch (readListedSlot(chosen_.listedClass(), slot, &r)) {
+    case ListedRead::Read:
+        break;
+    case ListedRead::Changed:
+        classChangedMeanwhile();
+        return;
+    case ListedRead::NotRead:
+        backToClassList();
+        return;
     }
     chosen_.slot = slot;
     chosen_.record = r;
@@ -243,16 +269,17 @@ void PupilLogin::setFirstPassword(const QString& typed)
     const state::StudentRecord shown = chosen_.record;
     bool refused = false;
     bool damaged = false;
-    const Change result = modifyRecord(recordNumber(chosen_.classNumber, chosen_.slot), [&](state::StudentRecord& now) {
-        damaged = passwordDamaged(now);
-        if (!stillHolds(now, shown) || hasPassword(now) || damaged) {
-            refused = true;
-            return false;
-        }
-        now.setPassword(passwordFieldFor(typed));
-        chosen_.record = now;
-        return true;
-    });
+    const Change result = modifyRecord(recordNumber(chosen_.classNumber, chosen_.slot),
+        recordNumber(chosen_.classNumber, 1), [&](state::StudentRecord& now, const state::StudentRecord& head) {
+            damaged = passwordDamaged(now);
+            if (!stillHeads(head, chosen_.classHead) || !stillHolds(now, shown) || hasPassword(now) || damaged) {
+                refused = true;
+                return false;
+            }
+            now.setPassword(passwordFieldFor(typed));
+            chosen_.record = now;
+            return true;
+        });
     if (result == Change::Written)
         logIn();
     else if (!refused)
@@ -265,12 +292,15 @@ void PupilLogin::checkPassword(const QString& typed)
 {
     const state::StudentRecord shown = chosen_.record;
     state::StudentRecord now;
-    {
-        StudentFile file = OpenStudentFile();
-        if (!file || !file.get(recordNumber(chosen_.classNumber, chosen_.slot), &now) || !file.close()) {
-            backToClassList();
-            return;
-        }
+    switch (readListedSlot(chosen_.listedClass(), chosen_.slot, &now)) {
+    case ListedRead::Read:
+        break;
+    case ListedRead::Changed:
+        classChangedMeanwhile();
+        return;
+    case ListedRead::NotRead:
+        backToClassList();
+        return;
     }
     chosen_.record = now;
     if (passwordDamaged(now))
@@ -322,17 +352,24 @@ void PupilLogin::onAddClassOrNameClicked()
 
     // Whether the class has room; the slot itself is taken when the name is
     // stored, so two pupils registering at once do not meet in one slot.
-    const std::optional<ClassSlots> classSlots = readClassSlots(chosen_.classNumber);
-    if (!classSlots)
+    ClassSlots classSlots;
+    switch (readListedClass(chosen_.listedClass(), &classSlots)) {
+    case ListedRead::Read:
+        break;
+    case ListedRead::Changed:
+        classChangedMeanwhile();
         return;
-    const int slot = classSlots->firstFree();
+    case ListedRead::NotRead:
+        return;
+    }
+    const int slot = classSlots.firstFree();
     if (slot == 0) {
         chosen_.slot = state::kSlotsPerClass;
         message(texts::kClassFull.toString());
         return;
     }
     chosen_.slot = slot;
-    chosen_.record = classSlots->at(slot);
+    chosen_.record = classSlots.at(slot);
     startRegistration(texts::kFirstNameLabel.toString());
     showNameBoxes();
 }
@@ -468,7 +505,7 @@ void PupilLogin::registerPupil()
     if (!pendingClassName_.isEmpty())
         result = addClass(pendingClassName_, names);
     else
-        result = addPupilToClass(chosen_.classNumber, records::classTable().names[chosen_.classNumber], names);
+        result = addPupilToClass(chosen_.classNumber, chosen_.classHead, names);
 
     switch (result.kind) {
     case AddResult::Added:

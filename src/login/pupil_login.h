@@ -8,7 +8,6 @@
 
 #include <QString>
 
-
 namespace ui {
 class TextBox;
 }
@@ -49,6 +48,7 @@ private:
     void logIn();
     void refuseLogin(const QString& text, const QString& title);
     void backToClassList();
+    void classChangedMeanwhile();
     void leaveSelfRegistration();
     void registerPupil();
     void startRegistration(const QString& caption);

@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "records/class_slots.h"
 #include "records/class_table.h"
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 
@@ -81,16 +82,21 @@ bool closeGap(StudentFile& file, int classNumber, int from, int last, const Clas
 
 } // namespace
 
-DeletePupilResult deletePupil(int classNumber, int slot, const state::StudentRecord& shown)
+DeletePupilResult deletePupil(const ListedClass& listed, int slot, const state::StudentRecord& shown)
 {
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
         return outcome(kindOf(file.status()));
+    const int classNumber = listed.number;
     const auto at = [classNumber](int s) { return recordNumber(classNumber, s); };
     ClassSlots block;
     if (!block.read(file, classNumber))
         return outcome(DeletePupilResult::Failed);
-    if (!samePupil(block.at(slot), shown) || isFreeSlot(block.at(slot)))
+    // A pupil of the same name in the class that took the block is not the
+    // one shown.
+    if (!stillHeads(block.at(1), listed.head))
+        return outcome(file.close() ? DeletePupilResult::ClassChanged : DeletePupilResult::Failed);
+    if (!stillHolds(block.at(slot), shown))
         return outcome(file.close() ? DeletePupilResult::Moved : DeletePupilResult::Failed);
     // Every pupil of the class counts, also those after a free slot that
     // damage left between them.

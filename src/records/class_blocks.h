@@ -3,6 +3,7 @@
 // student file. Each is one change under the whole-file lock: it writes all
 // its records or, stopped by a crash, a full disk or a failure, none of them
 // (StudentFile::beginChange).
+#include "records/class_slots.h"
 #include "records/student_file.h"
 #include "state/student_record.h"
 
@@ -15,6 +16,7 @@ struct DeletePupilResult {
         Deleted, // the slot shown now: showSlot, holding showRecord
         OnlyPupil, // the class has no other pupil; nothing written
         Moved, // the slot no longer holds that pupil; nothing written
+        ClassChanged, // the block no longer holds the class listed; nothing written
         Cancelled, // the retry question was cancelled
         Failed, // the failure message was shown
     } kind
@@ -23,10 +25,10 @@ struct DeletePupilResult {
     state::StudentRecord showRecord;
 };
 
-// Deletes the pupil `shown` from slot `slot` of class `classNumber`: the
-// pupils after him move up one slot and the last slot of the run is freed.
-// Slot 1 keeps the class name whoever moves into it.
-DeletePupilResult deletePupil(int classNumber, int slot, const state::StudentRecord& shown);
+// Deletes the pupil `shown` from slot `slot` of class `listed`: the pupils
+// after him move up one slot and the last slot of the run is freed. Slot 1
+// keeps the class name whoever moves into it.
+DeletePupilResult deletePupil(const ListedClass& listed, int slot, const state::StudentRecord& shown);
 
 enum class DeleteClassResult { Deleted, Changed, Cancelled, Failed };
 

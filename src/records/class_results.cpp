@@ -14,23 +14,6 @@ namespace records {
 
 using state::StudentRecord;
 
-std::optional<StudentRecord> readPupil(int classNumber, int slot)
-{
-    StudentRecord r;
-    records::StudentFile file = records::OpenStudentFile();
-    if (!(file && file.get(records::recordNumber(classNumber, slot), &r) && file.close()))
-        return std::nullopt;
-    return r;
-}
-
-std::optional<std::vector<StudentRecord>> readClassRows(int classNumber)
-{
-    const std::optional<ClassPupils> pupils = readClassPupils(classNumber);
-    if (!pupils)
-        return std::nullopt;
-    return pupils->records();
-}
-
 namespace {
 
 // The pupil as the damage notice names him: his names, else his place.
@@ -43,10 +26,9 @@ QString pupilName(const StudentRecord& r)
     return names.join(u' ');
 }
 
-// The damage lines of an open file.
-bool damageLines(StudentFile& file, QStringList* lines)
+// The classes and damage lines of an open file.
+bool damageLines(StudentFile& file, ClassTable& classes, QStringList* lines)
 {
-    ClassTable classes;
     if (!readFileClasses(file, &classes))
         return false;
     QStringList passwordLines;
@@ -54,8 +36,7 @@ bool damageLines(StudentFile& file, QStringList* lines)
         ClassSlots classSlots;
         if (!classSlots.read(file, c))
             return false;
-        const QString className
-            = classes.damaged[c] ? damagedClassName(c) : classes.names[c].mid(1).trimmed();
+        const QString className = classes.damaged[c] ? damagedClassName(c) : classes.names[c].mid(1).trimmed();
         if (classes.damaged[c])
             *lines << damagedClassLine(c);
         else if (const QList<int> gaps = classSlots.gaps(); !gaps.isEmpty())
@@ -70,32 +51,33 @@ bool damageLines(StudentFile& file, QStringList* lines)
 
 } // namespace
 
-std::optional<QStringList> readDamage()
+std::optional<FileAsItIs> readFileAsItIs()
 {
     records::StudentFile file = records::OpenStudentFile();
     if (!file)
         return std::nullopt;
-    QStringList lines;
+    FileAsItIs found;
     // Every record the class table can reach, in one read.
     if (file.existedBefore()
-        && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && damageLines(file, &lines)))
+        && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass))
+            && damageLines(file, found.classes, &found.damage)))
         return std::nullopt;
     if (!file.close())
         return std::nullopt;
-    return lines;
+    return found;
 }
 
-RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, state::QuizTopic lesson)
+RedoWrite clearLesson(const ListedClass& listed, int slot, const StudentRecord& asked, state::QuizTopic lesson)
 {
     bool stillThere = false;
-    const records::Change change
-        = records::modifyRecord(records::recordNumber(classNumber, slot), [&](StudentRecord& now) {
-              stillThere
-                  = records::stillHolds(now, asked) && records::LessonResult::parse(now.lessonResult[lesson]).done();
-              if (stillThere)
-                  now.setLessonResult(lesson, records::LessonResult().field());
-              return stillThere;
-          });
+    const records::Change change = records::modifyRecord(records::recordNumber(listed.number, slot),
+        records::recordNumber(listed.number, 1), [&](StudentRecord& now, const StudentRecord& head) {
+            stillThere = records::stillHeads(head, listed.head) && records::stillHolds(now, asked)
+                && records::LessonResult::parse(now.lessonResult[lesson]).done();
+            if (stillThere)
+                now.setLessonResult(lesson, records::LessonResult().field());
+            return stillThere;
+        });
     switch (change) {
     case records::Change::Written:
         return RedoWrite::Cleared;

@@ -4,6 +4,8 @@
 // view reads what it shows when the teacher enters or changes it; a Cancel in
 // the retry question (or a failure, already reported) gives nothing, and the
 // caller then keeps what it had.
+#include "records/class_slots.h"
+#include "records/class_table.h"
 #include "state/student_record.h"
 
 #include <QStringList>
@@ -13,26 +15,25 @@
 
 namespace records {
 
-// Slot `slot` (1 to 30) of class `classNumber`.
-std::optional<state::StudentRecord> readPupil(int classNumber, int slot);
-
-// The records of a class's pupils in slot order (readClassPupils,
-// records/class_slots.h, without their slots): for the printout.
-std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
-
-// The damage of the student file, as the teacher is told of it on entering
-// the teacher menu: a line for each damaged class (its head lost the class
+// The student file as the teacher finds it on entering the teacher menu:
+// its classes, by the class table's rule, which the menu's lists then show,
+// and its damage: a line for each damaged class (its head lost the class
 // name), for each class with free slots between its pupils and for each
 // pupil whose password field is damaged (passwordDamaged); none for a whole
 // file. Only read: nothing is mended. Nothing after a Cancel or a failure.
 // The file is read whole once, under one lock (StudentFile::readAhead), at
 // every call: what another computer wrote since is always seen.
-std::optional<QStringList> readDamage();
+struct FileAsItIs {
+    ClassTable classes;
+    QStringList damage;
+};
+std::optional<FileAsItIs> readFileAsItIs();
 
-// The redo's write: under the record's lock the slot is read again and lesson
-// `lesson` is blanked only when it still holds the pupil asked about (the
-// three names) with that lesson done.
+// The redo's write: under the record's lock the slot and its class's head are
+// read again, and lesson `lesson` is blanked only when the block still holds
+// the class listed and the slot the pupil asked about (the three names) with
+// that lesson done.
 enum class RedoWrite { Cleared, Changed, Cancelled, Failed };
-RedoWrite clearLesson(int classNumber, int slot, const state::StudentRecord& asked, state::QuizTopic lesson);
+RedoWrite clearLesson(const ListedClass& listed, int slot, const state::StudentRecord& asked, state::QuizTopic lesson);
 
 } // namespace records

@@ -1,5 +1,6 @@
 #include "records/class_slots.h"
 
+#include "records/pupil_session.h"
 #include "records/record_codec.h"
 
 namespace records {
@@ -76,21 +77,32 @@ QList<int> ClassSlots::gaps() const
     return gaps;
 }
 
-std::optional<ClassSlots> readClassSlots(int classNumber)
+ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots)
 {
-    ClassSlots classSlots;
+    ClassSlots read;
     StudentFile file = OpenStudentFile();
-    if (!file || !classSlots.read(file, classNumber) || !file.close())
-        return std::nullopt;
-    return classSlots;
+    if (!file || !read.read(file, listed.number) || !file.close())
+        return ListedRead::NotRead;
+    // The head was read with the pupils, under the same lock.
+    if (!stillHeads(read.at(1), listed.head))
+        return ListedRead::Changed;
+    *classSlots = std::move(read);
+    return ListedRead::Read;
 }
 
-std::optional<ClassPupils> readClassPupils(int classNumber)
+ListedRead readListedSlot(const ListedClass& listed, int slot, state::StudentRecord* record)
 {
-    std::optional<ClassSlots> classSlots = readClassSlots(classNumber);
-    if (!classSlots)
-        return std::nullopt;
-    return std::move(*classSlots).pupils();
+    state::StudentRecord head;
+    state::StudentRecord read;
+    // Both in one open: no copy can move a class while it lasts.
+    StudentFile file = OpenStudentFile();
+    if (!(file && file.get(recordNumber(listed.number, 1), &head) && file.get(recordNumber(listed.number, slot), &read)
+            && file.close()))
+        return ListedRead::NotRead;
+    if (!stillHeads(head, listed.head))
+        return ListedRead::Changed;
+    *record = read;
+    return ListedRead::Read;
 }
 
 } // namespace records

@@ -324,8 +324,8 @@ bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord
     if (!readRaw(first, last, &bytes, &wholeRecords))
         return false;
     for (int i = 0; i <= last - first; ++i)
-        records->push_back(
-            storedRecord(partOf(bytes, qsizetype(i) * platform::kRecordBytes, platform::kRecordBytes), i < wholeRecords));
+        records->push_back(storedRecord(
+            partOf(bytes, qsizetype(i) * platform::kRecordBytes, platform::kRecordBytes), i < wholeRecords));
     return true;
 }
 
@@ -475,9 +475,14 @@ FileResult LoadClassTable()
         return FileResult::Failed;
     if (!file.close())
         return FileResult::Failed;
+    adoptClassTable(classes);
+    return FileResult::Ok;
+}
+
+void adoptClassTable(const ClassTable& classes)
+{
     takeClasses(classes);
-    const int count = classes.count;
-    if (count == 0) {
+    if (classes.count == 0) {
         SetNoStudentData();
     } else if (writableClassTable().noStudentData == 1) {
         // Another computer added classes since this one found none.
@@ -485,7 +490,6 @@ FileResult LoadClassTable()
         if (noStudentDataHook())
             noStudentDataHook()(false);
     }
-    return FileResult::Ok;
 }
 
 AddResult addPupilToClass(

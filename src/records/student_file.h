@@ -155,6 +155,9 @@ bool readFileClasses(StudentFile& file, ClassTable* classes);
 // and tells the hook. After Cancel or a failure the class table is as it
 // was.
 FileResult LoadClassTable();
+// The same for classes read from the file by another whole read (the teacher
+// menu's, which also looks for damage): they become the class table.
+void adoptClassTable(const ClassTable& classes);
 
 // No student data: noStudentData = 1, the pupil logged out, and the login
 // screen's result and management buttons are disabled through the hook it

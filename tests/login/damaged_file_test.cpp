@@ -351,7 +351,13 @@ TEST_F(DamagedFileTest, ANewClassTakesOnlyAWhollyFreeBlockAndDamagedClassesCount
     // Class 2's head was its only pupil: its block is all free now.
     const QByteArray file = zeroed(classesOf({2, 1, 2}), at(31), kRecordBytes);
     load(file);
+    // Pupils are not offered the block to join: it is where the next class
+    // goes. The teacher sees it.
+    EXPECT_EQ(listRows(), QStringList({"3A", "3C"}));
+    enterTeacherModule();
+    click(login->teacherModuleButton);
     EXPECT_EQ(listRows(), QStringList({"3A", "?klas 2", "3C"}));
+    load(file);
     addClassFromTeacherModule("3D");
     const QByteArray bytes = studentFileBytes();
     EXPECT_EQ(bytes.size(), file.size());

@@ -280,6 +280,25 @@ TEST_F(LoginTest, TheNameListShowsTheInfixSoTwoPupilsNeverLookTheSame)
     EXPECT_EQ(recordAt(2), vanDijk); // his record untouched, no password set
 }
 
+// The class list may stand for hours while another computer deletes a
+// class, and the last class takes its block: a pupil who picks the deleted
+// class is told and sees the classes as they are now, never the names of the
+// class that took its place.
+TEST_F(LoginTest, AClassPickedFromAStaleListShowsNoOtherClassesNames)
+{
+    writeStudentFile(classBlock("#3A", {"Ans"}) + classBlock("#3B", {"Bob"}) + classBlock("#3C", {"Kees"}));
+    start();
+    ASSERT_EQ(listRows(), QStringList({"3A", "3B", "3C"}));
+    const QByteArray after = classBlock("#3C", {"Kees"}) + classBlock("#3B", {"Bob"})
+        + classBlock(QString(), std::vector<state::StudentRecord> {});
+    writeStudentFile(after);
+    choose(0);
+    EXPECT_EQ(lastMessage(), "De gegevens zijn intussen veranderd. Probeer het opnieuw.");
+    EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
+    EXPECT_EQ(listRows(), QStringList({"3C", "3B"}));
+    EXPECT_EQ(studentFileBytes(), after);
+}
+
 // A full name of ordinary length, infix included, fits the name list (which
 // the teacher's pupil list also is) at every zoom, beside the scroll bar a
 // class of more than eight pupils brings; only a longer one needs the list's

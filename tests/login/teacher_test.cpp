@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace records_testing;
 using platform::kRecordBytes;
@@ -762,5 +763,117 @@ TEST_F(TeacherTest, EachEntryReadsTheFileOnceWhateverItsTimesSay)
         EXPECT_EQ(returned.reads - entered.reads, 1);
         EXPECT_EQ(login->pickList->listCount(), 24);
         EXPECT_FALSE(listRows().contains("K25"));
+    }
+}
+
+// The login screen may stand for hours while another computer deletes
+// classes, and the last class then takes the deleted one's block. Each class
+// list the teacher menu opens is the file as it is then, and a class picked
+// from a list whose block meanwhile holds another class shows nothing of that
+// class: the teacher is told and picks again from the classes as they are.
+TEST_F(TeacherTest, EveryClassListIsTheFileAsItIsAndAStalePickIsRefused)
+{
+    const QByteArray none = classBlock(QString(), std::vector<state::StudentRecord> {});
+    const QByteArray first = classBlock("#3A", {"Ans", "Bob"}) + classBlock("#3B", {"Cor"})
+        + classBlock("#3C", {"Kees"}) + classBlock("#3D", {"Dirk"});
+    // 3A deleted elsewhere: 3D took its block, and the last block is free.
+    const QByteArray without3A
+        = classBlock("#3D", {"Dirk"}) + classBlock("#3B", {"Cor"}) + classBlock("#3C", {"Kees"}) + none;
+    // Then 3D as well: 3C took its block.
+    const QByteArray without3D = classBlock("#3C", {"Kees"}) + classBlock("#3B", {"Cor"}) + none + none;
+
+    using login::LoginMode;
+    using login::LoginScreen;
+    const struct {
+        const char* what;
+        ui::CommandButton* LoginScreen::*button;
+        LoginMode list;
+        size_t questions = 0; // asked before the file is read
+    } lists[] = {
+        {"Klas WISSEN", &LoginScreen::deleteClassButton, LoginMode::DeleteClass, 1},
+        {"Leerling BEHEER", &LoginScreen::teacherModuleButton, LoginMode::ManageClass},
+        {"Resultaten per LEERLING", &LoginScreen::pupilResultsButton, LoginMode::ResultsPickClass},
+        {"Resultaten per KLAS", &LoginScreen::classResultsButton, LoginMode::OverviewPickClass},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.what);
+        writeStudentFile(first);
+        dialogs = {};
+        restart();
+        ASSERT_EQ(listRows(), QStringList({"3A", "3B", "3C", "3D"}));
+        writeStudentFile(without3A);
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        ASSERT_EQ(login->mode(), LoginMode::TeacherMenu);
+        click(login->*list.button);
+        ASSERT_EQ(login->mode(), list.list);
+        EXPECT_EQ(listRows(), QStringList({"3D", "3B", "3C"}));
+
+        writeStudentFile(without3D);
+        const size_t shownBefore = dialogs.shown().size();
+        dialogs.answer(1);
+        choose(0);
+        ASSERT_EQ(dialogs.shown().size(), shownBefore + list.questions + 1);
+        EXPECT_EQ(lastMessage(), "De gegevens zijn intussen veranderd. Probeer het opnieuw.");
+        EXPECT_EQ(login->mode(), list.list);
+        EXPECT_TRUE(login->pickList->visible());
+        EXPECT_EQ(listRows(), QStringList({"3C", "3B"}));
+        EXPECT_EQ(studentFileBytes(), without3D);
+    }
+}
+
+// A pupil of the same name in the class that took the block is not the pupil
+// shown: "Code =", "Wis !" and a rename leave him as he is, the teacher is
+// told, and the list to manage shows the classes as they are now.
+TEST_F(TeacherTest, AWriteOnTheClassScreenGoesToTheClassShownOnly)
+{
+    state::StudentRecord janOf3A = pupil("Jan", "Vos");
+    janOf3A.setPassword("#GEHEIM");
+    state::StudentRecord janOf3C = pupil("Jan", "Vos");
+    janOf3C.setPassword("#ANDERS");
+    const QByteArray none = classBlock(QString(), std::vector<state::StudentRecord> {});
+    const QByteArray before = classBlock("#3A", {janOf3A, pupil("Piet", "Bos")}) + classBlock("#3B", {"Cor"})
+        + classBlock("#3C", {janOf3C, pupil("Kees", "Bos")});
+    // 3A deleted elsewhere while its first pupil is shown: 3C took its block.
+    const QByteArray after = classBlock("#3C", {janOf3C, pupil("Kees", "Bos")}) + classBlock("#3B", {"Cor"}) + none;
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } writes[] = {
+        {"Code =",
+            [this] {
+                dialogs.answer(6);
+                click(login->showCodeButton);
+            }},
+        {"Wis !",
+            [this] {
+                dialogs.answer(6);
+                click(login->deletePupilButton);
+            }},
+        {"a rename",
+            [this] {
+                login->pupilLastNameBox->setText("Vos-Bos");
+                dialogs.answer(1);
+                type(login->pupilLastNameBox, "\r");
+            }},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.what);
+        writeStudentFile(before);
+        dialogs = {};
+        restart();
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        manageClass(0);
+        ASSERT_EQ(shownFirstName(), "Jan");
+
+        writeStudentFile(after);
+        write.act();
+        EXPECT_EQ(lastMessage(), "De gegevens zijn intussen veranderd. Probeer het opnieuw.");
+        EXPECT_EQ(studentFileBytes(), after);
+        EXPECT_EQ(login->mode(), login::LoginMode::ManageClass);
+        EXPECT_EQ(listRows(), QStringList({"3C", "3B"}));
+        EXPECT_FALSE(login->pupilFirstNameBox->visible());
     }
 }

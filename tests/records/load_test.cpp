@@ -113,7 +113,7 @@ bool readRecord(int n, state::StudentRecord* r)
         };
         if (what < 64) {
             note(QStringLiteral("? D ") + old);
-            outcome(records::deletePupil(c, slot, shown).kind == records::DeletePupilResult::Deleted);
+            outcome(records::deletePupil({c, className}, slot, shown).kind == records::DeletePupilResult::Deleted);
         } else if (what < 76) {
             const QString name = QStringLiteral("r%1x%2").arg(copy).arg(i);
             note(QStringLiteral("? R %1 %2").arg(old, name));

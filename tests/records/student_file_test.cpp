@@ -1,4 +1,5 @@
 #include "records/class_table.h"
+#include "records/class_slots.h"
 #include "records/student_file.h"
 #include "state/session.h"
 
@@ -353,11 +354,11 @@ TEST_F(RecordsTest, ARecordOfNulBytesInAClassIsAFreeSlotThatTheNextPupilFills)
         ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
         ASSERT_EQ(records::classTable().count, 1);
         EXPECT_EQ(records::classTable().names[1].trimmed(), QStringLiteral("#1A"));
-        const auto rows = records::readClassRows(1);
-        ASSERT_TRUE(rows);
+        records::ClassSlots classSlots;
+        ASSERT_EQ(records::readListedClass({1, records::classTable().names[1]}, &classSlots), records::ListedRead::Read);
         QStringList listed;
-        for (const state::StudentRecord& r : *rows)
-            listed << r.firstName.trimmed();
+        for (const records::SlotRecord& row : classSlots.pupils())
+            listed << row.record.firstName.trimmed();
         EXPECT_EQ(listed, c.listed);
 
         const AddResult added
@@ -585,7 +586,7 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
             records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
         },
         [] { records::deleteClass(2, QStringLiteral("#2B       ")); },
-        [&] { records::deletePupil(1, 1, shown(1)); },
+        [&] { records::deletePupil({1, shown(1).className}, 1, shown(1)); },
     };
     const struct {
         const char* what;

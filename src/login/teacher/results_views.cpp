@@ -35,16 +35,13 @@ void message(QStringView text) { platform::dialogs().msgBox(text.toString(), pla
 
 QString shownClassTitle(int c) { return records::listedClassName(c); }
 
-// The first pupil of class c from slot `from` on, going `step` (+1 or -1)
+// The first pupil of `pupils` from slot `from` on, going `step` (+1 or -1)
 // and passing over the free slots damage can leave between pupils; *slot
-// stays 0 when there is none. Nothing when the file could not be read.
-std::optional<StudentRecord> findPupil(int c, int from, int step, int* slot)
+// stays 0 when there is none.
+StudentRecord findPupil(const records::ClassPupils& pupils, int from, int step, int* slot)
 {
     *slot = 0;
-    const std::optional<records::ClassPupils> pupils = records::readClassPupils(c);
-    if (!pupils)
-        return std::nullopt;
-    const std::optional<records::SlotRecord> pupil = pupils->pupilFrom(from, step);
+    const std::optional<records::SlotRecord> pupil = pupils.pupilFrom(from, step);
     if (!pupil)
         return StudentRecord();
     *slot = pupil->slot;
@@ -65,13 +62,14 @@ constexpr double kPupilListHeight = 1600;
 
 void ResultsViews::startPupilResults()
 {
+    if (!screen_.readTeacherClassList())
+        return;
     screen_.setMode(LoginMode::ResultsPickClass);
     for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.pupilResultsButton,
              screen_.mergeButton, screen_.changeCodeButton})
         b->setVisible(false);
     for (ui::CommandButton* b : {screen_.teacherModuleButton, screen_.classResultsButton, screen_.stopButton})
         b->setEnabled(false);
-    screen_.fillClassList();
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
     screen_.RedrawScreen();
@@ -79,12 +77,13 @@ void ResultsViews::startPupilResults()
 
 void ResultsViews::startClassResults()
 {
+    if (!screen_.readTeacherClassList())
+        return;
     screen_.setMode(LoginMode::OverviewPickClass);
     for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.teacherModuleButton,
              screen_.pupilResultsButton, screen_.classResultsButton, screen_.mergeButton, screen_.changeCodeButton})
         b->setVisible(false);
     screen_.stopButton->setEnabled(false);
-    screen_.fillClassList();
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
     screen_.RedrawScreen();
@@ -110,21 +109,78 @@ void ResultsViews::resultsListChoice()
     }
 }
 
+// The class of the row chosen, read, when its block still holds it.
+std::optional<records::ClassPupils> ResultsViews::readChosenClass()
+{
+    const std::optional<records::ListedClass> picked = screen_.chosenClass();
+    if (!picked)
+        return std::nullopt;
+    records::ClassSlots classSlots;
+    switch (records::readListedClass(*picked, &classSlots)) {
+    case records::ListedRead::Read:
+        shown_.choose(*picked);
+        return std::move(classSlots).pupils();
+    case records::ListedRead::Changed:
+        classGone();
+        break;
+    case records::ListedRead::NotRead:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The class shown, read anew, when its block still holds it.
+std::optional<records::ClassPupils> ResultsViews::readShownClass()
+{
+    records::ClassSlots classSlots;
+    switch (records::readListedClass(shown_.listedClass(), &classSlots)) {
+    case records::ListedRead::Read:
+        return std::move(classSlots).pupils();
+    case records::ListedRead::Changed:
+        classGone();
+        break;
+    case records::ListedRead::NotRead:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The class chosen or shown is no longer in its block: another computer
+// deleted it, and the last class took its place. The teacher is told and
+// chooses again, in the same view, from the classes as they are now; with
+// none left, the teacher menu comes back.
+void ResultsViews::classGone()
+{
+    message(state::kChangedMeanwhile);
+    const LoginMode mode = screen_.mode();
+    const bool onList = mode == LoginMode::ResultsPickClass || mode == LoginMode::OverviewPickClass;
+    if (onList && screen_.readTeacherClassList())
+        return;
+    const bool perPupil
+        = mode == LoginMode::ResultsPickClass || mode == LoginMode::StudentResults || mode == LoginMode::StudentList;
+    leaveResults();
+    if (onList)
+        return;
+    if (perPupil)
+        startPupilResults();
+    else
+        startClassResults();
+}
+
 void ResultsViews::showChosenClassGrid()
 {
-    const int chosen = screen_.pickList->listIndex() + 1;
-    int slot = 0;
-    const std::optional<StudentRecord> first = findPupil(chosen, 1, +1, &slot);
-    if (!first)
+    const std::optional<records::ClassPupils> pupils = readChosenClass();
+    if (!pupils)
         return;
+    int slot = 0;
+    const StudentRecord first = findPupil(*pupils, 1, +1, &slot);
     if (slot == 0) {
         // A free slot's "*" is no pupil to show.
         message(content::kNoPupilsYet);
         return;
     }
-    shown_.classNumber = chosen;
     shown_.slot = slot;
-    shown_.record = *first;
+    shown_.record = first;
     screen_.teacherModuleButton->setCaption(content::kPreviousPupilCaption.toString());
     screen_.teacherModuleButton->setEnabled(true);
     screen_.classResultsButton->setCaption(content::kNextPupilCaption.toString());
@@ -141,18 +197,16 @@ void ResultsViews::showChosenClassGrid()
 
 void ResultsViews::showChosenClassOverview()
 {
-    const int chosen = screen_.pickList->listIndex() + 1;
-    std::optional<records::ClassPupils> pupils = records::readClassPupils(chosen);
+    std::optional<records::ClassPupils> pupils = readChosenClass();
     if (!pupils)
         return;
     overview_ = std::move(*pupils);
     screen_.setMode(LoginMode::ClassOverview);
-    shown_.classNumber = chosen;
     shown_.slot = 1;
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
     ui::skipNextRepaint(screen_);
-    content::ShowClassOverview(screen_.canvas(), shownClassTitle(chosen), overview_.records());
+    content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.classNumber), overview_.records());
     screen_.stopButton->setEnabled(true);
     screen_.changeCodeButton->setCaption(content::kPrintCaption.toString());
     screen_.changeCodeButton->setEnabled(true);
@@ -180,15 +234,16 @@ void ResultsViews::stepPupil(int step)
         message(content::kFirstPupil);
         return;
     }
-    int slot = 0;
-    const std::optional<StudentRecord> r = findPupil(shown_.classNumber, shown_.slot + step, step, &slot);
-    if (!r)
+    const std::optional<records::ClassPupils> pupils = readShownClass();
+    if (!pupils)
         return;
+    int slot = 0;
+    const StudentRecord r = findPupil(*pupils, shown_.slot + step, step, &slot);
     if (slot == 0) {
         message(step > 0 ? content::kLastPupil : content::kFirstPupil);
         return;
     }
-    showPupilHere(slot, *r);
+    showPupilHere(slot, r);
 }
 
 void ResultsViews::pupilListButton()
@@ -207,7 +262,7 @@ void ResultsViews::pupilListButton()
 
 void ResultsViews::showPupilList()
 {
-    std::optional<records::ClassPupils> pupils = records::readClassPupils(shown_.classNumber);
+    std::optional<records::ClassPupils> pupils = readShownClass();
     if (!pupils)
         return;
     listed_ = std::move(*pupils);
@@ -228,13 +283,29 @@ void ResultsViews::showChosenPupil()
     const int slot = listed_.slotOfRow(screen_.pickList->listIndex());
     if (slot == 0)
         return;
-    const std::optional<StudentRecord> r = records::readPupil(shown_.classNumber, slot);
+    const std::optional<StudentRecord> r = readShownSlot(slot);
     if (!r)
         return;
     ui::skipNextRepaint(screen_);
     screen_.pickList->setVisible(false);
     showPupilHere(slot, *r);
     screen_.setMode(LoginMode::StudentResults);
+}
+
+// Slot `slot` of the class shown, when its block still holds the class.
+std::optional<StudentRecord> ResultsViews::readShownSlot(int slot)
+{
+    StudentRecord r;
+    switch (records::readListedSlot(shown_.listedClass(), slot, &r)) {
+    case records::ListedRead::Read:
+        return r;
+    case records::ListedRead::Changed:
+        classGone();
+        break;
+    case records::ListedRead::NotRead:
+        break;
+    }
+    return std::nullopt;
 }
 
 // --- clicks, redraws and the way back ---
@@ -264,26 +335,22 @@ void ResultsViews::redrawResults()
     content::FillStudentGrid(screen_.canvas(), shown_.record);
 }
 
+// Back to the teacher menu from any step of the views: every menu button in
+// view with its own caption, also where a class list hid or re-captioned
+// it.
 void ResultsViews::leaveResults()
 {
-    if (screen_.mode() == LoginMode::ClassOverview) {
-        for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.teacherModuleButton,
-                 screen_.pupilResultsButton, screen_.classResultsButton, screen_.mergeButton, screen_.changeCodeButton})
-            b->setVisible(true);
-        screen_.changeCodeButton->setCaption(content::kChangeCodeCaption.toString());
-    } else {
-        screen_.addClassButton->setVisible(true);
-        screen_.deleteClassButton->setCaption(content::kDeleteClassCaption.toString());
-        screen_.teacherModuleButton->setCaption(texts::kPupilManagementCaption.toString());
-        screen_.teacherModuleButton->setEnabled(true);
-        screen_.pupilResultsButton->setVisible(true);
-        screen_.classResultsButton->setCaption(content::kClassResultsCaption.toString());
-        screen_.classResultsButton->setEnabled(true);
-        screen_.mergeButton->setVisible(true);
-        screen_.changeCodeButton->setVisible(true);
-        screen_.pickList->setVisible(false);
-        screen_.pickList->move(kListLeft, kListTop, screen_.pickList->width(), kListHeight);
-    }
+    screen_.deleteClassButton->setCaption(content::kDeleteClassCaption.toString());
+    screen_.teacherModuleButton->setCaption(texts::kPupilManagementCaption.toString());
+    screen_.classResultsButton->setCaption(content::kClassResultsCaption.toString());
+    screen_.changeCodeButton->setCaption(content::kChangeCodeCaption.toString());
+    for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.teacherModuleButton,
+             screen_.pupilResultsButton, screen_.classResultsButton, screen_.mergeButton, screen_.changeCodeButton})
+        b->setVisible(true);
+    for (ui::CommandButton* b : {screen_.teacherModuleButton, screen_.classResultsButton, screen_.stopButton})
+        b->setEnabled(true);
+    screen_.pickList->setVisible(false);
+    screen_.pickList->move(kListLeft, kListTop, screen_.pickList->width(), kListHeight);
     overview_ = records::ClassPupils();
     screen_.setMode(LoginMode::TeacherMenu);
     screen_.canvas().cls();
@@ -297,12 +364,11 @@ void ResultsViews::RedoLesson(double x, double y)
     const content::RedoCell cell = content::redoCellAt(x, y);
     if (!cell)
         return;
-    const int c = shown_.classNumber;
     // The rows pass over free slots: row n is the n-th pupil, not slot n.
     const int slot = overview_.slotOfRow(cell.row - 1);
     if (slot == 0)
         return;
-    const std::optional<StudentRecord> pupil = records::readPupil(c, slot);
+    const std::optional<StudentRecord> pupil = readShownSlot(slot);
     if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
         return;
     // The file is not held while the teacher decides.
@@ -311,7 +377,7 @@ void ResultsViews::RedoLesson(double x, double y)
         content::kRedoTitle.toString());
     if (answer != platform::MsgBox::Yes)
         return;
-    switch (records::clearLesson(c, slot, *pupil, cell.lesson)) {
+    switch (records::clearLesson(shown_.listedClass(), slot, *pupil, cell.lesson)) {
     case records::RedoWrite::Cleared:
         break;
     case records::RedoWrite::Changed:
@@ -321,10 +387,15 @@ void ResultsViews::RedoLesson(double x, double y)
     case records::RedoWrite::Failed:
         return;
     }
-    if (std::optional<records::ClassPupils> pupils = records::readClassPupils(c))
+    std::optional<records::ClassPupils> pupils = readShownClass();
+    if (!pupils) {
+        if (screen_.mode() != LoginMode::ClassOverview)
+            return; // the class is gone: the teacher chooses again
+    } else {
         overview_ = std::move(*pupils);
+    }
     screen_.canvas().cls();
-    content::ShowClassOverview(screen_.canvas(), shownClassTitle(c), overview_.records());
+    content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.classNumber), overview_.records());
 }
 
 // --- the printout ---
@@ -333,15 +404,16 @@ void ResultsViews::PrintClassResults()
 {
     const int pointer = screen_.mousePointer();
     screen_.setMousePointer(ui::Screen::PointerHourglass);
-    const std::optional<std::vector<StudentRecord>> rows = records::readClassRows(shown_.classNumber);
-    if (!rows) {
+    const std::optional<records::ClassPupils> pupils = readShownClass();
+    if (!pupils) {
         screen_.setMousePointer(pointer);
         return;
     }
+    const std::vector<StudentRecord> rows = pupils->records();
     const QString title = shownClassTitle(shown_.classNumber);
     const auto drawPage = [&](QPainter& painter) {
         ui::drawPrintedPage(painter, content::kPrintedPageWidth, content::kPrintedPageHeight,
-            [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, *rows, screen_.noticeLine_); });
+            [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, rows, screen_.noticeLine_); });
     };
     platform::PrintTarget* printer = platform::services().printer;
     const platform::PrintResult printed = printer ? printer->printPage(drawPage) : platform::PrintResult::Failed;

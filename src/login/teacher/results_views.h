@@ -5,6 +5,7 @@
 #include "records/class_slots.h"
 #include "state/student_record.h"
 
+#include <optional>
 
 namespace login {
 
@@ -37,6 +38,10 @@ private:
     void showChosenClassOverview();
     void RedoLesson(double x, double y);
     void showPupilHere(int slot, const state::StudentRecord& r);
+    std::optional<records::ClassPupils> readChosenClass();
+    std::optional<records::ClassPupils> readShownClass();
+    std::optional<state::StudentRecord> readShownSlot(int slot);
+    void classGone();
 
     LoginScreen& screen_;
     PupilCursor shown_;

@@ -60,6 +60,11 @@ QString shownClassName(int c) { return records::listedClassName(c); }
 
 void TeacherModule::enter()
 {
+    // The login screen's class list may be hours old: the menu's lists are
+    // the file as it is now, read whole once with its damage.
+    const std::optional<FileAsItIs> found = readFileAsItIs();
+    if (found)
+        adoptClassTable(found->classes);
     screen_.logoImage->setVisible(false);
     screen_.teacherModuleButton->setCaption(texts::kPupilManagementCaption.toString());
     for (ui::CommandButton* b : {screen_.addClassButton, screen_.deleteClassButton, screen_.pupilResultsButton,
@@ -75,18 +80,18 @@ void TeacherModule::enter()
     screen_.canvas().cls();
     screen_.setMode(LoginMode::TeacherMenu);
     screen_.RedrawScreen();
-    tellOfDamage();
+    if (found)
+        tellOfDamage(found->damage);
 }
 
 // A damaged student file is told once, here where the teacher can act on
 // it; pupils at the login screen are not troubled with it. Damage that
 // changes is told again.
-void TeacherModule::tellOfDamage()
+void TeacherModule::tellOfDamage(const QStringList& lines)
 {
-    const std::optional<QStringList> lines = readDamage();
-    if (!lines || lines->isEmpty())
+    if (lines.isEmpty())
         return;
-    const QString text = studentFileDamagedText(*lines);
+    const QString text = studentFileDamagedText(lines);
     if (text == damageTold_)
         return;
     damageTold_ = text;
@@ -118,7 +123,7 @@ QString TeacherModule::enteredClassHead() const
     // the place it was given (a wholly free damaged block, else the last).
     if (!provisionalClass_.isEmpty())
         return provisionalClass_;
-    return records::classTable().names[shown_.classNumber];
+    return shown_.classHead;
 }
 
 void TeacherModule::DrawClassScreen()
@@ -212,6 +217,7 @@ void TeacherModule::newClassEntered()
     // its place.
     provisionalClass_ = head;
     shown_.classNumber = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
+    shown_.classHead.clear();
     screen_.canvas().cls();
     screen_.RedrawScreen();
     screen_.pupilFirstNameBox->setFocus();
@@ -232,16 +238,23 @@ void TeacherModule::onAddPupilClicked()
         }
         const PupilNames names {screen_.pupilFirstNameBox->text().trimmed(), screen_.pupilInfixBox->text().trimmed(),
             screen_.pupilLastNameBox->text().trimmed()};
-        AddResult r = shown_.slot == 1
-            ? addClass(provisionalClass_.mid(1).trimmed(), names)
-            : addPupilToClass(shown_.classNumber, records::classTable().names[shown_.classNumber], names,
-                state::kSlotsPerClass, ClassField::ClassName);
+        AddResult r = shown_.slot == 1 ? addClass(provisionalClass_.mid(1).trimmed(), names)
+                                       : addPupilToClass(shown_.classNumber, shown_.classHead, names,
+                                           state::kSlotsPerClass, ClassField::ClassName);
         if (r.kind == AddResult::ClassExists)
             message(texts::kClassExists.toString());
         else if (r.kind == AddResult::ClassFull)
             message(texts::kAtMostThirty.toString());
+        if (r.kind == AddResult::ClassChanged) {
+            // Another computer deleted the class being entered; what was
+            // stored went with it.
+            classGone(true);
+            return;
+        }
         if (r.kind != AddResult::Added)
             return; // the boxes keep what was typed
+        if (shown_.slot == 1)
+            shown_.classHead = records::classTable().names[r.classNumber];
         provisionalClass_.clear();
         shown_.classNumber = r.classNumber;
         shown_.slot = r.slot + 1;
@@ -298,22 +311,32 @@ void TeacherModule::endClassScreen()
 
 void TeacherModule::onDeleteClassClicked()
 {
+    if (!screen_.readTeacherClassList())
+        return;
     screen_.setMode(LoginMode::DeleteClass);
     setTeacherMenuEnabled(false);
-    screen_.fillClassList();
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
 }
 
 void TeacherModule::deleteChosenClass()
 {
-    shown_.classNumber = screen_.pickList->listIndex() + 1;
+    const std::optional<ListedClass> picked = screen_.chosenClass();
+    if (!picked)
+        return;
+    // The delete itself makes sure, under the lock, that the block still
+    // holds the class named in the question.
+    shown_.choose(*picked);
     const int answer
         = platform::dialogs().msgBox(deleteClassQuestion(withoutTrailingBlanks(shownClassName(shown_.classNumber))),
             platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
     if (answer == platform::MsgBox::Ok) {
         shown_.record = freeSlotRecord();
-        DeleteClass();
+        if (DeleteClass() == DeleteClassResult::Changed && records::classTable().count != 0) {
+            // The teacher was told; the list shows the classes as they are now.
+            screen_.fillClassList(LoginScreen::ClassListFor::Teacher);
+            return;
+        }
     }
     if (records::classTable().count != 0) {
         for (ui::CommandButton* b : {screen_.deleteClassButton, screen_.teacherModuleButton, screen_.pupilResultsButton,
@@ -328,37 +351,60 @@ void TeacherModule::deleteChosenClass()
     screen_.setMode(LoginMode::TeacherMenu);
 }
 
-void TeacherModule::DeleteClass()
+DeleteClassResult TeacherModule::DeleteClass()
 {
-    const int c = shown_.classNumber;
-    const DeleteClassResult result = deleteClass(c, records::classTable().names[c]);
+    const DeleteClassResult result = deleteClass(shown_.classNumber, shown_.classHead);
     if (result == DeleteClassResult::Cancelled || result == DeleteClassResult::Failed)
-        return;
+        return result;
     // The last class in the file took the place of the deleted one; another
     // computer may have added a class since the list was read, so the class
     // table is read again rather than shifted here.
     LoadClassTable();
     if (result == DeleteClassResult::Deleted)
         shown_.record = freeSlotRecord();
+    return result;
 }
 
 // --- managing the pupils of a class ---
 
 void TeacherModule::openClassForManaging()
 {
+    if (!screen_.readTeacherClassList())
+        return;
     screen_.DrawLoginFrames();
     screen_.DrawPrompt();
     screen_.setMode(LoginMode::ManageClass);
     setTeacherMenuEnabled(false);
-    screen_.fillClassList();
     screen_.pickList->setVisible(true);
     screen_.pickList->setFocus();
 }
 
+// The class of the row chosen, when its block still holds it. Else the
+// teacher is told, and the list shows the classes as they are now; when no
+// class is left, the teacher menu comes back.
+bool TeacherModule::takeChosenClass()
+{
+    const std::optional<ListedClass> picked = screen_.chosenClass();
+    if (!picked)
+        return false;
+    ClassSlots classSlots;
+    switch (readListedClass(*picked, &classSlots)) {
+    case ListedRead::Read:
+        shown_.choose(*picked);
+        return true;
+    case ListedRead::Changed:
+        classGone();
+        return false;
+    case ListedRead::NotRead:
+        break;
+    }
+    return false; // stays on the class list
+}
+
 void TeacherModule::manageChosenClass()
 {
-    const int c = screen_.pickList->listIndex() + 1;
-    shown_.classNumber = c;
+    if (!takeChosenClass())
+        return;
     // The class's first pupil, which damage may have moved past slot 1; a
     // damaged class without pupils shows empty boxes at slot 1.
     StudentRecord r;
@@ -389,25 +435,57 @@ void TeacherModule::manageChosenClass()
 bool TeacherModule::findPupil(int from, int step, int* found, StudentRecord* into)
 {
     *found = 0;
-    const std::optional<ClassPupils> pupils = readClassPupils(shown_.classNumber);
-    if (!pupils)
+    ClassSlots classSlots;
+    if (!readShownClass(&classSlots))
         return false;
-    if (const std::optional<SlotRecord> pupil = pupils->pupilFrom(from, step)) {
+    if (const std::optional<SlotRecord> pupil = classSlots.pupils().pupilFrom(from, step)) {
         *found = pupil->slot;
         *into = pupil->record;
     }
     return true;
 }
 
-void TeacherModule::onNextPupilClicked()
+// The class shown, read anew; when its block no longer holds it, the teacher
+// is told and chooses again from the classes as they are now.
+bool TeacherModule::readShownClass(ClassSlots* classSlots)
 {
-    stepToPupil(+1, texts::kMostPupils, content::kLastPupil);
+    switch (readListedClass(shown_.listedClass(), classSlots)) {
+    case ListedRead::Read:
+        return true;
+    case ListedRead::Changed:
+        classGone();
+        return false;
+    case ListedRead::NotRead:
+        break;
+    }
+    return false;
 }
 
-void TeacherModule::onPreviousPupilClicked()
+// The class chosen is no longer in its block: another computer deleted it,
+// and the last class took its place. The teacher is told (unless the file
+// told already) and chooses again from the classes as they are now; with
+// none left, the teacher menu comes back.
+void TeacherModule::classGone(bool told)
 {
-    stepToPupil(-1, content::kFirstPupil, content::kFirstPupil);
+    if (!told)
+        changedMeanwhile();
+    const bool onList = screen_.mode() == LoginMode::DeleteClass || screen_.mode() == LoginMode::ManageClass;
+    if (onList && screen_.readTeacherClassList())
+        return;
+    screen_.pickList->setVisible(false);
+    editMode_ = 0;
+    endClassScreen(); // the teacher menu
+    if (!onList)
+        openClassForManaging();
+    if (screen_.mode() == LoginMode::TeacherMenu) {
+        screen_.canvas().cls();
+        screen_.RedrawScreen();
+    }
 }
+
+void TeacherModule::onNextPupilClicked() { stepToPupil(+1, texts::kMostPupils, content::kLastPupil); }
+
+void TeacherModule::onPreviousPupilClicked() { stepToPupil(-1, content::kFirstPupil, content::kFirstPupil); }
 
 void TeacherModule::stepToPupil(int step, QStringView atEnd, QStringView noneFurther)
 {
@@ -486,16 +564,24 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
 {
     const StudentRecord shown = shown_.record;
     bool moved = false;
-    const Change result = modifyRecord(recordNumber(shown_.classNumber, shown_.slot), [&](StudentRecord& now) {
-        if (!stillHolds(now, shown)) {
-            moved = true;
-            return false;
-        }
-        change(now);
-        shown_.record = now;
-        return true;
-    });
-    if (result == Change::Unchanged && moved)
+    bool gone = false;
+    const Change result = modifyRecord(recordNumber(shown_.classNumber, shown_.slot),
+        recordNumber(shown_.classNumber, 1), [&](StudentRecord& now, const StudentRecord& head) {
+            // A pupil of the same name in the class that took the block is
+            // not the one shown.
+            gone = !stillHeads(head, shown_.classHead);
+            moved = !stillHolds(now, shown);
+            if (gone || moved)
+                return false;
+            change(now);
+            shown_.record = now;
+            return true;
+        });
+    if (result != Change::Unchanged)
+        return;
+    if (gone)
+        classGone();
+    else if (moved)
         changedMeanwhile();
 }
 
@@ -508,7 +594,11 @@ void TeacherModule::onDeletePupilClicked()
         != platform::MsgBox::Yes)
         return;
 
-    const DeletePupilResult r = deletePupil(shown_.classNumber, shown_.slot, shown_.record);
+    const DeletePupilResult r = deletePupil(shown_.listedClass(), shown_.slot, shown_.record);
+    if (r.kind == DeletePupilResult::ClassChanged) {
+        classGone();
+        return;
+    }
     if (r.kind == DeletePupilResult::OnlyPupil) {
         message(texts::kLastPupilDeleteClass.toString());
         return;
@@ -550,14 +640,13 @@ void TeacherModule::addPupilHere()
 // before it is free); the class's name field is kept for the new record.
 bool TeacherModule::findFirstFreeSlot(int* slot, StudentRecord* r)
 {
-    const std::optional<ClassSlots> classSlots = readClassSlots(shown_.classNumber);
-    if (!classSlots)
+    ClassSlots classSlots;
+    if (!readShownClass(&classSlots))
         return false;
-    rememberedClassName_ = classSlots->at(1).className;
-    *slot = classSlots->firstFree();
+    *slot = classSlots.firstFree();
     if (*slot == 0)
         *slot = state::kSlotsPerClass;
-    *r = classSlots->at(*slot);
+    *r = classSlots.at(*slot);
     return true;
 }
 
@@ -604,17 +693,24 @@ void TeacherModule::storeNewPupil()
 {
     // Slot 30 stays free here, so the free record after the new pupil
     // always lies inside the class.
-    const AddResult added = addPupilToClass(shown_.classNumber, rememberedClassName_,
+    const AddResult added = addPupilToClass(shown_.classNumber, shown_.classHead,
         {screen_.pupilFirstNameBox->text(), screen_.pupilInfixBox->text(), screen_.pupilLastNameBox->text()}, 29,
         ClassField::ClassName);
+    if (added.kind == AddResult::ClassChanged) {
+        // The user was told; the pupil typed has no class to go to.
+        setBrowsingEnabled(true);
+        classGone(true);
+        return;
+    }
     if (added.kind == AddResult::ClassFull)
         message(texts::kNoMorePupils.toString());
     if (added.kind == AddResult::Cancelled || added.kind == AddResult::Failed)
         return; // nothing stored; the teacher may try again
     if (added.kind == AddResult::Added) {
         shown_.slot = added.slot;
-        if (const std::optional<StudentRecord> stored = readPupil(shown_.classNumber, added.slot))
-            shown_.record = *stored;
+        StudentRecord stored;
+        if (readListedSlot(shown_.listedClass(), added.slot, &stored) == ListedRead::Read)
+            shown_.record = stored;
         setSlotLabel(added.slot);
     }
     backToBrowsing();

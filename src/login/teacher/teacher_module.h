@@ -3,10 +3,13 @@
 // deleting classes, the class screen with its pupils, passwords, a new
 // teacher code and the merge of another computer's file.
 #include "login/pupil_cursor.h"
+#include "records/class_blocks.h"
 #include "records/class_results.h"
+#include "records/class_slots.h"
 #include "state/student_record.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -54,10 +57,13 @@ public:
 
 private:
     void setTeacherMenuEnabled(bool enabled);
-    void tellOfDamage();
+    void tellOfDamage(const QStringList& lines);
+    bool takeChosenClass();
+    bool readShownClass(records::ClassSlots* classSlots);
+    void classGone(bool told = false);
     void showPupil();
     void setSlotLabel(int slot);
-    void DeleteClass();
+    records::DeleteClassResult DeleteClass();
     void endClassScreen();
     void renamePupil();
     void changeShownPupil(const std::function<void(state::StudentRecord&)>& change);
@@ -83,7 +89,6 @@ private:
     // A new class lives here, not in the file, until its first pupil is
     // stored; empty otherwise.
     QString provisionalClass_;
-    QString rememberedClassName_; // the class's name field while a pupil is added
     QString damageTold_; // the damage the teacher was last told of
 };
 
