@@ -2,6 +2,7 @@
 
 #include "platform/path_probe.h"
 #include "platform/services.h"
+#include "records/class_head.h"
 #include "records/class_slots.h"
 #include "records/class_table.h"
 #include "records/data_folder.h"
@@ -21,13 +22,7 @@ namespace {
 
 void tell(const QString& text, int style = platform::MsgBox::OkOnly) { platform::dialogs().msgBox(text, style); }
 
-QString shownClassName(const QString& className)
-{
-    QString name = className;
-    if (name.startsWith(u'#'))
-        name.remove(0, 1);
-    return name.trimmed();
-}
+QString shownClassName(const QString& head) { return classNameIn(head).trimmed(); }
 
 bool sameNames(const state::StudentRecord& a, const state::StudentRecord& b)
 {
@@ -66,10 +61,11 @@ public:
             SourceRecord head;
             if (!read(recordNumber(f, 1), &head))
                 return false;
-            if (!holdsClassMark(head.record.className)) {
-                // A block whose head lost its "#" hides no class after it:
-                // its pupils, whose class is unknown, are counted and left
-                // out, and the classes after it still come.
+            if (!isClassHead(head.record.className)) {
+                // A block whose head lost its "#" or its first character
+                // hides no class after it: its pupils, whose class is
+                // unknown, are counted and left out, and the classes after
+                // it still come.
                 if (!head.whole || f > kMaxClasses)
                     return true;
                 if (!countDamagedBlock(f))
@@ -312,7 +308,7 @@ MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const Q
     }
     QByteArray first;
     bool whole = false;
-    if (!source.read(1, &first, &whole) || !whole || !holdsClassMark(decodeRecord(first).className)) {
+    if (!source.read(1, &first, &whole) || !whole || !isClassHead(decodeRecord(first).className)) {
         source.close();
         tell(mergeSourceNoClassText());
         reloadClassTable();

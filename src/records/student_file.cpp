@@ -4,6 +4,7 @@
 #include "platform/path_probe.h"
 #include "platform/record_file.h"
 #include "platform/services.h"
+#include "records/class_head.h"
 #include "records/class_slots.h"
 #include "records/data_folder.h"
 #include "records/pupil_session.h"
@@ -427,11 +428,11 @@ bool readFileClasses(StudentFile& file, ClassTable* classes)
         if (!file.get(recordNumber(k, 1), &head))
             return false;
         classes->names[k] = head.className;
-        if (holdsClassMark(head.className)) {
+        if (isClassHead(head.className)) {
             classes->count = k;
             continue;
         }
-        // No "#": damaged, and a class only when it holds a pupil or a class
+        // No head: damaged, and a class only when it holds a pupil or a class
         // follows. Until then it is merely the room after the last class.
         ClassSlots block;
         if (!block.read(file, k))

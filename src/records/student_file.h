@@ -143,9 +143,10 @@ StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Re
 bool checkStudentFileWritable();
 
 // The classes of an open student file, by the class table's rule
-// (records/class_table.h): block k is class k when its head holds "#"; a
-// block without it is a damaged class when it holds a pupil or a later block
-// holds a class, and the table ends after the last such block, at most 25.
+// (records/class_table.h): block k is class k when its first record's class
+// field is a head (isClassHead, records/class_head.h); a block without one
+// is a damaged class when it holds a pupil or a later block holds a class,
+// and the table ends after the last such block, at most 25.
 // Only the blocks of damaged classes are read beyond their head.
 bool readFileClasses(StudentFile& file, ClassTable* classes);
 
