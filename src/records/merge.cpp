@@ -139,11 +139,14 @@ private:
         // Classes added earlier in this merge count as local ones too; a
         // damaged class here is never matched, and a new class takes only a
         // damaged block without pupils or the block after the last class.
+        // A class is matched by its head as stored, case and blanks and all,
+        // not by sameClass: the pupils merged into it carry the head as it
+        // stands over there, which must be the one here.
         ClassTable classes;
         if (!readFileClasses(local_, &classes))
             return false;
         for (int c = 1; c <= classes.count; ++c)
-            if (!classes.damaged[c] && classes.names[c] == name) // the stored field: case and blanks count
+            if (!classes.damaged[c] && classes.names[c] == name)
                 return mergePupils(f, c, name);
         return appendClass(f, placeForNewClass(classes), name);
     }

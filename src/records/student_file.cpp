@@ -500,8 +500,7 @@ AddResult addPupilToClass(
         return {AddResult::Failed};
     // A damaged class (its head lost the "#") is found by what is left of
     // its head, as the class table read it.
-    const QString expected = state::StudentRecord::fitted(expectedClassName, state::StudentRecord::kClassNameWidth);
-    if (expectedClassName.isEmpty() || head.className != expected) {
+    if (!stillHeads(head, expectedClassName)) {
         if (!file.close())
             return {AddResult::Failed};
         showChangedMeanwhile();
@@ -533,13 +532,12 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
         return {resultOf(file.status())};
-    const QString wanted
-        = state::StudentRecord::fitted(QStringLiteral("#") + className, state::StudentRecord::kClassNameWidth);
+    const QString wanted = classHeadFor(className);
     ClassTable classes;
     if (!readFileClasses(file, &classes))
         return {AddResult::Failed};
     for (int k = 1; k <= classes.count; ++k) {
-        if (!classes.damaged[k] && classes.names[k].trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0)
+        if (sameClass(classes.names[k], wanted))
             return {file.close() ? AddResult::ClassExists : AddResult::Failed};
     }
     const std::optional<int> place = placeForNewClass(classes);
