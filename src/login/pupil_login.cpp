@@ -9,6 +9,7 @@
 #include "platform/cp1252.h"
 #include "platform/fixed_text.h"
 #include "platform/services.h"
+#include "records/class_head.h"
 #include "records/class_table.h"
 #include "records/password_field.h"
 #include "records/pupil_session.h"
@@ -26,13 +27,6 @@ namespace login {
 using namespace records;
 
 namespace {
-
-QString withoutTrailingBlanks(QString s)
-{
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
-}
 
 void message(const QString& text, const QString& title = {})
 {
@@ -408,15 +402,15 @@ void classNameKey(ui::TextBox* box, int& key)
     if (key < 32)
         return;
     // "#" opens a class head in the file and may not start a name.
-    if (!acceptableNameKey(key) || (key == '#' && box->text().isEmpty())) {
+    if (!acceptableNameKey(key) || (key == records::kClassMark.unicode() && box->text().isEmpty())) {
         platform::services().sound->beep();
         key = 0;
         return;
     }
     // The file keeps nine characters: a tenth replaces the ninth.
-    if (box->text().size() > 8) {
+    if (box->text().size() >= records::kClassNameChars) {
         message(texts::kAtMostNine.toString());
-        box->setText(box->text().left(8));
+        box->setText(box->text().left(records::kClassNameChars - 1));
     }
 }
 
@@ -448,9 +442,9 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
             message(texts::kClassNameNeeded.toString());
             return;
         }
+        const QString head = records::classHeadFor(name);
         for (int c = 1; c <= records::classTable().count; ++c) {
-            if (QStringLiteral("#") + platform::upperSameLength(name)
-                == withoutTrailingBlanks(platform::upperSameLength(records::classTable().names[c]))) {
+            if (records::sameClass(records::classTable().names[c], head)) {
                 message(texts::kClassExists.toString());
                 screen_.pickList->setEnabled(true);
                 screen_.teacherModuleButton->setEnabled(true);
@@ -466,7 +460,7 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
         chosen_.classNumber = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
         screen_.entryBox->setVisible(false);
         chosen_.record = freeSlotRecord();
-        chosen_.record.setClassName(QStringLiteral("#") + name);
+        chosen_.record.setClassName(head);
         chosen_.slot = 1;
         pendingClassName_ = name;
         showNameBoxes();

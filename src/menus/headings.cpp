@@ -28,30 +28,22 @@ QString trimmedBlanks(const QString& s)
 
 } // namespace
 
-Footer footerLines(const state::StudentRecord& record, const std::array<QString, 26>& classNames, int currentClass)
+Footer footerLines(const state::StudentRecord& record, const QString& className)
 {
     QString name = trimmedRight(record.firstName);
     const QString infix = trimmedRight(record.nameInfix);
     if (!infix.isEmpty())
         name += QLatin1Char(' ') + infix;
     name += QLatin1Char(' ') + trimmedBlanks(record.lastName);
-
-    // Only a logged-in pupil reaches the menus; an unknown class shows no name
-    // rather than reading outside the table.
-    QString className;
-    if (currentClass >= 1 && currentClass < static_cast<int>(classNames.size()))
-        className = classNames[currentClass].mid(1);
     return {name, texts::kClassLabel.toString() + className};
 }
 
 Footer footerLines()
 {
     const state::Session& pupil = state::session();
-    // A damaged class is named as the class lists name it.
-    std::array<QString, 26> names = records::classTable().names;
-    if (pupil.classNumber >= 1 && pupil.classNumber < int(names.size()))
-        names[pupil.classNumber] = QStringLiteral("#") + records::listedClassName(pupil.classNumber);
-    return footerLines(pupil.record, names, pupil.classNumber);
+    // The class as the class lists name it, a damaged one too. Only a
+    // logged-in pupil reaches the menus; an unknown class shows no name.
+    return footerLines(pupil.record, records::listedClassName(pupil.classNumber));
 }
 
 std::optional<SubMenuHeader> subMenuHeader(state::Subject key)

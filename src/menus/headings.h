@@ -3,7 +3,6 @@
 #include "state/student_record.h"
 
 #include <QString>
-#include <array>
 #include <optional>
 
 namespace menus {
@@ -20,8 +19,8 @@ constexpr int kFooterColumn = 3;
 constexpr int kFooterTop = 6100;
 constexpr int kFooterFontSize = 12;
 
-// `classNames` entries carry a one-character marker before the class name.
-Footer footerLines(const state::StudentRecord& record, const std::array<QString, 26>& classNames, int currentClass);
+// The footer of `record`, a pupil of the class the lists name `className`.
+Footer footerLines(const state::StudentRecord& record, const QString& className);
 // The footer of the logged-in pupil.
 Footer footerLines();
 

@@ -1,5 +1,6 @@
 #include "records/class_results.h"
 
+#include "records/class_head.h"
 #include "records/class_slots.h"
 #include "records/class_table.h"
 #include "records/data_folder.h"
@@ -36,7 +37,7 @@ bool damageLines(StudentFile& file, ClassTable& classes, QStringList* lines)
         ClassSlots classSlots;
         if (!classSlots.read(file, c))
             return false;
-        const QString className = classes.damaged[c] ? damagedClassName(c) : classes.names[c].mid(1).trimmed();
+        const QString className = classes.damaged[c] ? damagedClassName(c) : classNameIn(classes.names[c]).trimmed();
         if (classes.damaged[c])
             *lines << damagedClassLine(c);
         else if (const QList<int> gaps = classSlots.gaps(); !gaps.isEmpty())

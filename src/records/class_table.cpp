@@ -1,5 +1,6 @@
 #include "records/class_table.h"
 
+#include "records/class_head.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 
@@ -32,7 +33,7 @@ QString listedClassName(int c)
     const ClassTable& table = classTable();
     if (c < 1 || c >= int(table.names.size()))
         return QString();
-    return table.damaged[c] ? damagedClassName(c) : table.names[c].mid(1);
+    return table.damaged[c] ? damagedClassName(c) : classNameIn(table.names[c]);
 }
 
 } // namespace records

@@ -3,12 +3,12 @@
 // read them. Only the student file's loads and class changes write it
 // (records/student_file.cpp); everyone else reads it.
 //
-// A class is a block of 30 records whose first record (its head) carries
-// "#" and the class name. A block whose head lost its "#" (a power loss
-// leaves zeros there) is still a class here, a damaged one, as long as it
-// holds a pupil or a later block holds a class: it hides none of its own
-// pupils and none of the classes after it, and no new class is ever written
-// over it.
+// A class is a block of 30 records whose first record carries its head:
+// "#" and the class name (records/class_head.h). A block whose head lost its
+// "#" or its first character (a power loss leaves zeros there) is still a
+// class here, a damaged one, as long as it holds a pupil or a later block
+// holds a class: it hides none of its own pupils and none of the classes
+// after it, and no new class is ever written over it.
 #include <QString>
 
 #include <array>
@@ -21,9 +21,9 @@ namespace records {
 // (readFileClasses, records/student_file.h).
 struct ClassTable {
     // 1..count: the head's class field as the file holds it ("#" + name; for
-    // a damaged class whatever is left, without "#").
+    // a damaged class whatever is left, which does not start with "#").
     std::array<QString, 26> names {};
-    std::array<bool, 26> damaged {}; // 1..count: the head holds no "#"
+    std::array<bool, 26> damaged {}; // 1..count: the class field is no head (isClassHead)
     std::array<bool, 26> allFree {}; // 1..count: a damaged class without pupils
     int count = 0;
     // The program's own state, kept in classTable() only (a table read from

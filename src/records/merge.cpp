@@ -2,6 +2,7 @@
 
 #include "platform/path_probe.h"
 #include "platform/services.h"
+#include "records/class_head.h"
 #include "records/class_slots.h"
 #include "records/class_table.h"
 #include "records/data_folder.h"
@@ -21,13 +22,7 @@ namespace {
 
 void tell(const QString& text, int style = platform::MsgBox::OkOnly) { platform::dialogs().msgBox(text, style); }
 
-QString shownClassName(const QString& className)
-{
-    QString name = className;
-    if (name.startsWith(u'#'))
-        name.remove(0, 1);
-    return name.trimmed();
-}
+QString shownClassName(const QString& head) { return classNameIn(head).trimmed(); }
 
 bool sameNames(const state::StudentRecord& a, const state::StudentRecord& b)
 {
@@ -66,10 +61,11 @@ public:
             SourceRecord head;
             if (!read(recordNumber(f, 1), &head))
                 return false;
-            if (!holdsClassMark(head.record.className)) {
-                // A block whose head lost its "#" hides no class after it:
-                // its pupils, whose class is unknown, are counted and left
-                // out, and the classes after it still come.
+            if (!isClassHead(head.record.className)) {
+                // A block whose head lost its "#" or its first character
+                // hides no class after it: its pupils, whose class is
+                // unknown, are counted and left out, and the classes after
+                // it still come.
                 if (!head.whole || f > kMaxClasses)
                     return true;
                 if (!countDamagedBlock(f))
@@ -143,11 +139,14 @@ private:
         // Classes added earlier in this merge count as local ones too; a
         // damaged class here is never matched, and a new class takes only a
         // damaged block without pupils or the block after the last class.
+        // A class is matched by its head as stored, case and blanks and all,
+        // not by sameClass: the pupils merged into it carry the head as it
+        // stands over there, which must be the one here.
         ClassTable classes;
         if (!readFileClasses(local_, &classes))
             return false;
         for (int c = 1; c <= classes.count; ++c)
-            if (!classes.damaged[c] && classes.names[c] == name) // the stored field: case and blanks count
+            if (!classes.damaged[c] && classes.names[c] == name)
                 return mergePupils(f, c, name);
         return appendClass(f, placeForNewClass(classes), name);
     }
@@ -312,7 +311,7 @@ MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const Q
     }
     QByteArray first;
     bool whole = false;
-    if (!source.read(1, &first, &whole) || !whole || !holdsClassMark(decodeRecord(first).className)) {
+    if (!source.read(1, &first, &whole) || !whole || !isClassHead(decodeRecord(first).className)) {
         source.close();
         tell(mergeSourceNoClassText());
         reloadClassTable();

@@ -168,8 +168,6 @@ bool holdsFreeSlotMark(QChar c) { return c == kFreeSlotMark; }
 
 bool isFreeSlot(const StudentRecord& record) { return holdsFreeSlotMark(record.firstName); }
 
-bool holdsClassMark(const QString& className) { return className.contains(u'#'); }
-
 bool samePupil(const state::StudentRecord& a, const state::StudentRecord& b)
 {
     using R = state::StudentRecord;

@@ -69,8 +69,6 @@ bool holdsFreeSlotMark(QChar c);
 state::StudentRecord freeSlotRecord();
 // Whether a slot is free: its first name holds the mark.
 bool isFreeSlot(const state::StudentRecord& record);
-// Whether a class name field marks the first slot of a class.
-bool holdsClassMark(const QString& className);
 
 // Whether two records hold the same pupil: first name, infix and last name.
 bool samePupil(const state::StudentRecord& a, const state::StudentRecord& b);

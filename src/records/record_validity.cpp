@@ -1,6 +1,7 @@
 #include "records/record_validity.h"
 
 #include "platform/cp1252.h"
+#include "records/class_head.h"
 #include "records/lesson_result.h"
 #include "records/password_field.h"
 #include "records/record_codec.h"
@@ -66,8 +67,8 @@ bool validClassNameField(const QString& field, bool classHead)
 {
     if (!classHead && onlyBlanks(field))
         return true;
-    const QStringView name = QStringView(field).mid(1);
-    return field.startsWith(u'#') && !onlyBlanks(name) && !name.startsWith(u'#') && allAccepted(name);
+    const QString name = classNameIn(field);
+    return isClassHead(field) && !onlyBlanks(name) && !name.startsWith(kClassMark) && allAccepted(name);
 }
 
 bool validNameField(const QString& field, bool firstName)

@@ -4,6 +4,7 @@
 #include "platform/path_probe.h"
 #include "platform/record_file.h"
 #include "platform/services.h"
+#include "records/class_head.h"
 #include "records/class_slots.h"
 #include "records/data_folder.h"
 #include "records/pupil_session.h"
@@ -427,11 +428,11 @@ bool readFileClasses(StudentFile& file, ClassTable* classes)
         if (!file.get(recordNumber(k, 1), &head))
             return false;
         classes->names[k] = head.className;
-        if (holdsClassMark(head.className)) {
+        if (isClassHead(head.className)) {
             classes->count = k;
             continue;
         }
-        // No "#": damaged, and a class only when it holds a pupil or a class
+        // No head: damaged, and a class only when it holds a pupil or a class
         // follows. Until then it is merely the room after the last class.
         ClassSlots block;
         if (!block.read(file, k))
@@ -503,8 +504,7 @@ AddResult addPupilToClass(
         return {AddResult::Failed};
     // A damaged class (its head lost the "#") is found by what is left of
     // its head, as the class table read it.
-    const QString expected = state::StudentRecord::fitted(expectedClassName, state::StudentRecord::kClassNameWidth);
-    if (expectedClassName.isEmpty() || head.className != expected) {
+    if (!stillHeads(head, expectedClassName)) {
         if (!file.close())
             return {AddResult::Failed};
         showChangedMeanwhile();
@@ -536,13 +536,12 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
         return {resultOf(file.status())};
-    const QString wanted
-        = state::StudentRecord::fitted(QStringLiteral("#") + className, state::StudentRecord::kClassNameWidth);
+    const QString wanted = classHeadFor(className);
     ClassTable classes;
     if (!readFileClasses(file, &classes))
         return {AddResult::Failed};
     for (int k = 1; k <= classes.count; ++k) {
-        if (!classes.damaged[k] && classes.names[k].trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0)
+        if (sameClass(classes.names[k], wanted))
             return {file.close() ? AddResult::ClassExists : AddResult::Failed};
     }
     const std::optional<int> place = placeForNewClass(classes);

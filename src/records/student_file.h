@@ -143,9 +143,10 @@ StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Re
 bool checkStudentFileWritable();
 
 // The classes of an open student file, by the class table's rule
-// (records/class_table.h): block k is class k when its head holds "#"; a
-// block without it is a damaged class when it holds a pupil or a later block
-// holds a class, and the table ends after the last such block, at most 25.
+// (records/class_table.h): block k is class k when its first record's class
+// field is a head (isClassHead, records/class_head.h); a block without one
+// is a damaged class when it holds a pupil or a later block holds a class,
+// and the table ends after the last such block, at most 25.
 // Only the blocks of damaged classes are read beyond their head.
 bool readFileClasses(StudentFile& file, ClassTable* classes);
 
@@ -203,9 +204,9 @@ AddResult addPupilToClass(int classNumber, const QString& expectedClassName, con
 // Adds a class with its first pupil in slot 1 and free slots 2 to 30, under
 // the whole-file lock, where placeForNewClass (records/class_table.h) puts
 // it. No pupil is ever written over, and damaged classes count towards the
-// 25. className comes
-// without its "#". On success the class table holds every class then in the
-// file and noStudentData is cleared.
+// 25. className comes without its "#"; a class of the same name
+// (sameClass, records/class_head.h) is refused. On success the class table
+// holds every class then in the file and noStudentData is cleared.
 AddResult addClass(const QString& className, const PupilNames& firstPupil);
 
 enum class Change { Written, Unchanged, Cancelled, Failed };

@@ -118,8 +118,8 @@ std::vector<Survivor> survivors(const Damage& d)
     return out;
 }
 
-// Which class of the damaged file lost its "#".
-bool headDamaged(const Damage& d, int c) { return !d.after.mid(int(at(30 * (c - 1) + 1)), 10).contains('#'); }
+// Which class of the damaged file lost its "#" at the start of its head.
+bool headDamaged(const Damage& d, int c) { return !d.after.mid(int(at(30 * (c - 1) + 1)), 10).startsWith('#'); }
 
 // The records of the file by pupil name, wherever they stand.
 std::map<QString, QByteArray> pupilsByName(const QByteArray& bytes)

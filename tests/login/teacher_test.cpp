@@ -118,6 +118,46 @@ TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
     EXPECT_EQ(login->mode(), login::LoginMode::NewClass);
 }
 
+// A class that is there already, typed in another case or with a blank of
+// any kind at its end, is refused as soon as its name is entered, by the
+// teacher and by a pupil registering a class alike: both ask what the add
+// itself refuses when it stores the first pupil.
+TEST_F(TeacherTest, AClassThatIsThereIsRefusedAtItsNameByTheTeacherAndAPupilAlike)
+{
+    enum Who { Teacher, Pupil };
+    const struct {
+        const char* what;
+        Who who;
+        QString typed;
+    } cases[] = {
+        {"the teacher, another case", Teacher, "2b"},
+        {"the teacher, a blank at the end", Teacher, "2B "},
+        {"the teacher, a non-breaking space at the end", Teacher, QString::fromUtf8("2B\u00a0")},
+        {"a pupil, another case", Pupil, "2b"},
+        {"a pupil, a blank at the end", Pupil, "2B "},
+        {"a pupil, a non-breaking space at the end", Pupil, QString::fromUtf8("2B\u00a0")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(fourClasses());
+        dialogs = {};
+        restart();
+        if (c.who == Teacher) {
+            click(login->teacherModuleButton);
+            type(login->entryBox, "kopris\r");
+            click(login->addClassButton);
+            type(login->entryBox, c.typed + u'\r');
+            EXPECT_EQ(login->mode(), login::LoginMode::NewClass);
+        } else {
+            click(login->addClassOrNameButton);
+            type(login->classOrFirstNameBox, c.typed + u'\r');
+            EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
+        }
+        EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
+        EXPECT_EQ(studentFileBytes(), fourClasses());
+    }
+}
+
 TEST_F(TeacherTest, DeleteAClassInTheMiddleOfFour)
 {
     writeStudentFile(fourClasses());

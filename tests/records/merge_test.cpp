@@ -628,10 +628,11 @@ TEST_F(MergeTest, OnlyWellFormedRecordsAreMerged)
             {QStringLiteral(
                 "Het bestand 'mechdata.dat' op de disk is geen leerlingbestand. Er is niets samengevoegd.")},
             MergeResult::NotStarted},
-        // Blocks after the first whose heads hold no "#" do not end the
-        // source: their records are judged and counted too.
-        {"random bytes with a mark", noise, {QStringLiteral("86 beschadigde leerlingen of klassen zijn niet samengevoegd.")},
-            MergeResult::Merged},
+        // Blocks after the first whose heads do not start with "#" do not
+        // end the source: their records are judged and counted too, also
+        // those of the last block, whose head holds a "#" further on.
+        {"random bytes with a mark", noise,
+            {QStringLiteral("99 beschadigde leerlingen of klassen zijn niet samengevoegd.")}, MergeResult::Merged},
         {"a class head with a control character", block(QStringLiteral("#3") + QChar(2), numberedPupils(2)),
             {QStringLiteral("1 beschadigde leerling of klas is niet samengevoegd.")}, MergeResult::Merged},
     };

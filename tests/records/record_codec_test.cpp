@@ -1,9 +1,14 @@
+#include "records/class_head.h"
+#include "records/class_results.h"
+#include "records/class_table.h"
 #include "records/lesson_result.h"
 #include "records/merge.h"
 #include "records/password_field.h"
 #include "records/record_codec.h"
 #include "records/record_validity.h"
 #include "records/records_fixture.h"
+#include "records/records_texts.h"
+#include "records/student_file.h"
 
 #include "support/fakes.h"
 
@@ -89,7 +94,7 @@ TEST(RecordCodec, NulAndMissingBytesReadAsBlanks)
     EXPECT_EQ(records::encodeRecord(r), blanks(10) + "Ann" + blanks(212));
 
     const StudentRecord empty = records::decodeRecord(QByteArray());
-    EXPECT_FALSE(records::holdsClassMark(empty.className));
+    EXPECT_FALSE(records::isClassHead(empty.className));
     EXPECT_FALSE(empty.password.contains(u'#'));
     EXPECT_FALSE(records::isFreeSlot(empty));
     EXPECT_EQ(records::encodeRecord(empty), blanks(StudentRecord::kRecordBytes));
@@ -230,6 +235,73 @@ TEST_F(RecordsTest, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
             EXPECT_EQ(slot2, c.bytes);
             EXPECT_TRUE(dialogs.shown().empty());
             break;
+        }
+    }
+}
+
+// The head of a class as every reader takes it: the table read, the lists,
+// the teacher's damage notice, the merge's check of a class name and the
+// merge itself. A head whose first byte was lost heads a damaged class,
+// also when the name behind it holds a "#": its pupils stay listed in the
+// own file, and the merge leaves them out and counts them.
+TEST_F(RecordsTest, AClassHeadInTheOwnFileAndInAMergeSource)
+{
+    const struct {
+        const char* what;
+        QByteArray head; // the first bytes of the class field
+        bool damaged;
+        QString listed;
+    } cases[] = {
+        {"a class", "#3A", false, QStringLiteral("3A       ")},
+        {"a name that holds a #", "#A#B", false, QStringLiteral("A#B      ")},
+        {"the first byte lost", QByteArray(1, '\0') + "A#B", true, QStringLiteral("?klas 1")},
+        {"the mark lost", QByteArray(1, '\0') + "3A", true, QStringLiteral("?klas 1")},
+    };
+    const QByteArray pupils
+        = records_testing::classBlock(QStringLiteral("#X"), {QStringLiteral("Kop"), QStringLiteral("Jan")});
+    const QByteArray second = records_testing::classBlock(QStringLiteral("#2B"), {QStringLiteral("Ann")});
+    QTemporaryDir stick;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        constexpr int width = StudentRecord::kClassNameWidth;
+        const QByteArray block = QByteArray(pupils).replace(0, width, c.head.leftJustified(width, ' '));
+
+        // The own file: the class and the one after it are listed, a
+        // damaged one by its place, and the teacher is told of it.
+        dialogs = {};
+        records::resetClassTable();
+        writeStudentFile(block + second);
+        ASSERT_EQ(records::LoadClassTable(), records::FileResult::Ok);
+        EXPECT_EQ(records::isClassHead(records::classTable().names[1]), !c.damaged);
+        EXPECT_EQ(records::classTable().count, 2);
+        EXPECT_EQ(records::classTable().damaged[1], c.damaged);
+        EXPECT_EQ(records::listedClassName(1), c.listed);
+        EXPECT_EQ(records::listedClassName(2), QStringLiteral("2B       "));
+        EXPECT_EQ(records::placeForNewClass(records::classTable()), 3); // never over its pupils
+        EXPECT_EQ(records::validClassNameField(records::classTable().names[1], true), !c.damaged);
+        const std::optional<records::FileAsItIs> found = records::readFileAsItIs();
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->damage, c.damaged ? QStringList {records::damagedClassLine(1)} : QStringList {});
+        EXPECT_EQ(found->classes.damaged[1], c.damaged);
+        EXPECT_EQ(studentFileBytes(), block + second); // reading writes nothing
+
+        // The same block as the second class of another computer's file.
+        QFile::remove(studentFile());
+        const QString path = stick.filePath(QStringLiteral("mechdata.dat"));
+        QFile sourceFile(path);
+        ASSERT_TRUE(sourceFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sourceFile.write(second + block);
+        sourceFile.close();
+        records::MergeSourceFile other;
+        ASSERT_TRUE(other.open(path));
+        EXPECT_EQ(records::mergeFrom(other, records_testing::quizKeys()), records::MergeResult::Merged);
+        if (c.damaged) {
+            EXPECT_EQ(studentFileBytes(), second);
+            ASSERT_EQ(dialogs.shown().size(), 1u);
+            EXPECT_EQ(dialogs.shown()[0].text, "2 beschadigde leerlingen of klassen zijn niet samengevoegd.");
+        } else {
+            EXPECT_EQ(studentFileBytes(), second + block);
+            EXPECT_TRUE(dialogs.shown().empty());
         }
     }
 }

@@ -10,11 +10,11 @@
 #include "content/question_bank.h"
 #include "content/results_texts.h"
 #include "platform/cp1252.h"
-#include "platform/fixed_text.h"
 #include "platform/merge_source.h"
 #include "platform/number_text.h"
 #include "platform/services.h"
 #include "records/class_blocks.h"
+#include "records/class_head.h"
 #include "records/class_results.h"
 #include "records/class_slots.h"
 #include "records/class_table.h"
@@ -143,7 +143,7 @@ void TeacherModule::DrawClassScreen()
     if (screen_.mode() == LoginMode::ClassStudents) {
         c.print(texts::kOverviewOfClass.toString() + shownClassName(shown_.classNumber));
     } else {
-        c.print(texts::kEnteringClass.toString() + enteredClassHead().mid(1));
+        c.print(texts::kEnteringClass.toString() + classNameIn(enteredClassHead()));
         screen_.entryBox->setVisible(false);
     }
     c.setFontSize(10);
@@ -192,10 +192,9 @@ void TeacherModule::newClassEntered()
         return;
     }
     // The file keeps nine characters; the lists show what is kept.
-    const QString head = StudentRecord::fitted(QStringLiteral("#") + typed, StudentRecord::kClassNameWidth);
+    const QString head = classHeadFor(typed);
     for (int c = 1; c <= records::classTable().count; ++c) {
-        if (withoutTrailingBlanks(platform::upperSameLength(records::classTable().names[c]))
-            == withoutTrailingBlanks(platform::upperSameLength(head))) {
+        if (sameClass(records::classTable().names[c], head)) {
             message(texts::kClassExists.toString());
             return;
         }
@@ -238,7 +237,7 @@ void TeacherModule::onAddPupilClicked()
         }
         const PupilNames names {screen_.pupilFirstNameBox->text().trimmed(), screen_.pupilInfixBox->text().trimmed(),
             screen_.pupilLastNameBox->text().trimmed()};
-        AddResult r = shown_.slot == 1 ? addClass(provisionalClass_.mid(1).trimmed(), names)
+        AddResult r = shown_.slot == 1 ? addClass(classNameIn(provisionalClass_).trimmed(), names)
                                        : addPupilToClass(shown_.classNumber, shown_.classHead, names,
                                            state::kSlotsPerClass, ClassField::ClassName);
         if (r.kind == AddResult::ClassExists)

@@ -1,0 +1,49 @@
+#pragma once
+// The head of a class: the class field of the first record of a class
+// block, the mark and the class name. Every copy of the program that shares
+// the student file writes it so, and every reader here reads it by these
+// functions alone: the class table, the lists, the teacher's damage notice,
+// the merge and its check of a name. The add of a class, the teacher's new
+// class, a pupil registering one and the menus' footer make and compare it
+// here too.
+//
+// A field whose first character is not the mark is no head, also when it
+// holds the mark further on: a name never starts with the mark (the class
+// box refuses it there), so such a field is a head that lost its first
+// character, as a power loss leaves it ("#A#B" read as " A#B"). It heads a
+// damaged class, as a field that lost its whole mark does
+// (records/class_table.h): listed by its place, its pupils kept and never
+// written over, and left out of a merge with each of its pupils counted.
+#include "state/student_record.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+namespace records {
+
+// The mark that opens a head.
+inline constexpr QChar kClassMark = u'#';
+// The characters of a class name a head keeps: the field less its mark.
+inline constexpr int kClassNameChars = state::StudentRecord::kClassNameWidth - 1;
+
+// The head of a class named `name` as the file keeps it: the mark, the
+// name cut to kClassNameChars, blanks up to the field's width.
+QString classHeadFor(const QString& name);
+
+// Whether a class field is a head: its first character is the mark.
+bool isClassHead(QStringView field);
+
+// The name a head carries: the field without its mark, blanks and all.
+// A field that is no head carries none.
+QString classNameIn(const QString& field);
+
+// Whether two heads name the same class: their names alike but for case and
+// for whitespace at their end (blanks, a non-breaking space). The teacher
+// and a pupil typing a new class are told by it that the class is there
+// already, and the add refuses a second class by it under the file's lock,
+// so the three always agree. A field that is no head names no class. The
+// merge matches a class by its head as stored instead (records/merge.cpp).
+bool sameClass(const QString& head, const QString& otherHead);
+
+} // namespace records
