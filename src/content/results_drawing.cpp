@@ -1,5 +1,6 @@
 #include "content/results_drawing.h"
 
+#include "content/pupil_name.h"
 #include "content/question_bank.h"
 #include "content/results_model.h"
 #include "content/results_texts.h"
@@ -86,13 +87,13 @@ void printNameLine(ui::Canvas& c, const StudentRecord& r)
 {
     c.setFontSize(12);
     c.setForeColor(colour(Palette::black));
-    at(c, 230, 4800);
-    c.print(gridNameLine(r));
+    at(c, kGridNameX, 4800);
+    printName(c, r, gridNameLine, {12, 8, kGridNameWipeRight - kNameMargin - kGridNameX}, true);
 }
 
 void replaceNameLine(ui::Canvas& c, const StudentRecord& r)
 {
-    ui::filledBox(c, 150, 4800, 3500, 5100, Palette::lightGrey);
+    ui::filledBox(c, 150, 4800, kGridNameWipeRight, 5100, Palette::lightGrey);
     printNameLine(c, r);
 }
 
@@ -185,6 +186,9 @@ bool ShowQuestionDetail(ui::Canvas& c, double x, double y)
 
 namespace {
 
+// The overview's lesson columns, left of the line before the averages.
+constexpr double kOverviewGridLeft = 3360;
+
 // The title, the column numbers and the rows, on the screen or on paper.
 void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<StudentRecord>& rows, bool onPaper)
 {
@@ -200,9 +204,11 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
     int r = 0;
     for (const StudentRecord& pupil : rows) {
         ++r;
-        at(c, 200, overviewRowY(r));
+        at(c, kOverviewNameX, overviewRowY(r));
         c.setFontSize(kOverviewNamePoints);
-        c.printOn(overviewName(pupil));
+        printName(c, pupil, overviewName,
+            {kOverviewNamePoints, kOverviewSmallestNamePoints, kOverviewGridLeft - kNameMargin - kOverviewNameX},
+            false);
         c.setFontSize(kOverviewGradePoints);
         int sum = 0;
         int count = 0;
@@ -226,8 +232,6 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
     }
 }
 
-// The overview's lesson columns, left of the line before the averages.
-constexpr double kOverviewGridLeft = 3360;
 constexpr double kAverageLine = 6660;
 static_assert(kOverviewGridLeft + kOverviewColumnPitch * state::kQuizTopicCount == kAverageLine,
     "the class overview has room for eleven lesson columns before the averages: another quiz topic count needs a "

@@ -24,6 +24,12 @@ QString pupilListRow(const state::StudentRecord& r);
 // The names of the redo question: a blank infix leaves two blanks.
 QString redoNames(const state::StudentRecord& r);
 
+// The name line under the grid, in 12 points down to 8, from x 230 to a
+// pixel inside the grey box that wipes it before the next pupil's
+// (replaceNameLine), so nothing of a longer name is left beside a shorter.
+inline constexpr double kGridNameX = 230;
+inline constexpr double kGridNameWipeRight = 3500;
+
 // --- the pupil grid ------------------------------------------------------
 
 // The tab column of lesson k's header name (1 to 11): the even lessons'
@@ -63,6 +69,10 @@ inline constexpr double kNarrowShift = 90;
 // row clear of each, also where the line is two pixels wide.
 inline constexpr double kOverviewNamePoints = 7;
 inline constexpr double kOverviewGradePoints = 8;
+// A name stands from x 200 to two pixels before the line of the first lesson
+// column, in 7 points down to 6.
+inline constexpr double kOverviewNameX = 200;
+inline constexpr double kOverviewSmallestNamePoints = 6;
 
 // Top of row r (1 to 30).
 double overviewRowY(int r);

@@ -18,6 +18,10 @@ struct Footer {
 constexpr int kFooterColumn = 3;
 constexpr int kFooterTop = 6100;
 constexpr int kFooterFontSize = 12;
+// A long name takes down to 8 points and stands inside the name frame,
+// which on both menus ends at x 4210 or beyond, less its bevel.
+constexpr double kFooterSmallestNamePoints = 8;
+constexpr double kFooterNameRight = 4180;
 
 // The footer of `record`, a pupil of the class the lists name `className`.
 Footer footerLines(const state::StudentRecord& record, const QString& className);

@@ -1,6 +1,9 @@
 #include "menus/menu_drawing.h"
 
 #include "menus/headings.h"
+
+#include "content/pupil_name.h"
+#include "state/session.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"
 
@@ -32,7 +35,9 @@ void printFooter(ui::Canvas& c)
     c.setForeColor(colour(Palette::black));
     c.setCurrentY(kFooterTop);
     c.tab(kFooterColumn);
-    c.print(footer.name);
+    const auto name = [](const state::StudentRecord& r) { return footerLines(r, QString()).name; };
+    content::printName(c, state::session().record, name,
+        {kFooterFontSize, kFooterSmallestNamePoints, kFooterNameRight - content::kNameMargin - c.currentX()}, true);
     c.tab(kFooterColumn);
     c.print(footer.classLine);
 }

@@ -3,12 +3,13 @@
 // font engine lays them out, at a larger zoom as ui/zoomed_glyphs.h says.
 #include "ui/canvas.h"
 #include "ui/fonts.h"
-#include "ui/zoomed_glyphs.h"
 #include "ui/text_layout.h"
+#include "ui/zoomed_glyphs.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,14 @@ struct DeviceRun {
     int baseline;
     QList<QGlyphRun> glyphs;
 };
+
+// The canvas font at the device's size.
+QFont deviceFontOf(const QFont& f, double scale)
+{
+    QFont deviceFont = f;
+    deviceFont.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * scale))));
+    return deviceFont;
+}
 
 DeviceRun deviceRun(const Canvas& c, const TextRun& run, const QFont& font, const QFont& deviceFont, double linePx)
 {
@@ -103,9 +112,7 @@ void Canvas::drawRuns(const std::vector<TextRun>& runs)
     if (!deviceActive())
         return;
     ensureDevice();
-    const double s = deviceScale_;
-    QFont deviceFont = f;
-    deviceFont.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * s))));
+    const QFont deviceFont = deviceFontOf(f, deviceScale_);
     std::vector<DeviceRun> deviceRuns;
     for (const TextRun& run : runs)
         if (!run.text.isEmpty())
@@ -160,6 +167,25 @@ double Canvas::textWidth(const QString& s) const
 {
     const CanvasMetrics m(font(), metricRow());
     return fromTwips(TextLayout(m, tabStops_).textWidth(s));
+}
+
+double Canvas::inkWidth(const QString& s) const
+{
+    const double width = textWidth(s);
+    if (!deviceActive() || s.isEmpty())
+        return width;
+    const QFont f = font();
+    const double start = toDevice(QPointF(px(x_), 0)).x();
+    qreal right = start;
+    // Each glyph's own box where the line puts it (the run's bounding box is
+    // the device font's, from before the glyphs were placed).
+    for (const QGlyphRun& g : zoomedLine(s, f, deviceFontOf(f, deviceScale_), deviceScale_, start)) {
+        const QList<quint32> glyphs = g.glyphIndexes();
+        const QList<QPointF> at = g.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            right = std::max(right, at[i].x() + g.rawFont().boundingRect(glyphs[i]).right());
+    }
+    return std::max(width, fromTwips((right - start) / deviceScale_ * kTwipsPerPixel));
 }
 
 double Canvas::textHeight(const QString& s) const
