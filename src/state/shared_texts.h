@@ -20,6 +20,10 @@ inline const QString kTab = QStringLiteral("\t");
 // computer on the same student file); nothing was written.
 inline constexpr QStringView kChangedMeanwhile = u"De gegevens zijn intussen veranderd. Probeer het opnieuw.";
 
+// "Terug" on the first page of a chapter, on the lesson screen and on the
+// cutting-speed screen.
+inline constexpr QStringView kBeginOfChapter = u"Dit is het begin van dit hoofdstuk.";
+
 // The captions of the buttons that several screens carry.
 inline constexpr QStringView kNextCaption = u"Verder";
 inline constexpr QStringView kBackCaption = u"Terug";

@@ -1135,7 +1135,8 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("geen hulp meer beschikbaar$|^Je hebt nog niet alles over \\w+ gelezen$"),
         QStringLiteral("cilindrische schacht$|= 11,7 mm$|nu toe behaalde cijfers$|toets een  \\d"),
         QStringLiteral("Je hoef |Geschikt om mee aan de omtrek|frees zijn ze geel|(?-i)VAN DE$|\\bIso "),
-        QStringLiteral("\\d+mm\\)|Machine en Handruimer|bestaande as \\(werkstuk\\)|^De hieronder getekende ruimer is\\nMachineruimer"),
+        QStringLiteral("\\d+mm\\)|Machine en Handruimer|bestaande as \\(werkstuk\\)|^De hieronder getekende ruimer "
+                       "is\\nMachineruimer"),
         QStringLiteral("^Foutje\\.\\nJe kunt duidelijk verschil|(?-i)^snijsnelheid BOREN"),
         QStringLiteral("Leraarmodule het wachtwoord|Geheim\\.!|(?-i)KLas WISSEN|Naam van de Klas|^Voornaam$"),
         QStringLiteral("PASSINSTELSEL|(?-i)de Spoed en|= Buitendiameter$|^Voor  $|^ (worden|geeft) "),
@@ -1148,6 +1149,17 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("rookgas ventilatoren|gereedschap machines|produktie|passing-maten|^bladeren$"),
         QStringLiteral("staat [pK]6 dus|Denk om de duizendste millimeters|Let er op|\\bVerspaande\\b|(?-i)MantelKOP"),
         QStringLiteral("Bevestigings art\\.|Ger-leer"),
+        // The seventh read: the two speed lessons' question on leaving named
+        // the turning tools chapter, the panel beside the speed tables called
+        // the table a diagram, the speed table's help had a hyphen in its
+        // title and a double blank in a line, and S235 was taught as exactly
+        // 360 N/mm2.
+        QStringLiteral("Kan niet terug\\.\\nSTOPPEN MET BEITELS|"
+                       "STOPPEN MET BEITELS\\?\\nJe hebt nog niet alles over (snijsnelheid|het Vdn)"),
+        QStringLiteral("donkere balken'? op de\\s+juiste plek in het diagram"),
+        QStringLiteral("Snijsnelheid-tabel"),
+        QStringLiteral("\\bde  tabel"),
+        QStringLiteral("treksterkte is 360\\b"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
