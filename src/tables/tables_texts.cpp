@@ -1,20 +1,29 @@
 #include "tables/tables_texts.h"
 
+#include <algorithm>
+
 namespace tables::texts {
 
 const QStringView kTapDrillHeading = u"Boormaat voor Tappen.";
-const QStringView kTapDrillHeader = u"Aanduiding   Spoed    Boormaat";
-const QStringView kTapDrillHeaderToPitch = u"Aanduiding   ";
-const QStringView kTapDrillHeaderToDrill = u"Aanduiding   Spoed    ";
-
 const QStringView kPipeButtonTitle = u"Bevestigings-Pijp";
 
 namespace {
 
+// By chosen table: metric, metric fine, Unified coarse, Unified fine.
+constexpr QStringView kTapDrillHeaders[] = {
+    u"Aanduiding   Spoed    Boormaat",
+    u"Aanduiding   Spoed    Boormaat",
+    u"Aanduiding   Spoed    Boormaat",
+    u"Aanduiding   Spoed    Boormaat",
+};
+
 constexpr QStringView kDimensionTitles[] = {u"Metrisch", u"Metrisch FIJN", u"Trapezium", u"Bevestigings-pijp"};
 
-constexpr QStringView kLegend[] = {
-    u"p = Spoed",
+// The legend's first line names the pitch column's letter; the pipe table
+// holds threads per inch there instead.
+constexpr QStringView kPitchLegend = u"p = Spoed";
+constexpr QStringView kThreadsPerInchLegend = u"p = Spoed";
+constexpr QStringView kDiameterLegend[] = {
     u"d en D = Buitendiameter.",
     u"d1 en D1 = Kerndiameter.",
     u"d2 en D2 = Flankdiameter.",
@@ -96,12 +105,31 @@ constexpr QStringView kHelpPreferredFits[] = {
 
 } // namespace
 
+QStringView tapDrillHeader(int chosenTable) { return kTapDrillHeaders[std::clamp(chosenTable, 0, 3)]; }
+
+QStringView tapDrillHeaderUpTo(int chosenTable, int column)
+{
+    const QStringView header = tapDrillHeader(chosenTable);
+    qsizetype at = 0;
+    for (int word = 0; word < column && at < header.size(); ++word) {
+        while (at < header.size() && header[at] != u' ')
+            ++at;
+        while (at < header.size() && header[at] == u' ')
+            ++at;
+    }
+    return header.first(at);
+}
+
 QStringView dimensionTitle(int chosenTable)
 {
     return chosenTable >= 0 && chosenTable <= 3 ? kDimensionTitles[chosenTable] : QStringView();
 }
 
-std::span<const QStringView> dimensionLegend() { return kLegend; }
+std::array<QStringView, 4> dimensionLegend(int chosenTable)
+{
+    return {chosenTable == 3 ? kThreadsPerInchLegend : kPitchLegend, kDiameterLegend[0], kDiameterLegend[1],
+        kDiameterLegend[2]};
+}
 
 std::span<const HeaderPiece> dimensionHeader(int chosenTable)
 {

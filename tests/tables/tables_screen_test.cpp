@@ -332,10 +332,10 @@ TEST_F(TablesScreenTest, EveryCellLiesInsideItsColumn)
         }
     }
     open(3, 6);
-    const std::vector<double> stops = tables->tapDrillTabStops();
-    ASSERT_EQ(stops.size(), 3u);
-    EXPECT_EQ(stops[2], at(32));
     for (int t = 0; t < 4; ++t) {
+        const std::vector<double> stops = tables->tapDrillTabStops(t);
+        ASSERT_EQ(stops.size(), 3u);
+        EXPECT_EQ(stops[2], at(32));
         for (const content::TapDrillRow& row : content::tapDrillTable(t).rows) {
             SCOPED_TRACE(row.designation.toString().toStdString());
             EXPECT_LT(700 + c.textWidth(row.designation.toString()), stops[0]);

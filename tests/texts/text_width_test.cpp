@@ -214,14 +214,16 @@ std::vector<PrintedText> everyTable()
         all.push_back(
             {tables::texts::helpMessage(chapter, QStringLiteral("\r\n"), QStringLiteral("\t")), ui::kMessageBox});
     all.push_back({tables::texts::kTapDrillHeading.toString(), {u"MS Sans Serif", 14, true, 4800 - 1000}});
-    all.push_back({tables::texts::kTapDrillHeader.toString(), {u"MS Sans Serif", 10, true, 4000 - 600}});
+    for (int t = 0; t < 4; ++t)
+        all.push_back({tables::texts::tapDrillHeader(t).toString(), {u"MS Sans Serif", 10, true, 4000 - 600}});
     for (int t = 0; t < 4; ++t) {
         all.push_back({tables::texts::dimensionTitle(t).toString(), {u"MS Sans Serif", 14, true, 4300 - 800}});
         all.push_back({content::tapDrillTable(t).subtitle.toString(), {u"MS Sans Serif", 14, true, 9400 - 5600}});
     }
     all.push_back({tables::texts::kPipeButtonTitle.toString(), {u"MS Sans Serif", 14, true, 3600 - 800}});
-    for (QStringView line : tables::texts::dimensionLegend())
-        all.push_back({line.toString(), {u"MS Sans Serif", 12, true, 4300 - 800}});
+    for (int t = 0; t < 4; ++t)
+        for (QStringView line : tables::texts::dimensionLegend(t))
+            all.push_back({line.toString(), {u"MS Sans Serif", 12, true, 4300 - 800}});
     for (PrintedText& t : tables::texts::fitPagesPrintedTexts())
         all.push_back(std::move(t));
     for (Id chapter : {Id::TapDrillSizes, Id::ThreadTables, Id::PreferredFits})
