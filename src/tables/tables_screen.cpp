@@ -376,7 +376,7 @@ void TablesScreen::onTableClicked(int chosen)
             c.setForeColor(colour(Palette::black));
             c.setCurrentX(800);
             c.setCurrentY(500);
-            c.printOn(texts::kPipeButtonTitle.toString());
+            c.printOn(texts::dimensionTitle(chosen).toString());
             c.tab(25);
             c.newLine();
             c.setFontSize(12);

@@ -27,7 +27,6 @@ QStringView tapDrillHeaderUpTo(int chosenTable, int column);
 
 // The dimension page: the title and the legend lines per chosen table.
 QStringView dimensionTitle(int chosenTable); // empty outside 0 to 3
-extern const QStringView kPipeButtonTitle;
 std::array<QStringView, 4> dimensionLegend(int chosenTable);
 
 // A piece of a column header at its print column (0: where the line starts).

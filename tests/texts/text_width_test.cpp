@@ -220,7 +220,8 @@ std::vector<PrintedText> everyTable()
         all.push_back({tables::texts::dimensionTitle(t).toString(), {u"MS Sans Serif", 14, true, 4300 - 800}});
         all.push_back({content::tapDrillTable(t).subtitle.toString(), {u"MS Sans Serif", 14, true, 9400 - 5600}});
     }
-    all.push_back({tables::texts::kPipeButtonTitle.toString(), {u"MS Sans Serif", 14, true, 3600 - 800}});
+    // The pipe button prints the title itself and clears to print column 25.
+    all.push_back({tables::texts::dimensionTitle(3).toString(), {u"MS Sans Serif", 14, true, 3600 - 800}});
     for (int t = 0; t < 4; ++t)
         for (QStringView line : tables::texts::dimensionLegend(t))
             all.push_back({line.toString(), {u"MS Sans Serif", 12, true, 4300 - 800}});
