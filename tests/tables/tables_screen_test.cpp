@@ -254,7 +254,7 @@ TEST_F(TablesScreenTest, ThePipeButtonAndARedrawPrintOneTitle)
 // What the tables' second column holds stands over it: the pitch over the
 // metric tables, threads per inch over the Unified ones, and the legend of
 // the pipe table names its column "n". A button that prints over the page
-// without a frame leaves it as a fresh redraw draws it.
+// without a frame leaves it as a fresh redraw draws it, at every zoom.
 TEST_F(TablesScreenTest, EachTableIsHeadedByWhatItsSecondColumnHolds)
 {
     struct Case {
@@ -274,34 +274,38 @@ TEST_F(TablesScreenTest, EachTableIsHeadedByWhatItsSecondColumnHolds)
         {6, {2, 3}, "n", "n = gangen per inch."},
         {6, {3, 1}, "p", "p = Spoed"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.button << " after " << c.presses.size() << " presses");
-        open(4, c.button);
-        for (int n : c.presses) {
-            click(tableButton(n));
+    for (const double zoom : {1.0, 1.6, 2.25})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(
+                testing::Message() << c.button << " after " << c.presses.size() << " presses at zoom " << zoom);
+            stage->setZoom(zoom);
+            open(4, c.button);
+            for (int n : c.presses) {
+                click(tableButton(n));
+                settle();
+            }
+            const bool tapDrills = c.button == 5;
+            const QRect heads = tapDrills ? QRect(QPoint(ui::px(200), ui::px(200)), QPoint(ui::px(5000), ui::px(1680)))
+                                          : QRect(QPoint(ui::px(200), ui::px(200)), QPoint(ui::px(5500), ui::px(3470)));
+            const ui::Canvas& canvas = tables->canvas();
+            const QImage shown = canvas.deviceDisplay().copy(canvas.toDevice(heads));
+            const auto redraw = printed([&] { tables->DrawTablesPage(); });
+            EXPECT_EQ(shown, canvas.deviceDisplay().copy(canvas.toDevice(heads)));
+            QString header, legend;
+            for (const ui::DrawRecord& r : redraw) {
+                if (tapDrills && r.y1 == 1300)
+                    header = r.text.split(u' ', Qt::SkipEmptyParts).value(1);
+                if (!tapDrills && r.y1 == 3150 && r.text != u"Aanduiding" && header.isEmpty())
+                    header = r.text;
+                if (!tapDrills && r.x1 == 800 && r.y1 == 1400)
+                    legend = r.text;
+            }
+            EXPECT_EQ(header, QString::fromUtf8(c.header));
+            if (c.legend)
+                EXPECT_EQ(legend, QString::fromUtf8(c.legend));
+            click(tables->previousMenuButton);
             settle();
         }
-        const bool tapDrills = c.button == 5;
-        const QRect heads = tapDrills ? QRect(QPoint(ui::px(200), ui::px(200)), QPoint(ui::px(5000), ui::px(1680)))
-                                      : QRect(QPoint(ui::px(200), ui::px(200)), QPoint(ui::px(5500), ui::px(3470)));
-        const QImage shown = tables->canvas().display().copy(heads);
-        const auto redraw = printed([&] { tables->DrawTablesPage(); });
-        EXPECT_EQ(shown, tables->canvas().display().copy(heads));
-        QString header, legend;
-        for (const ui::DrawRecord& r : redraw) {
-            if (tapDrills && r.y1 == 1300)
-                header = r.text.split(u' ', Qt::SkipEmptyParts).value(1);
-            if (!tapDrills && r.y1 == 3150 && r.text != u"Aanduiding" && header.isEmpty())
-                header = r.text;
-            if (!tapDrills && r.x1 == 800 && r.y1 == 1400)
-                legend = r.text;
-        }
-        EXPECT_EQ(header, QString::fromUtf8(c.header));
-        if (c.legend)
-            EXPECT_EQ(legend, QString::fromUtf8(c.legend));
-        click(tables->previousMenuButton);
-        settle();
-    }
 }
 
 TEST_F(TablesScreenTest, HelpPerLesson)
