@@ -31,4 +31,8 @@ inline constexpr QStringView kHelpCaption = u"Help";
 inline constexpr QStringView kPreviousMenuCaption = u"Vorige Menu";
 inline constexpr QStringView kDemonstrateCaption = u"Bewerk";
 
+// The pipe-thread table's one name: its button's caption on the reference
+// tables screen and the title over the table.
+inline constexpr QStringView kPipeThreadName = u"Pijpschroefdraad";
+
 } // namespace state
