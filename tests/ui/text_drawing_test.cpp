@@ -14,9 +14,9 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
-#include "ui/placed_glyphs.h"
 #include "ui/screen.h"
 #include "ui/zoomed_glyphs.h"
+#include "ui/zoomed_lines.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -433,7 +433,7 @@ TEST(TextDrawing, TheZoomedLinesKeptStayWithinTheirBound)
 {
     const QFont font = Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false);
     const QList<QGlyphRun> runs = lineGlyphs(QStringLiteral("Lood is erg zacht"), font);
-    PlacedGlyphs lines(200);
+    ZoomedLines lines(200);
     for (int i = 0; i < 100; ++i) {
         lines.keep({QStringLiteral("Lood is erg zacht"), font.key(), 2.25, double(i)}, runs);
         EXPECT_LE(lines.glyphsHeld(), 200);
