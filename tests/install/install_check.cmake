@@ -35,9 +35,15 @@ endforeach()
 if(NOT EXISTS "${PREFIX}/lib/korvanex/korvanex")
   message(FATAL_ERROR "the desktop entry starts ${PREFIX}/lib/korvanex/korvanex, which is not installed")
 endif()
-# The program reads its font configuration beside itself.
-if(NOT EXISTS "${PREFIX}/lib/korvanex/korvanex-fonts.conf")
+# The program reads its font configuration beside itself, as the build made
+# it: the folder of the program's faces filled in.
+set(fonts "${PREFIX}/lib/korvanex/korvanex-fonts.conf")
+if(NOT EXISTS "${fonts}")
   message(FATAL_ERROR "the font configuration is not installed beside the program")
+endif()
+file(READ "${fonts}" conf)
+if(conf MATCHES "@[A-Z_]+@" OR NOT conf MATCHES "<dir>/[^<]+</dir>")
+  message(FATAL_ERROR "${fonts} names no folder of fonts:\n${conf}")
 endif()
 
 # A PNG starts with its 8-byte signature and the IHDR chunk, whose data opens
