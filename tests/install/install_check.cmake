@@ -12,8 +12,9 @@ if(NOT VALIDATE)
                       "(bash scripts/setup does so) and configure again.")
 endif()
 
+# Installed as README.md's "Installing" says: without the debug information.
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --strip
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${result})")
@@ -34,6 +35,11 @@ foreach(expected "Exec=${PREFIX}/lib/korvanex/korvanex" "Icon=korvanex")
 endforeach()
 if(NOT EXISTS "${PREFIX}/lib/korvanex/korvanex")
   message(FATAL_ERROR "the desktop entry starts ${PREFIX}/lib/korvanex/korvanex, which is not installed")
+endif()
+# A program built with debug information names its sections .debug_*.
+file(STRINGS "${PREFIX}/lib/korvanex/korvanex" debug REGEX "^\\.debug_" LIMIT_COUNT 1)
+if(debug)
+  message(FATAL_ERROR "${PREFIX}/lib/korvanex/korvanex is installed with its debug information (${debug})")
 endif()
 # The program reads its font configuration beside itself, as the build made
 # it: the folder of the program's faces filled in.
