@@ -37,6 +37,9 @@ constexpr std::array<FontMetricRow, 12> kTable {{
     {30, 39, 690, 315},
 }};
 
+// The folder of the program's faces, named here alone: the build reads it
+// from this line into the font configuration beside the program
+// (korvanex-fonts.conf.in).
 const char* const kFontFolder = "/usr/share/fonts/truetype/liberation/";
 // The faces the program draws with, each from its own file.
 constexpr std::array<FontFace, 8> kFaces {{

@@ -264,8 +264,9 @@ namespace {
 // How many device pixels `line` takes in `box` at `zoom`, in the font that
 // draws it: a control's caption in the control's font at that zoom; a
 // canvas's text as the canvas prints it, at a larger zoom to the right end
-// of its last glyph (the device's glyphs keep the zoom-1 line's width, a
-// glyph moved a pixel or so where it would touch its neighbour).
+// of its last glyph (the device's glyphs keep the zoom-1 line's width, but
+// for a glyph moved where it would touch its neighbour, however far that
+// takes it).
 double drawnWidth(const QString& line, const PrintBox& box, double zoom)
 {
     if (box.control) {

@@ -341,13 +341,14 @@ TEST(Fonts, ControlFontsFitTheSameWhateverWasFittedBefore)
         }
 }
 
-// The program reads a font configuration of its own, beside it: the folder
-// of its faces and nothing else, the toolkit's generic families (its
-// dialogs' font) on those faces. Read in a process of its own, as the
-// font library reads its configuration once.
+// The program reads a font configuration of its own, beside it, as the
+// build made it: the folder of its faces and nothing else, the toolkit's
+// generic families (its dialogs' font) on those faces. Read in a process of
+// its own, as the font library reads its configuration once.
 TEST(Fonts, TheProgramsOwnConfigurationHoldsItsFacesAlone)
 {
-    QFile conf(QStringLiteral(KX_SOURCE_DIR "/ui/") + QString::fromLatin1(Fonts::configurationFile));
+    QFile conf(QStringLiteral(KX_FONT_CONFIGURATION));
+    EXPECT_EQ(QFileInfo(conf).fileName(), QString::fromLatin1(Fonts::configurationFile));
     ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(conf.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("<dir>") + QDir::cleanPath(Fonts::folder()) + QStringLiteral("</dir>")));
@@ -392,7 +393,7 @@ TEST(Fonts, TheOwnConfigurationYieldsToAChosenOne)
 {
     const QByteArray was = qgetenv("FONTCONFIG_FILE");
     QTemporaryDir folder;
-    QFile(QStringLiteral(KX_SOURCE_DIR "/ui/") + QString::fromLatin1(Fonts::configurationFile))
+    QFile(QStringLiteral(KX_FONT_CONFIGURATION))
         .copy(QDir(folder.path()).filePath(QString::fromLatin1(Fonts::configurationFile)));
     qputenv("FONTCONFIG_FILE", "/etc/fonts/fonts.conf");
     EXPECT_FALSE(Fonts::useProgramConfiguration(folder.path()));
