@@ -133,12 +133,15 @@ std::vector<PrintedText> everyTable()
     all.push_back({state::titleLine(), kTitlePanel});
     all.push_back({state::teacherTitleLine(), kTitlePanel});
     all.push_back({state::kChangedMeanwhile.toString(), ui::kMessageBox});
-    for (auto which :
-        {records::DataFolderText::Unusable, records::DataFolderText::DiskFull, records::DataFolderText::NoLocking})
-        all.push_back({records::dataFolderMessage(which, QStringLiteral("/home/school/Data")), ui::kMessageBox});
+    for (int which = 0; which <= int(records::DataFolderText::NoLocking); ++which)
+        all.push_back({records::dataFolderMessage(records::DataFolderText(which), QStringLiteral("/home/school/Data")),
+            ui::kMessageBox});
     for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause) {
         const QString file = QStringLiteral("/home/school/Data/mechdata.dat");
         all.push_back({records::fileUnusableText(file, records::FileCause(cause)), ui::kMessageBox});
+        all.push_back({records::fileUnusableText(QStringLiteral("/home/school/Data/mechdata.jnl"),
+                           records::FileCause(cause), records::UnusableFile::Journal),
+            ui::kMessageBox});
         all.push_back({records::fileUnwritableAtStartText(file, records::FileCause(cause)), ui::kMessageBox});
     }
     const QString folder = QStringLiteral("/media/leraar/USB-STICK");
