@@ -87,7 +87,7 @@ enum Text {
     NamelessPupil,
     MoreDamageOne,
     MoreDamageMany,
-    SeeAllDamage,
+    CodeAdvice,
 };
 
 constexpr const char16_t* kTexts[] = {
@@ -114,7 +114,7 @@ constexpr const char16_t* kTexts[] = {
     u"een leerling zonder naam",
     u"- en nog 1 andere beschadiging.",
     u"- en nog %1 andere beschadigingen.",
-    u"U vindt ze allemaal bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='.",
+    u"Wis een beschadigde code bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='.",
 };
 
 // Why a merge source cannot be read, indexed by SourceCause.
@@ -321,17 +321,25 @@ QString damagedPasswordLine(const QString& pupilName, const QString& className, 
         .arg(pupilName.isEmpty() ? text(NamelessPupil) : pupilName, className, QString::number(slot));
 }
 
-QString studentFileDamagedText(const QStringList& lines)
+QString studentFileDamagedText(const QStringList& classLines, const QStringList& passwordLines)
 {
     // Each line of damage takes at most two lines of the box: with these
     // many, the heading, the count of the rest and the last lines, the box
     // stays on a screen of 480 lines, whatever the damage.
     constexpr int kMostLines = 10;
+    const QStringList lines = classLines + passwordLines;
     const qsizetype rest = lines.size() - std::min<qsizetype>(lines.size(), kMostLines);
     QString notice = text(FileDamaged) + kCrLf + lines.mid(0, kMostLines).join(kCrLf);
     if (rest > 0)
         notice += kCrLf + (rest == 1 ? text(MoreDamageOne) : text(MoreDamageMany).arg(rest));
-    return notice + kCrLf + kCrLf + text(NothingChanged) + kCrLf + text(rest > 0 ? SeeAllDamage : DamageAdvice);
+    notice += kCrLf + kCrLf + text(NothingChanged);
+    // What is to be done, for the kinds of damage there are, the ones not
+    // named included.
+    if (!classLines.isEmpty())
+        notice += kCrLf + text(DamageAdvice);
+    if (!passwordLines.isEmpty())
+        notice += kCrLf + text(CodeAdvice);
+    return notice;
 }
 
 QString mergeClassFullText(const QString& className)

@@ -75,9 +75,10 @@ QString classWithGapsLine(const QString& className, const QList<int>& freeSlots)
 // A pupil whose password field is damaged, named with his class and slot
 // (his names may be blank).
 QString damagedPasswordLine(const QString& pupilName, const QString& className, int slot);
-// The notice of those lines: the first ones, how many more there are and
-// where the teacher sees them all.
-QString studentFileDamagedText(const QStringList& lines);
+// The notice of those lines, the classes' first: the first ones, how many
+// more there are, and where the teacher sees them, for the damage of the
+// classes and for the damaged codes, each as far as there is any.
+QString studentFileDamagedText(const QStringList& classLines, const QStringList& passwordLines);
 
 // The folder named (or the file in it) is there, but cannot be read: the
 // path, the cause and what the administrator can do about it.

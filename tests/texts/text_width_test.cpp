@@ -159,11 +159,16 @@ std::vector<PrintedText> everyTable()
                            records::SourceCause(cause)),
             ui::kMessageBox});
     }
-    all.push_back({records::studentFileDamagedText({records::damagedClassLine(25),
-                       records::classWithGapsLine(QStringLiteral("WWWWWWWWW"), {1, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}),
-                       records::damagedPasswordLine(QStringLiteral("WWWWWWWWWWWWWWW WWWWWWWWWW WWWWWWWWWWWWWWW"),
-                           QStringLiteral("WWWWWWWWW"), 30)}),
-        ui::kMessageBox});
+    {
+        const QStringList classLines {records::damagedClassLine(25),
+            records::classWithGapsLine(QStringLiteral("WWWWWWWWW"),
+                {1, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})};
+        const QStringList passwordLines {records::damagedPasswordLine(
+            QStringLiteral("WWWWWWWWWWWWWWW WWWWWWWWWW WWWWWWWWWWWWWWW"), QStringLiteral("WWWWWWWWW"), 30)};
+        for (const auto& [classes, codes] : {std::pair {classLines, passwordLines},
+                 std::pair {classLines, QStringList()}, std::pair {QStringList(), passwordLines}})
+            all.push_back({records::studentFileDamagedText(classes, codes), ui::kMessageBox});
+    }
     all.push_back({app::texts::kStopQuestion.toString(), ui::kMessageBox});
     all.push_back({menus::marksLegendMessage(), ui::kMessageBox});
     all.push_back({menus::noMoreHelpMessage(), ui::kMessageBox});
