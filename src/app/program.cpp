@@ -63,8 +63,9 @@ bool Program::start(const QString& commandLine)
 {
     // Without a usable Data folder there is nothing to log in to: the user
     // has been told which folder, and the program ends.
-    // The number at the start of the command line paces the demonstrations.
-    stage_.intent<ui::MachiningIntents>().setPace(platform::leadingNumber(commandLine));
+    // The number at the start of the command line paces the demonstrations,
+    // read with the decimal comma as well as the point.
+    stage_.intent<ui::MachiningIntents>().setPace(platform::leadingNumberEitherMark(commandLine));
     bool ready = false;
     ui::HandlerScope::run(backdrop_, [&] { ready = records::prepareDataFolder(); });
     if (!ready)

@@ -134,6 +134,10 @@ TEST_F(StartupTest, TheNumberAtTheStartOfTheCommandLinePacesTheDemonstrations)
         {" -1 RA", 0, 0},
         {"5000000", 0, 1000000},
         {"0.5", 0, 0},
+        // The decimal comma reads as the point does.
+        {"0,5", 0, 0},
+        {"2,5", 0, 2},
+        {"-0,5", 0, 0},
         {"3 RA", 0, 3},
         {"1000000", 0, 1000000},
     };
