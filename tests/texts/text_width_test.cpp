@@ -144,6 +144,11 @@ std::vector<PrintedText> everyTable()
             ui::kMessageBox});
         all.push_back({records::fileUnwritableAtStartText(file, records::FileCause(cause)), ui::kMessageBox});
     }
+    for (int cause = 0; cause <= int(ui::FontTrouble::NotAFont); ++cause)
+        all.push_back({app::texts::fontsUnusableText(
+                           {ui::FontTrouble::Cause(cause), QStringLiteral("/usr/share/fonts/truetype/liberation"),
+                               QStringLiteral("LiberationSansNarrow-BoldItalic.ttf")}),
+            ui::kMessageBox});
     const QString folder = QStringLiteral("/media/leraar/USB-STICK");
     for (const QString& text : {records::teacherCodeUncheckableText(), records::mergeSourceNoClassText(),
              records::mergeSkippedText(1), records::mergeSkippedText(12), records::mergeNotFoundText(),
