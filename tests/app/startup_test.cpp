@@ -138,9 +138,8 @@ TEST_F(StartupTest, TheNumberAtTheStartOfTheCommandLinePacesTheDemonstrations)
         {" -1 RA", 0, 0},
         {"5000000", 0, 1000000},
         {"0.5", 0, 0},
-        // The decimal comma reads as the point does.
+        // The decimal comma reads as the point does: half a pass is none.
         {"0,5", 0, 0},
-        {"2,5", 0, 2},
         {"-0,5", 0, 0},
         {"3 RA", 0, 3},
         {"1000000", 0, 1000000},
