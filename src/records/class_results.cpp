@@ -45,44 +45,42 @@ QString pupilName(const StudentRecord& r)
 }
 
 // The damage lines of an open file.
-bool damageLines(StudentFile& file, QStringList* lines)
+bool damageLines(StudentFile& file, FileDamage* damage)
 {
     ClassTable classes;
     if (!readFileClasses(file, &classes))
         return false;
-    QStringList passwordLines;
     for (int c = 1; c <= classes.count; ++c) {
         ClassSlots classSlots;
         if (!classSlots.read(file, c))
             return false;
         const QString className = classes.damaged[c] ? damagedClassName(c) : classNameIn(classes.names[c]).trimmed();
         if (classes.damaged[c])
-            *lines << damagedClassLine(c);
+            damage->classLines << damagedClassLine(c);
         else if (const QList<int> gaps = classSlots.gaps(); !gaps.isEmpty())
-            *lines << classWithGapsLine(className, gaps);
+            damage->classLines << classWithGapsLine(className, gaps);
         for (const SlotRecord& pupil : std::move(classSlots).pupils())
             if (passwordDamaged(pupil.record))
-                passwordLines << damagedPasswordLine(pupilName(pupil.record), className, pupil.slot);
+                damage->passwordLines << damagedPasswordLine(pupilName(pupil.record), className, pupil.slot);
     }
-    *lines << passwordLines;
     return true;
 }
 
 } // namespace
 
-std::optional<QStringList> readDamage()
+std::optional<FileDamage> readDamage()
 {
     records::StudentFile file = records::OpenStudentFile();
     if (!file)
         return std::nullopt;
-    QStringList lines;
+    FileDamage damage;
     // Every record the class table can reach, in one read.
     if (file.existedBefore()
-        && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && damageLines(file, &lines)))
+        && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && damageLines(file, &damage)))
         return std::nullopt;
     if (!file.close())
         return std::nullopt;
-    return lines;
+    return damage;
 }
 
 RedoWrite clearLesson(int classNumber, int slot, const StudentRecord& asked, state::QuizTopic lesson)

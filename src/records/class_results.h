@@ -22,12 +22,18 @@ std::optional<std::vector<state::StudentRecord>> readClassRows(int classNumber);
 
 // The damage of the student file, as the teacher is told of it on entering
 // the teacher menu: a line for each damaged class (its head lost the class
-// name), for each class with free slots between its pupils and for each
-// pupil whose password field is damaged (passwordDamaged); none for a whole
-// file. Only read: nothing is mended. Nothing after a Cancel or a failure.
-// The file is read whole once, under one lock (StudentFile::readAhead), at
-// every call: what another computer wrote since is always seen.
-std::optional<QStringList> readDamage();
+// name) and for each class with free slots between its pupils, and one for
+// each pupil whose password field is damaged (passwordDamaged); none for a
+// whole file. Only read: nothing is mended. Nothing after a Cancel or a
+// failure. The file is read whole once, under one lock
+// (StudentFile::readAhead), at every call: what another computer wrote
+// since is always seen.
+struct FileDamage {
+    QStringList classLines;
+    QStringList passwordLines;
+    bool empty() const { return classLines.isEmpty() && passwordLines.isEmpty(); }
+};
+std::optional<FileDamage> readDamage();
 
 // The redo's write: under the record's lock the slot is read again and lesson
 // `lesson` is blanked only when it still holds the pupil asked about (the

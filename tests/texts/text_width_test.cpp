@@ -133,14 +133,22 @@ std::vector<PrintedText> everyTable()
     all.push_back({state::titleLine(), kTitlePanel});
     all.push_back({state::teacherTitleLine(), kTitlePanel});
     all.push_back({state::kChangedMeanwhile.toString(), ui::kMessageBox});
-    for (auto which :
-        {records::DataFolderText::Unusable, records::DataFolderText::DiskFull, records::DataFolderText::NoLocking})
-        all.push_back({records::dataFolderMessage(which, QStringLiteral("/home/school/Data")), ui::kMessageBox});
+    for (int which = 0; which <= int(records::DataFolderText::NoLocking); ++which)
+        all.push_back({records::dataFolderMessage(records::DataFolderText(which), QStringLiteral("/home/school/Data")),
+            ui::kMessageBox});
     for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause) {
         const QString file = QStringLiteral("/home/school/Data/mechdata.dat");
         all.push_back({records::fileUnusableText(file, records::FileCause(cause)), ui::kMessageBox});
+        all.push_back({records::fileUnusableText(QStringLiteral("/home/school/Data/mechdata.jnl"),
+                           records::FileCause(cause), records::UnusableFile::Journal),
+            ui::kMessageBox});
         all.push_back({records::fileUnwritableAtStartText(file, records::FileCause(cause)), ui::kMessageBox});
     }
+    for (int cause = 0; cause <= int(ui::FontTrouble::NotAFont); ++cause)
+        all.push_back({app::texts::fontsUnusableText(
+                           {ui::FontTrouble::Cause(cause), QStringLiteral("/usr/share/fonts/truetype/liberation"),
+                               QStringLiteral("LiberationSansNarrow-BoldItalic.ttf")}),
+            ui::kMessageBox});
     const QString folder = QStringLiteral("/media/leraar/USB-STICK");
     for (const QString& text : {records::teacherCodeUncheckableText(), records::mergeSourceNoClassText(),
              records::mergeSkippedText(1), records::mergeSkippedText(12), records::mergeNotFoundText(),
@@ -156,11 +164,16 @@ std::vector<PrintedText> everyTable()
                            records::SourceCause(cause)),
             ui::kMessageBox});
     }
-    all.push_back({records::studentFileDamagedText({records::damagedClassLine(25),
-                       records::classWithGapsLine(QStringLiteral("WWWWWWWWW"), {1, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}),
-                       records::damagedPasswordLine(QStringLiteral("WWWWWWWWWWWWWWW WWWWWWWWWW WWWWWWWWWWWWWWW"),
-                           QStringLiteral("WWWWWWWWW"), 30)}),
-        ui::kMessageBox});
+    {
+        const QStringList classLines {records::damagedClassLine(25),
+            records::classWithGapsLine(QStringLiteral("WWWWWWWWW"),
+                {1, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})};
+        const QStringList passwordLines {records::damagedPasswordLine(
+            QStringLiteral("WWWWWWWWWWWWWWW WWWWWWWWWW WWWWWWWWWWWWWWW"), QStringLiteral("WWWWWWWWW"), 30)};
+        for (const auto& [classes, codes] : {std::pair {classLines, passwordLines},
+                 std::pair {classLines, QStringList()}, std::pair {QStringList(), passwordLines}})
+            all.push_back({records::studentFileDamagedText(classes, codes), ui::kMessageBox});
+    }
     all.push_back({app::texts::kStopQuestion.toString(), ui::kMessageBox});
     all.push_back({menus::marksLegendMessage(), ui::kMessageBox});
     all.push_back({menus::noMoreHelpMessage(), ui::kMessageBox});

@@ -83,10 +83,10 @@ void TeacherModule::enter()
 // changes is told again.
 void TeacherModule::tellOfDamage()
 {
-    const std::optional<QStringList> lines = readDamage();
-    if (!lines || lines->isEmpty())
+    const std::optional<FileDamage> damage = readDamage();
+    if (!damage || damage->empty())
         return;
-    const QString text = studentFileDamagedText(*lines);
+    const QString text = studentFileDamagedText(damage->classLines, damage->passwordLines);
     if (text == damageTold_)
         return;
     damageTold_ = text;
