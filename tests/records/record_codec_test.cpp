@@ -279,9 +279,10 @@ TEST_F(RecordsTest, AClassHeadInTheOwnFileAndInAMergeSource)
         EXPECT_EQ(records::listedClassName(2), QStringLiteral("2B       "));
         EXPECT_EQ(records::placeForNewClass(records::classTable()), 3); // never over its pupils
         EXPECT_EQ(records::validClassNameField(records::classTable().names[1], true), !c.damaged);
-        const std::optional<QStringList> damage = records::readDamage();
+        const std::optional<records::FileDamage> damage = records::readDamage();
         ASSERT_TRUE(damage.has_value());
-        EXPECT_EQ(*damage, c.damaged ? QStringList {records::damagedClassLine(1)} : QStringList {});
+        EXPECT_EQ(damage->classLines, c.damaged ? QStringList {records::damagedClassLine(1)} : QStringList {});
+        EXPECT_TRUE(damage->passwordLines.isEmpty());
         EXPECT_EQ(studentFileBytes(), block + second); // reading writes nothing
 
         // The same block as the second class of another computer's file.

@@ -453,8 +453,8 @@ TEST(Fonts, FacesThatCannotBeDrawnWithAreFoundWithTheirCause)
     };
     // Open to every account on the way to the test's folder.
     ASSERT_TRUE(setMode(dir.path(), 0755));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KX_SOURCE_DIR "/ui/") + QString::fromLatin1(Fonts::configurationFile),
-        dir.filePath(QString::fromLatin1(Fonts::configurationFile))));
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(KX_FONT_CONFIGURATION), dir.filePath(QString::fromLatin1(Fonts::configurationFile))));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         setMode(folder, 0755);
