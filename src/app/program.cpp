@@ -17,6 +17,7 @@
 #include "speed/speed_screen.h"
 #include "tables/tables_screen.h"
 #include "ui/dispatcher.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "viewer/lesson_screen.h"
 
@@ -61,12 +62,20 @@ Program::Program()
 
 bool Program::start(const QString& commandLine)
 {
-    // Without a usable Data folder there is nothing to log in to: the user
-    // has been told which folder, and the program ends.
-    // The number at the start of the command line paces the demonstrations.
-    stage_.intent<ui::MachiningIntents>().setPace(platform::leadingNumber(commandLine));
+    // The number at the start of the command line paces the demonstrations,
+    // read with the decimal comma as well as the point.
+    stage_.intent<ui::MachiningIntents>().setPace(platform::leadingNumberEitherMark(commandLine));
+    // Without its faces no screen reads as it was laid out, and without a
+    // usable Data folder there is nothing to log in to: the user has been
+    // told which folder, why and what to do, and the program ends.
     bool ready = false;
-    ui::HandlerScope::run(backdrop_, [&] { ready = records::prepareDataFolder(); });
+    ui::HandlerScope::run(backdrop_, [&] {
+        if (const std::optional<ui::FontTrouble> trouble = ui::Fonts::trouble())
+            platform::dialogs().msgBox(
+                texts::fontsUnusableText(*trouble), platform::MsgBox::Critical | platform::MsgBox::SelectableText);
+        else
+            ready = records::prepareDataFolder();
+    });
     if (!ready)
         return false;
     ui::HandlerScope::run(backdrop_, [&] { backdrop_->load(commandLine); });

@@ -17,7 +17,8 @@ public:
     Backdrop& backdrop() { return *backdrop_; }
 
     // Runs Backdrop's start-up as the first handler of the run. False when the
-    // Data folder cannot be used: the user was told, and the program ends.
+    // program's faces or the Data folder cannot be used: the user was told,
+    // and the program ends.
     bool start(const QString& commandLine);
 
     // The stop question of the login screen; Yes ends the program.

@@ -43,7 +43,6 @@ inline constexpr int kMaxExplanationLines = 3;
 struct AnswerBlock {
     bool right = false;
     std::array<ExplanationLine, kMaxExplanationLines> lines {};
-    QStringView verdict {}; // a variant of the verdict literal; empty: the usual one
 };
 
 struct ExplanationPicture {

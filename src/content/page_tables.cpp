@@ -160,12 +160,12 @@ void isoHeaderText(ui::Canvas& c, IsoHalf half)
     cell(c, 23, texts::kClearance);
     cell(c, 32, texts::kTransition);
     lastCell(c, 50, texts::kInterference);
-    c.setCurrentY(1430);
+    // "bov." and "t/m" over the two halves of the size column, one line in
+    // the middle of their cells.
+    c.setCurrentY(1500);
     c.setForeColor(colour(Palette::blue));
-    cell(c, 3, texts::kOverA);
-    lastCell(c, 8, texts::kUpToA);
-    cell(c, 3, texts::kOverB);
-    lastCell(c, 8, texts::kUpToB);
+    cell(c, 3, texts::kOver);
+    lastCell(c, 8, texts::kUpTo);
 }
 
 void isoColumnHeadings(ui::Canvas& c, IsoHalf half)

@@ -43,10 +43,9 @@ inline constexpr QStringView kShaftWord = u" As";
 inline constexpr QStringView kClearance = u"LOS";
 inline constexpr QStringView kTransition = u"OVERGANG";
 inline constexpr QStringView kInterference = u"VAST";
-inline constexpr QStringView kOverA = u"bo-";
-inline constexpr QStringView kOverB = u"ven";
-inline constexpr QStringView kUpToA = u"tot +";
-inline constexpr QStringView kUpToB = u"met";
+// "boven" is wider than its cell at 8 points: shortened, not broken.
+inline constexpr QStringView kOver = u"bov.";
+inline constexpr QStringView kUpTo = u"t/m";
 // The switch between the two halves: printed in the table's switch frame and
 // the captions of the lesson screen's buttons over it.
 inline constexpr QStringView kShafts = u"assen";

@@ -76,7 +76,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
     {
         .subject = Sb::Turning,
         .button = 9,
-        .caption = u"Vdn. Diagram.",
+        .caption = u"Vdn-diagram.",
         .top = 5000,
         .chapter = C::VdnDiagram,
         .screen = Screen::Speed,
@@ -137,7 +137,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
     {
         .subject = Sb::Milling,
         .button = 9,
-        .caption = u"Vdn. Diagram.",
+        .caption = u"Vdn-diagram.",
         .top = 4800,
         .chapter = C::VdnDiagram,
         .screen = Screen::Speed,
@@ -222,7 +222,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
     {
         .subject = Sb::DrillingReaming,
         .button = 9,
-        .caption = u"Vdn. Diagram.",
+        .caption = u"Vdn-diagram.",
         .top = 5400,
         .chapter = C::VdnDiagram,
         .screen = Screen::Speed,
@@ -307,7 +307,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
     {
         .subject = Sb::Threads,
         .button = 9,
-        .caption = u"Vdn. Diagram.",
+        .caption = u"Vdn-diagram.",
         .top = 5400,
         .chapter = C::VdnDiagram,
         .screen = Screen::Speed,

@@ -1,5 +1,7 @@
 #include "menus/lesson_preparation_texts.h"
 
+#include "state/shared_texts.h"
+
 #include <array>
 
 namespace menus {
@@ -20,7 +22,7 @@ constexpr std::array<ui::ToolPanelSetting, 3> kMilling {{
 
 constexpr QStringView kTapDrillButtons[]
     = {u"Metrisch", u"Metrisch Fijn", u"Unieschroefdraad Grof", u"Unieschroefdraad Fijn"};
-constexpr QStringView kThreadButtons[] = {u"Metrisch", u"Metrisch Fijn", u"Trapezium", u"Bevestigings-Pijp"};
+constexpr QStringView kThreadButtons[] = {u"Metrisch", u"Metrisch Fijn", u"Trapezium", state::kPipeThreadName};
 constexpr QStringView kPreferredFitButtons[]
     = {u"ZEER nauwkeurig werk", u"NAUWKEURIG werk", u"GEWOON werk", u"RUW werk"};
 

@@ -80,6 +80,8 @@ double leadingNumber(const QString& text)
     return value;
 }
 
+double leadingNumberEitherMark(const QString& text) { return leadingNumber(QString(text).replace(u',', u'.')); }
+
 QString signedNumberText(double value)
 {
     QString s = QString::fromStdString(decimalString(std::fabs(value), std::chars_format::general, 7));

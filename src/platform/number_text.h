@@ -23,6 +23,9 @@ std::int16_t toInt16Rounded(double value);
 // skipped anywhere, then an optional sign, digits, one '.', and an optional
 // E exponent. Stops at the first other character; no digits gives 0.
 double leadingNumber(const QString& text);
+// The same with a comma read as the decimal mark as well: "0,5" is 0.5, as
+// the program writes it and a Dutch user types it. One mark only, either.
+double leadingNumberEitherMark(const QString& text);
 
 // A blank (or '-') followed by the digits, without a leading zero before '.'.
 QString signedNumberText(double value);

@@ -14,7 +14,7 @@ PathCause causeOfError(int err)
     case EPERM:
         return PathCause::NoAccess;
     case EROFS:
-        return PathCause::ReadOnly;
+        return PathCause::ReadOnlyDisk;
     case EISDIR:
         return PathCause::NotAFile;
     case ELOOP:
@@ -22,6 +22,8 @@ PathCause causeOfError(int err)
     case ENOSPC:
     case EDQUOT:
         return PathCause::DiskFull;
+    case ENOLCK:
+        return PathCause::NoLocks;
     default:
         return PathCause::Other;
     }

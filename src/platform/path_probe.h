@@ -31,10 +31,13 @@ bool mayWrite(const QString& path);
 
 // Why the file at path, which the program reads and writes, cannot be used:
 // what the name holds now decides first (nothing there, and it could not
-// be made: NoAccess; a link or anything but a plain file: NotAFile; a file
-// this account may not read: NoAccess, or not write: ReadOnly); only a file
-// it may read and write is judged by `failed`, why the step that failed on
-// it could not be taken (a full disk is known by that alone).
+// be made: ReadOnlyDisk where `failed` says so, else NoAccess; a link or
+// anything but a plain file: NotAFile; a file this account may not read:
+// NoAccess; one it may read but not write: ReadOnlyDisk on a file system
+// mounted read-only, ReadOnlyFile where its permissions let nobody write
+// it, else NoWriteAccess); only a file it may read and write is judged by
+// `failed`, why the step that failed on it could not be taken (a full disk
+// and refused locks are known by that alone).
 PathCause fileCause(const QString& path, PathCause failed);
 
 // Why a plain file that the program itself makes and removes beside
@@ -43,7 +46,10 @@ PathCause fileCause(const QString& path, PathCause failed);
 PathCause madeFileCause(const QString& path, PathCause cause);
 
 // Makes the folder at path, and the folders on the way to it, when missing;
-// false when it is not a folder afterwards.
-bool makeFolder(const QString& path);
+// false when it is not a folder afterwards, and then *cause, when given,
+// says why: the system's refusal to make the first missing one (NoAccess
+// where the folder above it may not be written, ReadOnlyDisk), or
+// NotAFolder where a name on the way holds something else.
+bool makeFolder(const QString& path, PathCause* cause = nullptr);
 
 } // namespace platform

@@ -190,6 +190,8 @@ FileStatus RecordFile::openAs(const QString& path, Access access)
     const int flags = (writing ? O_RDWR | O_NOFOLLOW : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
     int fd = -1;
     bool created = false;
+    if (writing && g_faults.refusedWrites)
+        return fail("open", g_faults.refusedWrites);
     for (;;) {
         fd = ::open(name.constData(), flags);
         if (fd >= 0 || (errno != ENOENT && errno != EINTR))
@@ -500,22 +502,30 @@ void removeStaleTrials(const QString& folder)
 
 } // namespace
 
-FolderTrial tryFolder(const QString& folder)
+FolderTrial tryFolder(const QString& folder, PathCause* cause)
 {
+    const auto notWritable = [cause](PathCause why) {
+        if (why == PathCause::DiskFull)
+            return FolderTrial::DiskFull;
+        if (cause)
+            *cause = why;
+        return FolderTrial::NotWritable;
+    };
     removeStaleTrials(folder);
+    if (g_faults.refusedWrites)
+        return notWritable(causeOfError(g_faults.refusedWrites));
     QByteArray name = QDir(folder).filePath(QString::fromLatin1(kTrialPrefix) + QStringLiteral("XXXXXX")).toLocal8Bit();
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        return causeOfError(errno) == PathCause::DiskFull ? FolderTrial::DiskFull : FolderTrial::NotWritable;
+        return notWritable(causeOfError(errno));
     ::close(fd);
     FolderTrial found = FolderTrial::Usable;
     {
         using LockKind = RecordFile::LockKind;
         RecordFile file;
-        if (file.open(QString::fromLocal8Bit(name)) != FileStatus::Ok)
-            found = FolderTrial::NotWritable;
-        else if (file.write(1, QByteArray(kRecordBytes, ' ')) != FileStatus::Ok)
-            found = file.lastCause() == PathCause::DiskFull ? FolderTrial::DiskFull : FolderTrial::NotWritable;
+        if (file.open(QString::fromLocal8Bit(name)) != FileStatus::Ok
+            || file.write(1, QByteArray(kRecordBytes, ' ')) != FileStatus::Ok)
+            found = notWritable(file.lastCause());
         // A lock that is taken (never so for a fresh file) still shows that
         // the file system takes them.
         else if (file.lockRecord(1, LockKind::Exclusive) == FileStatus::Failed

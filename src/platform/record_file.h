@@ -51,6 +51,12 @@ struct RecordFileFaults {
     // The system's error number the failing step meets: a full disk, or
     // with EDQUOT a full quota.
     int failError = ENOSPC;
+    // The error every attempt to make or write a file or a folder meets, as
+    // on a file system mounted read-only (EROFS) or where this account may
+    // not write (EACCES): an open of a record file for writing, a journal or
+    // a folder's trial file made, a folder made (makeFolder) and the check
+    // whether a file may be written (mayWrite, fileCause). 0: none.
+    int refusedWrites = 0;
 };
 
 // Makes the faults happen while it lives; none after it.
@@ -200,6 +206,7 @@ enum class FolderTrial {
     DiskFull, // the write did not fit: no room left on the disk (or the quota)
     NoLocks, // the file system refuses record locks
 };
-FolderTrial tryFolder(const QString& folder);
+// *cause, when given, says why a folder is NotWritable.
+FolderTrial tryFolder(const QString& folder, PathCause* cause = nullptr);
 
 } // namespace platform

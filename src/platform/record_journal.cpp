@@ -197,6 +197,8 @@ int RecordJournal::create(const QByteArray& journal, const FileShare& share)
 {
     if (const int err = disk_steps::take())
         return err;
+    if (const int err = disk_steps::faults().refusedWrites)
+        return err;
     // A journal already there is hot or someone else's: never written over.
     const int fd = ::open(
         path_.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);

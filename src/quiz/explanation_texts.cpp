@@ -41,8 +41,6 @@ std::vector<ui::PrintedText> explanationPrintedTexts()
             continue;
         for (const content::QuestionExplanation& q : t->questions) {
             for (const content::AnswerBlock& b : q.blocks) {
-                if (!b.verdict.isNull())
-                    all.push_back({b.verdict.toString(), kExplanationLine});
                 // A raised "2" measured at the line's size: a little more
                 // room than it takes.
                 for (const content::ExplanationLine& line : b.lines)

@@ -21,33 +21,7 @@ constexpr double kBlockGap = 100;
 constexpr double kRaise = 45;
 constexpr double kTextSize = 10;
 
-// Prints one explanation line at the current position. Returns how far the
-// position was left raised: a "2" that ends its line stays up until the next
-// move down.
-double printLine(ui::Canvas& c, const content::ExplanationLine& line)
-{
-    if (line.raisedSize == 0) {
-        c.print(line.text.toString());
-        return 0;
-    }
-    c.printOn(line.text.toString());
-    c.setCurrentY(c.currentY() - kRaise);
-    const bool resized = line.raisedSize != kTextSize;
-    if (resized)
-        c.setFontSize(line.raisedSize);
-    if (line.after.isEmpty()) {
-        c.print(QStringLiteral("2"));
-        if (resized)
-            c.setFontSize(kTextSize);
-        return kRaise;
-    }
-    c.printOn(QStringLiteral("2"));
-    c.setCurrentY(c.currentY() + kRaise);
-    if (resized)
-        c.setFontSize(kTextSize);
-    c.print(line.after.toString());
-    return 0;
-}
+double printLine(ui::Canvas& c, const content::ExplanationLine& line) { return printSquaredLine(c, line, kTextSize); }
 
 void drawPanel(ui::Canvas& c)
 {
@@ -169,7 +143,7 @@ void printAnswerBlocks(ui::Canvas& c, const content::QuestionExplanation& e)
         raised = 0;
         c.setCurrentX(kTextX);
         c.setForeColor(colour(b.right ? Palette::blue : Palette::lightRed));
-        c.print((b.verdict.isNull() ? verdictText(answer, b.right) : b.verdict).toString());
+        c.print(verdictText(answer, b.right).toString());
         c.setForeColor(colour(Palette::black));
         for (const content::ExplanationLine& line : b.lines) {
             if (!line.used())
@@ -185,6 +159,31 @@ void printAnswerBlocks(ui::Canvas& c, const content::QuestionExplanation& e)
 }
 
 } // namespace
+
+double printSquaredLine(ui::Canvas& c, const content::ExplanationLine& line, double textSize)
+{
+    if (line.raisedSize == 0) {
+        c.print(line.text.toString());
+        return 0;
+    }
+    c.printOn(line.text.toString());
+    c.setCurrentY(c.currentY() - kRaise);
+    const bool resized = line.raisedSize != textSize;
+    if (resized)
+        c.setFontSize(line.raisedSize);
+    if (line.after.isEmpty()) {
+        c.print(QStringLiteral("2"));
+        if (resized)
+            c.setFontSize(textSize);
+        return kRaise;
+    }
+    c.printOn(QStringLiteral("2"));
+    c.setCurrentY(c.currentY() + kRaise);
+    if (resized)
+        c.setFontSize(textSize);
+    c.print(line.after.toString());
+    return 0;
+}
 
 void drawExplanation(QuizScreen& screen, state::QuizTopic topic, PictureSlot& picture)
 {

@@ -56,6 +56,12 @@ private:
     ui::PictureBox& box_;
 };
 
+// Prints a line at the current position in `textSize`, with its raised "2"
+// (the square of N/mm2) 45 twips higher in the line's raised size. Returns
+// how far the position was left raised: a "2" that ends its line stays up
+// until the next move down.
+double printSquaredLine(ui::Canvas& c, const content::ExplanationLine& line, double textSize);
+
 // Draws the panel of questionNumber of the topic on the quiz screen, with the
 // picture changes going through `picture`.
 void drawExplanation(QuizScreen& screen, state::QuizTopic topic, PictureSlot& picture);

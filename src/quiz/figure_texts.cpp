@@ -4,10 +4,12 @@ namespace quiz::figure_texts {
 
 namespace {
 
-constexpr QStringView kSpeedData[5][3] = {
+// A strength ends in "N/mm"; its raised "2" is 8 points beside the
+// 12-point line, as on the cutting-speed lesson's pages, and the stop follows.
+constexpr content::ExplanationLine kSpeedData[5][3] = {
     {u"Brons.", u"Hardmetalen beitel.", u"Voordraaien."},
-    {u"Staal 680 N/mm2.", u"Snelstalen beitel.", u"Nadraaien."},
-    {u"Gietstaal 600 N/mm2.", u"Hardmetalen beitel.", u"Voordraaien."},
+    {{u"Staal 680 N/mm", 8, u"."}, u"Snelstalen beitel.", u"Nadraaien."},
+    {{u"Gietstaal 600 N/mm", 8, u"."}, u"Hardmetalen beitel.", u"Voordraaien."},
     {u"Aluminium.", u"Hardmetalen beitel.", u"Voordraaien."},
     {u"S235.", u"Snelstalen beitel.", u"Voordraaien."},
 };
@@ -20,21 +22,21 @@ constexpr QStringView kIsoLines[4][2] = {
 };
 
 constexpr QStringView kVdnData[4][2] = {
-    {u"Diameter = 60", u"Snijsnelheid = 20"},
-    {u"Diameter = 25", u"Snijsnelheid = 100"},
-    {u"Diameter = 22", u"Snijsnelheid = 15"},
-    {u"Diameter = 30", u"Snijsnelheid = 55"},
+    {u"Diameter = 60 mm", u"Snijsnelheid = 20 m/min"},
+    {u"Diameter = 25 mm", u"Snijsnelheid = 100 m/min"},
+    {u"Diameter = 22 mm", u"Snijsnelheid = 15 m/min"},
+    {u"Diameter = 30 mm", u"Snijsnelheid = 55 m/min"},
 };
 
 // Row `index` of a table; the first row for an index outside it.
-template <std::size_t M, std::size_t N> std::span<const QStringView, N> row(const QStringView (&rows)[M][N], int index)
+template <typename Text, std::size_t M, std::size_t N> std::span<const Text, N> row(const Text (&rows)[M][N], int index)
 {
-    return std::span<const QStringView, N>(rows[index < 0 || index >= int(M) ? 0 : index], N);
+    return std::span<const Text, N>(rows[index < 0 || index >= int(M) ? 0 : index], N);
 }
 
 } // namespace
 
-std::span<const QStringView, 3> speedData(int question) { return row(kSpeedData, question - 6); }
+std::span<const content::ExplanationLine, 3> speedData(int question) { return row(kSpeedData, question - 6); }
 std::span<const QStringView, 2> isoLines(int question) { return row(kIsoLines, question - 7); }
 std::span<const QStringView, 2> vdnData(int question) { return row(kVdnData, question - 7); }
 
@@ -50,9 +52,10 @@ std::vector<ui::PrintedText> printedTexts()
     for (QStringView t : kSpeedLines)
         all.push_back({t.toString(), kTableText});
     all.push_back({kSpeedDataLabel.toString(), ui::PrintBox {u"MS Sans Serif", 12, true, 6700 - 5200}});
+    // A raised "2" measured at the line's size: a little more room than it takes.
     for (const auto& data : kSpeedData)
-        for (QStringView t : data)
-            all.push_back({t.toString(), kSpeedDataText});
+        for (const content::ExplanationLine& t : data)
+            all.push_back({t.text.toString() + (t.raisedSize ? u'2' + t.after.toString() : QString()), kSpeedDataText});
     for (const auto& lines : kIsoLines)
         for (QStringView t : lines)
             all.push_back({t.toString(), kTableText});

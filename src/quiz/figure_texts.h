@@ -2,6 +2,7 @@
 // The texts of the figure questions: the cutting-speed table questions, the
 // ISO fits table questions and the Vdn-diagram questions, printed on the
 // right of the figure.
+#include "content/explanations.h"
 #include "ui/printed_text.h"
 
 #include <QStringView>
@@ -20,8 +21,8 @@ inline constexpr std::array<QStringView, 4> kSpeedLines {
     u"juiste snijsnelheid op te zoeken.",
 };
 inline constexpr QStringView kSpeedDataLabel = u"Gegevens:";
-// The three data lines of question 6 + i.
-std::span<const QStringView, 3> speedData(int question);
+// The three data lines of question 6 + i; a strength with its raised "2".
+std::span<const content::ExplanationLine, 3> speedData(int question);
 
 // ISO fits questions 7 to 10: two lines of question 7 + i.
 std::span<const QStringView, 2> isoLines(int question);

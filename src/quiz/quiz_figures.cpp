@@ -5,6 +5,7 @@
 #include "content/speed_tables.h"
 #include "content/table_bars.h"
 #include "content/vdn_diagram.h"
+#include "quiz/explanations.h"
 #include "quiz/figure_texts.h"
 #include "quiz/question_page_texts.h"
 #include "quiz/question_pages.h"
@@ -207,9 +208,9 @@ void tableQuestion(QuizScreen& f, TableTopic topic)
         c.setCurrentY(c.currentY() + 300);
         c.printOn(figure_texts::kSpeedDataLabel.toString());
         c.setForeColor(colour(Palette::black));
-        for (QStringView line : figure_texts::speedData(f.questionNumber())) {
+        for (const content::ExplanationLine& line : figure_texts::speedData(f.questionNumber())) {
             c.setCurrentX(6700);
-            c.print(line.toString());
+            printSquaredLine(c, line, 12);
         }
     } else {
         for (QStringView line : figure_texts::isoLines(f.questionNumber())) {

@@ -33,9 +33,9 @@ struct SpeedHelp {
     std::array<const char16_t*, 7> lines;
 };
 constexpr std::array<SpeedHelp, 4> kSpeedHelp {{
-    {{6, 9}, u"Snijsnelheid en Schuifbalken.",
+    {{6, 9}, u"Snijsnelheid en schuifbalken.",
         {u"De schuifbalken staan rechts onderaan", u"het scherm. Wanneer je op een van de",
-            u"pijltjes klikt, zal de gele lijn op", u"de tabel verschuiven.", u"", u"Op die manier kun je eenvoudig de",
+            u"pijltjes klikt, verschuift een", u"donkere balk in de tabel.", u"", u"Op die manier kun je eenvoudig de",
             u"gevraagde snijsnelheid opzoeken."}},
     {{7, 7}, u"Treksterkte 680 N/mm2.",
         {u"De treksterkte van dit staal is 680 N/mm2.", u"", u"Daarom moet je kijken bij Staal ongelegeerd",

@@ -27,26 +27,24 @@ QString pupilName(const StudentRecord& r)
     return names.join(u' ');
 }
 
-// The classes and damage lines of an open file.
-bool damageLines(StudentFile& file, ClassTable& classes, QStringList* lines)
+// The classes and damage of an open file.
+bool damageLines(StudentFile& file, ClassTable& classes, FileDamage* damage)
 {
     if (!readFileClasses(file, &classes))
         return false;
-    QStringList passwordLines;
     for (int c = 1; c <= classes.count; ++c) {
         ClassSlots classSlots;
         if (!classSlots.read(file, c))
             return false;
         const QString className = classes.damaged[c] ? damagedClassName(c) : classNameIn(classes.names[c]).trimmed();
         if (classes.damaged[c])
-            *lines << damagedClassLine(c);
+            damage->classLines << damagedClassLine(c);
         else if (const QList<int> gaps = classSlots.gaps(); !gaps.isEmpty())
-            *lines << classWithGapsLine(className, gaps);
+            damage->classLines << classWithGapsLine(className, gaps);
         for (const SlotRecord& pupil : std::move(classSlots).pupils())
             if (passwordDamaged(pupil.record))
-                passwordLines << damagedPasswordLine(pupilName(pupil.record), className, pupil.slot);
+                damage->passwordLines << damagedPasswordLine(pupilName(pupil.record), className, pupil.slot);
     }
-    *lines << passwordLines;
     return true;
 }
 

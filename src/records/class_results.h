@@ -15,17 +15,25 @@
 
 namespace records {
 
+// The damage of the student file: a line for each damaged class (its head
+// lost the class name) and for each class with free slots between its
+// pupils, and one for each pupil whose password field is damaged
+// (passwordDamaged); none for a whole file.
+struct FileDamage {
+    QStringList classLines;
+    QStringList passwordLines;
+    bool empty() const { return classLines.isEmpty() && passwordLines.isEmpty(); }
+};
+
 // The student file as the teacher finds it on entering the teacher menu:
 // its classes, by the class table's rule, which the menu's lists then show,
-// and its damage: a line for each damaged class (its head lost the class
-// name), for each class with free slots between its pupils and for each
-// pupil whose password field is damaged (passwordDamaged); none for a whole
-// file. Only read: nothing is mended. Nothing after a Cancel or a failure.
-// The file is read whole once, under one lock (StudentFile::readAhead), at
-// every call: what another computer wrote since is always seen.
+// and its damage. Only read: nothing is mended. Nothing after a Cancel or a
+// failure. The file is read whole once, under one lock
+// (StudentFile::readAhead), at every call: what another computer wrote
+// since is always seen.
 struct FileAsItIs {
     ClassTable classes;
-    QStringList damage;
+    FileDamage damage;
 };
 std::optional<FileAsItIs> readFileAsItIs();
 

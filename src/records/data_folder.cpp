@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 namespace records {
 
 namespace {
@@ -19,6 +21,27 @@ void tellAboutDataFolder(DataFolderText which, AfterMessage after = AfterMessage
 {
     platform::dialogs().msgBox(dataFolderMessage(which, dataFolderPath(), after),
         platform::MsgBox::Critical | platform::MsgBox::SelectableText);
+}
+
+// The Data folder made when missing and tried: nothing when it can be used,
+// else the message that says why not.
+std::optional<DataFolderText> dataFolderTrouble()
+{
+    const QString folder = dataFolderPath();
+    platform::PathCause cause = platform::PathCause::Other;
+    if (!platform::makeFolder(folder, &cause))
+        return dataFolderTextOf(cause, true);
+    switch (platform::tryFolder(folder, &cause)) {
+    case platform::FolderTrial::Usable:
+        return std::nullopt;
+    case platform::FolderTrial::NotWritable:
+        return dataFolderTextOf(cause, false);
+    case platform::FolderTrial::DiskFull:
+        return DataFolderText::DiskFull;
+    case platform::FolderTrial::NoLocks:
+        return DataFolderText::NoLocking;
+    }
+    return DataFolderText::Unusable;
 }
 
 } // namespace
@@ -49,25 +72,17 @@ QString settingsFilePath() { return QDir(dataFolderPath()).filePath(QStringLiter
 
 bool prepareDataFolder()
 {
-    const QString folder = dataFolderPath();
-    const platform::FolderTrial trial
-        = platform::makeFolder(folder) ? platform::tryFolder(folder) : platform::FolderTrial::NotWritable;
-    switch (trial) {
-    case platform::FolderTrial::Usable:
-        return checkStudentFileWritable();
-    case platform::FolderTrial::NotWritable:
-        tellAboutDataFolder(DataFolderText::Unusable);
-        return false;
-    case platform::FolderTrial::DiskFull:
-        tellAboutDataFolder(DataFolderText::DiskFull);
-        return false;
-    case platform::FolderTrial::NoLocks:
-        tellAboutDataFolder(DataFolderText::NoLocking);
+    if (const std::optional<DataFolderText> trouble = dataFolderTrouble()) {
+        tellAboutDataFolder(*trouble);
         return false;
     }
-    return false;
+    return checkStudentFileWritable();
 }
 
-void showDataFolderUnusable() { tellAboutDataFolder(DataFolderText::Unusable, AfterMessage::ProgramGoesOn); }
+// Tried again, so that the message names why, where the folder can tell.
+void showDataFolderUnusable()
+{
+    tellAboutDataFolder(dataFolderTrouble().value_or(DataFolderText::Unusable), AfterMessage::ProgramGoesOn);
+}
 
 } // namespace records

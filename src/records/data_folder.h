@@ -26,7 +26,8 @@ QString settingsFilePath(); // korvanex.ini in the Data folder
 bool prepareDataFolder();
 
 // The message of a Data folder that cannot be written after all, naming the
-// folder, when the program goes on without what it wanted to write there.
+// folder and, where a new trial of it can tell, why, when the program goes
+// on without what it wanted to write there.
 void showDataFolderUnusable();
 
 } // namespace records

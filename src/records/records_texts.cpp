@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 namespace records {
 
@@ -14,9 +15,12 @@ namespace {
 // Indexed by FileCause.
 constexpr const char16_t* kCauses[] = {
     u"alleen-lezen",
+    u"geen schrijfrechten voor deze gebruiker",
+    u"de schijf is alleen-lezen gekoppeld",
     u"geen gewoon bestand",
     u"geen toegang",
     u"de schijf is vol",
+    u"de map Data ondersteunt geen bestandsvergrendeling",
     u"lees- of schrijffout",
 };
 
@@ -24,14 +28,40 @@ constexpr const char16_t* kCauses[] = {
 constexpr const char16_t* kAdvice[] = {
     u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
     u"lees- en schrijfrechten op dit bestand te geven.",
+    u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
+    u"lees- en schrijfrechten op dit bestand te geven.",
+    u"Vraag de beheerder om de schijf met schrijfrechten te koppelen.",
     u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
     u"een gewoon bestand, geen symbolische link en geen map.",
     u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
     u"lees- en schrijfrechten op dit bestand te geven.",
     u"Vraag de beheerder om ruimte op de schijf te maken of het quotum te verhogen.",
+    u"Computers die deze map delen, kunnen daardoor elkaars werk overschrijven.\r\n"
+    u"Vraag de beheerder om de map op een schijf met bestandsvergrendeling te zetten\r\n"
+    u"(zie de handleiding), of om met KORVANEX_DATA een andere map te kiezen.",
     u"Vraag de beheerder om het bestand, de schijf en (bij een netwerkmap)\r\n"
     u"de verbinding te controleren.",
 };
+
+// Where the journal, which the program makes and removes itself, asks
+// another fix than the student file, indexed by FileCause; nullptr: the
+// student file's.
+constexpr const char16_t* kJournalRights = u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
+                                           u"lees- en schrijfrechten op de map Data en de bestanden erin te geven.";
+constexpr const char16_t* kJournalAdvice[] = {
+    kJournalRights,
+    kJournalRights,
+    nullptr,
+    u"Vraag de beheerder om weg te halen wat onder deze naam staat:\r\n"
+    u"hier maakt het programma zelf een gewoon bestand.",
+    kJournalRights,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+static_assert(std::size(kCauses) == std::size(kAdvice) && std::size(kAdvice) == std::size(kJournalAdvice)
+    && std::size(kCauses) == int(FileCause::ReadWrite) + 1);
 
 enum Text {
     FileUnusable,
@@ -57,7 +87,7 @@ enum Text {
     NamelessPupil,
     MoreDamageOne,
     MoreDamageMany,
-    SeeAllDamage,
+    CodeAdvice,
 };
 
 constexpr const char16_t* kTexts[] = {
@@ -84,7 +114,7 @@ constexpr const char16_t* kTexts[] = {
     u"een leerling zonder naam",
     u"- en nog 1 andere beschadiging.",
     u"- en nog %1 andere beschadigingen.",
-    u"U vindt ze allemaal bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='.",
+    u"Wis een beschadigde code bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='.",
 };
 
 // Why a merge source cannot be read, indexed by SourceCause.
@@ -129,13 +159,20 @@ FileCause fileCauseOf(platform::PathCause cause)
     switch (cause) {
     case P::NoAccess:
         return FileCause::NoAccess;
-    case P::ReadOnly:
+    case P::NoWriteAccess:
+        return FileCause::NoWriteAccess;
+    case P::ReadOnlyFile:
         return FileCause::ReadOnly;
+    case P::ReadOnlyDisk:
+        return FileCause::ReadOnlyDisk;
     case P::NotAFile:
+    case P::NotAFolder:
     case P::LinkLoop:
         return FileCause::NotAFile;
     case P::DiskFull:
         return FileCause::DiskFull;
+    case P::NoLocks:
+        return FileCause::NoLocks;
     case P::Missing:
     case P::Other:
         break;
@@ -143,18 +180,31 @@ FileCause fileCauseOf(platform::PathCause cause)
     return FileCause::ReadWrite;
 }
 
-QString fileUnusableText(const QString& path, FileCause cause)
+bool mayStillBeRead(FileCause cause)
 {
-    return text(FileUnusable) + kCrLf + text(FileLine) + QDir::toNativeSeparators(path) + kCrLf + text(CauseLine)
-        + QString::fromUtf16(kCauses[int(cause)]);
+    return cause == FileCause::ReadOnly || cause == FileCause::NoWriteAccess || cause == FileCause::ReadOnlyDisk;
+}
+
+QString fileCauseText(FileCause cause) { return QString::fromUtf16(kCauses[int(cause)]); }
+
+QString causeLineText(const QString& cause) { return text(CauseLine) + cause; }
+
+QString fileUnusableText(const QString& path, FileCause cause, UnusableFile which)
+{
+    return text(FileUnusable) + kCrLf + text(FileLine) + QDir::toNativeSeparators(path) + kCrLf
+        + causeLineText(fileCauseText(cause)) + kCrLf + kCrLf + fileCauseAdvice(cause, which);
 }
 
 QString fileUnwritableAtStartText(const QString& path, FileCause cause)
 {
-    return fileUnusableText(path, cause) + kCrLf + kCrLf + fileCauseAdvice(cause) + kCrLf + programStopsText();
+    return fileUnusableText(path, cause) + kCrLf + programStopsText();
 }
 
-QString fileCauseAdvice(FileCause cause) { return QString::fromUtf16(kAdvice[int(cause)]); }
+QString fileCauseAdvice(FileCause cause, UnusableFile which)
+{
+    const char16_t* journal = kJournalAdvice[int(cause)];
+    return QString::fromUtf16(which == UnusableFile::Journal && journal ? journal : kAdvice[int(cause)]);
+}
 
 QString programStopsText() { return text(ProgramStops); }
 
@@ -222,9 +272,14 @@ SourceCause sourceCauseOf(platform::PathCause cause)
         return SourceCause::LinkLoop;
     case P::NotAFile:
         return SourceCause::NotAFile;
+    case P::NotAFolder:
+        return SourceCause::NotAFolder;
     case P::Missing:
-    case P::ReadOnly:
+    case P::NoWriteAccess:
+    case P::ReadOnlyFile:
+    case P::ReadOnlyDisk:
     case P::DiskFull:
+    case P::NoLocks:
     case P::Other:
         break;
     }
@@ -266,17 +321,25 @@ QString damagedPasswordLine(const QString& pupilName, const QString& className, 
         .arg(pupilName.isEmpty() ? text(NamelessPupil) : pupilName, className, QString::number(slot));
 }
 
-QString studentFileDamagedText(const QStringList& lines)
+QString studentFileDamagedText(const QStringList& classLines, const QStringList& passwordLines)
 {
     // Each line of damage takes at most two lines of the box: with these
     // many, the heading, the count of the rest and the last lines, the box
     // stays on a screen of 480 lines, whatever the damage.
     constexpr int kMostLines = 10;
+    const QStringList lines = classLines + passwordLines;
     const qsizetype rest = lines.size() - std::min<qsizetype>(lines.size(), kMostLines);
     QString notice = text(FileDamaged) + kCrLf + lines.mid(0, kMostLines).join(kCrLf);
     if (rest > 0)
         notice += kCrLf + (rest == 1 ? text(MoreDamageOne) : text(MoreDamageMany).arg(rest));
-    return notice + kCrLf + kCrLf + text(NothingChanged) + kCrLf + text(rest > 0 ? SeeAllDamage : DamageAdvice);
+    notice += kCrLf + kCrLf + text(NothingChanged);
+    // What is to be done, for the kinds of damage there are, the ones not
+    // named included.
+    if (!classLines.isEmpty())
+        notice += kCrLf + text(DamageAdvice);
+    if (!passwordLines.isEmpty())
+        notice += kCrLf + text(CodeAdvice);
+    return notice;
 }
 
 QString mergeClassFullText(const QString& className)

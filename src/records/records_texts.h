@@ -11,24 +11,37 @@ namespace records {
 
 // Why the student file cannot be used.
 enum class FileCause {
-    ReadOnly, // the file may be read but not written
+    ReadOnly, // the file is marked read-only: nobody may write it
+    NoWriteAccess, // this account may read the file but not write it
+    ReadOnlyDisk, // the file system it is on is mounted read-only
     NotAFile, // a link, a folder, a pipe or a device under the file's name
     NoAccess, // the file may not be opened at all
     DiskFull, // a write did not fit
+    NoLocks, // the file system refuses record locks
     ReadWrite, // any other error of reading or writing
 };
 
 // The cause a message about the student file or its journal names, for why
 // the platform found it cannot be used.
 FileCause fileCauseOf(platform::PathCause cause);
+// Whether a file of that cause may still be read.
+bool mayStillBeRead(FileCause cause);
 
-// "Het leerlingbestand kan niet worden gebruikt." with the file and the cause.
-QString fileUnusableText(const QString& path, FileCause cause);
-// The same at the start, when this account may not write the file, with what
-// the administrator must do about it; the program stops after it.
+// Which file a message names: the student file, or the journal the program
+// makes beside it for a change, which asks another fix for some causes.
+enum class UnusableFile { StudentFile, Journal };
+
+// "Het leerlingbestand kan niet worden gebruikt." with the file, the cause
+// and what the administrator must do about it.
+QString fileUnusableText(const QString& path, FileCause cause, UnusableFile which = UnusableFile::StudentFile);
+// The same at the start, when this account may not write the file; the
+// program stops after it.
 QString fileUnwritableAtStartText(const QString& path, FileCause cause);
-// What the administrator must do about a cause.
-QString fileCauseAdvice(FileCause cause);
+// A cause as the "Oorzaak:" line names it, and that line.
+QString fileCauseText(FileCause cause);
+QString causeLineText(const QString& cause);
+// What the administrator must do about a cause of the student file.
+QString fileCauseAdvice(FileCause cause, UnusableFile which = UnusableFile::StudentFile);
 // The last line of every message after which the program ends.
 QString programStopsText();
 
@@ -62,9 +75,10 @@ QString classWithGapsLine(const QString& className, const QList<int>& freeSlots)
 // A pupil whose password field is damaged, named with his class and slot
 // (his names may be blank).
 QString damagedPasswordLine(const QString& pupilName, const QString& className, int slot);
-// The notice of those lines: the first ones, how many more there are and
-// where the teacher sees them all.
-QString studentFileDamagedText(const QStringList& lines);
+// The notice of those lines, the classes' first: the first ones, how many
+// more there are, and where the teacher sees them, for the damage of the
+// classes and for the damaged codes, each as far as there is any.
+QString studentFileDamagedText(const QStringList& classLines, const QStringList& passwordLines);
 
 // The folder named (or the file in it) is there, but cannot be read: the
 // path, the cause and what the administrator can do about it.

@@ -59,16 +59,16 @@ FileStatus openReadOnlyFile(RecordFile& file, const QString& path)
     return FileStatus::Ok;
 }
 
-void showFileUnusable(const QString& path, FileCause cause)
+void showFileUnusable(const QString& path, FileCause cause, UnusableFile which = UnusableFile::StudentFile)
 {
     platform::dialogs().msgBox(
-        fileUnusableText(path, cause), platform::MsgBox::Critical | platform::MsgBox::SelectableText);
+        fileUnusableText(path, cause, which), platform::MsgBox::Critical | platform::MsgBox::SelectableText);
 }
 
 void showJournalUnusable(const platform::RecordJournal& journal)
 {
     const QString path = studentJournalPath();
-    showFileUnusable(path, fileCauseOf(platform::madeFileCause(path, journal.lastCause())));
+    showFileUnusable(path, fileCauseOf(platform::madeFileCause(path, journal.lastCause())), UnusableFile::Journal);
 }
 
 // What the journal beside the student file asks of an open that holds the
@@ -147,7 +147,8 @@ StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, Studen
     for (;;) {
         auto file = std::make_unique<RecordFile>();
         FileStatus st = file->open(path);
-        if (st == FileStatus::Failed && access == StudentFile::Access::Read && causeOf(path) == FileCause::ReadOnly)
+        if (st == FileStatus::Failed && access == StudentFile::Access::Read
+            && mayStillBeRead(causeOf(path, file->lastCause())))
             st = openReadOnlyFile(*file, path);
         if (st == FileStatus::Ok)
             st = takeLocks(*file, access, recordNumber);

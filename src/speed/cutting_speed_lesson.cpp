@@ -60,14 +60,22 @@ void exampleData(ui::Canvas& c, double x)
     }
 }
 
-// A text ending in "N/mm", then the raised "2".
-void squared(ui::Canvas& c, QStringView text, Palette ink)
+// A text ending in "N/mm", then the raised "2", and `after` at the text's
+// height when given.
+void squared(ui::Canvas& c, QStringView text, Palette ink, QStringView after = {})
 {
     sayOn(c, text, ink);
     c.setCurrentY(c.currentY() - 45);
     c.setFontSize(8);
-    c.print(T::kSquared.toString());
+    if (after.isEmpty()) {
+        c.print(T::kSquared.toString());
+        c.setFontSize(12);
+        return;
+    }
+    c.printOn(T::kSquared.toString());
     c.setFontSize(12);
+    c.setCurrentY(c.currentY() + 45);
+    c.print(after.toString());
 }
 
 // The answer a page comes to, large and light cyan.
@@ -450,8 +458,9 @@ void workpieceMaterialPage(Page& p)
     numberedHeading(c, 200, T::kHeading1, 42, T::kHeading1a, T::kHeading1b);
     say(c, u"", Palette::black);
     sayLines(c, T::cutPage2Body());
+    say(c, T::kStrengthIs, Palette::black);
     c.setCurrentX(kColumn);
-    squared(c, T::kStrength360, Palette::black);
+    squared(c, T::kStrength360, Palette::black, T::kFullStop);
     say(c, u"", Palette::black);
     say(c, T::kMaterialIsThus, Palette::black);
     bigAnswer(c, T::kS235JR);
@@ -592,7 +601,7 @@ void roughFinishInTablePage(Page& p)
     say(c, T::kChooseRf2, Palette::black);
     gap(c, 150);
     say(c, T::kYouWant, Palette::black);
-    say(c, finishing ? T::kFinishTurningSp : T::kRoughTurningSp, Palette::blue);
+    say(c, finishing ? T::kWantFinishTurning : T::kWantRoughTurning, Palette::blue);
     gap(c, 150);
     say(c, T::kThenTableUnder, Palette::black);
     c.setCurrentX(kColumn);

@@ -34,12 +34,12 @@ constexpr Line kPage1[] = {
     {u"      van gemaakt moet worden.", 1},
     {u""},
     {u"2 - De soort bewerking.", 1},
-    {u"      (Draaien, Frezen enz.)", 1},
+    {u"      (draaien, frezen enz.)", 1},
     {u""},
     {u"3 - Het materiaal waar de beitel", 1},
     {u"      van gemaakt is.", 1},
     {u""},
-    {u"4 - Voordraaien of Nadraaien.", 1},
+    {u"4 - Voordraaien of nadraaien.", 1},
     {u""},
     {u"Deze vragen zullen we stuk voor"},
     {u"stuk beantwoorden."},
@@ -105,14 +105,13 @@ constexpr Line kPage5[] = {
 };
 
 constexpr Line kPage6[] = {
-    {u"Klik hiernaast in de tekening"},
-    {u"en kies uit"},
-    {u"voor- en nadraaien."},
+    {u"Klik hiernaast op 'Voordraaien'"},
+    {u"of op 'Nadraaien'."},
 };
 
 constexpr Line kPage7[] = {
     {u"Hiernaast zie je een tabel voor het"},
-    {u"bepalen van de SNIJSNELHEID"},
+    {u"bepalen van de SNIJSNELHEID."},
     {u"Alle gegevens die bekend moeten", 0, 300},
     {u"zijn om de snijsnelheid te kunnen"},
     {u"bepalen, zie je hierboven staan."},
@@ -131,8 +130,7 @@ constexpr Line kPage8Before[] = {
 };
 
 constexpr Line kPage8After[] = {
-    {u"In dit geval moeten we dus kijken", 0, 345},
-    {u"onder"},
+    {u"In dit geval kijken we dus onder:", 0, 345},
     {u"- Staal ongelegeerd"},
 };
 
@@ -160,7 +158,7 @@ constexpr Line kPage12Tail[] = {
     {u"van je werkstuk bekend zijn."},
     {u"Dan kun je in het Vdn-diagram", 0, 300},
     {u"het juiste toerental aflezen."},
-    {u"Hoe je dat moet doen leer je in de", 0, 300},
+    {u"Hoe je dat moet doen, leer je in de", 0, 300},
     {u"les over het Vdn-diagram."},
 };
 

@@ -23,30 +23,40 @@ struct Row {
 
 using L = std::initializer_list<QStringView>;
 
-const Row kSpeedTable {-1, u"De Snijsnelheid-tabel",
+const Row kSpeedTable {-1, u"De snijsnelheidstabel",
     L {u"Zet de donkere horizontale balk op het", u"materiaal dat je gaat bewerken.", u"",
-        u"Zet de donkere verticale balk onder de soort", u"beitel (snelstaal of hardmetaal)", u"",
-        u"Daarna kies je tussen voor- of nadraaien.", u"", u"Bij voordraaien krijg je een ruw oppervlak.",
+        u"Zet de donkere verticale balk onder de soort", u"beitel (snelstaal of hardmetaal).", u"",
+        u"Daarna kies je tussen voor- en nadraaien.", u"", u"Bij voordraaien krijg je een ruw oppervlak.",
         u"Bij nadraaien is de bewerkingstijd groter.", u"", u"Op de kruising van de twee balken staat de",
         u"snijsnelheid."}};
 
 const Row kVdnDiagram {-1, u"Het Vdn-diagram.",
     L {u"Met de gele lijn stel je de diameter in.", u"", u"Met de groene lijn stel je de snijsnelheid in.", u"",
         u"Vanuit het kruispunt van deze twee lijnen zak", u"je tot een rode lijn. Aan het einde van die",
-        u"lijn, staat dan het in te stellen toerental.", u"", u"De snijsnelheid kun je uit een tabel halen.",
+        u"lijn staat dan het in te stellen toerental.", u"", u"De snijsnelheid kun je uit een tabel halen.",
         u"Klik daarvoor op 'Vorige Menu' en kies", u"de tabel voor de snijsnelheid."}};
 
 // The drilling, reaming and tapping tables: the last but one line ends in
-// the tool.
+// the tool. Reaming and tapping are also done by hand, which needs no speed:
+// there kNotNeededByHand and the tool's own line follow the first paragraph.
 const Row kToolTables {-1, u"Snijsnelheid en Toerental.",
     L {u"De snijsnelheid is een van de gegevens die", u"nodig zijn om het toerental te bepalen.", u"",
-        u"Deze tabel heb je niet nodig wanneer je met", u"de hand tapt.", u"",
         u"Wanneer je hier de snijsnelheid bepaald hebt,", u"kun je met het Vdn-diagram het toerental", u"bepalen.", u"",
         u"In het Vdn-diagram stel je de hier gevonden", u"snijsnelheid en de diameter van de ",
         u"Dan lees je het in te stellen toerental af."}};
-constexpr QStringView kDrill = u"Boor in.";
-constexpr QStringView kReamer = u"RUIMER in.";
-constexpr QStringView kTap = u"TAP in.";
+constexpr int kByHandAt = 3;
+constexpr QStringView kNotNeededByHand = u"Deze tabel heb je niet nodig wanneer je met";
+
+struct ToolTable {
+    state::ChapterId chapter;
+    QStringView tool;
+    QStringView byHand; // empty: the help says nothing of work by hand
+};
+constexpr ToolTable kToolTableRows[] = {
+    {state::ChapterId::DrillingSpeedTable, u"boor in.", {}},
+    {state::ChapterId::ReamingSpeedTable, u"ruimer in.", u"de hand ruimt."},
+    {state::ChapterId::TappingSpeedTable, u"tap in.", u"de hand tapt."},
+};
 
 const Row kReamerTable {-1, u"Boormaat voor ruimen.",
     L {u"Als je moet ruimen, dan moet je kleiner", u"voorboren dan de maat die op de ruimer staat.", u"",
@@ -68,21 +78,21 @@ const Row kCuttingSpeed[] = {
         L {u"Wanneer je staal moet zagen, gaat dat", u"langzamer dan wanneer je hout moet", u"zagen.", u"",
             u"Het maakt ook uit of je zaagt of slijpt."}},
     {2, u"Treksterkte....",
-        L {u"De treksterkte is 360 N/mm2.", u"", u"Wanneer je aan een draad met een",
-            u"doorsnede van een vierkant millimeter", u"trekt, breekt die draad bij een kracht", u"van 360 Newton.",
-            u"", u"Dat is het gewicht van ongeveer 36 kg."}},
+        L {u"De treksterkte is minstens 360 N/mm2.", u"", u"Wanneer je aan een draad met een",
+            u"doorsnede van een vierkant millimeter", u"trekt, breekt die draad bij een kracht",
+            u"van 360 newton of meer.", u"", u"Dat is het gewicht van ongeveer 36 kg."}},
     {3, u"Bewerkingen...",
         L {u"Verschillende soorten bewerkingen zijn:", u"", u"        - Boren.", u"        - Frezen.",
             u"        - Schaven.", u"        - Zagen.     enz."}},
     {4, u"Welke beitel gebruik jij?",
         L {u"Je moet eerst aangeven welke beitel je", u"in de werkplaats gebruikt.", u"",
             u"Dat doe je door op de tekening", u"van de beitel te klikken."}},
-    {5, u"Voor- en Nadraaien.",
+    {5, u"Voor- en nadraaien.",
         L {u"Voordraaien doe je wanneer je werkstuk", u"nog lang niet op maat is.", u"",
             u"Je gaat nadraaien wanneer je werkstuk", u"25,5 mm dik is en 25,0 mm moet worden."}},
-    {6, u"Voor- en Nadraaien.", L {u"Wanneer je verder wilt, moet je op ", u"voor- of nadraaien klikken."}},
+    {6, u"Voor- en nadraaien.", L {u"Wanneer je verder wilt, moet je op ", u"voor- of nadraaien klikken."}},
     {7, u"Snijsnelheidstabel.",
-        L {u"De bewerking is draaien.", u"", u"Op het scherm staat ook de  tabel die",
+        L {u"De bewerking is draaien.", u"", u"Op het scherm staat ook de tabel die",
             u"je voor het draaien moet gebruiken.", u"", u"Kijk maar bij het knipperende blok."}},
     {8, u"S235.",
         L {u"De S staat voor constructiestaal.", u"Vroeger heette S235: Fe 360.",
@@ -90,14 +100,14 @@ const Row kCuttingSpeed[] = {
             u"Fe 690 (nu: E360) is sterker dan S235.", u"Bij de nieuwe namen is het getal niet",
             u"de treksterkte.", u"", u"S235 hoort bij    tot 600 N/mm2",
             u"Fe 690 hoort bij    600 tot 800 N/mm2"}},
-    {9, u"Snelstaal of Hardmetaal.",
+    {9, u"Snelstaal of hardmetaal.",
         L {u"Wanneer je de tabel goed bekijkt, zie je", u"dat er verschillende waarden staan voor",
             u"het gebruik van een snelstalen of", u"hardmetalen beitel.", u"",
             u"In het begin van deze les heb jij gekozen", u"voor een "}},
-    {10, u"Voordraaien of Nadraaien.",
+    {10, u"Voordraaien of nadraaien.",
         L {u"In het begin van deze les heb je gekozen", u"voor ", u"", u"In de tabel kun je zien dat er verschil",
-            u"is tussen voor- en nadraaien"}},
-    {11, u"Lijnen.",
+            u"is tussen voor- en nadraaien."}},
+    {11, u"Balken.",
         L {u"De (donkere) balken geven het volgende aan.", u"", u"Horizontaal  -  Het werkstukmateriaal (S235).", u"",
             u"Verticaal       - Voor- of nadraaien.", u"                      - Snelstaal of hardmetaal."}},
     {12, u"Vdn-diagram.",
@@ -106,7 +116,7 @@ const Row kCuttingSpeed[] = {
             u"toerental moet opzoeken."}},
     {13, u"Snijsnelheid.",
         L {u"Kijk naast BRONS onder Snelstaal - Nadr", u"", u"Op de kruising van deze gegevens vind je dan",
-            u"de gevraagde snijsnelheid.", u"", u"Als je verder gaat krijg je het antwoord ook", u"te zien."}},
+            u"de gevraagde snijsnelheid.", u"", u"Als je verder gaat, krijg je het antwoord ook", u"te zien."}},
     {14, u"Waar staat?..",
         L {u"Op het scherm wordt de plaats waar de", u"snijsnelheid staat met een rode pijl aangegeven."}, true},
     {15, u"Toets.",
@@ -115,10 +125,10 @@ const Row kCuttingSpeed[] = {
             u"trefwoorden van deze pagina kent, is de", u"toets geen probleem."},
         true},
 };
-constexpr QStringView kHssTool = u"Snelstalen beitel.";
-constexpr QStringView kCarbideTool = u"Hardmetalen beitel.";
-constexpr QStringView kRoughing = u"Voordraaien.";
-constexpr QStringView kFinishing = u"Nadraaien.";
+constexpr QStringView kHssTool = u"snelstalen beitel.";
+constexpr QStringView kCarbideTool = u"hardmetalen beitel.";
+constexpr QStringView kRoughing = u"voordraaien.";
+constexpr QStringView kFinishing = u"nadraaien.";
 
 const Row kVdnLesson[] = {
     {0, u"Vdn-diagram.",
@@ -155,7 +165,7 @@ const Row kVdnLesson[] = {
             u"Verschuif de groene lijn, totdat deze", u"precies op 35 m/min staat."}},
     {10, u"Snijsnelheid instellen.", L {u"De groene lijn staat nu precies op", u"35 meter per minuut."}},
     {11, u"Toerental aflezen.",
-        L {u"Daar waar de groene en gele lijn elkaar", u"kruisen is een klein zwart streepje getekend.", u"",
+        L {u"Daar waar de groene en gele lijn elkaar", u"kruisen, is een klein zwart streepje getekend.", u"",
             u"Dit streepje stopt, wanneer het een rode lijn", u"raakt."}},
     {12, u"Toerental.",
         L {u"Volg de rode lijn tot aan de bovenkant van", u"het diagram. Daar staat het toerental dat je",
@@ -177,7 +187,7 @@ const Row kLinesNotPlaced {14, u"Instellen.",
     L {u"De lijnen staan niet op de juiste plaats.", u"Klik op 'Terug' en stel ze opnieuw in.", u"",
         u"Je kunt alleen maar verder als de lijnen", u"op de goede plaats staan."}};
 
-constexpr QStringView kNoHelp = u"Er is nu geen hulp beschikbaar";
+constexpr QStringView kNoHelp = u"Er is nu geen hulp beschikbaar.";
 
 HelpMessage fromRow(const Row& row)
 {
@@ -196,6 +206,22 @@ const Row* pageRow(std::span<const Row> rows, int page)
         if (r.page == page)
             return &r;
     return nullptr;
+}
+
+HelpMessage toolTableHelp(state::ChapterId chapter)
+{
+    HelpMessage m = fromRow(kToolTables);
+    for (const ToolTable& t : kToolTableRows) {
+        if (t.chapter != chapter)
+            continue;
+        m.lines[m.lines.size() - 2] += t.tool.toString();
+        if (t.byHand.isEmpty())
+            continue;
+        int at = kByHandAt;
+        for (QStringView line : {kNotNeededByHand, t.byHand, QStringView(u"")})
+            m.lines.insert(at++, line.toString());
+    }
+    return m;
 }
 
 HelpMessage fallback()
@@ -225,14 +251,8 @@ HelpMessage speedHelp(state::ChapterId chapter, int page, const HelpChoices& cho
         return fromRow(kVdnDiagram);
     case Id::DrillingSpeedTable:
     case Id::ReamingSpeedTable:
-    case Id::TappingSpeedTable: {
-        HelpMessage m = fromRow(kToolTables);
-        m.lines[m.lines.size() - 2] += (chapter == Id::DrillingSpeedTable ? kDrill
-                : chapter == Id::ReamingSpeedTable                        ? kReamer
-                                                                          : kTap)
-                                           .toString();
-        return m;
-    }
+    case Id::TappingSpeedTable:
+        return toolTableHelp(chapter);
     case Id::ReamingDrillSizes:
         return fromRow(kReamerTable);
     case Id::CuttingSpeedLesson: {

@@ -438,7 +438,7 @@ void SpeedScreen::onBackClicked()
         return;
     }
     // Its text can be selected, as it always could.
-    platform::dialogs().msgBox(texts::kBeginOfChapter.toString(),
+    platform::dialogs().msgBox(state::kBeginOfChapter.toString(),
         platform::MsgBox::Critical | platform::MsgBox::SelectableText, texts::kCannotGoBack.toString());
 }
 
@@ -486,7 +486,7 @@ void SpeedScreen::onPreviousMenuClicked()
             lines << l.toString();
         const int answer = platform::dialogs().msgBox(lines.join(state::kLineBreak),
             platform::MsgBox::YesNo | platform::MsgBox::Exclamation | platform::MsgBox::SecondDefault,
-            texts::kLeaveTitle.toString());
+            texts::leaveTitle(chapter).toString());
         if (answer != platform::MsgBox::Yes)
             return;
         nextButton->setEnabled(true);

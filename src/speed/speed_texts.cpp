@@ -24,7 +24,7 @@ constexpr QStringView kTableHelpPanel[] = {
     u"Wanneer je namelijk op deze",
     u"'schuifbalken' klikt, kun je",
     u"de 'donkere balken' op de",
-    u"juiste plek in het diagram",
+    u"juiste plek in de tabel",
     u"zetten.",
 };
 
@@ -32,16 +32,17 @@ constexpr QStringView kTableHelpPanel[] = {
 constexpr QStringView kVdnHelpPanel[] = {
     u"Vdn-diagram",
     u"Gebruik de",
-    u"schuifbalken om de",
-    u"diameter en de",
-    u"snijsnelheid in te",
-    u"stellen.",
+    u"schuifbalken om",
+    u"de diameter en",
+    u"de snijsnelheid",
+    u"in te stellen.",
     u"",
     u"Lees daarna op de",
     u"schuine rode lijnen",
     u"het toerental af.",
 };
 
+constexpr QStringView kLeaveCuttingSpeedTitle = u"STOPPEN MET SNIJSNELHEID?";
 constexpr QStringView kLeaveCuttingSpeed[] = {
     u"Je hebt nog niet alles over snijsnelheid gelezen.",
     u"Bij een repetitie kun je dus niet alle vragen",
@@ -50,6 +51,7 @@ constexpr QStringView kLeaveCuttingSpeed[] = {
     u"Wil je stoppen met dit hoofdstuk?",
 };
 
+constexpr QStringView kLeaveVdnTitle = u"STOPPEN MET HET VDN-DIAGRAM?";
 constexpr QStringView kLeaveVdn[] = {
     u"Je hebt nog niet alles over het Vdn-diagram gelezen.",
     u"Bij een repetitie kun je dus niet alle vragen",
@@ -62,6 +64,11 @@ constexpr QStringView kLeaveVdn[] = {
 
 std::span<const QStringView> tableHelpPanelLines() { return kTableHelpPanel; }
 std::span<const QStringView> vdnDiagramHelpPanelLines() { return kVdnHelpPanel; }
+
+QStringView leaveTitle(state::ChapterId lesson)
+{
+    return lesson == state::ChapterId::VdnLesson ? kLeaveVdnTitle : kLeaveCuttingSpeedTitle;
+}
 
 std::span<const QStringView> leaveLines(state::ChapterId lesson)
 {
@@ -129,22 +136,21 @@ void addLessonTexts(std::vector<ui::PrintedText>& all)
     for (QStringView words : {L::kHeading1a, L::kHeading1b, L::kHeading2a, L::kHeading3a, L::kHeading3b,
              L::kHeading4a})
         all.push_back({words.toString(), at(12, column(42, 12))});
-    for (const QString& text : {line({L::kStrength360, L::kSquared}), L::kMaterialIsThus.toString(),
-             L::kTurningIs.toString(), line({L::kHighSpeedSteelOr}), line({L::kOr}), L::kCarbideCaps.toString(),
-             L::kClickTheRightTool1.toString(), L::kClickTheRightTool2.toString(),
+    for (const QString& text : {L::kStrengthIs.toString(), line({L::kStrength360, L::kSquared, L::kFullStop}),
+             L::kMaterialIsThus.toString(), L::kTurningIs.toString(), line({L::kHighSpeedSteelOr}), line({L::kOr}),
+             L::kCarbideCaps.toString(), L::kClickTheRightTool1.toString(), L::kClickTheRightTool2.toString(),
              line({L::kS235Strength, L::kSquared}), line({L::kUpTo600, L::kSquared}), L::kData2.toString(),
-             line({L::kData3, L::kHighSpeedSteelDot}), line({L::kData3, L::kCarbideDot}),
-             L::kChooseTool1.toString(), L::kChooseTool2.toString(), L::kYouChose.toString(),
-             line({L::kHighSpeedSteelAdjective, L::kToolTurns}), line({L::kCarbideAdjective, L::kToolTurns}),
-             L::kThenTable.toString(), line({L::kBelow, L::kHighSpeedSteelSp, L::kLook}),
-             line({L::kBelow, L::kCarbideSp, L::kLook}), line({L::kData4, L::kRoughTurningDot}),
-             line({L::kData4, L::kFinishTurningDot}), L::kChooseRf1.toString(), L::kChooseRf2.toString(),
-             L::kYouWant.toString(), L::kThenTableUnder.toString(),
+             line({L::kData3, L::kHighSpeedSteelDot}), line({L::kData3, L::kCarbideDot}), L::kChooseTool1.toString(),
+             L::kChooseTool2.toString(), L::kYouChose.toString(), line({L::kHighSpeedSteelAdjective, L::kToolTurns}),
+             line({L::kCarbideAdjective, L::kToolTurns}), L::kThenTable.toString(),
+             line({L::kBelow, L::kHighSpeedSteelSp, L::kLook}), line({L::kBelow, L::kCarbideSp, L::kLook}),
+             line({L::kData4, L::kRoughTurningDot}), line({L::kData4, L::kFinishTurningDot}), L::kChooseRf1.toString(),
+             L::kChooseRf2.toString(), L::kYouWant.toString(), L::kWantRoughTurning.toString(),
+             L::kWantFinishTurning.toString(), L::kThenTableUnder.toString(),
              line({L::kHighSpeedSteelSp, L::kAlsoAt, L::kRoughTurningSp}),
              line({L::kCarbideSp, L::kAlsoAt, L::kFinishTurningSp}), L::kLookUnder.toString(),
              line({L::kHighSpeedSteelAnd, L::kRoughTurningDot}), line({L::kCarbideAnd, L::kFinishTurningDot}),
-             L::kLookUp.toString(),
-             L::kClickNext.toString(), L::kIfRight.toString(), L::kFound.toString(),
+             L::kLookUp.toString(), L::kClickNext.toString(), L::kIfRight.toString(), L::kFound.toString(),
              L::kRightFirst.toString(), L::kNearlyFirst.toString()})
         all.push_back({text, at(12, kColumn)});
     for (int t = 0; t <= 1; ++t)
@@ -220,9 +226,10 @@ std::vector<ui::PrintedText> printedTexts()
         all.push_back({line.toString(), at(12, 9500 - 5500)});
     for (QStringView line : vdnDiagramHelpPanelLines())
         all.push_back({line.toString(), at(line == vdnDiagramHelpPanelLines()[0] ? 16 : 12, 9500 - 6600)});
-    // The data box of the Vdn lesson: from 6600 to its edge at 9470.
+    // The data box of the Vdn lesson: in the lesson's 12 points, from 6600 to
+    // its edge at 9470.
     for (QStringView t : {kDiameter25, kSpeed35, kDiameter20, kSpeed80})
-        all.push_back({t.toString(), at(8.25, 9470 - 6600)});
+        all.push_back({t.toString(), at(12, 9470 - 6600)});
     // The workshop drawing's title block: from x 1500 to its frame at 4800.
     for (QStringView t : {lessontexts::kDrawingTitle, lessontexts::kMatS235JR, lessontexts::kMatFe690})
         all.push_back({t.toString(), at(12, 4800 - 1500)});
@@ -241,7 +248,8 @@ std::vector<ui::PrintedText> printedTexts()
         leave3 << l.toString();
     all.push_back({leave1.join(QStringLiteral("\r\n")), ui::kMessageBox});
     all.push_back({leave3.join(QStringLiteral("\r\n")), ui::kMessageBox});
-    for (QStringView t : {kBeginOfChapter, kCannotGoBack, kLeaveTitle})
+    for (QStringView t : {state::kBeginOfChapter, kCannotGoBack, leaveTitle(state::ChapterId::CuttingSpeedLesson),
+             leaveTitle(state::ChapterId::VdnLesson)})
         all.push_back({t.toString(), ui::kMessageBox});
     HelpChoices choices;
     using Id = state::ChapterId;

@@ -13,7 +13,7 @@
 
 namespace speed::texts {
 
-inline constexpr QStringView kCaption = u"V.d.n. Diagram.";
+inline constexpr QStringView kCaption = u"Vdn-diagram.";
 // The choice buttons show their own control names until the cutting-speed
 // lesson gives them "Voordraaien" and "Nadraaien".
 inline constexpr QStringView kRoughingButtonCaption = u"Command5";
@@ -23,17 +23,17 @@ inline constexpr QStringView kFinishingButtonCaption = u"Command6";
 std::span<const QStringView> tableHelpPanelLines(); // 9 lines, the first the title
 std::span<const QStringView> vdnDiagramHelpPanelLines(); // the title, then lines; "" is a paragraph gap
 
-// --- the chapter-3 data box ---
-inline constexpr QStringView kDiameter25 = u"Werkstukdiameter = 25";
-inline constexpr QStringView kSpeed35 = u"Snijsnelheid = 35";
-inline constexpr QStringView kDiameter20 = u"Werkstukdiameter = 20";
-inline constexpr QStringView kSpeed80 = u"Snijsnelheid = 80";
+// --- the data box of the Vdn lesson's diagram pages ---
+inline constexpr QStringView kDiameter25 = u"Diameter = 25 mm";
+inline constexpr QStringView kSpeed35 = u"Snijsnelheid = 35 m/min";
+inline constexpr QStringView kDiameter20 = u"Diameter = 20 mm";
+inline constexpr QStringView kSpeed80 = u"Snijsnelheid = 80 m/min";
 
 // --- messages ---
-inline constexpr QStringView kBeginOfChapter = u"Dit is het begin van dit hoofdstuk";
 inline constexpr QStringView kCannotGoBack = u"Kan niet terug.";
-inline constexpr QStringView kLeaveTitle = u"STOPPEN MET BEITELS?";
-// The question of "Vorige Menu" in the cutting-speed and the Vdn lesson.
+// The question of "Vorige Menu" in the cutting-speed and the Vdn lesson: its
+// title names the lesson.
+QStringView leaveTitle(state::ChapterId lesson);
 std::span<const QStringView> leaveLines(state::ChapterId lesson);
 
 // Every text the screen prints, with its box.

@@ -35,7 +35,7 @@ constexpr Line kPage2[] = {
     {u"Is het werkstuk dunner gedraaid,", 11, 300},
     {u"dan moet je het toerental", 11},
     {u"opnieuw instellen. Onthoud:", 11},
-    {u"'hoe dunner je werkstuk hoe hoger", 11, 300},
+    {u"'Hoe dunner je werkstuk, hoe hoger", 11, 300},
     {u"het toerental moet zijn.'", 11},
     {u"De diameter is dus 25 mm.", 11, 300},
 };
@@ -80,8 +80,9 @@ constexpr Line kPage5[] = {
     {u"Vdn-diagram staan.", 11},
     {u"Links staat de", 11, 150},
     {u"snijsnelheid in m/min.", 11},
-    {u"Onder staat de diameter", 11},
-    {u"van het werkstuk in mm.", 11},
+    {u"Onderaan staat", 11},
+    {u"de diameter van", 11},
+    {u"het werkstuk in mm.", 11},
     {u"De schuine rode lijnen", 11, 150},
     {u"geven het toerental in", 11},
     {u"omw/min aan.", 11},
@@ -89,8 +90,8 @@ constexpr Line kPage5[] = {
     {u"stap voor stap af, met", 11},
     {u"de twee gegevens die je", 11},
     {u"al weet:", 11},
-    {u"Werkstukdiameter: 25", 15, 150},
-    {u"Snijsnelheid: 35", 15, 150},
+    {u"Werkstukdiameter: 25 mm", 15, 150},
+    {u"Snijsnelheid: 35 m/min", 15, 150},
 };
 
 constexpr Line kPage6Head[] = {
@@ -180,16 +181,16 @@ constexpr Line kPage15[] = {
 };
 
 constexpr Line kSummary[] = {
-    {u"Om het toerental te kunnen bepalen met behulp van het Vdn-diagram", 11},
+    {u"Om het toerental te kunnen bepalen met behulp van het Vdn-diagram,", 11},
     {u"moeten de diameter en de snijsnelheid bekend zijn.", 11},
     {u"Hoe dunner het werkstuk, hoe hoger het toerental mag zijn.", 11, 200},
     {u"De letters Vdn worden als volgt gebruikt.", 11, 200},
 };
 
 constexpr Line kSummaryLetters[] = {
-    {u"- V = snijsnelheid in meter/minuut", 11, 300},
-    {u"- d = Diameter van het werkstuk in millimeters", 11},
-    {u"- n = Toerental in omwentelingen/min", 11},
+    {u"- V = snijsnelheid in m/min", 11, 300},
+    {u"- d = diameter van het werkstuk in mm", 11},
+    {u"- n = toerental in omw/min", 11},
 };
 
 // Exercise feedback after the verdict's first line. A trailing gap of a
@@ -211,7 +212,7 @@ constexpr Line kEx1Nearly[] = {
 
 constexpr Line kEx1Wrong[] = {
     {u"De gele lijn stond", 11, 150},
-    {u"helemaal niet op de", 11},
+    {u"niet op de", 11},
     {u"gevraagde diameter.", 11},
     {u"Nu staat de lijn wel op de", 11, 150},
     {u"goede plaats.", 11},
@@ -224,7 +225,7 @@ constexpr Line kEx1Always[] = {
     {u"SNIJSNELHEID instellen.", 11},
     {u"De snijsnelheid staat", 11},
     {u"aan de linkerzijkant.", 11},
-    {u"Dus de zwarte getallen", 11},
+    {u"Dat zijn de zwarte getallen.", 11},
 };
 
 constexpr Line kEx2Right[] = {
@@ -235,7 +236,7 @@ constexpr Line kEx2Right[] = {
 
 constexpr Line kEx2Wrong[] = {
     {u"De groene lijn stond", 11, 150},
-    {u"helemaal niet op de", 11},
+    {u"niet precies op de", 11},
     {u"gevraagde snijsnelheid.", 11},
     {u"Nu staat de lijn wel op de", 11, 150},
     {u"goede plaats.", 11},
@@ -245,7 +246,7 @@ constexpr Line kEx2Wrong[] = {
 
 constexpr Line kEx2Always[] = {
     {u"Nu de lijnen op de", 11, 150},
-    {u"juiste plaats staan", 11},
+    {u"juiste plaats staan,", 11},
     {u"bekijken we hoe je het", 11},
     {u"toerental moet aflezen.", 11},
 };
@@ -265,7 +266,7 @@ constexpr Line kEx3Diameter[] = {
     {u"ingesteld.", 11},
     {u"De gele lijn stond NIET op", 11, 150},
     {u"de gevraagde diameter.", 11},
-    {u"(20 mm.)", 11},
+    {u"(20 mm)", 11},
     {u"Je moet een stap terug", 11, 150},
     {u"gaan om het nog eens te", 11},
     {u"proberen.", 11},

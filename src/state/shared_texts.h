@@ -20,11 +20,19 @@ inline const QString kTab = QStringLiteral("\t");
 // computer on the same student file); nothing was written.
 inline constexpr QStringView kChangedMeanwhile = u"De gegevens zijn intussen veranderd. Probeer het opnieuw.";
 
+// "Terug" on the first page of a chapter, on the lesson screen and on the
+// cutting-speed screen.
+inline constexpr QStringView kBeginOfChapter = u"Dit is het begin van dit hoofdstuk.";
+
 // The captions of the buttons that several screens carry.
 inline constexpr QStringView kNextCaption = u"Verder";
 inline constexpr QStringView kBackCaption = u"Terug";
 inline constexpr QStringView kHelpCaption = u"Help";
 inline constexpr QStringView kPreviousMenuCaption = u"Vorige Menu";
 inline constexpr QStringView kDemonstrateCaption = u"Bewerk";
+
+// The pipe-thread table's one name: its button's caption on the reference
+// tables screen and the title over the table.
+inline constexpr QStringView kPipeThreadName = u"Pijpschroefdraad";
 
 } // namespace state

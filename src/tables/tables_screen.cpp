@@ -25,6 +25,8 @@ namespace {
 
 constexpr double kRowX = 700; // every table row starts here
 constexpr double kTapDrillHeaderX = 600; // the tap-drill column header
+constexpr double kTapDrillHeaderY = 1300;
+constexpr double kTapDrillHeaderRight = 3970; // inside the table panel's edge
 constexpr int kTapDrillRowEndColumn = 32;
 constexpr int kDimensionRowEndColumn = 46;
 
@@ -41,7 +43,6 @@ TablesScreen::TablesScreen()
     // Opaque text: a row printed over an older one replaces it.
     c.setFontTransparent(false);
     setBackColor(colour(Palette::lightGrey));
-    c.setTabStops(tapDrillTabStops());
 
     pagePicture = addPictureBox(QStringLiteral("Picture1"), 7320, 480, 1695, 975);
     pagePicture->canvas().setBackColor(colour(Palette::white)); // the system window colour
@@ -79,13 +80,13 @@ TablesScreen::TablesScreen()
     onMouseUp = [this](int, int, double, double) { mouseUp(); };
 }
 
-std::vector<double> TablesScreen::tapDrillTabStops()
+std::vector<double> TablesScreen::tapDrillTabStops(int table)
 {
     ui::Canvas& c = canvas();
     const double size = c.fontSize();
     c.setFontSize(10);
-    std::vector<double> stops {kTapDrillHeaderX + c.textWidth(texts::kTapDrillHeaderToPitch.toString()),
-        kTapDrillHeaderX + c.textWidth(texts::kTapDrillHeaderToDrill.toString()),
+    std::vector<double> stops {kTapDrillHeaderX + c.textWidth(texts::tapDrillHeaderUpTo(table, 1).toString()),
+        kTapDrillHeaderX + c.textWidth(texts::tapDrillHeaderUpTo(table, 2).toString()),
         double(kTapDrillRowEndColumn - 1) * c.metricRow().averageTwips};
     c.setFontSize(size);
     return stops;
@@ -145,7 +146,6 @@ void TablesScreen::drawTapDrillFrame()
     const QColor black = colour(Palette::black);
     const QColor white = colour(Palette::white);
     const QColor darkGrey = colour(Palette::darkGrey);
-    const QColor red = colour(Palette::red);
     c.cls();
     ui::Draw3DSunken(c, 200, 200, 5000, 6800);
     ui::Draw3DRaised(c, 230, 230, 4970, 6770);
@@ -167,11 +167,21 @@ void TablesScreen::drawTapDrillFrame()
     c.setCurrentX(1000);
     c.setCurrentY(500);
     c.print(texts::kTapDrillHeading.toString());
+    printTapDrillHeader();
+}
+
+// The chosen table's column header, over the band of one printed before it
+// (the Unified tables' header is longer than the metric one).
+void TablesScreen::printTapDrillHeader()
+{
+    ui::Canvas& c = canvas();
     c.setFontSize(10);
-    c.setForeColor(red);
+    c.line(kTapDrillHeaderX, kTapDrillHeaderY, kTapDrillHeaderRight, kTapDrillHeaderY + c.metricRow().lineTwips,
+        colour(Palette::lightGrey), ui::BoxKind::BoxFilled);
+    c.setForeColor(colour(Palette::red));
     c.setCurrentX(kTapDrillHeaderX);
-    c.setCurrentY(1300);
-    c.print(texts::kTapDrillHeader.toString());
+    c.setCurrentY(kTapDrillHeaderY);
+    c.print(texts::tapDrillHeader(chosenTable).toString());
 }
 
 // The dimension page: an L-shaped panel around the picture area, three row
@@ -225,7 +235,7 @@ void TablesScreen::drawDimensionFrame()
     c.setFontSize(12);
     c.setForeColor(colour(Palette::blue));
     c.setCurrentY(1400);
-    for (QStringView line : texts::dimensionLegend()) {
+    for (QStringView line : texts::dimensionLegend(chosenTable)) {
         c.setCurrentX(800);
         c.print(line.toString());
     }
@@ -260,6 +270,7 @@ void TablesScreen::DrawTapDrillTable()
     c.setForeColor(colour(Palette::black));
     c.print(table.subtitle.toString());
     c.setFontSize(10);
+    c.setTabStops(tapDrillTabStops(chosenTable));
     c.setCurrentY(1700);
     const QChar tab = QLatin1Char('\t');
     const int rows = int(table.rows.size());
@@ -341,9 +352,12 @@ void TablesScreen::onTableClicked(int chosen)
                   content::blockCount(content::tapDrillTable(chosen).rows.size()), content::kTapDrillBlocksShown),
             3);
         chosenTable = chosen;
-        // The metric and Unified fine buttons print straight over the table.
+        // The metric and Unified fine buttons print straight over the table,
+        // under their own column header.
         if (chosen == 1 || chosen == 2)
             DrawThreadTableFrame();
+        else
+            printTapDrillHeader();
         DrawTapDrillTable();
     } else if (chapter == Id::ThreadTables) {
         static constexpr int kLargeChange[] = {1, 3, 3, 2};
@@ -355,15 +369,21 @@ void TablesScreen::onTableClicked(int chosen)
         if (chosen < 3) {
             DrawThreadTableFrame();
         } else {
-            // Its own title and header over the old ones, without a frame.
+            // Its own title, legend line and header over the old ones,
+            // without a frame.
             ui::Canvas& c = canvas();
             c.setFontSize(14);
             c.setForeColor(colour(Palette::black));
             c.setCurrentX(800);
             c.setCurrentY(500);
-            c.printOn(texts::kPipeButtonTitle.toString());
+            c.printOn(texts::dimensionTitle(chosen).toString());
             c.tab(25);
             c.newLine();
+            c.setFontSize(12);
+            c.setForeColor(colour(Palette::blue));
+            c.setCurrentX(800);
+            c.setCurrentY(1400);
+            c.print(texts::dimensionLegend(chosen).front().toString());
             printDimensionHeader();
         }
         DrawDimensionTable();

@@ -81,9 +81,10 @@ public:
     void DrawDimensionTable();
     void printDimensionHeader();
 
-    // The tab stops of the tap-drill rows, in twips: under "Spoed", under
-    // "Boormaat", and the end of a row at print column 32.
-    std::vector<double> tapDrillTabStops();
+    // The tab stops of a tap-drill table's rows, in twips: under the second
+    // and third word of its column header, and the end of a row at print
+    // column 32.
+    std::vector<double> tapDrillTabStops(int table);
 
 protected:
     // A hidden screen or a lost focus ends a held step of the fit calculator.
@@ -103,6 +104,7 @@ private:
     bool onFitCalculator() const;
     bool onPreferredFits() const;
     void drawTapDrillFrame();
+    void printTapDrillHeader();
     void drawDimensionFrame();
     void leave();
     ui::CommandButton* tableButton(int n) const;

@@ -1,20 +1,33 @@
 #include "tables/tables_texts.h"
 
+#include "state/shared_texts.h"
+
+#include <algorithm>
+
 namespace tables::texts {
 
 const QStringView kTapDrillHeading = u"Boormaat voor Tappen.";
-const QStringView kTapDrillHeader = u"Aanduiding   Spoed    Boormaat";
-const QStringView kTapDrillHeaderToPitch = u"Aanduiding   ";
-const QStringView kTapDrillHeaderToDrill = u"Aanduiding   Spoed    ";
-
-const QStringView kPipeButtonTitle = u"Bevestigings-Pijp";
 
 namespace {
 
-constexpr QStringView kDimensionTitles[] = {u"Metrisch", u"Metrisch FIJN", u"Trapezium", u"Bevestigings-pijp"};
+// By chosen table: metric, metric fine, Unified coarse, Unified fine. The
+// Unified tables give threads per inch, not a pitch in millimetres; their
+// longer header stands with one blank between its words, so that it ends
+// inside the table's panel.
+constexpr QStringView kTapDrillHeaders[] = {
+    u"Aanduiding   Spoed    Boormaat",
+    u"Aanduiding   Spoed    Boormaat",
+    u"Aanduiding Gang/inch Boormaat",
+    u"Aanduiding Gang/inch Boormaat",
+};
 
-constexpr QStringView kLegend[] = {
-    u"p = Spoed",
+constexpr QStringView kDimensionTitles[] = {u"Metrisch", u"Metrisch FIJN", u"Trapezium", state::kPipeThreadName};
+
+// The legend's first line names the pitch column's letter; the pipe table
+// holds threads per inch there instead.
+constexpr QStringView kPitchLegend = u"p = Spoed";
+constexpr QStringView kThreadsPerInchLegend = u"n = gangen per inch.";
+constexpr QStringView kDiameterLegend[] = {
     u"d en D = Buitendiameter.",
     u"d1 en D1 = Kerndiameter.",
     u"d2 en D2 = Flankdiameter.",
@@ -39,7 +52,7 @@ constexpr HeaderPiece kTrapezoidalHeader[] = {
 };
 constexpr HeaderPiece kPipeHeader[] = {
     {u"Aanduiding", 0},
-    {u"p", 18},
+    {u"n", 18},
     {u"d=D", 23},
     {u"d2=D2", 29},
     {u"d1=D1", 36},
@@ -50,6 +63,8 @@ constexpr QStringView kHelpTapDrill[] = {
     u"tabel staat, kun je de volgende regel toepassen.",
     u"",
     u"Voor TAPPEN\tBoormaat is D - spoed",
+    u"Bij Unieschroefdraad staat het aantal",
+    u"gangen per inch (25,4 mm) in de tabel.",
     u"",
     u"Voor SNIJDEN\tBoutdiameter = d - Spoed / 10",
     u"",
@@ -96,12 +111,31 @@ constexpr QStringView kHelpPreferredFits[] = {
 
 } // namespace
 
+QStringView tapDrillHeader(int chosenTable) { return kTapDrillHeaders[std::clamp(chosenTable, 0, 3)]; }
+
+QStringView tapDrillHeaderUpTo(int chosenTable, int column)
+{
+    const QStringView header = tapDrillHeader(chosenTable);
+    qsizetype at = 0;
+    for (int word = 0; word < column && at < header.size(); ++word) {
+        while (at < header.size() && header[at] != u' ')
+            ++at;
+        while (at < header.size() && header[at] == u' ')
+            ++at;
+    }
+    return header.first(at);
+}
+
 QStringView dimensionTitle(int chosenTable)
 {
     return chosenTable >= 0 && chosenTable <= 3 ? kDimensionTitles[chosenTable] : QStringView();
 }
 
-std::span<const QStringView> dimensionLegend() { return kLegend; }
+std::array<QStringView, 4> dimensionLegend(int chosenTable)
+{
+    return {chosenTable == 3 ? kThreadsPerInchLegend : kPitchLegend, kDiameterLegend[0], kDiameterLegend[1],
+        kDiameterLegend[2]};
+}
 
 std::span<const HeaderPiece> dimensionHeader(int chosenTable)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <span>
 
 namespace tables::texts {
@@ -16,18 +17,17 @@ inline constexpr QStringView kMetricFine = u"Metrisch Fijn";
 inline constexpr QStringView kUncCoarse = u"Unieschroefdraad Grof";
 inline constexpr QStringView kUnfFine = u"Unieschroefdraad Fijn";
 
-// The tap-drill page: its heading and its column header, whose words the
-// pitch and drill columns stand under.
+// The tap-drill page: its heading, and the column header over the chosen
+// table's rows, whose three words the designation, the pitch (or the
+// threads per inch) and the drill stand under.
 extern const QStringView kTapDrillHeading;
-extern const QStringView kTapDrillHeader;
-extern const QStringView kTapDrillHeaderToPitch; // the header up to "Spoed"
-extern const QStringView kTapDrillHeaderToDrill; // the header up to "Boormaat"
+QStringView tapDrillHeader(int chosenTable);
+// The header up to the word that column 1 (pitch) or 2 (drill) stands under.
+QStringView tapDrillHeaderUpTo(int chosenTable, int column);
 
-// The dimension page: the title per chosen table, the pipe button's own
-// title, and the legend lines.
+// The dimension page: the title and the legend lines per chosen table.
 QStringView dimensionTitle(int chosenTable); // empty outside 0 to 3
-extern const QStringView kPipeButtonTitle;
-std::span<const QStringView> dimensionLegend();
+std::array<QStringView, 4> dimensionLegend(int chosenTable);
 
 // A piece of a column header at its print column (0: where the line starts).
 struct HeaderPiece {

@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include "platform/path_probe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +39,10 @@ constexpr std::array<FontMetricRow, 12> kTable {{
     {30, 39, 690, 315},
 }};
 
-const char* const kFontFolder = "/usr/share/fonts/truetype/liberation/";
+// The folder of the program's faces, named here alone: the build reads it
+// from this line into the font configuration beside the program
+// (korvanex-fonts.conf.in).
+const char* const kFontFolder = "/usr/share/fonts/truetype/liberation";
 // The faces the program draws with, each from its own file.
 constexpr std::array<FontFace, 8> kFaces {{
     {"Arial", false, false, "LiberationSans-Regular.ttf"},
@@ -49,6 +54,55 @@ constexpr std::array<FontFace, 8> kFaces {{
     {"Arial Narrow", false, true, "LiberationSansNarrow-Italic.ttf"},
     {"Arial Narrow", true, true, "LiberationSansNarrow-BoldItalic.ttf"},
 }};
+
+QString& testFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Adds the face in the file at path to the font library, once for each
+// path: whether it took it.
+bool addFace(const QString& path)
+{
+    static std::map<QString, bool> added;
+    const auto found = added.find(path);
+    if (found != added.end())
+        return found->second;
+    const bool took = QFontDatabase::addApplicationFont(path) >= 0;
+    added.emplace(path, took);
+    return took;
+}
+
+// The first face in `folder` whose file is not there or cannot be read,
+// and why; and where a file can be read, whether the font library takes it
+// (when `add`).
+std::optional<FontTrouble> faceTrouble(const QString& folder, bool add)
+{
+    using platform::PathKind;
+    const PathKind found = platform::probePath(folder);
+    if (found.kind == PathKind::Failed && found.cause != platform::PathCause::Missing)
+        return FontTrouble {FontTrouble::FolderUnreadable, folder, {}};
+    if (found.kind != PathKind::Folder)
+        return FontTrouble {FontTrouble::FolderMissing, folder, {}};
+    for (const FontFace& face : Fonts::faces()) {
+        const QString file = QString::fromLatin1(face.file);
+        const QString path = QDir(folder).filePath(file);
+        const PathKind kind = platform::probePath(path);
+        // Only a folder that may not be searched refuses a name's look-up.
+        if (kind.kind == PathKind::Failed && kind.cause != platform::PathCause::Missing)
+            return FontTrouble {FontTrouble::FolderUnreadable, folder, {}};
+        if (kind.kind == PathKind::Failed)
+            return FontTrouble {FontTrouble::FileMissing, folder, file};
+        if (kind.kind != PathKind::File)
+            return FontTrouble {FontTrouble::NotAFont, folder, file};
+        if (!platform::mayRead(path))
+            return FontTrouble {FontTrouble::FileUnreadable, folder, file};
+        if (add && !addFace(path))
+            return FontTrouble {FontTrouble::NotAFont, folder, file};
+    }
+    return std::nullopt;
+}
 
 QFont baseFont(const QString& name, int pixelSize, bool bold)
 {
@@ -86,15 +140,17 @@ int lineHeight(const QString& name, bool bold, int pixelSize)
 void Fonts::init()
 {
     static const bool loaded = [] {
-        for (const FontFace& face : kFaces) {
-            const QString path = filePath(face);
-            if (QFontDatabase::addApplicationFont(path) < 0)
-                qFatal(
-                    "Korvanex cannot start: the font file %s is missing (install fonts-liberation).", qPrintable(path));
-        }
+        for (const FontFace& face : kFaces)
+            addFace(filePath(face));
         return true;
     }();
     Q_UNUSED(loaded);
+}
+
+std::optional<FontTrouble> Fonts::trouble()
+{
+    init();
+    return faceTrouble(folder(), true);
 }
 
 bool Fonts::useProgramConfiguration(const QString& programFolder)
@@ -102,18 +158,20 @@ bool Fonts::useProgramConfiguration(const QString& programFolder)
     if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") || !qEnvironmentVariableIsEmpty("FONTCONFIG_PATH"))
         return false;
     const QString file = QDir(programFolder).filePath(QString::fromLatin1(configurationFile));
-    if (!QFileInfo(file).isFile())
+    if (!QFileInfo(file).isFile() || faceTrouble(folder(), false))
         return false;
     return qputenv("FONTCONFIG_FILE", QFile::encodeName(file));
 }
 
-QString Fonts::folder() { return QString::fromLatin1(kFontFolder); }
+QString Fonts::folder() { return testFolder().isEmpty() ? QString::fromLatin1(kFontFolder) : testFolder(); }
+
+void Fonts::setFolderForTesting(const QString& folder) { testFolder() = folder; }
 
 std::span<const FontMetricRow> Fonts::table() { return kTable; }
 
 std::span<const FontFace> Fonts::faces() { return kFaces; }
 
-QString Fonts::filePath(const FontFace& face) { return QString::fromLatin1(kFontFolder) + QString::fromLatin1(face.file); }
+QString Fonts::filePath(const FontFace& face) { return QDir(folder()).filePath(QString::fromLatin1(face.file)); }
 
 const FontMetricRow& Fonts::row(double points)
 {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 
+#include <optional>
 #include <span>
 
 namespace ui {
@@ -28,23 +29,45 @@ struct FontFace {
     const char* file;
 };
 
+// Why the program cannot draw with its own faces: the first face whose file
+// it cannot add, and why.
+struct FontTrouble {
+    enum Cause {
+        FolderMissing, // the font folder is not there
+        FolderUnreadable, // this account may not look into the font folder
+        FileMissing, // a face's file is not in it
+        FileUnreadable, // this account may not read a face's file
+        NotAFont, // a face's file is no font the font library can use
+    } cause;
+    QString folder;
+    QString file; // the face's file, for the causes of a file
+};
+
 class Fonts {
 public:
     // Adds the Liberation Sans and Liberation Sans Narrow faces the program
-    // draws with, upright and italic. Runs once; stops the program with a
-    // clear message when the font files are missing. The other functions
-    // call it themselves.
+    // draws with, upright and italic. Runs once, and never stops the
+    // program: a face it cannot add is drawn in the toolkit's own font, and
+    // trouble() says why. The other functions call it themselves.
     static void init();
+    // Why the program's faces cannot all be drawn with; nothing when they
+    // can. The files are looked at again at every call.
+    static std::optional<FontTrouble> trouble();
 
     // Has the font library read the program's own font configuration
     // (`configurationFile`, beside the program in `programFolder`) in place
     // of the system's, unless whoever starts the program chose one: the
     // program draws with its own faces alone. Before the application object
-    // is made; false where the file is missing (the system's is read).
+    // is made; false where the file is missing, or where the faces cannot
+    // be read (the system's is read, so that the toolkit still has a font
+    // to say so in).
     static bool useProgramConfiguration(const QString& programFolder);
     static constexpr const char* configurationFile = "korvanex-fonts.conf";
     // The folder of the program's faces.
     static QString folder();
+    // Tests look for the faces in another folder; an empty one restores the
+    // system's. Faces added before (init) stay.
+    static void setFolderForTesting(const QString& folder);
 
     static std::span<const FontMetricRow> table();
     static std::span<const FontFace> faces();

@@ -1,5 +1,5 @@
 #include "ui/zoomed_glyphs.h"
-#include "ui/placed_glyphs.h"
+#include "ui/zoomed_lines.h"
 
 #include <QCache>
 #include <QFontMetricsF>
@@ -164,9 +164,9 @@ std::vector<int> movesKeepingApart(const Line& line)
 }
 
 // The zoomed lines drawn lately.
-PlacedGlyphs& zoomedLines()
+ZoomedLines& linesDrawnLately()
 {
-    static PlacedGlyphs kept;
+    static ZoomedLines kept;
     return kept;
 }
 
@@ -188,8 +188,8 @@ QList<QGlyphRun> zoomedLine(
     const QString& text, const QFont& font, const QFont& deviceFont, double scale, double startX)
 {
     const QString fontKey = deviceFont.key();
-    const PlacedGlyphs::Key key {text, font.key() + u'|' + fontKey, scale, startX};
-    if (const QList<QGlyphRun>* kept = zoomedLines().find(key))
+    const ZoomedLines::Key key {text, font.key() + u'|' + fontKey, scale, startX};
+    if (const QList<QGlyphRun>* kept = linesDrawnLately().find(key))
         return *kept;
     QList<QGlyphRun> device = lineGlyphs(text, deviceFont);
     // The device font's own places, stretched or squeezed alike so that the
@@ -236,7 +236,7 @@ QList<QGlyphRun> zoomedLine(
         at[size_t(line[i].run)][line[i].index] = QPointF(line[i].wanted + moved[i], 0);
     for (qsizetype r = 0; r < device.size(); ++r)
         device[r].setPositions(at[size_t(r)]);
-    return zoomedLines().keep(key, device);
+    return linesDrawnLately().keep(key, device);
 }
 
 } // namespace ui

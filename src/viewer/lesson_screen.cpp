@@ -421,7 +421,7 @@ void LessonScreen::onBackClicked()
     setMousePointer(PointerHourglass);
     ui::doEvents();
     if (currentPage_ == 0) {
-        platform::dialogs().msgBox(texts::kBeginOfChapter.toString(), platform::MsgBox::OkOnly);
+        platform::dialogs().msgBox(state::kBeginOfChapter.toString(), platform::MsgBox::OkOnly);
     } else {
         currentPage_ -= 1;
         step(Step::Back);

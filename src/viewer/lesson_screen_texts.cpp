@@ -56,7 +56,7 @@ std::vector<ui::PrintedText> printedTexts()
         all.push_back({row.leaveTitle.toString(), ui::kMessageBox});
         all.push_back({row.summaryHeading.toString(), at(summaryHeadingPoints(row), 9600 - row.summaryHeadingX)});
     }
-    all.push_back({kBeginOfChapter.toString(), ui::kMessageBox});
+    all.push_back({state::kBeginOfChapter.toString(), ui::kMessageBox});
     all.push_back({kSummaryIntro.toString(), at(12, 9600 - 100)});
     for (QStringView caption :
         {state::kNextCaption, state::kBackCaption, state::kHelpCaption, state::kPreviousMenuCaption, kShowCarbide})

@@ -15,7 +15,6 @@ namespace viewer::texts {
 
 inline constexpr QStringView kShowCarbide = u"toon Hardmet.";
 
-inline constexpr QStringView kBeginOfChapter = u"Dit is het begin van dit hoofdstuk";
 inline constexpr QStringView kSummaryIntro = u"De belangrijkste onderwerpen staan hier nog eens op het scherm.";
 
 // The question "Vorige Menu" asks in a chapter: its line or two lines, then

@@ -6,11 +6,15 @@
 #include "records/class_table.h"
 #include "state/session.h"
 #include "support/fakes.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace testing_support;
@@ -134,6 +138,9 @@ TEST_F(StartupTest, TheNumberAtTheStartOfTheCommandLinePacesTheDemonstrations)
         {" -1 RA", 0, 0},
         {"5000000", 0, 1000000},
         {"0.5", 0, 0},
+        // The decimal comma reads as the point does: half a pass is none.
+        {"0,5", 0, 0},
+        {"-0,5", 0, 0},
         {"3 RA", 0, 3},
         {"1000000", 0, 1000000},
     };
@@ -151,6 +158,49 @@ TEST_F(StartupTest, TheNumberAtTheStartOfTheCommandLinePacesTheDemonstrations)
         EXPECT_EQ(machining->stepCount(), steps + 1);
         program.reset();
     }
+}
+
+// Without its faces the program neither aborts nor shows a screen: one box
+// names the font folder, why and the package that brings it, and the start
+// ends, so that the program stops with a non-zero exit code. Run in a
+// process of its own whose font folder is missing from the first font on,
+// as on a computer without the package.
+TEST(FontFolder, AMissingFontFolderStopsTheStartWithAMessage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KX_FONT_FOLDER_CHILD"), dir.filePath(QStringLiteral("liberation")));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=StartupTest.WithoutItsFacesTheStartNamesTheFolderAndStops")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+}
+
+// (The child of the test above.)
+TEST_F(StartupTest, WithoutItsFacesTheStartNamesTheFolderAndStops)
+{
+    const QString folder = qEnvironmentVariable("KX_FONT_FOLDER_CHILD");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by FontFolder.AMissingFontFolderStopsTheStartWithAMessage";
+    ui::Fonts::setFolderForTesting(folder);
+    program = std::make_unique<app::Program>();
+    EXPECT_FALSE(program->start(QString()));
+    settle();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text.toStdString(),
+        (QStringLiteral("De lettertypen van het programma kunnen niet worden geladen:\r") + folder
+            + QStringLiteral("\rOorzaak: de map ontbreekt\r"
+                             "Vraag de beheerder om het pakket fonts-liberation te installeren.\r"
+                             "Het programma stopt nu."))
+            .toStdString());
+    EXPECT_EQ(dialogs.shown()[0].style, 16);
+    EXPECT_FALSE(QFileInfo::exists(dataFolder())); // nothing after it was started
 }
 
 TEST_F(StartupTest, TheModeIsAskedForAndTheScreensAreCentredOnTheDisplayAsItIs)

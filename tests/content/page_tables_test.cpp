@@ -181,8 +181,8 @@ TEST(PageTables, EveryItemOfEveryTableLiesInsideItsCell)
             {1630, 1200, 2600, 1465}, // LOS
             {2615, 1200, 4070, 1465}, // OVERGANG
             {4085, 1200, 5050, 1465}, // VAST
-            {100, 1300, 570, 1890}, // "bo-", "ven"
-            {585, 1300, 1085, 1890}, // "tot +", "met"
+            {100, 1300, 570, 1890}, // "bov."
+            {585, 1300, 1085, 1890}, // "t/m"
             {1100, 1300, 1620, 1890}, // base column heading
         };
         for (int k = 0; k < 7; ++k)

@@ -183,7 +183,7 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {3, 4, 2, u"Of blijft het gelijk?"},
         {3, 5, 1, u"hoger of lager de snijsnelheid?"},
         {3, 5, 2, u"Of blijft die gelijk?"},
-        {3, 5, 3, u"(zelfde materiaal en beitel)"},
+        {3, 5, 3, u"(de snijsnelheid uit de tabel)"},
         {3, 5, 6, u"Die blijft gelijk."},
         {4, 3, 6, u"en hoeken frezen."},
         {5, 7, 1, u"een metaalboor"},

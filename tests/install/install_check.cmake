@@ -12,8 +12,9 @@ if(NOT VALIDATE)
                       "(bash scripts/setup does so) and configure again.")
 endif()
 
+# Installed as README.md's "Installing" says: without the debug information.
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --strip
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${result})")
@@ -35,9 +36,20 @@ endforeach()
 if(NOT EXISTS "${PREFIX}/lib/korvanex/korvanex")
   message(FATAL_ERROR "the desktop entry starts ${PREFIX}/lib/korvanex/korvanex, which is not installed")
 endif()
-# The program reads its font configuration beside itself.
-if(NOT EXISTS "${PREFIX}/lib/korvanex/korvanex-fonts.conf")
+# A program built with debug information names its sections .debug_*.
+file(STRINGS "${PREFIX}/lib/korvanex/korvanex" debug REGEX "^\\.debug_" LIMIT_COUNT 1)
+if(debug)
+  message(FATAL_ERROR "${PREFIX}/lib/korvanex/korvanex is installed with its debug information (${debug})")
+endif()
+# The program reads its font configuration beside itself, as the build made
+# it: the folder of the program's faces filled in.
+set(fonts "${PREFIX}/lib/korvanex/korvanex-fonts.conf")
+if(NOT EXISTS "${fonts}")
   message(FATAL_ERROR "the font configuration is not installed beside the program")
+endif()
+file(READ "${fonts}" conf)
+if(conf MATCHES "@[A-Z_]+@" OR NOT conf MATCHES "<dir>/[^<]+</dir>")
+  message(FATAL_ERROR "${fonts} names no folder of fonts:\n${conf}")
 endif()
 
 # A PNG starts with its 8-byte signature and the IHDR chunk, whose data opens

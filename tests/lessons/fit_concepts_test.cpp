@@ -348,42 +348,49 @@ TEST_F(FitConceptsTest, PageThirtyOneRulesItsTable)
     EXPECT_EQ(rules[3], rules[2] + 415);
 }
 
-// The largest limit has one colour on every page of the chapter and the
-// smallest another: a pupil who learned "blauw = grootste" on pages 12 and
-// 13 reads every later page the same way. The help that names the colours
-// names these.
-TEST_F(FitConceptsTest, EachLimitHasOneColourOnEveryPageAndInTheHelp)
+// The largest limit has one colour on every page of the chapter, the
+// smallest another and a tolerance worked out a third: a pupil who learned
+// "blauw = grootste" on pages 12 and 13 reads every later page the same way.
+// The help that names the colours names these.
+TEST_F(FitConceptsTest, EachLimitAndTheToleranceHaveOneColourOnEveryPageAndInTheHelp)
 {
-    const QRegularExpression limits[2] = {
-        QRegularExpression(u"grootste\\s+grensmaat|gr\\.\\s*gr\\."_s, QRegularExpression::CaseInsensitiveOption),
-        QRegularExpression(u"kleinste\\s+grensmaat|kl\\.\\s*gr\\."_s, QRegularExpression::CaseInsensitiveOption)};
-    std::set<QRgb> colours[2];
+    const QRegularExpression quantities[3]
+        = {QRegularExpression(u"grootste\\s+grensmaat|gr\\.\\s*gr\\."_s, QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(u"kleinste\\s+grensmaat|kl\\.\\s*gr\\."_s, QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(u"tolerantie\\s*=\\s*\\d|tol\\.\\s*="_s, QRegularExpression::CaseInsensitiveOption)};
+    std::set<QRgb> colours[3];
     for (int page = 1; page <= 45; ++page) {
         step(lesson->nextButton);
         for (const ui::DrawRecord& r : drawn)
-            for (int limit = 0; limit < 2; ++limit)
-                if (r.kind == ui::DrawRecord::Text && r.colour != colour(Palette::black) && r.text.contains(limits[limit]))
-                    colours[limit].insert(r.colour.rgb());
+            for (int q = 0; q < 3; ++q)
+                if (r.kind == ui::DrawRecord::Text && r.colour != colour(Palette::black)
+                    && r.text.contains(quantities[q]))
+                    colours[q].insert(r.colour.rgb());
     }
     ASSERT_EQ(colours[0].size(), 1u) << "the largest limit in more than one colour";
     ASSERT_EQ(colours[1].size(), 1u) << "the smallest limit in more than one colour";
+    ASSERT_EQ(colours[2].size(), 1u) << "the tolerance in more than one colour";
     EXPECT_NE(*colours[0].begin(), *colours[1].begin());
+    EXPECT_NE(*colours[2].begin(), *colours[0].begin());
+    EXPECT_NE(*colours[2].begin(), *colours[1].begin());
 
     const std::map<QString, QRgb> named {{u"blauw"_s, colour(Palette::blue).rgb()},
         {u"rood"_s, colour(Palette::lightRed).rgb()}, {u"groen"_s, colour(Palette::green).rgb()}};
-    const QRegularExpression legend(u"-\\s*(\\w+):\\s*de (grootste|kleinste) grensmaat"_s);
-    int namedLimits = 0;
+    const QRegularExpression legend(u"-\\s*(\\w+):\\s*de (grootste grensmaat|kleinste grensmaat|tolerantie)"_s);
+    int namings = 0;
     for (const viewer::HelpTable& table : viewer::helpTables())
         if (table.chapter == state::ChapterId::FitConcepts)
             for (const viewer::HelpRow& row : table.rows)
                 for (auto m = legend.globalMatch(viewer::helpText(row)); m.hasNext();) {
                     const QRegularExpressionMatch line = m.next();
                     SCOPED_TRACE(line.captured().toStdString());
-                    ++namedLimits;
+                    ++namings;
                     ASSERT_TRUE(named.count(line.captured(1)));
-                    EXPECT_EQ(named.at(line.captured(1)), *colours[line.captured(2) == u"grootste"_s ? 0 : 1].begin());
+                    const QString what = line.captured(2);
+                    const int q = what == u"grootste grensmaat"_s ? 0 : what == u"kleinste grensmaat"_s ? 1 : 2;
+                    EXPECT_EQ(named.at(line.captured(1)), *colours[q].begin());
                 }
-    EXPECT_EQ(namedLimits, 2);
+    EXPECT_EQ(namings, 3);
 }
 
 TEST_F(FitConceptsTest, EightToNineToEightSwapsPictureAndBox)

@@ -168,7 +168,7 @@ TEST_F(IsoFitsTest, AWalkThroughTheChapterKeepsEveryPageInItsAreaAndReachesTheQu
     walkTo(38);
     EXPECT_FALSE(lesson->backButton->enabled());
     EXPECT_FALSE(lesson->shaftsButton->visible());
-    EXPECT_TRUE(record(u"Hoe hoger het cijfer, hoe groter de tolerantie"_s));
+    EXPECT_TRUE(record(u"Hoe hoger het cijfer, hoe groter de tolerantie."_s));
     click(lesson->nextButton);
     EXPECT_FALSE(lesson->shown());
     ASSERT_EQ(quiz->requests.size(), 1u);
@@ -215,6 +215,33 @@ TEST_F(IsoFitsTest, TheShaftSlidesAlongTheHolesInTheStepsOfTheTable)
         EXPECT_EQ(lesson->secondPicture->left(), k.left);
         EXPECT_EQ(fileIn(3), k.picture3);
     }
+}
+
+// "Verder" on page 12 slides the shaft to the loose fit before the page's
+// text is printed; once the slide is over, the text band shows the five
+// lines of page 13, as a repaint draws them.
+TEST_F(IsoFitsTest, PageThirteensTextStandsOnceTheShaftHasSlidIn)
+{
+    walkTo(13);
+    ASSERT_EQ(lesson->currentPage(), 13);
+    EXPECT_EQ(lesson->secondPicture->left(), 4445);
+    for (const lessons::PageLine& line : lessons::isofits::pageText(13))
+        EXPECT_TRUE(record(line.text.toString())) << line.text.toString().toStdString();
+    const QRect band(QPoint(0, ui::px(5100)), QPoint(ui::px(7800), ui::px(viewer::kScreenBottom) - 1));
+    const QImage shown = lesson->canvas().display().copy(band);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < shown.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < shown.width() && !ink; ++x)
+            ink = shown.pixelColor(x, y) == ui::colour(ui::Palette::black);
+        lines += ink && !inLine;
+        inLine = ink;
+    }
+    EXPECT_EQ(lines, 5);
+    lesson->refresh();
+    testing_support::settle();
+    EXPECT_EQ(shown, lesson->canvas().display().copy(band));
 }
 
 TEST_F(IsoFitsTest, PageSixNamesTheEarlierLessonOnlyAfterItsQuiz)
@@ -374,7 +401,7 @@ TEST_F(IsoFitsTest, TheSummaryStaysOnTheScreen)
     lesson->standOn(37);
     forget();
     click(lesson->nextButton);
-    const ui::DrawRecord* last = record(u"Hoe hoger het cijfer, hoe groter de tolerantie"_s);
+    const ui::DrawRecord* last = record(u"Hoe hoger het cijfer, hoe groter de tolerantie."_s);
     ASSERT_TRUE(last);
     EXPECT_LE(last->y1 + 300, 7200);
     EXPECT_EQ(last->colour, ui::colour(ui::Palette::white));

@@ -55,6 +55,12 @@ QByteArray zeroed(QByteArray bytes, qint64 from, qint64 length)
 
 qint64 at(int record) { return records::recordByteOffset(record); }
 
+// The teacher's notice of damage ends with what to do: about damaged
+// classes, and about damaged codes.
+const QString kClassAdvice = QStringLiteral("Bekijk deze klassen bij 'Leerling BEHEER'.");
+const QString kCodeAdvice = QStringLiteral(
+    "Wis een beschadigde code bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='.");
+
 // `bytes` with the first name of record n as given, as an older copy of the
 // program that let any character into a first name could write it.
 QByteArray withFirstName(QByteArray bytes, int n, const char* firstName)
@@ -539,6 +545,32 @@ TEST_F(DamagedFileTest, ARecordWithPartOfANameIsListedAndNeverWrittenOver)
     EXPECT_EQ(recordAt(91).className.trimmed(), "#3D");
 }
 
+// The notice ends with what the teacher can do about the damage it names:
+// look at a class, or wipe a damaged code, or both.
+TEST_F(DamagedFileTest, TheNoticeEndsWithWhatToDoAboutTheDamageItNames)
+{
+    const QByteArray small = classesOf({5, 4, 3});
+    const QByteArray code = zeroed(small, at(2) + 50, 10);
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString last;
+    } files[] = {
+        {"a damaged code", code, kCodeAdvice},
+        {"a free slot between pupils", withFirstName(small, 2, "L*2"), kClassAdvice},
+        {"both", withFirstName(code, 33, "L*7"), kClassAdvice + QStringLiteral("\r\n") + kCodeAdvice},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        load(f.file);
+        enterTeacherModule();
+        const QString notice = dialogs.shown().back().text;
+        EXPECT_EQ(notice.mid(notice.indexOf(QStringLiteral("Er is niets veranderd.\r\n")) + 24).toStdString(),
+            f.last.toStdString());
+        click(login->stopButton);
+    }
+}
+
 // However much is damaged, the teacher's notice fits the stage at 640 by
 // 480 and at the larger zooms: it names the first damage, counts the rest
 // and says where to see it all.
@@ -563,12 +595,13 @@ TEST_F(DamagedFileTest, TheNoticeOfAnyDamageFitsTheStage)
         QByteArray file;
         const char* first; // the first damage named
         const char* rest;
+        QString last; // what to do about it
     } files[] = {
         {"30 damaged codes", codes,
             "- de code van L1 Bakker is beschadigd;\r\n  wis die met 'Code =' bij klas '3A', leerling nummer 1.",
-            "- en nog 20 andere beschadigingen."},
+            "- en nog 20 andere beschadigingen.", kCodeAdvice},
         {"25 damaged classes", classes, "- klas KLAS1 heeft lege plaatsen tussen de leerlingen: 2.",
-            "- en nog 40 andere beschadigingen."},
+            "- en nog 40 andere beschadigingen.", kClassAdvice + QStringLiteral("\r\n") + kCodeAdvice},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);
@@ -578,8 +611,7 @@ TEST_F(DamagedFileTest, TheNoticeOfAnyDamageFitsTheStage)
         EXPECT_TRUE(notice.text.startsWith(QStringLiteral("Het leerlingbestand is beschadigd:\r\n") + f.first))
             << notice.text.toStdString();
         EXPECT_TRUE(notice.text.contains(QString::fromUtf8(f.rest))) << notice.text.toStdString();
-        EXPECT_TRUE(notice.text.endsWith("Er is niets veranderd.\r\nU vindt ze allemaal bij 'Leerling BEHEER': "
-                                         "kies de klas, blader met 'Volgende' en klik op 'Code ='."))
+        EXPECT_TRUE(notice.text.endsWith(QStringLiteral("Er is niets veranderd.\r\n") + f.last))
             << notice.text.toStdString();
         for (const double zoom : {1.0, 1.6, 2.25}) {
             SCOPED_TRACE(zoom);

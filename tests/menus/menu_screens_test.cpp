@@ -130,7 +130,7 @@ TEST_F(MenuScreensTest, SubjectButtonsLayOutTheSubMenu)
 TEST_F(MenuScreensTest, ALessonButtonDisabledInOneSubjectIsEnabledInTheNext)
 {
     // Topics 1 and 3 done: Soorten BEITELS. (button 1) is disabled in Draaien, but
-    // button 1 of Schroefdraad is open; its Vdn. Diagram. follows topic 3.
+    // button 1 of Schroefdraad is open; its "Vdn-diagram." follows topic 3.
     openSubMenu(1, {1, 3});
     EXPECT_FALSE(subMenu->button(1)->enabled());
     click(subMenu->mainMenuButton);

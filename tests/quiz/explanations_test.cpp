@@ -194,7 +194,7 @@ TEST(ExplanationTables, LiteralsReadAsCorrected)
         {11, 6, 0, {u"De letters p tot en met z geven vaste"_s, u"passingen. Dus r6 is goed."_s}},
         {11, 6, 2, {u"De letters a tot en met h geven losse"_s, u"passingen. Dit is dus een losse passing."_s}},
         {11, 7, 1,
-            {u"Goed in de tabel gekeken. Deel de"_s, u"getallen nog door 1000 en bereken de"_s, u"grensmaten."_s}},
+            {u"Goed in de tabel gekeken."_s, u"Deel de getallen nog door 1000 en"_s, u"bereken de grensmaten."_s}},
         {11, 8, 0, {u"Dit zijn de maten voor een as (30h6)."_s, u"Of heb je een + voor een - aangezien?"_s}},
         {11, 9, 0, {u"Alleen de getallen uit de ISO-tabel zijn"_s, u"duizendsten van een mm. 0,02 is al in mm."_s}},
         {11, 10, 2, {u"Je keek bij 120 - 140. 120 hoort bij"_s, u"de rij 100 - 120."_s}},
@@ -206,8 +206,6 @@ TEST(ExplanationTables, LiteralsReadAsCorrected)
     // Misspelt words a pupil would learn wrongly are mended.
     EXPECT_EQ(line(7, 6, 0, 0), QStringLiteral("De buitendiameter van een moer is met de"));
     EXPECT_EQ(line(11, 1, 1, 1), QStringLiteral("aangegeven door het kwaliteitscijfer 7."));
-    EXPECT_EQ(block(3, 8, 0).verdict.toString(), QStringLiteral("a = fout"));
-    EXPECT_EQ(block(3, 10, 0).verdict.toString(), QStringLiteral("a = fout"));
     // Milling 5 names its picture with a capital; the store finds it all the same.
     EXPECT_EQ(content::topicExplanations(state::quizTopicAt(4))->questions[4].picture.file.toString(),
         QStringLiteral("Mantfrsn.bmp"));
@@ -393,9 +391,8 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
         {"turning tools 1 answered a", 1, 1, u'A',
             joined(heading(u"A"),
                 twoLineBlocks({{"a = fout.", 12}, {"Vanadium wordt in steek- en", 0}, {"ringsleutels gebruikt.", 0},
-                    {"b = goed.", 1}, {"Door wolfram blijft snelstaal ook", 0},
-                    {"bij hoge temperatuur hard.", 0}, {"c = fout.", 12},
-                    {"Lood is erg zacht en heeft een", 0}, {"laag smeltpunt.", 0}}))},
+                    {"b = goed.", 1}, {"Door wolfram blijft snelstaal ook", 0}, {"bij hoge temperatuur hard.", 0},
+                    {"c = fout.", 12}, {"Lood is erg zacht en heeft een", 0}, {"laag smeltpunt.", 0}}))},
         {"fasteners 1 answered a", 8, 1, u'A',
             joined(heading(u"A"),
                 twoLineBlocks({{"a = fout.", 12}, {"In de tabel staat voor M8 sleutelwijdte (s)", 0}, {"13 mm.", 0},
@@ -441,10 +438,11 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                        {t("a = fout.", kTextX, 4400, 12), t("Dit is de snijsnelheid wanneer je", kTextX, 4640),
                            t("bij voordraaien kijkt.", kTextX, 4880), t("b = goed.", kTextX, 5220, 1),
                            t("Staal van 680 N/mm", kTextX, 5460), t("2", kAfterPrevious, 5415),
-                           t(" hoort bij", kAfterPrevious, 5460), t("Staal Ongelegeerd 600 - 800 N/mm", kTextX, 5700),
-                           t("2", kAfterPrevious, 5655), t("c = fout.", kTextX, 6040, 12),
+                           t(" hoort bij", kAfterPrevious, 5460), t("Staal ongelegeerd 600 - 800 N/mm", kTextX, 5700),
+                           t("2", kAfterPrevious, 5655), t(".", kAfterPrevious, 5700), t("c = fout.", kTextX, 6040, 12),
                            t("Misschien heb je gekeken bij", kTextX, 6280),
-                           t("Staal Ongelegeerd tot 600 N/mm", kTextX, 6520), t("2", kAfterPrevious, 6475)}),
+                           t("Staal ongelegeerd tot 600 N/mm", kTextX, 6520), t("2", kAfterPrevious, 6475),
+                           t(".", kAfterPrevious, 6520)}),
                 joined(reprintHead(" 7 "),
                     {red("Materiaal - Staal 680 N/mm2", 1200), red("Beitel - Snelstaal", 1500),
                         red("Bewerking - Nadraaien", 1800)}))},
@@ -457,10 +455,10 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                 joined(reprintHead(" 7 "),
                     {red("Bepaal met het Vdn-diagram het", 1000), red("in te stellen toerental.", 1300),
                         red("Diameter = 60 mm", 1700), red("Snijsnelheid = 20 m/min.", 2000)}))},
-        {"Vdn 8: a = fout without a full stop", 3, 8, u'A',
+        {"Vdn 8: every verdict with its full stop", 3, 8, u'A',
             joined(
                 joined(heading(u"A"),
-                    twoLineBlocks({{"a = fout", 12}, {"De kans is groot dat je de diameter met", 0},
+                    twoLineBlocks({{"a = fout.", 12}, {"De kans is groot dat je de diameter met", 0},
                         {"de snijsnelheid verwisseld hebt.", 0}, {"b = fout.", 12},
                         {"Diameter en de snijsnelheid verwisseld.", 0}, {"Naar boven afgerond i.p.v. naar beneden.", 0},
                         {"c = goed.", 1}, {"Dit toerental moet je op de draaibank", 0}, {"instellen.", 0}})),
@@ -471,17 +469,16 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
             joined(joined(heading(u"A"),
                        twoLineBlocks({{"a = fout.", 12}, {"Alleen de getallen uit de ISO-tabel zijn", 0},
                            {"duizendsten van een mm. 0,02 is al in mm.", 0}, {"b = fout.", 12},
-                           {"De grootste grensmaat is goed maar de", 0}, {"kleinste klopt niet. 25 - 0,02 = 24,98", 0},
+                           {"De grootste grensmaat is goed, maar de", 0}, {"kleinste klopt niet. 25 - 0,02 = 24,98.", 0},
                            {"c = goed.", 1}, {"25 + 0,02 = 25,02 mm.", 0}, {"25 - 0,02 = 24,98 mm.", 0}})),
                 joined(reprintHead(" 9 "),
                     {red("Bepaal de grootste en kleinste", 1000), red("grensmaat van 25±0,02.", 1300)}))},
         {"ISO 6: not reprinted", 11, 6, u'B',
             joined(heading(u"B"),
                 twoLineBlocks({{"a = goed.", 1}, {"De letters p tot en met z geven vaste", 0},
-                    {"passingen. Dus r6 is goed.", 0}, {"b = fout.", 12},
-                    {"De letters j tot en met n geven", 0}, {"overgangspassingen. n6 is dus fout.", 0},
-                    {"c = fout.", 12}, {"De letters a tot en met h geven losse", 0},
-                    {"passingen. Dit is dus een losse passing.", 0}}))},
+                    {"passingen. Dus r6 is goed.", 0}, {"b = fout.", 12}, {"De letters j tot en met n geven", 0},
+                    {"overgangspassingen. n6 is dus fout.", 0}, {"c = fout.", 12},
+                    {"De letters a tot en met h geven losse", 0}, {"passingen. Dit is dus een losse passing.", 0}}))},
     };
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,8 +1,10 @@
 // The figure questions of the cutting-speed, Vdn-diagram and ISO fits
 // quizzes, driven as a pupil drives them: the tables with their highlights
 // compared pixel for pixel with the tables' own routines, the bars moving the
-// highlights and the Vdn lines, the layouts, the workpiece sketch, and each
-// figure question's right answer read from the figure's own data.
+// highlights and the Vdn lines, the layouts, the workpiece sketch, each
+// figure question's right answer read from the figure's own data, and each
+// Vdn answer as the reading its explanation names.
+#include "content/explanations.h"
 #include "content/page_tables.h"
 #include "content/speed_tables.h"
 #include "content/vdn_diagram.h"
@@ -12,10 +14,14 @@
 #include "quiz_fixture.h"
 #include "state/session.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <span>
 
 namespace quiz_test {
 namespace {
@@ -164,7 +170,21 @@ TEST_F(FigureQuestionsTest, CuttingSpeedQuestionSixLaysOutTheTableAndItsTexts)
     ASSERT_EQ(progress().questionNumber, 7);
     EXPECT_EQ(quiz->firstAnswerOption->left(), 5500);
     EXPECT_EQ(quiz->nextButton->top(), 5880);
-    EXPECT_TRUE(printed(QStringLiteral("Staal 680 N/mm2."), before));
+    // The strength's square is a "2" raised and smaller, as in the table
+    // beside it, and the line's full stop follows it at the line's height.
+    const auto strength = std::find_if(drawn.begin() + std::ptrdiff_t(before), drawn.end(),
+        [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text && r.text == u"Staal 680 N/mm"; });
+    ASSERT_GE(std::distance(strength, drawn.end()), 3);
+    const ui::DrawRecord& square = strength[1];
+    const ui::DrawRecord& stop = strength[2];
+    EXPECT_EQ(strength->x1, 6700);
+    EXPECT_EQ(square.text, u"2");
+    EXPECT_EQ(square.y1, strength->y1 - 45);
+    EXPECT_LT(square.fontSize, strength->fontSize);
+    EXPECT_GT(square.x1, strength->x1);
+    EXPECT_EQ(stop.text, u".");
+    EXPECT_EQ(stop.y1, strength->y1);
+    EXPECT_GT(stop.x1, square.x1);
     const auto again = printed(quiz::figure_texts::kSpeedLines[0].toString(), before);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->x, 5200);
@@ -381,7 +401,7 @@ TEST_F(FigureQuestionsTest, VdnQuestionSevenShowsTheDiagramAndTheLinesFollowTheB
     EXPECT_EQ(quiz->diagramBox->canvas().fontSize(), 8.25);
     EXPECT_TRUE(quiz->diagramBox->canvas().autoRedraw());
     const auto heading = printed(quiz::questionHeading(7));
-    const auto data = printed(QStringLiteral("Snijsnelheid = 20"));
+    const auto data = printed(QStringLiteral("Snijsnelheid = 20 m/min"));
     ASSERT_TRUE(heading && data);
     EXPECT_EQ(heading->x, 6500);
     EXPECT_EQ(heading->y, 100);
@@ -625,6 +645,89 @@ TEST(FigureAnswers, TheKeyAnswersAreWhatTheFiguresShow)
             return QString::number(i.nominal + micrometres.trimmed().toInt() / 1000.0, 'f', 3).replace(u'.', u',');
         };
         EXPECT_EQ(keyed(11, i.question), limit(d.upper) + QStringLiteral(" en ") + limit(d.lower));
+    }
+}
+
+// Where a value stands on one of the Vdn diagram's axes: between the two
+// marks around it, on the logarithmic scale the axes are drawn to.
+double onAxis(std::span<const content::AxisMark> marks, double value)
+{
+    const content::AxisMark* below = nullptr;
+    const content::AxisMark* above = nullptr;
+    for (const content::AxisMark& m : marks) {
+        if (m.label.isEmpty() || m.value <= 0)
+            continue;
+        if (m.value <= value && (!below || m.value > below->value))
+            below = &m;
+        if (m.value >= value && (!above || m.value < above->value))
+            above = &m;
+    }
+    if (!below || !above)
+        return std::nan("");
+    if (below == above)
+        return below->line;
+    const double t = std::log(value / below->value) / std::log(double(above->value) / below->value);
+    return below->line + t * (above->line - below->line);
+}
+
+// The spindle speed the diagram gives for a diameter and a cutting speed:
+// from the crossing of the two lines down to the first slanted line (the
+// lesson's reading), or, read the wrong way, up to the first one above.
+int diagramReading(double diameter, double speed, bool upwards)
+{
+    const double crossing = onAxis(content::diameterMarks(), diameter) + onAxis(content::speedMarks(), speed); // x + y
+    const content::SpindleLine* found = nullptr;
+    for (const content::SpindleLine& line : content::spindleLines()) {
+        const bool onItsSide = upwards ? line.sum < crossing : line.sum >= crossing;
+        if (onItsSide && (!found || std::abs(line.sum - crossing) < std::abs(found->sum - crossing)))
+            found = &line;
+    }
+    return found ? found->rpm : 0;
+}
+
+// Each answer of the Vdn figure questions is a reading of the diagram: the
+// right one the lesson's (the largest line at or below n = 1000 v / (pi d),
+// as the diagram shows it), each wrong one the mistake its explanation names,
+// diameter and speed swapped or the line above the crossing taken, so that
+// no answer is a mistake that no explanation talks about.
+TEST(FigureAnswers, EveryVdnAnswerIsTheReadingItsExplanationNames)
+{
+    const content::TopicExplanations* explanations = content::topicExplanations(state::QuizTopic::VdnDiagram);
+    ASSERT_TRUE(explanations);
+    const QRegularExpression number(QStringLiteral("=\\s*(\\d+)"));
+    for (int question = 7; question <= 10; ++question) {
+        SCOPED_TRACE(question);
+        // The data as the pupil reads them beside the diagram.
+        const auto data = quiz::figure_texts::vdnData(question);
+        const double diameter = number.match(data[0]).captured(1).toDouble();
+        const double speed = number.match(data[1]).captured(1).toDouble();
+        ASSERT_GT(diameter, 0);
+        ASSERT_GT(speed, 0);
+
+        int lessonReading = 0;
+        for (const content::SpindleLine& line : content::spindleLines())
+            if (line.rpm <= 1000 * speed / (std::numbers::pi * diameter) && line.rpm > lessonReading)
+                lessonReading = line.rpm;
+        EXPECT_EQ(diagramReading(diameter, speed, false), lessonReading);
+
+        const content::QuizQuestion q = content::fetchQuestion(3, question);
+        const QStringView answers[3] = {q.answerA, q.answerB, q.answerC};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const content::AnswerBlock& block = explanations->questions[question - 1].blocks[i];
+            QString why;
+            for (const content::ExplanationLine& line : block.lines)
+                why += line.text.toString() + u' ';
+            const bool swapped = why.contains(QStringLiteral("verwisseld"));
+            const bool upwards = why.contains(QStringLiteral("beneden"));
+            if (!block.right && !swapped && !upwards) {
+                ADD_FAILURE() << "the explanation names no reading: " << why.toStdString();
+                continue;
+            }
+            const int expected
+                = swapped ? diagramReading(speed, diameter, upwards) : diagramReading(diameter, speed, upwards);
+            EXPECT_EQ(answers[i].toString().trimmed().section(u' ', 0, 0).toInt(), expected) << why.toStdString();
+        }
     }
 }
 

@@ -320,9 +320,9 @@ TEST_F(QuizTest, OnlyAnAskedTableQuestionDrawsItsTableAndTheVdnDiagramQuestionCl
 TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
 {
     const QString scrollBars = QStringLiteral(
-        "De schuifbalken staan rechts onderaan\r\nhet scherm. Wanneer je op een van de\r\npijltjes klikt, zal de gele "
-        "lijn op\r\n"
-        "de tabel verschuiven.\r\n\r\nOp die manier kun je eenvoudig de\r\ngevraagde snijsnelheid opzoeken.\r\n");
+        "De schuifbalken staan rechts onderaan\r\nhet scherm. Wanneer je op een van de\r\npijltjes klikt, verschuift "
+        "een\r\n"
+        "donkere balk in de tabel.\r\n\r\nOp die manier kun je eenvoudig de\r\ngevraagde snijsnelheid opzoeken.\r\n");
     struct Row {
         int topic;
         int question;
@@ -330,7 +330,7 @@ TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
         QString title;
     };
     const Row rows[] = {
-        {2, 6, scrollBars, QStringLiteral("Snijsnelheid en Schuifbalken.")},
+        {2, 6, scrollBars, QStringLiteral("Snijsnelheid en schuifbalken.")},
         {2, 7,
             QStringLiteral(
                 "De treksterkte van dit staal is 680 N/mm2.\r\n\r\nDaarom moet je kijken bij Staal ongelegeerd\r\n"
@@ -340,7 +340,7 @@ TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
             QStringLiteral("De treksterkte van dit gietstaal is 600 N/mm2.\r\n\r\nDaarom moet je kijken bij "
                            "Gietstaal\r\nvan 500 - 700 N/mm2.\r\n"),
             QStringLiteral("Treksterkte 600 N/mm2.")},
-        {2, 9, scrollBars, QStringLiteral("Snijsnelheid en Schuifbalken.")},
+        {2, 9, scrollBars, QStringLiteral("Snijsnelheid en schuifbalken.")},
         {2, 10,
             QStringLiteral("De treksterkte van S235 is minstens 360 N/mm2.\r\n\r\nDaarom moet je kijken bij Staal "
                            "ongelegeerd\r\ntot 600 N/mm2.\r\n"),

@@ -281,7 +281,8 @@ TEST_F(RecordsTest, AClassHeadInTheOwnFileAndInAMergeSource)
         EXPECT_EQ(records::validClassNameField(records::classTable().names[1], true), !c.damaged);
         const std::optional<records::FileAsItIs> found = records::readFileAsItIs();
         ASSERT_TRUE(found.has_value());
-        EXPECT_EQ(found->damage, c.damaged ? QStringList {records::damagedClassLine(1)} : QStringList {});
+        EXPECT_EQ(found->damage.classLines, c.damaged ? QStringList {records::damagedClassLine(1)} : QStringList {});
+        EXPECT_TRUE(found->damage.passwordLines.isEmpty());
         EXPECT_EQ(found->classes.damaged[1], c.damaged);
         EXPECT_EQ(studentFileBytes(), block + second); // reading writes nothing
 

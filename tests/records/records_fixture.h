@@ -6,6 +6,7 @@
 #include "records/data_folder.h"
 #include "records/record_codec.h"
 #include "support/fakes.h"
+#include "support/privileges.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -14,8 +15,6 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace records_testing {
@@ -85,21 +84,7 @@ inline std::vector<state::StudentRecord> carryingClassName(
     return pupils;
 }
 
-// Runs check in a child process without the rights of root, so file modes
-// count even when the tests run as root. True when check returned true.
-inline bool runWithoutPrivileges(const std::function<bool()>& check)
-{
-    if (::geteuid() != 0)
-        return check();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using testing_support::runWithoutPrivileges;
 
 class RecordsTest : public testing_support::AppTest {
 protected:

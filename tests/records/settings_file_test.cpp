@@ -1,6 +1,7 @@
 #include "records/settings_file.h"
 
 #include "records/records_fixture.h"
+#include "records/student_file.h"
 
 #include <QFile>
 
@@ -29,15 +30,21 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 
 // The message of a Data folder that cannot be made or written: the folder,
-// what to ask of the administrator, and at the start that the program stops.
-QString unusableFolderMessage(const QString& folder, bool stops = true)
+// why, what to ask of the administrator, and at the start that the program
+// stops.
+QString unusableFolderMessage(const QString& folder, const QString& causeAndAdvice, bool stops = true)
 {
     return QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + folder
-        + QStringLiteral("\rVraag de beheerder om deze map aan te maken als die er nog niet is,\r"
-                         "en om iedereen die met het programma werkt er lees- en schrijfrechten op te geven.\r"
-                         "Staat de map op een netwerkschijf, dan moet die schijf gekoppeld zijn.")
+        + QStringLiteral("\rOorzaak: ") + causeAndAdvice
         + (stops ? QStringLiteral("\rHet programma stopt nu.") : QString());
 }
+
+const QString kNotAFolder = QStringLiteral("een deel van deze naam is geen map\r"
+                                           "Vraag de beheerder om hier een map van te maken,\r"
+                                           "of om met KORVANEX_DATA een andere map te kiezen.");
+const QString kNoWriteRights = QStringLiteral("geen schrijfrechten voor deze gebruiker\r"
+                                              "Vraag de beheerder om iedereen die met het programma werkt\r"
+                                              "lees- en schrijfrechten op deze map te geven.");
 
 } // namespace
 
@@ -155,9 +162,9 @@ TEST_F(RecordsTest, ADataFolderThatCannotBeMadeIsNamedInAMessage)
     EXPECT_FALSE(records::runSettingsStep(&settings));
     qunsetenv("KORVANEX_DATA");
     ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[0].text, unusableFolderMessage(wanted));
+    EXPECT_EQ(dialogs.shown()[0].text.toStdString(), unusableFolderMessage(wanted, kNotAFolder).toStdString());
     // The settings step's program goes on, with the settings it has.
-    EXPECT_EQ(dialogs.shown()[1].text, unusableFolderMessage(wanted, false));
+    EXPECT_EQ(dialogs.shown()[1].text.toStdString(), unusableFolderMessage(wanted, kNotAFolder, false).toStdString());
 }
 
 // An installed program (no CMake cache in its folder) never makes a Data
@@ -201,7 +208,7 @@ TEST_F(RecordsTest, AnInstalledProgramNeverMakesADataFolderBesideItself)
     ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0555), 0);
     EXPECT_TRUE(records_testing::runWithoutPrivileges([&] {
         return records::dataFolderPath() == dataFolder() && !records::prepareDataFolder() && dialogs.shown().size() == 1
-            && dialogs.shown()[0].text == unusableFolderMessage(dataFolder());
+            && dialogs.shown()[0].text == unusableFolderMessage(dataFolder(), kNoWriteRights);
     }));
     ASSERT_EQ(::chmod(dataFolder().toLocal8Bit().constData(), 0777), 0);
     EXPECT_TRUE(records_testing::runWithoutPrivileges(
@@ -215,12 +222,90 @@ TEST_F(RecordsTest, ADataFolderThatRefusesRecordLocksIsNamedAndNotUsed)
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text,
         QStringLiteral("De map Data ondersteunt geen bestandsvergrendeling:\r") + dataFolder()
-            + QStringLiteral("\rComputers die deze map delen, kunnen daardoor elkaars werk overschrijven.\r"
-                             "Vraag de beheerder om de map op een schijf met bestandsvergrendeling te zetten\r"
+            + QStringLiteral("\rComputers die deze map delen, kunnen daardoor elkaars werk overschrijven.\r\n"
+                             "Vraag de beheerder om de map op een schijf met bestandsvergrendeling te zetten\r\n"
                              "(zie de handleiding), of om met KORVANEX_DATA een andere map te kiezen.\r"
                              "Het programma stopt nu."));
     EXPECT_EQ(dialogs.shown()[0].style, 16);
     EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Each cause that keeps the Data folder or the student file from being
+// written is named, each with its own fix: a file system mounted read-only
+// (rights would not help there), an account without write permission, a
+// missing folder whose parent may not be written, and, in the middle of a
+// session, a file system that mounted read-only or stopped taking record
+// locks, named as the start names it. The system's refusals come from the
+// fault seam, so that they hold when the tests run as root too; nothing is
+// made or written.
+TEST_F(RecordsTest, EveryCauseOfAStopIsNamedWithItsOwnFix)
+{
+    const QString readOnlyDisk = QStringLiteral("de schijf is alleen-lezen gekoppeld\r"
+                                                "Vraag de beheerder om de schijf met schrijfrechten te koppelen.");
+    const QString cannotBeMade
+        = QStringLiteral("de map kan niet worden aangemaakt: geen schrijfrechten op de map erboven\r"
+                         "Vraag de beheerder om deze map aan te maken en iedereen die met het programma werkt\r"
+                         "er lees- en schrijfrechten op te geven.\r"
+                         "Staat de map op een netwerkschijf, dan moet die schijf gekoppeld zijn.");
+    const QString studentFile = QDir(dataFolder()).filePath(QStringLiteral("mechdata.dat"));
+    const auto fileMessage = [&](const char* causeAndAdvice) {
+        return QStringLiteral("Het leerlingbestand kan niet worden gebruikt.\r\nBestand: ") + studentFile
+            + QStringLiteral("\r\nOorzaak: ") + QString::fromUtf8(causeAndAdvice);
+    };
+    const struct {
+        const char* what;
+        platform::RecordFileFaults faults;
+        bool folderThere;
+        bool atStart; // else a pupil's change in a session
+        QString message;
+    } rows[] = {
+        {"a read-only file system", {.refusedWrites = EROFS}, true, true,
+            unusableFolderMessage(dataFolder(), readOnlyDisk)},
+        {"a read-only file system without the folder", {.refusedWrites = EROFS}, false, true,
+            unusableFolderMessage(dataFolder(), readOnlyDisk)},
+        {"a folder this account may not write", {.refusedWrites = EACCES}, true, true,
+            unusableFolderMessage(dataFolder(), kNoWriteRights)},
+        {"a parent folder this account may not write", {.refusedWrites = EACCES}, false, true,
+            unusableFolderMessage(dataFolder(), cannotBeMade)},
+        {"record locks refused in a session", {.refusedLock = true}, true, false,
+            fileMessage("de map Data ondersteunt geen bestandsvergrendeling\r\n\r\n"
+                        "Computers die deze map delen, kunnen daardoor elkaars werk overschrijven.\r\n"
+                        "Vraag de beheerder om de map op een schijf met bestandsvergrendeling te zetten\r\n"
+                        "(zie de handleiding), of om met KORVANEX_DATA een andere map te kiezen.")},
+        {"a file system mounted read-only in a session", {.refusedWrites = EROFS}, true, false,
+            fileMessage("de schijf is alleen-lezen gekoppeld\r\n\r\n"
+                        "Vraag de beheerder om de schijf met schrijfrechten te koppelen.")},
+    };
+    const QByteArray bytes = records_testing::classBlock(QStringLiteral("#1A"), {QStringLiteral("Ann")});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        if (row.folderThere) {
+            ASSERT_TRUE(QDir().mkpath(dataFolder()));
+            writeStudentFile(bytes);
+        }
+        dialogs = {};
+        {
+            platform::RecordFileFaultScope faults(row.faults);
+            if (row.atStart) {
+                EXPECT_FALSE(records::prepareDataFolder());
+            } else {
+                EXPECT_EQ(records::modifyRecord(1,
+                              [](state::StudentRecord& r) {
+                                  r.setPassword(QStringLiteral("#X"));
+                                  return true;
+                              }),
+                    records::Change::Failed);
+            }
+        }
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text.toStdString(), row.message.toStdString());
+        EXPECT_EQ(dialogs.shown()[0].style, 16);
+        if (row.folderThere)
+            EXPECT_EQ(studentFileBytes(), bytes);
+        else
+            EXPECT_FALSE(QFileInfo::exists(dataFolder()));
+    }
 }
 
 // Every message after which the program stops at its start names the folder
@@ -249,12 +334,13 @@ TEST_F(RecordsTest, EveryMessageThatStopsTheProgramNamesItsPathAndTheAdministrat
                 qputenv("KORVANEX_DATA", (blocked + QStringLiteral("/Data")).toLocal8Bit());
                 return f.open(QIODevice::WriteOnly);
             },
-            blocked + QStringLiteral("/Data"), QStringLiteral("Vraag de beheerder om deze map aan te maken"), false,
+            blocked + QStringLiteral("/Data"), QStringLiteral("Vraag de beheerder om hier een map van te maken"), false,
             {}},
         {"a folder that cannot be written", [&] { return setMode(dataFolder(), 0555); }, dataFolder(),
-            QStringLiteral("lees- en schrijfrechten op te geven"), true, {}},
+            QStringLiteral("lees- en schrijfrechten op deze map te geven"), true, {}},
         {"a full disk", [] { return true; }, dataFolder(),
-            QStringLiteral("Vraag de beheerder om ruimte op de schijf te maken of het quotum te verhogen."), false, {{.shortWrite = true}}},
+            QStringLiteral("Vraag de beheerder om ruimte op de schijf te maken of het quotum te verhogen."), false,
+            {{.shortWrite = true}}},
         {"a file system without locks", [] { return true; }, dataFolder(),
             QStringLiteral("Vraag de beheerder om de map op een schijf met bestandsvergrendeling"), false,
             {{.refusedLock = true}}},

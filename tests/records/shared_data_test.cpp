@@ -194,25 +194,40 @@ TEST_F(SharedDataTest, AnotherAccountWritesWhatTheFirstMadeAndPlaysItsJournalBac
 
 // A student file this account may read but not write (made before by an
 // account with another umask, or set so by hand) is named at the start with
-// what the administrator must do, not at the first pupil's result.
+// why and what the administrator must do, not at the first pupil's result.
+// Only a file whose permissions let nobody write it is read-only; one that
+// others may write is this account's lack of rights.
 TEST_F(SharedDataTest, AStudentFileThisAccountCannotWriteIsNamedAtTheStart)
 {
     shareDataFolder(0777, sharedGroup());
     writeStudentFile(classBlock(QStringLiteral("#1A"), {QStringLiteral("Ann")}));
     const QByteArray bytes = studentFileBytes();
-    // Another account's file, or for the tests' own account one set so.
-    ASSERT_EQ(::chmod(studentFile().toLocal8Bit().constData(), asRoot() ? 0644 : 0444), 0);
-    const QString expected = QStringLiteral("Het leerlingbestand kan niet worden gebruikt.\r\nBestand: ")
-        + studentFile()
-        + QStringLiteral("\r\nOorzaak: alleen-lezen\r\n\r\n"
-                         "Vraag de beheerder om iedereen die met het programma werkt\r\n"
-                         "lees- en schrijfrechten op dit bestand te geven.\r\n"
-                         "Het programma stopt nu.");
-    EXPECT_TRUE(runWithoutPrivileges([&] {
-        return !records::prepareDataFolder() && dialogs.shown().size() == 1 && dialogs.shown()[0].text == expected
-            && dialogs.shown()[0].style == 16;
-    }));
-    EXPECT_EQ(studentFileBytes(), bytes);
+    const struct {
+        const char* what;
+        mode_t mode;
+        const char* cause;
+    } files[] = {
+        {"marked read-only", 0444, "alleen-lezen"},
+        // Its group may write it; this account is its owner (or, as root,
+        // another account), whose bits forbid it.
+        {"writable for others only", 0464, "geen schrijfrechten voor deze gebruiker"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        dialogs = {};
+        ASSERT_EQ(::chmod(studentFile().toLocal8Bit().constData(), f.mode), 0);
+        const QString expected = QStringLiteral("Het leerlingbestand kan niet worden gebruikt.\r\nBestand: ")
+            + studentFile() + QStringLiteral("\r\nOorzaak: ") + QString::fromUtf8(f.cause)
+            + QStringLiteral("\r\n\r\n"
+                             "Vraag de beheerder om iedereen die met het programma werkt\r\n"
+                             "lees- en schrijfrechten op dit bestand te geven.\r\n"
+                             "Het programma stopt nu.");
+        EXPECT_TRUE(runWithoutPrivileges([&] {
+            return !records::prepareDataFolder() && dialogs.shown().size() == 1 && dialogs.shown()[0].text == expected
+                && dialogs.shown()[0].style == 16;
+        }));
+        EXPECT_EQ(studentFileBytes(), bytes);
+    }
 
     // Once the administrator has opened it up, the same account starts.
     dialogs = {};

@@ -190,7 +190,7 @@ TEST_F(RecordsTest, AReadOnlyFileGivesTheMessageAndKeepsItsBytes)
         return listed && r.kind == AddResult::Failed && dialogs.shown().size() == 1
             && dialogs.shown()[0].text.startsWith(kUnusableText)
             && dialogs.shown()[0].text.contains(QDir::toNativeSeparators(studentFile()))
-            && dialogs.shown()[0].text.endsWith(u"alleen-lezen");
+            && dialogs.shown()[0].text.contains(u"\r\nOorzaak: alleen-lezen\r\n");
     }));
     EXPECT_EQ(studentFileBytes(), bytes);
 }
@@ -233,7 +233,7 @@ TEST_F(RecordsTest, AStudentFileThatIsNoFileGivesTheMessage)
         for (const auto& box : dialogs.shown()) {
             EXPECT_TRUE(box.text.startsWith(kUnusableText)) << box.text.toStdString();
             EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(studentFile())));
-            EXPECT_TRUE(box.text.endsWith(u"geen gewoon bestand"));
+            EXPECT_TRUE(box.text.contains(u"\r\nOorzaak: geen gewoon bestand\r\n")) << box.text.toStdString();
         }
         EXPECT_EQ(records::classTable().noStudentData, 0); // the class table is left alone
         QFile t(target);
@@ -591,10 +591,13 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
     const struct {
         const char* what;
         platform::RecordFileFaults faults;
-        const char* cause;
+        const char* causeAndAdvice;
     } rows[] = {
-        {"full disk", {.shortWrite = true}, "de schijf is vol"},
-        {"failed flush", {.failedFlush = true}, "lees- of schrijffout"},
+        {"full disk", {.shortWrite = true},
+            "de schijf is vol\r\n\r\nVraag de beheerder om ruimte op de schijf te maken of het quotum te verhogen."},
+        {"failed flush", {.failedFlush = true},
+            "lees- of schrijffout\r\n\r\nVraag de beheerder om het bestand, de schijf en (bij een netwerkmap)\r\n"
+            "de verbinding te controleren."},
     };
     const QByteArray file = classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")});
     for (const auto& row : rows) {
@@ -609,7 +612,7 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
             ASSERT_EQ(dialogs.shown().size(), 1u);
             EXPECT_EQ(dialogs.shown()[0].text,
                 kUnusableText + QStringLiteral("\r\nBestand: ") + QDir::toNativeSeparators(journalPath())
-                    + QStringLiteral("\r\nOorzaak: ") + QString::fromLatin1(row.cause));
+                    + QStringLiteral("\r\nOorzaak: ") + QString::fromLatin1(row.causeAndAdvice));
             EXPECT_EQ(studentFileBytes(), file);
             EXPECT_FALSE(QFileInfo::exists(journalPath()));
         }
@@ -653,7 +656,8 @@ TEST_F(JournalTest, AFullDiskAndAFullQuotaAreToldAlike)
             ASSERT_EQ(dialogs.shown().size(), 1u);
             EXPECT_EQ(dialogs.shown()[0].text.toStdString(),
                 (kUnusableText + QStringLiteral("\r\nBestand: ") + QDir::toNativeSeparators(write.path)
-                    + QStringLiteral("\r\nOorzaak: de schijf is vol"))
+                    + QStringLiteral("\r\nOorzaak: de schijf is vol\r\n\r\n"
+                                     "Vraag de beheerder om ruimte op de schijf te maken of het quotum te verhogen."))
                     .toStdString());
             EXPECT_EQ(studentFileBytes(), file);
         }
@@ -686,7 +690,9 @@ TEST_F(JournalTest, AJournalThatIsNoFileIsRefused)
         for (const auto& box : dialogs.shown())
             EXPECT_EQ(box.text,
                 kUnusableText + QStringLiteral("\r\nBestand: ") + QDir::toNativeSeparators(journalPath())
-                    + QStringLiteral("\r\nOorzaak: geen gewoon bestand"));
+                    + QStringLiteral("\r\nOorzaak: geen gewoon bestand\r\n\r\n"
+                                     "Vraag de beheerder om weg te halen wat onder deze naam staat:\r\n"
+                                     "hier maakt het programma zelf een gewoon bestand."));
         EXPECT_EQ(studentFileBytes(), file);
         EXPECT_FALSE(QFileInfo::exists(target));
         ::unlink(path.constData());

@@ -638,7 +638,7 @@ TEST_F(SpeedLessonTest, ExerciseThreeBlocksNextUntilBothLinesAreRight)
         const char* second; // the verdict's tell-tale line
         bool passes;
     };
-    const Case cases[] = {{1399, 2850, "(20 mm.)", false}, {1431, 2850, "(20 mm.)", false},
+    const Case cases[] = {{1399, 2850, "(20 mm)", false}, {1431, 2850, "(20 mm)", false},
         {1415, 2839, "snijsnelheid. (80 m/min)", false}, {1415, 2871, "snijsnelheid. (80 m/min)", false},
         {1399, 2871, "FOUT.", false}, {1400, 2840, "Je hebt het goed gedaan.", true},
         {1430, 2870, "Je hebt het goed gedaan.", true}};

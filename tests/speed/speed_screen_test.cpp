@@ -142,7 +142,7 @@ TEST_F(SpeedEngineTest, BackOnPageZeroSaysSoAndChangesNothing)
     click(speed->backButton);
     settle();
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Dit is het begin van dit hoofdstuk"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Dit is het begin van dit hoofdstuk."));
     EXPECT_EQ(dialogs.shown()[0].style, 16);
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Kan niet terug."));
     EXPECT_EQ(speed->currentPage(), 0);
@@ -177,7 +177,9 @@ TEST_F(SpeedEngineTest, PreviousMenuAsksInTheLessonsAndLeavesTablesAtOnce)
         EXPECT_EQ(speed->currentPage(), 1);
         const auto& box = dialogs.shown().back();
         EXPECT_EQ(box.style, 308);
-        EXPECT_EQ(box.title, QStringLiteral("STOPPEN MET BEITELS?"));
+        // The title names the lesson the pupil is in.
+        EXPECT_EQ(box.title,
+            button == 4 ? QStringLiteral("STOPPEN MET SNIJSNELHEID?") : QStringLiteral("STOPPEN MET HET VDN-DIAGRAM?"));
         EXPECT_TRUE(box.text.startsWith(button == 4 ? u"Je hebt nog niet alles over snijsnelheid gelezen.\r\n"
                                                     : u"Je hebt nog niet alles over het Vdn-diagram gelezen.\r\n"));
         EXPECT_TRUE(box.text.endsWith(u"beantwoorden.\r\n\r\nWil je stoppen met dit hoofdstuk?"));
@@ -209,7 +211,7 @@ TEST_F(SpeedEngineTest, ATableChapterLeftAndOpenedAgainIsDrawnAndHelpChangesNoth
     click(speed->helpButton);
     settle();
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("De Snijsnelheid-tabel"));
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("De snijsnelheidstabel"));
     EXPECT_EQ(dialogs.shown()[0].style, 64);
     EXPECT_EQ(shot(), first);
     click(speed->previousMenuButton);
@@ -282,7 +284,7 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
         QString last;
     };
     const Case cases[] = {
-        {Id::CuttingSpeedTable, 3, {}, "De Snijsnelheid-tabel", 64, "Zet de donkere horizontale balk op het",
+        {Id::CuttingSpeedTable, 3, {}, "De snijsnelheidstabel", 64, "Zet de donkere horizontale balk op het",
             "snijsnelheid."},
         {Id::VdnDiagram, 0, {}, "Het Vdn-diagram.", 64, "Met de gele lijn stel je de diameter in.",
             "de tabel voor de snijsnelheid."},
@@ -292,10 +294,10 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
             "25H7 / Messing ==> 25 - 0,3 = 24,7 mm boren."},
         {Id::CuttingSpeedLesson, 3, {}, "Bewerkingen...", 64,
             "Verschillende soorten bewerkingen zijn:", "        - Zagen.     enz."},
-        {Id::CuttingSpeedLesson, 9, {0, 1, 0, 0}, "Snelstaal of Hardmetaal.", 64,
-            "Wanneer je de tabel goed bekijkt, zie je", "voor een Hardmetalen beitel."},
-        {Id::CuttingSpeedLesson, 9, {0, 0, 0, 0}, "Snelstaal of Hardmetaal.", 64,
-            "Wanneer je de tabel goed bekijkt, zie je", "voor een Snelstalen beitel."},
+        {Id::CuttingSpeedLesson, 9, {0, 1, 0, 0}, "Snelstaal of hardmetaal.", 64,
+            "Wanneer je de tabel goed bekijkt, zie je", "voor een hardmetalen beitel."},
+        {Id::CuttingSpeedLesson, 9, {0, 0, 0, 0}, "Snelstaal of hardmetaal.", 64,
+            "Wanneer je de tabel goed bekijkt, zie je", "voor een snelstalen beitel."},
         {Id::CuttingSpeedLesson, 14, {}, "Waar staat?..", 64, "Op het scherm wordt de plaats waar de", ""},
         {Id::VdnLesson, 9, {}, "Snijsnelheid instellen.", 64, "De groene lijn geeft de snijsnelheid aan.",
             "precies op 35 m/min staat."},
@@ -307,9 +309,9 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
             "op de goede plaats staan."},
         {Id::VdnLesson, 14, {0, 0, 1431, 2870}, "Instellen.", 64, "De lijnen staan niet op de juiste plaats.",
             "op de goede plaats staan."},
-        {Id::CuttingSpeedLesson, 16, {}, "", 0, "Er is nu geen hulp beschikbaar", "Er is nu geen hulp beschikbaar"},
-        {Id::VdnLesson, 17, {}, "", 0, "Er is nu geen hulp beschikbaar", "Er is nu geen hulp beschikbaar"},
-        {Id::None, 0, {}, "", 0, "Er is nu geen hulp beschikbaar", "Er is nu geen hulp beschikbaar"},
+        {Id::CuttingSpeedLesson, 16, {}, "", 0, "Er is nu geen hulp beschikbaar.", "Er is nu geen hulp beschikbaar."},
+        {Id::VdnLesson, 17, {}, "", 0, "Er is nu geen hulp beschikbaar.", "Er is nu geen hulp beschikbaar."},
+        {Id::None, 0, {}, "", 0, "Er is nu geen hulp beschikbaar.", "Er is nu geen hulp beschikbaar."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "chapter " << int(c.chapter) << " page " << c.page);
@@ -321,11 +323,31 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
         EXPECT_EQ(m.text().split(QStringLiteral("\r\n")).last(), c.last);
     }
     const speed::HelpMessage finishing = speed::speedHelp(Id::CuttingSpeedLesson, 10, {1, 0, 0, 0});
-    EXPECT_EQ(finishing.lines[1], QStringLiteral("voor Nadraaien."));
-    for (auto [chapter, tool] : {std::pair {Id::DrillingSpeedTable, "Boor in."}, {Id::ReamingSpeedTable, "RUIMER in."},
-             {Id::TappingSpeedTable, "TAP in."}}) {
-        const speed::HelpMessage m = speed::speedHelp(chapter, 3, {});
-        EXPECT_EQ(m.lines[m.lines.size() - 2], QStringLiteral("snijsnelheid en de diameter van de ") + tool);
+    EXPECT_EQ(finishing.lines[1], QStringLiteral("voor nadraaien."));
+    // Each tool table's help names its own tool, and says that the table is
+    // not needed for work by hand only of the work that is done by hand,
+    // reaming and tapping, each in its own word.
+    const struct {
+        Id chapter;
+        const char* tool;
+        const char* byHand; // the line after "Deze tabel heb je niet nodig wanneer je met"; none: no such line
+    } tools[] = {
+        {Id::DrillingSpeedTable, "boor in.", nullptr},
+        {Id::ReamingSpeedTable, "ruimer in.", "de hand ruimt."},
+        {Id::TappingSpeedTable, "tap in.", "de hand tapt."},
+    };
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.tool);
+        const speed::HelpMessage m = speed::speedHelp(t.chapter, 3, {});
+        EXPECT_EQ(m.lines[m.lines.size() - 2], QStringLiteral("snijsnelheid en de diameter van de ") + t.tool);
+        const qsizetype notNeeded = m.lines.indexOf(QStringLiteral("Deze tabel heb je niet nodig wanneer je met"));
+        if (!t.byHand) {
+            EXPECT_EQ(notNeeded, -1);
+            EXPECT_FALSE(m.text().contains(QStringLiteral("hand")));
+            continue;
+        }
+        ASSERT_GE(notNeeded, 0);
+        EXPECT_EQ(m.lines.value(notNeeded + 1), QString::fromUtf8(t.byHand));
     }
     // The lesson and the help judge the third exercise alike.
     EXPECT_TRUE(speed::judgeVdnExercise3(1400, 2840));

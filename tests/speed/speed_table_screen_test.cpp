@@ -134,7 +134,7 @@ TEST_F(SpeedBarsTest, WithTheGuardSetTheHandlersDrawAndRecordNothing)
 
 TEST_F(SpeedBarsTest, TheDiagramIsDrawnTheSameTwiceAndTheLinesFollowTheBars)
 {
-    open(4, 9); // Schroefdraad, "Vdn. Diagram."
+    open(4, 9); // Schroefdraad, "Vdn-diagram."
     ASSERT_EQ(state::session().chapter, state::ChapterId::VdnDiagram);
     ui::Canvas& c = speed->diagramBox->canvas();
     const QImage first = c.display().copy();

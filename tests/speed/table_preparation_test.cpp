@@ -101,7 +101,7 @@ TEST_F(TablePreparationTest, WhatEachOpeningLeavesAfterWhatWentBefore)
                 EXPECT_EQ(walkTables->pageBar->value(), 2);
                 EXPECT_EQ(walkTables->pageBar->left(), 5940);
                 EXPECT_EQ(walkTables->tableButton3->caption(), QStringLiteral("Trapezium"));
-                EXPECT_EQ(walkTables->tableButton4->caption(), QStringLiteral("Bevestigings-Pijp"));
+                EXPECT_EQ(walkTables->tableButton4->caption(), QStringLiteral("Pijpschroefdraad"));
                 EXPECT_FALSE(walkTables->pageBar->quiet());
             }},
         {"fit calculator after another fit was set", {},

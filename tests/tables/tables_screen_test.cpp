@@ -238,14 +238,74 @@ TEST_F(TablesScreenTest, APictureChangeSwallowsOneRepaintOnly)
     EXPECT_FALSE(log.empty()); // the next repaint draws the page again
 }
 
-TEST_F(TablesScreenTest, ThePipeButtonPrintsItsOwnTitle)
+// The button prints the title itself; a redraw prints it with the frame, in
+// the same words as the button's caption.
+TEST_F(TablesScreenTest, ThePipeButtonAndARedrawPrintOneTitle)
 {
     open(4, 6);
     const auto log = printed([&] { click(tables->tableButton4); });
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front().text, QStringLiteral("Bevestigings-Pijp"));
+    EXPECT_EQ(log.front().text, QStringLiteral("Pijpschroefdraad"));
+    EXPECT_EQ(log.front().text, tables->tableButton4->caption());
     const auto redraw = printed([&] { tables->DrawTablesPage(); });
-    EXPECT_EQ(redraw.front().text, QStringLiteral("Bevestigings-pijp"));
+    EXPECT_EQ(redraw.front().text, QStringLiteral("Pijpschroefdraad"));
+}
+
+// What the tables' second column holds stands over it: the pitch over the
+// metric tables, threads per inch over the Unified ones, and the legend of
+// the pipe table names its column "n". A button that prints over the page
+// without a frame leaves it as a fresh redraw draws it, at every zoom.
+TEST_F(TablesScreenTest, EachTableIsHeadedByWhatItsSecondColumnHolds)
+{
+    struct Case {
+        int button; // sub-menu button of subject 4: 5 tap drills, 6 dimensions
+        std::vector<int> presses;
+        const char* header; // the second word of the header
+        const char* legend; // the legend's first line, on the dimension page
+    };
+    const Case cases[] = {
+        {5, {0}, "Spoed", nullptr},
+        {5, {2}, "Gang/inch", nullptr},
+        {5, {0, 3}, "Gang/inch", nullptr}, // no frame
+        {5, {2, 0}, "Spoed", nullptr}, // no frame
+        {5, {3, 1}, "Spoed", nullptr},
+        {6, {0}, "p", "p = Spoed"},
+        {6, {3}, "n", "n = gangen per inch."}, // no frame
+        {6, {2, 3}, "n", "n = gangen per inch."},
+        {6, {3, 1}, "p", "p = Spoed"},
+    };
+    for (const double zoom : {1.0, 1.6, 2.25})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(
+                testing::Message() << c.button << " after " << c.presses.size() << " presses at zoom " << zoom);
+            stage->setZoom(zoom);
+            open(4, c.button);
+            for (int n : c.presses) {
+                click(tableButton(n));
+                settle();
+            }
+            const bool tapDrills = c.button == 5;
+            const QRect heads = tapDrills ? QRect(QPoint(ui::px(200), ui::px(200)), QPoint(ui::px(5000), ui::px(1680)))
+                                          : QRect(QPoint(ui::px(200), ui::px(200)), QPoint(ui::px(5500), ui::px(3470)));
+            const ui::Canvas& canvas = tables->canvas();
+            const QImage shown = canvas.deviceDisplay().copy(canvas.toDevice(heads));
+            const auto redraw = printed([&] { tables->DrawTablesPage(); });
+            EXPECT_EQ(shown, canvas.deviceDisplay().copy(canvas.toDevice(heads)));
+            QString header, legend;
+            for (const ui::DrawRecord& r : redraw) {
+                if (tapDrills && r.y1 == 1300)
+                    header = r.text.split(u' ', Qt::SkipEmptyParts).value(1);
+                if (!tapDrills && r.y1 == 3150 && r.text != u"Aanduiding" && header.isEmpty())
+                    header = r.text;
+                if (!tapDrills && r.x1 == 800 && r.y1 == 1400)
+                    legend = r.text;
+            }
+            EXPECT_EQ(header, QString::fromUtf8(c.header));
+            if (c.legend)
+                EXPECT_EQ(legend, QString::fromUtf8(c.legend));
+            click(tables->previousMenuButton);
+            settle();
+        }
 }
 
 TEST_F(TablesScreenTest, HelpPerLesson)
@@ -257,8 +317,8 @@ TEST_F(TablesScreenTest, HelpPerLesson)
         const char* tabbed; // a line with its tab, or nothing
     };
     const Case cases[] = {
-        {3, 6, 9, "Voor TAPPEN\tBoormaat is D - spoed"},
-        {4, 5, 9, "Voor SNIJDEN\tBoutdiameter = d - Spoed / 10"},
+        {3, 6, 11, "Voor TAPPEN\tBoormaat is D - spoed"},
+        {4, 5, 11, "Voor SNIJDEN\tBoutdiameter = d - Spoed / 10"},
         {4, 6, 9, nullptr},
         {5, 4, 11, nullptr},
         {5, 5, 8, nullptr},
@@ -278,8 +338,16 @@ TEST_F(TablesScreenTest, HelpPerLesson)
         EXPECT_FALSE(box.text.endsWith(QStringLiteral("\r\n")));
         if (c.tabbed)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(c.tabbed)));
-        if (state::session().chapter == state::ChapterId::TapDrillSizes)
+        if (state::session().chapter == state::ChapterId::TapDrillSizes) {
             EXPECT_TRUE(lines.contains(QStringLiteral("De spoed vind je in 'TABELLEN schroefdraad'.")));
+            // The rule takes a pitch off the diameter; the Unified tables
+            // give threads per inch, and the help says so under the rule.
+            const qsizetype rule = lines.indexOf(QStringLiteral("Voor TAPPEN\tBoormaat is D - spoed"));
+            ASSERT_GE(rule, 0);
+            EXPECT_EQ(lines.mid(rule + 1, 2),
+                QStringList({QStringLiteral("Bij Unieschroefdraad staat het aantal"),
+                    QStringLiteral("gangen per inch (25,4 mm) in de tabel.")}));
+        }
         click(tables->previousMenuButton);
         settle();
     }
@@ -332,10 +400,10 @@ TEST_F(TablesScreenTest, EveryCellLiesInsideItsColumn)
         }
     }
     open(3, 6);
-    const std::vector<double> stops = tables->tapDrillTabStops();
-    ASSERT_EQ(stops.size(), 3u);
-    EXPECT_EQ(stops[2], at(32));
     for (int t = 0; t < 4; ++t) {
+        const std::vector<double> stops = tables->tapDrillTabStops(t);
+        ASSERT_EQ(stops.size(), 3u);
+        EXPECT_EQ(stops[2], at(32));
         for (const content::TapDrillRow& row : content::tapDrillTable(t).rows) {
             SCOPED_TRACE(row.designation.toString().toStdString());
             EXPECT_LT(700 + c.textWidth(row.designation.toString()), stops[0]);

@@ -133,14 +133,22 @@ std::vector<PrintedText> everyTable()
     all.push_back({state::titleLine(), kTitlePanel});
     all.push_back({state::teacherTitleLine(), kTitlePanel});
     all.push_back({state::kChangedMeanwhile.toString(), ui::kMessageBox});
-    for (auto which :
-        {records::DataFolderText::Unusable, records::DataFolderText::DiskFull, records::DataFolderText::NoLocking})
-        all.push_back({records::dataFolderMessage(which, QStringLiteral("/home/school/Data")), ui::kMessageBox});
+    for (int which = 0; which <= int(records::DataFolderText::NoLocking); ++which)
+        all.push_back({records::dataFolderMessage(records::DataFolderText(which), QStringLiteral("/home/school/Data")),
+            ui::kMessageBox});
     for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause) {
         const QString file = QStringLiteral("/home/school/Data/mechdata.dat");
         all.push_back({records::fileUnusableText(file, records::FileCause(cause)), ui::kMessageBox});
+        all.push_back({records::fileUnusableText(QStringLiteral("/home/school/Data/mechdata.jnl"),
+                           records::FileCause(cause), records::UnusableFile::Journal),
+            ui::kMessageBox});
         all.push_back({records::fileUnwritableAtStartText(file, records::FileCause(cause)), ui::kMessageBox});
     }
+    for (int cause = 0; cause <= int(ui::FontTrouble::NotAFont); ++cause)
+        all.push_back({app::texts::fontsUnusableText(
+                           {ui::FontTrouble::Cause(cause), QStringLiteral("/usr/share/fonts/truetype/liberation"),
+                               QStringLiteral("LiberationSansNarrow-BoldItalic.ttf")}),
+            ui::kMessageBox});
     const QString folder = QStringLiteral("/media/leraar/USB-STICK");
     for (const QString& text : {records::teacherCodeUncheckableText(), records::mergeSourceNoClassText(),
              records::mergeSkippedText(1), records::mergeSkippedText(12), records::mergeNotFoundText(),
@@ -156,11 +164,16 @@ std::vector<PrintedText> everyTable()
                            records::SourceCause(cause)),
             ui::kMessageBox});
     }
-    all.push_back({records::studentFileDamagedText({records::damagedClassLine(25),
-                       records::classWithGapsLine(QStringLiteral("WWWWWWWWW"), {1, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}),
-                       records::damagedPasswordLine(QStringLiteral("WWWWWWWWWWWWWWW WWWWWWWWWW WWWWWWWWWWWWWWW"),
-                           QStringLiteral("WWWWWWWWW"), 30)}),
-        ui::kMessageBox});
+    {
+        const QStringList classLines {records::damagedClassLine(25),
+            records::classWithGapsLine(QStringLiteral("WWWWWWWWW"),
+                {1, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})};
+        const QStringList passwordLines {records::damagedPasswordLine(
+            QStringLiteral("WWWWWWWWWWWWWWW WWWWWWWWWW WWWWWWWWWWWWWWW"), QStringLiteral("WWWWWWWWW"), 30)};
+        for (const auto& [classes, codes] : {std::pair {classLines, passwordLines},
+                 std::pair {classLines, QStringList()}, std::pair {QStringList(), passwordLines}})
+            all.push_back({records::studentFileDamagedText(classes, codes), ui::kMessageBox});
+    }
     all.push_back({app::texts::kStopQuestion.toString(), ui::kMessageBox});
     all.push_back({menus::marksLegendMessage(), ui::kMessageBox});
     all.push_back({menus::noMoreHelpMessage(), ui::kMessageBox});
@@ -214,14 +227,17 @@ std::vector<PrintedText> everyTable()
         all.push_back(
             {tables::texts::helpMessage(chapter, QStringLiteral("\r\n"), QStringLiteral("\t")), ui::kMessageBox});
     all.push_back({tables::texts::kTapDrillHeading.toString(), {u"MS Sans Serif", 14, true, 4800 - 1000}});
-    all.push_back({tables::texts::kTapDrillHeader.toString(), {u"MS Sans Serif", 10, true, 4000 - 600}});
+    for (int t = 0; t < 4; ++t)
+        all.push_back({tables::texts::tapDrillHeader(t).toString(), {u"MS Sans Serif", 10, true, 4000 - 600}});
     for (int t = 0; t < 4; ++t) {
         all.push_back({tables::texts::dimensionTitle(t).toString(), {u"MS Sans Serif", 14, true, 4300 - 800}});
         all.push_back({content::tapDrillTable(t).subtitle.toString(), {u"MS Sans Serif", 14, true, 9400 - 5600}});
     }
-    all.push_back({tables::texts::kPipeButtonTitle.toString(), {u"MS Sans Serif", 14, true, 3600 - 800}});
-    for (QStringView line : tables::texts::dimensionLegend())
-        all.push_back({line.toString(), {u"MS Sans Serif", 12, true, 4300 - 800}});
+    // The pipe button prints the title itself and clears to print column 25.
+    all.push_back({tables::texts::dimensionTitle(3).toString(), {u"MS Sans Serif", 14, true, 3600 - 800}});
+    for (int t = 0; t < 4; ++t)
+        for (QStringView line : tables::texts::dimensionLegend(t))
+            all.push_back({line.toString(), {u"MS Sans Serif", 12, true, 4300 - 800}});
     for (PrintedText& t : tables::texts::fitPagesPrintedTexts())
         all.push_back(std::move(t));
     for (Id chapter : {Id::TapDrillSizes, Id::ThreadTables, Id::PreferredFits})
@@ -261,8 +277,9 @@ namespace {
 // How many device pixels `line` takes in `box` at `zoom`, in the font that
 // draws it: a control's caption in the control's font at that zoom; a
 // canvas's text as the canvas prints it, at a larger zoom to the right end
-// of its last glyph (the device's glyphs keep the zoom-1 line's width, a
-// glyph moved a pixel or so where it would touch its neighbour).
+// of its last glyph (the device's glyphs keep the zoom-1 line's width, but
+// for a glyph moved where it would touch its neighbour, however far that
+// takes it).
 double drawnWidth(const QString& line, const PrintBox& box, double zoom)
 {
     if (box.control) {
@@ -1135,7 +1152,8 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("geen hulp meer beschikbaar$|^Je hebt nog niet alles over \\w+ gelezen$"),
         QStringLiteral("cilindrische schacht$|= 11,7 mm$|nu toe behaalde cijfers$|toets een  \\d"),
         QStringLiteral("Je hoef |Geschikt om mee aan de omtrek|frees zijn ze geel|(?-i)VAN DE$|\\bIso "),
-        QStringLiteral("\\d+mm\\)|Machine en Handruimer|bestaande as \\(werkstuk\\)|^De hieronder getekende ruimer is\\nMachineruimer"),
+        QStringLiteral("\\d+mm\\)|Machine en Handruimer|bestaande as \\(werkstuk\\)|^De hieronder getekende ruimer "
+                       "is\\nMachineruimer"),
         QStringLiteral("^Foutje\\.\\nJe kunt duidelijk verschil|(?-i)^snijsnelheid BOREN"),
         QStringLiteral("Leraarmodule het wachtwoord|Geheim\\.!|(?-i)KLas WISSEN|Naam van de Klas|^Voornaam$"),
         QStringLiteral("PASSINSTELSEL|(?-i)de Spoed en|= Buitendiameter$|^Voor  $|^ (worden|geeft) "),
@@ -1148,6 +1166,21 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("rookgas ventilatoren|gereedschap machines|produktie|passing-maten|^bladeren$"),
         QStringLiteral("staat [pK]6 dus|Denk om de duizendste millimeters|Let er op|\\bVerspaande\\b|(?-i)MantelKOP"),
         QStringLiteral("Bevestigings art\\.|Ger-leer"),
+        // The two speed lessons' question on leaving named the turning tools
+        // chapter, the panel beside the speed tables called the table a
+        // diagram, the speed table's help had a hyphen in its title and a
+        // double blank in a line, and S235 was taught as exactly 360 N/mm2.
+        QStringLiteral("Kan niet terug\\.\\nSTOPPEN MET BEITELS|"
+                       "STOPPEN MET BEITELS\\?\\nJe hebt nog niet alles over (snijsnelheid|het Vdn)"),
+        QStringLiteral("donkere balken'? op de\\s+juiste plek in het diagram"),
+        QStringLiteral("Snijsnelheid-tabel"),
+        QStringLiteral("\\bde  tabel"),
+        QStringLiteral("treksterkte is 360\\b"),
+        // A row of exclamation marks, thousandths called millimetres, one
+        // table under two names.
+        QStringLiteral("! ! !"),
+        QStringLiteral("duizendste\\s+millimeters"),
+        QStringLiteral("Bevestigings-Pijp"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
@@ -1205,7 +1238,9 @@ namespace {
 // Theorie.'"); a sentence that names the menu ("in het vorige menu kiezen
 // voor ...") may leave out the full stop that ends the caption. Such a
 // caption written without its quotes or in other spelling ("kiezen voor
-// Toerental Vdn-theorie") is a slip as well.
+// Toerental Vdn-theorie") is a slip as well, and so is a quoted caption of
+// the screen with a small first letter, in any sentence ("weer 'verder'
+// gaan").
 struct ButtonNameSlip {
     QString file, name, sentence;
 };
@@ -1239,26 +1274,42 @@ std::vector<ButtonNameSlip> unknownButtonNames(
         QString text;
         bool aboutMenu;
     };
-    // The sentence around a name, when it clicks or chooses that name.
-    const auto clickingSentence = [&](qsizetype from, qsizetype to) -> std::optional<Sentence> {
+    // The bounds of the sentence around a name.
+    const auto sentenceBounds = [&](qsizetype from, qsizetype to) {
         const qsizetype start = masked.lastIndexOf(sentenceEnd, from) + 1;
         qsizetype end = masked.indexOf(sentenceEnd, to);
         if (end < 0)
             end = masked.size();
-        const QString sentence = masked.mid(start, end - start + 1);
+        return std::pair {start, end - start + 1};
+    };
+    // The sentence around a name, when it clicks or chooses that name.
+    const auto clickingSentence = [&](qsizetype from, qsizetype to) -> std::optional<Sentence> {
+        const auto [start, length] = sentenceBounds(from, to);
+        const QString sentence = masked.mid(start, length);
         const QRegularExpressionMatch word = lastWord.match(text.left(from));
         if (!sentence.contains(clicking) || !word.hasMatch() || !before.contains(word.captured(1).toLower()))
             return std::nullopt;
-        return Sentence {text.mid(start, end - start + 1).simplified(),
-            sentence.contains(QStringLiteral("menu"), Qt::CaseInsensitive)};
+        return Sentence {
+            text.mid(start, length).simplified(), sentence.contains(QStringLiteral("menu"), Qt::CaseInsensitive)};
+    };
+    // A caption written with another first letter ("'verder'" for "Verder")
+    // names its button whatever the sentence does with it.
+    const auto otherCase = [&](const QString& name) {
+        return std::any_of(captions.begin(), captions.end(),
+            [&](const QString& caption) { return caption.compare(name, Qt::CaseInsensitive) == 0; });
     };
     std::vector<ButtonNameSlip> slips;
     for (const QRegularExpressionMatch& m : names) {
         const std::optional<Sentence> sentence = clickingSentence(m.capturedStart(), m.capturedEnd());
         const QString name = m.captured(1);
-        if (sentence && !captions.contains(name) && !menu.exact.contains(name)
-            && !(sentence->aboutMenu && menu.withoutStop.contains(name)))
+        if (captions.contains(name) || menu.exact.contains(name))
+            continue;
+        if (sentence && !(sentence->aboutMenu && menu.withoutStop.contains(name)))
             slips.push_back({file, name, sentence->text});
+        else if (otherCase(name)) {
+            const auto [start, length] = sentenceBounds(m.capturedStart(), m.capturedEnd());
+            slips.push_back({file, name, text.mid(start, length).simplified()});
+        }
     }
     for (const QRegularExpression& caption : menu.loose)
         for (auto it = caption.globalMatch(masked); it.hasNext();) {
@@ -1451,15 +1502,11 @@ TEST(TextTables, NoWordIsBrokenOverALine)
 {
     const QRegularExpression brokenEnd(QStringLiteral("\\p{L}-$"));
     const QRegularExpression smallStart(QStringLiteral("^\\p{Ll}"));
-    // The one heading cell narrower than its word: "boven" over the first
-    // size column of the ISO table (8 points bold, 480 twips in a cell of 470).
-    const QSet<QString> kept {QStringLiteral("bo-\nven")};
     int pairs = 0;
     auto check = [&](const QString& where, const QStringList& lines) {
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
             ++pairs;
-            if (lines[i].contains(brokenEnd) && lines[i + 1].contains(smallStart)
-                && !kept.contains(lines[i] + u'\n' + lines[i + 1]))
+            if (lines[i].contains(brokenEnd) && lines[i + 1].contains(smallStart))
                 ADD_FAILURE() << where.toStdString() << ": \"" << lines[i].toStdString() << "\" / \""
                               << lines[i + 1].toStdString() << "\"";
         }

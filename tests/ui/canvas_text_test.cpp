@@ -1,5 +1,6 @@
 #include "canvas_test_util.h"
 #include "platform/number_text.h"
+#include "support/privileges.h"
 #include "ui/canvas.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
@@ -19,6 +20,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace ui;
@@ -341,13 +344,14 @@ TEST(Fonts, ControlFontsFitTheSameWhateverWasFittedBefore)
         }
 }
 
-// The program reads a font configuration of its own, beside it: the folder
-// of its faces and nothing else, the toolkit's generic families (its
-// dialogs' font) on those faces. Read in a process of its own, as the
-// font library reads its configuration once.
+// The program reads a font configuration of its own, beside it, as the
+// build made it: the folder of its faces and nothing else, the toolkit's
+// generic families (its dialogs' font) on those faces. Read in a process of
+// its own, as the font library reads its configuration once.
 TEST(Fonts, TheProgramsOwnConfigurationHoldsItsFacesAlone)
 {
-    QFile conf(QStringLiteral(KX_SOURCE_DIR "/ui/") + QString::fromLatin1(Fonts::configurationFile));
+    QFile conf(QStringLiteral(KX_FONT_CONFIGURATION));
+    EXPECT_EQ(QFileInfo(conf).fileName(), QString::fromLatin1(Fonts::configurationFile));
     ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(conf.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("<dir>") + QDir::cleanPath(Fonts::folder()) + QStringLiteral("</dir>")));
@@ -392,7 +396,7 @@ TEST(Fonts, TheOwnConfigurationYieldsToAChosenOne)
 {
     const QByteArray was = qgetenv("FONTCONFIG_FILE");
     QTemporaryDir folder;
-    QFile(QStringLiteral(KX_SOURCE_DIR "/ui/") + QString::fromLatin1(Fonts::configurationFile))
+    QFile(QStringLiteral(KX_FONT_CONFIGURATION))
         .copy(QDir(folder.path()).filePath(QString::fromLatin1(Fonts::configurationFile)));
     qputenv("FONTCONFIG_FILE", "/etc/fonts/fonts.conf");
     EXPECT_FALSE(Fonts::useProgramConfiguration(folder.path()));
@@ -407,4 +411,68 @@ TEST(Fonts, TheOwnConfigurationYieldsToAChosenOne)
         qunsetenv("FONTCONFIG_FILE");
     else
         qputenv("FONTCONFIG_FILE", was);
+}
+
+// The faces the program cannot draw with are found with why: the folder
+// missing or closed to this account, or its first face missing, closed or
+// no font. Each row fails on that first face, so that no face of a test's
+// folder is ever added to the font library. The program's own faces were
+// added before, from their own folder.
+TEST(Fonts, FacesThatCannotBeDrawnWithAreFoundWithTheirCause)
+{
+    Fonts::init();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("liberation"));
+    const QString first = QString::fromLatin1(Fonts::faces().front().file);
+    const QString firstPath = QDir(folder).filePath(first);
+    const auto setMode
+        = [](const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; };
+    const auto firstFace = [&](const QByteArray& bytes) {
+        QFile f(firstPath);
+        return QDir().mkpath(folder) && f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const QByteArray realFace = [] {
+        QFile f(QDir(Fonts::folder()).filePath(QString::fromLatin1(Fonts::faces().front().file)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(realFace.isEmpty());
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        FontTrouble::Cause cause;
+        bool namesFile;
+    } rows[] = {
+        {"a missing folder", [] { return true; }, FontTrouble::FolderMissing, false},
+        {"a folder that may not be read", [&] { return firstFace(realFace) && setMode(folder, 0); },
+            FontTrouble::FolderUnreadable, false},
+        {"a missing face", [&] { return QDir().mkpath(folder); }, FontTrouble::FileMissing, true},
+        {"a face that may not be read", [&] { return firstFace(realFace) && setMode(firstPath, 0); },
+            FontTrouble::FileUnreadable, true},
+        {"a face that is no font", [&] { return firstFace("geen lettertype"); }, FontTrouble::NotAFont, true},
+    };
+    // Open to every account on the way to the test's folder.
+    ASSERT_TRUE(setMode(dir.path(), 0755));
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(KX_FONT_CONFIGURATION), dir.filePath(QString::fromLatin1(Fonts::configurationFile))));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        setMode(folder, 0755);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(row.make());
+        Fonts::setFolderForTesting(folder);
+        EXPECT_TRUE(testing_support::runWithoutPrivileges([&] {
+            const std::optional<FontTrouble> trouble = Fonts::trouble();
+            return trouble && trouble->cause == row.cause && trouble->folder == folder
+                && trouble->file == (row.namesFile ? first : QString());
+        }));
+        // Nor is the program's own configuration read, which knows no other
+        // folder: the toolkit keeps the system's fonts to say so in.
+        if (row.cause == FontTrouble::FolderMissing || row.cause == FontTrouble::FileMissing)
+            EXPECT_FALSE(Fonts::useProgramConfiguration(dir.path()));
+        Fonts::setFolderForTesting({});
+    }
+    setMode(folder, 0755);
+    // The program's own faces can all be drawn with.
+    EXPECT_EQ(Fonts::trouble(), std::nullopt);
 }

@@ -5,20 +5,22 @@
 // font's own rendering keeps apart. In every face, weight, style and size
 // the program prints with.
 #include "canvas_test_util.h"
+#include "platform/services.h"
 #include "state/shared_texts.h"
 #include "support/fakes.h"
-#include "platform/services.h"
 #include "support/glyph_ink.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
-#include "ui/placed_glyphs.h"
 #include "ui/screen.h"
 #include "ui/zoomed_glyphs.h"
+#include "ui/zoomed_lines.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -305,8 +307,15 @@ QString faceName(const FontFace& face)
 }
 
 // The texts of a face at every size of the font table, printed on one
-// canvas at `zoom`, as record lines.
-QStringList printedAt(const FontFace& face, double zoom)
+// canvas at `zoom`: the drawing, and its record lines with the device rows
+// each line covers.
+struct FaceDrawing {
+    QImage image;
+    QStringList lines;
+    std::vector<std::pair<int, int>> rows;
+};
+
+FaceDrawing printedAt(const FontFace& face, double zoom)
 {
     const QString lines[] = {
         QStringLiteral("el ta sl ar rd ll rm mm ME AV 0123456789 1,25"),
@@ -338,20 +347,20 @@ QStringList printedAt(const FontFace& face, double zoom)
             y += row.lineTwips;
         }
     }
-    const QImage image = c.deviceDisplay();
-    QStringList record;
+    FaceDrawing drawing {c.deviceDisplay(), {}, {}};
     for (size_t i = 0; i < printed.size(); ++i) {
-        const int bottom = i + 1 < printed.size() ? printed[i + 1].top : image.height();
-        record << QStringLiteral("%1\t%2\t%3\t%4-%5\t%6\t%7")
-                      .arg(zoom)
-                      .arg(faceName(face))
-                      .arg(printed[i].points)
-                      .arg(printed[i].top)
-                      .arg(bottom - 1)
-                      .arg(pixelSum(image, printed[i].top, bottom))
-                      .arg(printed[i].text);
+        const int bottom = i + 1 < printed.size() ? printed[i + 1].top : drawing.image.height();
+        drawing.rows.push_back({printed[i].top, bottom - 1});
+        drawing.lines << QStringLiteral("%1\t%2\t%3\t%4-%5\t%6\t%7")
+                             .arg(zoom)
+                             .arg(faceName(face))
+                             .arg(printed[i].points)
+                             .arg(printed[i].top)
+                             .arg(bottom - 1)
+                             .arg(pixelSum(drawing.image, printed[i].top, bottom))
+                             .arg(printed[i].text);
     }
-    return record;
+    return drawing;
 }
 
 constexpr char kRecordHead[] = "# The drawing of the text drawing test's texts at the zooms it names, as\n"
@@ -371,21 +380,44 @@ QStringList settledRecord(const QString& path)
     return record;
 }
 
+// A face's drawing as a person looks at it when settling: the drawing with
+// a margin on its left, red beside each line drawn otherwise than the
+// record says, so that a change is found on the page at once.
+QImage markedDrawing(const FaceDrawing& drawing, const QStringList& settled)
+{
+    constexpr int kMargin = 12;
+    QImage marked(drawing.image.width() + kMargin, drawing.image.height(), QImage::Format_RGB32);
+    marked.fill(Qt::white);
+    QPainter p(&marked);
+    p.drawImage(kMargin, 0, drawing.image);
+    for (qsizetype i = 0; i < drawing.lines.size(); ++i)
+        if (!settled.contains(drawing.lines[i])) {
+            const auto [top, bottom] = drawing.rows[size_t(i)];
+            p.fillRect(0, top, kMargin - 4, bottom - top + 1, Qt::red);
+        }
+    return marked;
+}
+
 // The drawing of the texts at each of `zooms`, face by face, held against
 // the record in tests/ui/`recordName`: where a face is drawn otherwise
 // (after an update of the fonts or the toolkit, say), the first line that
 // differs is named, with its size and its rows. With KX_SETTLE_GLYPHS set
-// to a file name, the drawing as it is now is written there, to be looked
-// at and, once found right, to replace the record.
+// to a folder, the drawing as it is now is written there: the record under
+// its own name, to replace the one in tests/ui/ once found right, and
+// beside it each face's drawing at each zoom as a picture to look at,
+// `<record>-<zoom>-<face>.png` (docs/naming.md, "Settling the drawing").
 void expectDrawnAsSettled(const char* recordName, std::initializer_list<double> zooms)
 {
     const QString path = QStringLiteral(KX_SOURCE_DIR "/../tests/ui/") + QString::fromLatin1(recordName);
     const QStringList settled = settledRecord(path);
     ASSERT_FALSE(settled.isEmpty()) << path.toStdString();
+    const QString settleIn = qEnvironmentVariable("KX_SETTLE_GLYPHS");
+    const QString stem = QFileInfo(path).completeBaseName();
     QStringList now;
     for (double zoom : zooms)
         for (const FontFace& face : Fonts::faces()) {
-            const QStringList lines = printedAt(face, zoom);
+            const FaceDrawing drawing = printedAt(face, zoom);
+            const QStringList& lines = drawing.lines;
             const QString key = QStringLiteral("%1\t%2\t").arg(zoom).arg(faceName(face));
             QStringList was;
             for (const QString& line : settled)
@@ -401,11 +433,17 @@ void expectDrawnAsSettled(const char* recordName, std::initializer_list<double> 
                     break;
                 }
             now << lines;
+            if (!settleIn.isEmpty()) {
+                const QString picture
+                    = QStringLiteral("%1-%2-%3.png").arg(stem).arg(zoom).arg(faceName(face).replace(u' ', u'-'));
+                EXPECT_TRUE(markedDrawing(drawing, settled).save(QDir(settleIn).filePath(picture)))
+                    << picture.toStdString();
+            }
         }
     EXPECT_EQ(now.size(), settled.size());
-    if (const QString out = qEnvironmentVariable("KX_SETTLE_GLYPHS"); !out.isEmpty()) {
-        QFile f(out);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+    if (!settleIn.isEmpty()) {
+        QFile f(QDir(settleIn).filePath(QString::fromLatin1(recordName)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text)) << f.fileName().toStdString();
         f.write(kRecordHead + (now.join(u'\n') + u'\n').toUtf8());
     }
 }
@@ -433,7 +471,7 @@ TEST(TextDrawing, TheZoomedLinesKeptStayWithinTheirBound)
 {
     const QFont font = Fonts::canvasFont(QStringLiteral("Arial"), 9.75, false);
     const QList<QGlyphRun> runs = lineGlyphs(QStringLiteral("Lood is erg zacht"), font);
-    PlacedGlyphs lines(200);
+    ZoomedLines lines(200);
     for (int i = 0; i < 100; ++i) {
         lines.keep({QStringLiteral("Lood is erg zacht"), font.key(), 2.25, double(i)}, runs);
         EXPECT_LE(lines.glyphsHeld(), 200);

@@ -24,7 +24,95 @@ const viewer::ChapterRow& row(QStringView procedure)
     return *r;
 }
 
-TEST(ChapterTable, WipeForEveryChapterAtTheEdgesOfItsRange)
+constexpr auto N = WipeKind::None;
+constexpr auto F = WipeKind::Forward;
+constexpr auto B = WipeKind::Back;
+
+struct WipeCase {
+    int previous;
+    int current;
+    WipeKind wipe;
+};
+
+// The last page the stepping buttons send to a row: its hand-over, or the
+// last page it takes going forward.
+int lastServed(const viewer::ChapterRow& r)
+{
+    if (r.handOverPage != viewer::kNone)
+        return r.handOverPage;
+    return r.lastPageForward != viewer::kLastPage ? r.lastPageForward : r.lastPageBack;
+}
+
+// Every step onto every page a row serves, and one past either end, with
+// the wipe its fields promise: inside the wipe range a step forward wipes
+// forward and one back wipes back, but for the page its first content
+// page reached forward, the page reached back without a wipe and the page
+// it comes from without one; outside the range, and standing still, none.
+// A chapter opened on a later page steps there from page 0.
+std::vector<WipeCase> stepsOnto(const viewer::ChapterRow& r)
+{
+    const bool never = r.wipeFrom == viewer::kNone;
+    const int from = never ? r.firstPage : r.wipeFrom;
+    const int to = never ? lastServed(r) : std::min(r.wipeTo, lastServed(r));
+    auto inside = [&](int page) { return !never && page >= r.wipeFrom && page <= r.wipeTo; };
+    auto forward = [&](int previous, int page) {
+        return !inside(page) || page == r.noForwardWipeOn || previous == r.noWipeComingFrom ? N : F;
+    };
+    auto back = [&](int previous, int page) {
+        return !inside(page) || page == r.noBackWipeOnto || previous == r.noWipeComingFrom ? N : B;
+    };
+    std::vector<WipeCase> cases;
+    for (int page = std::max(0, from - 1); page <= to + 1; ++page) {
+        cases.push_back({page, page, N});
+        if (page > 0)
+            cases.push_back({page - 1, page, forward(page - 1, page)});
+        cases.push_back({page + 1, page, back(page + 1, page)});
+        if (page > 1)
+            cases.push_back({0, page, forward(0, page)});
+    }
+    return cases;
+}
+
+const char* nameOf(WipeKind wipe) { return wipe == N ? "no wipe" : wipe == F ? "a wipe forward" : "a wipe back"; }
+
+std::string stepName(const viewer::ChapterRow& r, int previous, int current)
+{
+    return r.procedure.toString().toStdString() + " " + std::to_string(previous) + "->" + std::to_string(current);
+}
+
+// Each chapter of the table, read from the table: whatever chapter is added
+// to it is stepped through page by page.
+TEST(ChapterTable, WipeOnEveryStepOfEveryChapter)
+{
+    const auto table = viewer::chapterTable();
+    ASSERT_FALSE(table.empty());
+    for (const viewer::ChapterRow& r : table)
+        for (const WipeCase& c : stepsOnto(r)) {
+            SCOPED_TRACE(stepName(r, c.previous, c.current));
+            EXPECT_STREQ(nameOf(viewer::wipeFor(r, c.previous, c.current)), nameOf(c.wipe));
+        }
+}
+
+// A summary drawn on the black template and the hand-over to the quiz keep
+// the band as it is, whatever the wipe range says: read from the pages, not
+// from the wipe's own fields.
+TEST(ChapterTable, NoChapterWipesItsSummaryOrItsHandOver)
+{
+    for (const viewer::ChapterRow& r : viewer::chapterTable()) {
+        if (r.summaryPage == viewer::kNone || r.summary != viewer::SummaryKind::Template)
+            continue;
+        for (const WipeCase& c : {WipeCase {r.summaryPage - 1, r.summaryPage, N},
+                 WipeCase {r.summaryPage, r.handOverPage, N}, WipeCase {0, r.summaryPage, N}}) {
+            SCOPED_TRACE(stepName(r, c.previous, c.current));
+            EXPECT_STREQ(nameOf(viewer::wipeFor(r, c.previous, c.current)), nameOf(c.wipe));
+        }
+    }
+}
+
+// The chapters' own departures from the plain wipe, written out by hand:
+// the cases above read the same fields that wipeFor reads, so they cannot
+// tell whether a chapter sets a departure at all, or on the right page.
+TEST(ChapterTable, TheChaptersOwnDeparturesFromThePlainWipe)
 {
     struct Case {
         QStringView procedure;
@@ -32,63 +120,35 @@ TEST(ChapterTable, WipeForEveryChapterAtTheEdgesOfItsRange)
         int current;
         WipeKind wipe;
     };
-    constexpr auto N = WipeKind::None;
-    constexpr auto F = WipeKind::Forward;
-    constexpr auto B = WipeKind::Back;
     const Case cases[] = {
-        // Turning tools: every page, its summary and hand-over included.
-        {u"LessonTurningTools", 0, 0, N},
-        {u"LessonTurningTools", 0, 1, F},
-        {u"LessonTurningTools", 1, 0, B},
+        // Turning tools: its summary and hand-over wipe as well.
         {u"LessonTurningTools", 8, 9, F},
         {u"LessonTurningTools", 9, 10, F},
-        {u"LessonTurningTools", 5, 5, N},
         // Milling: the first part wipes, except back onto page 9; the second never.
-        {u"LessonMillingOne", 8, 9, F},
         {u"LessonMillingOne", 10, 9, N},
-        {u"LessonMillingOne", 9, 8, B},
         {u"LessonMillingOne", 9, 10, F},
-        {u"LessonMillingTwo", 10, 10, N},
         {u"LessonMillingTwo", 10, 11, N},
         {u"LessonMillingTwo", 12, 11, N},
-        // Drilling and reaming: no wipe forward onto page 0, none on the summary.
-        {u"LessonDrilling", 0, 0, N},
+        // Drilling and reaming: the chapter opens on page 0 and wipes from there.
         {u"LessonDrilling", 1, 0, B},
-        {u"LessonDrilling", 3, 4, F},
-        {u"LessonDrilling", 4, 3, B},
-        {u"LessonDrilling", 14, 15, F},
-        {u"LessonDrilling", 15, 16, N},
-        {u"LessonReaming", 19, 20, F},
-        {u"LessonReaming", 20, 21, N},
         {u"LessonReaming", 1, 0, B},
-        // The thread and fit chapters: pages from 1, no Verder01 onto page 1.
+        // The thread and fit chapters: a title on page 0, no Verder01 onto page 1.
         {u"LessonThreads", 0, 1, N},
         {u"LessonThreads", 2, 1, B},
         {u"LessonThreads", 1, 0, N},
-        {u"LessonThreads", 30, 31, F},
-        {u"LessonThreads", 31, 32, N},
         {u"LessonFasteners", 0, 1, N},
-        {u"LessonFasteners", 26, 27, F},
-        {u"LessonFasteners", 27, 28, N},
-        {u"LessonTappingDieCutting", 31, 32, F},
-        {u"LessonTappingDieCutting", 32, 33, N},
-        {u"LessonFitConcepts", 44, 45, F},
-        {u"LessonFitConcepts", 45, 46, N},
+        {u"LessonTappingDieCutting", 0, 1, N},
         {u"LessonFitConcepts", 0, 1, N},
         // ISO: pages 1 to 18, none coming back from the table pages.
         {u"LessonIsoFits", 17, 18, F},
         {u"LessonIsoFits", 19, 18, N},
         {u"LessonIsoFits", 18, 19, N},
         {u"LessonIsoFits", 0, 1, N},
-        {u"LessonIsoFits", 3, 2, B},
-        // Activation on a later page: as from page 0.
-        {u"LessonThreads", 0, 5, F},
-        {u"LessonDrilling", 0, 7, F},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(
             c.procedure.toString().toStdString() + " " + std::to_string(c.previous) + "->" + std::to_string(c.current));
-        EXPECT_EQ(viewer::wipeFor(row(c.procedure), c.previous, c.current), c.wipe);
+        EXPECT_STREQ(nameOf(viewer::wipeFor(row(c.procedure), c.previous, c.current)), nameOf(c.wipe));
     }
 }
 

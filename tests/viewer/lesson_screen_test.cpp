@@ -111,7 +111,7 @@ TEST_F(LessonTest, BackOnPageZeroSaysSoAndKeepsThePage)
     open(state::Subject::DrillingReaming, state::ChapterId::Reaming);
     click(lesson->backButton);
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, u"Dit is het begin van dit hoofdstuk"_s);
+    EXPECT_EQ(dialogs.shown()[0].text, u"Dit is het begin van dit hoofdstuk."_s);
     EXPECT_EQ(dialogs.shown()[0].style, 0);
     EXPECT_TRUE(dialogs.shown()[0].title.isEmpty());
     EXPECT_EQ(lesson->currentPage(), 0);

@@ -135,7 +135,7 @@ TEST_F(PageHelpTest, TheBoxShowsThePagesRowWithOnlyOkAndTheInformationIcon)
         {Sb::DrillingReaming, Id::Reaming, 20, "Kegelpen.", "gaten voor kegelpennen (conus 1:50)."},
         {Sb::Threads, Id::Threads, 21, "Buitendiameter.", "aanduiding M16."},
         {Sb::Threads, Id::Fasteners, 10, "Overhoekse maat.", ""},
-        {Sb::Threads, Id::TappingDieCutting, 16, "Hand- en Machinetappen.", "ook een handtap getekend."},
+        {Sb::Threads, Id::TappingDieCutting, 16, "Hand- en machinetappen.", "ook een handtap getekend."},
         {Sb::Fits, Id::IsoFits, 14, "Van A-Z.", "6 - Tolerantie As."},
         {Sb::Fits, Id::FitConcepts, 46, "Toets.", "je de toets goed maken."},
         {Sb::Fits, Id::IsoFitsTables, 3, "Passing Tabellen.", "Voor assen klik je op assen."},
@@ -285,7 +285,7 @@ TEST_F(PageHelpTest, TappingPageSixteenPlacesTheHandTapOnlyAfterTheBoxIsClosed)
         };
         pressHelp();
         ASSERT_EQ(watching.shown().size(), size_t(press));
-        EXPECT_EQ(watching.shown().back().title.toStdString(), "Hand- en Machinetappen.");
+        EXPECT_EQ(watching.shown().back().title.toStdString(), "Hand- en machinetappen.");
         ASSERT_TRUE(whileOpen.has_value());
         if (press == 1) {
             EXPECT_FALSE(whileOpen->visible);

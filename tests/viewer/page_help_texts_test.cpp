@@ -392,7 +392,7 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
         {Id::Threads, 19, "Kerndiameter moer.",
             join({"Zet de punt van de pijl onder", "de kerndiameter van een moer", "en achter de aanduiding M6.", "",
                 "Druk dan op de linkermuistoets."})},
-        {Id::TappingDieCutting, 16, "Hand- en Machinetappen.",
+        {Id::TappingDieCutting, 16, "Hand- en machinetappen.",
             join({"Onder de machinetap zie je straks", "ook een handtap getekend.", "Zo kun je de genoemde verschillen",
                 "duidelijk zien."})},
         {Id::IsoFits, 13, "Van A-Z.",

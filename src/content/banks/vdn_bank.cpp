@@ -25,14 +25,14 @@ constexpr QuestionBank kBank {
             u"Lager.", u"Het blijft gelijk."},
         // 5
         {{u"Hoe dunner het werkstuk, hoe", u"hoger of lager de snijsnelheid?", u"Of blijft die gelijk?",
-             u"(zelfde materiaal en beitel)"},
+             u"(de snijsnelheid uit de tabel)"},
             u"Hoger.", u"Lager.", u"Die blijft gelijk."},
         // 6
         {{u"De letters Vdn staan voor"}, u"Snijsnelheid, diameter, toerental.", u"Toerental, diameter, snijsnelheid.",
             u"Snijsnelheid, toerental, diameter."},
         // 7
         {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 60 mm      Snijsnelheid = 20"}, u" 100 omw/min.",
-            u" 250 omw/min.", u"1000 omw/min."},
+            u" 160 omw/min.", u"1000 omw/min."},
         // 8
         {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 25 mm      Snijsnelheid = 100"}, u"  63 omw/min.",
             u" 100 omw/min.", u"1000 omw/min."},

@@ -8,7 +8,7 @@ namespace content::explanations {
 
 namespace {
 
-constexpr QStringView kSteelUpTo600 = u"Staal Ongelegeerd tot 600 N/mm";
+constexpr QStringView kSteelUpTo600 = u"Staal ongelegeerd tot 600 N/mm";
 
 constexpr TopicExplanations kTable {
     {{
@@ -20,7 +20,7 @@ constexpr TopicExplanations kTable {
             right(u"Hoe harder het materiaal, hoe lager de", u"snijsnelheid."),
             wrong(u"Verschillende materialen hebben ook", u"verschillende snijsnelheden.")),
         question(wrong(u"Bij het nadraaien verspaan je weinig", u"materiaal, maar het wordt wel glad."),
-            right(u"Bij voordraaien verspaan je veel materiaal", u"maar het wordt ruw."),
+            right(u"Bij voordraaien verspaan je veel materiaal,", u"maar het wordt ruw."),
             wrong(u"Voordraaien gebruik je om je werkstuk", u"grof voor te bewerken.")),
         question(wrong(u"S235 is ongelegeerd staal. Zuiver ijzer", u"gebruik je in de werkplaats bijna nooit."),
             wrong(u"Een aanduiding voor chroomstaal is b.v.", u"X15Cr16."),
@@ -33,8 +33,9 @@ constexpr TopicExplanations kTable {
             wrong(u"Je hebt waarschijnlijk onder nadraaien", u"in plaats van voordraaien gekeken."), {},
             {u"Materiaal - Brons", u"Beitel - Hardmetaal", u"Bewerking - Voordraaien"}),
         question(wrong(u"Dit is de snijsnelheid wanneer je", u"bij voordraaien kijkt."),
-            right(squared(u"Staal van 680 N/mm", 10, u" hoort bij"), squared(u"Staal Ongelegeerd 600 - 800 N/mm")),
-            wrong(u"Misschien heb je gekeken bij", squared(kSteelUpTo600)), {},
+            right(squared(u"Staal van 680 N/mm", 10, u" hoort bij"),
+                squared(u"Staal ongelegeerd 600 - 800 N/mm", 10, u".")),
+            wrong(u"Misschien heb je gekeken bij", squared(kSteelUpTo600, 10, u".")), {},
             {u"Materiaal - Staal 680 N/mm2", u"Beitel - Snelstaal", u"Bewerking - Nadraaien"}),
         question(right(squared(u"Gietstaal van 600 N/mm", 10, u" valt onder"), squared(u"500 - 700 N/mm", 10, u".")),
             wrong(u"Dit is de snijsnelheid voor gietstaal", squared(u"tot 500 N/mm", 10, u".")),
@@ -44,7 +45,7 @@ constexpr TopicExplanations kTable {
             right(u"Aluminium is een zacht materiaal, de", u"snijsnelheid zal dus groot zijn."),
             wrong(u"Dit is de snijsnelheid die geldt voor", u"het nadraaien."), {},
             {u"Materiaal - Aluminium", u"Beitel - Hardmetaal", u"Bewerking - Voordraaien"}),
-        question(right(u"S235 valt onder", squared(kSteelUpTo600)),
+        question(right(u"S235 valt onder", squared(kSteelUpTo600, 10, u".")),
             wrong(u"Deze snijsnelheid geldt voor voordraaien", u"met een hardmetalen beitel."),
             wrong(u"Deze snijsnelheid geldt bij nadraaien", u"met een hardmetalen beitel."), {},
             {u"Materiaal - S235", u"Beitel - Snelstaal", u"Bewerking - Voordraaien"}),

@@ -26,7 +26,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Een punthoek van 140 graden wordt", u"gebruikt om in aluminium te boren."),
         wrong(u"Een hoek van 180 graden is gestrekt.", u"Met zo'n boor kun je niet normaal boren.")),
     question(wrong(u"Een verzinkboor heeft een punthoek van", u"90 graden."),
-        right(u"Een centerboor heeft een tophoek van", u"60 graden."),
+        right(u"Een centerboor heeft een punthoek van", u"60 graden."),
         wrong(u"Bij een trappenboor wordt het eerste deel", u"van het gat cilindrisch."), {u"centgat.bmp", 1000}),
     question(wrong(u"Een verzinkboor gebruik je voor het", u"verzinken van gaten voor verzonken", u"schroeven."),
         wrong(u"Een centerboor gebruik je om", u"nauwkeurig voor te kunnen boren."),

@@ -7,16 +7,11 @@ namespace content::explanations {
 
 constexpr AnswerBlock right(ExplanationLine l1, ExplanationLine l2 = {}, ExplanationLine l3 = {})
 {
-    return AnswerBlock {true, {l1, l2, l3}, {}};
+    return AnswerBlock {true, {l1, l2, l3}};
 }
 constexpr AnswerBlock wrong(ExplanationLine l1, ExplanationLine l2 = {}, ExplanationLine l3 = {})
 {
-    return AnswerBlock {false, {l1, l2, l3}, {}};
-}
-// A wrong answer whose verdict line reads otherwise than the usual one.
-constexpr AnswerBlock wrongAs(QStringView verdict, ExplanationLine l1, ExplanationLine l2 = {})
-{
-    return AnswerBlock {false, {l1, l2, {}}, verdict};
+    return AnswerBlock {false, {l1, l2, l3}};
 }
 // A line ending in a raised "2" of the text's own size, or followed by more.
 constexpr ExplanationLine squared(QStringView text, int size = 10, QStringView after = {})

@@ -31,7 +31,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"De bekken zijn te dik om de kerndiameter", u"te kunnen meten."), kPitchDiameter),
     question(wrong(u"De buitendiameter van een moer is met de", u"schuifmaat niet te meten."),
         right(u"De kerndiameter van een moer meet je", u"met de binnenbekken van de schuifmaat."), kPitchDiameter),
-    question(right(u"Trapeziumschroefdraad heeft een grote", u"spoed en wordt bewegingsdraad", u"genoemd."),
+    question(right(u"Trapeziumschroefdraad heeft een grote", u"spoed. Het is bewegingsschroefdraad."),
         wrong(u"Driehoekige schroefdraad wordt", u"bevestigingsschroefdraad genoemd."),
         wrong(u"Ronde schroefdraad wordt weinig", u"toegepast."), {u"schbewor.bmp", 400}),
     question(wrong(u"De spoed van M 24 is 3 millimeter.", u""),

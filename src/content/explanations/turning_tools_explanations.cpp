@@ -37,7 +37,7 @@ constexpr TopicExplanations kTable {{{
         right(u"Je kunt hiernaast duidelijk de", u"inbusschroef zien."), kWelding, kCarbideKnifeTool),
     question(right(u"Een toolbit wordt van snelstaal", u"gemaakt. De vorm wordt geslepen."),
         wrong(u"Wegwerpbeitelplaatjes zijn driehoekige", u"of vierhoekige hardmetalen plaatjes."),
-        wrong(u"Het enige gereedschap voor", u"beitelplaatjes is een inbussleutel.")),
+        wrong(u"Een toolbit is zelf een beitel, geen", u"gereedschap voor beitelplaatjes.")),
     question(right(u"Dit is een mesbeitel met hardmetalen", u"punt. Met deze beitel kun je langsdraaien."),
         wrong(u"Bij een vlakbeitel moet de snijkant aan", u"de voorkant zitten."),
         wrong(u"Bij een steekbeitel moet de snijkant ook", u"aan de voorkant zitten."), kCarbideKnifeTool),

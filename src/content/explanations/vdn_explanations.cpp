@@ -9,14 +9,9 @@ namespace content::explanations {
 
 namespace {
 
-constexpr QStringView kWrongNoStop = u"a = fout";
-
 constexpr AnswerBlock kSetIt = right(u"Dit toerental kun je op de draaibank", u"instellen.");
 constexpr AnswerBlock kMustSetIt = right(u"Dit toerental moet je op de draaibank", u"instellen.");
-constexpr ExplanationLine kSwappedLine1 = u"De kans is groot dat je de diameter met";
-constexpr ExplanationLine kSwappedLine2 = u"de snijsnelheid verwisseld hebt.";
-constexpr AnswerBlock kSwapped = wrong(kSwappedLine1, kSwappedLine2);
-constexpr AnswerBlock kSwappedNoStop = wrongAs(kWrongNoStop, kSwappedLine1, kSwappedLine2);
+constexpr AnswerBlock kSwapped = wrong(u"De kans is groot dat je de diameter met", u"de snijsnelheid verwisseld hebt.");
 constexpr AnswerBlock kDownFirst
     = wrong(u"Op de kruising van diameter en de", u"snijsnelheid moet je eerst naar beneden.");
 
@@ -36,17 +31,17 @@ constexpr TopicExplanations kTable {
             wrong(u"Alleen de snijsnelheid blijft gelijk. Daarom", u"moet het toerental aangepast worden.")),
         question(wrong(u"De snijsnelheid blijft gelijk. Een dun", u"werkstuk moet dus wel sneller draaien",
                      u"dan een dik werkstuk."),
-            wrong(u"Omdat een werkstuk vaak dunner wordt,", u"moet het toerental meestal hoger worden."),
+            wrong(u"Je kiest de snijsnelheid uit de tabel.", u"Die hangt niet af van de diameter."),
             right(u"De snijsnelheid wordt bepaald door de", u"soort beitel, werkstukmateriaal enz.")),
         question(right(u"V = snijsnelheid    d = diameter", u"n = toerental."),
             wrong(u"Je hebt de snijsnelheid met het toerental", u"verwisseld."),
             wrong(u"Je hebt het toerental met de diameter", u"verwisseld.")),
         question(kSetIt, kDownFirst, kSwapped, {}, {u"Diameter = 60 mm", u"Snijsnelheid = 20 m/min."}),
-        question(kSwappedNoStop,
+        question(kSwapped,
             wrong(u"Diameter en de snijsnelheid verwisseld.", u"Naar boven afgerond i.p.v. naar beneden."), kMustSetIt,
             {}, {u"Diameter = 25 mm", u"Snijsnelheid = 100 m/min."}),
         question(kSetIt, kDownFirst, kSwapped, {}, {u"Diameter = 22 mm", u"Snijsnelheid = 15 m/min."}),
-        question(kSwappedNoStop, kMustSetIt,
+        question(kSwapped, kMustSetIt,
             wrong(u"Je moet altijd de schuine lijn beneden de", u"kruising nemen voor het toerental."), {},
             {u"Diameter = 30 mm", u"Snijsnelheid = 55 m/min."}),
     }},

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kBlack = 0;
 constexpr int kBlue = 1;
+constexpr int kGreen = 2;
 constexpr int kRed = 4;
 constexpr int kLightCyan = 11;
 constexpr int kLightRed = 12;
@@ -169,7 +170,8 @@ constexpr PageLine kPage16[] = {
 
 // Pages 17 to 28 after their stacked designation: the running text, the
 // result and, on some pages, a closing line. A largest limit is blue and a
-// smallest light red, as on pages 12 and 13; a tolerance light red.
+// smallest light red, as on pages 12 and 13; a tolerance green, as in the
+// table of page 31.
 constexpr PageLine kPage17[] = {
     {u"Voor de grootste grensmaat tel je de nominale maat en", 100},
     {u"de 'bovenste afwijking' bij elkaar op."},
@@ -185,7 +187,7 @@ constexpr PageLine kPage18[] = {
 constexpr PageLine kPage19[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
     {u"grensmaat (15,3 mm) en de kleinste (14,8 mm)."},
-    {u"De Tolerantie = 15,3 - 14,8 = 0,5 mm.", 100, 100, 12, kLightRed},
+    {u"De Tolerantie = 15,3 - 14,8 = 0,5 mm.", 100, 100, 12, kGreen},
 };
 constexpr PageLine kPage20[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
@@ -202,7 +204,7 @@ constexpr PageLine kPage21[] = {
 constexpr PageLine kPage22[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
     {u"grensmaat (30,05 mm) en de kleinste (30,02 mm)."},
-    {u"De Tolerantie = 30,05 - 30,02 = 0,03 mm.", 100, 100, 12, kLightRed},
+    {u"De Tolerantie = 30,05 - 30,02 = 0,03 mm.", 100, 100, 12, kGreen},
 };
 constexpr PageLine kPage23[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
@@ -218,7 +220,7 @@ constexpr PageLine kPage24[] = {
 constexpr PageLine kPage25[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
     {u"grensmaat (20,3 mm) en de kleinste (20 mm)."},
-    {u"De Tolerantie = 20,3 - 20 = 0,3 mm.", 100, 100, 12, kLightRed},
+    {u"De Tolerantie = 20,3 - 20 = 0,3 mm.", 100, 100, 12, kGreen},
 };
 constexpr PageLine kPage26[] = {
     {u"De grootste grensmaat is de nominale maat min de", 100},
@@ -234,7 +236,7 @@ constexpr PageLine kPage27[] = {
 constexpr PageLine kPage28[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
     {u"grensmaat (39,9 mm) en de kleinste (39,7 mm)."},
-    {u"De Tolerantie = 39,9 - 39,7 = 0,2 mm.", 100, 100, 12, kLightRed},
+    {u"De Tolerantie = 39,9 - 39,7 = 0,2 mm.", 100, 100, 12, kGreen},
 };
 
 constexpr PageLine kPage29[] = {

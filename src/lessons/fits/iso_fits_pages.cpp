@@ -44,7 +44,7 @@ constexpr PageLine kPage0[] = {
     empty(kWhite),
     {u"VERDER LEER JE IN DEZE LES.", 0, 0, 12, kLightCyan},
     empty(kLightCyan),
-    topic(u"Hoe je met duizendste millimeters moet werken."),
+    topic(u"Hoe je met duizendsten van een millimeter werkt."),
     topic(u"Het uitlezen van passingtabellen."),
     topic(u"Het berekenen van de grootste en kleinste grensmaat."),
     empty(kLightCyan),
@@ -52,7 +52,7 @@ constexpr PageLine kPage0[] = {
 
 constexpr PageLine kPage1[] = {
     {u"Een passing bestaat uit onderdelen die in elkaar passen."},
-    {u"Hierboven zie je een bekende passing. (Zuiger en Cilinder)", 100},
+    {u"Hierboven zie je een bekende passing. (zuiger en cilinder)", 100},
     {u"Vroeger werden zulke onderdelen passend op elkaar gemaakt.", 100},
     {u"De draaier maakte eerst een cilinder op een bepaalde maat"},
     {u"en draaide daar daarna een passende zuiger bij."},
@@ -252,7 +252,7 @@ constexpr PageLine kPage21[] = {
 
 constexpr PageLine kPage22[] = {
     B(u"In de kolom met de nominale"),
-    B(u"maten ligt 15 tussen 10 en 18"),
+    B(u"maten ligt 15 tussen 10 en 18."),
     B(u"De rij van deze nominale maat", G),
     B(u"is in de tabel donker"),
     B(u"gekleurd."),
@@ -276,8 +276,8 @@ constexpr PageLine kPage23[] = {
 
 constexpr PageLine kPage24[] = {
     B(u"Op de kruising van de"),
-    B(u"- Nominale maat en", G),
-    B(u"- Kenletter/Kwaliteitscijfer", G),
+    B(u"- nominale maat en", G),
+    B(u"- kenletter/kwaliteitscijfer", G),
     B(u"vind je 2 getallen.", G),
     B(u"Deze getallen heb je nodig om", G),
     B(u"de grensmaten te berekenen."),
@@ -292,7 +292,7 @@ constexpr PageLine kPage25[] = {
     B(u"Bij het ISO-passingstelsel", G),
     B(u"moet je de gevonden getallen"),
     B(u"door 1000 delen."),
-    B(u"Dus -6 wordt -0,006 mm.", G),
+    B(u"Dus -6 wordt -0,006 mm", G),
     B(u"en -17 wordt -0,017 mm."),
     B(u"Voor de berekening geldt:", G),
 };
@@ -307,7 +307,7 @@ constexpr PageLine kPage26[] = {
     B(u"de grensmaten."),
     B(u"Leerlingen vergeten vaak om", G),
     B(u"door 1000 te delen."),
-    B(u"Knoop het dus in je oren ! ! !", G),
+    B(u"Knoop het dus in je oren!", G),
 };
 
 constexpr PageLine kPage27[] = {
@@ -333,10 +333,10 @@ constexpr PageLine kGate27Holes[] = {
 
 constexpr PageLine kPage28[] = {
     B(u"Probeer het eerst zelf maar."),
-    B(u"De nominale maat = 50 dus kijk je", G),
+    B(u"De nominale maat = 50, dus kijk je", G),
     B(u"bij 30 tot en met 50."),
-    B(u"De verdere aanduiding is D9 dus", G),
-    B(u"zoek je onder GATEN naar D9"),
+    B(u"De verdere aanduiding is D9, dus", G),
+    B(u"zoek je onder GATEN naar D9."),
     B(u"Op de kruising vind je dan twee", G),
     B(u"getallen."),
     B(u"Welke getallen heb je gevonden?", G),
@@ -346,7 +346,7 @@ constexpr PageLine kPage29[] = {
     B(u"In de tabel zijn de nominale maat"),
     B(u"en de aanduiding gemarkeerd."),
     B(u"De gevonden waarden zijn", G),
-    B(u"+142 en +80"),
+    B(u"+142 en +80."),
     B(u"Kijk in je tabellenboek of je"),
     B(u"deze waarden ook vindt."),
     B(u"Wanneer je er millimeters van", G),
@@ -362,11 +362,12 @@ constexpr PageLine kPage30[] = {
     B(u"50 + 0,142 = 50,142 mm.", 100),
     B(u"De kleinste grensmaat is:", G),
     B(u"50 + 0,080 = 50,080 mm.", 100),
-    B(u"De tolerantie is de", G),
-    B(u"grootste grensmaat min de"),
-    B(u"kleinste grensmaat."),
+    B(u"De tolerantie is", G),
+    B(u"de grootste grensmaat"),
+    B(u"min de kleinste"),
+    B(u"grensmaat."),
     B(u"Deze is dus:", G),
-    B(u"50,142 - 50,080 = 0,062 mm"),
+    B(u"50,142 - 50,080 = 0,062 mm."),
 };
 
 constexpr PageLine kPage31[] = {
@@ -375,12 +376,12 @@ constexpr PageLine kPage31[] = {
     B(u"je gemakkelijk misleiden."),
     B(u"De maat 50 staat bijvoorbeeld", 100),
     B(u"twee keer in de lijst."),
-    B(u"In 30 - 50 en 50 - 65"),
-    B(u"Kies wel voor 30 TOT EN MET 50", G),
+    B(u"In 30 - 50 en 50 - 65."),
+    B(u"Kies wel voor 30 TOT EN MET 50.", G),
     B(u"De reeks 50 - 65 is BOVEN 50", G),
     B(u"en geldt dus voor maten boven"),
     B(u"50 tot en met 65."),
-    B(u"Let dus goed op ! ! !", G),
+    B(u"Let dus goed op!", G),
 };
 
 constexpr PageLine kPage32[] = {
@@ -391,7 +392,7 @@ constexpr PageLine kPage32[] = {
     B(u"zo'n combinatie."),
     B(u"Hierin is dus:", G),
     B(u"25H7 de aanduiding voor het gat.", G),
-    B(u"25p6 de aanduiding voor de as", G),
+    B(u"25p6 de aanduiding voor de as.", G),
     B(u"Het is een korte manier van", G),
     B(u"schrijven."),
 };
@@ -407,10 +408,10 @@ constexpr PageLine kPage33[] = {
 
 constexpr PageLine kPage34[] = {
     B(u"Als eerste het GAT, dus 25H7"),
-    B(u"De nominale maat is 25 kijk dus"),
-    B(u"in de rij van 18 tot en met 30"),
+    B(u"De nominale maat is 25, dus kijk je"),
+    B(u"in de rij van 18 tot en met 30."),
     B(u"De verdere aanduiding is H7.", 100),
-    B(u"Het is een gat dus kun je deze"),
+    B(u"Het is een gat, dus kun je deze"),
     B(u"terugvinden onder GATEN."),
     B(u"Op de kruising vind je +21 en 0", 100),
     B(u"In mm is dat + 0,021 en 0,000"),
@@ -428,10 +429,10 @@ constexpr PageLine kPage35[] = {
 
 constexpr PageLine kPage36[] = {
     B(u"Nu de AS, dus 25p6"),
-    B(u"De nominale maat is 25 kijk dus"),
-    B(u"in de rij van 18 tot en met 30"),
+    B(u"De nominale maat is 25, dus kijk je"),
+    B(u"in de rij van 18 tot en met 30."),
     B(u"De verdere aanduiding is p6.", 100),
-    B(u"Het is een as dus kun je deze"),
+    B(u"Het is een as, dus kun je deze"),
     B(u"terugvinden onder assen."),
     B(u"Op de kruising vind je +35 en +22", 100),
     B(u"In mm is dat + 0,035 en + 0,022"),
@@ -443,8 +444,8 @@ constexpr PageLine kPage36[] = {
 
 constexpr PageLine kPage37[] = {
     B(u"Let bij het ISO-passingstelsel"),
-    B(u"goed op de duizendste"),
-    B(u"millimeters."),
+    B(u"goed op de duizendsten"),
+    B(u"van een millimeter."),
     B(u"Bij de aanduiding 25 \u00b1 0,5 is de", 100),
     B(u"grootste grensmaat 25,5 mm en"),
     B(u"niet 25,005."),
@@ -536,9 +537,9 @@ constexpr ExampleLine kShaftExample[] = {
     {u"maat vind je    +29 en +18"},
     {u"Denk om de duizendsten", true},
     {u"van een millimeter."},
-    {u"De Grootste Grensmaat is dan", true},
+    {u"De grootste grensmaat is dan", true},
     {u"15 + 0,029 = 15,029 mm.", false, {}, true},
-    {u"De Kleinste Grensmaat is dan", true},
+    {u"De kleinste grensmaat is dan", true},
     {u"15 + 0,018 = 15,018 mm.", false, {}, true},
 };
 constexpr ExampleLine kHoleExample[] = {
@@ -549,12 +550,12 @@ constexpr ExampleLine kHoleExample[] = {
     {u"het een GAT."},
     {u"Zoek onder GATEN naar K6.", true},
     {u"Op de kruising met de nominale", true},
-    {u"maat vind je    +4 en - 15"},
+    {u"maat vind je    +4 en -15"},
     {u"Denk om de duizendsten", true},
     {u"van een millimeter."},
-    {u"De Grootste Grensmaat is dan", true},
+    {u"De grootste grensmaat is dan", true},
     {u"80 + 0,004 = 80,004 mm.", false, {}, true},
-    {u"De Kleinste Grensmaat is dan", true},
+    {u"De kleinste grensmaat is dan", true},
     {u"80 - 0,015 = 79,985 mm.", false, {}, true},
 };
 
@@ -564,7 +565,7 @@ constexpr SummaryLine kSummary[] = {
     {u"35 de nominale maat", 100, kWhite},
     {u"K de kenletter", 100, kWhite},
     {u"7 het kwaliteitscijfer", 100, kWhite},
-    {u"De invloed van deze op de passing is dat", 200, kLightCyan},
+    {u"De invloed hiervan op de passing is dat", 200, kLightCyan},
     {u"de kenletter de plaats van het tolerantieveld aangeeft.", 100, kWhite},
     {u"het kwaliteitscijfer de grootte van het tolerantieveld aangeeft.", 100, kWhite},
     {u"De kenletters", 200, kLightCyan},
@@ -573,7 +574,7 @@ constexpr SummaryLine kSummary[] = {
     {u"P-Z of p-z zijn vaste passingen", 100, kWhite},
     {u"De kwaliteitscijfers", 100, kLightCyan},
     {u"lopen van 01 tot en met 18 (in dit programma 1 tot en met 16).", 100, kWhite},
-    {u"Hoe hoger het cijfer, hoe groter de tolerantie", 100, kWhite},
+    {u"Hoe hoger het cijfer, hoe groter de tolerantie.", 100, kWhite},
 };
 
 } // namespace

@@ -401,7 +401,7 @@ constexpr HelpRow kTapping[] = {
             u"Een machinetap maakt de draad in één keer.", u"Een tapmachine of een boormachine met een",
             u"tapkop draait hem rond.", u"", u"Dat gaat veel sneller. Daarom gebruik je",
             u"machinetappen als er veel gaten getapt", u"moeten worden."}),
-    withEffect(page(16, u"Hand- en Machinetappen.",
+    withEffect(page(16, u"Hand- en machinetappen.",
                    {u"Onder de machinetap zie je straks", u"ook een handtap getekend.",
                        u"Zo kun je de genoemde verschillen", u"duidelijk zien."}),
         HelpEffect::ShowHandTap),

@@ -219,6 +219,18 @@ constexpr QStringView kAdjustable[]
     = {u"HSS - Verstelbare RUIMER", u"Type = Handruimer.", u"Cilindrische schacht.", u"Diameter = instelbaar."};
 constexpr QStringView kTaper[] = {u"HSS - Conische RUIMER", u"Type = Handruimer.", u"Cilindrische schacht."};
 
+// The reamer the info box describes, by runs of pages.
+struct InfoRun {
+    int first;
+    int last;
+    std::span<const QStringView> lines;
+};
+constexpr InfoRun kInfoRuns[] = {
+    {0, 16, kMachineReamer},
+    {17, 19, kAdjustable},
+    {20, kLastContentPage, kTaper},
+};
+
 } // namespace
 
 std::span<const PageLine> pageText(int page)
@@ -232,12 +244,9 @@ std::span<const PageLine> summaryLines() { return kSummary; }
 
 std::span<const QStringView> infoLines(int page)
 {
-    if (page >= 0 && page <= 16)
-        return kMachineReamer;
-    if (page >= 17 && page <= 19)
-        return kAdjustable;
-    if (page == 20)
-        return kTaper;
+    for (const InfoRun& run : kInfoRuns)
+        if (page >= run.first && page <= run.last)
+            return run.lines;
     return {};
 }
 

@@ -30,7 +30,9 @@ inline constexpr QStringView kMachineReamerLabel = u"Machine-Ruimer";
 inline constexpr QStringView kHandReamerLabel = u"Hand-Ruimer";
 inline constexpr QStringView kRoughnessLabels = u"Boren  Ruimen";
 
-// The info box's lines for the reamer on `page` (0 to 20).
+// The info box's lines for the reamer on `page` (0 to 20), from a table of
+// runs of pages; empty elsewhere. A chapter that runs on behind this one
+// and keeps its info box gives its pages a run of their own there.
 std::span<const QStringView> infoLines(int page);
 
 } // namespace lessons::reaming

@@ -87,11 +87,11 @@ void TeacherModule::enter()
 // A damaged student file is told once, here where the teacher can act on
 // it; pupils at the login screen are not troubled with it. Damage that
 // changes is told again.
-void TeacherModule::tellOfDamage(const QStringList& lines)
+void TeacherModule::tellOfDamage(const FileDamage& damage)
 {
-    if (lines.isEmpty())
+    if (damage.empty())
         return;
-    const QString text = studentFileDamagedText(lines);
+    const QString text = studentFileDamagedText(damage.classLines, damage.passwordLines);
     if (text == damageTold_)
         return;
     damageTold_ = text;

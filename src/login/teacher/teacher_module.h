@@ -57,7 +57,7 @@ public:
 
 private:
     void setTeacherMenuEnabled(bool enabled);
-    void tellOfDamage(const QStringList& lines);
+    void tellOfDamage(const records::FileDamage& damage);
     bool takeChosenClass();
     bool readShownClass(records::ClassSlots* classSlots);
     void classGone(bool told = false);

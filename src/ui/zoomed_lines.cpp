@@ -1,13 +1,13 @@
-#include "ui/placed_glyphs.h"
+#include "ui/zoomed_lines.h"
 
 namespace ui {
 
-PlacedGlyphs::PlacedGlyphs(qsizetype mostGlyphs)
+ZoomedLines::ZoomedLines(qsizetype mostGlyphs)
     : cache_(mostGlyphs)
 {
 }
 
-const QList<QGlyphRun>& PlacedGlyphs::keep(const Key& key, const QList<QGlyphRun>& glyphs)
+const QList<QGlyphRun>& ZoomedLines::keep(const Key& key, const QList<QGlyphRun>& glyphs)
 {
     qsizetype cost = kEntryCost;
     for (const QGlyphRun& g : glyphs)
@@ -17,6 +17,6 @@ const QList<QGlyphRun>& PlacedGlyphs::keep(const Key& key, const QList<QGlyphRun
     return glyphs;
 }
 
-size_t qHash(const PlacedGlyphs::Key& k, size_t seed) { return qHashMulti(seed, k.text, k.font, k.scale, k.x); }
+size_t qHash(const ZoomedLines::Key& k, size_t seed) { return qHashMulti(seed, k.text, k.font, k.scale, k.x); }
 
 } // namespace ui

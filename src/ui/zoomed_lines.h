@@ -1,10 +1,10 @@
 #pragma once
-// The placed glyphs of the lines drawn lately, kept for the next redraw: a
-// screen draws the same texts in the same font at the same places each
-// time it is painted, and laying them out and placing them costs far more
-// than drawing them. A line is placed the same way wherever it stands in
-// y, so its text, font, scale and start in x say all. Bounded by the
-// glyphs it holds; the lines used longest ago go first.
+// The zoomed lines drawn lately (ui::zoomedLine), kept for the next
+// redraw: a screen draws the same texts in the same font at the same places
+// each time it is painted, and laying them out and placing their glyphs
+// costs far more than drawing them. A line is zoomed the same way wherever
+// it stands in y, so its text, fonts, scale and start in x say all.
+// Bounded by the glyphs it holds; the lines used longest ago go first.
 #include <QCache>
 #include <QGlyphRun>
 #include <QList>
@@ -12,7 +12,7 @@
 
 namespace ui {
 
-class PlacedGlyphs {
+class ZoomedLines {
 public:
     struct Key {
         QString text;
@@ -22,11 +22,11 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    explicit PlacedGlyphs(qsizetype mostGlyphs = kMostGlyphs);
+    explicit ZoomedLines(qsizetype mostGlyphs = kMostGlyphs);
 
-    // The glyphs kept for `key`, or null.
+    // The line kept for `key`, or null.
     const QList<QGlyphRun>* find(const Key& key) { return cache_.object(key); }
-    // Keeps `glyphs` for `key` (not a line larger than the whole cache).
+    // Keeps the line `glyphs` for `key` (not one larger than the whole cache).
     const QList<QGlyphRun>& keep(const Key& key, const QList<QGlyphRun>& glyphs);
     // The glyphs held, with each line's own bookkeeping.
     qsizetype glyphsHeld() const { return cache_.totalCost(); }
@@ -37,6 +37,6 @@ private:
     QCache<Key, QList<QGlyphRun>> cache_;
 };
 
-size_t qHash(const PlacedGlyphs::Key& k, size_t seed = 0);
+size_t qHash(const ZoomedLines::Key& k, size_t seed = 0);
 
 } // namespace ui
