@@ -3,6 +3,8 @@
 #include "records/class_slots.h"
 #include "state/student_record.h"
 
+#include <functional>
+
 namespace login {
 
 struct PupilCursor {
@@ -19,5 +21,21 @@ struct PupilCursor {
         classHead = listed.head;
     }
 };
+
+// After a read of the class a list showed: true when it was read. When the
+// class is no longer in its block, `gone` tells the user and shows the
+// classes as they are now; after a Cancel or a failure (the user was told),
+// `notRead` runs when there is one.
+inline bool wasRead(
+    records::ListedRead read, const std::function<void()>& gone, const std::function<void()>& notRead = {})
+{
+    if (read == records::ListedRead::Read)
+        return true;
+    if (read == records::ListedRead::Changed)
+        gone();
+    else if (notRead)
+        notRead();
+    return false;
+}
 
 } // namespace login

@@ -72,15 +72,8 @@ void PupilLogin::pickClass()
     // The class list may have stood for hours: the names shown are those of
     // the class picked, or none.
     ClassSlots classSlots;
-    switch (readListedClass(*picked, &classSlots)) {
-    case ListedRead::Read:
-        break;
-    case ListedRead::Changed:
-        classChangedMeanwhile();
-        return;
-    case ListedRead::NotRead:
-        return; // the class list stays as it was
-    }
+    if (!wasRead(readListedClass(*picked, &classSlots), [this] { classChangedMeanwhile(); }))
+        return; // after a Cancel the class list stays as it was
     screen_.pickList->setVisible(false);
     chosen_.choose(*picked);
     screen_.teacherModuleButton->setEnabled(false);
@@ -108,16 +101,10 @@ void PupilLogin::pickName()
     screen_.pickList->setVisible(false);
 
     state::StudentRecord r;
-    switch (readListedSlot(chosen_.listedClass(), slot, &r)) {
-    case ListedRead::Read:
-        break;
-    case ListedRead::Changed:
-        classChangedMeanwhile();
+    if (!wasRead(
+            readListedSlot(chosen_.listedClass(), slot, &r), [this] { classChangedMeanwhile(); },
+            [this] { backToClassList(); }))
         return;
-    case ListedRead::NotRead:
-        backToClassList();
-        return;
-    }
     chosen_.slot = slot;
     chosen_.record = r;
 
@@ -286,16 +273,10 @@ void PupilLogin::checkPassword(const QString& typed)
 {
     const state::StudentRecord shown = chosen_.record;
     state::StudentRecord now;
-    switch (readListedSlot(chosen_.listedClass(), chosen_.slot, &now)) {
-    case ListedRead::Read:
-        break;
-    case ListedRead::Changed:
-        classChangedMeanwhile();
+    if (!wasRead(
+            readListedSlot(chosen_.listedClass(), chosen_.slot, &now), [this] { classChangedMeanwhile(); },
+            [this] { backToClassList(); }))
         return;
-    case ListedRead::NotRead:
-        backToClassList();
-        return;
-    }
     chosen_.record = now;
     if (passwordDamaged(now))
         refuseLogin(texts::kPasswordDamaged.toString(), QString());
@@ -347,15 +328,8 @@ void PupilLogin::onAddClassOrNameClicked()
     // Whether the class has room; the slot itself is taken when the name is
     // stored, so two pupils registering at once do not meet in one slot.
     ClassSlots classSlots;
-    switch (readListedClass(chosen_.listedClass(), &classSlots)) {
-    case ListedRead::Read:
-        break;
-    case ListedRead::Changed:
-        classChangedMeanwhile();
+    if (!wasRead(readListedClass(chosen_.listedClass(), &classSlots), [this] { classChangedMeanwhile(); }))
         return;
-    case ListedRead::NotRead:
-        return;
-    }
     const int slot = classSlots.firstFree();
     if (slot == 0) {
         chosen_.slot = state::kSlotsPerClass;

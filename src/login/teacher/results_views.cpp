@@ -116,33 +116,19 @@ std::optional<records::ClassPupils> ResultsViews::readChosenClass()
     if (!picked)
         return std::nullopt;
     records::ClassSlots classSlots;
-    switch (records::readListedClass(*picked, &classSlots)) {
-    case records::ListedRead::Read:
-        shown_.choose(*picked);
-        return std::move(classSlots).pupils();
-    case records::ListedRead::Changed:
-        classGone();
-        break;
-    case records::ListedRead::NotRead:
-        break;
-    }
-    return std::nullopt;
+    if (!wasRead(records::readListedClass(*picked, &classSlots), [this] { classGone(); }))
+        return std::nullopt;
+    shown_.choose(*picked);
+    return std::move(classSlots).pupils();
 }
 
 // The class shown, read anew, when its block still holds it.
 std::optional<records::ClassPupils> ResultsViews::readShownClass()
 {
     records::ClassSlots classSlots;
-    switch (records::readListedClass(shown_.listedClass(), &classSlots)) {
-    case records::ListedRead::Read:
-        return std::move(classSlots).pupils();
-    case records::ListedRead::Changed:
-        classGone();
-        break;
-    case records::ListedRead::NotRead:
-        break;
-    }
-    return std::nullopt;
+    if (!wasRead(records::readListedClass(shown_.listedClass(), &classSlots), [this] { classGone(); }))
+        return std::nullopt;
+    return std::move(classSlots).pupils();
 }
 
 // The class chosen or shown is no longer in its block: another computer
@@ -296,16 +282,9 @@ void ResultsViews::showChosenPupil()
 std::optional<StudentRecord> ResultsViews::readShownSlot(int slot)
 {
     StudentRecord r;
-    switch (records::readListedSlot(shown_.listedClass(), slot, &r)) {
-    case records::ListedRead::Read:
-        return r;
-    case records::ListedRead::Changed:
-        classGone();
-        break;
-    case records::ListedRead::NotRead:
-        break;
-    }
-    return std::nullopt;
+    if (!wasRead(records::readListedSlot(shown_.listedClass(), slot, &r), [this] { classGone(); }))
+        return std::nullopt;
+    return r;
 }
 
 // --- clicks, redraws and the way back ---

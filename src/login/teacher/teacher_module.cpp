@@ -387,17 +387,11 @@ bool TeacherModule::takeChosenClass()
     if (!picked)
         return false;
     ClassSlots classSlots;
-    switch (readListedClass(*picked, &classSlots)) {
-    case ListedRead::Read:
-        shown_.choose(*picked);
-        return true;
-    case ListedRead::Changed:
-        classGone();
+    // After a Cancel the class list stays.
+    if (!wasRead(readListedClass(*picked, &classSlots), [this] { classGone(); }))
         return false;
-    case ListedRead::NotRead:
-        break;
-    }
-    return false; // stays on the class list
+    shown_.choose(*picked);
+    return true;
 }
 
 void TeacherModule::manageChosenClass()
@@ -448,16 +442,7 @@ bool TeacherModule::findPupil(int from, int step, int* found, StudentRecord* int
 // is told and chooses again from the classes as they are now.
 bool TeacherModule::readShownClass(ClassSlots* classSlots)
 {
-    switch (readListedClass(shown_.listedClass(), classSlots)) {
-    case ListedRead::Read:
-        return true;
-    case ListedRead::Changed:
-        classGone();
-        return false;
-    case ListedRead::NotRead:
-        break;
-    }
-    return false;
+    return wasRead(readListedClass(shown_.listedClass(), classSlots), [this] { classGone(); });
 }
 
 // The class chosen is no longer in its block: another computer deleted it,
