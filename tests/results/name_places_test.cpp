@@ -167,3 +167,22 @@ TEST(NamePlaces, TheNextNameUnderTheGridLeavesNothingOfTheLast)
         }
     }
 }
+
+// The footer's class line stands where it stands under a name that fits,
+// however small a long name above it is written.
+TEST(NamePlaces, TheFootersClassLineKeepsItsPlaceUnderALongName)
+{
+    const auto classLineY = [](const StudentRecord& r) {
+        ui::Canvas c;
+        c.setFontBold(true);
+        std::vector<ui::DrawRecord> log;
+        c.setDrawLog(&log);
+        state::Session pupil;
+        pupil.record = r;
+        const state::SessionInstall installed(pupil);
+        menus::printFooter(c);
+        return log.back().y1;
+    };
+    EXPECT_EQ(classLineY(kLong), classLineY(kShort));
+    EXPECT_EQ(classLineY(kWidest), classLineY(kShort));
+}
