@@ -92,16 +92,16 @@ ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots)
 
 ListedRead readListedSlot(const ListedClass& listed, int slot, state::StudentRecord* record)
 {
-    state::StudentRecord head;
-    state::StudentRecord read;
-    // Both in one open: no copy can move a class while it lasts.
+    // The head and the slot in one read: on a network folder each read and
+    // each lock is a round trip.
+    std::vector<state::StudentRecord> run;
     StudentFile file = OpenStudentFile();
-    if (!(file && file.get(recordNumber(listed.number, 1), &head) && file.get(recordNumber(listed.number, slot), &read)
+    if (!(file && file.getRange(recordNumber(listed.number, 1), recordNumber(listed.number, slot), &run)
             && file.close()))
         return ListedRead::NotRead;
-    if (!stillHeads(head, listed.head))
+    if (!stillHeads(run.front(), listed.head))
         return ListedRead::Changed;
-    *record = read;
+    *record = run.back();
     return ListedRead::Read;
 }
 

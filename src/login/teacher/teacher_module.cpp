@@ -381,14 +381,13 @@ void TeacherModule::openClassForManaging()
 // The class of the row chosen, when its block still holds it. Else the
 // teacher is told, and the list shows the classes as they are now; when no
 // class is left, the teacher menu comes back.
-bool TeacherModule::takeChosenClass()
+bool TeacherModule::takeChosenClass(ClassSlots* classSlots)
 {
     const std::optional<ListedClass> picked = screen_.chosenClass();
     if (!picked)
         return false;
-    ClassSlots classSlots;
     // After a Cancel the class list stays.
-    if (!wasRead(readListedClass(*picked, &classSlots), [this] { classGone(); }))
+    if (!wasRead(readListedClass(*picked, classSlots), [this] { classGone(); }))
         return false;
     shown_.choose(*picked);
     return true;
@@ -396,18 +395,14 @@ bool TeacherModule::takeChosenClass()
 
 void TeacherModule::manageChosenClass()
 {
-    if (!takeChosenClass())
+    ClassSlots classSlots;
+    if (!takeChosenClass(&classSlots))
         return;
     // The class's first pupil, which damage may have moved past slot 1; a
     // damaged class without pupils shows empty boxes at slot 1.
-    StudentRecord r;
-    int slot = 0;
-    if (!findPupil(1, +1, &slot, &r))
-        return; // stays on the class list
-    if (slot == 0) {
-        slot = 1;
-        r = freeSlotRecord();
-    }
+    const std::optional<SlotRecord> first = classSlots.pupils().pupilFrom(1, +1);
+    const int slot = first ? first->slot : 1;
+    const StudentRecord r = first ? first->record : freeSlotRecord();
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
     screen_.setMode(LoginMode::ClassStudents);

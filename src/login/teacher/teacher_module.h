@@ -58,7 +58,7 @@ public:
 private:
     void setTeacherMenuEnabled(bool enabled);
     void tellOfDamage(const records::FileDamage& damage);
-    bool takeChosenClass();
+    bool takeChosenClass(records::ClassSlots* classSlots);
     bool readShownClass(records::ClassSlots* classSlots);
     void classGone(bool told = false);
     void showPupil();
