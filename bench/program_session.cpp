@@ -62,7 +62,7 @@ void Session::openMainMenu()
             file.mid(int(records::recordByteOffset(records::recordNumber(c, 1))), state::StudentRecord::kRecordBytes))
                                                      .className;
     records::writableClassTable().count = kFullClasses;
-    records::PupilSession().logIn(1, 1, pupil);
+    records::PupilSession().logIn({{1, records::classTable().names[1]}, 1, pupil});
     stage().screen(ScreenId::MainMenu)->show();
     settle();
 }

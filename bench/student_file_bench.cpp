@@ -108,9 +108,9 @@ std::vector<FileOperation> operations(const QString& data, const QString& otherF
             },
             true},
         {QStringLiteral("student file: delete class 1 of 25"), 9, restore(full),
-            [firstClass] { records::deleteClass(1, firstClass); }, true},
+            [firstClass] { records::deleteClass({1, firstClass}); }, true},
         {QStringLiteral("student file: \"Wis !\" pupil 1 of 30"), 9, restore(full),
-            [full, firstClass] { records::deletePupil({1, firstClass}, 1, recordIn(full, 1, 1)); }, true},
+            [full, firstClass] { records::deletePupil({{1, firstClass}, 1, recordIn(full, 1, 1)}); }, true},
         {QStringLiteral("student file: merge a full file"), 5, restore(full),
             [otherFile] {
                 records::MergeSourceFile source;

@@ -57,12 +57,6 @@ QString pupilListRow(const state::StudentRecord& r)
     return row + u' ' + r.lastName.trimmed();
 }
 
-QString redoNames(const state::StudentRecord& r)
-{
-    return withoutTrailingBlanks(r.firstName) + u' ' + withoutTrailingBlanks(r.nameInfix) + u' '
-        + withoutTrailingBlanks(r.lastName);
-}
-
 int gridHeaderTab(int k) { return kHeaderTabs[k]; }
 double gridColumnLeft(int k) { return 900 + 750.0 * (k - 1); }
 double gridLettersX(int k) { return gridColumnLeft(k) + 200; }
@@ -124,7 +118,9 @@ RedoCell redoCellAt(double x, double y)
 
 QString redoQuestion(const state::StudentRecord& r, state::QuizTopic lesson, const QString& lineBreak)
 {
-    return kRedoMay.toString() + redoNames(r) + lineBreak + kRedoLessonLines[lesson].toString() + lineBreak + lineBreak
+    // The names as the pupil list writes them: one blank between them, none
+    // for an infix that is not there.
+    return kRedoMay.toString() + pupilListRow(r) + lineBreak + kRedoLessonLines[lesson].toString() + lineBreak + lineBreak
         + kRedoIfYes.toString() + lineBreak + kRedoWiped.toString();
 }
 

@@ -21,8 +21,6 @@ QString overviewName(const state::StudentRecord& r);
 // there is none. The infix must show: "Piet van Dijk" and "Piet Dijk" in one
 // class are two pupils.
 QString pupilListRow(const state::StudentRecord& r);
-// The names of the redo question: a blank infix leaves two blanks.
-QString redoNames(const state::StudentRecord& r);
 
 // The name line under the grid, in 12 points down to 8, from x 230 to a
 // pixel inside the grey box that wipes it before the next pupil's

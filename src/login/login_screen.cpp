@@ -545,7 +545,7 @@ void LoginScreen::fillClassList(ClassListFor who)
     listedClasses_.clear();
     const records::ClassTable& table = records::classTable();
     for (int c = 1; c <= table.count; ++c) {
-        if (who == ClassListFor::Pupils && table.damaged[c] && table.allFree[c])
+        if (who == ClassListFor::Pupils && table.damaged[c] && table.emptyDamaged[c])
             continue;
         listedClasses_.push_back({c, table.names[c]});
         pickList->addItem(records::listedClassName(c));
@@ -558,6 +558,11 @@ bool LoginScreen::readTeacherClassList()
         return false;
     fillClassList(ClassListFor::Teacher);
     return true;
+}
+
+void tellChangedMeanwhile()
+{
+    platform::dialogs().msgBox(state::kChangedMeanwhile.toString(), platform::MsgBox::OkOnly);
 }
 
 std::optional<records::ListedClass> LoginScreen::chosenClass() const

@@ -1,6 +1,7 @@
 #pragma once
-// A pupil of the student file as one part of the login screen holds it.
-#include "records/class_slots.h"
+// A pupil of the student file as one part of the login screen holds it, and
+// the one way the login screen tells that a row it showed has changed.
+#include "records/listed_row.h"
 #include "state/student_record.h"
 
 #include <functional>
@@ -8,31 +9,29 @@
 namespace login {
 
 struct PupilCursor {
-    int classNumber = 0; // 1-based block of 30 records in the student file
-    QString classHead; // the class field of the block's head as the class list showed it
-    int slot = 0; // 1-based slot within that block
+    records::ListedClass inClass; // the class as the list it was chosen from showed it
+    int slot = 0; // 1-based slot within its block
     state::StudentRecord record; // as last read
 
-    // The class as the list it was chosen from showed it.
-    records::ListedClass listedClass() const { return {classNumber, classHead}; }
-    void choose(const records::ListedClass& listed)
-    {
-        classNumber = listed.number;
-        classHead = listed.head;
-    }
+    // The pupil as shown, for a read or a write that acts for him.
+    records::ListedPupil row() const { return {inClass, slot, record}; }
 };
 
-// After a read of the class a list showed: true when it was read. When the
-// class is no longer in its block, `gone` tells the user and shows the
-// classes as they are now; after a Cancel or a failure (the user was told),
-// `notRead` runs when there is one.
+// The box that tells the user that what a list or screen showed is no longer
+// so in the file. Told once; the screen then shows its list afresh.
+void tellChangedMeanwhile();
+
+// After a read for a row a list showed: true when it was read. When the
+// class or the pupil is no longer as shown, `changed` tells the user and
+// shows the list as it is now; after a Cancel or a failure (the user was
+// told), `notRead` runs when there is one.
 inline bool wasRead(
-    records::ListedRead read, const std::function<void()>& gone, const std::function<void()>& notRead = {})
+    records::ListedRead read, const std::function<void()>& changed, const std::function<void()>& notRead = {})
 {
     if (read == records::ListedRead::Read)
         return true;
     if (read == records::ListedRead::Changed)
-        gone();
+        changed();
     else if (notRead)
         notRead();
     return false;

@@ -36,17 +36,46 @@ void message(const QString& text, const QString& title = {})
 } // namespace
 
 // The class chosen is no longer in its block (another computer deleted it,
-// and the last class took its place): the classes as they are now.
-void PupilLogin::classChangedMeanwhile()
+// and the last class took its place): the user is told (unless told
+// already), and sees the classes as they are now.
+void PupilLogin::classChangedMeanwhile(bool told)
 {
-    message(state::kChangedMeanwhile.toString());
-    screen_.entryBox->setVisible(false);
-    screen_.entryBox->setText(QString());
-    typed_.clear();
+    if (!told)
+        tellChangedMeanwhile();
+    clearEntry();
     screen_.teacherModuleButton->setEnabled(true);
     screen_.ResetLoginScreen();
     screen_.canvas().cls();
     screen_.RedrawScreen();
+}
+
+// The pupil chosen is no longer as the name list showed him (another
+// computer deleted, renamed or moved a pupil of the class): the pupil is
+// told, and picks again from the names of his class as they are now.
+void PupilLogin::pupilChangedMeanwhile()
+{
+    tellChangedMeanwhile();
+    clearEntry();
+    ClassSlots classSlots;
+    switch (readListedClass(chosen_.inClass, &classSlots)) {
+    case ListedRead::Read:
+        showNames(std::move(classSlots));
+        break;
+    case ListedRead::Changed:
+        classChangedMeanwhile(true);
+        break;
+    case ListedRead::Cancelled:
+    case ListedRead::Failed:
+        backToClassList();
+        break;
+    }
+}
+
+void PupilLogin::clearEntry()
+{
+    screen_.entryBox->setVisible(false);
+    screen_.entryBox->setText(QString());
+    typed_.clear();
 }
 
 // After a cancelled or failed read: the class list again, nothing changed.
@@ -74,8 +103,14 @@ void PupilLogin::pickClass()
     ClassSlots classSlots;
     if (!wasRead(readListedClass(*picked, &classSlots), [this] { classChangedMeanwhile(); }))
         return; // after a Cancel the class list stays as it was
+    chosen_.inClass = *picked;
+    showNames(std::move(classSlots));
+}
+
+// The name list of the class chosen, as just read.
+void PupilLogin::showNames(ClassSlots classSlots)
+{
     screen_.pickList->setVisible(false);
-    chosen_.choose(*picked);
     screen_.teacherModuleButton->setEnabled(false);
     screen_.addClassOrNameButton->setCaption(texts::kAddNameCaption.toString());
     screen_.setMode(LoginMode::PickName);
@@ -94,18 +129,21 @@ void PupilLogin::pickClass()
 
 void PupilLogin::pickName()
 {
-    const int slot = listed_.slotOfRow(screen_.pickList->listIndex());
-    if (slot == 0)
+    const int row = screen_.pickList->listIndex();
+    if (row < 0 || row >= listed_.size())
         return;
+    // The list may have stood while another computer deleted a pupil before
+    // this one: the pupil after him then holds the slot. The row's pupil is
+    // read, or none.
+    const ListedPupil picked = listedPupil(chosen_.inClass, listed_[row]);
     screen_.setMode(LoginMode::StudentPassword);
     screen_.pickList->setVisible(false);
 
     state::StudentRecord r;
     if (!wasRead(
-            readListedSlot(chosen_.listedClass(), slot, &r), [this] { classChangedMeanwhile(); },
-            [this] { backToClassList(); }))
+            readListedPupil(picked, &r), [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
         return;
-    chosen_.slot = slot;
+    chosen_.slot = picked.slot;
     chosen_.record = r;
 
     // Nobody knows a damaged password: whoever typed one now would take the
@@ -243,44 +281,41 @@ void PupilLogin::submitPassword()
         checkPassword(typed);
 }
 
-// First login: the password is set, unless another computer set one
-// meanwhile.
+// First login: the password is set, unless another computer set one, or
+// changed the pupil or his class, meanwhile.
 void PupilLogin::setFirstPassword(const QString& typed)
 {
-    const state::StudentRecord shown = chosen_.record;
-    bool refused = false;
-    bool damaged = false;
-    const Change result = modifyRecord(recordNumber(chosen_.classNumber, chosen_.slot),
-        recordNumber(chosen_.classNumber, 1), [&](state::StudentRecord& now, const state::StudentRecord& head) {
-            damaged = passwordDamaged(now);
-            if (!stillHeads(head, chosen_.classHead) || !stillHolds(now, shown) || hasPassword(now) || damaged) {
-                refused = true;
-                return false;
-            }
-            now.setPassword(passwordFieldFor(typed));
-            chosen_.record = now;
-            return true;
-        });
-    if (result == Change::Written)
+    ListedPupil pupil = chosen_.row();
+    pupil.codeShown = true; // he was asked for a first code: he had none
+    switch (changeListedPupil(
+        pupil, [&](state::StudentRecord& now) { now.setPassword(passwordFieldFor(typed)); }, &chosen_.record)) {
+    case ListedWrite::Written:
         logIn();
-    else if (!refused)
-        backToClassList(); // cancelled or failed: nothing was read or written
-    else
-        refuseLogin(damaged ? texts::kPasswordDamaged.toString() : state::kChangedMeanwhile.toString(), QString());
+        break;
+    case ListedWrite::Changed:
+        pupilChangedMeanwhile();
+        break;
+    case ListedWrite::Cancelled:
+    case ListedWrite::Failed:
+        backToClassList(); // nothing was read or written
+        break;
+    }
 }
 
 void PupilLogin::checkPassword(const QString& typed)
 {
-    const state::StudentRecord shown = chosen_.record;
+    // He was asked for the code he has: one the teacher wiped or another
+    // computer changed meanwhile is no longer his to type.
+    ListedPupil pupil = chosen_.row();
+    pupil.codeShown = true;
     state::StudentRecord now;
     if (!wasRead(
-            readListedSlot(chosen_.listedClass(), chosen_.slot, &now), [this] { classChangedMeanwhile(); },
-            [this] { backToClassList(); }))
+            readListedPupil(pupil, &now), [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
         return;
     chosen_.record = now;
     if (passwordDamaged(now))
         refuseLogin(texts::kPasswordDamaged.toString(), QString());
-    else if (stillHolds(now, shown) && passwordMatches(now, typed))
+    else if (passwordMatches(now, typed))
         logIn();
     else
         refuseLogin(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());
@@ -295,7 +330,7 @@ void PupilLogin::logIn()
     screen_.entryBox->setText(QString());
     screen_.setMode(LoginMode::PickClass);
     screen_.screenReady = 0;
-    records::PupilSession().logIn(chosen_.classNumber, chosen_.slot, chosen_.record);
+    records::PupilSession().logIn(chosen_.row());
     screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
 }
 
@@ -328,7 +363,7 @@ void PupilLogin::onAddClassOrNameClicked()
     // Whether the class has room; the slot itself is taken when the name is
     // stored, so two pupils registering at once do not meet in one slot.
     ClassSlots classSlots;
-    if (!wasRead(readListedClass(chosen_.listedClass(), &classSlots), [this] { classChangedMeanwhile(); }))
+    if (!wasRead(readListedClass(chosen_.inClass, &classSlots), [this] { classChangedMeanwhile(); }))
         return;
     const int slot = classSlots.firstFree();
     if (slot == 0) {
@@ -431,7 +466,7 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
             }
         }
         // A new class: nothing is written until the first pupil's name is in.
-        chosen_.classNumber = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
+        chosen_.inClass.number = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
         screen_.entryBox->setVisible(false);
         chosen_.record = freeSlotRecord();
         chosen_.record.setClassName(head);
@@ -473,11 +508,11 @@ void PupilLogin::registerPupil()
     if (!pendingClassName_.isEmpty())
         result = addClass(pendingClassName_, names);
     else
-        result = addPupilToClass(chosen_.classNumber, chosen_.classHead, names);
+        result = addPupilToClass(chosen_.inClass, names);
 
     switch (result.kind) {
     case AddResult::Added:
-        chosen_.classNumber = result.classNumber;
+        chosen_.inClass.number = result.classNumber;
         chosen_.slot = result.slot;
         message(texts::kPupilAdded.toString());
         break;
@@ -487,6 +522,13 @@ void PupilLogin::registerPupil()
     case AddResult::ClassExists:
         message(texts::kClassExists.toString());
         break;
+    case AddResult::ClassChanged:
+        leaveSelfRegistration();
+        classChangedMeanwhile();
+        return;
+    case AddResult::TooManyClasses:
+        message(tooManyClassesText());
+        [[fallthrough]];
     default:
         // Cancelled, refused or failed: the user has been told and nothing
         // was stored; the file is not read again now.

@@ -4,6 +4,7 @@
 // name.
 #include "login/pupil_cursor.h"
 #include "records/class_slots.h"
+#include "records/listed_row.h"
 #include "state/student_record.h"
 
 #include <QString>
@@ -48,7 +49,10 @@ private:
     void logIn();
     void refuseLogin(const QString& text, const QString& title);
     void backToClassList();
-    void classChangedMeanwhile();
+    void showNames(records::ClassSlots classSlots);
+    void classChangedMeanwhile(bool told = false);
+    void pupilChangedMeanwhile();
+    void clearEntry();
     void leaveSelfRegistration();
     void registerPupil();
     void startRegistration(const QString& caption);

@@ -3,7 +3,6 @@
 #include "platform/services.h"
 #include "records/class_slots.h"
 #include "records/class_table.h"
-#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 
@@ -82,22 +81,23 @@ bool closeGap(StudentFile& file, int classNumber, int from, int last, const Clas
 
 } // namespace
 
-DeletePupilResult deletePupil(const ListedClass& listed, int slot, const state::StudentRecord& shown)
+DeletePupilResult deletePupil(const ListedPupil& listed)
 {
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
         return outcome(kindOf(file.status()));
-    const int classNumber = listed.number;
+    const int classNumber = listed.inClass.number;
+    const int slot = listed.slot;
+    if (slot < 1 || slot > state::kSlotsPerClass)
+        return outcome(file.close() ? DeletePupilResult::Changed : DeletePupilResult::Failed);
     const auto at = [classNumber](int s) { return recordNumber(classNumber, s); };
     ClassSlots block;
     if (!block.read(file, classNumber))
         return outcome(DeletePupilResult::Failed);
     // A pupil of the same name in the class that took the block is not the
-    // one shown.
-    if (!stillHeads(block.at(1), listed.head))
-        return outcome(file.close() ? DeletePupilResult::ClassChanged : DeletePupilResult::Failed);
-    if (!stillHolds(block.at(slot), shown))
-        return outcome(file.close() ? DeletePupilResult::Moved : DeletePupilResult::Failed);
+    // one shown, nor is the pupil who moved up into his slot.
+    if (!stillListed(listed, block.at(1), block.at(slot)))
+        return outcome(file.close() ? DeletePupilResult::Changed : DeletePupilResult::Failed);
     // Every pupil of the class counts, also those after a free slot that
     // damage left between them.
     const ClassPupils pupils = block.pupils();
@@ -125,8 +125,9 @@ DeletePupilResult deletePupil(const ListedClass& listed, int slot, const state::
     return result;
 }
 
-DeleteClassResult deleteClass(int c, const QString& expectedClassName)
+DeleteClassResult deleteClass(const ListedClass& listed)
 {
+    const int c = listed.number;
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
         return file.status() == FileResult::Cancelled ? DeleteClassResult::Cancelled : DeleteClassResult::Failed;
@@ -137,12 +138,8 @@ DeleteClassResult deleteClass(int c, const QString& expectedClassName)
     if (!readFileClasses(file, &classes))
         return DeleteClassResult::Failed;
     const int n = classes.count;
-    if (c > n || classes.names[c] != expectedClassName) {
-        if (!file.close())
-            return DeleteClassResult::Failed;
-        platform::dialogs().msgBox(changedMeanwhileText());
-        return DeleteClassResult::Changed;
-    }
+    if (c < 1 || c > n || !stillListed(listed, classes.names[c]))
+        return file.close() ? DeleteClassResult::Changed : DeleteClassResult::Failed;
     // The last class takes the block of the one deleted.
     if (c != n) {
         file.beginChange({blockOf(c), blockOf(n)});

@@ -4,6 +4,7 @@
 // its records or, stopped by a crash, a full disk or a failure, none of them
 // (StudentFile::beginChange).
 #include "records/class_slots.h"
+#include "records/listed_row.h"
 #include "records/student_file.h"
 #include "state/student_record.h"
 
@@ -15,8 +16,7 @@ struct DeletePupilResult {
     enum Kind {
         Deleted, // the slot shown now: showSlot, holding showRecord
         OnlyPupil, // the class has no other pupil; nothing written
-        Moved, // the slot no longer holds that pupil; nothing written
-        ClassChanged, // the block no longer holds the class listed; nothing written
+        Changed, // the block or the slot no longer holds the pupil listed; nothing written
         Cancelled, // the retry question was cancelled
         Failed, // the failure message was shown
     } kind
@@ -25,16 +25,15 @@ struct DeletePupilResult {
     state::StudentRecord showRecord;
 };
 
-// Deletes the pupil `shown` from slot `slot` of class `listed`: the pupils
-// after him move up one slot and the last slot of the run is freed. Slot 1
-// keeps the class name whoever moves into it.
-DeletePupilResult deletePupil(const ListedClass& listed, int slot, const state::StudentRecord& shown);
+// Deletes the pupil `listed`: the pupils after him move up one slot and the
+// last slot of the run is freed. Slot 1 keeps the class name whoever moves
+// into it.
+DeletePupilResult deletePupil(const ListedPupil& listed);
 
 enum class DeleteClassResult { Deleted, Changed, Cancelled, Failed };
 
-// Deletes class `classNumber` whose head holds `expectedClassName`; the last
-// class takes its block. Changed: the classes are no longer as listed;
-// nothing written and the user told.
-DeleteClassResult deleteClass(int classNumber, const QString& expectedClassName);
+// Deletes class `listed`; the last class takes its block. Changed: the block
+// no longer holds the class listed; nothing written.
+DeleteClassResult deleteClass(const ListedClass& listed);
 
 } // namespace records

@@ -6,7 +6,6 @@
 #include "records/data_folder.h"
 #include "records/lesson_result.h"
 #include "records/password_field.h"
-#include "records/pupil_session.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/student_file.h"
@@ -66,28 +65,10 @@ std::optional<FileAsItIs> readFileAsItIs()
     return found;
 }
 
-RedoWrite clearLesson(const ListedClass& listed, int slot, const StudentRecord& asked, state::QuizTopic lesson)
+ListedWrite clearLesson(ListedPupil listed, state::QuizTopic lesson)
 {
-    bool stillThere = false;
-    const records::Change change = records::modifyRecord(records::recordNumber(listed.number, slot),
-        records::recordNumber(listed.number, 1), [&](StudentRecord& now, const StudentRecord& head) {
-            stillThere = records::stillHeads(head, listed.head) && records::stillHolds(now, asked)
-                && records::LessonResult::parse(now.lessonResult[lesson]).done();
-            if (stillThere)
-                now.setLessonResult(lesson, records::LessonResult().field());
-            return stillThere;
-        });
-    switch (change) {
-    case records::Change::Written:
-        return RedoWrite::Cleared;
-    case records::Change::Unchanged:
-        return RedoWrite::Changed;
-    case records::Change::Cancelled:
-        return RedoWrite::Cancelled;
-    case records::Change::Failed:
-        break;
-    }
-    return RedoWrite::Failed;
+    listed.lessonShown = lesson;
+    return changeListedPupil(listed, [lesson](StudentRecord& now) { now.setLessonResult(lesson, LessonResult().field()); });
 }
 
 } // namespace records

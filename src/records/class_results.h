@@ -5,6 +5,7 @@
 // the retry question (or a failure, already reported) gives nothing, and the
 // caller then keeps what it had.
 #include "records/class_slots.h"
+#include "records/listed_row.h"
 #include "records/class_table.h"
 #include "state/student_record.h"
 
@@ -37,11 +38,9 @@ struct FileAsItIs {
 };
 std::optional<FileAsItIs> readFileAsItIs();
 
-// The redo's write: under the record's lock the slot and its class's head are
-// read again, and lesson `lesson` is blanked only when the block still holds
-// the class listed and the slot the pupil asked about (the three names) with
-// that lesson done.
-enum class RedoWrite { Cleared, Changed, Cancelled, Failed };
-RedoWrite clearLesson(const ListedClass& listed, int slot, const state::StudentRecord& asked, state::QuizTopic lesson);
+// The redo's write: lesson `lesson` of the pupil `listed` is blanked, when
+// his class and slot still hold him as listed with that lesson as the
+// overview showed it.
+ListedWrite clearLesson(ListedPupil listed, state::QuizTopic lesson);
 
 } // namespace records

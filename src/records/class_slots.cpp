@@ -1,7 +1,8 @@
 #include "records/class_slots.h"
 
-#include "records/pupil_session.h"
 #include "records/record_codec.h"
+
+#include <cstdlib>
 
 namespace records {
 
@@ -23,6 +24,19 @@ std::optional<SlotRecord> ClassPupils::pupilFrom(int from, int step) const
             return row;
     }
     return std::nullopt;
+}
+
+std::optional<SlotRecord> ClassPupils::shownAgain(const state::StudentRecord& shown, int slot) const
+{
+    std::optional<SlotRecord> found;
+    for (const SlotRecord& row : rows_)
+        if (samePupil(row.record, shown) && (!found || std::abs(row.slot - slot) < std::abs(found->slot - slot)))
+            found = row;
+    if (!found)
+        found = pupilFrom(slot, -1);
+    if (!found)
+        found = pupilFrom(slot, +1);
+    return found;
 }
 
 std::vector<state::StudentRecord> ClassPupils::records() const
@@ -75,34 +89,6 @@ QList<int> ClassSlots::gaps() const
         }
     }
     return gaps;
-}
-
-ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots)
-{
-    ClassSlots read;
-    StudentFile file = OpenStudentFile();
-    if (!file || !read.read(file, listed.number) || !file.close())
-        return ListedRead::NotRead;
-    // The head was read with the pupils, under the same lock.
-    if (!stillHeads(read.at(1), listed.head))
-        return ListedRead::Changed;
-    *classSlots = std::move(read);
-    return ListedRead::Read;
-}
-
-ListedRead readListedSlot(const ListedClass& listed, int slot, state::StudentRecord* record)
-{
-    // The head and the slot in one read: on a network folder each read and
-    // each lock is a round trip.
-    std::vector<state::StudentRecord> run;
-    StudentFile file = OpenStudentFile();
-    if (!(file && file.getRange(recordNumber(listed.number, 1), recordNumber(listed.number, slot), &run)
-            && file.close()))
-        return ListedRead::NotRead;
-    if (!stillHeads(run.front(), listed.head))
-        return ListedRead::Changed;
-    *record = run.back();
-    return ListedRead::Read;
 }
 
 } // namespace records

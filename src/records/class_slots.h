@@ -43,6 +43,10 @@ public:
     // The first pupil from slot `from` on, going `step` (+1 or -1); none
     // when there is none.
     std::optional<SlotRecord> pupilFrom(int from, int step) const;
+    // Where the pupil shown at `slot` is now: the pupil of the same names
+    // nearest that slot; else the pupil now in it or before it, as after a
+    // delete; else the first. None in a class without pupils.
+    std::optional<SlotRecord> shownAgain(const state::StudentRecord& shown, int slot) const;
     // The records alone, in their order.
     std::vector<state::StudentRecord> records() const;
 
@@ -69,27 +73,5 @@ public:
 private:
     std::array<state::StudentRecord, state::kSlotsPerClass + 1> slots_ {}; // slots 1 to 30
 };
-
-// A class as a list showed it: the number of its block and its head's class
-// field as the list read it ("#" + name, or what a damaged head keeps).
-// Another computer may delete the class while the list stands, and the last
-// class then takes its block: what is read or written for the class chosen
-// goes by both, so the block of another class is never taken for it.
-struct ListedClass {
-    int number = 0;
-    QString head;
-};
-
-enum class ListedRead {
-    Read, // the slots as the file holds them now
-    Changed, // the block no longer holds the class listed; nothing read
-    NotRead, // the retry question was cancelled, or the failure was shown
-};
-
-// Class `listed`'s 30 records in one read, when its block's head still holds
-// what the list showed; the caller tells the user when it changed.
-ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots);
-// Slot `slot` of class `listed` by the same rule.
-ListedRead readListedSlot(const ListedClass& listed, int slot, state::StudentRecord* record);
 
 } // namespace records

@@ -19,7 +19,7 @@ void resetClassTable() { writableClassTable() = ClassTable(); }
 std::optional<int> placeForNewClass(const ClassTable& classes)
 {
     for (int k = 1; k <= classes.count; ++k)
-        if (classes.damaged[k] && classes.allFree[k])
+        if (classes.damaged[k] && classes.emptyDamaged[k])
             return k;
     if (classes.count < kMaxClasses)
         return classes.count + 1;

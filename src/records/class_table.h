@@ -24,7 +24,7 @@ struct ClassTable {
     // a damaged class whatever is left, which does not start with "#").
     std::array<QString, 26> names {};
     std::array<bool, 26> damaged {}; // 1..count: the class field is no head (isClassHead)
-    std::array<bool, 26> allFree {}; // 1..count: a damaged class without pupils
+    std::array<bool, 26> emptyDamaged {}; // 1..count: a damaged class without pupils
     int count = 0;
     // The program's own state, kept in classTable() only (a table read from
     // the file leaves it 0): 1 while the student file holds no class.

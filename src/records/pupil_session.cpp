@@ -10,37 +10,24 @@ namespace records {
 
 using state::StudentRecord;
 
-bool stillHolds(const StudentRecord& now, const StudentRecord& pupil)
-{
-    return samePupil(now, pupil) && !isFreeSlot(now);
-}
-
-bool stillHeads(const StudentRecord& head, const QString& className)
-{
-    // A damaged class's head has no "#": it still heads its class while it
-    // holds what the class table read there.
-    return !className.isEmpty() && head.className == StudentRecord::fitted(className, StudentRecord::kClassNameWidth);
-}
-
 PupilSession::PupilSession(state::Session& session)
     : session_(session)
 {
 }
 
-void PupilSession::logIn(int classNumber, int slot, const StudentRecord& record)
+void PupilSession::logIn(const ListedPupil& pupil)
 {
-    session_.classNumber = classNumber;
-    session_.slot = slot;
-    session_.record = record;
+    session_.classNumber = pupil.inClass.number;
+    session_.classHead = pupil.inClass.head;
+    session_.slot = pupil.slot;
+    session_.record = pupil.record;
 }
 
 void PupilSession::logOut() { session_.classNumber = 0; }
 
-QString PupilSession::className() const
+ListedPupil PupilSession::loggedInPupil() const
 {
-    const auto& names = records::classTable().names;
-    return session_.classNumber >= 1 && session_.classNumber < int(names.size()) ? names[session_.classNumber]
-                                                                                 : QString();
+    return {{session_.classNumber, session_.classHead}, session_.slot, session_.record};
 }
 
 bool PupilSession::loggedIn() const
@@ -53,30 +40,22 @@ StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const Lesson
 {
     if (!loggedIn())
         return StoreResult::NotThePupil;
-    // A teacher may have reset a password or cleared a lesson meanwhile, or
-    // removed the pupil so that the slot now holds someone else.
-    const StudentRecord pupil = session_.record;
-    const QString loginClass = className();
+    // A teacher may have reset a password or cleared a lesson meanwhile,
+    // which the pupil's own write keeps; another computer may have removed
+    // the pupil or his class, so that the slot or the block now holds
+    // someone else, who is never written to.
     StudentRecord stored;
-    const Change change = modifyRecord(
-        recordNumber(session_.classNumber, session_.slot), recordNumber(session_.classNumber, 1),
-        [&](StudentRecord& now, const StudentRecord& head) {
-            if (!stillHolds(now, pupil) || !stillHeads(head, loginClass))
-                return false;
-            now.setLessonResult(topic, result.field());
-            stored = now;
-            return true;
-        },
-        StudentFile::Failures::LeftToCaller);
-    switch (change) {
-    case Change::Written:
+    switch (changeListedPupil(
+        loggedInPupil(), [&](StudentRecord& now) { now.setLessonResult(topic, result.field()); }, &stored,
+        StudentFile::Failures::LeftToCaller)) {
+    case ListedWrite::Written:
         session_.record = stored;
         return StoreResult::Written;
-    case Change::Unchanged:
+    case ListedWrite::Changed:
         return StoreResult::NotThePupil;
-    case Change::Cancelled:
+    case ListedWrite::Cancelled:
         return StoreResult::Cancelled;
-    case Change::Failed:
+    case ListedWrite::Failed:
         break;
     }
     return StoreResult::Failed;
@@ -86,17 +65,19 @@ bool PupilSession::refreshOwnRecord()
 {
     if (session_.classNumber < 1 || session_.slot < 1 || !platform::pathExists(studentFilePath()))
         return true; // nothing to read: the record in memory is shown
-    StudentRecord head;
     StudentRecord own;
-    StudentFile file = OpenStudentFile();
-    if (file.status() == FileResult::Cancelled)
-        return false;
-    if (!(file && file.get(recordNumber(session_.classNumber, 1), &head)
-            && file.get(recordNumber(session_.classNumber, session_.slot), &own) && file.close()))
-        return true; // the failure was reported; the record in memory is shown
-    if (stillHeads(head, className()) && stillHolds(own, session_.record))
+    switch (readListedPupil(loggedInPupil(), &own)) {
+    case ListedRead::Read:
         session_.record = own;
-    return true;
+        return true;
+    case ListedRead::Changed:
+        return true; // no longer his: the record in memory is shown
+    case ListedRead::Failed:
+        return true; // the failure was reported; the record in memory is shown
+    case ListedRead::Cancelled:
+        break;
+    }
+    return false;
 }
 
 } // namespace records

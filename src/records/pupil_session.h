@@ -3,22 +3,15 @@
 // record again, logging out. The only writer of the session's record, class
 // and slot. Another computer may change the student file at any time, so
 // every write and every read-back first checks that the slot still holds
-// the pupil who logged in.
+// the pupil who logged in, in the class he logged in to.
 #include "records/lesson_result.h"
+#include "records/listed_row.h"
 #include "state/session.h"
 #include "state/student_record.h"
 
 #include <QString>
 
 namespace records {
-
-// Whether `now`, a slot's record as the file has it, still holds `pupil`: the
-// same first name, infix and last name, and not a free slot.
-bool stillHolds(const state::StudentRecord& now, const state::StudentRecord& pupil);
-// Whether `head`, the first record of a class block, still heads the class
-// whose name field is `className` (for a damaged class, what the class table
-// read in its head).
-bool stillHeads(const state::StudentRecord& head, const QString& className);
 
 enum class StoreResult {
     Written, // the field is stored; the session's record is the stored one
@@ -31,9 +24,9 @@ class PupilSession {
 public:
     explicit PupilSession(state::Session& session = state::session());
 
-    // The pupil in `slot` of class `classNumber`, with the record just read
-    // or written, is logged in.
-    void logIn(int classNumber, int slot, const state::StudentRecord& record);
+    // The pupil as the login found him (his class's head, his slot, his
+    // record just read or written) is logged in.
+    void logIn(const ListedPupil& pupil);
     // Nobody is logged in: nothing is stored or read for the pupil any more.
     void logOut();
     bool loggedIn() const;
@@ -52,8 +45,8 @@ public:
     bool refreshOwnRecord();
 
 private:
-    // The name field of the class chosen at login, as the class table has it.
-    QString className() const;
+    // The pupil logged in, as the login found him and his last write left him.
+    ListedPupil loggedInPupil() const;
     state::Session& session_;
 };
 

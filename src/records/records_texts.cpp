@@ -208,8 +208,6 @@ QString fileCauseAdvice(FileCause cause, UnusableFile which)
 
 QString programStopsText() { return text(ProgramStops); }
 
-QString changedMeanwhileText() { return state::kChangedMeanwhile.toString(); }
-
 QString teacherCodeUncheckableText() { return text(TeacherCodeUncheckable); }
 
 QString mergeSourceNoClassText() { return text(SourceNoClass); }

@@ -45,8 +45,6 @@ QString fileCauseAdvice(FileCause cause, UnusableFile which = UnusableFile::Stud
 // The last line of every message after which the program ends.
 QString programStopsText();
 
-QString changedMeanwhileText();
-
 // The teacher code cannot be compared while the settings file is unreadable.
 QString teacherCodeUncheckableText();
 

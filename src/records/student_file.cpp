@@ -91,8 +91,6 @@ Journal settleJournal(RecordFile& file, platform::RecordJournal& journal)
     return journal.recover(file) == FileStatus::Ok ? Journal::Settled : Journal::Unusable;
 }
 
-void showChangedMeanwhile() { platform::dialogs().msgBox(state::kChangedMeanwhile.toString()); }
-
 FileStatus takeLocks(RecordFile& file, StudentFile::Access access, int n)
 {
     switch (access) {
@@ -439,14 +437,14 @@ bool readFileClasses(StudentFile& file, ClassTable* classes)
         if (!block.read(file, k))
             return false;
         classes->damaged[k] = true;
-        classes->allFree[k] = !block.holdsPupil();
-        if (!classes->allFree[k])
+        classes->emptyDamaged[k] = !block.holdsPupil();
+        if (!classes->emptyDamaged[k])
             classes->count = k;
     }
     for (int k = classes->count + 1; k <= kMaxClasses; ++k) {
         classes->names[k].clear();
         classes->damaged[k] = false;
-        classes->allFree[k] = false;
+        classes->emptyDamaged[k] = false;
     }
     return true;
 }
@@ -494,44 +492,6 @@ void adoptClassTable(const ClassTable& classes)
     }
 }
 
-AddResult addPupilToClass(
-    int classNumber, const QString& expectedClassName, const PupilNames& pupil, int lastSlot, ClassField classField)
-{
-    StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
-    if (!file)
-        return {resultOf(file.status())};
-    state::StudentRecord head;
-    if (!file.get(recordNumber(classNumber, 1), &head))
-        return {AddResult::Failed};
-    // A damaged class (its head lost the "#") is found by what is left of
-    // its head, as the class table read it.
-    if (!stillHeads(head, expectedClassName)) {
-        if (!file.close())
-            return {AddResult::Failed};
-        showChangedMeanwhile();
-        return {AddResult::ClassChanged};
-    }
-    ClassSlots classSlots;
-    if (!classSlots.read(file, classNumber))
-        return {AddResult::Failed};
-    const int slot = classSlots.firstFree(lastSlot);
-    if (slot == 0)
-        return {file.close() ? AddResult::ClassFull : AddResult::Failed};
-
-    state::StudentRecord stored = freeSlotRecord();
-    if (slot == 1)
-        stored.setClassName(head.className);
-    else if (classField == ClassField::ClassName)
-        stored.setClassName(head.className);
-    stored.setFirstName(pupil.firstName);
-    stored.setNameInfix(pupil.nameInfix);
-    stored.setLastName(pupil.lastName);
-    if (!file.put(recordNumber(classNumber, slot), stored) || !file.close())
-        return {AddResult::Failed};
-    writableClassTable().noStudentData = 0;
-    return {AddResult::Added, classNumber, slot};
-}
-
 AddResult addClass(const QString& className, const PupilNames& firstPupil)
 {
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
@@ -570,7 +530,7 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
         return {AddResult::Failed};
     classes.names[classNumber] = wanted;
     classes.damaged[classNumber] = false;
-    classes.allFree[classNumber] = false;
+    classes.emptyDamaged[classNumber] = false;
     classes.count = std::max(classes.count, classNumber);
     takeClasses(classes);
     writableClassTable().noStudentData = 0;

@@ -194,13 +194,6 @@ struct AddResult {
 // it blank. Slot 1 always carries the class name.
 enum class ClassField { Blank, ClassName };
 
-// Stores a pupil in the first free slot (1 to lastSlot) of a class, found
-// again under the whole-file lock, so copies adding at the same time take
-// different slots. expectedClassName is the class's name field as listed; a
-// class that moved meanwhile is not written to.
-AddResult addPupilToClass(int classNumber, const QString& expectedClassName, const PupilNames& pupil, int lastSlot = 30,
-    ClassField classField = ClassField::Blank);
-
 // Adds a class with its first pupil in slot 1 and free slots 2 to 30, under
 // the whole-file lock, where placeForNewClass (records/class_table.h) puts
 // it. No pupil is ever written over, and damaged classes count towards the

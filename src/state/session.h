@@ -13,6 +13,7 @@ struct Session {
     // slot in it (0 while nobody is logged in). Writer: records::PupilSession.
     StudentRecord record;
     int classNumber = 0;
+    QString classHead; // the class field of the block's head as the login read it
     int slot = 0;
     // The subject whose sub-menu is open. Writer: menus, when a subject's
     // sub-menu opens.

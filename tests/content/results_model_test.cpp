@@ -63,8 +63,6 @@ TEST(ResultsModel, NameLines)
     EXPECT_EQ(pupilListRow(withInfix), "Jan van Dijk");
     EXPECT_EQ(pupilListRow(named(" Jan ", "  van de ", " Berg ")), "Jan van de Berg");
     EXPECT_EQ(pupilListRow(leadingBlanks), "Jan Dijk");
-    EXPECT_EQ(redoNames(withInfix), "Jan van Dijk");
-    EXPECT_EQ(redoNames(without), "Jan  Dijk");
 }
 
 TEST(ResultsModel, QuestionDetailHits)
@@ -176,7 +174,7 @@ TEST(ResultsModel, RedoQuestion)
 {
     const QString q = redoQuestion(named("Jan", "", "Dijk"), state::QuizTopic::IsoFits, QStringLiteral("\r\n"));
     EXPECT_EQ(q,
-        QStringLiteral("Mag Jan  Dijk\r\nde les over het ISO-PASSINGSTELSEL overdoen? \r\n\r\n"
+        QStringLiteral("Mag Jan Dijk\r\nde les over het ISO-PASSINGSTELSEL overdoen? \r\n\r\n"
                        "Als u 'Ja' kiest, worden de gegevens\r\nvan die les gewist!!!!"));
     EXPECT_TRUE(redoQuestion(named("Jan", "van", "Dijk"), state::QuizTopic::CuttingSpeed, QStringLiteral("|"))
                     .startsWith(QStringLiteral("Mag Jan van Dijk|de les over SNIJSNELHEID overdoen? |")));

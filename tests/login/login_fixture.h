@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <memory>
 
 namespace records_testing {
@@ -86,6 +87,12 @@ protected:
         for (int i = 0; i < login->pickList->listCount(); ++i)
             rows << login->pickList->list(i).trimmed();
         return rows;
+    }
+    // How often a box said `text`.
+    int timesShown(QStringView text) const
+    {
+        return int(std::count_if(dialogs.shown().begin(), dialogs.shown().end(),
+            [&](const testing_support::DialogRecord& box) { return box.text == text; }));
     }
     QString lastMessage() const { return dialogs.shown().empty() ? QString() : dialogs.shown().back().text; }
     QString lastTitle() const { return dialogs.shown().empty() ? QString() : dialogs.shown().back().title; }

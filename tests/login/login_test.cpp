@@ -1,5 +1,8 @@
 #include "login_fixture.h"
 
+#include "records/pupil_session.h"
+#include "state/shared_texts.h"
+
 #include "records/class_table.h"
 #include "records/data_folder.h"
 #include "ui/canvas.h"
@@ -297,6 +300,53 @@ TEST_F(LoginTest, AClassPickedFromAStaleListShowsNoOtherClassesNames)
     EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(listRows(), QStringList({"3C", "3B"}));
     EXPECT_EQ(studentFileBytes(), after);
+}
+
+// The name list may stand while another computer deletes a pupil before the
+// one a pupil picks, and the pupils after him move up a slot: a row is the
+// pupil it showed. Picked, or typing his first code, the pupil is told once
+// and picks again from his class's names as they are now; nobody's record
+// is written in between, and his second pick logs in himself.
+TEST_F(LoginTest, ANamePickedFromAStaleListIsThePupilItShowed)
+{
+    state::StudentRecord kees = pupil("Kees", "Bos");
+    kees.setPassword("#KB");
+    const QByteArray listed = classBlock("#3A", {pupil("Jan", "Dijk"), pupil("Piet", "Vos"), kees});
+    // Jan deleted elsewhere: Piet and Kees moved up a slot.
+    const QByteArray after = classBlock("#3A", {pupil("Piet", "Vos"), kees});
+    const struct {
+        const char* when;
+        bool beforePick; // else after the pick, before the code is typed
+    } cases[] = {{"the pick", true}, {"the first code", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        writeStudentFile(listed);
+        dialogs = {};
+        restart();
+        choose(0);
+        ASSERT_EQ(listRows(), QStringList({"Jan Dijk", "Piet Vos", "Kees Bos"}));
+        if (c.beforePick)
+            writeStudentFile(after);
+        choose(1);
+        if (!c.beforePick) {
+            ASSERT_EQ(login->mode(), login::LoginMode::StudentPassword);
+            writeStudentFile(after);
+            type(login->entryBox, "pv\r");
+        }
+        EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
+        EXPECT_EQ(studentFileBytes(), after);
+        EXPECT_EQ(login->mode(), login::LoginMode::PickName);
+        EXPECT_EQ(listRows(), QStringList({"Piet Vos", "Kees Bos"}));
+        EXPECT_FALSE(login->entryBox->visible());
+
+        choose(0);
+        type(login->entryBox, "pv\r");
+        EXPECT_EQ(state::session().slot, 1);
+        EXPECT_EQ(state::session().record.firstName.trimmed(), "Piet");
+        EXPECT_EQ(recordAt(1).password.trimmed(), "#PV");
+        EXPECT_EQ(recordAt(2), kees);
+        records::PupilSession().logOut();
+    }
 }
 
 // A full name of ordinary length, infix included, fits the name list (which

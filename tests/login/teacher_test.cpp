@@ -3,6 +3,7 @@
 #include "records/class_table.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
+#include "state/shared_texts.h"
 #include "support/glyph_ink.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"
@@ -465,12 +466,9 @@ TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
                 dialogs.answer(1);
             },
             [&] { type(login->pupilFirstNameBox, "\r"); }, login::LoginMode::ClassStudents, 1},
-        {"password wiped",
-            [&] {
-                click(login->nextPupilButton);
-                dialogs.answer(6);
-            },
-            [&] { click(login->showCodeButton); }, login::LoginMode::ClassStudents, 1},
+        // "Code =" reads the code as the file holds it before it shows it.
+        {"code shown", [&] { click(login->nextPupilButton); }, [&] { click(login->showCodeButton); },
+            login::LoginMode::ClassStudents},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -915,5 +913,85 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenGoesToTheClassShownOnly)
         EXPECT_EQ(login->mode(), login::LoginMode::ManageClass);
         EXPECT_EQ(listRows(), QStringList({"3C", "3B"}));
         EXPECT_FALSE(login->pupilFirstNameBox->visible());
+    }
+}
+
+// The class screen may stand while another computer deletes the pupil before
+// the one shown (the pupils after him move up a slot), renames him, or
+// changes his code. "Code =", "Wis!" and a rename act on the pupil shown or
+// on nobody: the teacher is told once and sees the pupil where he is now,
+// and a second try acts on him.
+TEST_F(TeacherTest, AWriteOnTheClassScreenActsOnThePupilShownOnly)
+{
+    state::StudentRecord piet = pupil("Piet", "Vos");
+    piet.setPassword("#PV");
+    state::StudentRecord kees = pupil("Kees", "Bos");
+    kees.setPassword("#KB");
+    state::StudentRecord pieter = piet;
+    pieter.setFirstName("Pieter");
+    state::StudentRecord newCode = piet;
+    newCode.setPassword("#NIEUW");
+    const state::StudentRecord jan = pupil("Jan", "Dijk");
+    const QByteArray listed = classBlock("#3A", {jan, piet, kees});
+    const QByteArray janDeleted = classBlock("#3A", {piet, kees});
+
+    const auto showCode = [this](int answer) {
+        return [this, answer] {
+            dialogs.answer(answer);
+            click(login->showCodeButton);
+        };
+    };
+    const auto deletePupil = [this] {
+        dialogs.answer(6);
+        click(login->deletePupilButton);
+    };
+    const auto rename = [this] {
+        login->pupilLastNameBox->setText("Vos-Bos");
+        dialogs.answer(1);
+        type(login->pupilLastNameBox, "\r");
+    };
+    const struct {
+        const char* what;
+        QByteArray now; // as the other computer left the file
+        std::function<void()> act; // tried once, then again
+        int told; // changed boxes after the first try
+        QString shownThen; // the first name shown after the first try
+        int slotThen;
+        std::function<bool()> secondTryWorked;
+    } cases[] = {
+        {"Jan deleted, Code =", janDeleted, showCode(6), 1, "Piet", 1,
+            [&] { return recordAt(1).password.trimmed().isEmpty() && recordAt(2) == kees; }},
+        {"Jan deleted, Wis!", janDeleted, deletePupil, 1, "Piet", 1,
+            [&] { return recordAt(1).firstName.trimmed() == "Kees" && records::isFreeSlot(recordAt(2)); }},
+        {"Jan deleted, a rename", janDeleted, rename, 1, "Piet", 1,
+            [&] { return recordAt(1).lastName.trimmed() == "Vos-Bos" && recordAt(2) == kees; }},
+        {"Piet renamed, a rename", classBlock("#3A", {jan, pieter, kees}), rename, 1, "Pieter", 2,
+            [&] { return recordAt(2).lastName.trimmed() == "Vos-Bos" && recordAt(2).firstName.trimmed() == "Pieter"; }},
+        // A code changed elsewhere is shown as it is now: nothing else changed.
+        {"Piet's code changed, Code =", classBlock("#3A", {jan, newCode, kees}), showCode(7), 0, "Piet", 2,
+            [&] { return lastMessage().contains("NIEUW"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(listed);
+        dialogs = {};
+        restart();
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        manageClass(0);
+        click(login->nextPupilButton);
+        ASSERT_EQ(shownFirstName(), "Piet");
+
+        writeStudentFile(c.now);
+        c.act();
+        EXPECT_EQ(timesShown(state::kChangedMeanwhile), c.told);
+        EXPECT_EQ(studentFileBytes(), c.now);
+        EXPECT_EQ(login->mode(), login::LoginMode::ClassStudents);
+        EXPECT_EQ(shownFirstName(), c.shownThen);
+        EXPECT_EQ(login->slotLabel->caption(), QString::number(c.slotThen).prepend(' '));
+
+        c.act();
+        EXPECT_EQ(timesShown(state::kChangedMeanwhile), c.told);
+        EXPECT_TRUE(c.secondTryWorked());
     }
 }

@@ -50,7 +50,7 @@ protected:
         piet.setLastName(QStringLiteral("Dijk"));
         records::writableClassTable().names[1] = QStringLiteral("#3A");
         records::writableClassTable().count = 1;
-        records::PupilSession().logIn(1, 1, piet);
+        records::PupilSession().logIn({{1, QStringLiteral("#3A")}, 1, piet});
         mainMenu->show();
         testing_support::settle();
     }

@@ -140,35 +140,35 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
             },
             32},
         {"delete the first class",
-            [] { return records::deleteClass(1, QStringLiteral("#1A       ")) == records::DeleteClassResult::Deleted; },
+            [] { return records::deleteClass({1, QStringLiteral("#1A       ")}) == records::DeleteClassResult::Deleted; },
             62},
         {"delete the middle class",
-            [] { return records::deleteClass(2, QStringLiteral("#2B       ")) == records::DeleteClassResult::Deleted; },
+            [] { return records::deleteClass({2, QStringLiteral("#2B       ")}) == records::DeleteClassResult::Deleted; },
             62},
         {"delete the last class",
-            [] { return records::deleteClass(3, QStringLiteral("#3C       ")) == records::DeleteClassResult::Deleted; },
+            [] { return records::deleteClass({3, QStringLiteral("#3C       ")}) == records::DeleteClassResult::Deleted; },
             62},
         {"Wis ! in slot 1",
             [&] {
-                return records::deletePupil({1, shown(1).className}, 1, shown(1)).kind
+                return records::deletePupil({{1, shown(1).className}, 1, shown(1)}).kind
                     == records::DeletePupilResult::Deleted;
             },
             2},
         {"Wis ! in slot 2",
             [&] {
-                return records::deletePupil({1, shown(1).className}, 2, shown(2)).kind
+                return records::deletePupil({{1, shown(1).className}, 2, shown(2)}).kind
                     == records::DeletePupilResult::Deleted;
             },
             3},
         {"Wis ! in slot 29",
             [&] {
-                return records::deletePupil({1, shown(1).className}, 29, shown(29)).kind
+                return records::deletePupil({{1, shown(1).className}, 29, shown(29)}).kind
                     == records::DeletePupilResult::Deleted;
             },
             30},
         {"Wis ! in slot 30",
             [&] {
-                return records::deletePupil({1, shown(1).className}, 30, shown(30)).kind
+                return records::deletePupil({{1, shown(1).className}, 30, shown(30)}).kind
                     == records::DeletePupilResult::Deleted;
             },
             29},
@@ -300,7 +300,7 @@ TEST_F(InterruptedChangeTest, AClassBlockCutShortHasFreeSlotsWhereTheFileEnds)
         if (c.slot == 0)
             continue;
         const records::AddResult added
-            = records::addPupilToClass(1, QStringLiteral("#3A"), {QStringLiteral("Kees"), {}, QStringLiteral("Bos")});
+            = records::addPupilToClass({1, QStringLiteral("#3A")}, {QStringLiteral("Kees"), {}, QStringLiteral("Bos")});
         ASSERT_EQ(added.kind, records::AddResult::Added);
         EXPECT_EQ(added.slot, c.slot);
         EXPECT_EQ(recordAt(c.slot).firstName.trimmed(), QStringLiteral("Kees"));

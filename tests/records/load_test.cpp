@@ -78,7 +78,7 @@ bool readRecord(int n, state::StudentRecord* r)
             const QString name = QStringLiteral("p%1x%2").arg(copy).arg(i);
             const auto field = random() % 2 ? records::ClassField::ClassName : records::ClassField::Blank;
             note(QStringLiteral("? A %1 %2").arg(shownClass, name));
-            outcome(records::addPupilToClass(c, className, {name, {}, QStringLiteral("Vos")}, 30, field).kind
+            outcome(records::addPupilToClass({c, className}, {name, {}, QStringLiteral("Vos")}, 30, field).kind
                 == records::AddResult::Added);
             continue;
         }
@@ -95,7 +95,7 @@ bool readRecord(int n, state::StudentRecord* r)
         if (what < 42) {
             if (records::classTable().count > 2) {
                 note(QStringLiteral("? X ") + shownClass);
-                outcome(records::deleteClass(c, className) == records::DeleteClassResult::Deleted);
+                outcome(records::deleteClass({c, className}) == records::DeleteClassResult::Deleted);
             }
             records::LoadClassTable();
             continue;
@@ -113,7 +113,7 @@ bool readRecord(int n, state::StudentRecord* r)
         };
         if (what < 64) {
             note(QStringLiteral("? D ") + old);
-            outcome(records::deletePupil({c, className}, slot, shown).kind == records::DeletePupilResult::Deleted);
+            outcome(records::deletePupil({{c, className}, slot, shown}).kind == records::DeletePupilResult::Deleted);
         } else if (what < 76) {
             const QString name = QStringLiteral("r%1x%2").arg(copy).arg(i);
             note(QStringLiteral("? R %1 %2").arg(old, name));

@@ -38,7 +38,7 @@ protected:
         records::writableClassTable().names[1] = QStringLiteral("#3A       ");
         records::writableClassTable().names[2] = QStringLiteral("#4B       ");
         records::writableClassTable().count = 2;
-        PupilSession().logIn(1, 2, recordAt(2));
+        PupilSession().logIn({{1, records::classTable().names[1]}, 2, recordAt(2)});
     }
 };
 
@@ -66,6 +66,10 @@ TEST_F(PupilSessionTest, AResultIsStoredOnlyForThePupilWhoLoggedIn)
         {"another class in the block", [&](QByteArray f) { return withRecord(f, 1, renamedClass); }, [] {},
             StoreResult::NotThePupil},
         {"logged out", [](QByteArray f) { return f; }, [] { PupilSession().logOut(); }, StoreResult::NotThePupil},
+        // The session keeps the class of the login: this computer's class
+        // table, read anew for a list since, does not decide.
+        {"the class table read anew", [](QByteArray f) { return f; },
+            [] { records::writableClassTable().names[1] = QStringLiteral("#4B       "); }, StoreResult::Written},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

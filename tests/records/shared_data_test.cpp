@@ -92,7 +92,7 @@ protected:
     {
         {
             platform::RecordFileFaultScope crash({.crashAfterStep = 20});
-            records::deleteClass(1, QStringLiteral("#1A       "));
+            records::deleteClass({1, QStringLiteral("#1A       ")});
         }
         ASSERT_TRUE(QFileInfo::exists(journalFile()));
         dialogs = {};
@@ -105,7 +105,7 @@ protected:
         return records::prepareDataFolder() && records::runSettingsStep(&settings)
             && records::LoadClassTable() == FileResult::Ok && records::classTable().count == 2
             && !QFileInfo::exists(journalFile())
-            && records::addPupilToClass(1, QStringLiteral("#1A"), kBob).kind == AddResult::Added
+            && records::addPupilToClass({1, QStringLiteral("#1A")}, kBob).kind == AddResult::Added
             && records::writeSettings(QStringLiteral("NIEUW"), 1) && records::runSettingsStep(&settings)
             && settings.teacherCode == QStringLiteral("NIEUW") && dialogs.shown().empty();
     }

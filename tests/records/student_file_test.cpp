@@ -125,7 +125,7 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
     const records::PupilNames cas {QStringLiteral("Cas"), {}, QStringLiteral("Vos")};
     const std::function<bool()> operations[] = {
         [] { return records::LoadClassTable() == FileResult::Cancelled; },
-        [&] { return records::addPupilToClass(1, QStringLiteral("#1A"), cas).kind == AddResult::Cancelled; },
+        [&] { return records::addPupilToClass({1, QStringLiteral("#1A")}, cas).kind == AddResult::Cancelled; },
         [&] { return records::addClass(QStringLiteral("3C"), cas).kind == AddResult::Cancelled; },
         [] {
             return records::modifyRecord(2, [](state::StudentRecord& r) {
@@ -186,7 +186,7 @@ TEST_F(RecordsTest, AReadOnlyFileGivesTheMessageAndKeepsItsBytes)
         const bool listed = records::LoadClassTable() == FileResult::Ok && records::classTable().count == 2
             && dialogs.shown().empty();
         const AddResult r
-            = records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
+            = records::addPupilToClass({1, QStringLiteral("#1A")}, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
         return listed && r.kind == AddResult::Failed && dialogs.shown().size() == 1
             && dialogs.shown()[0].text.startsWith(kUnusableText)
             && dialogs.shown()[0].text.contains(QDir::toNativeSeparators(studentFile()))
@@ -251,8 +251,7 @@ TEST_F(RecordsTest, AStudentFileThatIsNoFileGivesTheMessage)
 TEST_F(RecordsTest, APupilGoesToTheFirstFreeSlotAndAFullClassTakesNone)
 {
     writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
-    const AddResult r = records::addPupilToClass(
-        2, QStringLiteral("#2B"), {QStringLiteral("Cas"), QStringLiteral("de"), QStringLiteral("Vos")});
+    const AddResult r = records::addPupilToClass({2, QStringLiteral("#2B")}, {QStringLiteral("Cas"), QStringLiteral("de"), QStringLiteral("Vos")});
     EXPECT_EQ(r.kind, AddResult::Added);
     EXPECT_EQ(r.slot, 3);
     EXPECT_EQ(records::encodeRecord(recordAt(33)),
@@ -266,7 +265,7 @@ TEST_F(RecordsTest, APupilGoesToTheFirstFreeSlotAndAFullClassTakesNone)
     const QByteArray full = classBlock(QStringLiteral("#1A"), thirty);
     writeStudentFile(full);
     EXPECT_EQ(
-        records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+        records::addPupilToClass({1, QStringLiteral("#1A")}, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
         AddResult::ClassFull);
     EXPECT_EQ(studentFileBytes(), full);
 }
@@ -303,7 +302,7 @@ TEST_F(RecordsTest, ARecordCutShortIsAFreeSlotAndIsWrittenWhole)
             ASSERT_TRUE(file && file.get(cut, &r) && file.close());
             EXPECT_TRUE(records::isFreeSlot(r));
         }
-        const AddResult added = records::addPupilToClass(1, QStringLiteral("#1A"), casNames);
+        const AddResult added = records::addPupilToClass({1, QStringLiteral("#1A")}, casNames);
         EXPECT_EQ(added.slot, cut);
         EXPECT_EQ(studentFileBytes(), whole.left((cut - 1) * kRecordBytes) + cas);
     }
@@ -362,7 +361,7 @@ TEST_F(RecordsTest, ARecordOfNulBytesInAClassIsAFreeSlotThatTheNextPupilFills)
         EXPECT_EQ(listed, c.listed);
 
         const AddResult added
-            = records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
+            = records::addPupilToClass({1, QStringLiteral("#1A")}, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
         EXPECT_EQ(added.kind, AddResult::Added);
         EXPECT_EQ(added.slot, c.slot);
         EXPECT_EQ(studentFileBytes(), c.after);
@@ -375,11 +374,10 @@ TEST_F(RecordsTest, APupilIsNotAddedToAClassThatMovedMeanwhile)
     writeStudentFile(classes({QStringLiteral("#2B")}));
     const QByteArray bytes = studentFileBytes();
     EXPECT_EQ(
-        records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+        records::addPupilToClass({1, QStringLiteral("#1A")}, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
         AddResult::ClassChanged);
     EXPECT_EQ(studentFileBytes(), bytes);
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("De gegevens zijn intussen veranderd. Probeer het opnieuw."));
+    EXPECT_TRUE(dialogs.shown().empty()); // the screen that listed the class tells
 }
 
 TEST_F(RecordsTest, ANewClassTakesTheFirstBlockWithoutAClass)
@@ -440,7 +438,7 @@ TEST_F(RecordsTest, TwoCopiesAddingPupilsToOneClassAtOnceBothKeepTheirs)
             bool ok = ::read(go[0], &start, 1) == 1;
             for (int i = 0; ok && i < kEach; ++i) {
                 const QString first = QStringLiteral("%1%2").arg(QChar(copy == 0 ? u'A' : u'B')).arg(i);
-                ok = records::addPupilToClass(1, QStringLiteral("#1A"), {first, {}, QStringLiteral("Vos")}).kind
+                ok = records::addPupilToClass({1, QStringLiteral("#1A")}, {first, {}, QStringLiteral("Vos")}).kind
                     == AddResult::Added;
             }
             ::_exit(ok ? 0 : 1);
@@ -493,7 +491,7 @@ TEST_F(RecordsTest, AShortWriteAFailedFlushOrARefusedLockGivesTheMessageAndKeeps
         });
         EXPECT_EQ(change, records::Change::Failed);
         const AddResult added
-            = records::addPupilToClass(1, QStringLiteral("#1A"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
+            = records::addPupilToClass({1, QStringLiteral("#1A")}, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
         EXPECT_EQ(added.kind, AddResult::Failed);
         ASSERT_EQ(dialogs.shown().size(), 2u);
         for (const auto& box : dialogs.shown()) {
@@ -514,7 +512,7 @@ protected:
         writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}));
         {
             platform::RecordFileFaultScope crash({.crashAfterStep = 20});
-            records::deleteClass(1, QStringLiteral("#1A       "));
+            records::deleteClass({1, QStringLiteral("#1A       ")});
         }
         ASSERT_TRUE(QFileInfo::exists(journalPath()));
         ASSERT_NE(studentFileBytes(), classes({QStringLiteral("#1A"), QStringLiteral("#2B"), QStringLiteral("#3C")}));
@@ -536,7 +534,7 @@ TEST_F(JournalTest, EveryOpenUndoesAHalfDoneChangeFirst)
                 return true;
             }) == records::Change::Written;
         },
-        [&] { return records::addPupilToClass(2, QStringLiteral("#2B"), kees).kind == AddResult::Added; },
+        [&] { return records::addPupilToClass({2, QStringLiteral("#2B")}, kees).kind == AddResult::Added; },
         [] {
             records::StudentFile f = records::OpenStudentFile();
             state::StudentRecord r;
@@ -585,8 +583,8 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
         [] {
             records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
         },
-        [] { records::deleteClass(2, QStringLiteral("#2B       ")); },
-        [&] { records::deletePupil({1, shown(1).className}, 1, shown(1)); },
+        [] { records::deleteClass({2, QStringLiteral("#2B       ")}); },
+        [&] { records::deletePupil({{1, shown(1).className}, 1, shown(1)}); },
     };
     const struct {
         const char* what;

@@ -346,6 +346,58 @@ TEST_F(ResultsScreensTest, ARedoOfAPupilWhoLeftTheSlotWritesNothing)
     EXPECT_EQ(moving.titles[1], state::kChangedMeanwhile.toString());
 }
 
+// The pupil list and the class overview may stand while another computer
+// deletes a pupil before the one the teacher picks, and the pupils after him
+// move up a slot: a row is the pupil it showed. The teacher is told once and
+// sees the list or the overview as it is now; nothing is shown or wiped for
+// the pupil who moved up, and the next pick acts on the pupil picked.
+TEST_F(ResultsScreensTest, ARowOfAStandingListOrOverviewIsThePupilItShowed)
+{
+    using Pupils = std::vector<StudentRecord>;
+    const QByteArray ansDeleted
+        = classBlock("#1A", Pupils {withLessons("Bob", "van", "Dijk", {}, "#1A"),
+                                withLessons("Cor", "", "Eng", {{2, "abcabcabca 1"}})})
+        + testFile().mid(30 * kRecordBytes);
+
+    // The pupil list: "Bob van Dijk" picked, Cor now in his slot.
+    writeStudentFile(testFile());
+    enterTeacherModule();
+    openPupilResults(0);
+    click(login->deleteClassButton);
+    ASSERT_EQ(listRows(), QStringList({"Ans Berg", "Bob van Dijk", "Cor Eng"}));
+    writeStudentFile(ansDeleted);
+    choose(1);
+    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
+    EXPECT_EQ(login->mode(), LoginMode::StudentList);
+    EXPECT_EQ(listRows(), QStringList({"Bob van Dijk", "Cor Eng"}));
+    choose(0);
+    EXPECT_EQ(login->mode(), LoginMode::StudentResults);
+    EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Bob");
+    EXPECT_EQ(login->results().shown().slot, 1);
+    EXPECT_EQ(studentFileBytes(), ansDeleted);
+
+    // The overview: Ans's grade clicked, Bob now in her row's slot, Cor's
+    // grade a row up.
+    writeStudentFile(testFile());
+    dialogs = {};
+    restart();
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
+    openOverview(0);
+    writeStudentFile(ansDeleted);
+    const size_t before = dialogs.shown().size();
+    clickCell(2, 1);
+    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
+    EXPECT_EQ(dialogs.shown().size(), before + 1); // no question about anyone
+    EXPECT_EQ(studentFileBytes(), ansDeleted);
+    EXPECT_EQ(login->mode(), LoginMode::ClassOverview);
+    dialogs.answer(6);
+    clickCell(2, 2);
+    EXPECT_TRUE(lastMessage().startsWith("Mag Cor Eng\r\n")) << lastMessage().toStdString();
+    EXPECT_TRUE(recordAt(2).lessonResult[2].trimmed().isEmpty());
+    EXPECT_EQ(recordAt(1), records::decodeRecord(ansDeleted.left(kRecordBytes)));
+}
+
 TEST_F(ResultsScreensTest, ThePrintoutGoesToTheFile)
 {
     writeStudentFile(testFile());
@@ -488,7 +540,7 @@ protected:
         table.names[1] = "#1A";
         table.names[2] = "#2B";
         table.names[3] = "#3C";
-        records::PupilSession().logIn(c, slot, recordAt(records::recordNumber(c, slot)));
+        records::PupilSession().logIn({{c, table.names[c]}, slot, recordAt(records::recordNumber(c, slot))});
     }
 };
 

@@ -118,7 +118,7 @@ std::optional<records::ClassPupils> ResultsViews::readChosenClass()
     records::ClassSlots classSlots;
     if (!wasRead(records::readListedClass(*picked, &classSlots), [this] { classGone(); }))
         return std::nullopt;
-    shown_.choose(*picked);
+    shown_.inClass = *picked;
     return std::move(classSlots).pupils();
 }
 
@@ -126,7 +126,7 @@ std::optional<records::ClassPupils> ResultsViews::readChosenClass()
 std::optional<records::ClassPupils> ResultsViews::readShownClass()
 {
     records::ClassSlots classSlots;
-    if (!wasRead(records::readListedClass(shown_.listedClass(), &classSlots), [this] { classGone(); }))
+    if (!wasRead(records::readListedClass(shown_.inClass, &classSlots), [this] { classGone(); }))
         return std::nullopt;
     return std::move(classSlots).pupils();
 }
@@ -135,9 +135,10 @@ std::optional<records::ClassPupils> ResultsViews::readShownClass()
 // deleted it, and the last class took its place. The teacher is told and
 // chooses again, in the same view, from the classes as they are now; with
 // none left, the teacher menu comes back.
-void ResultsViews::classGone()
+void ResultsViews::classGone(bool told)
 {
-    message(state::kChangedMeanwhile);
+    if (!told)
+        tellChangedMeanwhile();
     const LoginMode mode = screen_.mode();
     const bool onList = mode == LoginMode::ResultsPickClass || mode == LoginMode::OverviewPickClass;
     if (onList && screen_.readTeacherClassList())
@@ -192,7 +193,7 @@ void ResultsViews::showChosenClassOverview()
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
     ui::skipNextRepaint(screen_);
-    content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.classNumber), overview_.records());
+    content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.inClass.number), overview_.records());
     screen_.stopButton->setEnabled(true);
     screen_.changeCodeButton->setCaption(content::kPrintCaption.toString());
     screen_.changeCodeButton->setEnabled(true);
@@ -249,9 +250,14 @@ void ResultsViews::pupilListButton()
 void ResultsViews::showPupilList()
 {
     std::optional<records::ClassPupils> pupils = readShownClass();
-    if (!pupils)
-        return;
-    listed_ = std::move(*pupils);
+    if (pupils)
+        listPupils(std::move(*pupils));
+}
+
+// The pupil list of the class shown, as just read.
+void ResultsViews::listPupils(records::ClassPupils pupils)
+{
+    listed_ = std::move(pupils);
     screen_.setMode(LoginMode::StudentList);
     screen_.pickList->clear();
     for (const records::SlotRecord& row : listed_)
@@ -266,25 +272,45 @@ void ResultsViews::showPupilList()
 
 void ResultsViews::showChosenPupil()
 {
-    const int slot = listed_.slotOfRow(screen_.pickList->listIndex());
-    if (slot == 0)
+    const int row = screen_.pickList->listIndex();
+    if (row < 0 || row >= listed_.size())
         return;
-    const std::optional<StudentRecord> r = readShownSlot(slot);
-    if (!r)
+    // The list may have stood while another computer deleted a pupil before
+    // this one: the row's pupil is shown, or none.
+    const records::ListedPupil picked = records::listedPupil(shown_.inClass, listed_[row]);
+    StudentRecord r;
+    if (!wasRead(records::readListedPupil(picked, &r), [this] { pupilChangedMeanwhile(); }))
         return;
     ui::skipNextRepaint(screen_);
     screen_.pickList->setVisible(false);
-    showPupilHere(slot, *r);
+    showPupilHere(picked.slot, r);
     screen_.setMode(LoginMode::StudentResults);
 }
 
-// Slot `slot` of the class shown, when its block still holds the class.
-std::optional<StudentRecord> ResultsViews::readShownSlot(int slot)
+// A pupil the view showed is no longer as shown: the teacher is told once,
+// and the view shows the class as it is now: the pupil list afresh, or the
+// overview. A class that left its block sends the teacher to the class list.
+void ResultsViews::pupilChangedMeanwhile()
 {
-    StudentRecord r;
-    if (!wasRead(records::readListedSlot(shown_.listedClass(), slot, &r), [this] { classGone(); }))
-        return std::nullopt;
-    return r;
+    tellChangedMeanwhile();
+    records::ClassSlots classSlots;
+    switch (records::readListedClass(shown_.inClass, &classSlots)) {
+    case records::ListedRead::Read:
+        break;
+    case records::ListedRead::Changed:
+        classGone(true);
+        return;
+    case records::ListedRead::Cancelled:
+    case records::ListedRead::Failed:
+        return;
+    }
+    if (screen_.mode() == LoginMode::ClassOverview) {
+        overview_ = std::move(classSlots).pupils();
+        screen_.canvas().cls();
+        content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.inClass.number), overview_.records());
+    } else {
+        listPupils(std::move(classSlots).pupils());
+    }
 }
 
 // --- clicks, redraws and the way back ---
@@ -307,7 +333,7 @@ void ResultsViews::resultsMouseDown(double x, double y)
 void ResultsViews::redrawResults()
 {
     if (screen_.mode() == LoginMode::ClassOverview) {
-        content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.classNumber), overview_.records());
+        content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.inClass.number), overview_.records());
         return;
     }
     content::ShowStudentGrid(screen_.canvas(), shown_.record);
@@ -344,37 +370,42 @@ void ResultsViews::RedoLesson(double x, double y)
     if (!cell)
         return;
     // The rows pass over free slots: row n is the n-th pupil, not slot n.
-    const int slot = overview_.slotOfRow(cell.row - 1);
-    if (slot == 0)
+    const int row = cell.row - 1;
+    if (row < 0 || row >= overview_.size())
         return;
-    const std::optional<StudentRecord> pupil = readShownSlot(slot);
-    if (!pupil || records::isFreeSlot(*pupil) || !records::LessonResult::parse(pupil->lessonResult[cell.lesson]).done())
+    // The overview may have stood while another computer changed the class:
+    // the question names the pupil of the row, with the grade the cell
+    // showed, or none is asked.
+    records::ListedPupil pupil = records::listedPupil(shown_.inClass, overview_[row]);
+    pupil.lessonShown = cell.lesson;
+    if (!records::LessonResult::parse(pupil.record.lessonResult[cell.lesson]).done())
+        return;
+    StudentRecord now;
+    if (!wasRead(records::readListedPupil(pupil, &now), [this] { pupilChangedMeanwhile(); }))
         return;
     // The file is not held while the teacher decides.
-    const int answer = platform::dialogs().msgBox(content::redoQuestion(*pupil, cell.lesson, state::kLineBreak),
+    const int answer = platform::dialogs().msgBox(content::redoQuestion(now, cell.lesson, state::kLineBreak),
         platform::MsgBox::YesNo | platform::MsgBox::Question | platform::MsgBox::SecondDefault,
         content::kRedoTitle.toString());
     if (answer != platform::MsgBox::Yes)
         return;
-    switch (records::clearLesson(shown_.listedClass(), slot, *pupil, cell.lesson)) {
-    case records::RedoWrite::Cleared:
+    switch (records::clearLesson(pupil, cell.lesson)) {
+    case records::ListedWrite::Written:
         break;
-    case records::RedoWrite::Changed:
-        message(state::kChangedMeanwhile);
-        break;
-    case records::RedoWrite::Cancelled:
-    case records::RedoWrite::Failed:
+    case records::ListedWrite::Changed:
+        pupilChangedMeanwhile();
+        return;
+    case records::ListedWrite::Cancelled:
+    case records::ListedWrite::Failed:
         return;
     }
+    // The overview as the file holds it now.
     std::optional<records::ClassPupils> pupils = readShownClass();
-    if (!pupils) {
-        if (screen_.mode() != LoginMode::ClassOverview)
-            return; // the class is gone: the teacher chooses again
-    } else {
-        overview_ = std::move(*pupils);
-    }
+    if (!pupils)
+        return; // a class that left its block: the teacher chooses again
+    overview_ = std::move(*pupils);
     screen_.canvas().cls();
-    content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.classNumber), overview_.records());
+    content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.inClass.number), overview_.records());
 }
 
 // --- the printout ---
@@ -389,7 +420,7 @@ void ResultsViews::PrintClassResults()
         return;
     }
     const std::vector<StudentRecord> rows = pupils->records();
-    const QString title = shownClassTitle(shown_.classNumber);
+    const QString title = shownClassTitle(shown_.inClass.number);
     const auto drawPage = [&](QPainter& painter) {
         ui::drawPrintedPage(painter, content::kPrintedPageWidth, content::kPrintedPageHeight,
             [&](ui::Canvas& page) { content::drawPrintedOverview(page, title, rows, screen_.noticeLine_); });

@@ -3,6 +3,7 @@
 // per class, the redo of a lesson and the printout.
 #include "login/pupil_cursor.h"
 #include "records/class_slots.h"
+#include "records/listed_row.h"
 #include "state/student_record.h"
 
 #include <optional>
@@ -40,8 +41,9 @@ private:
     void showPupilHere(int slot, const state::StudentRecord& r);
     std::optional<records::ClassPupils> readChosenClass();
     std::optional<records::ClassPupils> readShownClass();
-    std::optional<state::StudentRecord> readShownSlot(int slot);
-    void classGone();
+    void listPupils(records::ClassPupils pupils);
+    void pupilChangedMeanwhile();
+    void classGone(bool told = false);
 
     LoginScreen& screen_;
     PupilCursor shown_;

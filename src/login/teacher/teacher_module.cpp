@@ -44,8 +44,6 @@ void message(const QString& text, int style = platform::MsgBox::OkOnly, const QS
     platform::dialogs().msgBox(text, style, title);
 }
 
-void changedMeanwhile() { message(state::kChangedMeanwhile.toString()); }
-
 QString withoutTrailingBlanks(QString s)
 {
     while (s.endsWith(QLatin1Char(' ')))
@@ -123,7 +121,7 @@ QString TeacherModule::enteredClassHead() const
     // the place it was given (a wholly free damaged block, else the last).
     if (!provisionalClass_.isEmpty())
         return provisionalClass_;
-    return shown_.classHead;
+    return shown_.inClass.head;
 }
 
 void TeacherModule::DrawClassScreen()
@@ -141,7 +139,7 @@ void TeacherModule::DrawClassScreen()
     c.setCurrentX(1200);
     c.setCurrentY(1570);
     if (screen_.mode() == LoginMode::ClassStudents) {
-        c.print(texts::kOverviewOfClass.toString() + shownClassName(shown_.classNumber));
+        c.print(texts::kOverviewOfClass.toString() + shownClassName(shown_.inClass.number));
     } else {
         c.print(texts::kEnteringClass.toString() + classNameIn(enteredClassHead()));
         screen_.entryBox->setVisible(false);
@@ -215,8 +213,8 @@ void TeacherModule::newClassEntered()
     // The class lives here until its first pupil is stored, which gives it
     // its place.
     provisionalClass_ = head;
-    shown_.classNumber = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
-    shown_.classHead.clear();
+    shown_.inClass.number = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
+    shown_.inClass.head.clear();
     screen_.canvas().cls();
     screen_.RedrawScreen();
     screen_.pupilFirstNameBox->setFocus();
@@ -237,25 +235,27 @@ void TeacherModule::onAddPupilClicked()
         }
         const PupilNames names {screen_.pupilFirstNameBox->text().trimmed(), screen_.pupilInfixBox->text().trimmed(),
             screen_.pupilLastNameBox->text().trimmed()};
-        AddResult r = shown_.slot == 1 ? addClass(classNameIn(provisionalClass_).trimmed(), names)
-                                       : addPupilToClass(shown_.classNumber, shown_.classHead, names,
-                                           state::kSlotsPerClass, ClassField::ClassName);
+        AddResult r = shown_.slot == 1
+            ? addClass(classNameIn(provisionalClass_).trimmed(), names)
+            : addPupilToClass(shown_.inClass, names, state::kSlotsPerClass, ClassField::ClassName);
         if (r.kind == AddResult::ClassExists)
             message(texts::kClassExists.toString());
         else if (r.kind == AddResult::ClassFull)
             message(texts::kAtMostThirty.toString());
+        else if (r.kind == AddResult::TooManyClasses)
+            message(tooManyClassesText());
         if (r.kind == AddResult::ClassChanged) {
             // Another computer deleted the class being entered; what was
             // stored went with it.
-            classGone(true);
+            classGone();
             return;
         }
         if (r.kind != AddResult::Added)
             return; // the boxes keep what was typed
         if (shown_.slot == 1)
-            shown_.classHead = records::classTable().names[r.classNumber];
+            shown_.inClass.head = records::classTable().names[r.classNumber];
         provisionalClass_.clear();
-        shown_.classNumber = r.classNumber;
+        shown_.inClass.number = r.classNumber;
         shown_.slot = r.slot + 1;
         setSlotLabel(shown_.slot);
         for (ui::TextBox* b : {screen_.pupilFirstNameBox, screen_.pupilLastNameBox, screen_.pupilInfixBox})
@@ -278,7 +278,7 @@ void TeacherModule::onLeaveClassClicked()
         // A stored class already has free slots up to its last one.
         screen_.canvas().cls();
     } else if (screen_.mode() == LoginMode::ClassStudents) {
-        editMode_ = 0;
+        nameEntry_ = NameEntry::None;
     } else {
         return;
     }
@@ -325,14 +325,14 @@ void TeacherModule::deleteChosenClass()
         return;
     // The delete itself makes sure, under the lock, that the block still
     // holds the class named in the question.
-    shown_.choose(*picked);
+    shown_.inClass = *picked;
     const int answer
-        = platform::dialogs().msgBox(deleteClassQuestion(withoutTrailingBlanks(shownClassName(shown_.classNumber))),
+        = platform::dialogs().msgBox(deleteClassQuestion(withoutTrailingBlanks(shownClassName(shown_.inClass.number))),
             platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
     if (answer == platform::MsgBox::Ok) {
         shown_.record = freeSlotRecord();
         if (DeleteClass() == DeleteClassResult::Changed && records::classTable().count != 0) {
-            // The teacher was told; the list shows the classes as they are now.
+            // The list shows the classes as they are now.
             screen_.fillClassList(LoginScreen::ClassListFor::Teacher);
             return;
         }
@@ -352,9 +352,11 @@ void TeacherModule::deleteChosenClass()
 
 DeleteClassResult TeacherModule::DeleteClass()
 {
-    const DeleteClassResult result = deleteClass(shown_.classNumber, shown_.classHead);
+    const DeleteClassResult result = deleteClass(shown_.inClass);
     if (result == DeleteClassResult::Cancelled || result == DeleteClassResult::Failed)
         return result;
+    if (result == DeleteClassResult::Changed)
+        tellChangedMeanwhile();
     // The last class in the file took the place of the deleted one; another
     // computer may have added a class since the list was read, so the class
     // table is read again rather than shifted here.
@@ -389,7 +391,7 @@ bool TeacherModule::takeChosenClass(ClassSlots* classSlots)
     // After a Cancel the class list stays.
     if (!wasRead(readListedClass(*picked, classSlots), [this] { classGone(); }))
         return false;
-    shown_.choose(*picked);
+    shown_.inClass = *picked;
     return true;
 }
 
@@ -406,7 +408,7 @@ void TeacherModule::manageChosenClass()
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
     screen_.setMode(LoginMode::ClassStudents);
-    editMode_ = 1;
+    nameEntry_ = NameEntry::Rename;
     shown_.slot = slot;
     setSlotLabel(slot);
     shown_.record = r;
@@ -437,7 +439,7 @@ bool TeacherModule::findPupil(int from, int step, int* found, StudentRecord* int
 // is told and chooses again from the classes as they are now.
 bool TeacherModule::readShownClass(ClassSlots* classSlots)
 {
-    return wasRead(readListedClass(shown_.listedClass(), classSlots), [this] { classGone(); });
+    return wasRead(readListedClass(shown_.inClass, classSlots), [this] { classGone(); });
 }
 
 // The class chosen is no longer in its block: another computer deleted it,
@@ -447,12 +449,12 @@ bool TeacherModule::readShownClass(ClassSlots* classSlots)
 void TeacherModule::classGone(bool told)
 {
     if (!told)
-        changedMeanwhile();
+        tellChangedMeanwhile();
     const bool onList = screen_.mode() == LoginMode::DeleteClass || screen_.mode() == LoginMode::ManageClass;
     if (onList && screen_.readTeacherClassList())
         return;
     screen_.pickList->setVisible(false);
-    editMode_ = 0;
+    nameEntry_ = NameEntry::None;
     endClassScreen(); // the teacher menu
     if (!onList)
         openClassForManaging();
@@ -503,7 +505,7 @@ void TeacherModule::onNameBoxKeyPress(ui::TextBox* box, int& key)
         return;
     }
     key = 0;
-    if (screen_.mode() == LoginMode::ClassStudents && editMode_ == 1) {
+    if (screen_.mode() == LoginMode::ClassStudents && nameEntry_ == NameEntry::Rename) {
         renamePupil();
         return;
     }
@@ -537,31 +539,42 @@ void TeacherModule::renamePupil()
 }
 
 // Changes fields of the pupil shown, in the file as it is now: only when the
-// slot still holds that pupil (another computer may have deleted or moved
-// them), and the rest of the record, results included, as stored.
-void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& change)
+// class and the slot still hold that pupil as shown (another computer may
+// have deleted, renamed or moved him), and the rest of the record, results
+// included, as stored. `codeShown`: the teacher acts on the code the box
+// showed, which must still be his.
+void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& change, bool codeShown)
 {
-    const StudentRecord shown = shown_.record;
-    bool moved = false;
-    bool gone = false;
-    const Change result = modifyRecord(recordNumber(shown_.classNumber, shown_.slot),
-        recordNumber(shown_.classNumber, 1), [&](StudentRecord& now, const StudentRecord& head) {
-            // A pupil of the same name in the class that took the block is
-            // not the one shown.
-            gone = !stillHeads(head, shown_.classHead);
-            moved = !stillHolds(now, shown);
-            if (gone || moved)
-                return false;
-            change(now);
-            shown_.record = now;
-            return true;
-        });
-    if (result != Change::Unchanged)
+    ListedPupil pupil = shown_.row();
+    pupil.codeShown = codeShown;
+    if (changeListedPupil(pupil, change, &shown_.record) == ListedWrite::Changed)
+        pupilChangedMeanwhile();
+}
+
+// What the class screen showed is no longer so in the file: the teacher is
+// told once and sees the class as it is now: the pupil shown where he is
+// now, else the pupil in his slot or before it, so that a second try acts on
+// what is there now. A class that left its block sends the teacher to the
+// class list.
+void TeacherModule::pupilChangedMeanwhile()
+{
+    tellChangedMeanwhile();
+    ClassSlots classSlots;
+    switch (readListedClass(shown_.inClass, &classSlots)) {
+    case ListedRead::Read:
+        break;
+    case ListedRead::Changed:
+        classGone(true);
         return;
-    if (gone)
-        classGone();
-    else if (moved)
-        changedMeanwhile();
+    case ListedRead::Cancelled:
+    case ListedRead::Failed:
+        return;
+    }
+    const std::optional<SlotRecord> here = std::move(classSlots).pupils().shownAgain(shown_.record, shown_.slot);
+    shown_.slot = here ? here->slot : 1;
+    shown_.record = here ? here->record : freeSlotRecord();
+    setSlotLabel(shown_.slot);
+    showPupil();
 }
 
 void TeacherModule::onDeletePupilClicked()
@@ -573,17 +586,13 @@ void TeacherModule::onDeletePupilClicked()
         != platform::MsgBox::Yes)
         return;
 
-    const DeletePupilResult r = deletePupil(shown_.listedClass(), shown_.slot, shown_.record);
-    if (r.kind == DeletePupilResult::ClassChanged) {
-        classGone();
+    const DeletePupilResult r = deletePupil(shown_.row());
+    if (r.kind == DeletePupilResult::Changed) {
+        pupilChangedMeanwhile();
         return;
     }
     if (r.kind == DeletePupilResult::OnlyPupil) {
         message(texts::kLastPupilDeleteClass.toString());
-        return;
-    }
-    if (r.kind == DeletePupilResult::Moved) {
-        changedMeanwhile();
         return;
     }
     if (r.kind != DeletePupilResult::Deleted)
@@ -647,7 +656,7 @@ void TeacherModule::startNewPupil(int slot, const StudentRecord& r)
     screen_.pupilLastNameBox->setText(QString());
     screen_.pupilInfixBox->setText(QString());
     screen_.pupilFirstNameBox->setFocus();
-    editMode_ = 2;
+    nameEntry_ = NameEntry::NewPupil;
 }
 
 // The names in the boxes, for a new pupil or a rename: a first and a last
@@ -672,13 +681,13 @@ void TeacherModule::storeNewPupil()
 {
     // Slot 30 stays free here, so the free record after the new pupil
     // always lies inside the class.
-    const AddResult added = addPupilToClass(shown_.classNumber, shown_.classHead,
+    const AddResult added = addPupilToClass(shown_.inClass,
         {screen_.pupilFirstNameBox->text(), screen_.pupilInfixBox->text(), screen_.pupilLastNameBox->text()}, 29,
         ClassField::ClassName);
     if (added.kind == AddResult::ClassChanged) {
-        // The user was told; the pupil typed has no class to go to.
+        // The pupil typed has no class to go to.
         setBrowsingEnabled(true);
-        classGone(true);
+        classGone();
         return;
     }
     if (added.kind == AddResult::ClassFull)
@@ -687,9 +696,9 @@ void TeacherModule::storeNewPupil()
         return; // nothing stored; the teacher may try again
     if (added.kind == AddResult::Added) {
         shown_.slot = added.slot;
-        StudentRecord stored;
-        if (readListedSlot(shown_.listedClass(), added.slot, &stored) == ListedRead::Read)
-            shown_.record = stored;
+        ClassSlots classSlots;
+        if (readListedClass(shown_.inClass, &classSlots) == ListedRead::Read)
+            shown_.record = classSlots.at(added.slot);
         setSlotLabel(added.slot);
     }
     backToBrowsing();
@@ -699,26 +708,31 @@ void TeacherModule::storeNewPupil()
 void TeacherModule::backToBrowsing()
 {
     setBrowsingEnabled(true);
-    editMode_ = 1;
+    nameEntry_ = NameEntry::Rename;
     showPupil();
 }
 
 void TeacherModule::onShowCodeClicked()
 {
-    if (screen_.mode() != LoginMode::ClassStudents)
+    if (screen_.mode() != LoginMode::ClassStudents || isFreeSlot(shown_.record))
         return;
-    const bool damaged = passwordDamaged(shown_.record);
-    if (!hasPassword(shown_.record) && !damaged) {
+    // The code as the file holds it now: another computer may have changed
+    // or wiped it since the pupil was shown.
+    StudentRecord now;
+    if (!wasRead(readListedPupil(shown_.row(), &now), [this] { pupilChangedMeanwhile(); }))
+        return;
+    shown_.record = now;
+    const bool damaged = passwordDamaged(now);
+    if (!hasPassword(now) && !damaged) {
         platform::services().sound->beep();
         return;
     }
     // A damaged code is not shown: nobody knows what it was. Wiping it lets
     // the pupil choose a new one.
-    const int answer
-        = platform::dialogs().msgBox(damaged ? damagedCodeText() : shownCodeText(storedPassword(shown_.record)),
-            platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
+    const int answer = platform::dialogs().msgBox(damaged ? damagedCodeText() : shownCodeText(storedPassword(now)),
+        platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
     if (answer == platform::MsgBox::Yes)
-        changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); });
+        changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); }, true);
 }
 
 // --- teacher code ---

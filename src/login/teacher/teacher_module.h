@@ -6,6 +6,7 @@
 #include "records/class_blocks.h"
 #include "records/class_results.h"
 #include "records/class_slots.h"
+#include "records/listed_row.h"
 #include "state/student_record.h"
 
 #include <QString>
@@ -30,8 +31,13 @@ public:
 
     // The pupil the class screen shows.
     const PupilCursor& shown() const { return shown_; }
-    // What Enter in a name box does: 1 rename, 2 enter a new pupil.
-    int editMode() const { return editMode_; }
+    // What Enter in a name box of the class screen does.
+    enum class NameEntry {
+        None, // no pupil shown
+        Rename, // renames the pupil shown
+        NewPupil, // goes on to the next box of the pupil being added
+    };
+    NameEntry nameEntry() const { return nameEntry_; }
 
     // The right teacher code was typed: the teacher menu.
     void enter();
@@ -66,7 +72,8 @@ private:
     records::DeleteClassResult DeleteClass();
     void endClassScreen();
     void renamePupil();
-    void changeShownPupil(const std::function<void(state::StudentRecord&)>& change);
+    void changeShownPupil(const std::function<void(state::StudentRecord&)>& change, bool codeShown = false);
+    void pupilChangedMeanwhile();
     void addPupilHere();
     bool findFirstFreeSlot(int* slot, state::StudentRecord* r);
     void setBrowsingEnabled(bool enabled);
@@ -85,7 +92,7 @@ private:
 
     LoginScreen& screen_;
     PupilCursor shown_;
-    int editMode_ = 0;
+    NameEntry nameEntry_ = NameEntry::None;
     // A new class lives here, not in the file, until its first pupil is
     // stored; empty otherwise.
     QString provisionalClass_;

@@ -1,0 +1,101 @@
+#pragma once
+// A row of a list as the list showed it, and every read and write that acts
+// for such a row. A list may stand for hours while another computer deletes,
+// adds and renames in the same student file: a class deleted there gives its
+// block to the last class, a pupil deleted there gives his slot to the pupil
+// after him. So a row is never a block or a slot number alone. It carries
+// the class and the pupil it showed, and what is read or written for it goes
+// by both: the block and the slot are read under the lock, and when they no
+// longer hold what the row showed, nothing is written and the answer is
+// "changed". Nothing here shows a message: the screen that showed the row
+// tells the user and shows its list afresh.
+#include "records/class_slots.h"
+#include "records/student_file.h"
+#include "state/student_record.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace records {
+
+// A class as a list showed it: the number of its block and its head's class
+// field as the list read it ("#" + name, or what a damaged head keeps).
+struct ListedClass {
+    int number = 0;
+    QString head;
+};
+
+// A pupil as a list or a screen showed him: his class, his slot (1 to 30)
+// and his record as read then. His names always identify him; what else the
+// screen showed and acts on is compared as well.
+struct ListedPupil {
+    ListedPupil() = default;
+    ListedPupil(ListedClass inClass, int slot, state::StudentRecord record)
+        : inClass(std::move(inClass))
+        , slot(slot)
+        , record(std::move(record))
+    {
+    }
+
+    ListedClass inClass;
+    int slot = 0;
+    state::StudentRecord record;
+    // The password field was shown (the teacher's "Code =") or decided what
+    // the pupil was asked (a first code, or the code typed checked).
+    bool codeShown = false;
+    // This lesson's result was shown (the class overview's cell).
+    std::optional<state::QuizTopic> lessonShown;
+};
+
+// Row `row` of a class's pupils as `inClass` listed them.
+ListedPupil listedPupil(const ListedClass& inClass, const SlotRecord& row);
+
+// Whether `head`, the first record of a block, still heads the class listed:
+// its class field is the one the list read (for a damaged class, what the
+// class table read in its head).
+bool stillListed(const ListedClass& listed, const state::StudentRecord& head);
+// The same for the head's class field alone, as the class table reads it.
+bool stillListed(const ListedClass& listed, const QString& headField);
+// Whether the block and the slot still hold the pupil listed: the class by
+// its head, the pupil by his three names (not a free slot), and the fields
+// the screen showed as it showed them.
+bool stillListed(const ListedPupil& listed, const state::StudentRecord& head, const state::StudentRecord& now);
+
+enum class ListedRead {
+    Read, // as the file holds it now
+    Changed, // the block or slot no longer holds what the row showed; nothing read
+    Cancelled, // the retry question was cancelled
+    Failed, // the failure was shown
+};
+
+// Class `listed`'s 30 records in one read, when its block still holds it.
+ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots);
+// The pupil `listed` as the file holds him now (his head and his slot in one
+// read), when the class and the slot still hold him as listed.
+ListedRead readListedPupil(const ListedPupil& listed, state::StudentRecord* now);
+
+enum class ListedWrite {
+    Written, // changed as asked; *written (when given) is the record stored
+    Changed, // the block or slot no longer holds what the row showed; nothing written
+    Cancelled, // the retry question was cancelled
+    Failed, // the failure was shown, or left to the caller
+};
+
+// Changes fields of the pupil `listed` under his record's lock, his class's
+// head read in the same session, when both still hold him as listed. The
+// rest of the record stays as the file has it now.
+ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(state::StudentRecord&)>& change,
+    state::StudentRecord* written = nullptr,
+    StudentFile::Failures failures = StudentFile::Failures::Reported);
+
+// Stores a pupil in the first free slot (1 to lastSlot) of class `listed`,
+// found again under the whole-file lock, so copies adding at the same time
+// take different slots; ClassChanged when the block no longer holds the
+// class.
+AddResult addPupilToClass(const ListedClass& listed, const PupilNames& pupil, int lastSlot = state::kSlotsPerClass,
+    ClassField classField = ClassField::Blank);
+
+} // namespace records
