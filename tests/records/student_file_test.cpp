@@ -33,6 +33,27 @@ namespace {
 const QString kRetryText = QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?");
 const QString kUnusableText = QStringLiteral("Het leerlingbestand kan niet worden gebruikt.");
 
+// The user of a copy that finds the file busy: he answers "Nog eens
+// proberen?" with OK as often as it comes. On a loaded computer one copy may
+// wait out the whole lock wait while the other is still storing its pupils;
+// trying again is what a user does then. Any other box is counted.
+class TryingAgain : public platform::DialogService {
+public:
+    int msgBox(const QString& text, int, const QString&) override
+    {
+        if (text == kRetryText)
+            return platform::MsgBox::Ok;
+        ++otherBoxes;
+        return platform::MsgBox::Cancel;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override
+    {
+        ++otherBoxes;
+        return std::nullopt;
+    }
+    int otherBoxes = 0;
+};
+
 QByteArray classes(std::initializer_list<QString> names)
 {
     QByteArray bytes;
@@ -435,6 +456,8 @@ TEST_F(RecordsTest, TwoCopiesAddingPupilsToOneClassAtOnceBothKeepTheirs)
         children[copy] = ::fork();
         ASSERT_GE(children[copy], 0);
         if (children[copy] == 0) {
+            TryingAgain user;
+            platform::services().dialogs = &user;
             char start;
             ::close(go[1]);
             bool ok = ::read(go[0], &start, 1) == 1;
@@ -443,7 +466,7 @@ TEST_F(RecordsTest, TwoCopiesAddingPupilsToOneClassAtOnceBothKeepTheirs)
                 ok = records::addPupilToClass(1, QStringLiteral("#1A"), {first, {}, QStringLiteral("Vos")}).kind
                     == AddResult::Added;
             }
-            ::_exit(ok ? 0 : 1);
+            ::_exit(ok && user.otherBoxes == 0 ? 0 : 1);
         }
     }
     ::close(go[0]);
