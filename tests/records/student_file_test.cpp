@@ -422,9 +422,14 @@ TEST_F(RecordsTest, ANewClassTakesTheFirstBlockWithoutAClass)
         EXPECT_EQ(recordAt(30 + slot), records::freeSlotRecord()) << slot;
     EXPECT_EQ(recordAt(61).className, QStringLiteral("#3C       "));
 
-    EXPECT_EQ(records::addClass(QStringLiteral("2b"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
-        AddResult::ClassExists);
-    EXPECT_EQ(studentFileBytes(), bytes);
+    // The name as a copy whose list was older may pass it on: another case,
+    // blanks of any kind before or after it.
+    for (const QString& typed : {QStringLiteral("2b"), QStringLiteral(" 2B"), QString::fromUtf8("\u00a02B ")}) {
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(records::addClass(typed, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+            AddResult::ClassExists);
+        EXPECT_EQ(studentFileBytes(), bytes);
+    }
 }
 
 TEST_F(RecordsTest, ATwentySixthClassIsRefused)
