@@ -410,8 +410,9 @@ void classNameKey(ui::TextBox* box, int& key)
 {
     if (key < 32)
         return;
-    // "#" opens a class head in the file and may not start a name.
-    if (!acceptableNameKey(key) || (key == records::kClassMark.unicode() && box->text().isEmpty())) {
+    // "#" opens a class head in the file and may not start a name, also not
+    // after blanks: the name is stored without them.
+    if (!acceptableNameKey(key) || (key == records::kClassMark.unicode() && box->text().trimmed().isEmpty())) {
         platform::services().sound->beep();
         key = 0;
         return;
@@ -452,18 +453,16 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
             return;
         }
         const QString head = records::classHeadFor(name);
-        for (int c = 1; c <= records::classTable().count; ++c) {
-            if (records::sameClass(records::classTable().names[c], head)) {
-                message(texts::kClassExists.toString());
-                screen_.pickList->setEnabled(true);
-                screen_.teacherModuleButton->setEnabled(true);
-                screen_.classOrFirstNameLabel->setVisible(false);
-                screen_.classOrFirstNameBox->setVisible(false);
-                screen_.addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
-                screen_.addClassOrNameButton->setEnabled(true);
-                screen_.setMode(LoginMode::PickClass);
-                return;
-            }
+        if (records::findClass(records::classTable(), head)) {
+            message(texts::kClassExists.toString());
+            screen_.pickList->setEnabled(true);
+            screen_.teacherModuleButton->setEnabled(true);
+            screen_.classOrFirstNameLabel->setVisible(false);
+            screen_.classOrFirstNameBox->setVisible(false);
+            screen_.addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
+            screen_.addClassOrNameButton->setEnabled(true);
+            screen_.setMode(LoginMode::PickClass);
+            return;
         }
         // A new class: nothing is written until the first pupil's name is in.
         chosen_.inClass.number = placeForNewClass(records::classTable()).value_or(0); // its room was asked first

@@ -1,12 +1,14 @@
 #include "records/class_head.h"
 
+#include "records/class_table.h"
+
 namespace records {
 
 using state::StudentRecord;
 
 QString classHeadFor(const QString& name)
 {
-    return StudentRecord::fitted(kClassMark + name, StudentRecord::kClassNameWidth);
+    return StudentRecord::fitted(kClassMark + name.trimmed(), StudentRecord::kClassNameWidth);
 }
 
 bool isClassHead(QStringView field) { return field.startsWith(kClassMark); }
@@ -15,11 +17,19 @@ QString classNameIn(const QString& field) { return isClassHead(field) ? field.mi
 
 bool sameClass(const QString& head, const QString& otherHead)
 {
-    // The add's rule from the start, so that every class it ever refused
-    // is refused alike: both fields begin with the mark, so only the
-    // whitespace after the name is left out.
+    // The blanks right after the mark count as little as those at the end:
+    // an older copy wrote a name typed with a leading blank so, and it still
+    // names the class everyone sees in the lists.
     return isClassHead(head) && isClassHead(otherHead)
-        && head.trimmed().compare(otherHead.trimmed(), Qt::CaseInsensitive) == 0;
+        && classNameIn(head).trimmed().compare(classNameIn(otherHead).trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<int> findClass(const ClassTable& classes, const QString& head)
+{
+    for (int c = 1; c <= classes.count; ++c)
+        if (sameClass(classes.names[c], head))
+            return c;
+    return std::nullopt;
 }
 
 } // namespace records

@@ -20,7 +20,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace records {
+
+struct ClassTable;
 
 // The mark that opens a head.
 inline constexpr QChar kClassMark = u'#';
@@ -28,7 +32,10 @@ inline constexpr QChar kClassMark = u'#';
 inline constexpr int kClassNameChars = state::StudentRecord::kClassNameWidth - 1;
 
 // The head of a class named `name` as the file keeps it: the mark, the
-// name cut to kClassNameChars, blanks up to the field's width.
+// name without the blanks and non-breaking spaces typed before or after it,
+// cut to kClassNameChars, blanks up to the field's width. The teacher's new
+// class and a pupil registering one both make their head here, so neither
+// can write a class that only a blank sets apart from another.
 QString classHeadFor(const QString& name);
 
 // Whether a class field is a head: its first character is the mark.
@@ -38,12 +45,16 @@ bool isClassHead(QStringView field);
 // A field that is no head carries none.
 QString classNameIn(const QString& field);
 
-// Whether two heads name the same class: their names alike but for case and
-// for whitespace at their end (blanks, a non-breaking space). The teacher
-// and a pupil typing a new class are told by it that the class is there
-// already, and the add refuses a second class by it under the file's lock,
-// so the three always agree. A field that is no head names no class. The
-// merge matches a class by its head as stored instead (records/merge.cpp).
+// Whether two heads name the same class: their names after the mark alike
+// but for case and for whitespace before and after them (blanks, a
+// non-breaking space). A field that is no head names no class.
 bool sameClass(const QString& head, const QString& otherHead);
+
+// The class that `head` names by sameClass: the one question "is this class
+// there" that the teacher and a pupil typing a new class, the add under the
+// file's lock and the merge all ask, so they always agree. Where an older
+// copy left two classes that look alike, the first by block order answers.
+// None when no class of the table is named so; a damaged class is never.
+std::optional<int> findClass(const ClassTable& classes, const QString& head);
 
 } // namespace records

@@ -139,15 +139,16 @@ private:
         // Classes added earlier in this merge count as local ones too; a
         // damaged class here is never matched, and a new class takes only a
         // damaged block without pupils or the block after the last class.
-        // A class is matched by its head as stored, case and blanks and all,
-        // not by sameClass: the pupils merged into it carry the head as it
-        // stands over there, which must be the one here.
+        // A class is matched by the one rule for a class name (findClass):
+        // "# 3A" or "#3a" over there is the class 3A here, and its pupils
+        // join it under the head as it stands here, which never changes.
+        // Where an older copy left two classes here that look alike, the
+        // first by block order takes them, and the two are never joined.
         ClassTable classes;
         if (!readFileClasses(local_, &classes))
             return false;
-        for (int c = 1; c <= classes.count; ++c)
-            if (!classes.damaged[c] && classes.names[c] == name)
-                return mergePupils(f, c, name);
+        if (const std::optional<int> here = findClass(classes, name))
+            return mergePupils(f, *here, classes.names[*here]);
         return appendClass(f, placeForNewClass(classes), name);
     }
 

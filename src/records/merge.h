@@ -1,7 +1,8 @@
 #pragma once
 // "Samenvoegen Bestanden": the student file of another computer is merged into
-// the local one. Classes are matched by their stored name, pupils by their
-// three names without regard to case; a pupil in both files keeps, per
+// the local one. Classes are matched by their name as every class name is
+// compared (findClass, records/class_head.h), pupils by their three names
+// without regard to case; a pupil in both files keeps, per
 // lesson, the result with the higher grade. Classes and pupils that exist only
 // in the other file are added.
 //

@@ -501,10 +501,8 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     ClassTable classes;
     if (!readFileClasses(file, &classes))
         return {AddResult::Failed};
-    for (int k = 1; k <= classes.count; ++k) {
-        if (sameClass(classes.names[k], wanted))
-            return {file.close() ? AddResult::ClassExists : AddResult::Failed};
-    }
+    if (findClass(classes, wanted))
+        return {file.close() ? AddResult::ClassExists : AddResult::Failed};
     const std::optional<int> place = placeForNewClass(classes);
     if (!place) {
         if (!file.close())

@@ -198,7 +198,7 @@ enum class ClassField { Blank, ClassName };
 // the whole-file lock, where placeForNewClass (records/class_table.h) puts
 // it. No pupil is ever written over, and damaged classes count towards the
 // 25. className comes without its "#"; a class of the same name
-// (sameClass, records/class_head.h) is refused. On success the class table
+// (findClass, records/class_head.h) is refused. On success the class table
 // holds every class then in the file and noStudentData is cleared.
 AddResult addClass(const QString& className, const PupilNames& firstPupil);
 

@@ -206,6 +206,10 @@ TEST_F(LoginTest, SelfRegistrationRefusals)
     login->classOrFirstNameBox->setText(QString());
     type(login->classOrFirstNameBox, "#5");
     EXPECT_EQ(login->classOrFirstNameBox->text(), "5");
+    // Nor after blanks: the name is stored without them.
+    login->classOrFirstNameBox->setText(QString());
+    type(login->classOrFirstNameBox, " #5");
+    EXPECT_EQ(login->classOrFirstNameBox->text(), " 5");
     click(login->stopButton);
     EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
     EXPECT_EQ(studentFileBytes(), twoClasses());

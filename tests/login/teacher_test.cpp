@@ -18,10 +18,10 @@ using platform::kRecordBytes;
 
 namespace {
 
-QByteArray fourClasses()
+QByteArray fourClasses(const QString& secondHead = "#2B")
 {
-    return classBlock("#1A", {"Ans", "Bob"}) + classBlock("#2B", {"Cor"}) + classBlock("#3C", {"Dirk", "Els", "Fem"})
-        + classBlock("#4D", {"Gijs", "Hans"});
+    return classBlock("#1A", {"Ans", "Bob"}) + classBlock(secondHead, {"Cor"})
+        + classBlock("#3C", {"Dirk", "Els", "Fem"}) + classBlock("#4D", {"Gijs", "Hans"});
 }
 
 } // namespace
@@ -120,9 +120,10 @@ TEST_F(TeacherTest, StoppingANewClassWithoutPupilsDropsIt)
 }
 
 // A class that is there already, typed in another case or with a blank of
-// any kind at its end, is refused as soon as its name is entered, by the
-// teacher and by a pupil registering a class alike: both ask what the add
-// itself refuses when it stores the first pupil.
+// any kind before or after it, is refused as soon as its name is entered, by
+// the teacher and by a pupil registering a class alike: both ask what the add
+// itself refuses when it stores the first pupil. So is a class whose head an
+// older copy wrote with a blank after its mark.
 TEST_F(TeacherTest, AClassThatIsThereIsRefusedAtItsNameByTheTeacherAndAPupilAlike)
 {
     enum Who { Teacher, Pupil };
@@ -130,17 +131,24 @@ TEST_F(TeacherTest, AClassThatIsThereIsRefusedAtItsNameByTheTeacherAndAPupilAlik
         const char* what;
         Who who;
         QString typed;
+        QString head = "#2B"; // the head in the file
     } cases[] = {
         {"the teacher, another case", Teacher, "2b"},
         {"the teacher, a blank at the end", Teacher, "2B "},
         {"the teacher, a non-breaking space at the end", Teacher, QString::fromUtf8("2B\u00a0")},
+        {"the teacher, a blank at the start", Teacher, " 2B"},
+        {"the teacher, a non-breaking space at the start", Teacher, QString::fromUtf8("\u00a02B")},
+        {"the teacher, a head with a blank after its mark", Teacher, "2B", "# 2B"},
         {"a pupil, another case", Pupil, "2b"},
         {"a pupil, a blank at the end", Pupil, "2B "},
         {"a pupil, a non-breaking space at the end", Pupil, QString::fromUtf8("2B\u00a0")},
+        {"a pupil, a blank at the start", Pupil, " 2B"},
+        {"a pupil, a non-breaking space at the start", Pupil, QString::fromUtf8("\u00a02B")},
+        {"a pupil, a head with a non-breaking space after its mark", Pupil, "2b", QString::fromUtf8("#\u00a02B")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeStudentFile(fourClasses());
+        writeStudentFile(fourClasses(c.head));
         dialogs = {};
         restart();
         if (c.who == Teacher) {
@@ -155,7 +163,7 @@ TEST_F(TeacherTest, AClassThatIsThereIsRefusedAtItsNameByTheTeacherAndAPupilAlik
             EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
         }
         EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
-        EXPECT_EQ(studentFileBytes(), fourClasses());
+        EXPECT_EQ(studentFileBytes(), fourClasses(c.head));
     }
 }
 

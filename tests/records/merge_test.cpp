@@ -503,6 +503,61 @@ TEST_F(MergeTest, ASecondMergeOfTheSameSourceChangesNothing)
     EXPECT_EQ(QFileInfo(sourceFile()).lastModified().toMSecsSinceEpoch(), sourceTime);
 }
 
+// A class over there whose name differs from one here only in case or in
+// blanks of any kind around it is that class: its pupils join the class here
+// and carry its head, which stays as it is.
+TEST_F(MergeTest, ASourceClassNamedAlikeJoinsTheClassHere)
+{
+    const QByteArray local = block(QStringLiteral("#3A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))})
+        + block(QStringLiteral("#KLAS"), {pupil(QStringLiteral("Bob"), QStringLiteral("Bos"))});
+    writeStudentFile(local);
+    writeSource(block(QStringLiteral("# 3A"), {pupil(QStringLiteral("Cas"), QStringLiteral("Dam"))})
+        + block(QStringLiteral("#3a"), {pupil(QStringLiteral("Dirk"), QStringLiteral("Dam"))})
+        + block(QString::fromUtf8("#3A\u00a0"), {pupil(QStringLiteral("Els"), QStringLiteral("Dam"))})
+        + block(QStringLiteral("#klas"), {pupil(QStringLiteral("Fem"), QStringLiteral("Dam"))}));
+
+    EXPECT_EQ(merge(), MergeResult::Merged);
+
+    EXPECT_EQ(studentFileBytes().size(), local.size()); // no class of their own
+    ASSERT_EQ(records::classTable().count, 2);
+    EXPECT_EQ(localRecordBytes(1), local.left(kRecordBytes));
+    EXPECT_EQ(localRecordBytes(31), local.mid(30 * kRecordBytes, kRecordBytes));
+    const struct {
+        int record;
+        const char* firstName;
+        const char* head;
+    } joined[] = {{2, "Cas", "#3A"}, {3, "Dirk", "#3A"}, {4, "Els", "#3A"}, {32, "Fem", "#KLAS"}};
+    for (const auto& j : joined) {
+        SCOPED_TRACE(j.firstName);
+        EXPECT_EQ(recordAt(j.record).firstName.trimmed(), QString::fromLatin1(j.firstName));
+        EXPECT_EQ(recordAt(j.record).className.trimmed(), QString::fromLatin1(j.head));
+    }
+    EXPECT_TRUE(records::isFreeSlot(recordAt(5)));
+    EXPECT_TRUE(records::isFreeSlot(recordAt(33)));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// Two classes here that an older copy let look alike stay two: the first by
+// block order takes a class from over there named like them, and neither
+// head changes.
+TEST_F(MergeTest, TwoClassesHereThatLookAlikeStayAndTheFirstTakesTheSourceClass)
+{
+    const QByteArray local = block(QStringLiteral("#3A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))})
+        + block(QStringLiteral("# 3a"), {pupil(QStringLiteral("Bob"), QStringLiteral("Bos"))});
+    writeStudentFile(local);
+    writeSource(block(QStringLiteral("# 3a"), {pupil(QStringLiteral("Cas"), QStringLiteral("Dam"))}));
+
+    EXPECT_EQ(merge(), MergeResult::Merged);
+
+    EXPECT_EQ(studentFileBytes().size(), local.size());
+    EXPECT_EQ(records::classTable().count, 2);
+    EXPECT_EQ(localRecordBytes(1), local.left(kRecordBytes));
+    EXPECT_EQ(studentFileBytes().mid(30 * kRecordBytes), local.mid(30 * kRecordBytes));
+    EXPECT_EQ(recordAt(2).firstName.trimmed(), QStringLiteral("Cas"));
+    EXPECT_EQ(recordAt(2).className.trimmed(), QStringLiteral("#3A"));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(MergeTest, NoClassBeyondThe25thAndNoPupilBeyondTheLastSlot)
 {
     QByteArray local;

@@ -33,6 +33,27 @@ namespace {
 const QString kRetryText = QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?");
 const QString kUnusableText = QStringLiteral("Het leerlingbestand kan niet worden gebruikt.");
 
+// The user of a copy that finds the file busy: he answers "Nog eens
+// proberen?" with OK as often as it comes. On a loaded computer one copy may
+// wait out the whole lock wait while the other is still storing its pupils;
+// trying again is what a user does then. Any other box is counted.
+class TryingAgain : public platform::DialogService {
+public:
+    int msgBox(const QString& text, int, const QString&) override
+    {
+        if (text == kRetryText)
+            return platform::MsgBox::Ok;
+        ++otherBoxes;
+        return platform::MsgBox::Cancel;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override
+    {
+        ++otherBoxes;
+        return std::nullopt;
+    }
+    int otherBoxes = 0;
+};
+
 QByteArray classes(std::initializer_list<QString> names)
 {
     QByteArray bytes;
@@ -399,9 +420,14 @@ TEST_F(RecordsTest, ANewClassTakesTheFirstBlockWithoutAClass)
         EXPECT_EQ(recordAt(30 + slot), records::freeSlotRecord()) << slot;
     EXPECT_EQ(recordAt(61).className, QStringLiteral("#3C       "));
 
-    EXPECT_EQ(records::addClass(QStringLiteral("2b"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
-        AddResult::ClassExists);
-    EXPECT_EQ(studentFileBytes(), bytes);
+    // The name as a copy whose list was older may pass it on: another case,
+    // blanks of any kind before or after it.
+    for (const QString& typed : {QStringLiteral("2b"), QStringLiteral(" 2B"), QString::fromUtf8("\u00a02B ")}) {
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(records::addClass(typed, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+            AddResult::ClassExists);
+        EXPECT_EQ(studentFileBytes(), bytes);
+    }
 }
 
 TEST_F(RecordsTest, ATwentySixthClassIsRefused)
@@ -433,6 +459,8 @@ TEST_F(RecordsTest, TwoCopiesAddingPupilsToOneClassAtOnceBothKeepTheirs)
         children[copy] = ::fork();
         ASSERT_GE(children[copy], 0);
         if (children[copy] == 0) {
+            TryingAgain user;
+            platform::services().dialogs = &user;
             char start;
             ::close(go[1]);
             bool ok = ::read(go[0], &start, 1) == 1;
@@ -441,7 +469,7 @@ TEST_F(RecordsTest, TwoCopiesAddingPupilsToOneClassAtOnceBothKeepTheirs)
                 ok = records::addPupilToClass({1, QStringLiteral("#1A")}, {first, {}, QStringLiteral("Vos")}).kind
                     == AddResult::Added;
             }
-            ::_exit(ok ? 0 : 1);
+            ::_exit(ok && user.otherBoxes == 0 ? 0 : 1);
         }
     }
     ::close(go[0]);

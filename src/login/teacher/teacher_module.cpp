@@ -191,11 +191,9 @@ void TeacherModule::newClassEntered()
     }
     // The file keeps nine characters; the lists show what is kept.
     const QString head = classHeadFor(typed);
-    for (int c = 1; c <= records::classTable().count; ++c) {
-        if (sameClass(records::classTable().names[c], head)) {
-            message(texts::kClassExists.toString());
-            return;
-        }
+    if (findClass(records::classTable(), head)) {
+        message(texts::kClassExists.toString());
+        return;
     }
     screen_.setMode(LoginMode::EnterStudents);
     screen_.entryBox->setVisible(false);
