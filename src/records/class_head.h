@@ -1,11 +1,15 @@
 #pragma once
 // The head of a class: the class field of the first record of a class
 // block, the mark and the class name. Every copy of the program that shares
-// the student file writes it so, and every reader here reads it by these
-// functions alone: the class table, the lists, the teacher's damage notice,
-// the merge and its check of a name. The add of a class, the teacher's new
-// class, a pupil registering one and the menus' footer make and compare it
-// here too.
+// the student file writes it so. What a head is, the name it carries and
+// whether two heads name one class are answered here alone: the class table,
+// the lists, the teacher's damage notice, the merge, the add of a class, the
+// teacher's new class, a pupil registering one and the menus' footer ask
+// these functions. One comparison is not by name: a read or write for a row
+// of a list asks whether the block still holds the very class the list read,
+// and compares the head's field as read, character for character
+// (records/listed_row.h), so that a class of the same name in another block
+// is never taken for it.
 //
 // A field whose first character is not the mark is no head, also when it
 // holds the mark further on: a name never starts with the mark (the class
