@@ -144,7 +144,7 @@ tied() {
 # check <n> <header> <constant> <source> <table> <first line> <call line>:
 # writes a line and fails on a fault.
 check() {
-  local n=$1 header=$2 constant=$3 source=$4 table=$5 first=$6 call=$7 copy="$work/$1" out line
+  local header=$2 constant=$3 source=$4 table=$5 first=$6 call=$7 copy="$work/$1" out line
   mkdir -p "$copy"
   cp -r "$root/src" "$copy/src"
   compile() {
