@@ -13,8 +13,7 @@
 
 namespace lessons {
 
-template <typename Row, int First, int Last, std::size_t N>
-constexpr std::array<Row, N> pageTable(Row (&&rows)[N])
+template <typename Row, int First, int Last, std::size_t N> constexpr std::array<Row, N> pageTable(Row (&&rows)[N])
 {
     static_assert(N == std::size_t(Last - First + 1),
         "a page table holds exactly the pages its constants give, so they cannot move apart");
