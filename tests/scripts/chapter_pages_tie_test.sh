@@ -204,24 +204,26 @@ unplain() {
     fi
   done
 }
-# seen <reading> <n>: whether the reading names table n as not made by the maker.
-seen() {
-  local source table first
-  read -r _ _ source table first _ <<<"${tables[$2]}"
-  grep -q "^FAIL: [A-Za-z0-9_]*: its page table $table ($source:$first) is not made by" <<<"$1"
+# unseen <copy> <words> <n>...: tables n made plain in <copy>, and each must
+# be named by the reading of it as not made by the maker.
+unseen() {
+  local copy=$1 words=$2 i source table first reading fault=0
+  shift 2
+  unplain "$copy" "$@" || return 1
+  reading=$(tied "$copy/src" || true)
+  for i in "$@"; do
+    read -r _ _ source table first _ <<<"${tables[$i]}"
+    if grep -q "^FAIL: [A-Za-z0-9_]*: its page table $table ($source:$first) is not made by" <<<"$reading"; then
+      echo "ok: $table in $source without its check is seen$words"
+    else
+      echo "FAIL: $table in $source without its check goes unseen$words"
+      fault=1
+    fi
+  done
+  return $fault
 }
 # Every table at once: each is named.
-unplain "$work/unchecked" "${!tables[@]}" || status=1
-reading=$(tied "$work/unchecked/src" || true)
-for i in "${!tables[@]}"; do
-  read -r _ _ source table _ <<<"${tables[$i]}"
-  if seen "$reading" "$i"; then
-    echo "ok: $table in $source without its check is seen"
-  else
-    echo "FAIL: $table in $source without its check goes unseen"
-    status=1
-  fi
-done
+unseen "$work/unchecked" "" "${!tables[@]}" || status=1
 # And the first table of each chapter that has more than one, alone: it is
 # seen beside a table of the same chapter that keeps its own (milling's).
 mapfile -t firsts < <(grep -v '^FAIL' <<<"$list" | awk '{n[$1]++; if (n[$1] == 1) t[$1] = $4 " " $5} \
@@ -236,17 +238,7 @@ done
 if [ ${#picked[@]} = 0 ]; then
   echo "note: no chapter has two page tables tied, so none is taken alone beside another"
 else
-  unplain "$work/one" "${picked[@]}" || status=1
-  reading=$(tied "$work/one/src" || true)
-  for i in "${picked[@]}"; do
-    read -r _ _ source table _ <<<"${tables[$i]}"
-    if seen "$reading" "$i"; then
-      echo "ok: $table in $source without its check is seen beside its chapter's other table"
-    else
-      echo "FAIL: $table in $source without its check goes unseen beside its chapter's other table"
-      status=1
-    fi
-  done
+  unseen "$work/one" " beside its chapter's other table" "${picked[@]}" || status=1
 fi
 
 # And a chapter whose only table is no longer named as a page table.
