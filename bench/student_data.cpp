@@ -6,6 +6,14 @@
 #include "records/record_validity.h"
 #include "state/student_record.h"
 
+// The head of a class is written by its owner. An older build measured as a
+// reference (bench/reference-build) may be from before it had one; there
+// the head is the mark and the name, as that build's file takes it.
+#if __has_include("records/class_head.h")
+#include "records/class_head.h"
+#define KX_BENCH_CLASS_HEAD_OWNER
+#endif
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,16 +35,25 @@ QString quizResult(int topic, int right)
     return records::LessonResult::fromAnswers(answers).field();
 }
 
+QString classHead(const QString& name)
+{
+#ifdef KX_BENCH_CLASS_HEAD_OWNER
+    return records::classHeadFor(name);
+#else
+    return QLatin1Char('#') + name;
+#endif
+}
+
 } // namespace
 
 QByteArray fullStudentFile(int seed)
 {
     QByteArray bytes;
     for (int c = 1; c <= kFullClasses; ++c) {
-        const QString className = QStringLiteral("#K%1").arg(c, 2, 10, QLatin1Char('0'));
+        const QString head = classHead(QStringLiteral("K%1").arg(c, 2, 10, QLatin1Char('0')));
         for (int p = 1; p <= kFullPupils; ++p) {
             state::StudentRecord r = records::freeSlotRecord();
-            r.setClassName(className);
+            r.setClassName(head);
             r.setFirstName(QStringLiteral("Leerling%1").arg(p));
             r.setLastName(QStringLiteral("Klas%1").arg(c));
             r.setPassword(QStringLiteral("#GEHEIM"));

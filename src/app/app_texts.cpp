@@ -16,7 +16,7 @@ constexpr const char16_t* kFontsUnusable = u"De lettertypen van het programma ku
 constexpr const char16_t* kInstall = u"Vraag de beheerder om het pakket fonts-liberation te installeren.";
 constexpr const char16_t* kInstallAgain = u"Vraag de beheerder om het pakket fonts-liberation opnieuw te installeren.";
 constexpr const char16_t* kGiveReadRights = u"Vraag de beheerder om iedereen leesrechten te geven op deze map\r"
-                                            u"en op de lettertypen erin, uit het pakket fonts-liberation.";
+                                            u"en op de lettertypen erin (uit het pakket fonts-liberation).";
 
 // Per cause of ui::FontTrouble: the cause (%1 the face's file) and the fix.
 struct FontsMessage {

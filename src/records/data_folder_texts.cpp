@@ -1,6 +1,8 @@
 #include "records/data_folder_texts.h"
 
+#include "records/keyed_rows.h"
 #include "records/records_texts.h"
+#include "state/shared_texts.h"
 
 #include <QDir>
 
@@ -17,6 +19,7 @@ constexpr const char16_t* kCannotBeMadeOrWritten = u"De map Data kan niet worden
 // the lines after it. Where a message says what a message of the student
 // file says, it takes that one's text (`shared`).
 struct FolderMessage {
+    DataFolderText key;
     const char16_t* head;
     bool causeLine;
     const char16_t* cause; // nullptr: the student file's cause `shared`
@@ -24,28 +27,28 @@ struct FolderMessage {
     std::optional<FileCause> shared;
 };
 
-constexpr FolderMessage kTexts[] = {
-    {kCannotBeMadeOrWritten, true, nullptr, nullptr, FileCause::ReadOnlyDisk},
-    {kCannotBeMadeOrWritten, true, nullptr,
-        u"Vraag de beheerder om iedereen die met het programma werkt\r"
+constexpr FolderMessage kMessages[] = {
+    {DataFolderText::ReadOnlyDisk, kCannotBeMadeOrWritten, true, nullptr, nullptr, FileCause::ReadOnlyDisk},
+    {DataFolderText::NoWriteAccess, kCannotBeMadeOrWritten, true, nullptr,
+        u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
         u"lees- en schrijfrechten op deze map te geven.",
         FileCause::NoWriteAccess},
-    {kCannotBeMadeOrWritten, true, u"de map kan niet worden aangemaakt: geen schrijfrechten op de map erboven",
-        u"Vraag de beheerder om deze map aan te maken en iedereen die met het programma werkt\r"
-        u"er lees- en schrijfrechten op te geven.\r"
+    {DataFolderText::CannotBeMade, kCannotBeMadeOrWritten, true, u"geen schrijfrechten op de bovenliggende map",
+        u"Vraag de beheerder om deze map aan te maken en iedereen die met het programma werkt\r\n"
+        u"er lees- en schrijfrechten op te geven.\r\n"
         u"Staat de map op een netwerkschijf, dan moet die schijf gekoppeld zijn.",
         std::nullopt},
-    {kCannotBeMadeOrWritten, true, u"een deel van deze naam is geen map",
-        u"Vraag de beheerder om hier een map van te maken,\r"
+    {DataFolderText::NotAFolder, kCannotBeMadeOrWritten, true, u"een deel van dit pad is een bestand en geen map",
+        u"Vraag de beheerder om dat bestand te vervangen door een map,\r\n"
         u"of om met KORVANEX_DATA een andere map te kiezen.",
         std::nullopt},
-    {kCannotBeMadeOrWritten, true, nullptr,
-        u"Vraag de beheerder om de map, de schijf en (bij een netwerkmap)\r"
-        u"de verbinding te controleren.",
-        FileCause::ReadWrite},
-    {u"De schijf met de map Data is vol:", false, nullptr, nullptr, FileCause::DiskFull},
-    {u"De map Data ondersteunt geen bestandsvergrendeling:", false, nullptr, nullptr, FileCause::NoLocks},
+    {DataFolderText::Unusable, kCannotBeMadeOrWritten, true, nullptr, kCheckFolderAdvice, FileCause::ReadWrite},
+    {DataFolderText::DiskFull, u"De schijf met de map Data is vol:", false, nullptr, nullptr, FileCause::DiskFull},
+    {DataFolderText::NoLocking, u"De map Data ondersteunt geen bestandsvergrendeling:", false, nullptr, nullptr,
+        FileCause::NoLocks},
 };
+static_assert(
+    oneRowPerKey(kMessages, kDataFolderTextCount), "one row per message about the Data folder, in their order");
 
 } // namespace
 
@@ -74,17 +77,18 @@ DataFolderText dataFolderTextOf(platform::PathCause cause, bool making)
     return DataFolderText::Unusable;
 }
 
-QString dataFolderText(DataFolderText which) { return QString::fromUtf16(kTexts[int(which)].head); }
+QString dataFolderText(DataFolderText which) { return QString::fromUtf16(kMessages[int(which)].head); }
 
 QString dataFolderMessage(DataFolderText which, const QString& folder, AfterMessage after)
 {
-    const FolderMessage& m = kTexts[int(which)];
-    QString text = dataFolderText(which) + QChar(13) + QDir::toNativeSeparators(folder) + QChar(13);
+    const FolderMessage& m = kMessages[int(which)];
+    const QString& lineBreak = state::kLineBreak;
+    QString text = dataFolderText(which) + lineBreak + QDir::toNativeSeparators(folder) + lineBreak;
     if (m.causeLine)
-        text += causeLineText(m.cause ? QString::fromUtf16(m.cause) : fileCauseText(*m.shared)) + QChar(13);
+        text += causeLineText(m.cause ? QString::fromUtf16(m.cause) : fileCauseText(*m.shared)) + lineBreak;
     text += m.advice ? QString::fromUtf16(m.advice) : fileCauseAdvice(*m.shared);
     if (after == AfterMessage::ProgramStops)
-        text += QChar(13) + programStopsText();
+        text += lineBreak + programStopsText();
     return text;
 }
 

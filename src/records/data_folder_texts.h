@@ -18,6 +18,8 @@ enum class DataFolderText {
     DiskFull, // the disk it is on has no room left
     NoLocking, // its file system refuses record locks
 };
+// How many messages there are: one added after NoLocking moves this.
+inline constexpr int kDataFolderTextCount = int(DataFolderText::NoLocking) + 1;
 
 // The message for why the platform could not make the Data folder
 // (`making`) or make and write a file in it.

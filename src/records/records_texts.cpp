@@ -1,67 +1,55 @@
 #include "records/records_texts.h"
 
+#include "records/keyed_rows.h"
 #include "state/shared_texts.h"
 
 #include <QDir>
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
 
 namespace records {
 
 namespace {
 
-// Indexed by FileCause.
-constexpr const char16_t* kCauses[] = {
-    u"alleen-lezen",
-    u"geen schrijfrechten voor deze gebruiker",
-    u"de schijf is alleen-lezen gekoppeld",
-    u"geen gewoon bestand",
-    u"geen toegang",
-    u"de schijf is vol",
-    u"de map Data ondersteunt geen bestandsvergrendeling",
-    u"lees- of schrijffout",
-};
-
-// What the administrator must do, indexed by FileCause.
-constexpr const char16_t* kAdvice[] = {
-    u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
-    u"lees- en schrijfrechten op dit bestand te geven.",
-    u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
-    u"lees- en schrijfrechten op dit bestand te geven.",
-    u"Vraag de beheerder om de schijf met schrijfrechten te koppelen.",
-    u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
-    u"een gewoon bestand, geen symbolische link en geen map.",
-    u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
-    u"lees- en schrijfrechten op dit bestand te geven.",
-    u"Vraag de beheerder om ruimte op de schijf te maken of het quotum te verhogen.",
-    u"Computers die deze map delen, kunnen daardoor elkaars werk overschrijven.\r\n"
-    u"Vraag de beheerder om de map op een schijf met bestandsvergrendeling te zetten\r\n"
-    u"(zie de handleiding), of om met KORVANEX_DATA een andere map te kiezen.",
-    u"Vraag de beheerder om het bestand, de schijf en (bij een netwerkmap)\r\n"
-    u"de verbinding te controleren.",
-};
-
-// Where the journal, which the program makes and removes itself, asks
-// another fix than the student file, indexed by FileCause; nullptr: the
-// student file's.
+// What the administrator must do where several causes ask the same.
+constexpr const char16_t* kRightsOnFile = u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
+                                          u"lees- en schrijfrechten op dit bestand te geven.";
+constexpr const char16_t* kCheckFile = u"Vraag de beheerder om het bestand, de schijf en (bij een netwerkmap)\r\n"
+                                       u"de verbinding te controleren.";
+// The journal, which the program makes and removes itself, asks another fix
+// than the student file for some causes.
 constexpr const char16_t* kJournalRights = u"Vraag de beheerder om iedereen die met het programma werkt\r\n"
                                            u"lees- en schrijfrechten op de map Data en de bestanden erin te geven.";
-constexpr const char16_t* kJournalAdvice[] = {
-    kJournalRights,
-    kJournalRights,
-    nullptr,
-    u"Vraag de beheerder om weg te halen wat onder deze naam staat:\r\n"
-    u"hier maakt het programma zelf een gewoon bestand.",
-    kJournalRights,
-    nullptr,
-    nullptr,
-    nullptr,
+
+struct FileCauseTexts {
+    FileCause key;
+    const char16_t* cause; // as the "Oorzaak:" line names it
+    const char16_t* advice; // what the administrator must do
+    const char16_t* journalAdvice; // the same for the journal; nullptr: `advice`
 };
 
-static_assert(std::size(kCauses) == std::size(kAdvice) && std::size(kAdvice) == std::size(kJournalAdvice)
-    && std::size(kCauses) == int(FileCause::ReadWrite) + 1);
+constexpr FileCauseTexts kFileCauses[] = {
+    {FileCause::ReadOnly, u"alleen-lezen", kRightsOnFile, kJournalRights},
+    {FileCause::NoWriteAccess, u"geen schrijfrechten voor deze gebruiker", kRightsOnFile, kJournalRights},
+    {FileCause::ReadOnlyDisk, u"de schijf is alleen-lezen gekoppeld",
+        u"Vraag de beheerder om de schijf met schrijfrechten te koppelen.", nullptr},
+    {FileCause::NotAFile, u"geen gewoon bestand",
+        u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
+        u"een gewoon bestand, geen symbolische link en geen map.",
+        u"Vraag de beheerder om weg te halen wat onder deze naam staat:\r\n"
+        u"hier maakt het programma zelf een gewoon bestand."},
+    {FileCause::NoAccess, u"geen toegang", kRightsOnFile, kJournalRights},
+    {FileCause::DiskFull, u"de schijf is vol",
+        u"Vraag de beheerder om ruimte op de schijf te maken of het quotum te verhogen.", nullptr},
+    {FileCause::NoLocks, u"de map Data ondersteunt geen bestandsvergrendeling",
+        u"Computers die deze map delen, kunnen daardoor elkaars werk overschrijven.\r\n"
+        u"Vraag de beheerder om de map op een schijf met bestandsvergrendeling te zetten\r\n"
+        u"(zie de handleiding), of om met KORVANEX_DATA een andere map te kiezen.",
+        nullptr},
+    {FileCause::ReadWrite, u"lees- of schrijffout", kCheckFile, nullptr},
+};
+static_assert(oneRowPerKey(kFileCauses, kFileCauseCount), "one row per cause of the student file, in their order");
 
 enum Text {
     FileUnusable,
@@ -95,7 +83,7 @@ constexpr const char16_t* kTexts[] = {
     u"Bestand: ",
     u"Oorzaak: ",
     u"De code kan niet worden gecontroleerd, want het instellingenbestand kan niet worden gelezen.",
-    u"Het bestand 'mechdata.dat' op de disk is geen leerlingbestand. Er is niets samengevoegd.",
+    u"Het bestand 'mechdata.dat' in de gekozen map is geen leerlingbestand. Er is niets samengevoegd.",
     u"1 beschadigde leerling of klas is niet samengevoegd.",
     u"%1 beschadigde leerlingen of klassen zijn niet samengevoegd.",
     u"Gezocht in de map: ",
@@ -117,39 +105,34 @@ constexpr const char16_t* kTexts[] = {
     u"Wis een beschadigde code bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='.",
 };
 
-// Why a merge source cannot be read, indexed by SourceCause.
-constexpr const char16_t* kSourceCauses[] = {
-    u"geen leesrechten",
-    u"symbolische links die in een kring naar elkaar verwijzen",
-    u"geen map",
-    u"geen gewoon bestand",
-    u"leesfout",
+// Why a merge source cannot be read, and what the administrator can do
+// about it, for a folder and for the file.
+constexpr const char16_t* kFolderHere = u"Vraag de beheerder om hier de map met het bestand neer te zetten.";
+constexpr const char16_t* kFileHere = u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
+                                      u"een gewoon bestand, geen map.";
+
+struct SourceCauseTexts {
+    SourceCause key;
+    const char16_t* cause;
+    const char16_t* folderAdvice;
+    const char16_t* fileAdvice;
 };
 
-// What the administrator can do, for a folder and for the file, indexed by
-// SourceCause.
-constexpr const char16_t* kFolderAdvice[] = {
-    u"Vraag de beheerder om leesrechten op deze map.",
-    u"Vraag de beheerder om de link naar de map te herstellen.",
-    u"Vraag de beheerder om hier de map met het bestand neer te zetten.",
-    u"Vraag de beheerder om hier de map met het bestand neer te zetten.",
-    u"Vraag de beheerder om de map, de schijf en (bij een netwerkmap)\r\n"
-    u"de verbinding te controleren.",
+constexpr SourceCauseTexts kSourceCauses[] = {
+    {SourceCause::NoAccess, u"geen leesrechten", u"Vraag de beheerder om leesrechten op deze map.",
+        u"Vraag de beheerder om leesrechten op dit bestand."},
+    {SourceCause::LinkLoop, u"symbolische links die in een kring naar elkaar verwijzen",
+        u"Vraag de beheerder om de link naar de map te herstellen.",
+        u"Vraag de beheerder om de link naar het bestand te herstellen."},
+    {SourceCause::NotAFolder, u"geen map", kFolderHere, kFileHere},
+    {SourceCause::NotAFile, u"geen gewoon bestand", kFolderHere, kFileHere},
+    {SourceCause::ReadError, u"leesfout", kCheckFolderAdvice, kCheckFile},
 };
-constexpr const char16_t* kFileAdvice[] = {
-    u"Vraag de beheerder om leesrechten op dit bestand.",
-    u"Vraag de beheerder om de link naar het bestand te herstellen.",
-    u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
-    u"een gewoon bestand, geen map.",
-    u"Vraag de beheerder om hier het leerlingbestand zelf neer te zetten:\r\n"
-    u"een gewoon bestand, geen map.",
-    u"Vraag de beheerder om het bestand, de schijf en (bij een netwerkmap)\r\n"
-    u"de verbinding te controleren.",
-};
+static_assert(oneRowPerKey(kSourceCauses, kSourceCauseCount), "one row per cause of a merge source, in their order");
 
 QString text(Text t) { return QString::fromUtf16(kTexts[t]); }
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString& kCrLf = state::kLineBreak;
 
 } // namespace
 
@@ -185,7 +168,7 @@ bool mayStillBeRead(FileCause cause)
     return cause == FileCause::ReadOnly || cause == FileCause::NoWriteAccess || cause == FileCause::ReadOnlyDisk;
 }
 
-QString fileCauseText(FileCause cause) { return QString::fromUtf16(kCauses[int(cause)]); }
+QString fileCauseText(FileCause cause) { return QString::fromUtf16(kFileCauses[int(cause)].cause); }
 
 QString causeLineText(const QString& cause) { return text(CauseLine) + cause; }
 
@@ -202,8 +185,9 @@ QString fileUnwritableAtStartText(const QString& path, FileCause cause)
 
 QString fileCauseAdvice(FileCause cause, UnusableFile which)
 {
-    const char16_t* journal = kJournalAdvice[int(cause)];
-    return QString::fromUtf16(which == UnusableFile::Journal && journal ? journal : kAdvice[int(cause)]);
+    const FileCauseTexts& texts = kFileCauses[int(cause)];
+    return QString::fromUtf16(
+        which == UnusableFile::Journal && texts.journalAdvice ? texts.journalAdvice : texts.advice);
 }
 
 QString programStopsText() { return text(ProgramStops); }
@@ -251,11 +235,11 @@ QString mergeOwnFileText()
 
 namespace {
 
-QString unreadableText(Text head, const QString& path, SourceCause cause, const char16_t* const* advice)
+QString unreadableText(Text head, const QString& path, SourceCause cause, const char16_t* SourceCauseTexts::*advice)
 {
-    return text(head).arg(QDir::toNativeSeparators(path)) + kCrLf + text(CauseLine)
-        + QString::fromUtf16(kSourceCauses[int(cause)]) + kCrLf + QString::fromUtf16(advice[int(cause)]) + kCrLf
-        + text(NothingMerged);
+    const SourceCauseTexts& texts = kSourceCauses[int(cause)];
+    return text(head).arg(QDir::toNativeSeparators(path)) + kCrLf + text(CauseLine) + QString::fromUtf16(texts.cause)
+        + kCrLf + QString::fromUtf16(texts.*advice) + kCrLf + text(NothingMerged);
 }
 
 } // namespace
@@ -286,12 +270,12 @@ SourceCause sourceCauseOf(platform::PathCause cause)
 
 QString mergeFolderUnreadableText(const QString& folder, SourceCause cause)
 {
-    return unreadableText(FolderUnreadable, folder, cause, kFolderAdvice);
+    return unreadableText(FolderUnreadable, folder, cause, &SourceCauseTexts::folderAdvice);
 }
 
 QString mergeFileUnreadableText(const QString& path, SourceCause cause)
 {
-    return unreadableText(FileUnreadable, path, cause, kFileAdvice);
+    return unreadableText(FileUnreadable, path, cause, &SourceCauseTexts::fileAdvice);
 }
 
 QString damagedClassName(int place) { return text(DamagedClassName).arg(place); }
@@ -357,15 +341,14 @@ QString mergeWorkingText() { return QStringLiteral("Bezig met samenvoegen."); }
 
 QString retryText()
 {
-    return QStringLiteral("Bestand wordt door een ander gebruikt!") + QChar(13) + QStringLiteral("Nog eens proberen?");
+    return QStringLiteral("Bestand wordt door een ander gebruikt!") + kCrLf + QStringLiteral("Nog eens proberen?");
 }
 
 QString retryTitle() { return QStringLiteral("Probleempje"); }
 
 QString settingsUnreadableText(const QString& path)
 {
-    return QStringLiteral("Het instellingenbestand kan niet worden gelezen:") + QChar(13)
-        + QDir::toNativeSeparators(path);
+    return QStringLiteral("Het instellingenbestand kan niet worden gelezen:") + kCrLf + QDir::toNativeSeparators(path);
 }
 
 } // namespace records

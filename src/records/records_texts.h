@@ -20,6 +20,8 @@ enum class FileCause {
     NoLocks, // the file system refuses record locks
     ReadWrite, // any other error of reading or writing
 };
+// How many causes there are: ReadWrite, any other error, stays the last.
+inline constexpr int kFileCauseCount = int(FileCause::ReadWrite) + 1;
 
 // The cause a message about the student file or its journal names, for why
 // the platform found it cannot be used.
@@ -87,9 +89,16 @@ enum class SourceCause {
     NotAFile, // a folder or anything else but a file under the file's name
     ReadError, // any other error
 };
+// How many causes there are: ReadError, any other error, stays the last.
+inline constexpr int kSourceCauseCount = int(SourceCause::ReadError) + 1;
 // The cause a message about a merge source names, for why the platform
 // found it cannot be read.
 SourceCause sourceCauseOf(platform::PathCause cause);
+// What the administrator must do about a folder that fails for a cause not
+// named: look at it, its disk and the connection. The Data folder's
+// message says it as the merge's does.
+inline constexpr char16_t kCheckFolderAdvice[] = u"Vraag de beheerder om de map, de schijf en (bij een netwerkmap)\r\n"
+                                                 u"de verbinding te controleren.";
 QString mergeFolderUnreadableText(const QString& folder, SourceCause cause = SourceCause::NoAccess);
 QString mergeFileUnreadableText(const QString& path, SourceCause cause = SourceCause::NoAccess);
 

@@ -1,5 +1,6 @@
 // The start-up: display mode, backdrop, placement of the screens, and the
 // end of the program.
+#include "app/app_texts.h"
 #include "app/program.h"
 #include "machining/machining_screen.h"
 #include "platform/system_services.h"
@@ -201,6 +202,33 @@ TEST_F(StartupTest, WithoutItsFacesTheStartNamesTheFolderAndStops)
             .toStdString());
     EXPECT_EQ(dialogs.shown()[0].style, 16);
     EXPECT_FALSE(QFileInfo::exists(dataFolder())); // nothing after it was started
+}
+
+// Faces that this account may not read ask for read rights on the folder
+// and on the faces in it; the package is named as where they come from, not
+// as what gives the rights.
+TEST(FontsMessage, UnreadableFacesAskForReadRightsOnTheFolderAndTheFacesInIt)
+{
+    const QString folder = QStringLiteral("/usr/share/fonts/truetype/liberation");
+    const struct {
+        ui::FontTrouble::Cause cause;
+        const char* causeLine;
+    } cases[] = {
+        {ui::FontTrouble::FolderUnreadable, "geen leesrechten op de map"},
+        {ui::FontTrouble::FileUnreadable, "geen leesrechten op het bestand LiberationSans-Regular.ttf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.causeLine);
+        const QString shown
+            = app::texts::fontsUnusableText({c.cause, folder, QStringLiteral("LiberationSans-Regular.ttf")});
+        EXPECT_EQ(shown.toStdString(),
+            (QStringLiteral("De lettertypen van het programma kunnen niet worden geladen:\r") + folder
+                + QStringLiteral("\rOorzaak: ") + QString::fromUtf8(c.causeLine)
+                + QStringLiteral("\rVraag de beheerder om iedereen leesrechten te geven op deze map\r"
+                                 "en op de lettertypen erin (uit het pakket fonts-liberation).\r"
+                                 "Het programma stopt nu."))
+                .toStdString());
+    }
 }
 
 TEST_F(StartupTest, TheModeIsAskedForAndTheScreensAreCentredOnTheDisplayAsItIs)

@@ -591,7 +591,7 @@ TEST_F(MergeTest, CancelWhileAnotherCopyHoldsTheFileStartsNothing)
 
     EXPECT_EQ(merge(&working), MergeResult::NotStarted);
 
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?")});
+    EXPECT_EQ(messages(), QStringList {QStringLiteral("Bestand wordt door een ander gebruikt!\r\nNog eens proberen?")});
     EXPECT_EQ(studentFileBytes(), local);
 }
 
@@ -681,7 +681,7 @@ TEST_F(MergeTest, OnlyWellFormedRecordsAreMerged)
         {"no class in the first record",
             block(QStringLiteral("3A"), numberedPupils(2)) + block(QStringLiteral("#4B"), numberedPupils(2)),
             {QStringLiteral(
-                "Het bestand 'mechdata.dat' op de disk is geen leerlingbestand. Er is niets samengevoegd.")},
+                "Het bestand 'mechdata.dat' in de gekozen map is geen leerlingbestand. Er is niets samengevoegd.")},
             MergeResult::NotStarted},
         // Blocks after the first whose heads do not start with "#" do not
         // end the source: their records are judged and counted too, also

@@ -34,16 +34,16 @@ void writeAll(const QString& path, const QByteArray& bytes)
 // stops.
 QString unusableFolderMessage(const QString& folder, const QString& causeAndAdvice, bool stops = true)
 {
-    return QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r") + folder
-        + QStringLiteral("\rOorzaak: ") + causeAndAdvice
-        + (stops ? QStringLiteral("\rHet programma stopt nu.") : QString());
+    return QStringLiteral("De map Data kan niet worden aangemaakt of beschreven:\r\n") + folder
+        + QStringLiteral("\r\nOorzaak: ") + causeAndAdvice
+        + (stops ? QStringLiteral("\r\nHet programma stopt nu.") : QString());
 }
 
-const QString kNotAFolder = QStringLiteral("een deel van deze naam is geen map\r"
-                                           "Vraag de beheerder om hier een map van te maken,\r"
+const QString kNotAFolder = QStringLiteral("een deel van dit pad is een bestand en geen map\r\n"
+                                           "Vraag de beheerder om dat bestand te vervangen door een map,\r\n"
                                            "of om met KORVANEX_DATA een andere map te kiezen.");
-const QString kNoWriteRights = QStringLiteral("geen schrijfrechten voor deze gebruiker\r"
-                                              "Vraag de beheerder om iedereen die met het programma werkt\r"
+const QString kNoWriteRights = QStringLiteral("geen schrijfrechten voor deze gebruiker\r\n"
+                                              "Vraag de beheerder om iedereen die met het programma werkt\r\n"
                                               "lees- en schrijfrechten op deze map te geven.");
 
 } // namespace
@@ -221,10 +221,10 @@ TEST_F(RecordsTest, ADataFolderThatRefusesRecordLocksIsNamedAndNotUsed)
     EXPECT_FALSE(records::prepareDataFolder());
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text,
-        QStringLiteral("De map Data ondersteunt geen bestandsvergrendeling:\r") + dataFolder()
-            + QStringLiteral("\rComputers die deze map delen, kunnen daardoor elkaars werk overschrijven.\r\n"
+        QStringLiteral("De map Data ondersteunt geen bestandsvergrendeling:\r\n") + dataFolder()
+            + QStringLiteral("\r\nComputers die deze map delen, kunnen daardoor elkaars werk overschrijven.\r\n"
                              "Vraag de beheerder om de map op een schijf met bestandsvergrendeling te zetten\r\n"
-                             "(zie de handleiding), of om met KORVANEX_DATA een andere map te kiezen.\r"
+                             "(zie de handleiding), of om met KORVANEX_DATA een andere map te kiezen.\r\n"
                              "Het programma stopt nu."));
     EXPECT_EQ(dialogs.shown()[0].style, 16);
     EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
@@ -240,12 +240,12 @@ TEST_F(RecordsTest, ADataFolderThatRefusesRecordLocksIsNamedAndNotUsed)
 // made or written.
 TEST_F(RecordsTest, EveryCauseOfAStopIsNamedWithItsOwnFix)
 {
-    const QString readOnlyDisk = QStringLiteral("de schijf is alleen-lezen gekoppeld\r"
+    const QString readOnlyDisk = QStringLiteral("de schijf is alleen-lezen gekoppeld\r\n"
                                                 "Vraag de beheerder om de schijf met schrijfrechten te koppelen.");
     const QString cannotBeMade
-        = QStringLiteral("de map kan niet worden aangemaakt: geen schrijfrechten op de map erboven\r"
-                         "Vraag de beheerder om deze map aan te maken en iedereen die met het programma werkt\r"
-                         "er lees- en schrijfrechten op te geven.\r"
+        = QStringLiteral("geen schrijfrechten op de bovenliggende map\r\n"
+                         "Vraag de beheerder om deze map aan te maken en iedereen die met het programma werkt\r\n"
+                         "er lees- en schrijfrechten op te geven.\r\n"
                          "Staat de map op een netwerkschijf, dan moet die schijf gekoppeld zijn.");
     const QString studentFile = QDir(dataFolder()).filePath(QStringLiteral("mechdata.dat"));
     const auto fileMessage = [&](const char* causeAndAdvice) {
@@ -334,8 +334,8 @@ TEST_F(RecordsTest, EveryMessageThatStopsTheProgramNamesItsPathAndTheAdministrat
                 qputenv("KORVANEX_DATA", (blocked + QStringLiteral("/Data")).toLocal8Bit());
                 return f.open(QIODevice::WriteOnly);
             },
-            blocked + QStringLiteral("/Data"), QStringLiteral("Vraag de beheerder om hier een map van te maken"), false,
-            {}},
+            blocked + QStringLiteral("/Data"),
+            QStringLiteral("Vraag de beheerder om dat bestand te vervangen door een map"), false, {}},
         {"a folder that cannot be written", [&] { return setMode(dataFolder(), 0555); }, dataFolder(),
             QStringLiteral("lees- en schrijfrechten op deze map te geven"), true, {}},
         {"a full disk", [] { return true; }, dataFolder(),

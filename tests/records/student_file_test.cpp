@@ -30,7 +30,7 @@ using Kind = platform::RecordFile::LockKind;
 
 namespace {
 
-const QString kRetryText = QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?");
+const QString kRetryText = QStringLiteral("Bestand wordt door een ander gebruikt!\r\nNog eens proberen?");
 const QString kUnusableText = QStringLiteral("Het leerlingbestand kan niet worden gebruikt.");
 
 // The user of a copy that finds the file busy: he answers "Nog eens

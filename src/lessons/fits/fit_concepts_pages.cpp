@@ -2,6 +2,8 @@
 // pages 0 to 32, the kinds of fit on pages 33 to 45, and the summary.
 #include "lessons/fits/fit_concepts_pages.h"
 
+#include "lessons/page_table.h"
+
 #include <array>
 
 namespace lessons::fitconcepts {
@@ -365,7 +367,7 @@ constexpr PageLine kPage45[] = {
     {u"riemschijven en dergelijke, meestal vastgezet met een spie."},
 };
 
-constexpr auto kPages = std::to_array<std::span<const PageLine>>({
+constexpr auto kPages = pageTable<std::span<const PageLine>, 0, kLastContentPage>({
     kPage0,
     kPage1,
     kPage2,
@@ -413,8 +415,6 @@ constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     kPage44,
     kPage45,
 });
-static_assert(kPages.size() == kLastContentPage + 1,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr Piece kToleranceRule[] = {
     {u"TOLERANTIE = ", kLightMagenta},

@@ -3,6 +3,8 @@
 // table beside the text.
 #include "lessons/fits/iso_fits_pages.h"
 
+#include "lessons/page_table.h"
+
 #include <array>
 
 namespace lessons::isofits {
@@ -454,7 +456,7 @@ constexpr PageLine kPage37[] = {
     B(u"\u00e9\u00e9n tekening voorkomen."),
 };
 
-constexpr auto kPages = std::to_array<std::span<const PageLine>>({
+constexpr auto kPages = pageTable<std::span<const PageLine>, 0, kLastContentPage>({
     kPage0,
     kPage1,
     kPage2,
@@ -494,8 +496,6 @@ constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     kPage36,
     kPage37,
 });
-static_assert(kPages.size() == kLastContentPage + 1,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr Piece kPage4Line[] = {
     {u"Hierboven zie je zo'n aanduiding.  ( ", kBlack},

@@ -1,6 +1,7 @@
 // Texts of the fasteners chapter "Bevestigingsartikelen.".
 #include "lessons/threads/fasteners_texts.h"
 
+#include "lessons/page_table.h"
 #include "ui/fonts.h"
 
 #include <array>
@@ -218,7 +219,7 @@ constexpr PageLine kPage27[] = {
 // Page 20 with its last line, for the measures of the page.
 constexpr PageLine kPage20Full[] = {kPage20[0], kPage20[1], kPage20[2], kPage20Question};
 
-constexpr auto kPages = std::to_array<std::span<const PageLine>>({
+constexpr auto kPages = pageTable<std::span<const PageLine>, 0, kLastTextPage>({
     {},
     kPage1,
     kPage2,
@@ -248,8 +249,6 @@ constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     kPage26,
     kPage27,
 });
-static_assert(kPages.size() == kLastTextPage + 1,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr LegendRow kLegend[] = {
     {u"d", u"= buitendiameter"},

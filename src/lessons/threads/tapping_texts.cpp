@@ -1,6 +1,7 @@
 // Texts of the chapter "TAPPEN en SNIJDEN".
 #include "lessons/threads/tapping_texts.h"
 
+#include "lessons/page_table.h"
 #include "ui/fonts.h"
 
 #include <array>
@@ -254,7 +255,7 @@ constexpr PageLine kPage32[] = {
     {u"met een steeksleutel of een verstelbare sleutel."},
 };
 
-constexpr auto kPages = std::to_array<PageText>({
+constexpr auto kPages = pageTable<PageText, 0, kLastTextPage>({
     {},
     {{}, kPage1},
     {{}, kPage2},
@@ -289,8 +290,6 @@ constexpr auto kPages = std::to_array<PageText>({
     {{}, kPage31},
     {{}, kPage32},
 });
-static_assert(kPages.size() == kLastTextPage + 1,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr Label kPage2Labels[] = {{u"TAP", 1500, 2500}, {u"SNIJPLAAT", 6500, 3500}};
 constexpr Label kPage3Labels[] = {{u"TAP", 1500, 2500}};

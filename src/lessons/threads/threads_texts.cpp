@@ -1,6 +1,7 @@
 // Texts of the threads chapter "Schroefdraad.".
 #include "lessons/threads/threads_texts.h"
 
+#include "lessons/page_table.h"
 #include "ui/fonts.h"
 
 #include <array>
@@ -214,7 +215,7 @@ struct PageRow {
     std::span<const Line> body;
 };
 
-constexpr auto kPages = std::to_array<PageRow>({
+constexpr auto kPages = pageTable<PageRow, 0, kLastTextPage>({
     {},
     {u"BEVESTIGINGS - schroefdraad.", kPage1},
     {u"BEWEGINGS - schroefdraad.", kPage2},
@@ -248,8 +249,6 @@ constexpr auto kPages = std::to_array<PageRow>({
     {{}, kPage30},
     {{}, kPage31},
 });
-static_assert(kPages.size() == kLastTextPage + 1,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr LegendLine kSymbols[] = {
     {u"p ", 6, u"= Spoed."},

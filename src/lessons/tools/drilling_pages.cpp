@@ -1,6 +1,8 @@
 // Texts and pictures of the drilling chapter "Soorten BOREN.".
 #include "lessons/tools/drilling_pages.h"
 
+#include "lessons/page_table.h"
+
 #include <array>
 
 namespace lessons::drilling {
@@ -134,7 +136,7 @@ constexpr PageLine kPage15[] = {
     {u"Er zijn uitvoeringen voor plat en schuin verzonken."},
 };
 
-constexpr auto kPages = std::to_array<std::span<const PageLine>>({
+constexpr auto kPages = pageTable<std::span<const PageLine>, 0, kLastContentPage>({
     kPage0,
     kPage1,
     kPage2,
@@ -152,8 +154,6 @@ constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     kPage14,
     kPage15,
 });
-static_assert(kPages.size() == kLastContentPage + 1,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr PictureLoad kLoads[] = {
     {1, 2, u"doorblin.bmp", 7200, 3600, 2, -1},

@@ -3,6 +3,8 @@
 // (lines at x 4000) and the summary. Each paragraph starts 150 lower.
 #include "lessons/tools/milling.h"
 
+#include "lessons/page_table.h"
+
 #include <array>
 #include <initializer_list>
 
@@ -87,7 +89,7 @@ constexpr TextLine kPage9[] = {
     {u"de frees meteen kapot."},
 };
 
-constexpr auto kBandPages = std::to_array<MillingBandPage>({
+constexpr auto kBandPages = pageTable<MillingBandPage, 0, kMillingBandPages - 1>({
     {{}, kPage0},
     {u"De VINGER-frees", kPage1},
     {u"De VINGER-frees", kPage2},
@@ -99,8 +101,6 @@ constexpr auto kBandPages = std::to_array<MillingBandPage>({
     {u"De MANTELKOP-frees", kPage8},
     {{}, kPage9},
 });
-static_assert(kBandPages.size() == kMillingBandPages,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 // --- column pages ---
 
@@ -181,7 +181,7 @@ constexpr TextLine kPage16[] = {
     {u"klikken.", X},
 };
 
-constexpr auto kColumnPages = std::to_array<MillingColumnPage>({
+constexpr auto kColumnPages = pageTable<MillingColumnPage, kFirstColumnPage, kLastColumnPage>({
     {u"Autolock Freeshouder.", kPage10},
     {u"Het MONTEREN van een frees.", kPage11},
     {u"Het DEMONTEREN van de frees.", kPage12, 2},
@@ -190,8 +190,6 @@ constexpr auto kColumnPages = std::to_array<MillingColumnPage>({
     {u"MEELOPEND Frezen.", kPage15},
     {u"MEELOPEND Frezen.", kPage16},
 });
-static_assert(kColumnPages.size() == kLastColumnPage - kFirstColumnPage + 1,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 // --- summary ---
 

@@ -1,6 +1,8 @@
 // Texts of the reaming chapter "Soorten RUIMERS.".
 #include "lessons/tools/reaming_pages.h"
 
+#include "lessons/page_table.h"
+
 #include <array>
 
 namespace lessons::reaming {
@@ -168,7 +170,7 @@ constexpr PageLine kPage20[] = {
     {u"Hierboven zie je dat getekend."},
 };
 
-constexpr auto kPages = std::to_array<std::span<const PageLine>>({
+constexpr auto kPages = pageTable<std::span<const PageLine>, 0, kLastContentPage>({
     kPage0,
     kPage1,
     kPage2,
@@ -191,8 +193,6 @@ constexpr auto kPages = std::to_array<std::span<const PageLine>>({
     kPage19,
     kPage20,
 });
-static_assert(kPages.size() == kLastContentPage + 1,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 constexpr int Col = 22;
 constexpr PageLine kSummary[] = {

@@ -4,6 +4,8 @@
 // 150 apart, the summary's lines 100.
 #include "lessons/tools/turning_tools.h"
 
+#include "lessons/page_table.h"
+
 #include <array>
 
 namespace lessons {
@@ -118,7 +120,7 @@ constexpr TextPiece kPage9[] = {
     {u"- Beitelplaatjes worden vastgeschroefd of gesoldeerd.", End, Red},
 };
 
-constexpr auto kPages = std::to_array<TurningPage>({
+constexpr auto kPages = pageTable<TurningPage, 0, kTurningPages - 1>({
     {{}, kPage0},
     {{}, kPage1},
     {u"De Mesbeitel.", kPage2},
@@ -130,8 +132,6 @@ constexpr auto kPages = std::to_array<TurningPage>({
     {u"Hardmetaal III.", kPage8},
     {{}, kPage9},
 });
-static_assert(kPages.size() == kTurningPages,
-    "a page table holds exactly the pages its constants give, so they cannot move apart");
 
 } // namespace
 
