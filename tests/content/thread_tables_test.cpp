@@ -178,7 +178,7 @@ TEST(ThreadTables, ADesignationNamesOneRowOfItsTable)
     };
     std::vector<QString> fineWithPitch;
     for (const TapDrillRow& row : tapDrillTable(1).rows)
-        fineWithPitch.push_back(row.designation + QStringLiteral(" x ") + row.pitch);
+        fineWithPitch.push_back(row.designation.toString() + QStringLiteral(" x ") + row.pitch.toString());
     const std::pair<const char*, std::vector<QString>> tables[] = {
         {"tap drills, metric", names(tapDrillTable(0).rows)},
         {"tap drills, metric fine", fineWithPitch},

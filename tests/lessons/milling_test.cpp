@@ -373,7 +373,8 @@ TEST_F(MillingTest, EveryPageKeepsItsTextInsideItsBandOrColumn)
     auto checkTexts = [&](int page) {
         SCOPED_TRACE(page);
         for (const auto& r : drawn) {
-            if (r.kind != ui::DrawRecord::Text || r.text.startsWith(u'=') || r.text.endsWith(u"! !"))
+            if (r.kind != ui::DrawRecord::Text || r.text.startsWith(u'=') || r.text == lessons::millingVerdictRight()
+                || r.text == lessons::millingVerdictWrong())
                 continue;
             SCOPED_TRACE(r.text.toStdString());
             ui::Canvas m;

@@ -225,7 +225,7 @@ TEST_F(ReamingTest, TheFixedLinesOfPageTwelveAndTheSummary)
     EXPECT_TRUE(printed(u"De maat waarmee je voorboort is dus 12 - 0,3 = 11,7 mm."_s));
     goTo(20);
     step(lesson->nextButton);
-    EXPECT_TRUE(printed(u"- Korte tanden, Meestal conische schacht."_s));
+    EXPECT_TRUE(printed(u"- Korte tanden, meestal conische schacht."_s));
 }
 
 TEST_F(ReamingTest, TheSummaryIsBlackWithItsColumnAndTheOpenLine)

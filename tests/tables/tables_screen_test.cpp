@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace speed_test {
 namespace {
 
@@ -309,9 +311,9 @@ TEST_F(TablesScreenTest, EachTableIsHeadedByWhatItsSecondColumnHolds)
 }
 
 // The tap-drill column header stands inside the table's raised panel: its
-// last letter keeps at least a pixel of the panel's grey before the panel's
-// right edge, at every zoom and over every table (the Unified header is
-// the longest).
+// last letter keeps at least a pixel of the panel's grey (a zoom-1 pixel,
+// at a larger zoom that many device pixels) before the panel's right edge,
+// at every zoom and over every table (the Unified header is the longest).
 TEST_F(TablesScreenTest, TheTapDrillHeaderEndsBeforeThePanelsEdge)
 {
     const QRgb grey = colour(Palette::lightGrey).rgb();
@@ -338,7 +340,8 @@ TEST_F(TablesScreenTest, TheTapDrillHeaderEndsBeforeThePanelsEdge)
                     if (shown.pixel(x, y) != grey)
                         lastInk = std::max(lastInk, x);
             ASSERT_GE(lastInk, 0);
-            EXPECT_GE(edge - lastInk - 1, 1) << "the header's last letter at " << lastInk << ", the edge at " << edge;
+            EXPECT_GE(edge - lastInk - 1, std::ceil(zoom))
+                << "the header's last letter at " << lastInk << ", the edge at " << edge;
             click(tables->previousMenuButton);
             settle();
         }
@@ -354,7 +357,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
     };
     const Case cases[] = {
         {3, 6, 11, "Voor TAPPEN\tBoormaat is D - spoed"},
-        {4, 5, 11, "Voor SNIJDEN\tBoutdiameter = d - Spoed / 10"},
+        {4, 5, 11, "Voor SNIJDEN\tBoutdiameter = d - spoed / 10"},
         {4, 6, 9, nullptr},
         {5, 4, 11, nullptr},
         {5, 5, 8, nullptr},
