@@ -390,9 +390,10 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
     const PanelCase cases[] = {
         {"turning tools 1 answered a", 1, 1, u'A',
             joined(heading(u"A"),
-                twoLineBlocks({{"a = fout.", 12}, {"Snelstaal bevat wel wat vanadium, maar", 0}, {"veel minder dan wolfram.", 0},
-                    {"b = goed.", 1}, {"Door wolfram blijft snelstaal ook", 0}, {"bij hoge temperatuur hard.", 0},
-                    {"c = fout.", 12}, {"Lood is erg zacht en heeft een", 0}, {"laag smeltpunt.", 0}}))},
+                twoLineBlocks(
+                    {{"a = fout.", 12}, {"Snelstaal bevat wel wat vanadium, maar", 0}, {"veel minder dan wolfram.", 0},
+                        {"b = goed.", 1}, {"Door wolfram blijft snelstaal ook", 0}, {"bij hoge temperatuur hard.", 0},
+                        {"c = fout.", 12}, {"Lood is erg zacht en heeft een", 0}, {"laag smeltpunt.", 0}}))},
         {"fasteners 1 answered a", 8, 1, u'A',
             joined(heading(u"A"),
                 twoLineBlocks({{"a = fout.", 12}, {"In de tabel staat voor M8 sleutelwijdte (s)", 0}, {"13 mm.", 0},

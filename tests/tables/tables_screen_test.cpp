@@ -333,7 +333,8 @@ TEST_F(TablesScreenTest, TheTapDrillHeaderEndsBeforeThePanelsEdge)
                 ++edge;
             ASSERT_LT(edge, shown.width());
             // The header's rows, from its start to that edge.
-            const QRect header = canvas.toDevice(QRect(QPoint(ui::px(600), ui::px(1300)), QPoint(ui::px(3000), ui::px(1500))));
+            const QRect header
+                = canvas.toDevice(QRect(QPoint(ui::px(600), ui::px(1300)), QPoint(ui::px(3000), ui::px(1500))));
             int lastInk = -1;
             for (int y = header.top(); y <= header.bottom(); ++y)
                 for (int x = header.left(); x < edge; ++x)

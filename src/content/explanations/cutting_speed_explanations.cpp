@@ -12,7 +12,8 @@ constexpr QStringView kSteelUpTo600 = u"Staal ongelegeerd tot 600 N/mm";
 
 constexpr TopicExplanations kTable {
     {{
-        question(wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van minstens 360 N/mm", 6, u" noemen we S235.")),
+        question(
+            wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van minstens 360 N/mm", 6, u" noemen we S235.")),
             right(u"Fe 690 = ongelegeerd staal met een", squared(u"treksterkte van 690 N/mm")),
             wrong(squared(u"1380 N/mm", 8, u" is het dubbele van 690."), u"In de tabel is alleen gelegeerd staal",
                 u"zo sterk.")),

@@ -75,8 +75,8 @@ constexpr HelpRow kDrilling[] = {
             u"Bij het met deze boor geboorde gat", u"staat 'Penboor'."}),
     page(15, u"Trappenboor.",
         {u"Het gat hoeft dus niet voorgeboord", u"te worden zoals bij de penboor en", u"de verzinkboor.", u"",
-            u"Met deze boor kun je dus sneller", u"werken dan wanneer je eerst",
-            u"boort en daarna verzinkt.", u"", u"Bij het met deze boor geboorde gat", u"staat 'Trappenboor'."}),
+            u"Met deze boor kun je dus sneller", u"werken dan wanneer je eerst", u"boort en daarna verzinkt.", u"",
+            u"Bij het met deze boor geboorde gat", u"staat 'Trappenboor'."}),
     summaryPage(drilling::kSummaryPage),
 };
 
