@@ -20,8 +20,8 @@ constexpr std::array<QStringView, 10> kClimbMillingLines {
     u"Let erop dat je op eenvoudige",
     u"machines altijd tegenlopend freest.",
     u"Het verschil zit niet in de draairichting",
-    u"van de frees. Want een frees kan maar",
-    u"1 kant op draaien. (Hier rechtsom.)",
+    u"van de frees, want een frees kan maar",
+    u"1 kant op draaien (hier rechtsom).",
     u"Het verschil tussen meelopend en",
     u"tegenlopend frezen is de plaats en",
     u"bewegingsrichting van het werkstuk.",
@@ -86,12 +86,11 @@ QStringView turningOperation(int demo) { return isDemo(demo) ? kTurningOperation
 
 QStringView cutterMaterial(int demo)
 {
-    // The shell mill (5) is named "Hardmetalen" here, as on the cutter
-    // page it always has been, though the turning panel calls 5 high-speed
-    // steel.
-    if (demo == 1 || demo == 3)
+    // The two shell mills (5 and 6) are drawn as the lesson draws them, in
+    // high-speed steel: the lesson shows no carbide shell mill.
+    if (demo == 1 || demo == 3 || demo == 5 || demo == 6)
         return kHighSpeedSteel;
-    if (demo == 2 || demo == 4 || demo == 5 || demo == 6)
+    if (demo == 2 || demo == 4)
         return kCarbide;
     return {};
 }

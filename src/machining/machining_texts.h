@@ -48,7 +48,7 @@ QStringView cutterMaterial(int demo);
 QStringView cutterName(int demo);
 
 // Captions of the cutter drawings.
-inline constexpr QStringView kOpenSlots = u"Open Sleuven";
+inline constexpr QStringView kOpenSlots = u"Open sleuven";
 inline constexpr QStringView kCorners = u"Hoeken";
 inline constexpr QStringView kBlindHoles = u"Blinde gaten";
 inline constexpr QStringView kSlots = u"Sleuven";

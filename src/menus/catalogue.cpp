@@ -35,7 +35,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
         .setUp = SetUp::PicturePage,
         .kind = RowKind::Follower,
         .topic = T::TurningTools,
-        .description = {.x = 3900, .y = 1890, .text = u"- Binnendraaibeitels", .second = u"- Schroefdraadbeitels."},
+        .description = {.x = 3900, .y = 1890, .text = u"- Binnendraaibeitels.", .second = u"- Schroefdraadbeitels."},
     },
     {
         .subject = Sb::Turning,
@@ -108,7 +108,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
         .setUp = SetUp::PicturePage,
         .kind = RowKind::Follower,
         .topic = T::Milling,
-        .description = {.x = 3800, .y = 1890, .text = u"- Mantelfrezen - Vingerfrees - Spiebaanfrees."},
+        .description = {.x = 3800, .y = 1890, .text = u"T-gleuf- Zwaluwstaart- Hoek- en Schijffrees."},
     },
     {
         .subject = Sb::Milling,
@@ -181,7 +181,7 @@ constexpr std::array<LessonEntry, 30> kCatalogue {{
         .setUp = SetUp::DrillReamerPictures,
         .kind = RowKind::Chapter,
         .topic = T::Reaming,
-        .description = {.x = 3900, .y = 2700, .text = u"Hand- en Machineruimer, Verstelbare ruimer."},
+        .description = {.x = 3900, .y = 2700, .text = u"Hand- en machineruimer, verstelbare ruimer."},
     },
     {
         .subject = Sb::DrillingReaming,

@@ -17,7 +17,7 @@ constexpr std::array<ui::ToolPanelSetting, 3> kTurning {{
 constexpr std::array<ui::ToolPanelSetting, 3> kMilling {{
     {u"vingfrsn.bmp", u"Vingerfrees", u"Snelstaal", u"toon Hardmet."},
     {u"spiefrsn.bmp", u"Spiebaanfr.", u"Snelstaal", u"toon Hardmet."},
-    {u"mantfrsn.bmp", u"Mantelfrees", u"", u"toon Mantkop."},
+    {u"mantfrsn.bmp", u"Mantelfrees", u"Snelstaal", state::kShowShellEndMill},
 }};
 
 constexpr QStringView kTapDrillButtons[]

@@ -127,6 +127,7 @@ constexpr Line kPage8Before[] = {
     {u"een lijst met verschillende soorten"},
     {u"metalen."},
     {u"S235 = ongelegeerd staal met", 0, 300},
+    {u"een treksterkte van minstens"},
 };
 
 constexpr Line kPage8After[] = {

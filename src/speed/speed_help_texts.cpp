@@ -39,7 +39,7 @@ const Row kVdnDiagram {-1, u"Het Vdn-diagram.",
 // The drilling, reaming and tapping tables: the last but one line ends in
 // the tool. Reaming and tapping are also done by hand, which needs no speed:
 // there kNotNeededByHand and the tool's own line follow the first paragraph.
-const Row kToolTables {-1, u"Snijsnelheid en Toerental.",
+const Row kToolTables {-1, u"Snijsnelheid en toerental.",
     L {u"De snijsnelheid is een van de gegevens die", u"nodig zijn om het toerental te bepalen.", u"",
         u"Wanneer je hier de snijsnelheid bepaald hebt,", u"kun je met het Vdn-diagram het toerental", u"bepalen.", u"",
         u"In het Vdn-diagram stel je de hier gevonden", u"snijsnelheid en de diameter van de ",
@@ -90,7 +90,7 @@ const Row kCuttingSpeed[] = {
     {5, u"Voor- en nadraaien.",
         L {u"Voordraaien doe je wanneer je werkstuk", u"nog lang niet op maat is.", u"",
             u"Je gaat nadraaien wanneer je werkstuk", u"25,5 mm dik is en 25,0 mm moet worden."}},
-    {6, u"Voor- en nadraaien.", L {u"Wanneer je verder wilt, moet je op ", u"voor- of nadraaien klikken."}},
+    {6, u"Voor- en nadraaien.", L {u"Wanneer je verder wilt, klik je op", u"'Voordraaien' of 'Nadraaien'."}},
     {7, u"Snijsnelheidstabel.",
         L {u"De bewerking is draaien.", u"", u"Op het scherm staat ook de tabel die",
             u"je voor het draaien moet gebruiken.", u"", u"Kijk maar bij het knipperende blok."}},

@@ -65,7 +65,7 @@ inline constexpr QStringView kClickTheRightTool2 = u"beitel.";
 inline constexpr QStringView kSquared = u"2";
 inline constexpr QStringView kFullStop = u".";
 // Pages 8 to 12.
-inline constexpr QStringView kS235Strength = u"een treksterkte van 360 N/mm";
+inline constexpr QStringView kS235Strength = u"360 N/mm";
 inline constexpr QStringView kUpTo600 = u"- tot 600 N/mm";
 inline constexpr QStringView kData2 = u"2. Werkstukmateriaal = S235.";
 inline constexpr QStringView kData3 = u"3. Beitelmateriaal = ";

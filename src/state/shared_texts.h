@@ -31,6 +31,10 @@ inline constexpr QStringView kHelpCaption = u"Help";
 inline constexpr QStringView kPreviousMenuCaption = u"Vorige Menu";
 inline constexpr QStringView kDemonstrateCaption = u"Bewerk";
 
+// The milling lesson's third panel's button while the panel shows the shell
+// mill, as the sub-menu prepares it and as the lesson puts it back.
+inline constexpr QStringView kShowShellEndMill = u"toon Mantkop.";
+
 // The pipe-thread table's one name: its button's caption on the reference
 // tables screen and the title over the table.
 inline constexpr QStringView kPipeThreadName = u"Pijpschroefdraad";

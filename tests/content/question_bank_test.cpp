@@ -172,10 +172,10 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {1, 7, 2, u"bevestigd door te"},
         {1, 8, 0, u"Een 'toolbit' is"},
         {2, 8, 4, u" 40 m/min."},
-        {2, 8, 1, u"- Gietstaal 600 N/mm2  - Hardmetaal  - Voordraaien."},
+        {2, 8, 1, u"- Gietstaal 600 N/mm²  - Hardmetaal  - Voordraaien."},
         {2, 9, 4, u" 300 m/min."},
         {2, 10, 5, u" 90 m/min."},
-        {3, 7, 1, u"D = 60 mm      Snijsnelheid = 20"},
+        {3, 7, 1, u"D = 60 mm      Snijsnelheid = 20 m/min"},
         {3, 8, 4, u"  63 omw/min."},
         {3, 7, 4, u" 100 omw/min."},
         // The third answer fits the question: no gap to fill.

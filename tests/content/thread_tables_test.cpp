@@ -2,6 +2,7 @@
 // the metric dimensions, tap drill = d - p for the metric tap drills, the
 // ISO 2904 design profile for the trapezoidal threads, ISO 228-1 for the
 // pipe threads; the Unified drills only for rising with the size.
+#include "content/page_table_data.h"
 #include "content/thread_tables.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <QString>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,49 @@ TEST(ThreadTables, UnifiedDrillsRiseWithTheSize)
             EXPECT_GT(number(row.drill), before);
             before = number(row.drill);
         }
+    }
+}
+
+// A pupil looks a thread up by its name: in one table a name names one
+// thread, so the first row he finds with it is the one he meant. Every
+// thread table of the reference tables screen and of the lesson pages. A
+// fine metric thread is named with its pitch ("M10 x 1,25", as the fine
+// dimension table writes it): the fine tap-drill table gives a size's
+// several pitches on rows of their own, its name in two columns.
+TEST(ThreadTables, ADesignationNamesOneRowOfItsTable)
+{
+    const auto names = [](auto rows) {
+        std::vector<QString> all;
+        for (const auto& row : rows)
+            all.push_back(row.designation.toString());
+        return all;
+    };
+    std::vector<QString> fineWithPitch;
+    for (const TapDrillRow& row : tapDrillTable(1).rows)
+        fineWithPitch.push_back(row.designation.toString() + QStringLiteral(" x ") + row.pitch.toString());
+    const std::pair<const char*, std::vector<QString>> tables[] = {
+        {"tap drills, metric", names(tapDrillTable(0).rows)},
+        {"tap drills, metric fine", fineWithPitch},
+        {"tap drills, Unified coarse", names(tapDrillTable(2).rows)},
+        {"tap drills, Unified fine", names(tapDrillTable(3).rows)},
+        {"dimensions, metric", names(dimensionTable(0).rows)},
+        {"dimensions, metric fine", names(dimensionTable(1).rows)},
+        {"dimensions, trapezoidal", names(dimensionTable(2).rows)},
+        {"dimensions, pipe", names(dimensionTable(3).rows)},
+        {"lesson page, tap drills", names(tapDrillRows())},
+        {"lesson page, metric", names(metricRows())},
+        {"lesson page, trapezoidal", names(trapezoidalRows())},
+        {"lesson page, socket-head cap screws", names(socketScrewRows())},
+        {"lesson page, hexagon bolts", names(hexBoltRows())},
+    };
+    for (const auto& [table, designations] : tables) {
+        SCOPED_TRACE(table);
+        ASSERT_FALSE(designations.empty());
+        std::map<QString, int> rowsNamed;
+        for (const QString& name : designations)
+            ++rowsNamed[name.simplified()];
+        for (const auto& [name, rows] : rowsNamed)
+            EXPECT_EQ(rows, 1) << "\"" << name.toStdString() << "\" names " << rows << " rows";
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(MillingTest, EachCutterPageSetsItsPanelOnEveryCall)
         EXPECT_EQ(sound.beeps - before, c.beeps);
         EXPECT_EQ(lesson->blinkTimer->enabled(), c.timer);
         if (c.page == 7)
-            EXPECT_EQ(lesson->rightToggleButton->caption(), QStringLiteral("toon Kopfr."));
+            EXPECT_EQ(lesson->rightToggleButton->caption(), QStringLiteral("toon Mantkop."));
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(MillingTest, OntoPageTenThePanelsMakeWayForTheHolderAndComeBackOnNine)
     EXPECT_EQ(lesson->thirdPicture->left() + lesson->thirdPicture->width() * 0.5, 8050);
     EXPECT_EQ(lesson->rightToggleButton->caption(), QStringLiteral("toon Mantkop."));
     EXPECT_EQ(lesson->rightNameBox->text(), QStringLiteral("Mantelfrees"));
-    EXPECT_TRUE(lesson->rightMaterialBox->text().isEmpty());
+    EXPECT_EQ(lesson->rightMaterialBox->text(), QStringLiteral("Snelstaal"));
     for (int n = 1; n <= 6; ++n) {
         EXPECT_TRUE(lesson->panelBox(n)->visible());
         EXPECT_TRUE(lesson->button(n)->visible());
@@ -177,7 +177,7 @@ TEST_F(MillingTest, WithoutPictureFilesTheChapterReadsOnToTheQuiz)
     forwardTo(16);
     EXPECT_EQ(lesson->currentPage(), 16);
     EXPECT_TRUE(lesson->firstPicture->picture().isNull());
-    EXPECT_TRUE(printed(QStringLiteral("FOUT ! !")));
+    EXPECT_TRUE(printed(QStringLiteral("FOUT!")));
     backTo(9);
     EXPECT_EQ(material(2), 2);
     forwardTo(18);
@@ -203,15 +203,15 @@ TEST_F(MillingTest, TheHolderAndMillingPagesShowTheirPicturesLegendAndVerdict)
     const ColumnCase forward[] = {
         {11, u"autolock.bmp"_qs, 700, false, {}, {}},
         {12, u"autolock.bmp"_qs, 700, true, {}, {}},
-        {13, u"tegelofr.bmp"_qs, 90, false, u"= Werkstuk."_qs, u"GOED ! !"_qs},
-        {14, u"tegelofr.bmp"_qs, 90, false, {}, u"GOED ! !"_qs},
-        {15, u"meelofr.bmp"_qs, 90, false, u"= Werkstuk."_qs, u"FOUT ! !"_qs},
-        {16, u"meelofr.bmp"_qs, 90, false, {}, u"FOUT ! !"_qs},
+        {13, u"tegelofr.bmp"_qs, 90, false, u"= Werkstuk."_qs, u"GOED!"_qs},
+        {14, u"tegelofr.bmp"_qs, 90, false, {}, u"GOED!"_qs},
+        {15, u"meelofr.bmp"_qs, 90, false, u"= Werkstuk."_qs, u"FOUT!"_qs},
+        {16, u"meelofr.bmp"_qs, 90, false, {}, u"FOUT!"_qs},
     };
     const ColumnCase back[] = {
-        {15, u"meelofr.bmp"_qs, 90, false, {}, u"FOUT ! !"_qs},
-        {14, u"tegelofr.bmp"_qs, 90, false, u"= Werkstuk."_qs, u"GOED ! !"_qs},
-        {13, u"tegelofr.bmp"_qs, 90, false, {}, u"GOED ! !"_qs},
+        {15, u"meelofr.bmp"_qs, 90, false, {}, u"FOUT!"_qs},
+        {14, u"tegelofr.bmp"_qs, 90, false, u"= Werkstuk."_qs, u"GOED!"_qs},
+        {13, u"tegelofr.bmp"_qs, 90, false, {}, u"GOED!"_qs},
         {12, u"autolock.bmp"_qs, 700, true, u"= Autolock Freeshouder."_qs, {}},
         {11, u"autolock.bmp"_qs, 700, false, {}, {}},
         {10, u"autolock.bmp"_qs, 700, false, u"= Autolock Freeshouder."_qs, {}},
@@ -236,7 +236,7 @@ TEST_F(MillingTest, TheHolderAndMillingPagesShowTheirPicturesLegendAndVerdict)
             !c.legend.isEmpty());
         if (!c.legend.isEmpty())
             EXPECT_TRUE(printed(c.legend));
-        for (const QString& v : {u"GOED ! !"_qs, u"FOUT ! !"_qs})
+        for (const QString& v : {u"GOED!"_qs, u"FOUT!"_qs})
             EXPECT_EQ(printed(v), v == c.verdict);
         EXPECT_TRUE(printed(lessons::millingColumnPage(c.page).heading.toString()));
     };
@@ -373,7 +373,8 @@ TEST_F(MillingTest, EveryPageKeepsItsTextInsideItsBandOrColumn)
     auto checkTexts = [&](int page) {
         SCOPED_TRACE(page);
         for (const auto& r : drawn) {
-            if (r.kind != ui::DrawRecord::Text || r.text.startsWith(u'=') || r.text.endsWith(u"! !"))
+            if (r.kind != ui::DrawRecord::Text || r.text.startsWith(u'=') || r.text == lessons::millingVerdictRight()
+                || r.text == lessons::millingVerdictWrong())
                 continue;
             SCOPED_TRACE(r.text.toStdString());
             ui::Canvas m;

@@ -118,7 +118,7 @@ TEST_F(ReamingTest, AWalkForwardAndBackShowsEachPagesPicturesAndBox)
         // Labels come with the two reamers; the white box clears them, and
         // the words under the surface profiles.
         const bool labels = want.page >= 2 && want.page <= 4 && (from == 1 || from == 5);
-        EXPECT_EQ(printed(u"Machine-Ruimer"_s), labels);
+        EXPECT_EQ(printed(u"Machineruimer"_s), labels);
         const bool erase = (from == 2 && want.page == 1) || (from == 4 && want.page == 5)
             || (from == 7 && (want.page == 6 || want.page == 8));
         EXPECT_EQ(erased(), erase);
@@ -171,8 +171,8 @@ TEST_F(ReamingTest, TheInfoBoxPointsUpWithABlueArrowAndLeavesTheTextSetUp)
     EXPECT_EQ(std::tuple(arrow[1].x2, arrow[1].y2), std::tuple(340.0, 3150.0));
     EXPECT_EQ(std::tuple(arrow[2].x2, arrow[2].y2), std::tuple(460.0, 3150.0));
     // Pages 2 to 4 get the reamer labels with the box.
-    EXPECT_EQ(record(u"Hand-Ruimer"_s)->x1, 5500);
-    EXPECT_EQ(record(u"Hand-Ruimer"_s)->y1, 4400);
+    EXPECT_EQ(record(u"Handruimer"_s)->x1, 5500);
+    EXPECT_EQ(record(u"Handruimer"_s)->y1, 4400);
     const ui::Canvas& c = lesson->canvas();
     EXPECT_EQ(c.currentX(), 100);
     EXPECT_EQ(c.currentY(), 5200);
@@ -225,7 +225,7 @@ TEST_F(ReamingTest, TheFixedLinesOfPageTwelveAndTheSummary)
     EXPECT_TRUE(printed(u"De maat waarmee je voorboort is dus 12 - 0,3 = 11,7 mm."_s));
     goTo(20);
     step(lesson->nextButton);
-    EXPECT_TRUE(printed(u"- Korte tanden, Meestal conische schacht."_s));
+    EXPECT_TRUE(printed(u"- Korte tanden, meestal conische schacht."_s));
 }
 
 TEST_F(ReamingTest, TheSummaryIsBlackWithItsColumnAndTheOpenLine)
@@ -271,7 +271,7 @@ TEST(ReamingPages, TwelvePointLinesKeepToFiftySevenCharacters)
     const QStringList kept {
         u"Om een gat toch zuiver te kunnen maken, moet je het ruimen."_s,
         u"We zullen straks alle voordelen van geruimde gaten uitgebreid"_s,
-        u"Een boor heeft twee snijkanten, en gaat daardoor slingeren."_s,
+        u"Een boor heeft twee snijkanten en gaat daardoor slingeren."_s,
         u"Een gat geruimd met ruimer 20 is op zijn grootst 20,021 mm en"_s,
         u"op zijn kleinst 20,000 mm. (Meer dan op een haar nauwkeurig!)"_s,
         u"Het verschil in afwerking (ruwheid) is hierboven getekend."_s,
@@ -281,8 +281,8 @@ TEST(ReamingPages, TwelvePointLinesKeepToFiftySevenCharacters)
         u"Deze ruimer kun je gebruiken voor gaten met een onderbreking."_s,
         u"De bovenaan getekende ruimer heeft schroeflijnvormige tanden."_s,
         u"De tanden zijn geel getekend. De linker moer is losgedraaid."_s,
-        u"De vergroting van diameter is maar klein. Ongeveer 1 millimeter."_s,
-        u"b.v. Ruimer 14,5 - 15,5 mm  of  Ruimer 15,5 - 16,5 mm enz."_s,
+        u"De vergroting van de diameter is maar klein. Ongeveer 1 millimeter."_s,
+        u"B.v. ruimer 14,5 - 15,5 mm  of  ruimer 15,5 - 16,5 mm enz."_s,
     };
     for (int page = 0; page <= lessons::reaming::kLastContentPage; ++page)
         for (const lessons::PageLine& line : lessons::reaming::pageText(page)) {

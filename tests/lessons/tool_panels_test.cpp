@@ -16,7 +16,7 @@ using ui::Palette;
 
 double centreX(int panel) { return lessons::panelCentreX(panel); }
 
-TEST(ToolPanelFaces, TheFirstStateIsWhatTheSubMenuPreparesExceptTheShellMillsCaption)
+TEST(ToolPanelFaces, TheFirstStateIsWhatTheSubMenuPrepares)
 {
     for (int subject = 1; subject <= 2; ++subject) {
         const auto prepared = subject == 1 ? menus::turningPanels() : menus::millingPanels();
@@ -28,10 +28,7 @@ TEST(ToolPanelFaces, TheFirstStateIsWhatTheSubMenuPreparesExceptTheShellMillsCap
             EXPECT_EQ(face->picture, p.picture);
             EXPECT_EQ(face->name, p.name);
             EXPECT_EQ(face->material, p.material);
-            if (subject == 2 && panel == 3)
-                EXPECT_EQ(p.toggleCaption, u"toon Mantkop."); // the toggle itself says "toon Kopfr."
-            else
-                EXPECT_EQ(face->toggleCaption, p.toggleCaption);
+            EXPECT_EQ(face->toggleCaption, p.toggleCaption);
         }
     }
     EXPECT_EQ(lessons::panelFace(state::Subject::DrillingReaming, 1, 1), nullptr);
@@ -56,8 +53,8 @@ TEST_F(TurningChapterTest, EachToggleShowsTheOtherFaceCentredWithoutRedrawingThe
         {2, 1, u"vingfrsn.bmp", u"toon Hardmet.", u"Vingerfrees", u"Snelstaal", 1, 1},
         {2, 2, u"spiefrha.bmp", u"toon Snelst.", u"Spiebaanfr.", u"Hardmetaal", 2, 0},
         {2, 2, u"spiefrsn.bmp", u"toon Hardmet.", u"Spiebaanfr.", u"Snelstaal", 1, 0},
-        {2, 3, u"mankfrsn.bmp", u"toon Mantfr.", u"Mantel", u"KOP-frees", 2, 0},
-        {2, 3, u"mantfrsn.bmp", u"toon Kopfr.", u"Mantelfrees", u"", 1, 0},
+        {2, 3, u"mankfrsn.bmp", u"toon Mantfr.", u"Mantelkopfr.", u"Snelstaal", 2, 0},
+        {2, 3, u"mantfrsn.bmp", u"toon Mantkop.", u"Mantelfrees", u"Snelstaal", 1, 0},
     };
     int subjectOpen = 0;
     for (const Row& r : rows) {

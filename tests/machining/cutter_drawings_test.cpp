@@ -22,12 +22,12 @@ TEST_F(MachiningTest, TheCutterPageNamesTheCutterAndDrawsItsDrawing)
     };
     const Case cases[] = {
         {0, {}, {}},
-        {1, {"Snelstalen", "Vingerfrees."}, {"Open Sleuven", "Hoeken"}},
-        {2, {"Hardmetalen", "Vingerfrees."}, {"Open Sleuven", "Hoeken"}},
+        {1, {"Snelstalen", "Vingerfrees."}, {"Open sleuven", "Hoeken"}},
+        {2, {"Hardmetalen", "Vingerfrees."}, {"Open sleuven", "Hoeken"}},
         {3, {"Snelstalen", "Spiebaanfrees."}, {"Blinde gaten", "Sleuven"}},
         {4, {"Hardmetalen", "Spiebaanfrees."}, {"Blinde gaten", "Sleuven"}},
-        {5, {"Hardmetalen", "Mantelfrees."}, {"Platte vlakken"}},
-        {6, {"Hardmetalen", "Mantelkopfrees."}, {"Hoeken", "Platte vlakken"}},
+        {5, {"Snelstalen", "Mantelfrees."}, {"Platte vlakken"}},
+        {6, {"Snelstalen", "Mantelkopfrees."}, {"Hoeken", "Platte vlakken"}},
         {7, {}, {}},
     };
     for (const Case& c : cases) {

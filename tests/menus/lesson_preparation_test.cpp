@@ -184,7 +184,7 @@ TEST_F(LessonButtonsTest, MillingLeavesTheDemoCaptionAndPanelThreeNamesTheShellE
     click(subMenu->button(1));
     EXPECT_EQ(machining->demoButton->caption(), u"Tegenlopend"_s);
     EXPECT_EQ(lesson->rightToggleButton->caption(), u"toon Mantkop."_s);
-    EXPECT_TRUE(lesson->rightMaterialBox->text().isEmpty());
+    EXPECT_EQ(lesson->rightMaterialBox->text(), u"Snelstaal"_s);
     EXPECT_EQ(state::session().chapter, state::ChapterId::Milling);
 }
 

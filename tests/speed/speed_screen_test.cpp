@@ -288,7 +288,7 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
             "snijsnelheid."},
         {Id::VdnDiagram, 0, {}, "Het Vdn-diagram.", 64, "Met de gele lijn stel je de diameter in.",
             "de tabel voor de snijsnelheid."},
-        {Id::DrillingSpeedTable, 3, {}, "Snijsnelheid en Toerental.", 64, "De snijsnelheid is een van de gegevens die",
+        {Id::DrillingSpeedTable, 3, {}, "Snijsnelheid en toerental.", 64, "De snijsnelheid is een van de gegevens die",
             "Dan lees je het in te stellen toerental af."},
         {Id::ReamingDrillSizes, 3, {}, "Boormaat voor ruimen.", 64, "Als je moet ruimen, dan moet je kleiner",
             "25H7 / Messing ==> 25 - 0,3 = 24,7 mm boren."},

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace speed_test {
 namespace {
 
@@ -81,7 +83,7 @@ TEST_F(TablesScreenTest, RowsAndBlockColoursPerTableAndScrollValue)
         {4, 5, 0, 7, "M14", "M56", 1, 16},
         {4, 5, 1, 19, "MF42", "MF52", 1, 14},
         {4, 5, 2, 5, "Unc 3/4", "Unc 3 3/4", 1, 16},
-        {4, 5, 3, 3, "Unf 10", "Unf 1 1/2", 1, 16},
+        {4, 5, 3, 3, "Unf nr. 10", "Unf 1 1/2", 1, 16},
         {4, 6, 0, 1, "M3", "M24", 1, 12},
         {4, 6, 0, 2, "M8", "M36", 0, 12},
         {4, 6, 1, 2, "M12 x 1,5", "M36 x 2", 0, 9},
@@ -308,6 +310,44 @@ TEST_F(TablesScreenTest, EachTableIsHeadedByWhatItsSecondColumnHolds)
         }
 }
 
+// The tap-drill column header stands inside the table's raised panel: its
+// last letter keeps at least a pixel of the panel's grey (a zoom-1 pixel,
+// at a larger zoom that many device pixels) before the panel's right edge,
+// at every zoom and over every table (the Unified header is the longest).
+TEST_F(TablesScreenTest, TheTapDrillHeaderEndsBeforeThePanelsEdge)
+{
+    const QRgb grey = colour(Palette::lightGrey).rgb();
+    for (const double zoom : {1.0, 1.6, 2.25})
+        for (int t = 0; t < 4; ++t) {
+            SCOPED_TRACE(testing::Message() << "table " << t << " at zoom " << zoom);
+            stage->setZoom(zoom);
+            open(4, 5);
+            click(tableButton(t));
+            settle();
+            const ui::Canvas& canvas = tables->canvas();
+            const QImage shown = canvas.deviceDisplay().convertToFormat(QImage::Format_RGB32);
+            // The panel's right edge, found in a row under the header.
+            const QRect below = canvas.toDevice(QRect(QPoint(ui::px(3000), ui::px(1600)), QSize(1, 1)));
+            int edge = below.left();
+            while (edge < shown.width() && shown.pixel(edge, below.top()) == grey)
+                ++edge;
+            ASSERT_LT(edge, shown.width());
+            // The header's rows, from its start to that edge.
+            const QRect header
+                = canvas.toDevice(QRect(QPoint(ui::px(600), ui::px(1300)), QPoint(ui::px(3000), ui::px(1500))));
+            int lastInk = -1;
+            for (int y = header.top(); y <= header.bottom(); ++y)
+                for (int x = header.left(); x < edge; ++x)
+                    if (shown.pixel(x, y) != grey)
+                        lastInk = std::max(lastInk, x);
+            ASSERT_GE(lastInk, 0);
+            EXPECT_GE(edge - lastInk - 1, std::ceil(zoom))
+                << "the header's last letter at " << lastInk << ", the edge at " << edge;
+            click(tables->previousMenuButton);
+            settle();
+        }
+}
+
 TEST_F(TablesScreenTest, HelpPerLesson)
 {
     struct Case {
@@ -318,7 +358,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
     };
     const Case cases[] = {
         {3, 6, 11, "Voor TAPPEN\tBoormaat is D - spoed"},
-        {4, 5, 11, "Voor SNIJDEN\tVoordraaimaat = d - Spoed / 10"},
+        {4, 5, 11, "Voor SNIJDEN\tVoordraaimaat = d - spoed / 10"},
         {4, 6, 9, nullptr},
         {5, 4, 11, nullptr},
         {5, 5, 8, nullptr},

@@ -26,33 +26,29 @@ double number(QStringView text)
     return v;
 }
 
-// The nominal diameter in millimetres that a table's designations name, read
-// in table order: metric and trapezoidal threads in millimetres ("M1,6",
+// The nominal diameter in millimetres that a table's designations name:
+// metric and trapezoidal threads in millimetres ("M1,6",
 // "MF10", "M6 x 0,75", "Tr 10x3"), Unified and pipe threads in inches
-// ("Unc 1/4", "Unf 1 1/8", "G 1/2", "G1 1/4"). A Unified whole number
-// before the table's first fraction is a number size: 0,060" and 0,013"
-// for each number.
+// ("Unc 1/4", "Unf 1 1/8", "G 1/2", "G1 1/4"). A Unified number size
+// ("Unc nr. 10") is 0,060" and 0,013" for each number.
 class Diameters {
 public:
     double of(QStringView designation)
     {
         static const QRegularExpression metric(QStringLiteral("^(?:MF|M|Tr)\\s*(\\d+(?:,\\d+)?)"));
-        static const QRegularExpression inch(QStringLiteral("^(Unc|Unf|G)\\s*(\\d+(?!/))?\\s*(?:(\\d+)/(\\d+))?$"));
+        static const QRegularExpression inch(
+            QStringLiteral("^(Unc|Unf|G)\\s*(nr\\.\\s*)?(\\d+(?!/))?\\s*(?:(\\d+)/(\\d+))?$"));
         const QString text = designation.toString();
         if (const QRegularExpressionMatch m = metric.match(text); m.hasMatch())
             return number(m.captured(1));
         const QRegularExpressionMatch m = inch.match(text);
         EXPECT_TRUE(m.hasMatch()) << text.toStdString();
-        const bool fraction = m.hasCaptured(3);
-        const double whole = m.hasCaptured(2) ? m.captured(2).toDouble() : 0;
-        fractionSeen_ = fractionSeen_ || fraction;
-        if (m.captured(1) != u"G" && !fraction && !fractionSeen_)
+        const double whole = m.hasCaptured(3) ? m.captured(3).toDouble() : 0;
+        if (m.hasCaptured(2))
             return (0.060 + 0.013 * whole) * 25.4;
-        return (whole + (fraction ? m.captured(3).toDouble() / m.captured(4).toDouble() : 0)) * 25.4;
+        const bool fraction = m.hasCaptured(4);
+        return (whole + (fraction ? m.captured(4).toDouble() / m.captured(5).toDouble() : 0)) * 25.4;
     }
-
-private:
-    bool fractionSeen_ = false;
 };
 
 void expectPitchBelowDiameter(QStringView designation, QStringView pitch, double diameter, int& checked)

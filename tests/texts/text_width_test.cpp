@@ -229,6 +229,19 @@ std::vector<PrintedText> everyTable()
     all.push_back({tables::texts::kTapDrillHeading.toString(), {u"MS Sans Serif", 14, true, 4800 - 1000}});
     for (int t = 0; t < 4; ++t)
         all.push_back({tables::texts::tapDrillHeader(t).toString(), {u"MS Sans Serif", 10, true, 4000 - 600}});
+    // A tap-drill row's designation from the row's start at 700 to the tab
+    // stop under the header's second word, where the pitch begins.
+    {
+        ui::Canvas c;
+        c.setFontName(QStringLiteral("MS Sans Serif"));
+        c.setFontBold(true);
+        c.setFontSize(10);
+        for (int t = 0; t < 4; ++t) {
+            const double stop = 600 + c.textWidth(tables::texts::tapDrillHeaderUpTo(t, 1).toString());
+            for (const content::TapDrillRow& row : content::tapDrillTable(t).rows)
+                all.push_back({row.designation.toString(), {u"MS Sans Serif", 10, true, stop - 700}});
+        }
+    }
     for (int t = 0; t < 4; ++t) {
         all.push_back({tables::texts::dimensionTitle(t).toString(), {u"MS Sans Serif", 14, true, 4300 - 800}});
         all.push_back({content::tapDrillTable(t).subtitle.toString(), {u"MS Sans Serif", 14, true, 9400 - 5600}});

@@ -129,8 +129,8 @@ TEST_F(PageHelpTest, TheBoxShowsThePagesRowWithOnlyOkAndTheInformationIcon)
         const char* line; // a line the text holds
     };
     const Case cases[] = {
-        {Sb::Turning, Id::TurningTools, 0, "BEITELVORMEN en BEWERKEN.", "Snelstalen vlakbeitel wilt zien, dan moet je"},
-        {Sb::Milling, Id::Milling, 12, "Boe..", "de sleutel."},
+        {Sb::Turning, Id::TurningTools, 0, "BEITELVORMEN en BEWERKEN.", "snelstalen vlakbeitel wilt zien, dan moet je"},
+        {Sb::Milling, Id::Milling, 12, "Losbreken.", "de sleutel."},
         {Sb::DrillingReaming, Id::Drilling, 16, "Toets.", "staan hier nog eens op het scherm."},
         {Sb::DrillingReaming, Id::Reaming, 20, "Kegelpen.", "gaten voor kegelpennen (conus 1:50)."},
         {Sb::Threads, Id::Threads, 21, "Buitendiameter.", "aanduiding M16."},
@@ -490,7 +490,7 @@ TEST_F(PageHelpTest, HelpPressedDuringAPageStepIsDropped)
     // After the step the button works again.
     pressHelp();
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].title.toStdString(), "Sleuven en groeven");
+    EXPECT_EQ(dialogs.shown()[0].title.toStdString(), "Sleuven en groeven.");
 }
 
 TEST_F(PageHelpTest, ANewPupilReadsTheTableViewersHelpInARealBoxAndTheTableStays)

@@ -364,9 +364,9 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
     };
     const Case cases[] = {
         {Id::TurningTools, 0, "BEITELVORMEN en BEWERKEN.",
-            join({"Je kunt van elke beitel de Hardmetalen", "en de snelstalen uitvoering zien.", "",
-                "Wanneer je bijvoorbeeld het verschil", "tussen de Hardmetalen vlakbeitel en de",
-                "Snelstalen vlakbeitel wilt zien, dan moet je", "op 'toon Hardmet.' klikken."})},
+            join({"Je kunt van elke beitel de hardmetalen", "en de snelstalen uitvoering zien.", "",
+                "Wanneer je bijvoorbeeld het verschil", "tussen de hardmetalen vlakbeitel en de",
+                "snelstalen vlakbeitel wilt zien, dan moet je", "op 'toon Hardmet.' klikken."})},
         {Id::Drilling, 1, "Punthoeken.",
             join({"Alleen de punthoek voor het boren in", "staal moet je weten. (118 graden)", "",
                 "Alle andere hoeken kun je in je", "tabellenboek terugvinden."})
@@ -436,8 +436,8 @@ TEST(PageHelpTexts, GivenRowsWordForWord)
                 "uit op 25 mm als het 100 °C warmer wordt.", "",
                 "Als alles weer op kamertemperatuur is, zitten", "de delen vast, zonder schroeven of spie.", "",
                 "Let op: pak hete delen altijd met", "handschoenen of een tang."})},
-        {Id::Milling, 12, "Boe..",
-            join({"Losbreken houdt in dat je er een korte tik", "tegen geeft. Dat kan met een kunststof hamer",
+        {Id::Milling, 12, "Losbreken.",
+            join({"Losbreken houdt in dat je er een korte tik", "tegen geeft. Dat kan met een kunststofhamer",
                 "of met de muis van je hand.", "", "Geef die tik niet tegen de houder maar tegen", "de sleutel.", "",
                 "Het is niet hetzelfde als iets losslaan.", "", "Om iets los te breken moet 1 tikje",
                 "voldoende zijn."})},

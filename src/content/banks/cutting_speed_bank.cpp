@@ -28,10 +28,10 @@ constexpr QuestionBank kBank {
         {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Brons  - Hardmetalen beitel  - Voordraaien."},
             u"60 m/min.", u"175 m/min.", u"300 m/min."},
         // 7
-        {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Staal 680 N/mm2  - Snelstalen beitel  - Nadraaien."},
+        {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Staal 680 N/mm²  - Snelstalen beitel  - Nadraaien."},
             u"25 m/min.", u"35 m/min.", u"40 m/min."},
         // 8
-        {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Gietstaal 600 N/mm2  - Hardmetaal  - Voordraaien."},
+        {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Gietstaal 600 N/mm²  - Hardmetaal  - Voordraaien."},
             u" 40 m/min.", u" 70 m/min.", u"105 m/min."},
         // 9
         {{u"Bepaal met behulp van de tabel de snijsnelheid.", u"- Aluminium  - Hardmetalen beitel  - Voordraaien."},

@@ -24,8 +24,8 @@ constexpr QuestionBank kBank {
         // 6
         {{u"De hieronder getekende boor is", u"een"}, u"Verzinkboor.", u"Centerboor.", u"Penboor."},
         // 7
-        {{u"De hieronder getekende boor is", u"een metaalboor"}, u"Met cilindrische schacht.", u"Met conische schacht.",
-            u"Zonder schacht."},
+        {{u"De hieronder getekende boor is", u"een metaalboor"}, u"met cilindrische schacht.", u"met conische schacht.",
+            u"zonder schacht."},
         // 8
         {{u"De hieronder getekende boor is", u"een"}, u"Verzinkboor.", u"Trappenboor.", u"Centerboor."},
         // 9

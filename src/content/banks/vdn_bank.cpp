@@ -31,16 +31,16 @@ constexpr QuestionBank kBank {
         {{u"De letters Vdn staan voor"}, u"Snijsnelheid, diameter, toerental.", u"Toerental, diameter, snijsnelheid.",
             u"Snijsnelheid, toerental, diameter."},
         // 7
-        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 60 mm      Snijsnelheid = 20"}, u" 100 omw/min.",
+        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 60 mm      Snijsnelheid = 20 m/min"}, u" 100 omw/min.",
             u" 160 omw/min.", u"1000 omw/min."},
         // 8
-        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 25 mm      Snijsnelheid = 100"}, u"  63 omw/min.",
+        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 25 mm      Snijsnelheid = 100 m/min"}, u"  63 omw/min.",
             u" 100 omw/min.", u"1000 omw/min."},
         // 9
-        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 22 mm      Snijsnelheid = 15"}, u"160 omw/min.",
+        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 22 mm      Snijsnelheid = 15 m/min"}, u"160 omw/min.",
             u"250 omw/min.", u"400 omw/min."},
         // 10
-        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 30 mm      Snijsnelheid = 55"}, u"160 omw/min.",
+        {{u"Bepaal met het Vdn-diagram het toerental.", u"D = 30 mm      Snijsnelheid = 55 m/min"}, u"160 omw/min.",
             u"400 omw/min.", u"630 omw/min."},
     }},
     u"BCCACAACAB",

@@ -12,7 +12,8 @@ constexpr QStringView kSteelUpTo600 = u"Staal ongelegeerd tot 600 N/mm";
 
 constexpr TopicExplanations kTable {
     {{
-        question(wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van 360 N/mm", 6, u" noemen we S235.")),
+        question(
+            wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van minstens 360 N/mm", 6, u" noemen we S235.")),
             right(u"Fe 690 = ongelegeerd staal met een", squared(u"treksterkte van 690 N/mm")),
             wrong(squared(u"1380 N/mm", 8, u" is het dubbele van 690."), u"In de tabel is alleen gelegeerd staal",
                 u"zo sterk.")),
@@ -36,11 +37,11 @@ constexpr TopicExplanations kTable {
             right(squared(u"Staal van 680 N/mm", 10, u" hoort bij"),
                 squared(u"Staal ongelegeerd 600 - 800 N/mm", 10, u".")),
             wrong(u"Misschien heb je gekeken bij", squared(kSteelUpTo600, 10, u".")), {},
-            {u"Materiaal - Staal 680 N/mm2", u"Beitel - Snelstaal", u"Bewerking - Nadraaien"}),
+            {u"Materiaal - Staal 680 N/mm²", u"Beitel - Snelstaal", u"Bewerking - Nadraaien"}),
         question(right(squared(u"Gietstaal van 600 N/mm", 10, u" valt onder"), squared(u"500 - 700 N/mm", 10, u".")),
             wrong(u"Dit is de snijsnelheid voor gietstaal", squared(u"tot 500 N/mm", 10, u".")),
             wrong(u"Zie b. Tevens heb je onder nadraaien", u"in plaats van voordraaien gekeken."), {},
-            {u"Materiaal - Gietstaal 600 N/mm2", u"Beitel - Hardmetaal", u"Bewerking - Voordraaien"}),
+            {u"Materiaal - Gietstaal 600 N/mm²", u"Beitel - Hardmetaal", u"Bewerking - Voordraaien"}),
         question(wrong(u"Je hebt onder de snelstalen beitel en", u"onder nadraaien gekeken."),
             right(u"Aluminium is een zacht materiaal, de", u"snijsnelheid zal dus groot zijn."),
             wrong(u"Dit is de snijsnelheid die geldt voor", u"het nadraaien."), {},

@@ -41,7 +41,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Schroeflijnvormige tanden lopen", u"schuin."),
         wrong(u"Een ruimer met verstelbare tanden", u"heeft schroefdraad en 2 moeren."), {u"ruimklma.bmp", 500}),
     question(wrong(u"Een machineruimer heeft meestal een", u"conische schacht."),
-        wrong(u"Een conische ruimer is taps. Deze", u"ruimer is overal even dik."),
+        wrong(u"Een conische ruimer is taps; een", u"verstelbare ruimer is overal even dik."),
         right(u"Een verstelbare ruimer kun je op", u"verschillende maten instellen.")),
 }}};
 

@@ -16,10 +16,10 @@ constexpr AnswerBlock kWelding
     = wrong(u"Bij lassen wordt het plaatje te heet:", u"het kan scheuren.");
 
 constexpr TopicExplanations kTable {{{
-    question(wrong(u"Vanadium wordt in steek- en", u"ringsleutels gebruikt."),
+    question(wrong(u"Snelstaal bevat wel wat vanadium, maar", u"veel minder dan wolfram."),
         right(u"Door wolfram blijft snelstaal ook", u"bij hoge temperatuur hard."),
         wrong(u"Lood is erg zacht en heeft een", u"laag smeltpunt.")),
-    question(wrong(u"Hoe meer koolstof hoe harder het staal.", u"Bij 0,0 - 0,6 % C is het staal te zacht."),
+    question(wrong(u"Hoe meer koolstof, hoe harder het staal.", u"Bij 0,0 - 0,6 % C is het staal te zacht."),
         right(u"Zo staat het in deze les: snelstaal", u"met ongeveer 0,8 % koolstof."),
         wrong(u"Snelstaal zoals in deze les heeft ongeveer", u"0,8 % koolstof.")),
     question(wrong(u"Deze beitel zal te snel gaan trillen", u"wanneer je ermee gaat vlakken."),
@@ -32,9 +32,9 @@ constexpr TopicExplanations kTable {{{
         right(u"Met de hiernaast getekende beitel kun je", u"langsdraaien. (Verplaatsing met support.)"),
         wrong(u"Groeven steek je met een steekbeitel."), kCarbideKnifeTool),
     question(right(u"Er is geen ruimte om het plaatje te", u"schroeven, daarom (hard-)solderen."),
-        wrong(u"Bij de mesbeitel is er wel ruimte voor", u"een inbusschroef."), kWelding, kCarbidePartingTool),
+        wrong(u"Bij de mesbeitel is er wel ruimte voor", u"een klemschroef."), kWelding, kCarbidePartingTool),
     question(wrong(u"In deze les is alleen het plaatje van", u"de steekbeitel gesoldeerd."),
-        right(u"Je kunt hiernaast duidelijk de", u"inbusschroef zien."), kWelding, kCarbideKnifeTool),
+        right(u"Je kunt hiernaast duidelijk de", u"klemschroef zien."), kWelding, kCarbideKnifeTool),
     question(right(u"Een toolbit wordt van snelstaal", u"gemaakt. De vorm wordt geslepen."),
         wrong(u"Wegwerpbeitelplaatjes zijn driehoekige", u"of vierhoekige hardmetalen plaatjes."),
         wrong(u"Een toolbit is zelf een beitel, geen", u"gereedschap voor beitelplaatjes.")),

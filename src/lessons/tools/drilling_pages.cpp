@@ -14,8 +14,8 @@ constexpr PageLine heading16(QStringView text) { return heading(text, H); }
 
 constexpr PageLine kPage0[] = {
     {u"Boren is een verspanende bewerking die veel wordt toegepast."},
-    {u"De meestgebruikte boor is hier bovenaan getekend.", G},
-    {u"Het is een spiraalboor van HSS met een conische schacht."},
+    {u"De meestgebruikte boor is de spiraalboor.", G},
+    {u"Hierboven zie je er een van HSS met een conische schacht."},
     {u"Je ziet de punt, de kop, de hals en de schacht."},
     {u"Een aantal benamingen zullen we uitgebreider bespreken.", G},
 };
@@ -98,8 +98,8 @@ constexpr PageLine kPage10[] = {
 constexpr PageLine kPage11[] = {
     heading16(u"De CENTERBOOR."),
     {u"De centerboor kun je gebruiken voor gaten die niet zijn", G},
-    {u"gecenterd. De boor loopt dan niet weg,"},
-    {u"omdat hij kort en stijf is. Het gat heet een centergat."},
+    {u"gecenterd. De boor loopt dan niet weg, omdat hij kort en"},
+    {u"stijf is. Het gat heet een centergat."},
     {u"Een centerboor kun je aan twee kanten gebruiken."},
 };
 
@@ -121,8 +121,8 @@ constexpr PageLine kPage13[] = {
 
 constexpr PageLine kPage14[] = {
     heading16(u"De PENBOOR."),
-    {u"Met een penboor kun je gaten maken waar een inbusbout", G},
-    {u"in moet, zodat de kop helemaal in het werkstuk valt."},
+    {u"Met een penboor verzink je een gat voor een inbusbout,", G},
+    {u"zodat de kop helemaal in het werkstuk valt."},
     {u"Je kunt zeggen dat de punthoek 180 graden is."},
     {u"De pen voorop geleidt de boor in het voorgeboorde gat."},
 };

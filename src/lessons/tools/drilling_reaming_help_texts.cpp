@@ -30,7 +30,7 @@ constexpr HelpRow kDrilling[] = {
         {u"Een klein oppervlak geeft weinig wrijving.", u"", u"Wanneer de boor overal even dik zou zijn,",
             u"zou hij moeilijker rond te draaien zijn.", u"", u"Racefietsen hebben smalle banden (dus",
             u"een klein oppervlak) en fietsen dus ook", u"licht."}),
-    page(4, u"Sleuven en groeven",
+    page(4, u"Sleuven en groeven.",
         {u"In de bovenste tekening is de lengte van", u"de kop aangegeven.", u"",
             u"In de kop zijn sleuven gemaakt. (Donkergrijs)", u"We noemen die sleuven ook wel groeven."}),
     page(5, u"Groeven.",
@@ -67,7 +67,7 @@ constexpr HelpRow kDrilling[] = {
     page(13, u"Verzinkboor.",
         {u"De punthoek van een gewone boor is", u"118 graden.", u"De punthoek van een verzinkboor is", u"90 graden.",
             u"", u"In een gat van een gewone boor past een", u"verzonken schroef dus niet goed.", u"",
-            u"Voordat je met een verzinkboor gaat", u"boren, moet het gat met een normale boor",
+            u"Voordat je met een verzinkboor gaat", u"verzinken, moet het gat met een normale boor",
             u"voorgeboord worden."}),
     page(14, u"Penboor.",
         {u"Een inbusbout heet meestal", u"cilinderkopschroef.", u"",
@@ -75,8 +75,8 @@ constexpr HelpRow kDrilling[] = {
             u"Bij het met deze boor geboorde gat", u"staat 'Penboor'."}),
     page(15, u"Trappenboor.",
         {u"Het gat hoeft dus niet voorgeboord", u"te worden zoals bij de penboor en", u"de verzinkboor.", u"",
-            u"Met deze boor kun je dus sneller", u"werken dan wanneer je een gat", u"verzinkt door te boren en daarna",
-            u"te verzinken.", u"", u"Bij het met deze boor geboorde gat", u"staat 'Trappenboor'."}),
+            u"Met deze boor kun je dus sneller", u"werken dan wanneer je eerst", u"boort en daarna verzinkt.", u"",
+            u"Bij het met deze boor geboorde gat", u"staat 'Trappenboor'."}),
     summaryPage(drilling::kSummaryPage),
 };
 

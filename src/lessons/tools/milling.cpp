@@ -49,9 +49,9 @@ void showAt(viewer::LessonScreen& lesson, int box, QStringView file, double left
 
 // Puts a panel into `state`: the picture of that state centred in its
 // column, then its caption and box texts, each change under the repaint
-// suppressor. `caption` and `centreX` replace the face's where given (the
+// suppressor. `centreX` replaces the column's centre where given (the
 // restore of the way back from page 10).
-void setPanel(viewer::LessonScreen& lesson, int panel, int state, QStringView caption = {}, double centreX = 0)
+void setPanel(viewer::LessonScreen& lesson, int panel, int state, double centreX = 0)
 {
     const PanelFace* face = panelFace(kSubject, panel, state);
     if (!face)
@@ -63,7 +63,7 @@ void setPanel(viewer::LessonScreen& lesson, int panel, int state, QStringView ca
     p->move(x - p->width() * 0.5, kPanelCentreY - p->height() / 2);
     ui::skipNextRepaint(lesson);
     p->setVisible(true);
-    lesson.toggleButton(panel)->setCaption((caption.isEmpty() ? face->toggleCaption : caption).toString());
+    lesson.toggleButton(panel)->setCaption(face->toggleCaption.toString());
     if (panel == 3)
         lesson.rightNameBox->setText(face->name.toString());
     lesson.materialBox(panel)->setText(face->material.toString());
@@ -157,9 +157,8 @@ void LessonMillingOne::restorePanels(viewer::PageContext& ctx)
     lesson.firstPicture->setVisible(false);
     setPanel(lesson, 1, 1);
     setPanel(lesson, 2, 2);
-    // The shell mill stands where the sub-menu first put it, its button
-    // offering the shell end mill under the sub-menu's caption.
-    setPanel(lesson, 3, 1, millingRestoreCaption(), 8050);
+    // The shell mill stands where the sub-menu first put it.
+    setPanel(lesson, 3, 1, 8050);
     ui::Canvas& c = ctx.canvas();
     c.cls();
     setPanelControlsVisible(lesson, true);

@@ -28,10 +28,6 @@ struct MillingBandPage {
 inline constexpr int kMillingBandPages = 10;
 const MillingBandPage& millingBandPage(int page);
 
-// The caption of panel 3's button while it shows the shell mill, as the
-// sub-menu left it and as the way back from page 10 leaves it again.
-QStringView millingRestoreCaption();
-
 class LessonMillingOne : public viewer::Chapter {
 public:
     void drawPage(viewer::PageContext& ctx) override;

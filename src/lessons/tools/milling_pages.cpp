@@ -28,7 +28,7 @@ constexpr TextLine kPage1[] = {
     {u"Een vingerfrees gebruik je om hoeken of sleuven te frezen.", 100, G},
     {u"Een sleuf begin je altijd aan de buitenkant van het", 100, G},
     {u"werkstuk, want de frees kan niet van boven af insteken."},
-    {u"Je kunt en mag NOOIT met een vingerfrees 'BOREN'.", 100, G},
+    {u"Met deze vingerfrees kun en mag je NOOIT 'BOREN'.", 100, G},
 };
 
 constexpr TextLine kPage2[] = {
@@ -116,7 +116,7 @@ constexpr TextLine kPage10[] = {
     {u"In de tekening is de houder donkergrijs,", X, G},
     {u"het center rood, de spanmoer blauw, de", X},
     {u"spanbus geel en de vingerfrees lichtgrijs.", X},
-    {u"De kleur geeft de naam en het onderdeel aan.", X, G},
+    {u"Onderaan staat bij elke kleur het onderdeel.", X, G},
 };
 
 constexpr TextLine kPage11[] = {
@@ -154,9 +154,12 @@ constexpr TextLine kPage13[] = {
     {u"We noemen dit TEGENLOPEND FREZEN.", X, G},
 };
 
+// Page 14 and the summary give the machine's rule in the same words.
+constexpr QStringView kOrdinaryMachine[] = {u"Op een gewone freesmachine moet je", u"tegenlopend frezen."};
+
 constexpr TextLine kPage14[] = {
-    {u"Op de meeste freesmachines moet je", X, G},
-    {u"tegenlopend frezen.", X},
+    {kOrdinaryMachine[0], X, G},
+    {kOrdinaryMachine[1], X},
     {u"Alleen op een machine zonder speling in", X, G},
     {u"de tafel mag je meelopend frezen.", X},
     {u"Het verschil is klein, maar heel", X, G},
@@ -205,7 +208,6 @@ constexpr QStringView kHolder[]
     = {u"Bestaat uit:  Center  -  Spanmoer  -  Spanbus  -  Houder.", u"Deze freeshouder klemt de frees automatisch."};
 constexpr QStringView kConventional[] = {u"Bij tegenlopend frezen draait de frees tegen", u"het werkstuk in."};
 constexpr QStringView kClimb[] = {u"Bij meelopend frezen draait de frees met het", u"werkstuk mee."};
-constexpr QStringView kMachine[] = {u"Op de meeste freesmachines moet je", u"tegenlopend frezen."};
 
 constexpr MillingSummaryItem kSummary[] = {
     {u"Vingerfrees", kEndMill},
@@ -215,7 +217,7 @@ constexpr MillingSummaryItem kSummary[] = {
     {u"Autolock houder", kHolder},
     {u"Tegenlopend", kConventional},
     {u"Meelopend", kClimb},
-    {u"Freesmachine", kMachine},
+    {u"Freesmachine", kOrdinaryMachine},
 };
 
 // The legend of the holder pages and of the milling-method pages.
@@ -284,14 +286,12 @@ std::span<const viewer::ChapterRow> millingTableRows() { return kTableRows; }
 
 const MillingBandPage& millingBandPage(int page) { return kBandPages.at(page); }
 
-QStringView millingRestoreCaption() { return u"toon Mantkop."; }
-
 const MillingColumnPage& millingColumnPage(int page) { return kColumnPages.at(page - kFirstColumnPage); }
 
 std::span<const MillingSummaryItem> millingSummaryItems() { return kSummary; }
 
-QStringView millingVerdictRight() { return u"GOED ! !"; }
-QStringView millingVerdictWrong() { return u"FOUT ! !"; }
+QStringView millingVerdictRight() { return u"GOED!"; }
+QStringView millingVerdictWrong() { return u"FOUT!"; }
 
 std::span<const QStringView> millingLegendLabels(int page)
 {

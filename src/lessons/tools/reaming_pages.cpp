@@ -37,8 +37,8 @@ constexpr PageLine kPage2[] = {
 
 constexpr PageLine kPage3[] = {
     {u"Machineruimers.", 0, 100, 16, 1, {{{25, u"Handruimers."}}}},
-    {u"- Meestal Conische schacht.", G, 100, 12, 0, {{{30, u"- Cilindrische schacht."}}}},
-    {u"- Korte tanden. (snijkanten).", G, 100, 12, 0, {{{30, u"- Lange tanden."}}}},
+    {u"- Meestal conische schacht.", G, 100, 12, 0, {{{30, u"- Cilindrische schacht."}}}},
+    {u"- Korte tanden (snijkanten).", G, 100, 12, 0, {{{30, u"- Lange tanden."}}}},
     {u"", G, 100, 12, 0, {{{30, u"- Vierkante kop voor wringijzer."}}}},
 };
 
@@ -52,7 +52,7 @@ constexpr PageLine kPage4[] = {
 constexpr PageLine kPage5[] = {
     h15(u"1. Een geruimd gat is rond van vorm."),
     {u"Een ruimer heeft veel snijkanten. Zo wordt het gat rond.", G},
-    {u"Een boor heeft twee snijkanten, en gaat daardoor slingeren."},
+    {u"Een boor heeft twee snijkanten en gaat daardoor slingeren."},
     {u"Hierboven zie je de ruimer van voren, in het gat.", G},
     {u"De tanden zijn ongelijk verdeeld, onder 42 en 48 graden."},
 };
@@ -128,7 +128,7 @@ constexpr PageLine kPage15[] = {
     h15(u"Ruimer met rechte tanden."),
     {u"Hierboven zie je de kop van een ruimer met rechte tanden.", G},
     {u"Deze ruimer wordt alleen gebruikt voor gaten zonder", G},
-    {u"onderbreking. (zonder sleuven of gaten.)"},
+    {u"onderbreking (zonder sleuven of gaten)."},
 };
 
 constexpr PageLine kPage16[] = {
@@ -155,9 +155,9 @@ constexpr PageLine kPage18[] = {
 
 constexpr PageLine kPage19[] = {
     h15(u"Verstelbare ruimer."),
-    {u"De vergroting van diameter is maar klein. Ongeveer 1 millimeter.", G},
+    {u"De vergroting van de diameter is maar klein. Ongeveer 1 millimeter.", G},
     {u"Er zijn dus veel maten verstelbare ruimers.", G},
-    {u"b.v. Ruimer 14,5 - 15,5 mm  of  Ruimer 15,5 - 16,5 mm enz.", S},
+    {u"B.v. ruimer 14,5 - 15,5 mm  of  ruimer 15,5 - 16,5 mm enz.", S},
 };
 
 constexpr PageLine kPage20[] = {
@@ -197,10 +197,10 @@ static_assert(kPages.size() == kLastContentPage + 1,
 constexpr int Col = 22;
 constexpr PageLine kSummary[] = {
     {u"Ruimers verdelen we in:", 300, 100, 12, 15},
-    {u"Handruimers", 100, 100, 12, 11, {{{Col, u"- Vierkante kop, Lange tanden, Cilindrische schacht."}}}},
+    {u"Handruimers", 100, 100, 12, 11, {{{Col, u"- Vierkante kop, lange tanden, cilindrische schacht."}}}},
     // Machine reamers mostly have a taper shank, as the chapter and the
     // quiz teach.
-    {u"Machineruimers", 100, 100, 12, 11, {{{Col, u"- Korte tanden, Meestal conische schacht."}}}},
+    {u"Machineruimers", 100, 100, 12, 11, {{{Col, u"- Korte tanden, meestal conische schacht."}}}},
     {u"Een geruimd gat is ", 200, 100, 12, 15, {{{Col, u"- Zuiver rond.", 11}}}},
     {u"", 0, 100, 12, 11, {{{Col, u"- Nauwkeurig op maat."}}}},
     {u"", 0, 100, 12, 11, {{{Col, u"- Glad afgewerkt."}}}},

@@ -26,8 +26,8 @@ std::span<const PageLine> summaryLines();
 
 // The names printed beside the two reamer pictures of pages 2 to 4, and
 // under the two surface profiles of page 7.
-inline constexpr QStringView kMachineReamerLabel = u"Machine-Ruimer";
-inline constexpr QStringView kHandReamerLabel = u"Hand-Ruimer";
+inline constexpr QStringView kMachineReamerLabel = u"Machineruimer";
+inline constexpr QStringView kHandReamerLabel = u"Handruimer";
 inline constexpr QStringView kRoughnessLabels = u"Boren  Ruimen";
 
 // The info box's lines for the reamer on `page` (0 to 20), from a table of

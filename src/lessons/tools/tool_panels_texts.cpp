@@ -1,5 +1,7 @@
 #include "lessons/tools/tool_panels_texts.h"
 
+#include "state/shared_texts.h"
+
 #include <array>
 
 namespace lessons {
@@ -8,8 +10,7 @@ namespace {
 
 // [turning, milling][panel - 1][state - 1]. State 1 is high-speed steel and 2
 // carbide, except on milling panel 3, which switches between the shell mill
-// and the shell end mill; its name and material boxes together spell the
-// cutter.
+// and the shell end mill, both of high-speed steel.
 constexpr std::array<std::array<std::array<PanelFace, 2>, 3>, 2> kFaces {{
     {{
         {{{u"mesbsnel.bmp", u"toon Hardmet.", u"Mesbeitel", u"Snelstaal"},
@@ -24,10 +25,8 @@ constexpr std::array<std::array<std::array<PanelFace, 2>, 3>, 2> kFaces {{
             {u"vingfrha.bmp", u"toon Snelst.", u"Vingerfrees", u"Hardmetaal"}}},
         {{{u"spiefrsn.bmp", u"toon Hardmet.", u"Spiebaanfr.", u"Snelstaal"},
             {u"spiefrha.bmp", u"toon Snelst.", u"Spiebaanfr.", u"Hardmetaal"}}},
-        // After a toggle back to the shell mill the caption is "toon Kopfr.";
-        // the sub-menu's preparation names the same next cutter "toon Mantkop.".
-        {{{u"mantfrsn.bmp", u"toon Kopfr.", u"Mantelfrees", u""},
-            {u"mankfrsn.bmp", u"toon Mantfr.", u"Mantel", u"KOP-frees"}}},
+        {{{u"mantfrsn.bmp", state::kShowShellEndMill, u"Mantelfrees", u"Snelstaal"},
+            {u"mankfrsn.bmp", u"toon Mantfr.", u"Mantelkopfr.", u"Snelstaal"}}},
     }},
 }};
 

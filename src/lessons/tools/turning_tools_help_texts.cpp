@@ -12,9 +12,9 @@ using namespace viewer::help;
 // Pages 0 to 8 and the summary page 9, which has a text of its own.
 constexpr HelpRow kTurningTools[] = {
     page(0, u"BEITELVORMEN en BEWERKEN.",
-        {u"Je kunt van elke beitel de Hardmetalen", u"en de snelstalen uitvoering zien.", u"",
-            u"Wanneer je bijvoorbeeld het verschil", u"tussen de Hardmetalen vlakbeitel en de",
-            u"Snelstalen vlakbeitel wilt zien, dan moet je", u"op 'toon Hardmet.' klikken."}),
+        {u"Je kunt van elke beitel de hardmetalen", u"en de snelstalen uitvoering zien.", u"",
+            u"Wanneer je bijvoorbeeld het verschil", u"tussen de hardmetalen vlakbeitel en de",
+            u"snelstalen vlakbeitel wilt zien, dan moet je", u"op 'toon Hardmet.' klikken."}),
     page(1, u"Moeilijke woorden.",
         {u"De woorden die met rood geschreven zijn,", u"moet je proberen te begrijpen.", u"",
             u"Aan het einde van deze les krijg je", u"namelijk een aantal vragen over die", u"woorden."}),
@@ -27,7 +27,7 @@ constexpr HelpRow kTurningTools[] = {
             u"   lastoorts bij TIG-lassen.", u"", u"Een toolbit is ongeveer 15 cm lang en",
             u"heeft een rechthoekige doorsnede."}),
     page(6, u"Kleuren van plaatjes.",
-        {u"In het echt zijn deze plaatjes niet geel", u"maar grijs.", u"",
+        {u"In het echt zijn deze plaatjes grijs of", u"zwart, met een laagje soms goudkleurig.", u"",
             u"Hier zijn ze geel gekleurd om ze duidelijk", u"te laten zien."}),
     page(7, u"Snijkanten.",
         {u"Hier heeft het beitelplaatje drie", u"snijkanten. Wanneer ze alle drie bot",

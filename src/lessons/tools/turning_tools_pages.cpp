@@ -43,15 +43,15 @@ constexpr TextPiece kPage2[] = {
     {u"De mesbeitel gebruik je voor het ", On, 0, false, G},
     {u"langsdraaien.", End, Red},
     {u"Langsdraaien wil zeggen het dunner draaien van je werkstuk.", End, 0, false, G},
-    {u"Voor deze beitel is dat  - van Rechts naar Links -  door het", End, 0, false, G},
-    {u"Support te verplaatsen.", End},
+    {u"Voor deze beitel is dat  - van rechts naar links -  door het", End, 0, false, G},
+    {u"support te verplaatsen.", End},
 };
 
 constexpr TextPiece kPage3[] = {
     {u"De vlakbeitel gebruik je om te ", On, 0, false, G},
     {u"vlakken.", End, Red},
     {u"Vlakken wil zeggen het korter draaien van je werkstuk.", End, 0, false, G},
-    {u"Voor deze beitel is dat  - van je Af -  door de Dwarsslede te", End, 0, false, G},
+    {u"Voor deze beitel is dat  - van je af -  door de dwarsslede te", End, 0, false, G},
     {u"verplaatsen.", End},
 };
 
@@ -59,7 +59,7 @@ constexpr TextPiece kPage4[] = {
     {u"De steekbeitel gebruik je om groeven te ", On, 0, false, G},
     {u"steken.", End, Red},
     {u"Steken wil zeggen het plaatselijk dunner maken van je werkstuk.", End, 0, false, G},
-    {u"Voor deze beitel is dat  - van je Af -  door de Dwarsslede te", End, 0, false, G},
+    {u"Voor deze beitel is dat  - van je af -  door de dwarsslede te", End, 0, false, G},
     {u"verplaatsen.", End},
 };
 
@@ -82,7 +82,7 @@ constexpr TextPiece kPage6[] = {
     {u"zijn. Het wordt ook ", On},
     {u"beitelplaatje ", On, Red},
     {u"genoemd.", End},
-    {u"In de hierboven getekende hardmetalen beitels zijn ze geel.", End},
+    {u"In de hardmetalen beitels hierboven zijn de plaatjes geel.", End},
 };
 
 constexpr TextPiece kPage7[] = {
