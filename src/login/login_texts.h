@@ -23,9 +23,9 @@ inline constexpr QStringView kNoStudentDataTitle = u"Bestandsfout";
 // that looks in a folder of its own (not the teacher's) can be told apart.
 inline constexpr QStringView kLookedInFolder = u"Gezocht in de map: ";
 inline constexpr QStringView kPasswordInstruction
-    = u"Elke keer wanneer je met dit programma werkt moet je een wachtwoord invoeren.\r\r"
+    = u"Elke keer wanneer je met dit programma werkt, moet je een wachtwoord invoeren.\r\r"
       u"Dat wachtwoord mag je nu zelf kiezen, maar onthoud het wel, omdat je het de volgende keer weer nodig hebt.\r\r"
-      u"Het wachtwoord dat je typt komt niet op het scherm te staan.\n\r"
+      u"Het wachtwoord dat je typt, komt niet op het scherm te staan.\n\r"
       u"Typ dus letter voor letter. Tik je mis, druk dan op Backspace: alles wordt gewist en je begint opnieuw.\r\r"
       u"Klik op 'OK' om het wachtwoord in te voeren.";
 inline constexpr QStringView kPasswordInstructionTitle = u"Instructie voor wachtwoord.";
@@ -61,7 +61,7 @@ inline constexpr QStringView kChangeCodeCaption = u"Wijzig Wachtwoord";
 inline constexpr QStringView kNextPupilCaption = u"Volgende";
 inline constexpr QStringView kPreviousPupilCaption = u"Vorige";
 inline constexpr QStringView kShowCodeCaption = u"Code =";
-inline constexpr QStringView kDeletePupilCaption = u"Wis !";
+inline constexpr QStringView kDeletePupilCaption = u"Wis!";
 inline constexpr QStringView kAddPupilCaption = u"Toevoegen";
 inline constexpr QStringView kLeaveClassCaption = u"Stoppen";
 // The pupil's login and self-registration:
@@ -78,8 +78,8 @@ inline constexpr QStringView kLastNameLabel = u" Achternaam:";
 inline constexpr QStringView kTeacherModuleTitle = u"LERAAR-MODULE";
 inline constexpr QStringView kOverviewOfClass = u"Overzicht van klas: ";
 inline constexpr QStringView kEnteringClass = u"Invoeren van klas: ";
-inline constexpr QStringView kNameStillNeeded = u"U moet de naam nog invullen !!";
-inline constexpr QStringView kAtMostThirty = u"U kunt niet meer dan 30 leerlingen invullen !!";
+inline constexpr QStringView kNameStillNeeded = u"U moet de naam nog invullen.";
+inline constexpr QStringView kAtMostThirty = u"U kunt niet meer dan 30 leerlingen invullen.";
 inline constexpr QStringView kClassWord = u"Klas ";
 inline constexpr QStringView kWillBeDeleted = u" zal worden gewist.";
 inline constexpr QStringView kAreYouSure = u"Zeker weten?";
@@ -91,7 +91,7 @@ inline constexpr QStringView kDeletePupilQuestion = u"Wis de leerling?";
 inline constexpr QStringView kDeletePupilTitle = u"Verdrietig.";
 inline constexpr QStringView kLastPupilDeleteClass = u"Het is de laatste leerling. U moet de klas wissen.";
 inline constexpr QStringView kNoMorePupils = u"Er kunnen niet meer leerlingen toegevoegd worden.";
-inline constexpr QStringView kBothNamesNeeded = u"U moet wel een Voor- en Achternaam invullen.";
+inline constexpr QStringView kBothNamesNeeded = u"U moet wel een voor- en achternaam invullen.";
 inline constexpr QStringView kCodeIs = u"De ingevoerde code is: ";
 inline constexpr QStringView kWipeCodeQuestion = u"Wilt u deze code wissen?";
 inline constexpr QStringView kCodeDamaged

@@ -66,7 +66,7 @@ constexpr QStringView kHelpTapDrill[] = {
     u"Bij Unieschroefdraad staat het aantal",
     u"gangen per inch (25,4 mm) in de tabel.",
     u"",
-    u"Voor SNIJDEN\tBoutdiameter = d - spoed / 10",
+    u"Voor SNIJDEN\tVoordraaimaat = d - spoed / 10",
     u"",
     u"De spoed vind je in 'TABELLEN schroefdraad'.",
     u"(menu Schroefdraad)",

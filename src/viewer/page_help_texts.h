@@ -17,8 +17,10 @@
 namespace viewer {
 
 // A message holds at most this many lines, empty lines included, and a line
-// at most this many characters.
-inline constexpr int kMaxHelpLines = 16;
+// at most this many characters. The fixed fit's help needs 21: its note on
+// the lesson's enlarged sizes comes on top of the three ways to fit the
+// parts, and a message of 21 lines still stands whole on the smallest screen.
+inline constexpr int kMaxHelpLines = 21;
 inline constexpr int kMaxHelpLineLength = 52;
 
 // Every row is shown with the OK button and the information icon; the two

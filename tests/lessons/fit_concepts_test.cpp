@@ -321,7 +321,7 @@ TEST_F(FitConceptsTest, TheStackedDesignationLiesAtItsPlaces)
     EXPECT_EQ(lower->y1, lead->y1 + 70);
     EXPECT_EQ(lower->x1, 5850);
     EXPECT_EQ(lower->fontSize, 8);
-    EXPECT_TRUE(record(u"De Grootste Grensmaat = 15 + 0,3 = 15,3 mm."_s));
+    EXPECT_TRUE(record(u"De grootste grensmaat = 15 + 0,3 = 15,3 mm."_s));
 
     step(lesson->nextButton);
     const ui::DrawRecord* computing = record(u"Aanduiding: 15"_s);
@@ -350,14 +350,15 @@ TEST_F(FitConceptsTest, PageThirtyOneRulesItsTable)
 
 // The largest limit has one colour on every page of the chapter, the
 // smallest another and a tolerance worked out a third: a pupil who learned
-// "blauw = grootste" on pages 12 and 13 reads every later page the same way.
+// "blauw = grootste" on pages 12 and 13 reads every later page the same way,
+// the rule that defines the tolerance too.
 // The help that names the colours names these.
 TEST_F(FitConceptsTest, EachLimitAndTheToleranceHaveOneColourOnEveryPageAndInTheHelp)
 {
     const QRegularExpression quantities[3]
         = {QRegularExpression(u"grootste\\s+grensmaat|gr\\.\\s*gr\\."_s, QRegularExpression::CaseInsensitiveOption),
             QRegularExpression(u"kleinste\\s+grensmaat|kl\\.\\s*gr\\."_s, QRegularExpression::CaseInsensitiveOption),
-            QRegularExpression(u"tolerantie\\s*=\\s*\\d|tol\\.\\s*="_s, QRegularExpression::CaseInsensitiveOption)};
+            QRegularExpression(u"tolerantie\\s*=\\s*(\\d|$)|tol\\.\\s*="_s, QRegularExpression::CaseInsensitiveOption)};
     std::set<QRgb> colours[3];
     for (int page = 1; page <= 45; ++page) {
         step(lesson->nextButton);
@@ -470,8 +471,8 @@ TEST_F(FitConceptsTest, TheListsOfPagesThirtyThreeAndFourStandClearOfTheirLeadLi
         QString item;
         int column;
     };
-    const Case cases[] = {{33, u"Denk bijvoorbeeld maar aan:"_s, u"- As in een Gat. (Lager)"_s, 30},
-        {34, u"Er zijn 3 verschillende soorten passingen."_s, u"- Losse Passing."_s, 40}};
+    const Case cases[] = {{33, u"Denk bijvoorbeeld maar aan:"_s, u"- As in een gat (lager)."_s, 30},
+        {34, u"Er zijn 3 verschillende soorten passingen."_s, u"- Losse passing."_s, 40}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.page);
         jumpTo(k.page - 1);

@@ -265,7 +265,7 @@ TEST_F(ThreadsTest, AMissingPictureLeavesItsBoxEmptyAndThePageDrawn)
     step(lesson->nextButton);
     step(lesson->nextButton);
     EXPECT_TRUE(lesson->firstPicture->picture().isNull());
-    EXPECT_TRUE(printed(u"BEWEGINGS - schroefdraad."_s));
+    EXPECT_TRUE(printed(u"Bewegingsschroefdraad."_s));
     EXPECT_TRUE(printed(u"Draai je aan de hendel, dan schuift de bek heen en weer."_s));
 }
 

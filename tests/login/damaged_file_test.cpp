@@ -299,7 +299,7 @@ TEST_F(DamagedFileTest, EverySurvivingPupilIsListedLogsInAndIsNeverWrittenOver)
                 << s.name().toStdString();
         }
 
-        // "Wis !" of the first survivor after the damage in its class
+        // "Wis!" of the first survivor after the damage in its class
         // removes him and nobody else.
         const auto hit = std::find_if(alive.begin(), alive.end(), [&](const Survivor& s) {
             return s.classNumber == d.damagedClass && s.slot > 1

@@ -64,7 +64,7 @@ TEST_F(TeacherTest, AddAClassWithThreePupilsToAnEmptyFile)
     EXPECT_EQ(login->slotLabel->caption(), " 1");
 
     click(login->addPupilButton);
-    EXPECT_EQ(lastMessage(), "U moet de naam nog invullen !!");
+    EXPECT_EQ(lastMessage(), "U moet de naam nog invullen.");
     const char* pupils[][3] = {{"An", "", "Berg"}, {"Bas", "van", "Dijk"}, {"Cas", "", "Eng"}};
     for (auto& p : pupils) {
         type(login->pupilFirstNameBox, QString::fromLatin1(p[0]));
@@ -260,7 +260,7 @@ TEST_F(TeacherTest, ARenameWithABlankFirstOrLastNameIsRefused)
     manageClass(0);
     click(login->nextPupilButton);
     ASSERT_EQ(shownFirstName(), "Bob");
-    const QString bothNames = "U moet wel een Voor- en Achternaam invullen.";
+    const QString bothNames = "U moet wel een voor- en achternaam invullen.";
     const QString noStar = "Het teken * mag niet in een voornaam staan.";
     struct Case {
         const char* first;
@@ -320,7 +320,7 @@ TEST_F(TeacherTest, AddAPupilInTheClassScreen)
     type(login->pupilFirstNameBox, "J*an");
     EXPECT_EQ(lastMessage(), "Het teken * mag niet in een voornaam staan.");
     click(login->addPupilButton);
-    EXPECT_EQ(lastMessage(), "U moet wel een Voor- en Achternaam invullen.");
+    EXPECT_EQ(lastMessage(), "U moet wel een voor- en achternaam invullen.");
     type(login->pupilLastNameBox, "Vos");
     click(login->addPupilButton);
     EXPECT_TRUE(login->nextPupilButton->enabled());
@@ -667,7 +667,7 @@ TEST_F(TeacherTest, NamesOfBlanksAreNoNames)
         login->pupilFirstNameBox->setText(QString::fromLatin1(n.first));
         login->pupilLastNameBox->setText(QString::fromLatin1(n.last));
         click(login->addPupilButton);
-        EXPECT_EQ(lastMessage(), "U moet de naam nog invullen !!");
+        EXPECT_EQ(lastMessage(), "U moet de naam nog invullen.");
         EXPECT_EQ(login->slotLabel->caption(), " 1");
         EXPECT_EQ(studentFileBytes(), QByteArray());
     }
@@ -685,7 +685,7 @@ TEST_F(TeacherTest, NamesOfBlanksAreNoNames)
         login->pupilFirstNameBox->setText(QString::fromLatin1(n.first));
         login->pupilLastNameBox->setText(QString::fromLatin1(n.last));
         click(login->addPupilButton);
-        EXPECT_EQ(lastMessage(), "U moet wel een Voor- en Achternaam invullen.");
+        EXPECT_EQ(lastMessage(), "U moet wel een voor- en achternaam invullen.");
         EXPECT_EQ(studentFileBytes(), classBlock("#1A", {"Ans", "Bob"}));
     }
 }
@@ -869,7 +869,7 @@ TEST_F(TeacherTest, EveryClassListIsTheFileAsItIsAndAStalePickIsRefused)
 }
 
 // A pupil of the same name in the class that took the block is not the pupil
-// shown: "Code =", "Wis !" and a rename leave him as he is, the teacher is
+// shown: "Code =", "Wis!" and a rename leave him as he is, the teacher is
 // told, and the list to manage shows the classes as they are now.
 TEST_F(TeacherTest, AWriteOnTheClassScreenGoesToTheClassShownOnly)
 {
@@ -892,7 +892,7 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenGoesToTheClassShownOnly)
                 dialogs.answer(6);
                 click(login->showCodeButton);
             }},
-        {"Wis !",
+        {"Wis!",
             [this] {
                 dialogs.answer(6);
                 click(login->deletePupilButton);

@@ -148,25 +148,25 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
         {"delete the last class",
             [] { return records::deleteClass({3, QStringLiteral("#3C       ")}) == records::DeleteClassResult::Deleted; },
             62},
-        {"Wis ! in slot 1",
+        {"Wis! in slot 1",
             [&] {
                 return records::deletePupil({{1, shown(1).className}, 1, shown(1)}).kind
                     == records::DeletePupilResult::Deleted;
             },
             2},
-        {"Wis ! in slot 2",
+        {"Wis! in slot 2",
             [&] {
                 return records::deletePupil({{1, shown(1).className}, 2, shown(2)}).kind
                     == records::DeletePupilResult::Deleted;
             },
             3},
-        {"Wis ! in slot 29",
+        {"Wis! in slot 29",
             [&] {
                 return records::deletePupil({{1, shown(1).className}, 29, shown(29)}).kind
                     == records::DeletePupilResult::Deleted;
             },
             30},
-        {"Wis ! in slot 30",
+        {"Wis! in slot 30",
             [&] {
                 return records::deletePupil({{1, shown(1).className}, 30, shown(30)}).kind
                     == records::DeletePupilResult::Deleted;

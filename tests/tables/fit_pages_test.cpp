@@ -5,6 +5,7 @@
 #include "speed/speed_fixture.h"
 #include "state/session.h"
 
+#include "content/iso286.h"
 #include "tables/fit_calculator_page.h"
 #include "tables/fit_pages_texts.h"
 #include "tables/preferred_fits_page.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -514,6 +516,41 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
     EXPECT_TRUE(subMenu->isFront());
     tablesScreen->canvas().setDrawLog(nullptr);
     tables = fixtureScreen;
+}
+
+// A preferred fit whose lines call it a shrink joint or say it needs no
+// locking holds by interference at every size the calculator takes,
+// classified by the calculator's own rule: a fit that can have play at some
+// size is a transition fit, and a pupil who fits it unlocked has a loose part.
+// The name stays the tables' own ("LICHTE pers passing." over a fit that is
+// "Meestal overmaat"); the lines say what holds it.
+TEST(PreferredFits, AShrinkFitOrOneWithoutLockingInterferesAtEverySize)
+{
+    const QRegularExpression heldByItself(
+        QStringLiteral("Krimp|Geen borging"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression classes(QStringLiteral("^([A-Z])(\\d+)/([a-z])(\\d+)$"));
+    const content::IsoTables iso = content::LoadIsoTables();
+    for (const tables::texts::PrecisionClass& precision : tables::texts::precisionClasses())
+        for (const tables::texts::PreferredFit& fit : precision.fits) {
+            const QRegularExpressionMatch m = classes.match(fit.designation);
+            ASSERT_TRUE(m.hasMatch()) << fit.designation.toString().toStdString();
+            content::FitSetting setting;
+            setting.holeLetter = m.capturedView(1).front().unicode() - u'A' + 1;
+            setting.holeGrade = m.capturedView(2).toInt();
+            setting.shaftLetter = m.capturedView(3).front().unicode() - u'a' + 1;
+            setting.shaftGrade = m.capturedView(4).toInt();
+            QStringList withPlay;
+            for (int size = 1; size <= 500; ++size) {
+                setting.nominalSize = size;
+                if (content::ComputeFit(iso, setting).kind != content::FitKind::Interference)
+                    withPlay << QString::number(size);
+            }
+            const bool claimed = std::any_of(fit.lines.begin(), fit.lines.end(),
+                [&](QStringView line) { return line.contains(heldByItself); });
+            if (claimed && !withPlay.isEmpty())
+                ADD_FAILURE() << fit.designation.toString().toStdString() << " can have play at " << withPlay.size()
+                              << " of 500 sizes, from " << withPlay.first().toStdString() << " mm";
+        }
 }
 
 } // namespace

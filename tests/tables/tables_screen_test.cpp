@@ -358,7 +358,7 @@ TEST_F(TablesScreenTest, HelpPerLesson)
     };
     const Case cases[] = {
         {3, 6, 11, "Voor TAPPEN\tBoormaat is D - spoed"},
-        {4, 5, 11, "Voor SNIJDEN\tBoutdiameter = d - spoed / 10"},
+        {4, 5, 11, "Voor SNIJDEN\tVoordraaimaat = d - spoed / 10"},
         {4, 6, 9, nullptr},
         {5, 4, 11, nullptr},
         {5, 5, 8, nullptr},

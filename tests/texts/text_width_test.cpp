@@ -1175,7 +1175,9 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("(?-i)Eerste tap, Tweede tap|Handtappen en Machinetappen|Snijmoer en een Snijplaat"),
         QStringLiteral("Tevens worden de volgende|\\(Op een as\\.\\)|\\(1e 2e en 3e tap\\.\\)"),
         QStringLiteral("Van een zuiger is de tolerantie|voor hun geldende|22\\+0,0"),
-        QStringLiteral("logenomen|inelkaar|Krimpverbindingenen|(?-i)^Stalen tandwielen| treed "),
+        // A capital after "belaste" on the line before; the list of uses may
+        // start a line with it.
+        QStringLiteral("logenomen|inelkaar|Krimpverbindingenen|(?-i)belaste\\nStalen tandwielen| treed "),
         QStringLiteral("rookgas ventilatoren|gereedschap machines|produktie|passing-maten|^bladeren$"),
         QStringLiteral("staat [pK]6 dus|Denk om de duizendste millimeters|Let er op|\\bVerspaande\\b|(?-i)MantelKOP"),
         QStringLiteral("Bevestigings art\\.|Ger-leer"),
@@ -1194,10 +1196,35 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("! ! !"),
         QStringLiteral("duizendste\\s+millimeters"),
         QStringLiteral("Bevestigings-Pijp"),
+        // Marks doubled or set apart, a compound split by a dash, the floppy
+        // of old, two names of one field, drilling called what countersinks,
+        // tapered screws called rare, S235 taught as exactly 360 N/mm², and
+        // the bolt's outside diameter named after its core.
+        QStringLiteral("!!"),
+        QStringLiteral(" !"),
+        QStringLiteral("BEVESTIGINGS - "),
+        QStringLiteral("op de disk"),
+        QStringLiteral("tolerantiegebied"),
+        QStringLiteral("nageboord met een verzinkboor"),
+        QStringLiteral("Tapse schroeven komen bijna niet voor"),
+        QStringLiteral("treksterkte van 360"),
+        QStringLiteral("heten ze vaak d3"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
         patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
+    // A given text that breaks a pattern and waits for the teacher's wording
+    // is read without it; it is still shown, so one mended leaves the list.
+    const QStringList awaitingWording {QStringLiteral("van die les gewist!!!!")};
+    int awaitingSeen = 0;
+    const auto withoutAwaiting = [&](QString text) {
+        for (const QString& waiting : awaitingWording)
+            if (text.contains(waiting)) {
+                ++awaitingSeen;
+                text.remove(waiting);
+            }
+        return text;
+    };
     // A literal starts at a u" that ends no word ("Vorige Menu" in a comment is none).
     const QRegularExpression literal(QStringLiteral("(?<![\\w])u\"((?:[^\"\\\\]|\\\\.)*)\""));
     const QString picgen = QFileInfo(QStringLiteral(KX_PICTURES_TSV)).absolutePath();
@@ -1215,7 +1242,7 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
             // the pair, joined by a line break.
             QString previous;
             for (auto m = literal.globalMatch(source); m.hasNext();) {
-                const QString text = m.next().captured(1);
+                const QString text = withoutAwaiting(m.next().captured(1));
                 const QString pair = previous + u'\n' + text;
                 for (const QRegularExpression& slip : patterns) {
                     EXPECT_FALSE(text.contains(slip)) << f.fileName().toStdString() << ": " << text.toStdString()
@@ -1232,9 +1259,87 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     EXPECT_GT(files, 100);
     // Texts put together in code (the login screen's helps, the results'
     // boxes, the reference tables' helps) are read as the program shows them.
-    for (const PrintedText& t : everyTable())
+    for (const PrintedText& t : everyTable()) {
+        const QString text = withoutAwaiting(t.text);
         for (const QRegularExpression& slip : patterns)
-            EXPECT_FALSE(t.text.contains(slip)) << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
+            EXPECT_FALSE(text.contains(slip)) << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
+    }
+    EXPECT_GE(awaitingSeen, awaitingWording.size());
+}
+
+namespace {
+
+// The window name of every help box the program shows: the lessons' pages,
+// the cutting-speed screen's chapters and pages (an empty title is the
+// program's own) and the quiz's table questions.
+std::vector<QString> everyHelpTitle()
+{
+    std::vector<QString> titles {QString::fromUtf16(viewer::kSummaryHelpTitle)};
+    for (const viewer::HelpTable& table : viewer::helpTables())
+        for (const viewer::HelpRow& row : table.rows)
+            if (row.showsMessage())
+                titles.push_back(QString::fromUtf16(row.title));
+    // The Vdn lesson's exercise page has one title for lines set right and
+    // one for lines set wrong.
+    const speed::HelpChoices linesPlaced {0, 0, 1400, 2840};
+    for (int chapter = 0; chapter <= int(state::ChapterId::ResultsTable); ++chapter)
+        for (int page = 0; page <= 40; ++page)
+            for (const speed::HelpChoices& choices : {speed::HelpChoices {}, linesPlaced}) {
+                const QString title = speed::speedHelp(state::ChapterId(chapter), page, choices).title;
+                if (!title.isEmpty())
+                    titles.push_back(title);
+            }
+    for (int question = 1; question <= 10; ++question)
+        if (const auto help = quiz::speedTableHelp(question, QStringLiteral("\r\n")))
+            titles.push_back(help->title);
+    std::sort(titles.begin(), titles.end());
+    titles.erase(std::unique(titles.begin(), titles.end()), titles.end());
+    return titles;
+}
+
+} // namespace
+
+// A help box's name reads as a short sentence: it ends in one closing mark
+// ("?!" is one), has no blank before "?" or "!", and a capital only at its
+// start or in a word in capitals for emphasis ("ZEER", "S235").
+TEST(TextTables, EveryHelpTitleEndsInOneMarkWithoutCapitalsInside)
+{
+    const QRegularExpression oneMark(QStringLiteral("[^.?! ](\\.|\\?|!|\\?!)$"));
+    const QRegularExpression blankBeforeMark(QStringLiteral(" [?!]"));
+    const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    // The diagram is named after its three letters.
+    const QStringList names {QStringLiteral("Vdn")};
+    // Titles that break the rule and wait for the teacher's wording: none has
+    // a signed mend yet. Each is still shown, so one mended leaves the list.
+    const QStringList awaitingWording {QStringLiteral("Berekening / Toepassing."), QStringLiteral("Bewerkingen..."),
+        QStringLiteral("Boren of Ruimen."), QStringLiteral("Conisch en Cilindrisch."),
+        QStringLiteral("De snijsnelheidstabel"), QStringLiteral("Elementen - Toolbit."),
+        QStringLiteral("Kenletters & Kwaliteitscijfers."), QStringLiteral("Kosten en Tijd."),
+        QStringLiteral("Nominale Maat."), QStringLiteral("Passing Tabellen."),
+        QStringLiteral("Recht en Schroeflijnvormig."), QStringLiteral("Snijsnelheid"),
+        QStringLiteral("Snijsnelheid...."), QStringLiteral("Spoed - Kerndiameter."), QStringLiteral("Treksterkte...."),
+        QStringLiteral("Treksterkte S235"), QStringLiteral("Uitwisseling"), QStringLiteral("Vdn..?"),
+        QStringLiteral("Verspanend- / Niet-verspanend."), QStringLiteral("Voorboren voor Ruimen."),
+        QStringLiteral("Waar staat?.."), QStringLiteral("Zuigers en cilinders")};
+    const std::vector<QString> titles = everyHelpTitle();
+    EXPECT_GT(titles.size(), 200u);
+    for (const QString& waiting : awaitingWording)
+        EXPECT_NE(std::find(titles.begin(), titles.end(), waiting), titles.end()) << waiting.toStdString();
+    for (const QString& title : titles) {
+        if (awaitingWording.contains(title))
+            continue;
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_TRUE(title.contains(oneMark));
+        EXPECT_FALSE(title.contains(blankBeforeMark));
+        auto words = word.globalMatch(title);
+        if (words.hasNext())
+            words.next(); // the first word starts with its capital
+        while (words.hasNext()) {
+            const QString w = words.next().captured();
+            const bool capitalInside = std::any_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); });
+            EXPECT_FALSE(capitalInside && w != w.toUpper() && !names.contains(w)) << w.toStdString();
+        }
+    }
 }
 
 namespace {

@@ -558,7 +558,7 @@ TEST_F(ToolkitGlyphs, CaptionsListRowsAndMessageBoxesReadAsWordsAtZoomOne)
 
     const QString messages[] = {
         QStringLiteral("Wil je stoppen met dit programma ?"),
-        QStringLiteral("U moet de naam nog invullen !!"),
+        QStringLiteral("U moet de naam nog invullen."),
         QStringLiteral("Leerling BEHEER\r\nKlas TOEVOEGEN en KLas WISSEN"),
     };
     for (const QString& text : messages) {

@@ -24,7 +24,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Er stond voor de 0,2 een minteken.", u"Jij hebt deze maat erbij opgeteld."),
         right(u"De kleinste grensmaat is", u"75 - 0,2 = 74,8 mm."), kShaft),
     question(right(u"De tolerantie is de grootste grensmaat", u"min de kleinste grensmaat."),
-        wrong(u"Wanneer je alleen naar de aangegeven", u"toleranties kijkt, maak je snel fouten."),
+        wrong(u"Je hebt 0,3 - 0,2 gerekend. Let op het", u"minteken: 0,3 + 0,2 = 0,5 mm."),
         wrong(u"De maten zijn in tienden gegeven.", u"Jij antwoordt in hele millimeters."), kShaft),
     question(wrong(u"De grootste grensmaat = 22 + 0,05 = 22,05.", u"Dus 22,08 mm is te groot."),
         right(u"22,04 ligt tussen de grootste en de", u"kleinste grensmaat."),

@@ -19,7 +19,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Deze maat zou gelden wanneer je de", u"schroefdraad moet snijden (op een as)."),
         right(u"Voor het tappen van schroefdraad moet", u"je kleiner voorboren.")),
     question(wrong(u"Over de sterkte zegt deze les niets."),
-        right(u"Een machinetap is langer dan een", u"handtap."),
+        right(u"Een machinetap is meestal langer dan", u"een handtap."),
         wrong(u"Handtappen worden geleverd in sets", u"van 3 tappen (1e, 2e en 3e tap).")),
     question(wrong(u"In een snijraam wordt een snijplaat gezet.", u"Een snijraam is rond van vorm."),
         wrong(u"Bij een vast wringijzer zijn de bekken", u"niet te verschuiven. Hier kan dat wel."),

@@ -16,7 +16,6 @@ constexpr int kGreen = 2;
 constexpr int kRed = 4;
 constexpr int kLightCyan = 11;
 constexpr int kLightRed = 12;
-constexpr int kLightMagenta = 13;
 constexpr int kWhite = 15;
 
 // A line of the topic list on page 0: a dash at column 1, the item at 3.
@@ -31,8 +30,8 @@ constexpr PageLine kPage0[] = {
     {u"MAATBEGRIPPEN", 0, 0, 12, kLightCyan},
     empty(kLightCyan),
     topic(u"Nominale maat."),
-    topic(u"Grootste Grensmaat."),
-    topic(u"Kleinste Grensmaat."),
+    topic(u"Grootste grensmaat."),
+    topic(u"Kleinste grensmaat."),
     topic(u"Tolerantie."),
     topic(u"Werkelijke maat."),
     empty(kWhite),
@@ -40,8 +39,8 @@ constexpr PageLine kPage0[] = {
     empty(kWhite),
     {u"OMSCHRIJVING van soorten PASSINGEN.", 0, 0, 12, kLightCyan},
     empty(kLightCyan),
-    topic(u"Losse Passing."),
-    topic(u"Vaste Passing."),
+    topic(u"Losse passing."),
+    topic(u"Vaste passing."),
     topic(u"Overgangspassing."),
     empty(kLightCyan),
 };
@@ -110,7 +109,7 @@ constexpr PageLine kPage8[] = {
 constexpr PageLine kPage9[] = {
     {u"Hier is de maataanduiding 40 \u00b1 0,5 getekend."},
     {u"Een werkstuk waarvan de maat tussen de twee gekleurde", 100},
-    {u"maten ligt, is GOED!!"},
+    {u"maten ligt, is GOED!"},
     {u"Is je eigen werkstuk 40,3 mm, dan is dat dus goed.", 100},
     {u"Want de maat 40,3 ligt tussen 39,5 en 40,5 mm."},
 };
@@ -165,9 +164,9 @@ constexpr PageLine kPage16[] = {
     {u"Aanduiding: 105 \u00b1 0,1", 0, 100, 12, kLightRed},
     {u"Met deze aanduiding kun je de grensmaten en de", 100},
     {u"tolerantie nu zelf al uitrekenen."},
-    {u"De Grootste Grensmaat", 100, 100, 12, kBlack, {{{25, u"=  105 + 0,1 = 105,1 mm."}}}},
-    {u"De Kleinste Grensmaat", 0, 100, 12, kBlack, {{{25, u"=  105 - 0,1 = 104,9 mm."}}}},
-    {u"De Tolerantie", 0, 100, 12, kBlack, {{{25, u"=  105,1 - 104,9 = 0,2 mm"}}}},
+    {u"De grootste grensmaat", 100, 100, 12, kBlack, {{{25, u"=  105 + 0,1 = 105,1 mm."}}}},
+    {u"De kleinste grensmaat", 0, 100, 12, kBlack, {{{25, u"=  105 - 0,1 = 104,9 mm."}}}},
+    {u"De tolerantie", 0, 100, 12, kBlack, {{{25, u"=  105,1 - 104,9 = 0,2 mm."}}}},
 };
 
 // Pages 17 to 28 after their stacked designation: the running text, the
@@ -177,68 +176,68 @@ constexpr PageLine kPage16[] = {
 constexpr PageLine kPage17[] = {
     {u"Voor de grootste grensmaat tel je de nominale maat en", 100},
     {u"de 'bovenste afwijking' bij elkaar op."},
-    {u"De Grootste Grensmaat = 15 + 0,3 = 15,3 mm.", 100, 100, 12, kBlue},
+    {u"De grootste grensmaat = 15 + 0,3 = 15,3 mm.", 100, 100, 12, kBlue},
     {u"Het linker gat mag dus op zijn grootst 15,3 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage18[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
     {u"en de 'onderste afwijking'."},
-    {u"De Kleinste Grensmaat = 15 - 0,2 = 14,8 mm.", 100, 100, 12, kLightRed},
+    {u"De kleinste grensmaat = 15 - 0,2 = 14,8 mm.", 100, 100, 12, kLightRed},
     {u"Het linker gat mag dus op zijn kleinst 14,8 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage19[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
     {u"grensmaat (15,3 mm) en de kleinste (14,8 mm)."},
-    {u"De Tolerantie = 15,3 - 14,8 = 0,5 mm.", 100, 100, 12, kGreen},
+    {u"De tolerantie = 15,3 - 14,8 = 0,5 mm.", 100, 100, 12, kGreen},
 };
 constexpr PageLine kPage20[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
     {u"'bovenste afwijking' (+ 0,05)."},
-    {u"De Grootste Grensmaat = 30 + 0,05 = 30,05 mm.", 100, 100, 12, kBlue},
+    {u"De grootste grensmaat = 30 + 0,05 = 30,05 mm.", 100, 100, 12, kBlue},
     {u"Het rechter gat mag dus op zijn grootst 30,05 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage21[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
     {u"en de 'onderste afwijking' (+ 0,02). Die tel je er ook"},
     {u"bij op, want er staat een plus voor."},
-    {u"De Kleinste Grensmaat = 30 + 0,02 = 30,02 mm.", 100, 100, 12, kLightRed},
+    {u"De kleinste grensmaat = 30 + 0,02 = 30,02 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage22[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
     {u"grensmaat (30,05 mm) en de kleinste (30,02 mm)."},
-    {u"De Tolerantie = 30,05 - 30,02 = 0,03 mm.", 100, 100, 12, kGreen},
+    {u"De tolerantie = 30,05 - 30,02 = 0,03 mm.", 100, 100, 12, kGreen},
 };
 constexpr PageLine kPage23[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
     {u"'bovenste afwijking' (+ 0,3)."},
-    {u"De Grootste Grensmaat = 20 + 0,3 = 20,3 mm.", 100, 100, 12, kBlue},
+    {u"De grootste grensmaat = 20 + 0,3 = 20,3 mm.", 100, 100, 12, kBlue},
     {u"Het rechter gat mag dus op zijn breedst 20,3 mm breed zijn.", 100},
 };
 constexpr PageLine kPage24[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
     {u"en de 'onderste afwijking' (0)."},
-    {u"De Kleinste Grensmaat = 20 + 0 = 20 mm.", 100, 100, 12, kLightRed},
+    {u"De kleinste grensmaat = 20 + 0 = 20 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage25[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
     {u"grensmaat (20,3 mm) en de kleinste (20 mm)."},
-    {u"De Tolerantie = 20,3 - 20 = 0,3 mm.", 100, 100, 12, kGreen},
+    {u"De tolerantie = 20,3 - 20 = 0,3 mm.", 100, 100, 12, kGreen},
 };
 constexpr PageLine kPage26[] = {
     {u"De grootste grensmaat is de nominale maat min de", 100},
     {u"'bovenste afwijking' (- 0,1). Je trekt die af, omdat"},
     {u"er een min voor de bovenste afwijking staat."},
-    {u"De Grootste Grensmaat = 40 - 0,1 = 39,9 mm.", 100, 100, 12, kBlue},
+    {u"De grootste grensmaat = 40 - 0,1 = 39,9 mm.", 100, 100, 12, kBlue},
 };
 constexpr PageLine kPage27[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
     {u"en de 'onderste afwijking' (-0,3)."},
-    {u"De Kleinste Grensmaat = 40 - 0,3 = 39,7 mm.", 100, 100, 12, kLightRed},
+    {u"De kleinste grensmaat = 40 - 0,3 = 39,7 mm.", 100, 100, 12, kLightRed},
 };
 constexpr PageLine kPage28[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
     {u"grensmaat (39,9 mm) en de kleinste (39,7 mm)."},
-    {u"De Tolerantie = 39,9 - 39,7 = 0,2 mm.", 100, 100, 12, kGreen},
+    {u"De tolerantie = 39,9 - 39,7 = 0,2 mm.", 100, 100, 12, kGreen},
 };
 
 constexpr PageLine kPage29[] = {
@@ -271,16 +270,16 @@ constexpr PageLine kPage33[] = {
     {u"PASSINGEN.", 0, 100, 12, kLightRed},
     {u"Werkstukken die nauwkeurig op maat gemaakt moeten", 100},
     {u"worden, horen meestal bij een ander werkstuk."},
-    {u"Denk bijvoorbeeld maar aan:", 50, 100, 12, kBlack, {{{30, u"- As in een Gat. (Lager)"}}}},
-    {u"", 0, 100, 12, kBlack, {{{30, u"- Fietsstuur in een Voorvork."}}}},
-    {u"", 0, 100, 12, kBlack, {{{30, u"- Sleutel in een Slot."}}}},
+    {u"Denk bijvoorbeeld maar aan:", 50, 100, 12, kBlack, {{{30, u"- As in een gat (lager)."}}}},
+    {u"", 0, 100, 12, kBlack, {{{30, u"- Fietsstuur in een voorvork."}}}},
+    {u"", 0, 100, 12, kBlack, {{{30, u"- Sleutel in een slot."}}}},
 };
 
 constexpr PageLine kPage34[] = {
     {u"Twee of meer werkstukken die in elkaar passen, vormen"},
     {u"samen een passing."},
-    {u"Er zijn 3 verschillende soorten passingen.", 100, 100, 12, kBlack, {{{40, u"- Losse Passing."}}}},
-    {u"", 0, 100, 12, kBlack, {{{40, u"- Vaste Passing."}}}},
+    {u"Er zijn 3 verschillende soorten passingen.", 100, 100, 12, kBlack, {{{40, u"- Losse passing."}}}},
+    {u"", 0, 100, 12, kBlack, {{{40, u"- Vaste passing."}}}},
     {u"", 0, 100, 12, kBlack, {{{40, u"- Overgangspassing."}}}},
 };
 
@@ -362,7 +361,7 @@ constexpr PageLine kPage44[] = {
 
 constexpr PageLine kPage45[] = {
     {u"Bij een overgangspassing overlappen de", 100},
-    {u"tolerantiegebieden elkaar, zoals je in de tekening ziet."},
+    {u"tolerantievelden elkaar, zoals je in de tekening ziet."},
     {u"Overgangspassingen gebruik je voor tandwielen,", 100},
     {u"riemschijven en dergelijke, meestal vastgezet met een spie."},
 };
@@ -417,13 +416,13 @@ constexpr auto kPages = pageTable<std::span<const PageLine>, 0, kLastContentPage
 });
 
 constexpr Piece kToleranceRule[] = {
-    {u"TOLERANTIE = ", kLightMagenta},
-    {u"Grootste Grensmaat", kBlue},
+    {u"TOLERANTIE = ", kGreen},
+    {u"Grootste grensmaat", kBlue},
     {u" - ", kBlack},
-    {u"Kleinste Grensmaat.", kLightRed},
+    {u"Kleinste grensmaat.", kLightRed},
 };
 constexpr Piece kToleranceExample[] = {
-    {u"TOLERANTIE = ", kLightMagenta},
+    {u"TOLERANTIE = ", kGreen},
     {u"40,5", kBlue},
     {u" - ", kBlack},
     {u"39,5", kLightRed},

@@ -38,7 +38,7 @@ constexpr PageLine kPage0[] = {
     topic(u"Wanneer gebruik ik het ISO-passingstelsel?"),
     empty(kWhite),
     {u"AANDUIDINGEN IN HET ISO-PASSINGSTELSEL.", 0, 0, 12, kLightCyan},
-    {u"Letters en Cijfers.", 0, 0, 12, kLightCyan},
+    {u"Letters en cijfers.", 0, 0, 12, kLightCyan},
     empty(kLightCyan),
     topic(u"Nominale maat."),
     topic(u"Kenletter."),
@@ -271,7 +271,7 @@ constexpr PageLine kPage23[] = {
     B(u"aanduidingen is op het scherm"),
     B(u"ook donker gekleurd."),
     B(u"In deze horizontale rij zoeken", G),
-    B(u"we     g6"),
+    B(u"we g6."),
     B(u"Deze aanduiding g6 staat er ook", G),
     B(u"tussen. (Wit)"),
 };
@@ -290,7 +290,8 @@ constexpr PageLine kPage24[] = {
 };
 
 constexpr PageLine kPage25[] = {
-    B(u"Het zijn alleen wel 1000ste mm."),
+    B(u"Het zijn wel duizendsten"),
+    B(u"van een millimeter."),
     B(u"Bij het ISO-passingstelsel", G),
     B(u"moet je de gevonden getallen"),
     B(u"door 1000 delen."),
@@ -409,18 +410,18 @@ constexpr PageLine kPage33[] = {
 };
 
 constexpr PageLine kPage34[] = {
-    B(u"Als eerste het GAT, dus 25H7"),
+    B(u"Als eerste het GAT, dus 25H7."),
     B(u"De nominale maat is 25, dus kijk je"),
     B(u"in de rij van 18 tot en met 30."),
     B(u"De verdere aanduiding is H7.", 100),
     B(u"Het is een gat, dus kun je deze"),
     B(u"terugvinden onder GATEN."),
-    B(u"Op de kruising vind je +21 en 0", 100),
-    B(u"In mm is dat + 0,021 en 0,000"),
+    B(u"Op de kruising vind je +21 en 0.", 100),
+    B(u"In mm is dat +0,021 en 0,000."),
     B(u"De grootste grensmaat (GAT) is", 100),
-    B(u"25 + 0,021 = 25,021 mm"),
+    B(u"25 + 0,021 = 25,021 mm."),
     B(u"De kleinste grensmaat (GAT) is"),
-    B(u"25 + 0,000 = 25,000 mm"),
+    B(u"25 + 0,000 = 25,000 mm."),
 };
 
 constexpr PageLine kPage35[] = {
@@ -430,18 +431,18 @@ constexpr PageLine kPage35[] = {
 };
 
 constexpr PageLine kPage36[] = {
-    B(u"Nu de AS, dus 25p6"),
+    B(u"Nu de AS, dus 25p6."),
     B(u"De nominale maat is 25, dus kijk je"),
     B(u"in de rij van 18 tot en met 30."),
     B(u"De verdere aanduiding is p6.", 100),
     B(u"Het is een as, dus kun je deze"),
     B(u"terugvinden onder assen."),
-    B(u"Op de kruising vind je +35 en +22", 100),
-    B(u"In mm is dat + 0,035 en + 0,022"),
+    B(u"Op de kruising vind je +35 en +22.", 100),
+    B(u"In mm is dat +0,035 en +0,022."),
     B(u"De grootste grensmaat (as) is", 100),
-    B(u"25 + 0,035 = 25,035 mm"),
+    B(u"25 + 0,035 = 25,035 mm."),
     B(u"De kleinste grensmaat (as) is"),
-    B(u"25 + 0,022 = 25,022 mm"),
+    B(u"25 + 0,022 = 25,022 mm."),
 };
 
 constexpr PageLine kPage37[] = {

@@ -73,7 +73,7 @@ constexpr PageLine kPage5[] = {
     {u"We bekijken de maten van een bout M10.", G},
 };
 constexpr PageLine kPage6[] = {
-    H(u"De Steellengte  'l'"),
+    H(u"De steellengte  'l'"),
     {u"Bij M10 staat in de kolom van de steellengte: 16 - 200.", G},
     {u"Bouten M10 zijn er dus van 16 tot 200 millimeter lang.", G},
     {u"Meestal lopen de lengtes op met stappen van 5 of"},
@@ -86,7 +86,7 @@ constexpr PageLine kPage7[] = {
     {u"De lengte van de zeskantbout meet je zonder de kop!", G},
 };
 constexpr PageLine kPage8[] = {
-    H(u"De Sleutelwijdte  's'"),
+    H(u"De sleutelwijdte  's'"),
     {u"De sleutelwijdte van M10 is 17 millimeter. (Zie de tabel.)", G},
     {u"Deze maat geeft aan welke steeksleutel of ringsleutel", G},
     {u"op de bout past."},
@@ -100,12 +100,12 @@ constexpr PageLine kPage9[] = {
     {u"Volgens de tabel hoort daar een moer M8 bij."},
 };
 constexpr PageLine kPage10[] = {
-    H(u"De Overhoekse maat  'e'"),
+    H(u"De overhoekse maat  'e'"),
     {u"De overhoekse maat van M10 is 19,6 millimeter.", G},
     {u"Deze maat wordt niet zo veel gebruikt.", G},
 };
 constexpr PageLine kPage11[] = {
-    H(u"De Kophoogte  'k'"),
+    H(u"De kophoogte  'k'"),
     {u"De kophoogte van een bout M10 is 7 millimeter.", G},
     {u"Deze maat heb je nodig als je de totale lengte van", G},
     {u"een bout wilt weten."},
@@ -117,12 +117,12 @@ constexpr PageLine kPage12[] = {
     {u"is de totale lengte dus 50 mm + 7 mm = 57 mm."},
 };
 constexpr PageLine kPage13[] = {
-    H(u"De Moerhoogte  'm'"),
+    H(u"De moerhoogte  'm'"),
     {u"De moerhoogte van M10 is 8 millimeter.", G},
     {u"Deze maat zullen we niet veel gebruiken.", G},
 };
 constexpr PageLine kPage14[] = {
-    H(u"De Nuttige Draadlengte  'b'"),
+    H(u"De nuttige draadlengte  'b'"),
     {u"De nuttige draadlengte van M10 is 26 millimeter.", G},
     {u"Dat is de lengte waarop schroefdraad zit.", G},
     {u"De schroefdraad loopt meestal niet door tot aan de kop.", S},

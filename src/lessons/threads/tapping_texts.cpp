@@ -77,7 +77,7 @@ constexpr PageLine kPage6[] = {
     {u"metrische schroefdraad."},
     {u"In de tabel zie je dat je voor M16 voorboort", G},
     {u"met boor 14."},
-    {u"(Voor M8 moet je boren met boor 6,8)", G, 1000},
+    {u"(Voor M8 boor je voor met boor 6,8.)", G, 1000},
 };
 constexpr PageLine kPage7[] = {
     {u"Als je de spoed kent, kun je de boormaat ook met"},
@@ -102,7 +102,7 @@ constexpr PageLine kPage9[] = {
 };
 constexpr PageLine kPage10[] = {
     {u"Hier zie je drie verschillende tappen.", G},
-    {u"Bekijk eens goed wat de verschillen zijn!!", G},
+    {u"Bekijk eens goed wat de verschillen zijn!", G},
 };
 constexpr PageLine kPage11[] = {
     {u"Elke tap staat nu met zijn naam erbij."},
@@ -190,8 +190,8 @@ constexpr PageLine kPage22[] = {
 };
 constexpr PageLine kPage23Before[] = {{u"Voor deze maat gebruik je de volgende"}};
 constexpr PageLine kPage23After[] = {
-    {u"Boutdiameter = d - Spoed / 10", S, 2500, 14},
-    {u"Boutdiameter = de maat waarop je het werkstuk draait.", S},
+    {u"Voordraaimaat = d - Spoed / 10", S, 2500, 14},
+    {u"Voordraaimaat = de maat waarop je het werkstuk draait.", S},
     {u"d = de buitendiameter van de schroefdraad."},
     {u"Spoed = de spoed van de te maken schroefdraad."},
 };
@@ -215,10 +215,10 @@ constexpr PageLine kPage26[] = {
     {u"De buitendiameter van M16 is 16 millimeter.", S},
 };
 constexpr PageLine kPage27After[] = {
-    {u"Boutdiameter = d - spoed / 10", 0, 2500},
-    {u"Boutdiameter = 16 - 2 / 10 (eerst delen)", 0, 2500},
-    {u"Boutdiameter = 16 - 0,2", 0, 2500},
-    {u"Boutdiameter = 15,8 mm", 0, 2500},
+    {u"Voordraaimaat = d - spoed / 10", 0, 2500},
+    {u"Voordraaimaat = 16 - 2 / 10 (eerst delen)", 0, 2500},
+    {u"Voordraaimaat = 16 - 0,2", 0, 2500},
+    {u"Voordraaimaat = 15,8 mm", 0, 2500},
     {u"Je draait het werkstuk dus op 15,8 mm en snijdt", S},
     {u"daarna met een snijplaat schroefdraad M16."},
 };
@@ -228,10 +228,10 @@ constexpr PageLine kPage28[] = {
     {u"Gebruik de tabel en de formule.", S},
 };
 constexpr PageLine kPage29After[] = {
-    {u"Boutdiameter = d - spoed / 10", 0, 2500},
-    {u"Boutdiameter = 6 - 1 / 10 (eerst delen)", 0, 2500},
-    {u"Boutdiameter = 6 - 0,1", 0, 2500},
-    {u"Boutdiameter = 5,9 mm", 0, 2500},
+    {u"Voordraaimaat = d - spoed / 10", 0, 2500},
+    {u"Voordraaimaat = 6 - 1 / 10 (eerst delen)", 0, 2500},
+    {u"Voordraaimaat = 6 - 0,1", 0, 2500},
+    {u"Voordraaimaat = 5,9 mm", 0, 2500},
     {u"Om M6 te snijden, moet je voordraaien op 5,9 mm.", S},
 };
 constexpr PageLine kPage30[] = {
@@ -335,7 +335,7 @@ PageText pageText(int page)
 QStringView quickRemark() { return u"Dat is snel......"; }
 
 std::span<const TapSetCaption> tapSetCaptions() { return kTapSet; }
-QStringView tapFormulaText() { return u"Boutdiameter = d - Spoed / 10"; }
+QStringView tapFormulaText() { return u"Voordraaimaat = d - Spoed / 10"; }
 
 std::span<const Label> pictureLabels(int page)
 {
@@ -407,7 +407,7 @@ constexpr viewer::ChapterRow kTableRows[] = {
         .leaveLine1 = u"Je hebt nog niet alles over tappen en snijden",
         .leaveLine2 = u"gelezen.",
         .leaveTitle = u"STOPPEN MET TAPPEN en SNIJDEN?",
-        .summaryHeading = u"Tappen en Snijden.",
+        .summaryHeading = u"Tappen en snijden.",
         .summaryHides = viewer::FirstPictureBit | viewer::SecondPictureBit | viewer::ThirdPictureBit,
     },
 };

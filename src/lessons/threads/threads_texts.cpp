@@ -217,11 +217,11 @@ struct PageRow {
 
 constexpr auto kPages = pageTable<PageRow, 0, kLastTextPage>({
     {},
-    {u"BEVESTIGINGS - schroefdraad.", kPage1},
-    {u"BEWEGINGS - schroefdraad.", kPage2},
-    {u"BEVESTIGINGS - schroefdraad.", kPage3},
-    {u"BEWEGINGS - schroefdraad.", kPage4},
-    {u"De vorm van BEVESTIGINGS - schroefdraad.", kPage5},
+    {u"Bevestigingsschroefdraad.", kPage1},
+    {u"Bewegingsschroefdraad.", kPage2},
+    {u"Bevestigingsschroefdraad.", kPage3},
+    {u"Bewegingsschroefdraad.", kPage4},
+    {u"De vorm van bevestigingsschroefdraad.", kPage5},
     {{}, kPage6},
     {{}, kPage7},
     {{}, kPage8},
@@ -240,7 +240,7 @@ constexpr auto kPages = pageTable<PageRow, 0, kLastTextPage>({
     {{}, kPage21},
     {{}, kPage22},
     {{}, kPage23},
-    {u"BEWEGINGS-schroefdraad.", kPage24},
+    {u"Bewegingsschroefdraad.", kPage24},
     {{}, kPage25},
     {{}, kPage26},
     {{}, kPage27},
@@ -259,7 +259,7 @@ constexpr LegendLine kSymbols[] = {
 constexpr LegendLine kFastening[] = {
     {u"Vorm: ", 11, u"Driehoekige schroefdraad."},
     {u"Soort: ", 11, u"Bevestigingsschroefdraad."},
-    {u"Toepassing: ", 16, u"Bouten en Moeren."},
+    {u"Toepassing: ", 16, u"Bouten en moeren."},
 };
 constexpr LegendLine kMotion[] = {
     {u"Vorm: ", 11, u"Trapeziumschroefdraad."},
