@@ -37,7 +37,7 @@ extern const std::array<std::vector<QStringView>, 3> kHintGroups;
 // The redo question around the names and the lesson line.
 inline constexpr QStringView kRedoMay = u"Mag ";
 inline constexpr QStringView kRedoIfYes = u"Als u 'Ja' kiest, worden de gegevens";
-inline constexpr QStringView kRedoWiped = u"van die les gewist!!!!";
+inline constexpr QStringView kRedoWiped = u"van die les gewist!";
 inline constexpr QStringView kRedoTitle = u"Wis Gegevens?";
 
 // Buttons of the results views.

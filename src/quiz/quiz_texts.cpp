@@ -43,7 +43,7 @@ constexpr std::array<SpeedHelp, 4> kSpeedHelp {{
     {{8, 8}, u"Treksterkte 600 N/mm2.",
         {u"De treksterkte van dit gietstaal is 600 N/mm2.", u"", u"Daarom moet je kijken bij Gietstaal",
             u"van 500 - 700 N/mm2."}},
-    {{10, 10}, u"Treksterkte S235",
+    {{10, 10}, u"Treksterkte S235.",
         {u"De treksterkte van S235 is minstens 360 N/mm2.", u"", u"Daarom moet je kijken bij Staal ongelegeerd",
             u"tot 600 N/mm2."}},
 }};

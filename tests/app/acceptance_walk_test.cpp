@@ -64,7 +64,7 @@ const std::map<std::string, std::string> kExpected = {
     {"redo", "e461ee32e226edb04dbfca54a7e13c3376dd119d"},
     {"printout", "53e3e0c5d2f7f18aff612cb0bf9f03c1fb13e1da"},
     {"again", "f03922eaa36150b38259fc4fa12035d20b134ad1"},
-    {"messages", "93b7f8cfbb12faa804f25445253bb4ac4f9ef542"},
+    {"messages", "3660473461e12483124a27d5892e84fd1210c664"},
 };
 
 QString sha1(const QByteArray& bytes)

@@ -175,7 +175,7 @@ TEST(ResultsModel, RedoQuestion)
     const QString q = redoQuestion(named("Jan", "", "Dijk"), state::QuizTopic::IsoFits, QStringLiteral("\r\n"));
     EXPECT_EQ(q,
         QStringLiteral("Mag Jan Dijk\r\nde les over het ISO-PASSINGSTELSEL overdoen? \r\n\r\n"
-                       "Als u 'Ja' kiest, worden de gegevens\r\nvan die les gewist!!!!"));
+                       "Als u 'Ja' kiest, worden de gegevens\r\nvan die les gewist!"));
     EXPECT_TRUE(redoQuestion(named("Jan", "van", "Dijk"), state::QuizTopic::CuttingSpeed, QStringLiteral("|"))
                     .startsWith(QStringLiteral("Mag Jan van Dijk|de les over SNIJSNELHEID overdoen? |")));
 }

@@ -344,7 +344,7 @@ TEST_F(QuizTest, HelpExplainsTheCuttingSpeedTableQuestions)
         {2, 10,
             QStringLiteral("De treksterkte van S235 is minstens 360 N/mm2.\r\n\r\nDaarom moet je kijken bij Staal "
                            "ongelegeerd\r\ntot 600 N/mm2.\r\n"),
-            QStringLiteral("Treksterkte S235")},
+            QStringLiteral("Treksterkte S235.")},
         {2, 5, {}, {}},
         {2, 11, {}, {}},
         {11, 7, {}, {}},

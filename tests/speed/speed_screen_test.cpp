@@ -211,7 +211,7 @@ TEST_F(SpeedEngineTest, ATableChapterLeftAndOpenedAgainIsDrawnAndHelpChangesNoth
     click(speed->helpButton);
     settle();
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("De snijsnelheidstabel"));
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("De snijsnelheidstabel."));
     EXPECT_EQ(dialogs.shown()[0].style, 64);
     EXPECT_EQ(shot(), first);
     click(speed->previousMenuButton);
@@ -284,7 +284,7 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
         QString last;
     };
     const Case cases[] = {
-        {Id::CuttingSpeedTable, 3, {}, "De snijsnelheidstabel", 64, "Zet de donkere horizontale balk op het",
+        {Id::CuttingSpeedTable, 3, {}, "De snijsnelheidstabel.", 64, "Zet de donkere horizontale balk op het",
             "snijsnelheid."},
         {Id::VdnDiagram, 0, {}, "Het Vdn-diagram.", 64, "Met de gele lijn stel je de diameter in.",
             "de tabel voor de snijsnelheid."},
@@ -292,13 +292,13 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
             "Dan lees je het in te stellen toerental af."},
         {Id::ReamingDrillSizes, 3, {}, "Boormaat voor ruimen.", 64, "Als je moet ruimen, dan moet je kleiner",
             "25H7 / Messing ==> 25 - 0,3 = 24,7 mm boren."},
-        {Id::CuttingSpeedLesson, 3, {}, "Bewerkingen...", 64,
+        {Id::CuttingSpeedLesson, 3, {}, "Bewerkingen.", 64,
             "Verschillende soorten bewerkingen zijn:", "        - Zagen.     enz."},
         {Id::CuttingSpeedLesson, 9, {0, 1, 0, 0}, "Snelstaal of hardmetaal.", 64,
             "Wanneer je de tabel goed bekijkt, zie je", "voor een hardmetalen beitel."},
         {Id::CuttingSpeedLesson, 9, {0, 0, 0, 0}, "Snelstaal of hardmetaal.", 64,
             "Wanneer je de tabel goed bekijkt, zie je", "voor een snelstalen beitel."},
-        {Id::CuttingSpeedLesson, 14, {}, "Waar staat?..", 64, "Op het scherm wordt de plaats waar de", ""},
+        {Id::CuttingSpeedLesson, 14, {}, "Waar staat?", 64, "Op het scherm wordt de plaats waar de", ""},
         {Id::VdnLesson, 9, {}, "Snijsnelheid instellen.", 64, "De groene lijn geeft de snijsnelheid aan.",
             "precies op 35 m/min staat."},
         {Id::VdnLesson, 14, {0, 0, 1400, 2840}, "Toerental bepalen.", 64,
@@ -373,7 +373,7 @@ TEST_F(SpeedEngineTest, HelpDrawsTheRedArrowOnPageFourteenAndTheBluePathOnlyOnTh
     standOn(14);
     click(speed->helpButton);
     settle();
-    EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Waar staat?.."));
+    EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Waar staat?"));
     EXPECT_EQ(speed->canvas().pixel(ui::px(3350), ui::px(5600)), colour(Palette::lightRed));
     EXPECT_EQ(speed->canvas().drawWidth(), 1);
 

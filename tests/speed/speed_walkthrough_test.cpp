@@ -80,7 +80,7 @@ TEST_F(SpeedWalkthroughTest, TablesAndDiagramFromTheSubMenu)
     EXPECT_EQ(at(3700, 1740 + 6 * 345), colour(Palette::lightGrey)); // the crossing shows normally
     click(walkSpeed->helpButton);
     settle();
-    EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("De snijsnelheidstabel"));
+    EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("De snijsnelheidstabel."));
     leave();
 
     for (int s = 1; s <= 4; ++s) {

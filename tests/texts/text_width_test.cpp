@@ -1213,18 +1213,6 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
         patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
-    // A given text that breaks a pattern and waits for the teacher's wording
-    // is read without it; it is still shown, so one mended leaves the list.
-    const QStringList awaitingWording {QStringLiteral("van die les gewist!!!!")};
-    int awaitingSeen = 0;
-    const auto withoutAwaiting = [&](QString text) {
-        for (const QString& waiting : awaitingWording)
-            if (text.contains(waiting)) {
-                ++awaitingSeen;
-                text.remove(waiting);
-            }
-        return text;
-    };
     // A literal starts at a u" that ends no word ("Vorige Menu" in a comment is none).
     const QRegularExpression literal(QStringLiteral("(?<![\\w])u\"((?:[^\"\\\\]|\\\\.)*)\""));
     const QString picgen = QFileInfo(QStringLiteral(KX_PICTURES_TSV)).absolutePath();
@@ -1242,7 +1230,7 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
             // the pair, joined by a line break.
             QString previous;
             for (auto m = literal.globalMatch(source); m.hasNext();) {
-                const QString text = withoutAwaiting(m.next().captured(1));
+                const QString text = m.next().captured(1);
                 const QString pair = previous + u'\n' + text;
                 for (const QRegularExpression& slip : patterns) {
                     EXPECT_FALSE(text.contains(slip)) << f.fileName().toStdString() << ": " << text.toStdString()
@@ -1260,11 +1248,10 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     // Texts put together in code (the login screen's helps, the results'
     // boxes, the reference tables' helps) are read as the program shows them.
     for (const PrintedText& t : everyTable()) {
-        const QString text = withoutAwaiting(t.text);
+        const QString& text = t.text;
         for (const QRegularExpression& slip : patterns)
             EXPECT_FALSE(text.contains(slip)) << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
     }
-    EXPECT_GE(awaitingSeen, awaitingWording.size());
 }
 
 namespace {
@@ -1309,24 +1296,13 @@ TEST(TextTables, EveryHelpTitleEndsInOneMarkWithoutCapitalsInside)
     const QRegularExpression word(QStringLiteral("\\p{L}+"));
     // The diagram is named after its three letters.
     const QStringList names {QStringLiteral("Vdn")};
-    // Titles that break the rule and wait for the teacher's wording: none has
-    // a signed mend yet. Each is still shown, so one mended leaves the list.
-    const QStringList awaitingWording {QStringLiteral("Berekening / Toepassing."), QStringLiteral("Bewerkingen..."),
-        QStringLiteral("Boren of Ruimen."), QStringLiteral("Conisch en Cilindrisch."),
-        QStringLiteral("De snijsnelheidstabel"), QStringLiteral("Elementen - Toolbit."),
-        QStringLiteral("Kenletters & Kwaliteitscijfers."), QStringLiteral("Kosten en Tijd."),
-        QStringLiteral("Nominale Maat."), QStringLiteral("Passing Tabellen."),
-        QStringLiteral("Recht en Schroeflijnvormig."), QStringLiteral("Snijsnelheid"),
-        QStringLiteral("Snijsnelheid...."), QStringLiteral("Spoed - Kerndiameter."), QStringLiteral("Treksterkte...."),
-        QStringLiteral("Treksterkte S235"), QStringLiteral("Uitwisseling"), QStringLiteral("Vdn..?"),
-        QStringLiteral("Verspanend- / Niet-verspanend."), QStringLiteral("Voorboren voor Ruimen."),
-        QStringLiteral("Waar staat?.."), QStringLiteral("Zuigers en cilinders")};
+    // The fit tables' help is titled with its menu button's caption, word for
+    // word, as the pupil reads it on the button.
+    const QStringList captions {QStringLiteral("Passing Tabellen.")};
     const std::vector<QString> titles = everyHelpTitle();
     EXPECT_GT(titles.size(), 200u);
-    for (const QString& waiting : awaitingWording)
-        EXPECT_NE(std::find(titles.begin(), titles.end(), waiting), titles.end()) << waiting.toStdString();
     for (const QString& title : titles) {
-        if (awaitingWording.contains(title))
+        if (captions.contains(title))
             continue;
         SCOPED_TRACE(title.toStdString());
         EXPECT_TRUE(title.contains(oneMark));

@@ -21,7 +21,7 @@ constexpr HelpRow kTurningTools[] = {
     page(2, u"Langsdraaien?", {u"Klik onder de mesbeitel op", u"'Bewerk'", u"om te zien wat", u"LANGSDRAAIEN is."}),
     page(3, u"Vlakken?", {u"Klik onder de vlakbeitel op", u"'Bewerk'", u"om te zien wat", u"VLAKKEN is."}),
     page(4, u"Steken?", {u"Klik onder de steekbeitel op", u"'Bewerk'", u"om te zien wat", u"STEKEN is."}),
-    page(5, u"Elementen - Toolbit.",
+    page(5, u"Elementen - toolbit.",
         {u"Koolstof en wolfram zijn elementen, net", u"als ijzer en bijvoorbeeld aluminium.", u"",
             u"- Koolstof zit in een potlood.", u"- Wolfram zit in de elektrode van de",
             u"   lastoorts bij TIG-lassen.", u"", u"Een toolbit is ongeveer 15 cm lang en",
