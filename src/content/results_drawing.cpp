@@ -141,11 +141,11 @@ void ShowStudentGrid(ui::Canvas& c, const StudentRecord& r, Classmates classmate
     drawDetailPanel(c);
 }
 
-void DrawResultsTable(ui::Canvas& c, const StudentRecord& r)
+void DrawResultsTable(ui::Canvas& c, const StudentRecord& r, Classmates classmates)
 {
     c.setBackColor(colour(Palette::lightGrey));
     drawGridFrame(c, kPupilShade);
-    printNameLine(c, r);
+    printNameLine(c, r, classmates);
     drawDetailPanel(c);
     FillStudentGrid(c, r, kPupilShade);
     c.setForeColor(colour(Palette::black));

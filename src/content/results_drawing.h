@@ -38,8 +38,9 @@ void FillStudentGrid(ui::Canvas& c, const state::StudentRecord& r, int shade = k
 void ShowStudentGrid(ui::Canvas& c, const state::StudentRecord& r, Classmates classmates = {});
 
 // The pupil's own results table ("Behaalde Cijfers"): the grey screen, the
-// grid in light cyan and white, the name, the empty panel and the results.
-void DrawResultsTable(ui::Canvas& c, const state::StudentRecord& r);
+// grid in light cyan and white, the name (told apart from `classmates`),
+// the empty panel and the results.
+void DrawResultsTable(ui::Canvas& c, const state::StudentRecord& r, Classmates classmates = {});
 
 // The question behind the answer at (x, y) in the grid's detail panel.
 // False when the click lies outside the grid's answers (nothing drawn).

@@ -295,6 +295,7 @@ void PupilLogin::logIn()
     screen_.entryBox->setText(QString());
     screen_.setMode(LoginMode::PickClass);
     screen_.screenReady = 0;
+    state::session().classmates = listed_.records();
     records::PupilSession().logIn(chosen_.classNumber, chosen_.slot, chosen_.record);
     screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
 }

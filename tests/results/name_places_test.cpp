@@ -56,8 +56,6 @@ struct Place {
     content::ComposeName compose;
     double left; // the name's ink stays inside these x, in twips
     double right;
-    // The place prints the name among the names of its class.
-    bool amongTheClass;
 };
 
 std::vector<Place> places()
@@ -67,25 +65,31 @@ std::vector<Place> places()
             [](ui::Canvas& c, const StudentRecord& r, const std::vector<StudentRecord>& rows) {
                 content::ShowStudentGrid(c, r, rows);
             },
-            content::gridNameLine, 130, content::kGridNameWipeRight, true},
+            content::gridNameLine, 130, content::kGridNameWipeRight},
         {"a row of the class overview", "MS Sans Serif", true,
             [](ui::Canvas& c, const StudentRecord&, const std::vector<StudentRecord>& rows) {
                 content::ShowClassOverview(c, QStringLiteral("3B"), rows);
             },
-            content::overviewName, 100, 3360 - 15, true},
+            content::overviewName, 100, 3360 - 15},
         {"a row of the printed overview", "Arial", false,
             [](ui::Canvas& c, const StudentRecord&, const std::vector<StudentRecord>& rows) {
                 content::drawPrintedOverview(c, QStringLiteral("3B"), rows, QStringLiteral("school"));
             },
-            content::overviewName, 100, 3360 - 15, true},
+            content::overviewName, 100, 3360 - 15},
+        {"the name under the pupil's own results table", "MS Sans Serif", true,
+            [](ui::Canvas& c, const StudentRecord& r, const std::vector<StudentRecord>& rows) {
+                content::DrawResultsTable(c, r, rows);
+            },
+            content::gridNameLine, 130, content::kGridNameWipeRight},
         {"the menus' footer", "MS Sans Serif", true,
-            [](ui::Canvas& c, const StudentRecord& r, const std::vector<StudentRecord>&) {
+            [](ui::Canvas& c, const StudentRecord& r, const std::vector<StudentRecord>& rows) {
                 state::Session pupil;
                 pupil.record = r;
+                pupil.classmates = rows;
                 const state::SessionInstall installed(pupil);
                 menus::printFooter(c);
             },
-            content::gridNameLine, 160, 4210, false},
+            content::gridNameLine, 160, 4210},
     };
 }
 
@@ -203,8 +207,8 @@ TEST(NamePlaces, TheFootersClassLineKeepsItsPlaceUnderALongName)
 
 // Two long names of one class that differ only where the fit shortens them
 // (an infix whose initials are alike, or the middle of the widest names)
-// never print alike where the class is drawn, at every zoom; the overview,
-// with more room, shortens only the widest of them: where the
+// never print alike in any place, at every zoom; the overview and the
+// footer, with more room, shorten only the widest of them: where the
 // infix's initials would make them alike, the first name gives its initials
 // and the infix stays whole. The same name among other names prints as it
 // always did.
@@ -212,7 +216,7 @@ TEST(NamePlaces, TwoNamesOfOneClassNeverPrintAlike)
 {
     const struct {
         StudentRecord a, b;
-        const char* aPrinted; // what the grid prints of a at zoom 1, "" for any
+        const char* aPrinted; // what the results grid prints of a at zoom 1, "" for any
     } pairs[] = {
         {kLong, named("Maximiliaan-Jan", "van den", "Meulenkamp-Waal"), "M.J. van der Meulenkamp-Waal"},
         {named("Christiaan-Jozef", "op den", "Oudenhoven-Smit"), named("Christiaan-Jozef", "op de", "Oudenhoven-Smit"),
@@ -224,9 +228,11 @@ TEST(NamePlaces, TwoNamesOfOneClassNeverPrintAlike)
         {kWidest, named("WWWWWWWWWWWWWWW", "WWWWMWWWWW", "WWWWWWWWWWWWWWW"), ""},
         {kLong, named("Maximiliaan-Jon", "van der", "Meulenkamp-Waal"), "Maximiliaan-Jan v.d. Meulenkamp-Waal"},
     };
-    for (const Place& place : places()) {
-        if (!place.amongTheClass)
-            continue;
+    const std::vector<Place> all = places();
+    for (const auto& pair : pairs)
+        if (*pair.aPrinted)
+            EXPECT_EQ(drawnName(all.front(), pair.a, 1, &pair.b).text.toStdString(), pair.aPrinted);
+    for (const Place& place : all) {
         SCOPED_TRACE(place.what);
         for (const auto& pair : pairs) {
             for (double zoom : {1.0, 1.6, 2.25}) {
@@ -236,8 +242,6 @@ TEST(NamePlaces, TwoNamesOfOneClassNeverPrintAlike)
                 EXPECT_NE(a.text.toStdString(), b.text.toStdString());
                 EXPECT_GE(a.ink.left(), std::floor(ui::px(place.left) * zoom)) << a.text.toStdString();
                 EXPECT_LT(a.ink.right(), std::floor(ui::px(place.right) * zoom)) << a.text.toStdString();
-                if (zoom == 1.0 && *pair.aPrinted && place.compose == content::gridNameLine)
-                    EXPECT_EQ(a.text.toStdString(), pair.aPrinted);
             }
         }
     }
