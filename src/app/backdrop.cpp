@@ -28,11 +28,16 @@ Backdrop::Backdrop()
     setBackColor(ui::colour(ui::Palette::black));
 }
 
-void Backdrop::load(const QString& commandLine)
+void Backdrop::takeDisplay(const QString& commandLine)
 {
     keepDisplay_ = keepsDisplayMode(commandLine);
     if (!keepDisplay_)
         saveAndSwitchDisplayMode();
+    stage()->takeDisplayZoom();
+}
+
+void Backdrop::load()
+{
     ui::doEvents();
     show();
     const QPoint offset = centringOffsets(width(), height());

@@ -24,9 +24,12 @@ class Backdrop : public ui::Screen {
 public:
     Backdrop();
 
-    // The program's entry: display mode, backdrop, placement of the eight
-    // screens in front of it, and the login screen.
-    void load(const QString& commandLine);
+    // The display mode at the start: saved and switched, unless the command
+    // line keeps it; the stage takes the zoom the display then gives it.
+    void takeDisplay(const QString& commandLine);
+    // The program's entry after takeDisplay: backdrop, placement of the
+    // eight screens in front of it, and the login screen.
+    void load();
 
     // Saves the display size and switches a display wider than 640 pixels
     // to 640 by 480.

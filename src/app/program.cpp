@@ -67,7 +67,10 @@ bool Program::start(const QString& commandLine)
     stage_.intent<ui::MachiningIntents>().setPace(platform::leadingNumberEitherMark(commandLine));
     // Without its faces no screen reads as it was laid out, and without a
     // usable Data folder there is nothing to log in to: the user has been
-    // told which folder, why and what to do, and the program ends.
+    // told which folder, why and what to do, and the program ends. The
+    // display is taken first, so that those boxes stand enlarged in its
+    // middle as every later box does.
+    backdrop_->takeDisplay(commandLine);
     bool ready = false;
     ui::HandlerScope::run(backdrop_, [&] {
         if (const std::optional<ui::FontTrouble> trouble = ui::Fonts::trouble())
@@ -76,9 +79,11 @@ bool Program::start(const QString& commandLine)
         else
             ready = records::prepareDataFolder();
     });
-    if (!ready)
+    if (!ready) {
+        backdrop_->restoreDisplay();
         return false;
-    ui::HandlerScope::run(backdrop_, [&] { backdrop_->load(commandLine); });
+    }
+    ui::HandlerScope::run(backdrop_, [&] { backdrop_->load(); });
     return true;
 }
 

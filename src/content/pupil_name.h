@@ -9,9 +9,20 @@
 // characters were left out: the start of the first name and the end of the
 // last name stay, which tell two long names apart best. A name that fits is
 // printed as it always was.
+//
+// A shortened name is printed among the names of its class, and no two of
+// them may read alike: "van der" and "van den" both become "v.d.", and a
+// cut in the middle may take out the very letters two names differ in. A
+// shortened form that could stand for another pupil of the class is passed
+// over: the name is then written with its first name as initials and its
+// infix whole ("M.J. van der Meulenkamp-Waal"), as a class list writes a
+// name; and where that too could be another's, cut where the two differ
+// in nothing.
 #include "state/student_record.h"
 
 #include <QString>
+
+#include <span>
 
 namespace ui {
 class Canvas;
@@ -39,18 +50,45 @@ struct FittedName {
     double points;
 };
 
+// The pupils of the class a name is printed among, the pupil himself
+// among them or not. None: the name has no other name to be told apart
+// from where it stands.
+using Classmates = std::span<const state::StudentRecord>;
+
 // How the name `compose` makes of `r` fits `place`, measured as canvas `c`
 // prints it from its current x, in its face and weight and at its zoom (its
-// font size is left as it was).
-FittedName fitName(ui::Canvas& c, const state::StudentRecord& r, ComposeName compose, const NamePlace& place);
+// font size is left as it was), told apart from the names of `classmates`.
+FittedName fitName(ui::Canvas& c, const state::StudentRecord& r, ComposeName compose, const NamePlace& place,
+    Classmates classmates = {});
 
 // Prints it at the current position. The font size afterwards, and with
 // `endLine` the line advance, are those of place.points, as for a name that
 // fits.
-void printName(ui::Canvas& c, const state::StudentRecord& r, ComposeName compose, const NamePlace& place, bool endLine);
+void printName(ui::Canvas& c, const state::StudentRecord& r, ComposeName compose, const NamePlace& place, bool endLine,
+    Classmates classmates = {});
 
 // An infix as initials, each with its full stop: "van der" -> "v.d.",
 // "in 't" -> "i.t.".
 QString infixInitials(const QString& infix);
+// A first name as initials, one for each name in it, a double name's too:
+// "Jan-Willem" -> "J.W.", "Anne Marie" -> "A.M.".
+QString firstNameInitials(const QString& firstName);
+
+// The texts the fit may make of one name, shortened or not: the whole
+// name, the name with its infix as initials, and with its first name as
+// initials. Each may also be printed with a run of its characters left out
+// where "…" stands.
+struct NameForms {
+    QString whole;
+    QString infixShort;
+    QString firstShort;
+};
+NameForms nameForms(const state::StudentRecord& r, ComposeName compose);
+
+// Whether `printed` could be read as the name of `forms`: it is one of the
+// forms, or one of them with at least one character left out where its
+// "…" stands (what stands before it starts the form, what stands after it
+// ends it).
+bool couldStandFor(const QString& printed, const NameForms& forms);
 
 } // namespace content

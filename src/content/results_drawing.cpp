@@ -83,18 +83,18 @@ void drawGridFrame(ui::Canvas& c, int shade)
     at(c, 230, 4800);
 }
 
-void printNameLine(ui::Canvas& c, const StudentRecord& r)
+void printNameLine(ui::Canvas& c, const StudentRecord& r, Classmates classmates)
 {
     c.setFontSize(12);
     c.setForeColor(colour(Palette::black));
     at(c, kGridNameX, 4800);
-    printName(c, r, gridNameLine, {12, 8, kGridNameWipeRight - kNameMargin - kGridNameX}, true);
+    printName(c, r, gridNameLine, {12, 8, kGridNameWipeRight - kNameMargin - kGridNameX}, true, classmates);
 }
 
-void replaceNameLine(ui::Canvas& c, const StudentRecord& r)
+void replaceNameLine(ui::Canvas& c, const StudentRecord& r, Classmates classmates)
 {
     ui::filledBox(c, 150, 4800, kGridNameWipeRight, 5100, Palette::lightGrey);
-    printNameLine(c, r);
+    printNameLine(c, r, classmates);
 }
 
 void drawDetailPanel(ui::Canvas& c)
@@ -134,18 +134,18 @@ void FillStudentGrid(ui::Canvas& c, const StudentRecord& r, int shade)
     c.setFontSize(8.25);
 }
 
-void ShowStudentGrid(ui::Canvas& c, const StudentRecord& r)
+void ShowStudentGrid(ui::Canvas& c, const StudentRecord& r, Classmates classmates)
 {
     drawGridFrame(c, kTeacherShade);
-    printNameLine(c, r);
+    printNameLine(c, r, classmates);
     drawDetailPanel(c);
 }
 
-void DrawResultsTable(ui::Canvas& c, const StudentRecord& r)
+void DrawResultsTable(ui::Canvas& c, const StudentRecord& r, Classmates classmates)
 {
     c.setBackColor(colour(Palette::lightGrey));
     drawGridFrame(c, kPupilShade);
-    printNameLine(c, r);
+    printNameLine(c, r, classmates);
     drawDetailPanel(c);
     FillStudentGrid(c, r, kPupilShade);
     c.setForeColor(colour(Palette::black));
@@ -207,8 +207,8 @@ void overviewRows(ui::Canvas& c, const QString& classTitle, const std::vector<St
         at(c, kOverviewNameX, overviewRowY(r));
         c.setFontSize(kOverviewNamePoints);
         printName(c, pupil, overviewName,
-            {kOverviewNamePoints, kOverviewSmallestNamePoints, kOverviewGridLeft - kNameMargin - kOverviewNameX},
-            false);
+            {kOverviewNamePoints, kOverviewSmallestNamePoints, kOverviewGridLeft - kNameMargin - kOverviewNameX}, false,
+            rows);
         c.setFontSize(kOverviewGradePoints);
         int sum = 0;
         int count = 0;

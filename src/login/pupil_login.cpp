@@ -330,6 +330,7 @@ void PupilLogin::logIn()
     screen_.entryBox->setText(QString());
     screen_.setMode(LoginMode::PickClass);
     screen_.screenReady = 0;
+    state::session().classmates = listed_.records();
     records::PupilSession().logIn(chosen_.row());
     screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
 }

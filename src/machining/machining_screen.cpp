@@ -57,7 +57,9 @@ constexpr MillingMode kClimb {0, 150, 1585, u"meewerk.bmp", {u"freest00.bmp", u"
 MachiningScreen::MachiningScreen()
     : ui::Screen(ui::ScreenId::Machining)
 {
-    DrawResultsTable = [](ui::Screen& screen) { content::DrawResultsTable(screen.canvas(), state::session().record); };
+    DrawResultsTable = [](ui::Screen& screen) {
+        content::DrawResultsTable(screen.canvas(), state::session().record, state::session().classmates);
+    };
     ui::Canvas& c = canvas();
     c.setFontName(QStringLiteral("MS Sans Serif"));
     c.setFontSize(8.25);

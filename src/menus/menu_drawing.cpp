@@ -37,7 +37,8 @@ void printFooter(ui::Canvas& c)
     c.tab(kFooterColumn);
     const auto name = [](const state::StudentRecord& r) { return footerLines(r, QString()).name; };
     content::printName(c, state::session().record, name,
-        {kFooterFontSize, kFooterSmallestNamePoints, kFooterNameRight - content::kNameMargin - c.currentX()}, true);
+        {kFooterFontSize, kFooterSmallestNamePoints, kFooterNameRight - content::kNameMargin - c.currentX()}, true,
+        state::session().classmates);
     c.tab(kFooterColumn);
     c.print(footer.classLine);
 }

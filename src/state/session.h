@@ -5,6 +5,8 @@
 // Each field has one writer, named beside it.
 #include "state/student_record.h"
 
+#include <vector>
+
 namespace state {
 
 struct Session {
@@ -15,6 +17,10 @@ struct Session {
     int classNumber = 0;
     QString classHead; // the class field of the block's head as the login read it
     int slot = 0;
+    // The pupils of his class as the name list showed them when he logged
+    // in: a shortened name of his reads as none of theirs. Writer: the
+    // login screen, when a pupil logs in.
+    std::vector<StudentRecord> classmates;
     // The subject whose sub-menu is open. Writer: menus, when a subject's
     // sub-menu opens.
     Subject subject = Subject::None;

@@ -208,10 +208,12 @@ public:
     void setTabStops(std::vector<double> twips); // empty: every 8 columns
     const std::vector<double>& tabStops() const { return tabStops_; }
     double textWidth(const QString& s) const; // scale units
-    // How far `s`, printed on one line from the current x, inks to the right
-    // of that x where it is shown (on a large screen its device glyphs may
-    // ink a little beyond the line's width); at least its width. Scale units.
-    double inkWidth(const QString& s) const;
+    // How far the boxes of `s`'s glyphs, printed on one line from the current
+    // x, reach to the right of that x where it is shown (on a large screen a
+    // device glyph's box may reach a little beyond the line's width); at
+    // least its width. Read from the font's glyph boxes, nothing is drawn.
+    // Scale units.
+    double glyphBoxWidth(const QString& s) const;
     double textHeight(const QString& s) const; // scale units
 
     // Conversions between twips (1) and pixels (3).

@@ -169,7 +169,7 @@ double Canvas::textWidth(const QString& s) const
     return fromTwips(TextLayout(m, tabStops_).textWidth(s));
 }
 
-double Canvas::inkWidth(const QString& s) const
+double Canvas::glyphBoxWidth(const QString& s) const
 {
     const double width = textWidth(s);
     if (!deviceActive() || s.isEmpty())

@@ -385,8 +385,8 @@ int Dialogs::maxWidthPx() const { return static_cast<int>(std::floor(640 * zoom(
 void Dialogs::centre(QDialog& box) const
 {
     box.adjustSize();
-    if (QWidget* p = parent()) {
-        const QRect area = p->geometry();
+    if (stage_) {
+        const QRect area = stage_->displayArea();
         box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
     }
 }

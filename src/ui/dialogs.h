@@ -93,7 +93,8 @@ class Stage;
 class Dialogs : public platform::DialogService {
 public:
     Dialogs() = default;
-    // Boxes are centred on the stage's backdrop and follow its zoom.
+    // Boxes are centred on the display the stage's backdrop covers and
+    // follow the stage's zoom, the boxes shown before the first screen too.
     void setStage(const Stage* stage) { stage_ = stage; }
 
     int msgBox(const QString& text, int style = 0, const QString& title = {}) override;

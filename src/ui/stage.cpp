@@ -149,14 +149,24 @@ void Stage::setZoom(double z)
     }
 }
 
-void Stage::placeBackdrop()
+void Stage::takeDisplayZoom()
 {
     if (platform::Display* d = platform::services().display)
         setZoom(d->zoom());
+}
+
+QRect Stage::displayArea() const
+{
     QRect area(QPoint(0, 0), displaySize());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         area.moveTopLeft(screen->geometry().topLeft());
-    backdrop_->setGeometry(area);
+    return area;
+}
+
+void Stage::placeBackdrop()
+{
+    takeDisplayZoom();
+    backdrop_->setGeometry(displayArea());
     backdrop_->showFullScreen();
 }
 

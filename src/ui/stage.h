@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QRect>
 #include <QSizeF>
 
 class QTimer;
@@ -59,6 +60,13 @@ public:
 
     double zoom() const { return zoom_; }
     void setZoom(double z);
+    // Takes the zoom the display gives the stage (the mode asked for,
+    // enlarged to fill it), before the backdrop is shown as well as when it
+    // is: a box shown before the first screen is enlarged as every later one.
+    void takeDisplayZoom();
+    // The display the backdrop covers, in device pixels: where every box is
+    // centred, also before the backdrop is shown.
+    QRect displayArea() const;
     // Backdrop's Width and Height: the display in pixels / zoom * 15.
     QSizeF backdropTwips() const;
 

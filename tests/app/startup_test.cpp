@@ -5,17 +5,25 @@
 #include "machining/machining_screen.h"
 #include "platform/system_services.h"
 #include "records/class_table.h"
+#include "records/data_folder.h"
+#include "records/data_folder_texts.h"
 #include "state/session.h"
 #include "support/fakes.h"
+#include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 
 using namespace testing_support;
@@ -228,6 +236,93 @@ TEST(FontsMessage, UnreadableFacesAskForReadRightsOnTheFolderAndTheFacesInIt)
                                  "en op de lettertypen erin (uit het pakket fonts-liberation).\r"
                                  "Het programma stopt nu."))
                 .toStdString());
+    }
+}
+
+// A box as the user sees it.
+struct SeenBox {
+    QRect geometry;
+    QFont font;
+    QString text;
+};
+
+std::string placeOf(const QRect& r)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.left()).arg(r.top()).toStdString();
+}
+
+// The stop before the program's first screen (here: a Data folder that
+// cannot be made) stands in the middle of the display, enlarged as a box
+// during the session is, on a display of 640x480, 1024x768 and 1920x1080:
+// the same box shown during the session stands exactly where it stands.
+TEST_F(StartupTest, AStopBeforeTheFirstScreenStandsAsABoxDuringTheSession)
+{
+    ui::Dialogs real;
+    // The box `show` shows as one of the program's own, as the user sees
+    // it, closed with its button; the rest of the start has the scripted
+    // boxes.
+    const auto seeBox = [&](const std::function<void()>& show) {
+        SeenBox seen;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = dynamic_cast<ui::MessageDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            look.stop();
+            seen = {box->geometry(), box->font(),
+                box->textView() ? box->textView()->toPlainText() : box->textLabel()->text()};
+            box->buttons().front()->click();
+        });
+        look.start();
+        platform::services().dialogs = &real;
+        show();
+        platform::services().dialogs = &dialogs;
+        EXPECT_FALSE(look.isActive()) << "no box was shown";
+        return seen;
+    };
+    display.zooms = true;
+    const struct {
+        QSize display;
+        double zoom;
+    } cases[] = {{{640, 480}, 1.0}, {{1024, 768}, 1.6}, {{1920, 1080}, 2.25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.display.width() << "x" << c.display.height());
+        display.size = c.display;
+        // A file where the Data folder should be.
+        {
+            QFile blocking(dataFolder());
+            ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+        }
+        const QString said = ui::messageLines(
+            records::dataFolderMessage(records::DataFolderText::NotAFolder, records::dataFolderPath()));
+        program = std::make_unique<app::Program>();
+        real.setStage(&program->stage());
+        const SeenBox stop = seeBox([&] { EXPECT_FALSE(program->start(QString())); });
+        settle();
+        real.setStage(nullptr);
+        program.reset();
+        EXPECT_EQ(stop.text.toStdString(), said.toStdString());
+        EXPECT_EQ(stop.font.toString().toStdString(), ui::messageFont(c.zoom).toString().toStdString());
+        EXPECT_NEAR(stop.geometry.center().x(), c.display.width() / 2.0, 1);
+        EXPECT_NEAR(stop.geometry.center().y(), c.display.height() / 2.0, 1);
+        EXPECT_LE(stop.geometry.width(), 640 * c.zoom);
+
+        // The same box once the login screen stands.
+        ASSERT_TRUE(QFile::remove(dataFolder()));
+        state::resetSession();
+        records::resetClassTable();
+        real.setStage(&start(c.display, QString()).stage());
+        ASSERT_DOUBLE_EQ(program->stage().zoom(), c.zoom);
+        const SeenBox during = seeBox([&] {
+            platform::dialogs().msgBox(
+                records::dataFolderMessage(records::DataFolderText::NotAFolder, records::dataFolderPath()),
+                platform::MsgBox::Critical | platform::MsgBox::SelectableText);
+        });
+        EXPECT_EQ(placeOf(stop.geometry), placeOf(during.geometry));
+        real.setStage(nullptr);
+        program.reset();
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
     }
 }
 

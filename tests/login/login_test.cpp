@@ -2,6 +2,7 @@
 
 #include "records/pupil_session.h"
 #include "state/shared_texts.h"
+#include "menus/menu_drawing.h"
 
 #include "records/class_table.h"
 #include "records/data_folder.h"
@@ -285,6 +286,33 @@ TEST_F(LoginTest, TheNameListShowsTheInfixSoTwoPupilsNeverLookTheSame)
     EXPECT_EQ(state::session().slot, 3);
     EXPECT_EQ(recordAt(3).password, "#GEHEIM   ");
     EXPECT_EQ(recordAt(2), vanDijk); // his record untouched, no password set
+}
+
+// Two pupils of one class whose long names differ only in "van der" and
+// "van den": the one who logs in reads his own name in the menus' footer,
+// never a shortening that could be the other's.
+TEST_F(LoginTest, TheFooterShortensANameSoThatItReadsAsNoClassmate)
+{
+    // The widest names the boxes take: the footer has room for a long name.
+    const QString wide = QStringLiteral("WWWWWWWWWWWWWWW");
+    state::StudentRecord der = pupil(wide, wide);
+    der.setNameInfix("van der");
+    state::StudentRecord den = pupil(wide, wide);
+    den.setNameInfix("van den");
+    writeStudentFile(classBlock("#3A", {der, den, pupil(wide, wide)}));
+    start();
+    choose(0);
+    choose(1);
+    type(login->entryBox, "geheim\r");
+    ASSERT_EQ(state::session().slot, 2);
+    // The footer as the menus draw it for the pupil logged in.
+    ui::Canvas menu;
+    menu.setFontBold(true);
+    std::vector<ui::DrawRecord> log;
+    menu.setDrawLog(&log);
+    menus::printFooter(menu);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2].text.toStdString(), "W. van den WWWWWWWWWWWWWWW");
 }
 
 // The class list may stand for hours while another computer deletes a

@@ -529,6 +529,45 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
     }
 }
 
+// Two pupils whose long names differ only in "van der" and "van den": as the
+// teacher steps from one to the other, picks one from the pupil list or
+// has the grid drawn again, the name under the grid never reads as the
+// other's, and the student file stays as it was.
+TEST_F(ResultsScreensTest, TwoNamesAlikeButForTheInfixReadApartUnderTheGrid)
+{
+    using Pupils = std::vector<StudentRecord>;
+    const QByteArray file = classBlock("#1A",
+        Pupils {withLessons("Maximiliaan-Jan", "van der", "Meulenkamp-Waal", {{2, "ABCabcABCA 7"}}, "#1A"),
+            withLessons("Maximiliaan-Jan", "van den", "Meulenkamp-Waal", {})});
+    writeStudentFile(file);
+    enterTeacherModule();
+    std::vector<ui::DrawRecord> log;
+    login->canvas().setDrawLog(&log);
+    // The name line last printed under the grid.
+    const auto nameLine = [&] {
+        QString last;
+        for (const ui::DrawRecord& r : log)
+            if (r.kind == ui::DrawRecord::Text && r.text.contains(u"Meulenkamp"))
+                last = r.text;
+        log.clear();
+        return last.toStdString();
+    };
+    openPupilResults(0);
+    EXPECT_EQ(nameLine(), "M.J. van der Meulenkamp-Waal");
+    click(login->classResultsButton);
+    EXPECT_EQ(nameLine(), "M.J. van den Meulenkamp-Waal");
+    click(login->teacherModuleButton);
+    EXPECT_EQ(nameLine(), "M.J. van der Meulenkamp-Waal");
+    click(login->deleteClassButton);
+    choose(1);
+    EXPECT_EQ(nameLine(), "M.J. van den Meulenkamp-Waal");
+    login->refresh();
+    testing_support::settle();
+    EXPECT_EQ(nameLine(), "M.J. van den Meulenkamp-Waal");
+    login->canvas().setDrawLog(nullptr);
+    EXPECT_EQ(studentFileBytes(), file);
+}
+
 // --- the pupil's own record for "Behaalde Cijfers" ---
 
 class OwnResultsTest : public LoginTest {

@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include "platform/system_services.h"
 #include "records/class_table.h"
 #include "state/session.h"
 
@@ -62,7 +63,10 @@ double SequenceRandom::uniform()
 void FakeDisplay::requestMode(int width, int height)
 {
     requests.push_back({width, height});
-    if (!keepsSize)
+    if (zooms) {
+        if (QSize(width, height) != size)
+            zoom_ = platform::ScreenDisplay::fitZoom(size, {width, height});
+    } else if (!keepsSize)
         size = {width, height};
 }
 

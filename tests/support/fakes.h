@@ -76,9 +76,16 @@ public:
     // Off: the display takes the size asked for. On: it keeps its size, as
     // a display that only emulates the mode does.
     bool keepsSize = false;
+    // On: it keeps its size and enlarges the stage to fill it with the mode
+    // asked for, as the program's own display does.
+    bool zooms = false;
     std::vector<QSize> requests;
     QSize deviceSize() override { return size; }
     void requestMode(int width, int height) override;
+    double zoom() override { return zoom_; }
+
+private:
+    double zoom_ = 1.0;
 };
 
 class FakeClipboard : public platform::Clipboard {

@@ -168,6 +168,7 @@ void ResultsViews::showChosenClassGrid()
     }
     shown_.slot = slot;
     shown_.record = first;
+    overview_ = *pupils;
     screen_.teacherModuleButton->setCaption(content::kPreviousPupilCaption.toString());
     screen_.teacherModuleButton->setEnabled(true);
     screen_.classResultsButton->setCaption(content::kNextPupilCaption.toString());
@@ -209,7 +210,7 @@ void ResultsViews::showPupilHere(int slot, const StudentRecord& r)
     // The pupil list, while it stays in view, marks the pupil shown.
     if (screen_.mode() == LoginMode::StudentList)
         screen_.pickList->setListIndex(listed_.rowOfSlot(slot));
-    content::replaceNameLine(screen_.canvas(), r);
+    content::replaceNameLine(screen_.canvas(), r, overview_.records());
     content::FillStudentGrid(screen_.canvas(), r);
 }
 
@@ -230,6 +231,7 @@ void ResultsViews::stepPupil(int step)
         message(step > 0 ? content::kLastPupil : content::kFirstPupil);
         return;
     }
+    overview_ = *pupils;
     showPupilHere(slot, r);
 }
 
@@ -336,7 +338,7 @@ void ResultsViews::redrawResults()
         content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.inClass.number), overview_.records());
         return;
     }
-    content::ShowStudentGrid(screen_.canvas(), shown_.record);
+    content::ShowStudentGrid(screen_.canvas(), shown_.record, overview_.records());
     content::FillStudentGrid(screen_.canvas(), shown_.record);
 }
 

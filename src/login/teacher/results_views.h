@@ -47,8 +47,9 @@ private:
 
     LoginScreen& screen_;
     PupilCursor shown_;
-    // The class overview as last read, with the slot of each row: repaints
-    // draw it without reading.
+    // The class as last read, with the slot of each row: repaints draw the
+    // overview without reading, and the name under a pupil's grid is told
+    // apart from the class's other names.
     records::ClassPupils overview_;
     records::ClassPupils listed_; // the pupil list's pupils, with their slots
 };
