@@ -259,6 +259,7 @@ void ResultsViews::showPupilList()
 // The pupil list of the class shown, as just read.
 void ResultsViews::listPupils(records::ClassPupils pupils)
 {
+    overview_ = pupils; // the class as last read, for the name under the grid
     listed_ = std::move(pupils);
     screen_.setMode(LoginMode::StudentList);
     screen_.pickList->clear();
