@@ -57,18 +57,10 @@ void PupilLogin::pupilChangedMeanwhile()
     tellChangedMeanwhile();
     clearEntry();
     ClassSlots classSlots;
-    switch (readListedClass(chosen_.inClass, &classSlots)) {
-    case ListedRead::Read:
+    if (wasRead(
+            readListedClass(chosen_.inClass, &classSlots), [this] { classChangedMeanwhile(true); },
+            [this] { backToClassList(); }))
         showNames(std::move(classSlots));
-        break;
-    case ListedRead::Changed:
-        classChangedMeanwhile(true);
-        break;
-    case ListedRead::Cancelled:
-    case ListedRead::Failed:
-        backToClassList();
-        break;
-    }
 }
 
 void PupilLogin::clearEntry()

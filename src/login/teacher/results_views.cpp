@@ -297,20 +297,10 @@ void ResultsViews::pupilChangedMeanwhile()
 {
     tellChangedMeanwhile();
     records::ClassSlots classSlots;
-    switch (records::readListedClass(shown_.inClass, &classSlots)) {
-    case records::ListedRead::Read:
-        break;
-    case records::ListedRead::Changed:
-        classGone(true);
+    if (!wasRead(records::readListedClass(shown_.inClass, &classSlots), [this] { classGone(true); }))
         return;
-    case records::ListedRead::Cancelled:
-    case records::ListedRead::Failed:
-        return;
-    }
     if (screen_.mode() == LoginMode::ClassOverview) {
-        overview_ = std::move(classSlots).pupils();
-        screen_.canvas().cls();
-        content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.inClass.number), overview_.records());
+        showOverviewAnew(std::move(classSlots).pupils());
     } else {
         listPupils(std::move(classSlots).pupils());
     }
@@ -406,7 +396,13 @@ void ResultsViews::RedoLesson(double x, double y)
     std::optional<records::ClassPupils> pupils = readShownClass();
     if (!pupils)
         return; // a class that left its block: the teacher chooses again
-    overview_ = std::move(*pupils);
+    showOverviewAnew(std::move(*pupils));
+}
+
+// The class overview of `pupils`, as just read, drawn on a cleared screen.
+void ResultsViews::showOverviewAnew(records::ClassPupils pupils)
+{
+    overview_ = std::move(pupils);
     screen_.canvas().cls();
     content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.inClass.number), overview_.records());
 }

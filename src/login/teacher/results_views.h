@@ -42,6 +42,7 @@ private:
     std::optional<records::ClassPupils> readChosenClass();
     std::optional<records::ClassPupils> readShownClass();
     void listPupils(records::ClassPupils pupils);
+    void showOverviewAnew(records::ClassPupils pupils);
     void pupilChangedMeanwhile();
     void classGone(bool told = false);
 

@@ -558,16 +558,8 @@ void TeacherModule::pupilChangedMeanwhile()
 {
     tellChangedMeanwhile();
     ClassSlots classSlots;
-    switch (readListedClass(shown_.inClass, &classSlots)) {
-    case ListedRead::Read:
-        break;
-    case ListedRead::Changed:
-        classGone(true);
+    if (!wasRead(readListedClass(shown_.inClass, &classSlots), [this] { classGone(true); }))
         return;
-    case ListedRead::Cancelled:
-    case ListedRead::Failed:
-        return;
-    }
     const std::optional<SlotRecord> here = std::move(classSlots).pupils().shownAgain(shown_.record, shown_.slot);
     shown_.slot = here ? here->slot : 1;
     shown_.record = here ? here->record : freeSlotRecord();
