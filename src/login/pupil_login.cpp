@@ -36,12 +36,11 @@ void message(const QString& text, const QString& title = {})
 } // namespace
 
 // The class chosen is no longer in its block (another computer deleted it,
-// and the last class took its place): the user is told (unless told
-// already), and sees the classes as they are now.
-void PupilLogin::classChangedMeanwhile(bool told)
+// and the last class took its place): the user is told, and sees the
+// classes as they are now.
+void PupilLogin::classChangedMeanwhile()
 {
-    if (!told)
-        tellChangedMeanwhile();
+    tellChangedMeanwhile();
     clearEntry();
     screen_.teacherModuleButton->setEnabled(true);
     screen_.ResetLoginScreen();
@@ -50,17 +49,19 @@ void PupilLogin::classChangedMeanwhile(bool told)
 }
 
 // The pupil chosen is no longer as the name list showed him (another
-// computer deleted, renamed or moved a pupil of the class): the pupil is
-// told, and picks again from the names of his class as they are now.
+// computer deleted or renamed him, or set his code): the pupil is told,
+// and picks again from the names of his class as they are now. A class
+// gone as well is told once, with the class list.
 void PupilLogin::pupilChangedMeanwhile()
 {
-    tellChangedMeanwhile();
     clearEntry();
     ClassSlots classSlots;
-    if (wasRead(
-            readListedClass(chosen_.inClass, &classSlots), [this] { classChangedMeanwhile(true); },
+    if (!wasRead(
+            readListedClass(chosen_.inClass, &classSlots), [this] { classChangedMeanwhile(); },
             [this] { backToClassList(); }))
-        showNames(std::move(classSlots));
+        return;
+    tellChangedMeanwhile();
+    showNames(std::move(classSlots));
 }
 
 void PupilLogin::clearEntry()
@@ -125,18 +126,19 @@ void PupilLogin::pickName()
     if (row < 0 || row >= listed_.size())
         return;
     // The list may have stood while another computer deleted a pupil before
-    // this one: the pupil after him then holds the slot. The row's pupil is
-    // read, or none.
+    // this one: he then stands a slot higher. The row's pupil is read where
+    // he is now, or none.
     const ListedPupil picked = listedPupil(chosen_.inClass, listed_[row]);
     screen_.setMode(LoginMode::StudentPassword);
     screen_.pickList->setVisible(false);
 
-    state::StudentRecord r;
+    SlotRecord now;
     if (!wasRead(
-            readListedPupil(picked, &r), [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
+            readListedPupil(picked, &now), [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
         return;
-    chosen_.slot = picked.slot;
-    chosen_.record = r;
+    chosen_ = picked;
+    chosen_.movedTo(now);
+    const state::StudentRecord& r = chosen_.record;
 
     // Nobody knows a damaged password: whoever typed one now would take the
     // pupil's results. The teacher wipes it first.
@@ -262,7 +264,7 @@ void PupilLogin::submitTeacherCode()
 }
 
 // The pupil may have been renamed, deleted or moved elsewhere since the
-// name was chosen: only the same pupil in the same slot logs in.
+// name was chosen: only the same pupil logs in, where he is now.
 void PupilLogin::submitPassword()
 {
     const QString typed = typed_;
@@ -277,37 +279,33 @@ void PupilLogin::submitPassword()
 // changed the pupil or his class, meanwhile.
 void PupilLogin::setFirstPassword(const QString& typed)
 {
-    ListedPupil pupil = chosen_.row();
+    ListedPupil pupil = chosen_;
     pupil.codeShown = true; // he was asked for a first code: he had none
-    switch (changeListedPupil(
-        pupil, [&](state::StudentRecord& now) { now.setPassword(passwordFieldFor(typed)); }, &chosen_.record)) {
-    case ListedWrite::Written:
-        logIn();
-        break;
-    case ListedWrite::Changed:
-        pupilChangedMeanwhile();
-        break;
-    case ListedWrite::Cancelled:
-    case ListedWrite::Failed:
-        backToClassList(); // nothing was read or written
-        break;
-    }
+    SlotRecord written;
+    // After a Cancel or a failure nothing was read or written.
+    if (!wasWritten(
+            changeListedPupil(
+                pupil, [&](state::StudentRecord& now) { now.setPassword(passwordFieldFor(typed)); }, &written),
+            [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
+        return;
+    chosen_.movedTo(written);
+    logIn();
 }
 
 void PupilLogin::checkPassword(const QString& typed)
 {
     // He was asked for the code he has: one the teacher wiped or another
     // computer changed meanwhile is no longer his to type.
-    ListedPupil pupil = chosen_.row();
+    ListedPupil pupil = chosen_;
     pupil.codeShown = true;
-    state::StudentRecord now;
+    SlotRecord now;
     if (!wasRead(
             readListedPupil(pupil, &now), [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
         return;
-    chosen_.record = now;
-    if (passwordDamaged(now))
+    chosen_.movedTo(now);
+    if (passwordDamaged(chosen_.record))
         refuseLogin(texts::kPasswordDamaged.toString(), QString());
-    else if (passwordMatches(now, typed))
+    else if (passwordMatches(chosen_.record, typed))
         logIn();
     else
         refuseLogin(texts::kWrongPassword.toString(), texts::kWrongPasswordTitle.toString());
@@ -323,7 +321,7 @@ void PupilLogin::logIn()
     screen_.setMode(LoginMode::PickClass);
     screen_.screenReady = 0;
     state::session().classmates = listed_.records();
-    records::PupilSession().logIn(chosen_.row());
+    records::PupilSession().logIn(chosen_);
     screen_.stage()->screen(ui::ScreenId::MainMenu)->show();
 }
 

@@ -2,7 +2,7 @@
 // The pupil's part of the login screen: the class list, the name list, the
 // password, the teacher code, and the self-registration of a class or a
 // name.
-#include "login/pupil_cursor.h"
+#include "login/changed_meanwhile.h"
 #include "records/class_slots.h"
 #include "records/listed_row.h"
 #include "state/student_record.h"
@@ -25,7 +25,7 @@ public:
     }
 
     // The pupil being chosen, until the login hands it to the session.
-    const PupilCursor& chosen() const { return chosen_; }
+    const records::ListedPupil& chosen() const { return chosen_; }
     // The password or teacher code typed so far; the box shows stars.
     const QString& typedPassword() const { return typed_; }
 
@@ -50,7 +50,7 @@ private:
     void refuseLogin(const QString& text, const QString& title);
     void backToClassList();
     void showNames(records::ClassSlots classSlots);
-    void classChangedMeanwhile(bool told = false);
+    void classChangedMeanwhile();
     void pupilChangedMeanwhile();
     void clearEntry();
     void leaveSelfRegistration();
@@ -59,7 +59,7 @@ private:
     void showNameBoxes();
 
     LoginScreen& screen_;
-    PupilCursor chosen_;
+    records::ListedPupil chosen_;
     records::ClassPupils listed_; // the name list's pupils, with their slots
     QString typed_;
     QString pendingClassName_; // a self-registered class, stored with its first pupil

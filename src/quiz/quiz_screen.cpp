@@ -442,8 +442,9 @@ bool QuizScreen::GradeQuiz()
         platform::dialogs().msgBox(texts::kSomethingWrong.toString(), MsgBox::OkOnly);
         return false;
     }
-    if (!storeResult(topic, grade->result)) {
-        platform::dialogs().msgBox(texts::kNotSaved.toString(), MsgBox::Exclamation);
+    if (const records::StoreResult stored = records::PupilSession().storeLessonResult(topic, grade->result);
+        stored != records::StoreResult::Written) {
+        platform::dialogs().msgBox(notStoredText(stored), MsgBox::Exclamation);
         return false;
     }
     // From here on the review reads the bank's letters against the key.
@@ -453,11 +454,6 @@ bool QuizScreen::GradeQuiz()
     canvas().cls();
     platform::dialogs().msgBox(gradeMessage(grade->result.grade(), state::kLineBreak), MsgBox::OkOnly);
     return true;
-}
-
-bool QuizScreen::storeResult(state::QuizTopic topic, const records::LessonResult& result)
-{
-    return records::PupilSession().storeLessonResult(topic, result) == records::StoreResult::Written;
 }
 
 // --- page frame and answers ---

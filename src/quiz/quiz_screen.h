@@ -166,9 +166,6 @@ private:
     void showNextWrongAnswer();
     // False when nothing was stored: the quiz then ends without a review.
     bool GradeQuiz();
-    // The new result of the topic, written into the pupil's record as it is
-    // in the file now; false when not written.
-    bool storeResult(state::QuizTopic topic, const records::LessonResult& result);
     void layOutReview();
     void markKeyAnswer();
     void endQuiz();

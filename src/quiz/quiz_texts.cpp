@@ -72,6 +72,21 @@ QString reviewNotice(const QString& lineBreak)
         + lineBreak + QString::fromUtf16(kReviewNoticeRest[1]);
 }
 
+QString notStoredText(records::StoreResult stored)
+{
+    switch (stored) {
+    case records::StoreResult::NotThePupil:
+        return texts::kNotSavedPupilGone.toString();
+    case records::StoreResult::Namesakes:
+        return texts::kNotSavedNamesakes.toString();
+    case records::StoreResult::Written:
+    case records::StoreResult::Cancelled:
+    case records::StoreResult::Failed:
+        break;
+    }
+    return texts::kNotSaved.toString();
+}
+
 QString gradeMessage(int score, const QString& lineBreak)
 {
     QString text = QString::fromUtf16(kGradeIntro) + QString::number(score) + u'.' + lineBreak;
@@ -103,6 +118,8 @@ std::vector<ui::PrintedText> printedTexts()
         {gradeMessage(9, br), ui::kMessageBox},
         {texts::kSomethingWrong.toString(), ui::kMessageBox},
         {texts::kNotSaved.toString(), ui::kMessageBox},
+        {texts::kNotSavedPupilGone.toString(), ui::kMessageBox},
+        {texts::kNotSavedNamesakes.toString(), ui::kMessageBox},
     };
     for (const SpeedHelp& help : kSpeedHelp)
         all.push_back({helpText(help, br), ui::kMessageBox});

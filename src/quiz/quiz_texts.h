@@ -1,6 +1,7 @@
 #pragma once
 // The fixed texts of the quiz screen: captions, the messages of answering
 // and grading, and the Help of the cutting-speed table questions.
+#include "records/pupil_session.h"
 #include "ui/printed_text.h"
 
 #include <QString>
@@ -18,8 +19,21 @@ inline constexpr QStringView kOnward = u"Verder";
 inline constexpr QStringView kNoAnswerTitle = u"Foutje bedankt.";
 inline constexpr QStringView kSomethingWrong = u"Er is iets fout gegaan. Stop het programma.";
 inline constexpr QStringView kNotSaved = u"Je resultaat is niet opgeslagen. Roep de leraar.";
+// The pupil is no longer in the student file as he logged in: another
+// computer deleted or renamed him, or deleted his class.
+inline constexpr QStringView kNotSavedPupilGone = u"Je resultaat is niet opgeslagen: je naam of je klas\r\n"
+                                                  u"is intussen veranderd of gewist.\r\n"
+                                                  u"Klik op Stoppen, log opnieuw in en maak de toets nog eens.\r\n"
+                                                  u"Staat je naam niet meer in de lijst? Roep dan de leraar.";
+// Two pupils of his names stand in his class, and nothing tells which is he.
+inline constexpr QStringView kNotSavedNamesakes = u"Je resultaat is niet opgeslagen: in je klas staan\r\n"
+                                                  u"twee leerlingen met jouw naam.\r\n"
+                                                  u"Roep de leraar: een van de twee namen moet anders.\r\n"
+                                                  u"Maak daarna de toets nog eens.";
 } // namespace texts
 
+// Why the grade was not stored, and what the pupil can do.
+QString notStoredText(records::StoreResult stored);
 // "Volgende Vraag" clicked without a chosen answer.
 QString noAnswerMessage(const QString& lineBreak);
 // An answer clicked in the review.

@@ -87,17 +87,17 @@ DeletePupilResult deletePupil(const ListedPupil& listed)
     if (!file)
         return outcome(kindOf(file.status()));
     const int classNumber = listed.inClass.number;
-    const int slot = listed.slot;
-    if (slot < 1 || slot > state::kSlotsPerClass)
-        return outcome(file.close() ? DeletePupilResult::Changed : DeletePupilResult::Failed);
     const auto at = [classNumber](int s) { return recordNumber(classNumber, s); };
     ClassSlots block;
     if (!block.read(file, classNumber))
         return outcome(DeletePupilResult::Failed);
-    // A pupil of the same name in the class that took the block is not the
-    // one shown, nor is the pupil who moved up into his slot.
-    if (!stillListed(listed, block.at(1), block.at(slot)))
+    // The pupil shown, where he is now: a pupil of the same name in the
+    // class that took the block is not he, nor is the pupil who moved up
+    // into his slot.
+    const ListedFound found = findListedPupil(listed, block);
+    if (found.kind != ListedFound::Here)
         return outcome(file.close() ? DeletePupilResult::Changed : DeletePupilResult::Failed);
+    const int slot = found.at.slot;
     // Every pupil of the class counts, also those after a free slot that
     // damage left between them.
     const ClassPupils pupils = block.pupils();

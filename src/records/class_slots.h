@@ -20,6 +20,27 @@ struct SlotRecord {
     state::StudentRecord record;
 };
 
+// Where a pupil shown before stands in his class as read now.
+struct Whereabouts {
+    enum Kind {
+        Found, // `at` is he
+        Gone, // no pupil of his three names: deleted or renamed meanwhile
+        Namesakes, // several pupils of his names, and nothing of his record
+                   // tells which is he; `at` is the one nearest his slot
+    } kind
+        = Gone;
+    SlotRecord at;
+};
+
+// A step through a class from the pupil shown.
+struct PupilStep {
+    // Whom the screen shows after the step: the next pupil that way; at the
+    // end the pupil shown where he is now, or, where he is gone, the pupil
+    // now in his slot or before it. None in a class without pupils.
+    std::optional<SlotRecord> shown;
+    bool atEnd = false; // no pupil further that way
+};
+
 // The pupils of a class in slot order, free slots passed over: row i of
 // every list of the class's pupils is pupil i here.
 class ClassPupils {
@@ -43,10 +64,23 @@ public:
     // The first pupil from slot `from` on, going `step` (+1 or -1); none
     // when there is none.
     std::optional<SlotRecord> pupilFrom(int from, int step) const;
-    // Where the pupil shown at `slot` is now: the pupil of the same names
-    // nearest that slot; else the pupil now in it or before it, as after a
-    // delete; else the first. None in a class without pupils.
+    // Where the pupil a screen showed as `shown` at `slot` is now. A pupil
+    // deleted elsewhere gives his slot to the pupil after him, so the slot
+    // alone never says who is there: the pupil of his three names is he.
+    // Where the class holds several, the one still as shown (his class
+    // field aside, which slot 1 rewrites) is he, nearest `slot` when
+    // records alike leave a choice that changes nothing; else the one with
+    // the code he had.
+    Whereabouts whereIs(const state::StudentRecord& shown, int slot) const;
+    // Where the pupil shown at `slot` is now, for a screen that shows a
+    // pupil whatever happened: he (or the likeliest of his namesakes); else
+    // the pupil now in his slot or before it, as after a delete; else the
+    // first. None in a class without pupils.
     std::optional<SlotRecord> shownAgain(const state::StudentRecord& shown, int slot) const;
+    // "Next" (step +1) or "previous" (-1) from the pupil shown at `slot`:
+    // from where he is now, or, when he is gone, from where he stood. The
+    // one step for every screen that goes through a class pupil by pupil.
+    PupilStep stepFrom(const state::StudentRecord& shown, int slot, int step) const;
     // The records alone, in their order.
     std::vector<state::StudentRecord> records() const;
 

@@ -30,21 +30,26 @@ bool stillListed(const ListedClass& listed, const QString& headField)
 
 bool stillListed(const ListedClass& listed, const StudentRecord& head) { return stillListed(listed, head.className); }
 
-bool stillListed(const ListedPupil& listed, const StudentRecord& head, const StudentRecord& now)
+ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block)
 {
-    if (!stillListed(listed.inClass, head) || isFreeSlot(now) || !samePupil(now, listed.record))
-        return false;
-    if (listed.codeShown
-        && StudentRecord::fitted(now.password, StudentRecord::kPasswordWidth)
-            != StudentRecord::fitted(listed.record.password, StudentRecord::kPasswordWidth))
-        return false;
-    if (listed.lessonShown) {
-        const state::QuizTopic lesson = *listed.lessonShown;
-        if (StudentRecord::fitted(now.lessonResult[lesson], StudentRecord::kLessonResultWidth)
-            != StudentRecord::fitted(listed.record.lessonResult[lesson], StudentRecord::kLessonResultWidth))
-            return false;
-    }
-    return true;
+    if (!stillListed(listed.inClass, block.at(1)))
+        return {};
+    const Whereabouts where = block.pupils().whereIs(listed.record, listed.slot);
+    if (where.kind == Whereabouts::Namesakes)
+        return {ListedFound::Namesakes, where.at};
+    if (where.kind == Whereabouts::Gone)
+        return {};
+    const state::StudentRecord& now = where.at.record;
+    const auto sameField = [&](const QString& a, const QString& b, int width) {
+        return StudentRecord::fitted(a, width) == StudentRecord::fitted(b, width);
+    };
+    if (listed.codeShown && !sameField(now.password, listed.record.password, StudentRecord::kPasswordWidth))
+        return {};
+    if (listed.lessonShown
+        && !sameField(now.lessonResult[*listed.lessonShown], listed.record.lessonResult[*listed.lessonShown],
+            StudentRecord::kLessonResultWidth))
+        return {};
+    return {ListedFound::Here, where.at};
 }
 
 ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots)
@@ -60,52 +65,44 @@ ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots)
     return ListedRead::Read;
 }
 
-ListedRead readListedPupil(const ListedPupil& listed, StudentRecord* now)
+ListedRead readListedPupil(const ListedPupil& listed, SlotRecord* now)
 {
-    // The head and the slot in one read: on a network folder each read and
-    // each lock is a round trip.
-    if (listed.slot < 1 || listed.slot > state::kSlotsPerClass)
-        return ListedRead::Changed;
-    std::vector<StudentRecord> run;
+    // The head and the pupils in one read: on a network folder each read
+    // and each lock is a round trip.
+    ClassSlots block;
     StudentFile file = OpenStudentFile();
-    if (!(file
-            && file.getRange(
-                recordNumber(listed.inClass.number, 1), recordNumber(listed.inClass.number, listed.slot), &run)
-            && file.close()))
+    if (!file || !block.read(file, listed.inClass.number) || !file.close())
         return notRead(file);
-    if (!stillListed(listed, run.front(), run.back()))
+    const ListedFound found = findListedPupil(listed, block);
+    if (found.kind != ListedFound::Here)
         return ListedRead::Changed;
-    *now = run.back();
+    *now = found.at;
     return ListedRead::Read;
 }
 
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(StudentRecord&)>& change,
-    StudentRecord* written, StudentFile::Failures failures)
+    SlotRecord* written, StudentFile::Failures failures)
 {
-    if (listed.slot < 1 || listed.slot > state::kSlotsPerClass)
-        return ListedWrite::Changed;
-    const Change result = modifyRecord(
-        recordNumber(listed.inClass.number, listed.slot), recordNumber(listed.inClass.number, 1),
-        [&](StudentRecord& now, const StudentRecord& head) {
-            if (!stillListed(listed, head, now))
-                return false;
-            change(now);
-            if (written)
-                *written = now;
-            return true;
-        },
-        failures);
-    switch (result) {
-    case Change::Written:
-        return ListedWrite::Written;
-    case Change::Unchanged:
-        return ListedWrite::Changed;
-    case Change::Cancelled:
-        return ListedWrite::Cancelled;
-    case Change::Failed:
-        break;
+    // The whole file is held from the search to the write: a delete
+    // elsewhere cannot move him in between.
+    StudentFile file = OpenStudentFile(StudentFile::Access::Whole, 0, failures);
+    if (!file)
+        return file.status() == FileResult::Cancelled ? ListedWrite::Cancelled : ListedWrite::Failed;
+    ClassSlots block;
+    if (!block.read(file, listed.inClass.number))
+        return ListedWrite::Failed;
+    ListedFound found = findListedPupil(listed, block);
+    if (found.kind != ListedFound::Here) {
+        if (!file.close())
+            return ListedWrite::Failed;
+        return found.kind == ListedFound::Namesakes ? ListedWrite::Namesakes : ListedWrite::Changed;
     }
-    return ListedWrite::Failed;
+    change(found.at.record);
+    if (!file.put(recordNumber(listed.inClass.number, found.at.slot), found.at.record) || !file.close())
+        return ListedWrite::Failed;
+    if (written)
+        *written = found.at;
+    return ListedWrite::Written;
 }
 
 AddResult addPupilToClass(const ListedClass& listed, const PupilNames& pupil, int lastSlot, ClassField classField)

@@ -5,10 +5,12 @@
 // block to the last class, a pupil deleted there gives his slot to the pupil
 // after him. So a row is never a block or a slot number alone. It carries
 // the class and the pupil it showed, and what is read or written for it goes
-// by both: the block and the slot are read under the lock, and when they no
-// longer hold what the row showed, nothing is written and the answer is
-// "changed". Nothing here shows a message: the screen that showed the row
-// tells the user and shows its list afresh.
+// by both, read under the lock: the block must still hold the very class
+// the row showed, and the pupil is found where he is now in it, by his
+// names (ClassPupils::whereIs). When the class or the pupil is gone, or no
+// longer as shown, nothing is written and the answer is "changed".
+// Nothing here shows a message: the screen that showed the row tells the
+// user and shows its list afresh.
 #include "records/class_slots.h"
 #include "records/student_file.h"
 #include "state/student_record.h"
@@ -28,9 +30,10 @@ struct ListedClass {
     QString head;
 };
 
-// A pupil as a list or a screen showed him: his class, his slot (1 to 30)
-// and his record as read then. His names always identify him; what else the
-// screen showed and acts on is compared as well.
+// A pupil as a list or a screen showed him: his class, the slot he stood
+// in and his record as read then. His names always identify him, wherever
+// he stands now; what else the screen showed and acts on is compared as
+// well.
 struct ListedPupil {
     ListedPupil() = default;
     ListedPupil(ListedClass inClass, int slot, state::StudentRecord record)
@@ -40,8 +43,15 @@ struct ListedPupil {
     {
     }
 
+    // The same pupil where a read or write found him now.
+    void movedTo(const SlotRecord& now)
+    {
+        slot = now.slot;
+        record = now.record;
+    }
+
     ListedClass inClass;
-    int slot = 0;
+    int slot = 0; // 1 to 30, as last read; where a search for him starts
     state::StudentRecord record;
     // The password field was shown (the teacher's "Code =") or decided what
     // the pupil was asked (a first code, or the code typed checked).
@@ -59,37 +69,46 @@ ListedPupil listedPupil(const ListedClass& inClass, const SlotRecord& row);
 bool stillListed(const ListedClass& listed, const state::StudentRecord& head);
 // The same for the head's class field alone, as the class table reads it.
 bool stillListed(const ListedClass& listed, const QString& headField);
-// Whether the block and the slot still hold the pupil listed: the class by
-// its head, the pupil by his three names (not a free slot), and the fields
-// the screen showed as it showed them.
-bool stillListed(const ListedPupil& listed, const state::StudentRecord& head, const state::StudentRecord& now);
+
+// The pupil `listed` in his class's block as just read.
+struct ListedFound {
+    enum Kind {
+        Here, // `at` is he, with the fields the screen showed as shown
+        Changed, // the block holds another class, or he is gone or not as shown
+        Namesakes, // pupils of his names stand in the class, and nothing tells which is he
+    } kind
+        = Changed;
+    SlotRecord at;
+};
+ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block);
 
 enum class ListedRead {
     Read, // as the file holds it now
-    Changed, // the block or slot no longer holds what the row showed; nothing read
+    Changed, // the class or the pupil is no longer as the row showed; nothing read
     Cancelled, // the retry question was cancelled
     Failed, // the failure was shown
 };
 
 // Class `listed`'s 30 records in one read, when its block still holds it.
 ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots);
-// The pupil `listed` as the file holds him now (his head and his slot in one
-// read), when the class and the slot still hold him as listed.
-ListedRead readListedPupil(const ListedPupil& listed, state::StudentRecord* now);
+// The pupil `listed` as the file holds him now, and where (his class's
+// block in one read), when his class still holds him as listed.
+ListedRead readListedPupil(const ListedPupil& listed, SlotRecord* now);
 
 enum class ListedWrite {
-    Written, // changed as asked; *written (when given) is the record stored
-    Changed, // the block or slot no longer holds what the row showed; nothing written
+    Written, // changed as asked; *written (when given) is the record stored and its slot
+    Changed, // the class or the pupil is no longer as the row showed; nothing written
+    Namesakes, // pupils of his names stand in the class, none of them surely he; nothing written
     Cancelled, // the retry question was cancelled
     Failed, // the failure was shown, or left to the caller
 };
 
-// Changes fields of the pupil `listed` under his record's lock, his class's
-// head read in the same session, when both still hold him as listed. The
-// rest of the record stays as the file has it now.
+// Changes fields of the pupil `listed` where he is now, found in his
+// class's block under the whole-file lock, so no delete elsewhere can move
+// him between the search and the write. The rest of the record stays as the
+// file has it now.
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(state::StudentRecord&)>& change,
-    state::StudentRecord* written = nullptr,
-    StudentFile::Failures failures = StudentFile::Failures::Reported);
+    SlotRecord* written = nullptr, StudentFile::Failures failures = StudentFile::Failures::Reported);
 
 // Stores a pupil in the first free slot (1 to lastSlot) of class `listed`,
 // found again under the whole-file lock, so copies adding at the same time

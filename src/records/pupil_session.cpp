@@ -42,17 +42,19 @@ StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const Lesson
         return StoreResult::NotThePupil;
     // A teacher may have reset a password or cleared a lesson meanwhile,
     // which the pupil's own write keeps; another computer may have removed
-    // the pupil or his class, so that the slot or the block now holds
-    // someone else, who is never written to.
-    StudentRecord stored;
+    // a pupil before him, so that he stands a slot higher, or removed him or
+    // his class, whose place now holds someone else, who is never written to.
+    SlotRecord stored;
     switch (changeListedPupil(
         loggedInPupil(), [&](StudentRecord& now) { now.setLessonResult(topic, result.field()); }, &stored,
         StudentFile::Failures::LeftToCaller)) {
     case ListedWrite::Written:
-        session_.record = stored;
+        follow(stored);
         return StoreResult::Written;
     case ListedWrite::Changed:
         return StoreResult::NotThePupil;
+    case ListedWrite::Namesakes:
+        return StoreResult::Namesakes;
     case ListedWrite::Cancelled:
         return StoreResult::Cancelled;
     case ListedWrite::Failed:
@@ -63,12 +65,12 @@ StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const Lesson
 
 bool PupilSession::refreshOwnRecord()
 {
-    if (session_.classNumber < 1 || session_.slot < 1 || !platform::pathExists(studentFilePath()))
+    if (!loggedIn() || !platform::pathExists(studentFilePath()))
         return true; // nothing to read: the record in memory is shown
-    StudentRecord own;
+    SlotRecord own;
     switch (readListedPupil(loggedInPupil(), &own)) {
     case ListedRead::Read:
-        session_.record = own;
+        follow(own);
         return true;
     case ListedRead::Changed:
         return true; // no longer his: the record in memory is shown
@@ -78,6 +80,12 @@ bool PupilSession::refreshOwnRecord()
         break;
     }
     return false;
+}
+
+void PupilSession::follow(const SlotRecord& now)
+{
+    session_.slot = now.slot;
+    session_.record = now.record;
 }
 
 } // namespace records

@@ -1,9 +1,11 @@
 #pragma once
 // The pupil at work: logging in, storing a quiz's result, reading the own
 // record again, logging out. The only writer of the session's record, class
-// and slot. Another computer may change the student file at any time, so
-// every write and every read-back first checks that the slot still holds
-// the pupil who logged in, in the class he logged in to.
+// and slot. Another computer may change the student file at any time: a
+// pupil deleted there moves the pupils after him up a slot. So every write
+// and every read-back finds the pupil who logged in where he is now in the
+// class he logged in to (records/listed_row.h), and the session follows
+// him there. Nothing here shows a message: the quiz tells the pupil.
 #include "records/lesson_result.h"
 #include "records/listed_row.h"
 #include "state/session.h"
@@ -14,8 +16,9 @@
 namespace records {
 
 enum class StoreResult {
-    Written, // the field is stored; the session's record is the stored one
-    NotThePupil, // nobody logged in, or the slot or class changed meanwhile
+    Written, // the field is stored; the session's record and slot are where he is now
+    NotThePupil, // nobody logged in, or he, or his class, is gone or renamed meanwhile
+    Namesakes, // two pupils of his names stand in his class, and nothing tells which is he
     Cancelled, // the retry question was cancelled
     Failed, // the file could not be used
 };
@@ -31,22 +34,23 @@ public:
     void logOut();
     bool loggedIn() const;
 
-    // Stores one lesson's result in the pupil's record, under the record's
-    // lock, when the slot still holds the pupil and the class block still the
-    // class chosen at login. Only that field changes; the rest stays as the
-    // file has it.
+    // Stores one lesson's result in the pupil's record, where he is now in
+    // the class chosen at login, under the whole-file lock. Only that field
+    // changes; the rest stays as the file has it.
     StoreResult storeLessonResult(state::QuizTopic topic, const LessonResult& result);
 
     // Reads the pupil's record again (the results table shows the file as it
-    // is now), without ever creating the file, and takes it when the slot and
-    // class still hold the pupil. False only when the retry question was
-    // cancelled; after any other failure, or with nobody logged in or no
-    // file, the record in memory stays.
+    // is now), without ever creating the file, and takes it when his class
+    // still holds him, following him to the slot he is in now. False only
+    // when the retry question was cancelled; after any other failure, or
+    // with nobody logged in or no file, the record in memory stays.
     bool refreshOwnRecord();
 
 private:
     // The pupil logged in, as the login found him and his last write left him.
     ListedPupil loggedInPupil() const;
+    // The session where a read or write found him now.
+    void follow(const SlotRecord& now);
     state::Session& session_;
 };
 

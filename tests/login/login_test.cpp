@@ -1,5 +1,6 @@
 #include "login_fixture.h"
 
+#include "login/login_texts.h"
 #include "records/pupil_session.h"
 #include "state/shared_texts.h"
 #include "menus/menu_drawing.h"
@@ -334,50 +335,63 @@ TEST_F(LoginTest, AClassPickedFromAStaleListShowsNoOtherClassesNames)
     EXPECT_EQ(studentFileBytes(), after);
 }
 
-// The name list may stand while another computer deletes a pupil before the
-// one a pupil picks, and the pupils after him move up a slot: a row is the
-// pupil it showed. Picked, or typing his first code, the pupil is told once
-// and picks again from his class's names as they are now; nobody's record
-// is written in between, and his second pick logs in himself.
+// The name list may stand while another computer deletes pupils. Jan, the
+// pupil before the one picked, deleted: Piet and Kees moved up a slot, and
+// the row is still Piet, where he is now: picked, or typing his first code,
+// he logs in as himself, and his code goes to his record only. Piet himself
+// deleted: Kees moved into his slot, and the pupil is told once and picks
+// again from his class's names as they are now; nobody's record is written.
 TEST_F(LoginTest, ANamePickedFromAStaleListIsThePupilItShowed)
 {
     state::StudentRecord kees = pupil("Kees", "Bos");
     kees.setPassword("#KB");
-    const QByteArray listed = classBlock("#3A", {pupil("Jan", "Dijk"), pupil("Piet", "Vos"), kees});
-    // Jan deleted elsewhere: Piet and Kees moved up a slot.
-    const QByteArray after = classBlock("#3A", {pupil("Piet", "Vos"), kees});
+    const state::StudentRecord piet = pupil("Piet", "Vos");
+    const QByteArray listed = classBlock("#3A", {pupil("Jan", "Dijk"), piet, kees});
+    state::StudentRecord pietWithCode = piet;
+    pietWithCode.setPassword("#PV");
     const struct {
-        const char* when;
+        const char* what;
+        QByteArray now; // as the other computer leaves the file
         bool beforePick; // else after the pick, before the code is typed
-    } cases[] = {{"the pick", true}, {"the first code", false}};
+        bool pietThere;
+    } cases[] = {
+        {"Jan deleted before the pick", classBlock("#3A", {piet, kees}), true, true},
+        {"Jan deleted before the first code", classBlock("#3A", {piet, kees}), false, true},
+        {"Piet deleted before the pick", classBlock("#3A", {pupil("Jan", "Dijk"), kees}), true, false},
+        {"Piet deleted before the first code", classBlock("#3A", {pupil("Jan", "Dijk"), kees}), false, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.when);
+        SCOPED_TRACE(c.what);
         writeStudentFile(listed);
         dialogs = {};
         restart();
         choose(0);
         ASSERT_EQ(listRows(), QStringList({"Jan Dijk", "Piet Vos", "Kees Bos"}));
         if (c.beforePick)
-            writeStudentFile(after);
+            writeStudentFile(c.now);
         choose(1);
-        if (!c.beforePick) {
+        if (c.beforePick && c.pietThere)
+            EXPECT_EQ(lastMessage(), login::texts::kPasswordInstruction.toString());
+        if (!c.beforePick || c.pietThere) {
             ASSERT_EQ(login->mode(), login::LoginMode::StudentPassword);
-            writeStudentFile(after);
+            if (!c.beforePick)
+                writeStudentFile(c.now);
             type(login->entryBox, "pv\r");
         }
+        if (c.pietThere) {
+            EXPECT_EQ(timesShown(state::kChangedMeanwhile), 0);
+            EXPECT_EQ(state::session().slot, 1);
+            EXPECT_EQ(state::session().record.firstName.trimmed(), "Piet");
+            EXPECT_EQ(studentFileBytes(), classBlock("#3A", {pietWithCode, kees}));
+            records::PupilSession().logOut();
+            continue;
+        }
         EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
-        EXPECT_EQ(studentFileBytes(), after);
+        EXPECT_EQ(studentFileBytes(), c.now);
         EXPECT_EQ(login->mode(), login::LoginMode::PickName);
-        EXPECT_EQ(listRows(), QStringList({"Piet Vos", "Kees Bos"}));
+        EXPECT_EQ(listRows(), QStringList({"Jan Dijk", "Kees Bos"}));
         EXPECT_FALSE(login->entryBox->visible());
-
-        choose(0);
-        type(login->entryBox, "pv\r");
-        EXPECT_EQ(state::session().slot, 1);
-        EXPECT_EQ(state::session().record.firstName.trimmed(), "Piet");
-        EXPECT_EQ(recordAt(1).password.trimmed(), "#PV");
-        EXPECT_EQ(recordAt(2), kees);
-        records::PupilSession().logOut();
+        EXPECT_FALSE(records::PupilSession().loggedIn());
     }
 }
 

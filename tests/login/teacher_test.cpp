@@ -961,17 +961,17 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenActsOnThePupilShownOnly)
     const struct {
         const char* what;
         QByteArray now; // as the other computer left the file
-        std::function<void()> act; // tried once, then again
-        int told; // changed boxes after the first try
+        std::function<void()> act;
+        int told; // changed boxes after the first try: then nothing was written, and it is tried again
         QString shownThen; // the first name shown after the first try
         int slotThen;
-        std::function<bool()> secondTryWorked;
+        std::function<bool()> worked; // after the try that acted
     } cases[] = {
-        {"Jan deleted, Code =", janDeleted, showCode(6), 1, "Piet", 1,
+        {"Jan deleted, Code =", janDeleted, showCode(6), 0, "Piet", 1,
             [&] { return recordAt(1).password.trimmed().isEmpty() && recordAt(2) == kees; }},
-        {"Jan deleted, Wis!", janDeleted, deletePupil, 1, "Piet", 1,
+        {"Jan deleted, Wis!", janDeleted, deletePupil, 0, "Kees", 1,
             [&] { return recordAt(1).firstName.trimmed() == "Kees" && records::isFreeSlot(recordAt(2)); }},
-        {"Jan deleted, a rename", janDeleted, rename, 1, "Piet", 1,
+        {"Jan deleted, a rename", janDeleted, rename, 0, "Piet", 1,
             [&] { return recordAt(1).lastName.trimmed() == "Vos-Bos" && recordAt(2) == kees; }},
         {"Piet renamed, a rename", classBlock("#3A", {jan, pieter, kees}), rename, 1, "Pieter", 2,
             [&] { return recordAt(2).lastName.trimmed() == "Vos-Bos" && recordAt(2).firstName.trimmed() == "Pieter"; }},
@@ -993,13 +993,68 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenActsOnThePupilShownOnly)
         writeStudentFile(c.now);
         c.act();
         EXPECT_EQ(timesShown(state::kChangedMeanwhile), c.told);
-        EXPECT_EQ(studentFileBytes(), c.now);
         EXPECT_EQ(login->mode(), login::LoginMode::ClassStudents);
         EXPECT_EQ(shownFirstName(), c.shownThen);
         EXPECT_EQ(login->slotLabel->caption(), QString::number(c.slotThen).prepend(' '));
+        if (c.told != 0) {
+            EXPECT_EQ(studentFileBytes(), c.now);
+            c.act();
+            EXPECT_EQ(timesShown(state::kChangedMeanwhile), c.told);
+        }
+        EXPECT_TRUE(c.worked());
+    }
+}
 
-        c.act();
-        EXPECT_EQ(timesShown(state::kChangedMeanwhile), c.told);
-        EXPECT_TRUE(c.secondTryWorked());
+// "Volgende" and "Vorige" on the class screen go from where the pupil shown
+// is now: another computer deleted Jan, the first pupil, so Piet and Kees
+// stand a slot higher. A pupil deleted himself is stepped past from where he
+// stood.
+TEST_F(TeacherTest, NextAndPreviousStepFromWhereThePupilShownIsNow)
+{
+    const state::StudentRecord jan = pupil("Jan", "Dijk");
+    const state::StudentRecord piet = pupil("Piet", "Vos");
+    const state::StudentRecord kees = pupil("Kees", "Bos");
+    const QByteArray listed = classBlock("#3A", {jan, piet, kees});
+    const QByteArray janDeleted = classBlock("#3A", {piet, kees});
+    const QByteArray pietDeleted = classBlock("#3A", {jan, kees});
+    const auto slotShown = [this] { return login->slotLabel->caption().trimmed().toInt(); };
+    const struct {
+        const char* what;
+        int stepsToShown; // "Volgende" clicks from the first pupil
+        QByteArray now;
+        ui::CommandButton* login::LoginScreen::*button;
+        QString shownThen;
+        int slotThen;
+        QString told; // the box, if any
+    } cases[] = {
+        {"Volgende from Piet, Jan deleted", 1, janDeleted, &login::LoginScreen::nextPupilButton, "Kees", 2, {}},
+        {"Vorige from Kees, Jan deleted", 2, janDeleted, &login::LoginScreen::previousPupilButton, "Piet", 1, {}},
+        {"Volgende from Kees, Jan deleted", 2, janDeleted, &login::LoginScreen::nextPupilButton, "Kees", 2,
+            "De laatste leerling van de klas."},
+        {"Volgende from Piet, Piet deleted", 1, pietDeleted, &login::LoginScreen::nextPupilButton, "Kees", 2, {}},
+        {"Vorige from Piet, Piet deleted", 1, pietDeleted, &login::LoginScreen::previousPupilButton, "Jan", 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(listed);
+        dialogs = {};
+        restart();
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        manageClass(0);
+        for (int i = 0; i < c.stepsToShown; ++i)
+            click(login->nextPupilButton);
+        writeStudentFile(c.now);
+        const size_t boxes = dialogs.shown().size();
+        click(login->*c.button);
+        EXPECT_EQ(shownFirstName(), c.shownThen);
+        EXPECT_EQ(slotShown(), c.slotThen);
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(dialogs.shown().size(), boxes);
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), boxes + 1);
+            EXPECT_EQ(lastMessage(), c.told);
+        }
+        EXPECT_EQ(studentFileBytes(), c.now);
     }
 }

@@ -17,6 +17,32 @@ const QString kKey = QStringLiteral("BBCABABAAC");
 const QString kExample = QStringLiteral("BBCABABAAA");
 const QString kExampleField = QStringLiteral("BBCABABAAa 9   ");
 const QString kNotSaved = QStringLiteral("Je resultaat is niet opgeslagen. Roep de leraar.");
+const QString kPupilGone = QStringLiteral("Je resultaat is niet opgeslagen: je naam of je klas\r\n"
+                                          "is intussen veranderd of gewist.\r\n"
+                                          "Klik op Stoppen, log opnieuw in en maak de toets nog eens.\r\n"
+                                          "Staat je naam niet meer in de lijst? Roep dan de leraar.");
+const QString kNamesakes = QStringLiteral("Je resultaat is niet opgeslagen: in je klas staan\r\n"
+                                          "twee leerlingen met jouw naam.\r\n"
+                                          "Roep de leraar: een van de twee namen moet anders.\r\n"
+                                          "Maak daarna de toets nog eens.");
+
+bool isGradeMessage(const QString& text) { return text.startsWith(QStringLiteral("Je hebt voor deze toets")); }
+
+// Pupil `slot` of class 2B as the file starts.
+StudentRecord recordAt2B(int slot)
+{
+    return records::decodeRecord(
+        QuizTest::threeClasses().mid((30 + slot - 1) * platform::kRecordBytes, platform::kRecordBytes));
+}
+
+// Class 2B as another computer left it: these pupils in these slots, the
+// rest free.
+QByteArray withSecondClass(std::vector<StudentRecord> pupils)
+{
+    QByteArray bytes = QuizTest::threeClasses();
+    return bytes.replace(30 * platform::kRecordBytes, 30 * platform::kRecordBytes,
+        records_testing::classBlock(QStringLiteral("#2B"), pupils));
+}
 
 TEST_F(QuizTest, OnlyTheTopicsFifteenBytesChangeAndTheChapterIsMarkedDone)
 {
@@ -58,27 +84,48 @@ TEST_F(QuizTest, ChangesMadeElsewhereSinceTheLoginSurviveTheQuiz)
     EXPECT_EQ(state::session().record, now);
 }
 
+// Another computer deleted the pupil, renamed him or deleted his class, or
+// a pupil of his names stands beside him and nothing tells which is he:
+// nobody's record is written, and the pupil learns why and what he can do.
 TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
 {
     struct Row {
         const char* what;
-        int record;
-        std::function<void(StudentRecord&)> change;
+        std::function<QByteArray(const StudentRecord& piet)> meanwhile;
+        QString message;
     };
     const Row rows[] = {
-        {"another pupil in the slot", kRecord, [](StudentRecord& r) { r.setFirstName(QStringLiteral("Klaas")); }},
-        {"the slot freed", kRecord, [](StudentRecord& r) { r = records::freeSlotRecord(); }},
-        {"another class in the block", 31, [](StudentRecord& r) { r.setClassName(QStringLiteral("#4D")); }},
+        {"renamed",
+            [](StudentRecord piet) {
+                piet.setFirstName(QStringLiteral("Klaas"));
+                return withSecondClass({recordAt2B(1), recordAt2B(2), piet});
+            },
+            kPupilGone},
+        {"deleted", [](const StudentRecord&) { return withSecondClass({recordAt2B(1), recordAt2B(2)}); }, kPupilGone},
+        {"another class in the block",
+            [](const StudentRecord& piet) {
+                QByteArray bytes = withSecondClass({recordAt2B(1), recordAt2B(2), piet});
+                StudentRecord head = recordAt2B(1);
+                head.setClassName(QStringLiteral("#4D"));
+                return bytes.replace(30 * platform::kRecordBytes, platform::kRecordBytes, records::encodeRecord(head));
+            },
+            kPupilGone},
+        // The teacher redid his lesson 4 elsewhere, and a pupil of his names
+        // and code, as he now is, was added after him.
+        {"a namesake alike in every field",
+            [](StudentRecord piet) {
+                piet.setLessonResult(4, QString());
+                return withSecondClass({recordAt2B(1), recordAt2B(2), piet, piet});
+            },
+            kNamesakes},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         writeStudentFile(threeClasses());
         logIn();
-        StudentRecord r = recordAt(row.record);
-        row.change(r);
-        ASSERT_EQ(otherCopy().write(row.record, records::encodeRecord(r)), platform::FileStatus::Ok);
-        const QByteArray bytes = studentFileBytes();
         const StudentRecord pupil = state::session().record;
+        const QByteArray bytes = row.meanwhile(pupil);
+        writeStudentFile(bytes);
         dialogs = {};
         explained.clear();
 
@@ -86,18 +133,64 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         answerAll(kExample);
         EXPECT_EQ(studentFileBytes(), bytes);
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, kNotSaved);
+        EXPECT_EQ(dialogs.shown()[0].text, row.message);
         EXPECT_EQ(dialogs.shown()[0].style, 48);
         EXPECT_EQ(state::session().record, pupil);
+        EXPECT_EQ(state::session().slot, kSlot);
         EXPECT_TRUE(explained.empty());
         EXPECT_FALSE(quiz->shown());
         EXPECT_EQ(progress().quizTopic, state::QuizTopic::None);
     }
 }
 
+// In a lab the teacher deletes a pupil who left while the class takes
+// quizzes: every pupil after him moves up a slot. The pupil's grade still
+// goes to him, where he is now, and the session follows him there: his next
+// quiz and his own results table find him too. Nobody else's record
+// changes.
+TEST_F(QuizTest, AGradeFollowsThePupilWhomADeleteElsewhereMovedUp)
+{
+    const StudentRecord piet = recordAt(kRecord);
+    const QByteArray corDeleted = withSecondClass({recordAt2B(2), piet});
+    writeStudentFile(corDeleted);
+
+    handOver();
+    answerAll(kExample);
+    StudentRecord expected = piet;
+    expected.setLessonResult(kTopic, kExampleField);
+    EXPECT_EQ(studentFileBytes(), withSecondClass({recordAt2B(2), expected}));
+    EXPECT_EQ(state::session().slot, 2);
+    EXPECT_EQ(state::session().record, expected);
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_TRUE(isGradeMessage(dialogs.shown()[0].text));
+    while (quiz->shown())
+        click(quiz->nextButton);
+
+    // Dik deleted as well: the next quiz of the session finds him in slot 1,
+    // and so does his own results table.
+    writeStudentFile(withSecondClass({expected}));
+    handOver();
+    dialogs = {};
+    answerAll(kKey);
+    EXPECT_EQ(state::session().slot, 1);
+    expected.setLessonResult(kTopic, QStringLiteral("BBCABABAAC 10"));
+    EXPECT_EQ(studentFileBytes(), withSecondClass({expected}));
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_TRUE(isGradeMessage(dialogs.shown()[0].text));
+    StudentRecord redone = expected;
+    redone.setLessonResult(4, QString());
+    writeStudentFile(withSecondClass({records_testing::pupil(QStringLiteral("Eva"), QStringLiteral("Kok")), redone}));
+    ASSERT_TRUE(records::PupilSession().refreshOwnRecord());
+    EXPECT_EQ(state::session().slot, 2);
+    EXPECT_EQ(state::session().record, redone);
+}
+
 TEST_F(QuizTest, CancelWhileAnotherCopyHoldsTheRecordStoresNothingAndSaysSo)
 {
     openSubMenu();
+    // Another copy writes the pupil's record: its whole-file lock shared,
+    // the record's own exclusive.
+    ASSERT_EQ(otherCopy().lockWholeFile(platform::RecordFile::LockKind::Shared), platform::FileStatus::Ok);
     ASSERT_EQ(otherCopy().lockRecord(kRecord, platform::RecordFile::LockKind::Exclusive), platform::FileStatus::Ok);
     const QByteArray bytes = studentFileBytes();
     const StudentRecord pupil = state::session().record;
@@ -151,8 +244,6 @@ TEST_F(QuizTest, AFailedWriteGivesTheMessage)
     EXPECT_EQ(dialogs.shown()[0].text, kNotSaved);
     EXPECT_FALSE(quiz->shown());
 }
-
-bool isGradeMessage(const QString& text) { return text.startsWith(QStringLiteral("Je hebt voor deze toets")); }
 
 // Message boxes as the fixture's, and a repaint of the quiz screen while the
 // grade message or the retry question stands over it.
@@ -230,12 +321,15 @@ TEST_F(QuizTest, ARepaintBeforeTheGradeMessageStoresTheResultOnce)
         {"while the page past the tenth answer is drawn", [&] { whilePastTheTenth = repaint; }},
         {"while the retry question stands",
             [&] {
+                ASSERT_EQ(otherCopy().lockWholeFile(platform::RecordFile::LockKind::Shared),
+                    platform::FileStatus::Ok);
                 ASSERT_EQ(otherCopy().lockRecord(kRecord, platform::RecordFile::LockKind::Exclusive),
                     platform::FileStatus::Ok);
                 painting.answer(platform::MsgBox::Ok); // try again
                 painting.answer(platform::MsgBox::Ok); // the grade
                 painting.duringRetry = [&] {
                     ASSERT_EQ(otherCopy().unlockRecord(kRecord), platform::FileStatus::Ok);
+                    ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
                     repaint();
                 };
             }},

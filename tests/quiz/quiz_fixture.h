@@ -59,6 +59,7 @@ protected:
 
     quiz::QuizProgress& progress() { return quiz->progress(); }
 
+public:
     // Three classes; the pupil Piet van Dijk in slot 3 of the second, with
     // a password and an earlier result of topic 4.
     static QByteArray threeClasses()
@@ -78,6 +79,7 @@ protected:
         return bytes;
     }
 
+protected:
     // The state a login leaves: the record read, the class table loaded.
     void logIn()
     {

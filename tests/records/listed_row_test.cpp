@@ -1,8 +1,9 @@
 // Every read and write that acts for a row a list showed, against a file
-// that another computer changed after the list was read: the block holding
-// another class with a pupil of the same name, or the slot holding the pupil
-// who moved up after a delete. Each answers "changed", writes nothing and
-// tells nothing.
+// that another computer changed after the list was read. The row is the
+// pupil it showed, wherever a delete before him moved him: each acts on
+// him there. When the block holds another class with a pupil of the same
+// name, or he is gone or renamed, each answers "changed", writes nothing
+// and tells nothing.
 #include "records/class_blocks.h"
 #include "records/class_results.h"
 #include "records/listed_row.h"
@@ -63,9 +64,9 @@ std::vector<Meanwhile> meanwhiles()
                 + classBlock("#3C", {janOf3C, pupil("Kees", "Bos")}),
             classBlock("#3C", {janOf3C, pupil("Kees", "Bos")}) + classBlock("#3B", {"Cor"}) + kNoClass,
             {{1, "#3A"}, 1, janOf3A}, false},
-        // Jan deleted elsewhere: Kees moved up into Piet's slot.
-        {"the slot holding the pupil who moved up", classBlock("#3A", {jan, piet, kees}),
-            classBlock("#3A", {piet, kees}), {{1, "#3A"}, 2, piet}, true},
+        // Piet deleted elsewhere: Kees moved up into his slot.
+        {"the pupil deleted, the next in his slot", classBlock("#3A", {jan, piet, kees}),
+            classBlock("#3A", {jan, kees}), {{1, "#3A"}, 2, piet}, true},
         // Piet renamed elsewhere.
         {"the pupil renamed", classBlock("#3A", {jan, piet, kees}),
             classBlock("#3A", {jan, pupil("Pieter", "Vos"), kees}), {{1, "#3A"}, 2, piet}, true},
@@ -100,7 +101,7 @@ TEST_F(ListedRowTest, EveryReadAndWriteForARowIsRefusedWhenTheFileNoLongerHoldsI
             }},
         {"read the pupil", false,
             [](const ListedPupil& row) {
-                StudentRecord now;
+                records::SlotRecord now;
                 return records::readListedPupil(row, &now) == ListedRead::Changed;
             }},
         {"rename the pupil", false,
@@ -134,36 +135,152 @@ TEST_F(ListedRowTest, EveryReadAndWriteForARowIsRefusedWhenTheFileNoLongerHoldsI
     }
 }
 
-// The same row acts when nothing changed, and on the pupil listed only,
-// also where the file changed elsewhere: a grade written, or a pupil after
-// him added.
-TEST_F(ListedRowTest, ARowStillHeldActsOnThePupilListed)
+// The same row acts on the pupil listed only, where he is now: another
+// computer deleted the pupil before him, so that he stands a slot higher,
+// stored a grade of another lesson for him, and added a pupil after him.
+// Each read and write finds him there; nobody else is read or written.
+TEST_F(ListedRowTest, ARowActsOnThePupilListedWhereHeIsNow)
 {
     const StudentRecord jan = pupil("Jan", "Dijk");
     const StudentRecord piet = withCode(withGrade(pupil("Piet", "Vos"), 10), "#PV");
+    const StudentRecord kees = withCode(pupil("Kees", "Bos"), "#KB");
     const ListedPupil row {{1, "#3A"}, 2, piet};
-    // Another computer stored a grade of another lesson for Piet, and added
-    // a pupil after him: Piet is still the pupil the row showed.
     StudentRecord pietNow = piet;
     pietNow.setLessonResult(state::QuizTopic(5), result(5, 7));
-    const QByteArray now = classBlock("#3A", {jan, pietNow, pupil("Eva", "Kok")});
-    writeStudentFile(now);
+    // Slot 1 carries the class name whoever moves into it.
+    StudentRecord pietAtOne = pietNow;
+    pietAtOne.setClassName("#3A");
+    const QByteArray now = classBlock("#3A", {pietNow, kees, pupil("Eva", "Kok")});
 
-    StudentRecord read;
-    ASSERT_EQ(records::readListedPupil(row, &read), ListedRead::Read);
-    EXPECT_EQ(read, pietNow);
+    using Check = std::function<void()>;
+    const struct {
+        const char* what;
+        Check act;
+    } acts[] = {
+        {"read",
+            [&] {
+                records::SlotRecord read;
+                ASSERT_EQ(records::readListedPupil(row, &read), ListedRead::Read);
+                EXPECT_EQ(read.slot, 1);
+                EXPECT_EQ(read.record, pietAtOne);
+                EXPECT_EQ(studentFileBytes(), now);
+            }},
+        {"the code shown wiped",
+            [&] {
+                ListedPupil codeRow = row;
+                codeRow.codeShown = true;
+                records::SlotRecord written;
+                ASSERT_EQ(records::changeListedPupil(codeRow, [](StudentRecord& r) { r.setPassword({}); }, &written),
+                    ListedWrite::Written);
+                EXPECT_EQ(written.slot, 1);
+                EXPECT_EQ(written.record, withCode(pietAtOne, {}));
+                EXPECT_EQ(studentFileBytes(), classBlock("#3A", {withCode(pietNow, {}), kees, pupil("Eva", "Kok")}));
+            }},
+        {"the lesson redone",
+            [&] {
+                ASSERT_EQ(records::clearLesson(row, kLesson), ListedWrite::Written);
+                StudentRecord cleared = pietNow;
+                cleared.setLessonResult(kLesson, QString());
+                EXPECT_EQ(studentFileBytes(), classBlock("#3A", {cleared, kees, pupil("Eva", "Kok")}));
+            }},
+        {"deleted",
+            [&] {
+                const records::DeletePupilResult deleted = records::deletePupil(row);
+                ASSERT_EQ(deleted.kind, records::DeletePupilResult::Deleted);
+                EXPECT_EQ(deleted.showSlot, 1);
+                EXPECT_EQ(deleted.showRecord.firstName.trimmed(), "Kees");
+                EXPECT_EQ(studentFileBytes(), classBlock("#3A", {kees, pupil("Eva", "Kok")}));
+            }},
+    };
+    for (const auto& act : acts) {
+        SCOPED_TRACE(act.what);
+        writeStudentFile(now);
+        act.act();
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
 
-    ListedPupil codeRow = row;
-    codeRow.codeShown = true;
-    StudentRecord written;
-    ASSERT_EQ(records::changeListedPupil(codeRow, [](StudentRecord& r) { r.setPassword({}); }, &written),
-        ListedWrite::Written);
-    EXPECT_EQ(written, withCode(pietNow, {}));
-    EXPECT_EQ(recordAt(2), written);
-    ASSERT_EQ(records::clearLesson(row, kLesson), ListedWrite::Written);
-    EXPECT_FALSE(records::LessonResult::parse(recordAt(2).lessonResult[kLesson]).done());
-    // Other lessons, the other pupils and the class head stay as they were.
-    EXPECT_EQ(recordAt(2).lessonResult[state::QuizTopic(5)], pietNow.lessonResult[state::QuizTopic(5)]);
-    EXPECT_EQ(recordAt(1), records::decodeRecord(now.left(platform::kRecordBytes)));
-    EXPECT_EQ(recordAt(3).firstName.trimmed(), "Eva");
+// Pupils of the same three names in one class are told apart by what the
+// screen or the session last read of them: the record as shown, else the
+// code. Where nothing tells them apart, a write refuses rather than guess.
+TEST_F(ListedRowTest, NamesakesAreToldApartByTheRecordShownElseByTheCode)
+{
+    const StudentRecord jan = pupil("Jan", "Dijk");
+    const StudentRecord first = withCode(withGrade(pupil("Piet", "Vos"), 8), "#EEN");
+    const StudentRecord second = withCode(pupil("Piet", "Vos"), "#TWEE");
+    // The first Piet as the row showed him, in slot 2; Jan was deleted
+    // elsewhere, so he stands in slot 1 and the second Piet in his slot.
+    const ListedPupil row {{1, "#3A"}, 2, first};
+    StudentRecord firstRedone = first;
+    firstRedone.setLessonResult(kLesson, QString());
+    StudentRecord secondSameCode = withCode(second, "#EEN");
+    const struct {
+        const char* what;
+        QByteArray now;
+        ListedWrite expected;
+        int slotWritten; // 0: nothing written
+    } cases[] = {
+        {"as shown", classBlock("#3A", {first, second}), ListedWrite::Written, 1},
+        {"his lesson redone elsewhere: his code", classBlock("#3A", {firstRedone, second}), ListedWrite::Written, 1},
+        {"his lesson redone and the same code", classBlock("#3A", {firstRedone, secondSameCode}),
+            ListedWrite::Namesakes, 0},
+        {"both alike in every field: either is he", classBlock("#3A", {jan, first, first}), ListedWrite::Written, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(c.now);
+        records::SlotRecord written;
+        EXPECT_EQ(records::changeListedPupil(row, [](StudentRecord& r) { r.setLastName("Vos-Bos"); }, &written),
+            c.expected);
+        if (c.slotWritten == 0) {
+            EXPECT_EQ(studentFileBytes(), c.now);
+            continue;
+        }
+        EXPECT_EQ(written.slot, c.slotWritten);
+        EXPECT_EQ(recordAt(c.slotWritten).lastName.trimmed(), "Vos-Bos");
+        for (int slot = 1; slot <= 3; ++slot)
+            if (slot != c.slotWritten)
+                EXPECT_EQ(recordAt(slot), records::decodeRecord(c.now.mid((slot - 1) * platform::kRecordBytes,
+                                                 platform::kRecordBytes)));
+    }
+}
+
+// "Next" and "previous" through a class go from where the pupil shown is
+// now; from where he stood when he is gone; at the end they show him, or
+// the pupil now in his slot or before it.
+TEST(ClassPupilsStep, FromWhereThePupilShownIsNow)
+{
+    const StudentRecord jan = pupil("Jan", "Dijk");
+    const StudentRecord piet = pupil("Piet", "Vos");
+    const StudentRecord kees = pupil("Kees", "Bos");
+    const auto pupils = [](std::vector<records::SlotRecord> rows) { return records::ClassPupils(std::move(rows)); };
+    // Jan deleted elsewhere: Piet and Kees moved up a slot.
+    const records::ClassPupils janGone = pupils({{1, piet}, {2, kees}});
+    // Piet deleted elsewhere.
+    const records::ClassPupils pietGone = pupils({{1, jan}, {2, kees}});
+    const struct {
+        const char* what;
+        records::ClassPupils now;
+        StudentRecord shown;
+        int slot;
+        int step;
+        QString shownThen;
+        bool atEnd;
+    } cases[] = {
+        {"next from Piet, moved up", janGone, piet, 2, +1, "Kees", false},
+        {"previous from Kees, moved up", janGone, kees, 3, -1, "Piet", false},
+        {"next from Kees, the last, moved up", janGone, kees, 3, +1, "Kees", true},
+        {"previous from Piet, now the first", janGone, piet, 2, -1, "Piet", true},
+        {"next from Piet, gone: the pupil in his slot", pietGone, piet, 2, +1, "Kees", false},
+        {"previous from Piet, gone", pietGone, piet, 2, -1, "Jan", false},
+        {"next from Kees, the last, gone: the pupil before", pupils({{1, jan}, {2, piet}}), kees, 3, +1, "Piet",
+            true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const records::PupilStep step = c.now.stepFrom(c.shown, c.slot, c.step);
+        ASSERT_TRUE(step.shown);
+        EXPECT_EQ(step.shown->record.firstName.trimmed(), c.shownThen);
+        EXPECT_EQ(step.atEnd, c.atEnd);
+    }
 }

@@ -348,43 +348,52 @@ TEST_F(ResultsScreensTest, ARedoOfAPupilWhoLeftTheSlotWritesNothing)
 
 // The pupil list and the class overview may stand while another computer
 // deletes a pupil before the one the teacher picks, and the pupils after him
-// move up a slot: a row is the pupil it showed. The teacher is told once and
-// sees the list or the overview as it is now; nothing is shown or wiped for
-// the pupil who moved up, and the next pick acts on the pupil picked.
+// move up a slot: a row is the pupil it showed, where he is now. Picked, he
+// is shown; his grade clicked, the question names him and the redo clears
+// his lesson only. A row whose pupil was deleted himself gives the box once
+// and the list or the overview as it is now, and nothing is asked or wiped.
 TEST_F(ResultsScreensTest, ARowOfAStandingListOrOverviewIsThePupilItShowed)
 {
     using Pupils = std::vector<StudentRecord>;
-    const QByteArray ansDeleted
-        = classBlock("#1A", Pupils {withLessons("Bob", "van", "Dijk", {}, "#1A"),
-                                withLessons("Cor", "", "Eng", {{2, "abcabcabca 1"}})})
-        + testFile().mid(30 * kRecordBytes);
+    const StudentRecord bob = withLessons("Bob", "van", "Dijk", {}, "#1A");
+    const StudentRecord cor = withLessons("Cor", "", "Eng", {{2, "abcabcabca 1"}});
+    const QByteArray ansDeleted = classBlock("#1A", Pupils {bob, cor}) + testFile().mid(30 * kRecordBytes);
 
-    // The pupil list: "Bob van Dijk" picked, Cor now in his slot.
+    // The pupil list: "Cor Eng" picked, a slot higher now.
     writeStudentFile(testFile());
     enterTeacherModule();
     openPupilResults(0);
     click(login->deleteClassButton);
     ASSERT_EQ(listRows(), QStringList({"Ans Berg", "Bob van Dijk", "Cor Eng"}));
     writeStudentFile(ansDeleted);
-    choose(1);
-    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
-    EXPECT_EQ(login->mode(), LoginMode::StudentList);
-    EXPECT_EQ(listRows(), QStringList({"Bob van Dijk", "Cor Eng"}));
-    choose(0);
+    choose(2);
+    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 0);
     EXPECT_EQ(login->mode(), LoginMode::StudentResults);
-    EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Bob");
-    EXPECT_EQ(login->results().shown().slot, 1);
+    EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Cor");
+    EXPECT_EQ(login->results().shown().slot, 2);
     EXPECT_EQ(studentFileBytes(), ansDeleted);
 
-    // The overview: Ans's grade clicked, Bob now in her row's slot, Cor's
-    // grade a row up.
-    writeStudentFile(testFile());
-    dialogs = {};
-    restart();
-    click(login->teacherModuleButton);
-    type(login->entryBox, "kopris\r");
-    openOverview(0);
-    writeStudentFile(ansDeleted);
+    // The overview: Cor's grade clicked in his old row.
+    const auto overviewRead = [&] {
+        writeStudentFile(testFile());
+        dialogs = {};
+        restart();
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        openOverview(0);
+        writeStudentFile(ansDeleted);
+    };
+    overviewRead();
+    dialogs.answer(6);
+    clickCell(2, 3);
+    EXPECT_TRUE(lastMessage().startsWith("Mag Cor Eng\r\n")) << lastMessage().toStdString();
+    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 0);
+    StudentRecord corRedone = cor;
+    corRedone.setLessonResult(2, QString());
+    EXPECT_EQ(studentFileBytes(), classBlock("#1A", Pupils {bob, corRedone}) + testFile().mid(30 * kRecordBytes));
+
+    // Ans's grade clicked: she is gone.
+    overviewRead();
     const size_t before = dialogs.shown().size();
     clickCell(2, 1);
     EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
@@ -396,6 +405,75 @@ TEST_F(ResultsScreensTest, ARowOfAStandingListOrOverviewIsThePupilItShowed)
     EXPECT_TRUE(lastMessage().startsWith("Mag Cor Eng\r\n")) << lastMessage().toStdString();
     EXPECT_TRUE(recordAt(2).lessonResult[2].trimmed().isEmpty());
     EXPECT_EQ(recordAt(1), records::decodeRecord(ansDeleted.left(kRecordBytes)));
+}
+
+// "Volgende leerling", "Vorige leerling" and the pupil list go from where
+// the pupil shown is now: another computer deleted Ans, the first pupil, so
+// Bob and Cor stand a slot higher. The list marks the pupil shown, or none
+// when he is gone, and a deleted pupil's grid never stays on show.
+TEST_F(ResultsScreensTest, StepsAndThePupilListFollowThePupilShownWhereHeIsNow)
+{
+    using Pupils = std::vector<StudentRecord>;
+    const StudentRecord bob = withLessons("Bob", "van", "Dijk", {}, "#1A");
+    const StudentRecord cor = withLessons("Cor", "", "Eng", {{2, "abcabcabca 1"}});
+    const QByteArray rest = testFile().mid(30 * kRecordBytes);
+    const QByteArray ansDeleted = classBlock("#1A", Pupils {bob, cor}) + rest;
+    const auto shownName = [&] { return login->results().shown().record.firstName.trimmed(); };
+    const auto shownSlot = [&] { return login->results().shown().slot; };
+
+    writeStudentFile(testFile());
+    enterTeacherModule();
+    openPupilResults(0);
+    click(login->classResultsButton);
+    ASSERT_EQ(shownName(), "Bob");
+    ASSERT_EQ(shownSlot(), 2);
+    writeStudentFile(ansDeleted);
+    click(login->classResultsButton); // "Volgende leerling"
+    EXPECT_EQ(shownName(), "Cor");
+    EXPECT_EQ(shownSlot(), 2);
+    click(login->teacherModuleButton); // "Vorige leerling"
+    EXPECT_EQ(shownName(), "Bob");
+    EXPECT_EQ(shownSlot(), 1);
+    click(login->teacherModuleButton);
+    EXPECT_EQ(lastMessage(), "Dit is de eerste leerling.");
+    EXPECT_EQ(timesShown(content::kLastPupil), 0);
+    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 0);
+
+    // The list opened on Bob, shown at slot 2 before Ans was deleted.
+    writeStudentFile(testFile());
+    restart();
+    click(login->teacherModuleButton);
+    type(login->entryBox, "kopris\r");
+    openPupilResults(0);
+    click(login->classResultsButton);
+    writeStudentFile(ansDeleted);
+    click(login->deleteClassButton);
+    EXPECT_EQ(listRows(), QStringList({"Bob van Dijk", "Cor Eng"}));
+    EXPECT_EQ(login->pickList->listIndex(), 0);
+    EXPECT_EQ(shownSlot(), 1);
+
+    // Bob deleted elsewhere while the list stands: his pick is refused, and
+    // the list afresh marks nobody under an empty grid.
+    writeStudentFile(classBlock("#1A", Pupils {withLessons("Cor", "", "Eng", {{2, "abcabcabca 1"}}, "#1A")}) + rest);
+    std::vector<ui::DrawRecord> log;
+    login->canvas().setDrawLog(&log);
+    choose(0);
+    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
+    EXPECT_EQ(login->mode(), LoginMode::StudentList);
+    EXPECT_EQ(listRows(), QStringList({"Cor Eng"}));
+    EXPECT_EQ(login->pickList->listIndex(), -1);
+    EXPECT_TRUE(records::isFreeSlot(login->results().shown().record));
+    log.clear();
+    login->refresh();
+    testing_support::settle();
+    for (const ui::DrawRecord& r : log)
+        EXPECT_FALSE(r.kind == ui::DrawRecord::Text && r.text.contains(u"Bob")) << r.text.toStdString();
+    login->canvas().setDrawLog(nullptr);
+    // "Volgende leerling" goes on from where Bob stood.
+    click(login->classResultsButton);
+    EXPECT_EQ(shownName(), "Cor");
+    EXPECT_EQ(shownSlot(), 1);
+    EXPECT_EQ(login->pickList->listIndex(), 0);
 }
 
 TEST_F(ResultsScreensTest, ThePrintoutGoesToTheFile)
@@ -484,7 +562,7 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
         std::function<void()> action;
         LoginMode mode;
         int student;
-        bool recordLock = false; // only record 1 is held, shared: reads pass, writes wait
+        bool reading = false; // another copy reads: the whole file shared, so reads pass and writes wait
         size_t questions = 0;
     };
     const std::vector<Case> cases = {
@@ -509,10 +587,7 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.before();
-        if (c.recordLock)
-            ASSERT_EQ(otherCopy().lockRecord(1, Kind::Shared), platform::FileStatus::Ok);
-        else
-            ASSERT_EQ(otherCopy().lockWholeFile(Kind::Exclusive), platform::FileStatus::Ok);
+        ASSERT_EQ(otherCopy().lockWholeFile(c.reading ? Kind::Shared : Kind::Exclusive), platform::FileStatus::Ok);
         const size_t shown = dialogs.shown().size();
         dialogs.answer(platform::MsgBox::Cancel);
         c.action();
@@ -522,10 +597,7 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
         EXPECT_EQ(login->mode(), c.mode);
         EXPECT_EQ(login->results().shown().slot, c.student);
         EXPECT_FALSE(QFileInfo::exists(printer.path()));
-        if (c.recordLock)
-            ASSERT_EQ(otherCopy().unlockRecord(1), platform::FileStatus::Ok);
-        else
-            ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
+        ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
     }
 }
 

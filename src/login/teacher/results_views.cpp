@@ -35,19 +35,6 @@ void message(QStringView text) { platform::dialogs().msgBox(text.toString(), pla
 
 QString shownClassTitle(int c) { return records::listedClassName(c); }
 
-// The first pupil of `pupils` from slot `from` on, going `step` (+1 or -1)
-// and passing over the free slots damage can leave between pupils; *slot
-// stays 0 when there is none.
-StudentRecord findPupil(const records::ClassPupils& pupils, int from, int step, int* slot)
-{
-    *slot = 0;
-    const std::optional<records::SlotRecord> pupil = pupils.pupilFrom(from, step);
-    if (!pupil)
-        return StudentRecord();
-    *slot = pupil->slot;
-    return pupil->record;
-}
-
 // The list's place for the class lists, and below the grid for the pupils.
 constexpr double kListLeft = 1200;
 constexpr double kListTop = 2040;
@@ -135,10 +122,9 @@ std::optional<records::ClassPupils> ResultsViews::readShownClass()
 // deleted it, and the last class took its place. The teacher is told and
 // chooses again, in the same view, from the classes as they are now; with
 // none left, the teacher menu comes back.
-void ResultsViews::classGone(bool told)
+void ResultsViews::classGone()
 {
-    if (!told)
-        tellChangedMeanwhile();
+    tellChangedMeanwhile();
     const LoginMode mode = screen_.mode();
     const bool onList = mode == LoginMode::ResultsPickClass || mode == LoginMode::OverviewPickClass;
     if (onList && screen_.readTeacherClassList())
@@ -159,15 +145,13 @@ void ResultsViews::showChosenClassGrid()
     const std::optional<records::ClassPupils> pupils = readChosenClass();
     if (!pupils)
         return;
-    int slot = 0;
-    const StudentRecord first = findPupil(*pupils, 1, +1, &slot);
-    if (slot == 0) {
+    const std::optional<records::SlotRecord> first = pupils->pupilFrom(1, +1);
+    if (!first) {
         // A free slot's "*" is no pupil to show.
         message(content::kNoPupilsYet);
         return;
     }
-    shown_.slot = slot;
-    shown_.record = first;
+    shown_.movedTo(*first);
     overview_ = *pupils;
     screen_.teacherModuleButton->setCaption(content::kPreviousPupilCaption.toString());
     screen_.teacherModuleButton->setEnabled(true);
@@ -203,15 +187,40 @@ void ResultsViews::showChosenClassOverview()
 
 // --- the pupil shown ---
 
-void ResultsViews::showPupilHere(int slot, const StudentRecord& r)
+// The pupil `at` under the grid, and marked in the pupil list while it
+// stays in view; nobody (an empty grid) when he is none.
+void ResultsViews::showPupilHere(const std::optional<records::SlotRecord>& at)
 {
-    shown_.slot = slot;
-    shown_.record = r;
-    // The pupil list, while it stays in view, marks the pupil shown.
+    if (at)
+        shown_.movedTo(*at);
+    else
+        shown_.record = records::freeSlotRecord(); // his slot stays: a step goes on from there
     if (screen_.mode() == LoginMode::StudentList)
-        screen_.pickList->setListIndex(listed_.rowOfSlot(slot));
+        markShownPupil();
+    const StudentRecord r = shownRecord();
     content::replaceNameLine(screen_.canvas(), r, overview_.records());
     content::FillStudentGrid(screen_.canvas(), r);
+}
+
+// Whether the grid shows `at` (or nobody, for none) as it is.
+bool ResultsViews::showsAlready(const std::optional<records::SlotRecord>& at) const
+{
+    if (!at)
+        return records::isFreeSlot(shown_.record);
+    return at->slot == shown_.slot && at->record == shown_.record;
+}
+
+// The pupil shown as the grid draws him: an empty grid when he is none.
+StudentRecord ResultsViews::shownRecord() const
+{
+    return records::isFreeSlot(shown_.record) ? StudentRecord() : shown_.record;
+}
+
+// The pupil list marks the pupil shown where the list shows him, or none.
+void ResultsViews::markShownPupil()
+{
+    const records::Whereabouts where = listed_.whereIs(shown_.record, shown_.slot);
+    screen_.pickList->setListIndex(where.kind == records::Whereabouts::Found ? listed_.rowOfSlot(where.at.slot) : -1);
 }
 
 void ResultsViews::stepPupil(int step)
@@ -225,14 +234,14 @@ void ResultsViews::stepPupil(int step)
     const std::optional<records::ClassPupils> pupils = readShownClass();
     if (!pupils)
         return;
-    int slot = 0;
-    const StudentRecord r = findPupil(*pupils, shown_.slot + step, step, &slot);
-    if (slot == 0) {
-        message(step > 0 ? content::kLastPupil : content::kFirstPupil);
-        return;
-    }
     overview_ = *pupils;
-    showPupilHere(slot, r);
+    // From where the pupil shown is now: a pupil deleted before him
+    // elsewhere moved him up a slot.
+    const records::PupilStep next = pupils->stepFrom(shown_.record, shown_.slot, step);
+    if (!showsAlready(next.shown))
+        showPupilHere(next.shown);
+    if (next.atEnd)
+        message(step > 0 ? content::kLastPupil : content::kFirstPupil);
 }
 
 void ResultsViews::pupilListButton()
@@ -265,8 +274,15 @@ void ResultsViews::listPupils(records::ClassPupils pupils)
     screen_.pickList->clear();
     for (const records::SlotRecord& row : listed_)
         screen_.pickList->addItem(content::pupilListRow(row.record));
-    // The pupil shown is the one marked, so Enter keeps him.
-    screen_.pickList->setListIndex(listed_.rowOfSlot(shown_.slot));
+    // The pupil shown is the one marked, so Enter keeps him; his grid is
+    // the file's as well, and nobody's when he is gone.
+    const records::Whereabouts where = listed_.whereIs(shown_.record, shown_.slot);
+    const std::optional<records::SlotRecord> shownNow
+        = where.kind == records::Whereabouts::Found ? std::optional(where.at) : std::nullopt;
+    if (showsAlready(shownNow))
+        markShownPupil();
+    else
+        showPupilHere(shownNow);
     ui::skipNextRepaint(screen_);
     screen_.pickList->move(kPupilListLeft, kPupilListTop, screen_.pickList->width(), kPupilListHeight);
     screen_.pickList->setVisible(true);
@@ -281,29 +297,29 @@ void ResultsViews::showChosenPupil()
     // The list may have stood while another computer deleted a pupil before
     // this one: the row's pupil is shown, or none.
     const records::ListedPupil picked = records::listedPupil(shown_.inClass, listed_[row]);
-    StudentRecord r;
-    if (!wasRead(records::readListedPupil(picked, &r), [this] { pupilChangedMeanwhile(); }))
+    records::SlotRecord now;
+    if (!wasRead(records::readListedPupil(picked, &now), [this] { pupilChangedMeanwhile(); }))
         return;
     ui::skipNextRepaint(screen_);
     screen_.pickList->setVisible(false);
-    showPupilHere(picked.slot, r);
     screen_.setMode(LoginMode::StudentResults);
+    showPupilHere(now);
 }
 
 // A pupil the view showed is no longer as shown: the teacher is told once,
 // and the view shows the class as it is now: the pupil list afresh, or the
-// overview. A class that left its block sends the teacher to the class list.
+// overview. A class that left its block sends the teacher to the class list,
+// told once as well.
 void ResultsViews::pupilChangedMeanwhile()
 {
-    tellChangedMeanwhile();
-    records::ClassSlots classSlots;
-    if (!wasRead(records::readListedClass(shown_.inClass, &classSlots), [this] { classGone(true); }))
+    std::optional<records::ClassPupils> pupils = readShownClass();
+    if (!pupils)
         return;
-    if (screen_.mode() == LoginMode::ClassOverview) {
-        showOverviewAnew(std::move(classSlots).pupils());
-    } else {
-        listPupils(std::move(classSlots).pupils());
-    }
+    tellChangedMeanwhile();
+    if (screen_.mode() == LoginMode::ClassOverview)
+        showOverviewAnew(std::move(*pupils));
+    else
+        listPupils(std::move(*pupils));
 }
 
 // --- clicks, redraws and the way back ---
@@ -329,8 +345,8 @@ void ResultsViews::redrawResults()
         content::ShowClassOverview(screen_.canvas(), shownClassTitle(shown_.inClass.number), overview_.records());
         return;
     }
-    content::ShowStudentGrid(screen_.canvas(), shown_.record, overview_.records());
-    content::FillStudentGrid(screen_.canvas(), shown_.record);
+    content::ShowStudentGrid(screen_.canvas(), shownRecord(), overview_.records());
+    content::FillStudentGrid(screen_.canvas(), shownRecord());
 }
 
 // Back to the teacher menu from any step of the views: every menu button in
@@ -373,25 +389,17 @@ void ResultsViews::RedoLesson(double x, double y)
     pupil.lessonShown = cell.lesson;
     if (!records::LessonResult::parse(pupil.record.lessonResult[cell.lesson]).done())
         return;
-    StudentRecord now;
+    records::SlotRecord now;
     if (!wasRead(records::readListedPupil(pupil, &now), [this] { pupilChangedMeanwhile(); }))
         return;
     // The file is not held while the teacher decides.
-    const int answer = platform::dialogs().msgBox(content::redoQuestion(now, cell.lesson, state::kLineBreak),
+    const int answer = platform::dialogs().msgBox(content::redoQuestion(now.record, cell.lesson, state::kLineBreak),
         platform::MsgBox::YesNo | platform::MsgBox::Question | platform::MsgBox::SecondDefault,
         content::kRedoTitle.toString());
     if (answer != platform::MsgBox::Yes)
         return;
-    switch (records::clearLesson(pupil, cell.lesson)) {
-    case records::ListedWrite::Written:
-        break;
-    case records::ListedWrite::Changed:
-        pupilChangedMeanwhile();
+    if (!wasWritten(records::clearLesson(pupil, cell.lesson), [this] { pupilChangedMeanwhile(); }))
         return;
-    case records::ListedWrite::Cancelled:
-    case records::ListedWrite::Failed:
-        return;
-    }
     // The overview as the file holds it now.
     std::optional<records::ClassPupils> pupils = readShownClass();
     if (!pupils)

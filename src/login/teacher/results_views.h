@@ -1,7 +1,7 @@
 #pragma once
 // The teacher's results views on the login screen: results per pupil and
 // per class, the redo of a lesson and the printout.
-#include "login/pupil_cursor.h"
+#include "login/changed_meanwhile.h"
 #include "records/class_slots.h"
 #include "records/listed_row.h"
 #include "state/student_record.h"
@@ -20,7 +20,7 @@ public:
     }
 
     // The class shown, and in the pupil's grid the pupil.
-    const PupilCursor& shown() const { return shown_; }
+    const records::ListedPupil& shown() const { return shown_; }
 
     void startPupilResults();
     void startClassResults();
@@ -38,16 +38,19 @@ private:
     void showChosenPupil();
     void showChosenClassOverview();
     void RedoLesson(double x, double y);
-    void showPupilHere(int slot, const state::StudentRecord& r);
+    void showPupilHere(const std::optional<records::SlotRecord>& at);
+    bool showsAlready(const std::optional<records::SlotRecord>& at) const;
+    state::StudentRecord shownRecord() const;
+    void markShownPupil();
     std::optional<records::ClassPupils> readChosenClass();
     std::optional<records::ClassPupils> readShownClass();
     void listPupils(records::ClassPupils pupils);
     void showOverviewAnew(records::ClassPupils pupils);
     void pupilChangedMeanwhile();
-    void classGone(bool told = false);
+    void classGone();
 
     LoginScreen& screen_;
-    PupilCursor shown_;
+    records::ListedPupil shown_;
     // The class as last read, with the slot of each row: repaints draw the
     // overview without reading, and the name under a pupil's grid is told
     // apart from the class's other names.

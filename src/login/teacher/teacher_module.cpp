@@ -418,21 +418,6 @@ void TeacherModule::manageChosenClass()
     screen_.RedrawScreen();
 }
 
-// The first pupil of the class shown from slot `from` on, going `step` (+1
-// or -1) and passing over free slots; *found stays 0 when there is none.
-bool TeacherModule::findPupil(int from, int step, int* found, StudentRecord* into)
-{
-    *found = 0;
-    ClassSlots classSlots;
-    if (!readShownClass(&classSlots))
-        return false;
-    if (const std::optional<SlotRecord> pupil = classSlots.pupils().pupilFrom(from, step)) {
-        *found = pupil->slot;
-        *into = pupil->record;
-    }
-    return true;
-}
-
 // The class shown, read anew; when its block no longer holds it, the teacher
 // is told and chooses again from the classes as they are now.
 bool TeacherModule::readShownClass(ClassSlots* classSlots)
@@ -441,13 +426,12 @@ bool TeacherModule::readShownClass(ClassSlots* classSlots)
 }
 
 // The class chosen is no longer in its block: another computer deleted it,
-// and the last class took its place. The teacher is told (unless the file
-// told already) and chooses again from the classes as they are now; with
-// none left, the teacher menu comes back.
-void TeacherModule::classGone(bool told)
+// and the last class took its place. The teacher is told and chooses again
+// from the classes as they are now; with none left, the teacher menu comes
+// back.
+void TeacherModule::classGone()
 {
-    if (!told)
-        tellChangedMeanwhile();
+    tellChangedMeanwhile();
     const bool onList = screen_.mode() == LoginMode::DeleteClass || screen_.mode() == LoginMode::ManageClass;
     if (onList && screen_.readTeacherClassList())
         return;
@@ -474,16 +458,21 @@ void TeacherModule::stepToPupil(int step, QStringView atEnd, QStringView noneFur
         message(atEnd.toString());
         return;
     }
-    StudentRecord found;
-    int slot = 0;
-    if (!findPupil(shown_.slot + step, step, &slot, &found))
+    ClassSlots classSlots;
+    if (!readShownClass(&classSlots))
         return;
-    if (slot == 0) {
+    // From where the pupil shown is now: a pupil deleted before him
+    // elsewhere moved him up a slot.
+    const PupilStep next = std::move(classSlots).pupils().stepFrom(shown_.record, shown_.slot, step);
+    showPupilAt(next.shown);
+    if (next.atEnd)
         message(noneFurther.toString());
-        return;
-    }
-    shown_.slot = slot;
-    shown_.record = found;
+}
+
+// The pupil `at`, or a free slot 1 in a class that has none.
+void TeacherModule::showPupilAt(const std::optional<SlotRecord>& at)
+{
+    shown_.movedTo(at.value_or(SlotRecord {1, freeSlotRecord()}));
     setSlotLabel(shown_.slot);
     showPupil();
 }
@@ -543,28 +532,27 @@ void TeacherModule::renamePupil()
 // showed, which must still be his.
 void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& change, bool codeShown)
 {
-    ListedPupil pupil = shown_.row();
+    ListedPupil pupil = shown_;
     pupil.codeShown = codeShown;
-    if (changeListedPupil(pupil, change, &shown_.record) == ListedWrite::Changed)
-        pupilChangedMeanwhile();
+    SlotRecord written;
+    if (!wasWritten(changeListedPupil(pupil, change, &written), [this] { pupilChangedMeanwhile(); }))
+        return;
+    shown_.movedTo(written);
+    setSlotLabel(shown_.slot);
 }
 
 // What the class screen showed is no longer so in the file: the teacher is
 // told once and sees the class as it is now: the pupil shown where he is
 // now, else the pupil in his slot or before it, so that a second try acts on
 // what is there now. A class that left its block sends the teacher to the
-// class list.
+// class list, told once as well.
 void TeacherModule::pupilChangedMeanwhile()
 {
-    tellChangedMeanwhile();
     ClassSlots classSlots;
-    if (!wasRead(readListedClass(shown_.inClass, &classSlots), [this] { classGone(true); }))
+    if (!readShownClass(&classSlots))
         return;
-    const std::optional<SlotRecord> here = std::move(classSlots).pupils().shownAgain(shown_.record, shown_.slot);
-    shown_.slot = here ? here->slot : 1;
-    shown_.record = here ? here->record : freeSlotRecord();
-    setSlotLabel(shown_.slot);
-    showPupil();
+    tellChangedMeanwhile();
+    showPupilAt(std::move(classSlots).pupils().shownAgain(shown_.record, shown_.slot));
 }
 
 void TeacherModule::onDeletePupilClicked()
@@ -576,7 +564,7 @@ void TeacherModule::onDeletePupilClicked()
         != platform::MsgBox::Yes)
         return;
 
-    const DeletePupilResult r = deletePupil(shown_.row());
+    const DeletePupilResult r = deletePupil(shown_);
     if (r.kind == DeletePupilResult::Changed) {
         pupilChangedMeanwhile();
         return;
@@ -708,10 +696,12 @@ void TeacherModule::onShowCodeClicked()
         return;
     // The code as the file holds it now: another computer may have changed
     // or wiped it since the pupil was shown.
-    StudentRecord now;
-    if (!wasRead(readListedPupil(shown_.row(), &now), [this] { pupilChangedMeanwhile(); }))
+    SlotRecord found;
+    if (!wasRead(readListedPupil(shown_, &found), [this] { pupilChangedMeanwhile(); }))
         return;
-    shown_.record = now;
+    shown_.movedTo(found);
+    setSlotLabel(shown_.slot);
+    const StudentRecord& now = shown_.record;
     const bool damaged = passwordDamaged(now);
     if (!hasPassword(now) && !damaged) {
         platform::services().sound->beep();

@@ -2,7 +2,7 @@
 // The teacher module on the login screen: the teacher menu, adding and
 // deleting classes, the class screen with its pupils, passwords, a new
 // teacher code and the merge of another computer's file.
-#include "login/pupil_cursor.h"
+#include "login/changed_meanwhile.h"
 #include "records/class_blocks.h"
 #include "records/class_results.h"
 #include "records/class_slots.h"
@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 class TextBox;
@@ -30,7 +31,7 @@ public:
     }
 
     // The pupil the class screen shows.
-    const PupilCursor& shown() const { return shown_; }
+    const records::ListedPupil& shown() const { return shown_; }
     // What Enter in a name box of the class screen does.
     enum class NameEntry {
         None, // no pupil shown
@@ -66,8 +67,9 @@ private:
     void tellOfDamage(const records::FileDamage& damage);
     bool takeChosenClass(records::ClassSlots* classSlots);
     bool readShownClass(records::ClassSlots* classSlots);
-    void classGone(bool told = false);
+    void classGone();
     void showPupil();
+    void showPupilAt(const std::optional<records::SlotRecord>& at);
     void setSlotLabel(int slot);
     records::DeleteClassResult DeleteClass();
     void endClassScreen();
@@ -81,17 +83,16 @@ private:
     bool typedNamesAcceptable();
     void storeNewPupil();
     void backToBrowsing();
-    bool findPupil(int from, int step, int* found, state::StudentRecord* into);
-    // Shows the next pupil in the direction of `step` (+1 or -1), or says
-    // `atEnd` when the shown pupil has the last slot that way and
-    // `noneFurther` when no pupil follows.
+    // Shows the next pupil in the direction of `step` (+1 or -1) from where
+    // the pupil shown is now, or says `atEnd` when the shown pupil has the
+    // last slot that way and `noneFurther` when no pupil follows.
     void stepToPupil(int step, QStringView atEnd, QStringView noneFurther);
     void newClassEntered();
     // The class field of the class being entered, as its heading shows it.
     QString enteredClassHead() const;
 
     LoginScreen& screen_;
-    PupilCursor shown_;
+    records::ListedPupil shown_;
     NameEntry nameEntry_ = NameEntry::None;
     // A new class lives here, not in the file, until its first pupil is
     // stored; empty otherwise.
