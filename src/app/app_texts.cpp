@@ -1,10 +1,10 @@
 #include "app/app_texts.h"
 
+#include "records/keyed_rows.h"
 #include "records/records_texts.h"
+#include "state/shared_texts.h"
 
 #include <QDir>
-
-#include <iterator>
 
 namespace app::texts {
 
@@ -15,22 +15,24 @@ constexpr const char16_t* kFontsUnusable = u"De lettertypen van het programma ku
 // What the administrator must do.
 constexpr const char16_t* kInstall = u"Vraag de beheerder om het pakket fonts-liberation te installeren.";
 constexpr const char16_t* kInstallAgain = u"Vraag de beheerder om het pakket fonts-liberation opnieuw te installeren.";
-constexpr const char16_t* kGiveReadRights = u"Vraag de beheerder om iedereen leesrechten te geven op deze map\r"
+constexpr const char16_t* kGiveReadRights = u"Vraag de beheerder om iedereen leesrechten te geven op deze map\r\n"
                                             u"en op de lettertypen erin (uit het pakket fonts-liberation).";
 
 // Per cause of ui::FontTrouble: the cause (%1 the face's file) and the fix.
 struct FontsMessage {
+    ui::FontTrouble::Cause key;
     const char16_t* cause;
     const char16_t* advice;
 };
 constexpr FontsMessage kFontsMessages[] = {
-    {u"de map ontbreekt", kInstall},
-    {u"geen leesrechten op de map", kGiveReadRights},
-    {u"het bestand %1 ontbreekt", kInstallAgain},
-    {u"geen leesrechten op het bestand %1", kGiveReadRights},
-    {u"het bestand %1 is geen bruikbaar lettertype", kInstallAgain},
+    {ui::FontTrouble::FolderMissing, u"de map ontbreekt", kInstall},
+    {ui::FontTrouble::FolderUnreadable, u"geen leesrechten op de map", kGiveReadRights},
+    {ui::FontTrouble::FileMissing, u"het bestand %1 ontbreekt", kInstallAgain},
+    {ui::FontTrouble::FileUnreadable, u"geen leesrechten op het bestand %1", kGiveReadRights},
+    {ui::FontTrouble::NotAFont, u"het bestand %1 is geen bruikbaar lettertype", kInstallAgain},
 };
-static_assert(std::size(kFontsMessages) == ui::FontTrouble::NotAFont + 1);
+static_assert(records::oneRowPerKey<kFontsMessages, ui::kFontTroubleCauseCount>(),
+    "one row per cause the program's faces cannot be drawn with, in their order");
 
 } // namespace
 
@@ -40,8 +42,9 @@ QString fontsUnusableText(const ui::FontTrouble& trouble)
     QString cause = QString::fromUtf16(m.cause);
     if (cause.contains(u"%1"))
         cause = cause.arg(trouble.file);
-    return QString::fromUtf16(kFontsUnusable) + QChar(13) + QDir::toNativeSeparators(trouble.folder) + QChar(13)
-        + records::causeLineText(cause) + QChar(13) + QString::fromUtf16(m.advice) + QChar(13)
+    const QString& lineBreak = state::kLineBreak;
+    return QString::fromUtf16(kFontsUnusable) + lineBreak + QDir::toNativeSeparators(trouble.folder) + lineBreak
+        + records::causeLineText(cause) + lineBreak + QString::fromUtf16(m.advice) + lineBreak
         + records::programStopsText();
 }
 

@@ -5,18 +5,62 @@
 // its list, or two rows swapped, does not compile until each text stands
 // beside its own cause again; the lookup by the cause's number is then
 // always its own row.
+//
+// The check is made of one template per row, so that the compiler's error
+// names the row: "[with ... Row = 3; auto Holds = records::FileCause::DiskFull;
+// auto Belongs = records::FileCause::NoAccess]", the table in the lines
+// "required from" above it; a key without a row, or a row past the last
+// key, is named the same way.
 #include <cstddef>
+#include <type_traits>
+#include <utility>
 
 namespace records {
 
-// Whether `rows` holds `count` rows, row i keyed by the cause numbered i.
-template <typename Row, std::size_t N> consteval bool oneRowPerKey(const Row (&rows)[N], int count)
+namespace keyed_rows {
+
+// Row `Row` holds the key `Holds`, where the key `Belongs` (numbered `Row`)
+// belongs.
+template <std::size_t Row, auto Holds, auto Belongs> consteval bool rowHoldsItsOwnKey()
 {
-    if (int(N) != count)
-        return false;
-    for (std::size_t i = 0; i < N; ++i)
-        if (int(rows[i].key) != int(i))
-            return false;
+    static_assert(Holds == Belongs, "this row (Row) holds another key (Holds) than the one of its place (Belongs)");
+    return true;
+}
+
+// The table ends before the key `Missing`, which has no row.
+template <auto Missing> consteval bool keyHasARow()
+{
+    static_assert(Missing != Missing, "the table ends before this key (Missing), which has no row");
+    return true;
+}
+
+// Row `Row`, holding `Holds`, stands past the place of the last key.
+template <std::size_t Row, auto Holds> consteval bool rowWithinTheKeys()
+{
+    static_assert(Row != Row, "this row (Row, holding Holds) stands past the place of the last key");
+    return true;
+}
+
+template <const auto& Rows, typename Key, std::size_t... Row> consteval bool rowsInPlace(std::index_sequence<Row...>)
+{
+    return (rowHoldsItsOwnKey<Row, Rows[Row].key, static_cast<Key>(Row)>() && ...);
+}
+
+} // namespace keyed_rows
+
+// Whether `Rows` holds `Count` rows, row i keyed by the cause numbered i; a
+// table that does not, does not compile, with an error naming each row out
+// of place, the first key without a row or the first row past the last key.
+template <const auto& Rows, int Count> consteval bool oneRowPerKey()
+{
+    constexpr std::size_t rows = std::extent_v<std::remove_cvref_t<decltype(Rows)>>;
+    using Key = std::remove_cvref_t<decltype(Rows[0].key)>;
+    static_assert(Count > 0, "a keyed table has at least one key");
+    keyed_rows::rowsInPlace<Rows, Key>(std::make_index_sequence<rows>());
+    if constexpr (int(rows) < Count)
+        keyed_rows::keyHasARow<static_cast<Key>(rows)>();
+    if constexpr (int(rows) > Count)
+        keyed_rows::rowWithinTheKeys<std::size_t(Count), Rows[Count].key>();
     return true;
 }
 

@@ -49,8 +49,9 @@ constexpr FileCauseTexts kFileCauses[] = {
         nullptr},
     {FileCause::ReadWrite, u"lees- of schrijffout", kCheckFile, nullptr},
 };
-static_assert(oneRowPerKey(kFileCauses, kFileCauseCount), "one row per cause of the student file, in their order");
+static_assert(oneRowPerKey<kFileCauses, kFileCauseCount>(), "one row per cause of the student file, in their order");
 
+// The texts of the messages below, one row per text, each beside its key.
 enum Text {
     FileUnusable,
     FileLine,
@@ -77,33 +78,49 @@ enum Text {
     MoreDamageMany,
     CodeAdvice,
 };
+// How many texts there are: CodeAdvice stays the last.
+constexpr int kTextCount = CodeAdvice + 1;
 
-constexpr const char16_t* kTexts[] = {
-    u"Het leerlingbestand kan niet worden gebruikt.",
-    u"Bestand: ",
-    u"Oorzaak: ",
-    u"De code kan niet worden gecontroleerd, want het instellingenbestand kan niet worden gelezen.",
-    u"Het bestand 'mechdata.dat' in de gekozen map is geen leerlingbestand. Er is niets samengevoegd.",
-    u"1 beschadigde leerling of klas is niet samengevoegd.",
-    u"%1 beschadigde leerlingen of klassen zijn niet samengevoegd.",
-    u"Gezocht in de map: ",
-    u"Het programma stopt nu.",
-    u"De map waarin 'mechdata.dat' moet staan, kan niet worden gelezen:\r\n%1",
-    u"Het bestand 'mechdata.dat' kan niet worden gelezen:\r\n%1",
-    u"Er is niets samengevoegd.",
-    u"?klas %1",
-    u"Het leerlingbestand is beschadigd:",
-    u"- de %1e klas in het bestand heeft geen klasnaam meer; ze staat in de lijsten als '%2'.",
-    u"- klas %1 heeft lege plaatsen tussen de leerlingen: %2.",
-    u"Er is niets veranderd.",
-    u"Bekijk deze klassen bij 'Leerling BEHEER'.",
-    u"%1 t/m %2",
-    u"- de code van %1 is beschadigd;\r\n  wis die met 'Code =' bij klas '%2', leerling nummer %3.",
-    u"een leerling zonder naam",
-    u"- en nog 1 andere beschadiging.",
-    u"- en nog %1 andere beschadigingen.",
-    u"Wis een beschadigde code bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='.",
+struct TextRow {
+    Text key;
+    const char16_t* text;
 };
+
+constexpr TextRow kTexts[] = {
+    {FileUnusable, u"Het leerlingbestand kan niet worden gebruikt."},
+    {FileLine, u"Bestand: "},
+    {CauseLine, u"Oorzaak: "},
+    {TeacherCodeUncheckable,
+        u"De code kan niet worden gecontroleerd, want het instellingenbestand kan niet worden gelezen."},
+    {SourceNoClass, u"Het bestand 'mechdata.dat' in de gekozen map is geen leerlingbestand. Er is niets samengevoegd."},
+    {SkippedOne, u"1 beschadigde leerling of klas is niet samengevoegd."},
+    {SkippedMany, u"%1 beschadigde leerlingen of klassen zijn niet samengevoegd."},
+    {FolderLine, u"Gezocht in de map: "},
+    {ProgramStops, u"Het programma stopt nu."},
+    {FolderUnreadable,
+        u"De map waarin 'mechdata.dat' moet staan, kan niet worden gelezen:\r\n"
+        u"%1"},
+    {FileUnreadable,
+        u"Het bestand 'mechdata.dat' kan niet worden gelezen:\r\n"
+        u"%1"},
+    {NothingMerged, u"Er is niets samengevoegd."},
+    {DamagedClassName, u"?klas %1"},
+    {FileDamaged, u"Het leerlingbestand is beschadigd:"},
+    {DamagedClassLine, u"- de %1e klas in het bestand heeft geen klasnaam meer; ze staat in de lijsten als '%2'."},
+    {ClassWithGapsLine, u"- klas %1 heeft lege plaatsen tussen de leerlingen: %2."},
+    {NothingChanged, u"Er is niets veranderd."},
+    {DamageAdvice, u"Bekijk deze klassen bij 'Leerling BEHEER'."},
+    {SlotRun, u"%1 t/m %2"},
+    {DamagedPasswordLine,
+        u"- de code van %1 is beschadigd;\r\n"
+        u"  wis die met 'Code =' bij klas '%2', leerling nummer %3."},
+    {NamelessPupil, u"een leerling zonder naam"},
+    {MoreDamageOne, u"- en nog 1 andere beschadiging."},
+    {MoreDamageMany, u"- en nog %1 andere beschadigingen."},
+    {CodeAdvice,
+        u"Wis een beschadigde code bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='."},
+};
+static_assert(oneRowPerKey<kTexts, kTextCount>(), "one row per text of the messages, in their order");
 
 // Why a merge source cannot be read, and what the administrator can do
 // about it, for a folder and for the file.
@@ -128,9 +145,9 @@ constexpr SourceCauseTexts kSourceCauses[] = {
     {SourceCause::NotAFile, u"geen gewoon bestand", kFolderHere, kFileHere},
     {SourceCause::ReadError, u"leesfout", kCheckFolderAdvice, kCheckFile},
 };
-static_assert(oneRowPerKey(kSourceCauses, kSourceCauseCount), "one row per cause of a merge source, in their order");
+static_assert(oneRowPerKey<kSourceCauses, kSourceCauseCount>(), "one row per cause of a merge source, in their order");
 
-QString text(Text t) { return QString::fromUtf16(kTexts[t]); }
+QString text(Text t) { return QString::fromUtf16(kTexts[t].text); }
 
 const QString& kCrLf = state::kLineBreak;
 

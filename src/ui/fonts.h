@@ -42,6 +42,8 @@ struct FontTrouble {
     QString folder;
     QString file; // the face's file, for the causes of a file
 };
+// How many causes there are: NotAFont stays the last.
+inline constexpr int kFontTroubleCauseCount = FontTrouble::NotAFont + 1;
 
 class Fonts {
 public:

@@ -203,9 +203,9 @@ TEST_F(StartupTest, WithoutItsFacesTheStartNamesTheFolderAndStops)
     settle();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text.toStdString(),
-        (QStringLiteral("De lettertypen van het programma kunnen niet worden geladen:\r") + folder
-            + QStringLiteral("\rOorzaak: de map ontbreekt\r"
-                             "Vraag de beheerder om het pakket fonts-liberation te installeren.\r"
+        (QStringLiteral("De lettertypen van het programma kunnen niet worden geladen:\r\n") + folder
+            + QStringLiteral("\r\nOorzaak: de map ontbreekt\r\n"
+                             "Vraag de beheerder om het pakket fonts-liberation te installeren.\r\n"
                              "Het programma stopt nu."))
             .toStdString());
     EXPECT_EQ(dialogs.shown()[0].style, 16);
@@ -230,10 +230,10 @@ TEST(FontsMessage, UnreadableFacesAskForReadRightsOnTheFolderAndTheFacesInIt)
         const QString shown
             = app::texts::fontsUnusableText({c.cause, folder, QStringLiteral("LiberationSans-Regular.ttf")});
         EXPECT_EQ(shown.toStdString(),
-            (QStringLiteral("De lettertypen van het programma kunnen niet worden geladen:\r") + folder
-                + QStringLiteral("\rOorzaak: ") + QString::fromUtf8(c.causeLine)
-                + QStringLiteral("\rVraag de beheerder om iedereen leesrechten te geven op deze map\r"
-                                 "en op de lettertypen erin (uit het pakket fonts-liberation).\r"
+            (QStringLiteral("De lettertypen van het programma kunnen niet worden geladen:\r\n") + folder
+                + QStringLiteral("\r\nOorzaak: ") + QString::fromUtf8(c.causeLine)
+                + QStringLiteral("\r\nVraag de beheerder om iedereen leesrechten te geven op deze map\r\n"
+                                 "en op de lettertypen erin (uit het pakket fonts-liberation).\r\n"
                                  "Het programma stopt nu."))
                 .toStdString());
     }

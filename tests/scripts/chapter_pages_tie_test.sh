@@ -9,7 +9,8 @@
 # (src/lessons/page_table.h), which does not compile on a wrong count. This
 # compiles each page table against a copy of src/ with its constant one page
 # back, and expects the compiler to refuse that very table with the maker's
-# message; each table of the tree as it is must compile.
+# message; each table of the tree as it is must compile. The tables are
+# compiled a few at a time: as many as the machine has cores, at most four.
 #
 # Which tables and constants, is read from the tree, so that a chapter added
 # as docs/chapters.md says is tied without a change here:
@@ -255,14 +256,10 @@ if [ "$(grep -c "^$first_chapter " <<<"$list")" = 1 ]; then
   fi
 fi
 
-pids=()
-for i in "${!tables[@]}"; do
+# The tables' compilers, a few at a time (in_turns, compile_test_setup.sh).
+check_table() {
   # shellcheck disable=SC2086
-  check "$i" ${tables[$i]} >"$work/out$i" 2>&1 &
-  pids+=($!)
-done
-for i in "${!pids[@]}"; do
-  wait "${pids[$i]}" || status=1
-  cat "$work/out$i"
-done
+  check "$1" ${tables[$1]}
+}
+in_turns check_table "${#tables[@]}" || status=1
 exit $status

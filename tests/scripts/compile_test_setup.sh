@@ -12,3 +12,30 @@ for d in "${dirs[@]}"; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# A compiler reading the toolkit's headers takes a core and a few hundred MB
+# for some seconds, and these tests run beside other tests: they start at
+# most this many at once, one per core and never more than four (two on a
+# machine of two cores, as CI's).
+most_at_once=$(nproc)
+[ "$most_at_once" -le 4 ] || most_at_once=4
+
+# in_turns <function> <count>: runs `<function> i` for each i from 0 to
+# count - 1, at most $most_at_once at a time, each in a shell of its own
+# with its output kept apart; then prints the outputs in the order of i,
+# and fails when any of them failed.
+in_turns() {
+  local run=$1 count=$2 i status=0
+  for ((i = 0; i < count; ++i)); do
+    while [ "$(jobs -rp | wc -l)" -ge "$most_at_once" ]; do
+      wait -n || true
+    done
+    { set +e; (set -e; "$run" "$i") >"$work/turn$i" 2>&1; echo $? >"$work/turn$i.status"; } &
+  done
+  wait
+  for ((i = 0; i < count; ++i)); do
+    cat "$work/turn$i"
+    [ "$(cat "$work/turn$i.status")" = 0 ] || status=1
+  done
+  return $status
+}

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# A table of texts keyed by a cause holds one row per cause, in the causes'
+# order, or does not compile: each such table is checked where it is
+# written by `static_assert(oneRowPerKey<table, count>(), ...)`
+# (src/records/keyed_rows.h). This compiles the source of every table so
+# checked against a copy of src/, as it is and with a fault planted in that
+# table, and expects the refusal to name the row at fault:
+#   - the keys of its first two rows swapped: the first row, with the key it
+#     holds and the key that belongs there ("Row = 0; auto Holds = ...;
+#     auto Belongs = ...");
+#   - its last row left out: the last key, which has no row ("Missing = ...");
+# each at the table's own check. The tables are read from the tree: every
+# use of oneRowPerKey in src/, and the rows of the table it names, one row
+# starting on each line "{<key>, ...". The tables are compiled a few at a
+# time: as many as the machine has cores, at most four.
+# Usage: keyed_rows_tie_test.sh <c++ compiler> <Qt Widgets include dirs, ";"-separated>
+set -euo pipefail
+# shellcheck source=compile_test_setup.sh
+source "$(dirname "$0")/compile_test_setup.sh"
+status=0
+
+# One line "<source> <table> <check line>" for each use of oneRowPerKey.
+uses=$(cd "$root/src" && grep -rnoE --include='*.cpp' --include='*.h' \
+  'oneRowPerKey<[A-Za-z0-9_]+, *[A-Za-z0-9_:]+>\(\)' . \
+  | sed -E 's|^\./([^:]+):([0-9]+):oneRowPerKey<([A-Za-z0-9_]+),.*|\1 \3 \2|')
+if [ -z "$uses" ]; then
+  echo "FAIL: no table in src/ is checked by oneRowPerKey"
+  exit 1
+fi
+# Every other mention of it outside its header is a check this test cannot read.
+if others=$(grep -rn --include='*.cpp' --include='*.h' 'oneRowPerKey' "$root/src" \
+  | grep -v "^$root/src/records/keyed_rows.h:" | grep -vE 'oneRowPerKey<[A-Za-z0-9_]+, *[A-Za-z0-9_:]+>\(\)'); then
+  echo "FAIL: a use of oneRowPerKey not written as oneRowPerKey<table, count>():"
+  echo "$others"
+  status=1
+fi
+mapfile -t checks <<<"$uses"
+
+# rows <source> <table>: one line "<first line> <key>" for each row of the
+# table, and a last line "<closing line> -" for its "};".
+rows() {
+  awk -v table="$2" '
+    !inside && match($0, "[ \t*]" table "[ \t]*\\[[^]]*\\][ \t]*=[ \t]*\\{[ \t]*$") { inside = 1; next }
+    inside && /^};/ { print NR, "-"; exit }
+    inside && match($0, /^[ \t]*\{[A-Za-z_][A-Za-z0-9_:]*,/) {
+      key = substr($0, RSTART, RLENGTH)
+      sub(/^[ \t]*\{/, "", key)
+      sub(/,$/, "", key)
+      print NR, key
+    }' "$1"
+}
+
+# check <n>: the table of check n as it is, then with each fault planted.
+check() {
+  local source table at copy="$work/$1" out
+  read -r source table at <<<"${checks[$1]}"
+  mkdir -p "$copy"
+  cp -r "$root/src" "$copy/src"
+  compile() {
+    "$compiler" -std=c++20 -fPIC -fsyntax-only -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB \
+      -I"$copy/src" "${includes[@]}" "$copy/src/$source" 2>&1
+  }
+  if ! out=$(compile); then
+    echo "FAIL: $source does not compile as it is:"
+    echo "$out" | grep -m5 error || true
+    return 1
+  fi
+  local listed
+  mapfile -t listed < <(rows "$copy/src/$source" "$table")
+  if [ ${#listed[@]} -lt 3 ] || [ "${listed[-1]#* }" != - ]; then
+    echo "FAIL: the rows of $table in $source could not be read (a row starts on a line \"{<key>, ...\")"
+    return 1
+  fi
+  local first_line first_key second_line second_key last_line last_key end_line
+  read -r first_line first_key <<<"${listed[0]}"
+  read -r second_line second_key <<<"${listed[1]}"
+  read -r last_line last_key <<<"${listed[-2]}"
+  end_line=${listed[-1]% *}
+  # refused <what> <pattern>: the copy must not compile, and the refusal
+  # must match <pattern> and lead to the table's own check.
+  refused() {
+    local what=$1 pattern=$2
+    if out=$(compile); then
+      echo "FAIL: $table in $source with $what compiles"
+      return 1
+    fi
+    if grep -qE "$pattern" <<<"$out" && grep -qF "$copy/src/$source:$at:" <<<"$out" \
+      && grep -qE "oneRowPerKey<[^>]*\b$table\b" <<<"$out"; then
+      echo "ok: $table in $source with $what is refused: $(grep -m1 -oE "$pattern" <<<"$out")"
+      return 0
+    fi
+    echo "FAIL: $table in $source with $what is refused, but not naming it at line $at (\"$pattern\"):"
+    echo "$out" | grep -m8 -E "error|required from|In instantiation|expansion" || true
+    return 1
+  }
+  # The last part of a key, as the compiler ends its full name with it.
+  local first=${first_key##*:} second=${second_key##*:} last=${last_key##*:} fault=0
+
+  sed -i -E "${first_line}s/\{$first_key,/{$second_key,/; ${second_line}s/\{$second_key,/{$first_key,/" \
+    "$copy/src/$source"
+  if cmp -s "$root/src/$source" "$copy/src/$source"; then
+    echo "FAIL: the keys of the first two rows of $table could not be swapped"
+    return 1
+  fi
+  refused "its first two rows' keys swapped" \
+    "Row = 0; auto Holds = [^];]*\b$second; auto Belongs = [^];]*\b$first\]" || fault=1
+
+  cp "$root/src/$source" "$copy/src/$source"
+  sed -i "${last_line},$((end_line - 1))d" "$copy/src/$source"
+  # The check moves up with the lines left out above it.
+  [ "$at" -lt "$last_line" ] || at=$((at - (end_line - last_line)))
+  refused "its last row left out" "auto Missing = [^];]*\b$last\]" || fault=1
+  return $fault
+}
+
+in_turns check "${#checks[@]}" || status=1
+exit $status
