@@ -1,5 +1,6 @@
 #include "login_fixture.h"
 
+#include "login/login_texts.h"
 #include "records/class_table.h"
 #include "records/settings_file.h"
 #include "records/student_file.h"
@@ -1057,4 +1058,37 @@ TEST_F(TeacherTest, NextAndPreviousStepFromWhereThePupilShownIsNow)
         }
         EXPECT_EQ(studentFileBytes(), c.now);
     }
+}
+
+// The very code "Code =" showed changes while its question stands: the
+// pupil chose another on a computer where the teacher had wiped it. "Ja"
+// wipes nothing; the teacher is told once and sees the pupil as he is now.
+TEST_F(TeacherTest, ACodeChangedWhileItsQuestionStandsIsNotWiped)
+{
+    state::StudentRecord piet = pupil("Piet", "Vos");
+    piet.setPassword("#PV");
+    writeStudentFile(classBlock("#3A", {pupil("Jan", "Dijk"), piet, pupil("Kees", "Bos")}));
+    enterTeacherModule();
+    manageClass(0);
+    click(login->nextPupilButton);
+    ASSERT_EQ(shownFirstName(), "Piet");
+    testing_support::MeanwhileDialogs writing;
+    writing.whileTitled = login::texts::kWipeCodeTitle.toString();
+    QByteArray changed;
+    writing.meanwhile = [&] {
+        state::StudentRecord now = recordAt(2);
+        now.setPassword("#NIEUW");
+        changed = studentFileBytes().replace(kRecordBytes, kRecordBytes, records::encodeRecord(now));
+        writeStudentFile(changed);
+    };
+    writing.answer(platform::MsgBox::Yes);
+    platform::services().dialogs = &writing;
+    click(login->showCodeButton);
+    platform::services().dialogs = &dialogs;
+    EXPECT_EQ(studentFileBytes(), changed);
+    ASSERT_EQ(writing.shown().size(), 2u);
+    EXPECT_TRUE(writing.shown()[0].text.contains("PV"));
+    EXPECT_EQ(writing.shown()[1].text, state::kChangedMeanwhile.toString());
+    EXPECT_EQ(login->mode(), login::LoginMode::ClassStudents);
+    EXPECT_EQ(login->teacher().shown().record.password.trimmed(), "#NIEUW");
 }

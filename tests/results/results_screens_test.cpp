@@ -311,6 +311,33 @@ TEST_F(ResultsScreensTest, AnotherCopyWritesWhileTheQuestionWaits)
     EXPECT_EQ(recordAt(1).lessonResult[2].trimmed(), "ABCabcABCA 7");
 }
 
+// The very grade the cell showed changes while the redo question stands:
+// the pupil took the quiz again on another computer. "Ja" wipes nothing;
+// the teacher is told once and sees the overview as it is now.
+TEST_F(ResultsScreensTest, AGradeChangedWhileTheRedoQuestionStandsIsNotWiped)
+{
+    writeStudentFile(testFile());
+    enterTeacherModule();
+    openOverview(0);
+    testing_support::MeanwhileDialogs writing;
+    writing.whileTitled = content::kRedoTitle.toString();
+    QByteArray changed;
+    writing.meanwhile = [&] {
+        StudentRecord ans = recordAt(1);
+        ans.setLessonResult(2, "ABCABCABCA 9");
+        changed = studentFileBytes().replace(0, kRecordBytes, records::encodeRecord(ans));
+        writeStudentFile(changed);
+    };
+    writing.answer(platform::MsgBox::Yes);
+    platform::services().dialogs = &writing;
+    clickCell(2, 1);
+    platform::services().dialogs = &dialogs;
+    EXPECT_EQ(studentFileBytes(), changed);
+    ASSERT_EQ(writing.shown().size(), 2u);
+    EXPECT_EQ(writing.shown()[1].text, state::kChangedMeanwhile.toString());
+    EXPECT_EQ(login->mode(), LoginMode::ClassOverview);
+}
+
 // A pupil who is no longer in the slot when Yes is given keeps the record.
 TEST_F(ResultsScreensTest, ARedoOfAPupilWhoLeftTheSlotWritesNothing)
 {

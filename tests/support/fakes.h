@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -48,6 +49,20 @@ public:
 private:
     std::deque<std::variant<int, std::optional<QString>>> script_;
     std::vector<DialogRecord> shown_;
+};
+
+// Boxes as scripted, and another computer at work while the box of title
+// `whileTitled` stands, before it is answered.
+class MeanwhileDialogs : public ScriptedDialogs {
+public:
+    QString whileTitled;
+    std::function<void()> meanwhile;
+    int msgBox(const QString& text, int style, const QString& title) override
+    {
+        if (title == whileTitled && meanwhile)
+            meanwhile();
+        return ScriptedDialogs::msgBox(text, style, title);
+    }
 };
 
 // Virtual time: wait() advances it and lets pending events run once.
