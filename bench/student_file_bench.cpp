@@ -5,6 +5,7 @@
 
 #include "content/question_bank.h"
 #include "records/class_blocks.h"
+#include "records/listed_row.h"
 #include "records/merge.h"
 #include "records/record_codec.h"
 #include "records/student_file.h"
@@ -61,15 +62,12 @@ void loginLookup(int classNumber, int slot)
     file.close();
 }
 
-// A quiz's result written to the pupil's own record, checked against the
-// head of the class as the quiz does.
-void resultWrite(int classNumber, int slot)
+// A quiz's result written to the pupil's own record, found where he is now
+// in his class under the whole-file lock, as the quiz does.
+void resultWrite(const records::ListedPupil& pupil)
 {
-    records::modifyRecord(records::recordNumber(classNumber, slot), records::recordNumber(classNumber, 1),
-        [](state::StudentRecord& now, const state::StudentRecord&) {
-            now.setLessonResult(5, QStringLiteral("ABCABCABCA 10"));
-            return true;
-        });
+    records::changeListedPupil(
+        pupil, [](state::StudentRecord& now) { now.setLessonResult(5, QStringLiteral("ABCABCABCA 10")); });
 }
 
 state::StudentRecord recordIn(const QByteArray& file, int classNumber, int slot)
@@ -100,7 +98,10 @@ std::vector<FileOperation> operations(const QString& data, const QString& otherF
     return {
         {QStringLiteral("student file: read the class table"), 21, nullptr, [] { records::LoadClassTable(); }},
         {QStringLiteral("student file: login lookup (class 25, pupil 30)"), 21, nullptr, [] { loginLookup(25, 30); }},
-        {QStringLiteral("student file: result write"), 21, nullptr, [] { resultWrite(25, 30); }},
+        {QStringLiteral("student file: result write"), 21, nullptr,
+            [lastPupil = records::ListedPupil({25, recordIn(full, 25, 1).className}, 30, recordIn(full, 25, 30))] {
+                resultWrite(lastPupil);
+            }},
         {QStringLiteral("student file: add class"), 9, restore(roomForOne),
             [] {
                 records::addClass(
