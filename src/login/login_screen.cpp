@@ -497,7 +497,7 @@ void LoginScreen::onEntryKeyPress(int& key)
     }
 }
 
-// "Klas WISSEN" in the teacher menu, "Leerlingenlijst" in a pupil's results.
+// "Klas WISSEN" in the teacher menu, "Leerlinglijst" in a pupil's results.
 void LoginScreen::onDeleteClassClicked()
 {
     if (mode_ == LoginMode::TeacherMenu)
