@@ -43,6 +43,17 @@ protected:
         choose(row);
         ASSERT_EQ(login->mode(), login::LoginMode::ClassStudents);
     }
+    // The program started anew on `file`, the class screen of class `row`
+    // open.
+    void manageAfterRestart(const QByteArray& file, int row)
+    {
+        writeStudentFile(file);
+        dialogs = {};
+        restart();
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        manageClass(row);
+    }
     QString shownFirstName() const { return login->pupilFirstNameBox->text().trimmed(); }
     QByteArray settingsBytes() const
     {
@@ -907,12 +918,7 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenGoesToTheClassShownOnly)
     };
     for (const auto& write : writes) {
         SCOPED_TRACE(write.what);
-        writeStudentFile(before);
-        dialogs = {};
-        restart();
-        click(login->teacherModuleButton);
-        type(login->entryBox, "kopris\r");
-        manageClass(0);
+        manageAfterRestart(before, 0);
         ASSERT_EQ(shownFirstName(), "Jan");
 
         writeStudentFile(after);
@@ -982,12 +988,7 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenActsOnThePupilShownOnly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeStudentFile(listed);
-        dialogs = {};
-        restart();
-        click(login->teacherModuleButton);
-        type(login->entryBox, "kopris\r");
-        manageClass(0);
+        manageAfterRestart(listed, 0);
         click(login->nextPupilButton);
         ASSERT_EQ(shownFirstName(), "Piet");
 
@@ -1037,12 +1038,7 @@ TEST_F(TeacherTest, NextAndPreviousStepFromWhereThePupilShownIsNow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeStudentFile(listed);
-        dialogs = {};
-        restart();
-        click(login->teacherModuleButton);
-        type(login->entryBox, "kopris\r");
-        manageClass(0);
+        manageAfterRestart(listed, 0);
         for (int i = 0; i < c.stepsToShown; ++i)
             click(login->nextPupilButton);
         writeStudentFile(c.now);
