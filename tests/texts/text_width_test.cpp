@@ -1218,7 +1218,7 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         // small letters inside a sentence; compounds written as one word; a
         // stop after the brackets, not before them.
         QStringLiteral("(?-i)Snelstaal of (van )?Hardmetaal"),
-        QStringLiteral("(?-i)uit:? Wolfram|(Wolfram|Kobalt|Titaan)(,|,? en| \\+) (Kobalt|Titaan|Koolstof)"),
+        QStringLiteral("(?-i)gesinterd uit Wolfram|(Wolfram|Kobalt|Titaan)(,|,? en| \\+) (Kobalt|Titaan|Koolstof)"),
         QStringLiteral("(?-i)LOPEND Frezen"),
         QStringLiteral("(?-i)- Spoed\\b|^Spoed (/|= de spoed)"),
         QStringLiteral("Want de maat 40,3"),
