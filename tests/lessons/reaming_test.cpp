@@ -247,7 +247,7 @@ TEST_F(ReamingTest, TheSummaryIsBlackWithItsColumnAndTheOpenLine)
     EXPECT_EQ(round->x1, 21 * 135.0);
     EXPECT_EQ(smooth->x1, round->x1);
     EXPECT_EQ(smooth->y1, round->y1 + 600);
-    EXPECT_EQ(record(u"Veel tanden of snijkanten. (Hier 8)"_s)->colour, colour(Palette::lightCyan));
+    EXPECT_EQ(record(u"Veel tanden of snijkanten (hier 8)."_s)->colour, colour(Palette::lightCyan));
 }
 
 TEST_F(ReamingTest, TheHandOverOpensTheReamingQuizWithBackEnabledAgain)

@@ -185,7 +185,7 @@ TEST_F(TappingTest, PageTwentyThreeExplainsTheSmallD)
     onPage(22);
     step(lesson->nextButton);
     EXPECT_TRUE(printed(u"d = de buitendiameter van de schroefdraad."_s));
-    const ui::DrawRecord* formula = record(u"Voordraaimaat = d - Spoed / 10"_s);
+    const ui::DrawRecord* formula = record(u"Voordraaimaat = d - spoed / 10"_s);
     ASSERT_TRUE(formula);
     EXPECT_EQ(formula->x1, 2500);
     EXPECT_EQ(formula->fontSize, 14);

@@ -61,10 +61,10 @@ std::vector<PageCase> pageCases()
         {7, QStringLiteral("Hardmetaal II."), {QStringLiteral("wegwerpplaatjes ")}},
         {8, QStringLiteral("Hardmetaal III."),
             {QStringLiteral("geschroefd "), QStringLiteral("hardgesoldeerd "),
-                QStringLiteral("Wolfram, Kobalt, Titaan en Koolstof.")}},
+                QStringLiteral("wolfram, kobalt, titaan en koolstof.")}},
         {9, {},
             {QStringLiteral("- Langsdraaien"), QStringLiteral("- Vlakken"), QStringLiteral("- Steken"),
-                QStringLiteral("- Hardmetaal = Wolfram + Kobalt + Titaan + Koolstof."),
+                QStringLiteral("- Hardmetaal = wolfram + kobalt + titaan + koolstof."),
                 QStringLiteral("- Beitelplaatjes worden vastgeschroefd of gesoldeerd.")}},
     };
 }
@@ -231,7 +231,7 @@ TEST_F(TurningChapterTest, TheClipboardGetsTheFirstPageOnceWhenTheChapterOpens)
     openChapter();
     EXPECT_EQ(clipboard.text,
         QStringLiteral("Hierboven zijn de drie meestgebruikte draaibeitels getekend.\n"
-                       "De beitels kunnen gemaakt zijn van Snelstaal of Hardmetaal.\n"
+                       "De beitels kunnen gemaakt zijn van snelstaal of hardmetaal.\n"
                        "Wanneer je op \n"
                        "'toon Snelst.' \n"
                        "of \n"

@@ -1,6 +1,7 @@
 // The review panels of the eleven quizzes: their tables against the answer
 // keys and the panel's frame, what a pupil who answered wrongly sees drawn,
 // and how the picture beside the panel changes from question to question.
+#include "platform/picture_store.h"
 #include "quiz/explanation_texts.h"
 #include "quiz/explanations.h"
 #include "quiz_fixture.h"
@@ -167,8 +168,9 @@ TEST(ExplanationTables, LiteralsReadAsCorrected)
         {4, 9, 2, {u"De hier getekende frees is een"_s, u"mantelkopfrees. Dus niet boren."_s}},
         {5, 1, 0, {u"Lassen is een niet-verspanende"_s, u"bewerking."_s}},
         {5, 1, 1, {u"Boren en frezen zijn verspanend."_s, u"Knippen is niet verspanend."_s}},
-        {5, 3, 2, {u"Hardmetaal wordt gesinterd uit Wolfram,"_s, u"Kobalt, Titaan en Koolstof."_s}},
+        {5, 3, 2, {u"Hardmetaal wordt gesinterd uit wolfram,"_s, u"kobalt, titaan en koolstof."_s}},
         {5, 5, 0, {u"Een verzinkboor heeft een punthoek van"_s, u"90 graden."_s}},
+        {5, 7, 1, {u"Conisch wil zeggen dat de diameter"_s, u"groter wordt (taps)."_s}},
         {5, 6, 0, {u"Een verzinkboor gebruik je voor het"_s, u"verzinken van gaten voor verzonken"_s, u"schroeven."_s}},
         {5, 8, 0, {u"Een verzinkboor heeft een punthoek"_s, u"van 90 graden."_s}},
         {5, 10, 1, {u"Een verzinkboor heeft een punthoek"_s, u"van 90 graden."_s}},
@@ -594,6 +596,7 @@ TEST_F(ExplanationTest, PictureChangesFromQuestionToQuestion)
         {1, 9, 10, {hide, load("mesbhard.bmp"), place(1000), show}},
         {4, 2, 2, {}},
         {6, 7, 8, {hide, load("taberuim.bmp"), place(100), show}},
+        {6, 9, 10, {hide, load("ruiverst.bmp"), place(-3900), QStringLiteral("width 8400"), show}},
         {7, 1, 3, {hide, load("boutje.bmp"), place(500), show}},
         {7, 4, 5, {hide}},
         {9, 5, 8, {hide, load("snijraam.bmp"), place(50), QStringLiteral("width 4500"), show}},
@@ -639,6 +642,53 @@ TEST_F(ExplanationTest, TappingPicturesHeldToTheirWidth)
     EXPECT_EQ(quiz->questionPicture->top(), 3500);
     EXPECT_EQ(quiz->questionPicture->width(), 4500);
     EXPECT_LE(quiz->questionPicture->left() + quiz->questionPicture->width(), 4585);
+}
+
+// The review with the program's own pictures, read back from the screen.
+class ReviewPicturesTest : public ExplanationTest {
+protected:
+    void SetUp() override
+    {
+        ExplanationTest::SetUp();
+        platform::services().pictures = &folder;
+    }
+    platform::FolderPictures folder {QStringLiteral(KX_PICTURES_DIR)};
+};
+
+// The adjustable reamer is twice as wide as the room left of the panel: the
+// review of its question shows the part that makes it adjustable, both nuts
+// and the yellow blades between them, at every zoom of the stage, and leaves
+// the panel's bar whole; at zoom 1 pixel for pixel as drawn.
+TEST_F(ReviewPicturesTest, TheAdjustableReamerShowsItsNutsAndBladesLeftOfThePanel)
+{
+    const QImage drawing = folder.load(QStringLiteral("ruiverst.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(drawing.isNull());
+    for (double zoom : {1.0, 1.6, 2.25}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        stage->setZoom(zoom);
+        takeQuiz(6, keyWith(6, 10, nextLetter(content::answerKey(6)[9])));
+        ASSERT_EQ(progress().questionNumber, 10);
+        testing_support::settle();
+        ASSERT_TRUE(quiz->questionPicture->visible());
+        const QRect box = quiz->questionPicture->widget()->geometry();
+        const int bar = int(4600 / ui::kTwipsPerPixel * zoom);
+        EXPECT_LT(box.right(), bar);
+        const QImage screen = quiz->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = screen.copy(0, box.top(), box.right() + 1, box.height());
+        if (zoom == 1.0) {
+            EXPECT_EQ(box.left(), -260);
+            EXPECT_EQ(box.right(), 299);
+            EXPECT_EQ(shown, drawing.copy(-box.left(), 0, box.right() + 1, drawing.height()));
+        }
+        int yellow = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                yellow += shown.pixelColor(x, y) == ui::colour(ui::Palette::yellow);
+        EXPECT_GT(yellow, 1000);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            ASSERT_EQ(screen.pixelColor(bar, y), ui::colour(ui::Palette::black)) << y;
+        finishReview();
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "state/session.h"
 #include "viewer/lesson_screen.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -448,6 +449,50 @@ TEST_F(QuestionPagesTest, TheReviewRedrawsTheQuestionWithItsHeadingAndNoPicture)
         EXPECT_EQ(pictures.loads.size(), loads);
         ASSERT_FALSE(quiz->shown());
     }
+}
+
+// A question that points at a drawing ("De hieronder getekende ruimer is
+// een") shows that drawing wherever it is printed: asked, and again in the
+// review, where the panel's picture stands beside the reprinted question,
+// clear of the panel's bar. Every question of every topic answered wrong,
+// so that the review shows them all.
+TEST_F(QuestionPagesTest, AQuestionThatPointsAtADrawingShowsItInItsReviewToo)
+{
+    const QRegularExpression pointsAtADrawing(
+        QStringLiteral("getekend|onderstaand|hieronder|hiernaast"), QRegularExpression::CaseInsensitiveOption);
+    int checked = 0;
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic) {
+        SCOPED_TRACE(testing::Message() << "topic " << topic);
+        quiz->questionPicture->setAutoSize(true);
+        handOver(topic);
+        const QString key = content::answerKey(topic).toString();
+        std::map<int, QString> drawings; // the pointing questions' drawings as asked
+        for (int n = 1; n <= 10; ++n) {
+            ASSERT_EQ(progress().questionNumber, n);
+            QStringList lines;
+            for (QStringView line : content::fetchQuestion(topic, n).lines)
+                lines << line.toString();
+            if (lines.join(u' ').contains(pointsAtADrawing) && quiz->questionPicture->visible())
+                drawings[n] = shownFile();
+            answerBank(QChar(u'A' + (key[n - 1].unicode() - u'A' + 1) % 3));
+        }
+        ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
+        for (int n = 1; n <= 10; ++n) {
+            SCOPED_TRACE(testing::Message() << "question " << n);
+            ASSERT_EQ(progress().questionNumber, n);
+            if (const auto it = drawings.find(n); it != drawings.end()) {
+                ++checked;
+                const ui::PictureBox* box = quiz->questionPicture;
+                EXPECT_TRUE(box->visible());
+                EXPECT_EQ(shownFile().toStdString(), it->second.toStdString());
+                EXPECT_LE(box->left() + box->width(), 4585);
+                EXPECT_GE(box->top(), 2500); // below the question's lines
+            }
+            click(quiz->nextButton);
+        }
+        EXPECT_FALSE(quiz->shown());
+    }
+    EXPECT_GE(checked, 10);
 }
 
 TEST_F(QuestionPagesTest, FastenersOneToFiveAreAskedOverTheHexagonBoltTable)

@@ -298,7 +298,7 @@ TEST(SpeedHelp, MessagesByChapterPageAndChoices)
             "Wanneer je de tabel goed bekijkt, zie je", "voor een hardmetalen beitel."},
         {Id::CuttingSpeedLesson, 9, {0, 0, 0, 0}, "Snelstaal of hardmetaal.", 64,
             "Wanneer je de tabel goed bekijkt, zie je", "voor een snelstalen beitel."},
-        {Id::CuttingSpeedLesson, 14, {}, "Waar staat?", 64, "Op het scherm wordt de plaats waar de", ""},
+        {Id::CuttingSpeedLesson, 14, {}, "Waar staat de snijsnelheid?", 64, "Op het scherm wordt de plaats waar de", ""},
         {Id::VdnLesson, 9, {}, "Snijsnelheid instellen.", 64, "De groene lijn geeft de snijsnelheid aan.",
             "precies op 35 m/min staat."},
         {Id::VdnLesson, 14, {0, 0, 1400, 2840}, "Toerental bepalen.", 64,
@@ -373,7 +373,7 @@ TEST_F(SpeedEngineTest, HelpDrawsTheRedArrowOnPageFourteenAndTheBluePathOnlyOnTh
     standOn(14);
     click(speed->helpButton);
     settle();
-    EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Waar staat?"));
+    EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Waar staat de snijsnelheid?"));
     EXPECT_EQ(speed->canvas().pixel(ui::px(3350), ui::px(5600)), colour(Palette::lightRed));
     EXPECT_EQ(speed->canvas().drawWidth(), 1);
 

@@ -523,11 +523,16 @@ TEST_F(FitPagesTest, APupilWalksFromTheSubMenuThroughBothPages)
 // classified by the calculator's own rule: a fit that can have play at some
 // size is a transition fit, and a pupil who fits it unlocked has a loose part.
 // The name stays the tables' own ("LICHTE pers passing." over a fit that is
-// "Meestal overmaat"); the lines say what holds it.
+// "Meestal overmaat"); the lines say what holds it. Where they say that
+// locking is not needed, they must say "meestal" of a fit that at some size
+// can have play or whose worst pair only just touches, without interference.
+// The lines are read run together, as a sentence goes on over a line break.
 TEST(PreferredFits, AShrinkFitOrOneWithoutLockingInterferesAtEverySize)
 {
     const QRegularExpression heldByItself(
         QStringLiteral("Krimp|Geen borging"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression noLocking(
+        QStringLiteral("borg[^.]*niet nodig"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression classes(QStringLiteral("^([A-Z])(\\d+)/([a-z])(\\d+)$"));
     const content::IsoTables iso = content::LoadIsoTables();
     for (const tables::texts::PrecisionClass& precision : tables::texts::precisionClasses())
@@ -540,16 +545,30 @@ TEST(PreferredFits, AShrinkFitOrOneWithoutLockingInterferesAtEverySize)
             setting.shaftLetter = m.capturedView(3).front().unicode() - u'a' + 1;
             setting.shaftGrade = m.capturedView(4).toInt();
             QStringList withPlay;
+            QStringList withoutInterference; // play, or a worst pair that only just touches
             for (int size = 1; size <= 500; ++size) {
                 setting.nominalSize = size;
-                if (content::ComputeFit(iso, setting).kind != content::FitKind::Interference)
+                const content::FitResult result = content::ComputeFit(iso, setting);
+                if (result.kind != content::FitKind::Interference)
                     withPlay << QString::number(size);
+                if (result.kind != content::FitKind::Interference || *result.largestClearance == 0)
+                    withoutInterference << QString::number(size);
             }
-            const bool claimed = std::any_of(fit.lines.begin(), fit.lines.end(),
-                [&](QStringView line) { return line.contains(heldByItself); });
-            if (claimed && !withPlay.isEmpty())
-                ADD_FAILURE() << fit.designation.toString().toStdString() << " can have play at " << withPlay.size()
-                              << " of 500 sizes, from " << withPlay.first().toStdString() << " mm";
+            QStringList lines;
+            for (QStringView line : fit.lines)
+                if (!line.isEmpty())
+                    lines << line.toString();
+            const QString read = lines.join(u' ');
+            const std::string name = fit.designation.toString().toStdString();
+            if (read.contains(heldByItself) && !withPlay.isEmpty())
+                ADD_FAILURE() << name << " can have play at " << withPlay.size() << " of 500 sizes, from "
+                              << withPlay.first().toStdString() << " mm";
+            const QRegularExpressionMatch locking = noLocking.match(read);
+            if (locking.hasMatch() && !locking.captured().contains(QStringLiteral("meestal"))
+                && !withoutInterference.isEmpty())
+                ADD_FAILURE() << name << " says \"" << locking.captured().toStdString()
+                              << "\" but has play or no interference at " << withoutInterference.size()
+                              << " of 500 sizes, from " << withoutInterference.first().toStdString() << " mm";
         }
 }
 

@@ -1209,6 +1209,24 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("Tapse schroeven komen bijna niet voor"),
         QStringLiteral("treksterkte van 360"),
         QStringLiteral("heten ze vaak d3"),
+        // Fe 360 was named after the least strength the steel has; H6/n5 and
+        // H7/p6 can have play or no interference at some sizes, so they are
+        // held without locking only mostly.
+        QStringLiteral("zo sterk is het staal"),
+        QStringLiteral("borg(en|ing is) niet nodig"),
+        // Materials, the milling directions and the pitch in a formula in
+        // small letters inside a sentence; compounds written as one word; a
+        // stop after the brackets, not before them.
+        QStringLiteral("(?-i)Snelstaal of (van )?Hardmetaal"),
+        QStringLiteral("(?-i)gesinterd uit Wolfram|(Wolfram|Kobalt|Titaan)(,|,? en| \\+) (Kobalt|Titaan|Koolstof)"),
+        QStringLiteral("(?-i)LOPEND Frezen"),
+        QStringLiteral("(?-i)- Spoed\\b|^Spoed (/|= de spoed)"),
+        QStringLiteral("Want de maat 40,3"),
+        QStringLiteral("\\b(linker|rechter) gat\\b"),
+        QStringLiteral("\\. \\((Taps|met een tap|met een snijplaat|Hier 8)\\)"),
+        // Help titles: a question that ends in a stop, a question without its subject.
+        QStringLiteral("^Loop jij of loop ik\\.$"),
+        QStringLiteral("^Waar staat\\?$"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
@@ -1227,18 +1245,22 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
             const QString source = QString::fromUtf8(f.readAll());
             // The lines of a text are literals one after the other; a slip
             // broken over two of them ("op" / "op het scherm") is read in
-            // the pair, joined by a line break.
+            // the pair, joined by a line break as it is printed and by a
+            // blank as it is read ("treksterkte" / "van 360 N/mm").
             QString previous;
             for (auto m = literal.globalMatch(source); m.hasNext();) {
                 const QString text = m.next().captured(1);
-                const QString pair = previous + u'\n' + text;
                 for (const QRegularExpression& slip : patterns) {
                     EXPECT_FALSE(text.contains(slip)) << f.fileName().toStdString() << ": " << text.toStdString()
                                                       << " (" << slip.pattern().toStdString() << ")";
-                    if (!previous.contains(slip) && !text.contains(slip))
+                    if (previous.contains(slip) || text.contains(slip))
+                        continue;
+                    for (QChar joint : {u'\n', u' '}) {
+                        const QString pair = previous + joint + text;
                         EXPECT_FALSE(pair.contains(slip)) << f.fileName().toStdString() << ": "
                                                           << pair.toStdString() << " (" << slip.pattern().toStdString()
                                                           << ")";
+                    }
                 }
                 previous = text;
             }
@@ -1246,11 +1268,14 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     }
     EXPECT_GT(files, 100);
     // Texts put together in code (the login screen's helps, the results'
-    // boxes, the reference tables' helps) are read as the program shows them.
+    // boxes, the reference tables' helps) are read as the program shows them,
+    // and with their lines run together as one reads them.
+    static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
     for (const PrintedText& t : everyTable()) {
-        const QString& text = t.text;
+        const QString read = QString(t.text).replace(lineBreak, QStringLiteral(" "));
         for (const QRegularExpression& slip : patterns)
-            EXPECT_FALSE(text.contains(slip)) << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
+            EXPECT_FALSE(t.text.contains(slip) || read.contains(slip))
+                << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
     }
 }
 

@@ -17,7 +17,7 @@ constexpr QuestionBank kBank {
         // 3
         {{u"Met een steekbeitel kun je"}, u"Vlakken.", u"Langsdraaien.", u"Groeven maken."},
         // 4
-        {{u"Hardmetaal bestaat uit"}, u"Wolfram, Kobalt, Titaan, Koolstof.", u"IJzer met 1,9 % Koolstof.",
+        {{u"Hardmetaal bestaat uit"}, u"Wolfram, kobalt, titaan, koolstof.", u"IJzer met 1,9 % Koolstof.",
             u"Koper en Tin."},
         // 5
         {{u"Met een mesbeitel kun je"}, u"Schroefdraad snijden.", u"Langsdraaien.", u"Groeven steken."},

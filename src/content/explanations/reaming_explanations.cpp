@@ -1,6 +1,6 @@
 #include "content/explanations/explanation_tables.h"
 
-// The reaming quiz: questions 3 to 9 show the reamer, its cutting edges or
+// The reaming quiz: questions 3 to 10 show the reamer, its cutting edges or
 // the table of pre-drilling sizes.
 
 namespace content::explanations {
@@ -9,6 +9,11 @@ namespace {
 
 constexpr ExplanationPicture kHandReamer {u"ruimklha.bmp", 500};
 constexpr ExplanationPicture kUndersizeTable {u"taberuim.bmp", 100};
+// The adjustable reamer is drawn twice as wide as the room left of the
+// panel. Its box starts left of the screen and ends at 4500, so that the
+// part that makes it adjustable shows: both nuts and the blades between
+// them (columns 260 to 559 of the drawing).
+constexpr ExplanationPicture kAdjustableReamer {u"ruiverst.bmp", -3900, 8400};
 
 // Questions 3 and 6 answer a and b alike.
 constexpr AnswerBlock kMachineReamer
@@ -42,7 +47,7 @@ constexpr TopicExplanations kTable {{{
         wrong(u"Een ruimer met verstelbare tanden", u"heeft schroefdraad en 2 moeren."), {u"ruimklma.bmp", 500}),
     question(wrong(u"Een machineruimer heeft meestal een", u"conische schacht."),
         wrong(u"Een conische ruimer is taps; een", u"verstelbare ruimer is overal even dik."),
-        right(u"Een verstelbare ruimer kun je op", u"verschillende maten instellen.")),
+        right(u"Een verstelbare ruimer kun je op", u"verschillende maten instellen."), kAdjustableReamer),
 }}};
 
 } // namespace

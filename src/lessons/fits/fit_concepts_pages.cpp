@@ -111,7 +111,7 @@ constexpr PageLine kPage9[] = {
     {u"Een werkstuk waarvan de maat tussen de twee gekleurde", 100},
     {u"maten ligt, is GOED!"},
     {u"Is je eigen werkstuk 40,3 mm, dan is dat dus goed.", 100},
-    {u"Want de maat 40,3 ligt tussen 39,5 en 40,5 mm."},
+    {u"De maat 40,3 ligt namelijk tussen 39,5 en 40,5 mm."},
 };
 
 constexpr PageLine kPage10[] = {
@@ -177,13 +177,13 @@ constexpr PageLine kPage17[] = {
     {u"Voor de grootste grensmaat tel je de nominale maat en", 100},
     {u"de 'bovenste afwijking' bij elkaar op."},
     {u"De grootste grensmaat = 15 + 0,3 = 15,3 mm.", 100, 100, 12, kBlue},
-    {u"Het linker gat mag dus op zijn grootst 15,3 mm hoog zijn.", 100},
+    {u"Het linkergat mag dus op zijn grootst 15,3 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage18[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
     {u"en de 'onderste afwijking'."},
     {u"De kleinste grensmaat = 15 - 0,2 = 14,8 mm.", 100, 100, 12, kLightRed},
-    {u"Het linker gat mag dus op zijn kleinst 14,8 mm hoog zijn.", 100},
+    {u"Het linkergat mag dus op zijn kleinst 14,8 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage19[] = {
     {u"De tolerantie is het verschil tussen de grootste", 100},
@@ -194,7 +194,7 @@ constexpr PageLine kPage20[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
     {u"'bovenste afwijking' (+ 0,05)."},
     {u"De grootste grensmaat = 30 + 0,05 = 30,05 mm.", 100, 100, 12, kBlue},
-    {u"Het rechter gat mag dus op zijn grootst 30,05 mm hoog zijn.", 100},
+    {u"Het rechtergat mag dus op zijn grootst 30,05 mm hoog zijn.", 100},
 };
 constexpr PageLine kPage21[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},
@@ -211,7 +211,7 @@ constexpr PageLine kPage23[] = {
     {u"De grootste grensmaat is de nominale maat plus de", 100},
     {u"'bovenste afwijking' (+ 0,3)."},
     {u"De grootste grensmaat = 20 + 0,3 = 20,3 mm.", 100, 100, 12, kBlue},
-    {u"Het rechter gat mag dus op zijn breedst 20,3 mm breed zijn.", 100},
+    {u"Het rechtergat mag dus op zijn breedst 20,3 mm breed zijn.", 100},
 };
 constexpr PageLine kPage24[] = {
     {u"Voor de kleinste grensmaat gebruik je de nominale maat", 100},

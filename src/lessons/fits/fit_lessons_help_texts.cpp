@@ -317,7 +317,7 @@ constexpr HelpRow kFitConcepts[] = {
             u"Reken daarbij wel met de tekens."}),
     page(23, u"Grootste grensmaat.",
         {u"Hier is de bovenste afwijking +0,3.", u"20 + 0,3 = 20,3 mm.", u"",
-            u"Het rechter gat mag dus hoogstens 20,3 mm", u"breed zijn.", u"",
+            u"Het rechtergat mag dus hoogstens 20,3 mm", u"breed zijn.", u"",
             u"Kijk ook al even naar het onderste getal.", u"Daar staat een 0. Wat betekent dat voor de",
             u"kleinste grensmaat?"}),
     page(24, u"Kleinste grensmaat.",

@@ -82,7 +82,7 @@ constexpr PageLine kPage6[] = {
 constexpr PageLine kPage7[] = {
     {u"Als je de spoed kent, kun je de boormaat ook met"},
     {u"een formule uitrekenen:"},
-    {u"Boormaat = D - Spoed", S, 1000, 14},
+    {u"Boormaat = D - spoed", S, 1000, 14},
     {u"M4", S, 100, 12, 0, {{{8, u"spoed = 0,7"}, {24, u"boormaat = 4 - 0,7 = 3,3 mm."}}}},
     {u"M16", S, 100, 12, 0, {{{8, u"spoed = 2"}, {24, u"boormaat = 16 - 2 = 14 mm."}}}},
 };
@@ -190,10 +190,10 @@ constexpr PageLine kPage22[] = {
 };
 constexpr PageLine kPage23Before[] = {{u"Voor deze maat gebruik je de volgende"}};
 constexpr PageLine kPage23After[] = {
-    {u"Voordraaimaat = d - Spoed / 10", S, 2500, 14},
+    {u"Voordraaimaat = d - spoed / 10", S, 2500, 14},
     {u"Voordraaimaat = de maat waarop je het werkstuk draait.", S},
     {u"d = de buitendiameter van de schroefdraad."},
-    {u"Spoed = de spoed van de te maken schroefdraad."},
+    {u"spoed = de spoed van de te maken schroefdraad."},
 };
 constexpr PageLine kPage24[] = {
     {u"Voor de oplossing heb je een tabellenboek nodig met"},
@@ -296,9 +296,9 @@ constexpr Label kPage3Labels[] = {{u"TAP", 1500, 2500}};
 
 constexpr SummaryPiece kSummary[] = {
     {300, 0, u"Tappen = ", W, false},
-    {0, 0, u"schroefdraad maken in een gat. (met een tap)", C, true},
+    {0, 0, u"schroefdraad maken in een gat (met een tap).", C, true},
     {100, 0, u"Snijden = ", W, false},
-    {0, 0, u"schroefdraad maken op een as. (met een snijplaat)", C, true},
+    {0, 0, u"schroefdraad maken op een as (met een snijplaat).", C, true},
     {300, 0, u"Een set handtappen bestaat uit:", C, false},
     {0, 35, u"- Eerste tap  /  Voorsnijder.", W, true},
     {0, 35, u"- Tweede tap  /  Middensnijder.", W, true},
@@ -308,9 +308,9 @@ constexpr SummaryPiece kSummary[] = {
     {0, 2, u"- Bij machinetappen heb je maar 1 tap.", W, true},
     // Ends above the bar over the text band, which a repaint draws again.
     {200, 2, u"De boormaat voor tappen = ", C, false},
-    {0, 0, u"D - Spoed", W, true},
+    {0, 0, u"D - spoed", W, true},
     {300, 2, u"De voordraaimaat voor snijden = ", C, false},
-    {0, 0, u"d - Spoed / 10", W, true},
+    {0, 0, u"d - spoed / 10", W, true},
     {300, 2, u"Een tap span je op in een ", C, false},
     {0, 0, u"wringijzer.", W, true},
     {300, 2, u"Een snijplaat span je op in een ", C, false},
@@ -335,7 +335,7 @@ PageText pageText(int page)
 QStringView quickRemark() { return u"Dat is snel......"; }
 
 std::span<const TapSetCaption> tapSetCaptions() { return kTapSet; }
-QStringView tapFormulaText() { return u"Voordraaimaat = d - Spoed / 10"; }
+QStringView tapFormulaText() { return u"Voordraaimaat = d - spoed / 10"; }
 
 std::span<const Label> pictureLabels(int page)
 {

@@ -22,7 +22,7 @@ constexpr HelpRow kDrilling[] = {
     withTrailingBreak(page(1, u"Punthoeken.",
         {u"Alleen de punthoek voor het boren in", u"staal moet je weten. (118 graden)", u"",
             u"Alle andere hoeken kun je in je", u"tabellenboek terugvinden."})),
-    page(2, u"Loop jij of loop ik.",
+    page(2, u"Loop jij of loop ik?",
         {u"Het beste kun je nu even een boor uit", u"het magazijn halen, of er een aan de", u"leraar vragen.", u"",
             u"Neem bij voorkeur een grote boor. (20 mm)", u"", u"Bekijk die boor goed, kijk en voel of",
             u"je de getekende onderdelen herkent."}),

@@ -20,8 +20,8 @@ constexpr double X = kColumnTextX;
 
 constexpr TextLine kPage0[] = {
     {u"Hierboven zijn drie veelgebruikte FREZEN getekend."},
-    {u"Net als draaibeitels kunnen frezen van Snelstaal of van", 100, G},
-    {u"Hardmetaal gemaakt zijn."},
+    {u"Net als draaibeitels kunnen frezen van snelstaal of van", 100, G},
+    {u"hardmetaal gemaakt zijn."},
     {u"Omdat er twee verschillende mantelfrezen zijn, wordt er geen", 100, G},
     {u"hardmetalen mantelfrees getoond."},
 };
@@ -188,10 +188,10 @@ constexpr auto kColumnPages = pageTable<MillingColumnPage, kFirstColumnPage, kLa
     {u"Autolock Freeshouder.", kPage10},
     {u"Het MONTEREN van een frees.", kPage11},
     {u"Het DEMONTEREN van de frees.", kPage12, 2},
-    {u"TEGENLOPEND Frezen.", kPage13},
-    {u"TEGENLOPEND Frezen.", kPage14},
-    {u"MEELOPEND Frezen.", kPage15},
-    {u"MEELOPEND Frezen.", kPage16},
+    {u"TEGENLOPEND frezen.", kPage13},
+    {u"TEGENLOPEND frezen.", kPage14},
+    {u"MEELOPEND frezen.", kPage15},
+    {u"MEELOPEND frezen.", kPage16},
 });
 
 // --- summary ---

@@ -210,7 +210,7 @@ constexpr PageLine kSummary[] = {
     {u"Een verstelbare ruimer is:", 200, 100, 12, 15},
     {u"In te stellen op een bepaalde diameter.", 100, 100, 12, 11},
     {u"Een ruimer heeft:", 200, 100, 12, 15},
-    {u"Veel tanden of snijkanten. (Hier 8)", 100, 100, 12, 11},
+    {u"Veel tanden of snijkanten (hier 8).", 100, 100, 12, 11},
 };
 
 constexpr QStringView kMachineReamer[]

@@ -20,7 +20,7 @@ constexpr int Blue = 9;
 
 constexpr TextPiece kPage0[] = {
     {u"Hierboven zijn de drie meestgebruikte draaibeitels getekend.", End},
-    {u"De beitels kunnen gemaakt zijn van Snelstaal of Hardmetaal.", End, 0, false, G},
+    {u"De beitels kunnen gemaakt zijn van snelstaal of hardmetaal.", End, 0, false, G},
     {u"Wanneer je op ", On, 0, false, G},
     {u"'toon Snelst.' ", On, 0, true},
     {u"of ", On},
@@ -104,7 +104,7 @@ constexpr TextPiece kPage8[] = {
     {u"zijn.", End},
     {u"Bij de getekende STEEKBEITEL is het plaatje gesoldeerd.", End},
     {u"Hardmetaal wordt gesinterd uit:", End, 0, false, G},
-    {u"Wolfram, Kobalt, Titaan en Koolstof.", End, Red, false, G, 3000},
+    {u"wolfram, kobalt, titaan en koolstof.", End, Red, false, G, 3000},
 };
 
 constexpr TextPiece kPage9[] = {
@@ -115,7 +115,7 @@ constexpr TextPiece kPage9[] = {
     {u"- Mesbeitel", On, Blue, false, 0, 100},
     {u"- Vlakbeitel", On, Blue, false, 0, 3100},
     {u"- Steekbeitel", End, Blue, false, 0, 6100},
-    {u"- Hardmetaal = Wolfram + Kobalt + Titaan + Koolstof.", End, Red},
+    {u"- Hardmetaal = wolfram + kobalt + titaan + koolstof.", End, Red},
     {u"- Snelstaal = b.v. Staal + 0,8% Koolstof + 18% Wolfram.", End, Blue},
     {u"- Beitelplaatjes worden vastgeschroefd of gesoldeerd.", End, Red},
 };
