@@ -4,7 +4,7 @@
 // for each cause, in the causes' order. So a cause added in the middle of
 // its list, or two rows swapped, does not compile until each text stands
 // beside its own cause again; the lookup by the cause's number is then
-// always its own row.
+// always its own row. Nothing here shows a message.
 #include <cstddef>
 
 namespace records {

@@ -4,6 +4,7 @@
 // and slot. Another computer may change the student file at any time, so
 // every write and every read-back first checks that the slot still holds
 // the pupil who logged in, in the class he logged in to.
+// Nothing here shows a message but the student file's own; a failed store is the caller's to tell.
 #include "records/lesson_result.h"
 #include "records/listed_row.h"
 #include "state/session.h"
