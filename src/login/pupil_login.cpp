@@ -415,6 +415,11 @@ void classNameKey(ui::TextBox* box, int& key)
     }
 }
 
+void tellClassRefused(records::AddResult::Kind refusal)
+{
+    message(refusal == records::AddResult::ClassExists ? texts::kClassExists.toString() : tooManyClassesText());
+}
+
 void PupilLogin::onClassOrFirstNameKeyPress(int& key)
 {
     if (key < 32)
@@ -443,23 +448,24 @@ void PupilLogin::onClassOrFirstNameKeyDown(int key, int)
             message(texts::kClassNameNeeded.toString());
             return;
         }
-        const QString head = records::classHeadFor(name);
-        if (records::findClass(records::classTable(), head)) {
-            message(texts::kClassExists.toString());
-            screen_.pickList->setEnabled(true);
-            screen_.teacherModuleButton->setEnabled(true);
-            screen_.classOrFirstNameLabel->setVisible(false);
-            screen_.classOrFirstNameBox->setVisible(false);
-            screen_.addClassOrNameButton->setCaption(texts::kAddClassCaption.toString());
-            screen_.addClassOrNameButton->setEnabled(true);
-            screen_.setMode(LoginMode::PickClass);
+        // The class list may be hours old: the name and the room go by the
+        // file as it is now. After a Cancel or a failure the box keeps the name.
+        ClassTable now;
+        if (readClassTable(&now) != FileResult::Ok)
+            return;
+        if (const std::optional<AddResult::Kind> refusal = refusedNewClass(now, name)) {
+            // The list shows the classes as just read, the refusing one too.
+            adoptClassTable(now);
+            tellClassRefused(*refusal);
+            leaveSelfRegistration();
+            backToClassList();
             return;
         }
         // A new class: nothing is written until the first pupil's name is in.
-        chosen_.inClass.number = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
+        chosen_.inClass.number = placeForNewClass(now).value_or(0); // there is room
         screen_.entryBox->setVisible(false);
         chosen_.record = freeSlotRecord();
-        chosen_.record.setClassName(head);
+        chosen_.record.setClassName(records::classHeadFor(name));
         chosen_.slot = 1;
         pendingClassName_ = name;
         showNameBoxes();
@@ -484,16 +490,16 @@ void PupilLogin::onLastNameKeyDown(int key, int)
 void PupilLogin::registerPupil()
 {
     // A name of blanks only is no name: it would be stored empty.
-    if (screen_.classOrFirstNameBox->text().trimmed().isEmpty()) {
+    const PupilNames names = pupilNamesAsStored(
+        screen_.classOrFirstNameBox->text(), screen_.infixBox->text(), screen_.lastNameBox->text());
+    if (names.firstName.isEmpty()) {
         message(texts::kFirstNameNeeded.toString());
         return;
     }
-    if (screen_.lastNameBox->text().trimmed().isEmpty()) {
+    if (names.lastName.isEmpty()) {
         message(texts::kLastNameNeeded.toString());
         return;
     }
-    const PupilNames names {screen_.classOrFirstNameBox->text().trimmed(), screen_.infixBox->text().trimmed(),
-        screen_.lastNameBox->text().trimmed()};
     AddResult result;
     if (!pendingClassName_.isEmpty())
         result = addClass(pendingClassName_, names);
@@ -510,18 +516,19 @@ void PupilLogin::registerPupil()
         message(texts::kClassFull.toString());
         break;
     case AddResult::ClassExists:
-        message(texts::kClassExists.toString());
+    case AddResult::TooManyClasses:
+        // Another computer added the class, or the last class there was
+        // room for, since the name was entered: told once, and the class
+        // list read afresh.
+        tellClassRefused(result.kind);
         break;
     case AddResult::ClassChanged:
         leaveSelfRegistration();
         classChangedMeanwhile();
         return;
-    case AddResult::TooManyClasses:
-        message(tooManyClassesText());
-        [[fallthrough]];
     default:
-        // Cancelled, refused or failed: the user has been told and nothing
-        // was stored; the file is not read again now.
+        // Cancelled or failed: the user has been told and nothing was
+        // stored; the file is not read again now.
         leaveSelfRegistration();
         backToClassList();
         return;

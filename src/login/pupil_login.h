@@ -70,4 +70,9 @@ private:
 // teacher's new class.
 void classNameKey(ui::TextBox* box, int& key);
 
+// Tells why a new class cannot be added (records::refusedNewClass: a class
+// of its name is there, or no room for another), for the self-registration
+// and the teacher's new class alike.
+void tellClassRefused(records::AddResult::Kind refusal);
+
 } // namespace login

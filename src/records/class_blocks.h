@@ -2,7 +2,8 @@
 // The operations that move pupils or classes between slots and blocks of the
 // student file. Each is one change under the whole-file lock: it writes all
 // its records or, stopped by a crash, a full disk or a failure, none of them
-// (StudentFile::beginChange).
+// (StudentFile::beginChange). Nothing here shows a message but the student
+// file's own (records/student_file.h); the screen tells every outcome.
 #include "records/class_slots.h"
 #include "records/listed_row.h"
 #include "records/student_file.h"

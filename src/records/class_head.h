@@ -18,6 +18,8 @@
 // damaged class, as a field that lost its whole mark does
 // (records/class_table.h): listed by its place, its pupils kept and never
 // written over, and left out of a merge with each of its pupils counted.
+//
+// Nothing here shows a message.
 #include "state/student_record.h"
 
 #include <QChar>

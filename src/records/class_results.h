@@ -3,7 +3,8 @@
 // the student file (PupilSession does the same for the pupil at work). Each
 // view reads what it shows when the teacher enters or changes it; a Cancel in
 // the retry question (or a failure, already reported) gives nothing, and the
-// caller then keeps what it had.
+// caller then keeps what it had. Nothing here shows a message but the student
+// file's own (records/student_file.h).
 #include "records/class_slots.h"
 #include "records/listed_row.h"
 #include "records/class_table.h"

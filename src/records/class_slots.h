@@ -3,6 +3,7 @@
 // go, and the one reading of them that every list, search and change of
 // pupils goes by. Every slot that is not free holds a pupil, also one after
 // a free slot that damage left between pupils: none is hidden behind it.
+// Nothing here shows a message but the student file's own failure message.
 #include "records/student_file.h"
 #include "state/student_record.h"
 

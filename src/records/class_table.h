@@ -9,6 +9,8 @@
 // class here, a damaged one, as long as it holds a pupil or a later block
 // holds a class: it hides none of its own pupils and none of the classes
 // after it, and no new class is ever written over it.
+//
+// Nothing here shows a message.
 #include <QString>
 
 #include <array>

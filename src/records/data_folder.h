@@ -5,6 +5,7 @@
 // the administrator chooses); else the folder Data beside the program, in a
 // build folder or where the administrator made it beside an installed
 // program; else the user's own Data folder (ProgramFolder::userDataFolder()).
+// prepareDataFolder and showDataFolderUnusable tell the user themselves.
 #include <QString>
 
 namespace records {

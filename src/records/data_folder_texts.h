@@ -1,7 +1,8 @@
 #pragma once
 // The messages about the Data folder. Each names the folder on a line of its
 // own after its first line, then why it cannot be used, where the first line
-// does not say so, and what the administrator must do.
+// does not say so, and what the administrator must do. Nothing here shows a
+// message: records/data_folder.cpp shows them.
 #include "platform/path_cause.h"
 
 #include <QString>

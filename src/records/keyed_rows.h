@@ -10,7 +10,7 @@
 // names the row: "[with ... Row = 3; auto Holds = records::FileCause::DiskFull;
 // auto Belongs = records::FileCause::NoAccess]", the table in the lines
 // "required from" above it; a key without a row, or a row past the last
-// key, is named the same way.
+// key, is named the same way. Nothing here shows a message.
 #include <cstddef>
 #include <type_traits>
 #include <utility>

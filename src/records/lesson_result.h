@@ -5,6 +5,7 @@
 // the lesson's quiz has not been passed. This is the one reader and the one
 // writer of the field: the menus, the results views, the quiz, the merge and
 // the chapters that look back at an earlier lesson all go through it.
+// Nothing here shows a message.
 #include "state/student_record.h"
 
 #include <QChar>

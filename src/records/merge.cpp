@@ -155,7 +155,9 @@ private:
     // A class new here is copied whole, all 30 slots, with every pupil in
     // it, also those who registered themselves and carry no class name.
     // Damaged pupils are left out; those after them move up. A class with
-    // no pupil left is not added.
+    // no pupil left is not added. Its head is written as every copy writes
+    // one (classHeadFor): the blanks an older copy left around the name
+    // over there ("# 4B") would show in every list.
     bool appendClass(int f, std::optional<int> l, const QString& name)
     {
         std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;
@@ -174,7 +176,7 @@ private:
         }
         for (int slot = kept + 1; slot <= state::kSlotsPerClass; ++slot)
             block[slot] = freeSlotRecord();
-        block[1].setClassName(name);
+        block[1].setClassName(classHeadFor(classNameIn(name)));
         // The head last: a merge stopped halfway leaves no class behind, and
         // the next run copies the whole block again into the same place.
         for (int slot = state::kSlotsPerClass; slot >= 1; --slot)

@@ -9,6 +9,10 @@
 // The whole merge runs under the local file's whole-file lock as one change:
 // other copies never see half a merge, and a merge that stops at an error, or
 // with the computer, is undone whole. Running it again does the work.
+//
+// mergeFrom and RunMerge tell the user themselves: the merge's reports (what
+// was left out, why it did not start or stopped) and the student file's own
+// retry question.
 #include "platform/merge_source.h"
 #include "platform/record_file.h"
 #include "records/record_validity.h"
@@ -72,14 +76,15 @@ enum class MergeResult {
 // both files, reports and reads the class table again. A source that is no
 // whole number of records, or does not start with a class, is refused before
 // anything is written. Only what this program could have written is merged,
-// its results judged against `keys`: a pupil with any other field is left out
-// whole, and so is a record that names nobody (namelessRecord); a class
-// whose first slot holds a damaged pupil, or whose name is not valid, is left
-// out with all its pupils. A class whose first slot names nobody comes with
-// its real pupils, the first of them in slot 1, or not at all when it has
-// none. Each record or class left out is counted in one message. A pupil
-// new here whose password field is damaged arrives with it as it was, so he
-// cannot log in until the teacher wipes it (passwordDamaged).
+// its results judged against `keys`: a pupil with any other field, or with a
+// first name and no last name (wellFormedPupil), is left out whole, and so is
+// a record that names nobody (namelessRecord); a class whose first slot holds
+// such a damaged pupil, or whose name is not valid, is left out with all its
+// pupils. A class whose first slot names nobody comes with its real pupils,
+// the first of them in slot 1, or not at all when it has none. Each record
+// or class left out is counted in one message. A pupil new here whose
+// password field is damaged arrives with it as it was, so he cannot log in
+// until the teacher wipes it (passwordDamaged).
 // The error messages name `folder`, the place the source was found, when it
 // is given.
 MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const QString& folder = {});

@@ -4,7 +4,7 @@
 // login; then it holds "#" and the password as the login stores it: in upper
 // case, one character at a time, at most nine characters, filled up with
 // blanks. A field with NUL bytes is damaged (records/record_codec.h keeps
-// them as read): nobody knows that password.
+// them as read): nobody knows that password. Nothing here shows a message.
 #include "state/student_record.h"
 
 #include <QChar>

@@ -5,7 +5,9 @@
 // pupil deleted there moves the pupils after him up a slot. So every write
 // and every read-back finds the pupil who logged in where he is now in the
 // class he logged in to (records/listed_row.h), and the session follows
-// him there. Nothing here shows a message: the quiz tells the pupil.
+// him there. Nothing here shows a message but the student file's own (the
+// retry question, and a read-back that fails); a store that fails is the
+// quiz's to tell.
 #include "records/lesson_result.h"
 #include "records/listed_row.h"
 #include "state/session.h"

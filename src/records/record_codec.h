@@ -1,6 +1,6 @@
 #pragma once
 // The byte form of a StudentRecord in the student file and the numbering of
-// records by class and slot.
+// records by class and slot. Nothing here shows a message.
 #include "state/student_record.h"
 
 #include <QByteArray>

@@ -4,6 +4,7 @@
 #include "records/class_head.h"
 #include "records/lesson_result.h"
 #include "records/password_field.h"
+#include "records/pupil_names.h"
 #include "records/record_codec.h"
 
 namespace records {
@@ -51,6 +52,14 @@ bool validField(const StudentRecord& record, int index, const AnswerKeys& keys, 
         return validLessonResult(field, keys[index - 4]);
     }
     return false;
+}
+
+// A first name without a last name, by the names as every entry stores them:
+// no entry of the program writes such a pupil.
+bool lastNameMissing(const StudentRecord& record)
+{
+    const PupilNames names = pupilNamesAsStored(record.firstName, record.nameInfix, record.lastName);
+    return !names.firstName.isEmpty() && names.lastName.isEmpty();
 }
 
 } // namespace
@@ -104,7 +113,7 @@ bool validLessonResult(const QString& field, QStringView key)
 
 bool wellFormedPupil(const StudentRecord& record, const AnswerKeys& keys, bool classHead)
 {
-    if (isFreeSlot(record))
+    if (isFreeSlot(record) || lastNameMissing(record))
         return false;
     for (int i = 0; i < StudentRecord::kFieldCount; ++i)
         if (!validField(record, i, keys, classHead))

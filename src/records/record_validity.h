@@ -7,7 +7,7 @@
 //
 // The checks work on the decoded record, in which a NUL byte already reads as
 // a blank, as everywhere in the program; only the test for a record that
-// names nobody looks at the bytes as well.
+// names nobody looks at the bytes as well. Nothing here shows a message.
 #include "state/student_record.h"
 
 #include <QByteArray>
@@ -46,7 +46,9 @@ bool validLessonResult(const QString& field, QStringView key);
 // Whether a record is a pupil whose every field this program could have
 // written, in slot 1 of a class (classHead: the class name is required) or in
 // a later slot. A free slot is no pupil; a record with blank names is one, as
-// everywhere in the program.
+// everywhere in the program, but a record with a first name and no last name
+// is not (blanks and non-breaking spaces make no name, records/pupil_names.h):
+// every entry of a pupil refuses such names.
 bool wellFormedPupil(const state::StudentRecord& record, const AnswerKeys& keys, bool classHead);
 
 // A record that names nobody, in this computer's own file (storedRecord,

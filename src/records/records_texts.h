@@ -1,6 +1,7 @@
 #pragma once
 // The messages of the student file and the merge that tell the user what
-// went wrong and where.
+// went wrong and where. Nothing here shows a message: the student file and
+// the merge show them.
 #include "platform/path_cause.h"
 
 #include <QList>

@@ -2,6 +2,8 @@
 // The settings file korvanex.ini: line 1 the teacher code, line 2 whether
 // pupils may register themselves. Two lines ended by CR LF in Windows-1252,
 // read the way list input reads them, since other copies write it so.
+// runSettingsStep tells the user itself when it can neither read nor make
+// the file; nothing else here shows a message.
 #include <QByteArray>
 #include <QString>
 

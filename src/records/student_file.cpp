@@ -462,21 +462,30 @@ void takeClasses(const ClassTable& classes)
 
 } // namespace
 
-FileResult LoadClassTable()
+FileResult readClassTable(ClassTable* classes)
 {
+    *classes = ClassTable();
     StudentFile file = OpenStudentFile(StudentFile::Access::Read);
     if (!file)
         return file.status();
-    ClassTable classes;
     // The heads in one read under one lock: on a network folder each lock
     // is a round trip, and a damaged head reads its whole block as well.
-    if (file.existedBefore()
-        && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && readFileClasses(file, &classes)))
+    const bool read = !file.existedBefore()
+        || (file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && readFileClasses(file, classes));
+    if (!read || !file.close()) {
+        *classes = ClassTable();
         return FileResult::Failed;
-    if (!file.close())
-        return FileResult::Failed;
-    adoptClassTable(classes);
+    }
     return FileResult::Ok;
+}
+
+FileResult LoadClassTable()
+{
+    ClassTable classes;
+    const FileResult read = readClassTable(&classes);
+    if (read == FileResult::Ok)
+        adoptClassTable(classes);
+    return read;
 }
 
 void adoptClassTable(const ClassTable& classes)
@@ -497,20 +506,20 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
         return {resultOf(file.status())};
-    const QString wanted = classHeadFor(className);
     ClassTable classes;
     if (!readFileClasses(file, &classes))
         return {AddResult::Failed};
-    if (findClass(classes, wanted))
-        return {file.close() ? AddResult::ClassExists : AddResult::Failed};
-    const std::optional<int> place = placeForNewClass(classes);
-    if (!place) {
+    if (const std::optional<AddResult::Kind> refusal = refusedNewClass(classes, className)) {
         if (!file.close())
             return {AddResult::Failed};
-        platform::dialogs().msgBox(tooManyClassesText());
-        return {AddResult::TooManyClasses};
+        // Another copy added the class, or the last class there is room
+        // for, since the screen read the file: it goes on from the classes
+        // as they are.
+        adoptClassTable(classes);
+        return {*refusal};
     }
-    const int classNumber = *place;
+    const QString wanted = classHeadFor(className);
+    const int classNumber = *placeForNewClass(classes);
     // The new block whole: its first pupil and 29 free slots.
     file.beginChange({{recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass)}});
     state::StudentRecord first = freeSlotRecord();
@@ -533,6 +542,15 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil)
     takeClasses(classes);
     writableClassTable().noStudentData = 0;
     return {AddResult::Added, classNumber, 1};
+}
+
+std::optional<AddResult::Kind> refusedNewClass(const ClassTable& classes, const QString& className)
+{
+    if (findClass(classes, classHeadFor(className)))
+        return AddResult::ClassExists;
+    if (!placeForNewClass(classes))
+        return AddResult::TooManyClasses;
+    return std::nullopt;
 }
 
 Change modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& change)

@@ -19,8 +19,13 @@
 //
 // Do not open the file a second time while one StudentFile is open: each open
 // holds its own locks, and the second would wait for the first.
+//
+// The only messages shown here are the file's own: the retry question, the
+// failure message and the start's message of a file it may not write; every
+// other outcome is told by the screen that asked.
 #include "platform/record_journal.h"
 #include "records/class_table.h"
+#include "records/pupil_names.h"
 #include "state/student_record.h"
 
 #include <QString>
@@ -28,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace records {
@@ -156,6 +162,11 @@ bool readFileClasses(StudentFile& file, ClassTable* classes);
 // and tells the hook. After Cancel or a failure the class table is as it
 // was.
 FileResult LoadClassTable();
+// The classes as the file holds them now, read as LoadClassTable reads them,
+// in one read, but not made the class table: for a question that must go by
+// the file as it is while a screen still shows the table it has. After
+// Cancel or a failure *classes is empty.
+FileResult readClassTable(ClassTable* classes);
 // The same for classes read from the file by another whole read (the teacher
 // menu's, which also looks for damage): they become the class table.
 void adoptClassTable(const ClassTable& classes);
@@ -167,13 +178,6 @@ void adoptClassTable(const ClassTable& classes);
 void SetNoStudentData();
 void setNoStudentDataHook(std::function<void(bool noStudentData)> enableButtons);
 
-// The names a new pupil is stored with.
-struct PupilNames {
-    QString firstName;
-    QString nameInfix;
-    QString lastName;
-};
-
 struct AddResult {
     enum Kind {
         Added, // stored in classNumber, slot
@@ -181,8 +185,8 @@ struct AddResult {
         Failed, // the failure message was shown
         ClassFull, // no free slot up to the last slot allowed; nothing written
         ClassExists, // a class of that name is there already; nothing written
-        TooManyClasses, // 25 classes already; the user was told; nothing written
-        ClassChanged, // the class is no longer where it was; the user was told
+        TooManyClasses, // no room for another class; nothing written
+        ClassChanged, // the class is no longer where it was; nothing written
     } kind
         = Failed;
     int classNumber = 0;
@@ -198,9 +202,19 @@ enum class ClassField { Blank, ClassName };
 // the whole-file lock, where placeForNewClass (records/class_table.h) puts
 // it. No pupil is ever written over, and damaged classes count towards the
 // 25. className comes without its "#"; a class of the same name
-// (findClass, records/class_head.h) is refused. On success the class table
-// holds every class then in the file and noStudentData is cleared.
+// (findClass, records/class_head.h) is refused. On success, and when it is
+// refused for its name or for want of room, the class table holds every
+// class then in the file (the screen that typed the class goes on from it)
+// and noStudentData is cleared. It tells the user nothing of its own but
+// the file's messages.
 AddResult addClass(const QString& className, const PupilNames& firstPupil);
+
+// Why a class named `className` (without its "#") cannot be added to
+// `classes`: ClassExists when a class of that name is there (findClass),
+// TooManyClasses when there is no place for it (placeForNewClass); none when
+// it can be added. addClass asks it of the file under its lock, the screens
+// of the file as read when the name is entered, so that both always agree.
+std::optional<AddResult::Kind> refusedNewClass(const ClassTable& classes, const QString& className);
 
 enum class Change { Written, Unchanged, Cancelled, Failed };
 

@@ -55,6 +55,36 @@ protected:
         manageClass(row);
     }
     QString shownFirstName() const { return login->pupilFirstNameBox->text().trimmed(); }
+    // Who adds a class: the teacher ("Klas TOEVOEGEN" in the teacher menu)
+    // or a pupil registering one ("Klas Toevoegen" at the class list).
+    enum class Adder { Teacher, Pupil };
+    // The box the new class's name is typed in, opened by `who` from the
+    // class list the login screen shows.
+    ui::TextBox* openNewClassBox(Adder who)
+    {
+        if (who == Adder::Pupil) {
+            click(login->addClassOrNameButton);
+            EXPECT_EQ(login->mode(), login::LoginMode::RegisterClass);
+            return login->classOrFirstNameBox;
+        }
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        click(login->addClassButton);
+        EXPECT_EQ(login->mode(), login::LoginMode::NewClass);
+        return login->entryBox;
+    }
+    // The first pupil of the class whose name `who` entered, typed and stored.
+    void storeFirstPupil(Adder who, const QString& first, const QString& last)
+    {
+        if (who == Adder::Pupil) {
+            type(login->classOrFirstNameBox, first);
+            type(login->lastNameBox, last + u'\r');
+            return;
+        }
+        type(login->pupilFirstNameBox, first);
+        type(login->pupilLastNameBox, last);
+        click(login->addPupilButton);
+    }
     QByteArray settingsBytes() const
     {
         QFile f(QDir(dataFolder()).filePath("korvanex.ini"));
@@ -176,6 +206,169 @@ TEST_F(TeacherTest, AClassThatIsThereIsRefusedAtItsNameByTheTeacherAndAPupilAlik
         }
         EXPECT_EQ(lastMessage(), "Deze klas staat al in de lijst.");
         EXPECT_EQ(studentFileBytes(), fourClasses(c.head));
+    }
+}
+
+// A new class typed with blanks or non-breaking spaces around its name, by
+// the teacher or by a pupil registering it, is stored under its head as
+// every copy writes it: the mark and the name alone, blanks up to the
+// field's width.
+TEST_F(TeacherTest, ANewClassTypedWithBlanksAroundItsNameIsStoredWithoutThem)
+{
+    const struct {
+        const char* what;
+        Adder who;
+        QString typed;
+    } cases[] = {
+        {"the teacher, a blank at the start", Adder::Teacher, " 5E"},
+        {"the teacher, a non-breaking space at the end", Adder::Teacher, QString::fromUtf8("5E\u00a0")},
+        {"the teacher, a non-breaking space before and a blank after", Adder::Teacher, QString::fromUtf8("\u00a05E ")},
+        {"a pupil, a blank at the start", Adder::Pupil, " 5E"},
+        {"a pupil, a non-breaking space at the end", Adder::Pupil, QString::fromUtf8("5E\u00a0")},
+        {"a pupil, a non-breaking space before and a blank after", Adder::Pupil, QString::fromUtf8("\u00a05E ")},
+    };
+    const int fifthHead = int(records::recordByteOffset(records::recordNumber(5, 1)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(fourClasses());
+        dialogs = {};
+        restart();
+        type(openNewClassBox(c.who), c.typed + u'\r');
+        ASSERT_EQ(
+            login->mode(), c.who == Adder::Teacher ? login::LoginMode::EnterStudents : login::LoginMode::RegisterName);
+        storeFirstPupil(c.who, "Eva", "Eik");
+        const QByteArray bytes = studentFileBytes();
+        ASSERT_EQ(bytes.size(), 5 * 30 * kRecordBytes);
+        EXPECT_EQ(bytes.left(fifthHead), fourClasses());
+        EXPECT_EQ(bytes.mid(fifthHead, state::StudentRecord::kClassNameWidth), QByteArray("#5E       "));
+        EXPECT_EQ(recordAt(records::recordNumber(5, 1)).firstName.trimmed(), "Eva");
+    }
+}
+
+// The name of a new class goes by the file as it is when the name is
+// entered. While another copy holds the file and the retry question is
+// answered with Cancel, nothing happens: the box keeps the name, to be
+// entered again.
+TEST_F(TeacherTest, ACancelWhenANewClassNameIsEnteredKeepsTheNameInItsBox)
+{
+    using Kind = platform::RecordFile::LockKind;
+    const struct {
+        const char* what;
+        Adder who;
+    } cases[] = {{"the teacher", Adder::Teacher}, {"a pupil", Adder::Pupil}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(fourClasses());
+        dialogs = {};
+        restart();
+        ui::TextBox* box = openNewClassBox(c.who);
+        const login::LoginMode typing = login->mode();
+        type(box, "5E");
+        ASSERT_EQ(otherCopy().lockWholeFile(Kind::Exclusive), platform::FileStatus::Ok);
+        const size_t shown = dialogs.shown().size();
+        dialogs.answer(2);
+        type(box, "\r");
+        ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
+        ASSERT_EQ(dialogs.shown().size(), shown + 1);
+        EXPECT_EQ(lastTitle(), "Probleempje");
+        EXPECT_EQ(login->mode(), typing);
+        EXPECT_TRUE(box->visible());
+        EXPECT_EQ(box->text(), "5E");
+        EXPECT_EQ(studentFileBytes(), fourClasses());
+    }
+}
+
+// Another computer may add classes at any moment while the teacher menu or
+// a pupil's class list stands. A class of the name typed, or the 25th class,
+// that came before the name is entered refuses the name at once; one that
+// comes while the first pupil's names are typed refuses the class when he is
+// stored. Either way the user is told once, nothing is written, and he goes
+// on from the classes as the file holds them now: the teacher from the name
+// box (another name may do) or from the teacher menu, a pupil from the class
+// list.
+TEST_F(TeacherTest, AClassOrThe25thAddedElsewhereWhileAClassIsTypedIsToldOnce)
+{
+    using login::LoginMode;
+    const QByteArray with3E = fourClasses() + classBlock("#3E", {"Eva"});
+    const QStringList rows3E {"1A", "2B", "3C", "4D", "3E"};
+    QByteArray twentyFour;
+    QStringList rows25;
+    for (int c = 1; c <= 24; ++c) {
+        twentyFour += classBlock(QStringLiteral("#K%1").arg(c), {"Ann"});
+        rows25 << QStringLiteral("K%1").arg(c);
+    }
+    const QByteArray twentyFive = twentyFour + classBlock("#K25", {"Ann"});
+    rows25 << "K25";
+    const QString exists = "Deze klas staat al in de lijst.";
+    const QString tooMany = "Er kunnen niet meer dan 25 klassen ingevoerd worden.";
+    constexpr Adder Teacher = Adder::Teacher, Pupil = Adder::Pupil;
+    enum When { BeforeTheName, BeforeTheFirstPupil };
+    const struct {
+        const char* what;
+        Adder who;
+        When when;
+        QByteArray before;
+        QByteArray now; // as the other computer leaves the file
+        QString typed;
+        QString told;
+        LoginMode then;
+        QStringList classesNow;
+    } cases[] = {
+        {"the teacher, 3E before the name", Teacher, BeforeTheName, fourClasses(), with3E, "3e", exists,
+            LoginMode::NewClass, rows3E},
+        {"the teacher, 3E before the first pupil", Teacher, BeforeTheFirstPupil, fourClasses(), with3E, "3e", exists,
+            LoginMode::TeacherMenu, rows3E},
+        {"the teacher, the 25th before the name", Teacher, BeforeTheName, twentyFour, twentyFive, "NIEUW", tooMany,
+            LoginMode::TeacherMenu, rows25},
+        {"the teacher, the 25th before the first pupil", Teacher, BeforeTheFirstPupil, twentyFour, twentyFive, "NIEUW",
+            tooMany, LoginMode::TeacherMenu, rows25},
+        {"a pupil, 3E before the name", Pupil, BeforeTheName, fourClasses(), with3E, "3e", exists, LoginMode::PickClass,
+            rows3E},
+        {"a pupil, 3E before the first pupil", Pupil, BeforeTheFirstPupil, fourClasses(), with3E, "3e", exists,
+            LoginMode::PickClass, rows3E},
+        {"a pupil, the 25th before the name", Pupil, BeforeTheName, twentyFour, twentyFive, "NIEUW", tooMany,
+            LoginMode::PickClass, rows25},
+        {"a pupil, the 25th before the first pupil", Pupil, BeforeTheFirstPupil, twentyFour, twentyFive, "NIEUW",
+            tooMany, LoginMode::PickClass, rows25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(c.before);
+        dialogs = {};
+        restart();
+        ui::TextBox* box = openNewClassBox(c.who);
+        if (c.when == BeforeTheName)
+            writeStudentFile(c.now);
+        type(box, c.typed + u'\r');
+        if (c.when == BeforeTheFirstPupil) {
+            ASSERT_EQ(login->mode(), c.who == Teacher ? LoginMode::EnterStudents : LoginMode::RegisterName);
+            writeStudentFile(c.now);
+            storeFirstPupil(c.who, "Ans", "Vos");
+        }
+        EXPECT_EQ(timesShown(c.told), 1);
+        EXPECT_EQ(lastMessage(), c.told);
+        EXPECT_EQ(studentFileBytes(), c.now);
+        EXPECT_EQ(login->mode(), c.then);
+        if (c.then == LoginMode::NewClass) {
+            EXPECT_TRUE(login->entryBox->visible());
+            EXPECT_EQ(login->entryBox->text(), c.typed);
+        } else if (c.then == LoginMode::TeacherMenu) {
+            QStringList table;
+            for (int k = 1; k <= records::classTable().count; ++k)
+                table << records::listedClassName(k).trimmed();
+            EXPECT_EQ(table, c.classesNow);
+            EXPECT_FALSE(login->entryBox->visible());
+            EXPECT_FALSE(login->pupilFirstNameBox->visible());
+            EXPECT_FALSE(login->addPupilButton->visible());
+            for (ui::CommandButton* b : {login->addClassButton, login->deleteClassButton, login->stopButton})
+                EXPECT_TRUE(b->enabled()) << b->caption().toStdString();
+        } else {
+            EXPECT_TRUE(login->pickList->visible());
+            EXPECT_TRUE(login->pickList->enabled());
+            EXPECT_EQ(listRows(), c.classesNow);
+            EXPECT_FALSE(login->classOrFirstNameBox->visible());
+            EXPECT_FALSE(login->lastNameBox->visible());
+        }
     }
 }
 
@@ -340,6 +533,68 @@ TEST_F(TeacherTest, AddAPupilInTheClassScreen)
     EXPECT_EQ(recordAt(3).lastName.trimmed(), "Vos");
     EXPECT_EQ(recordAt(3).className.trimmed(), "#1A");
     EXPECT_TRUE(records::isFreeSlot(recordAt(4)));
+}
+
+// The names typed on the class screen are stored without the blanks and
+// non-breaking spaces before and after them, in a "Toevoegen" and in a
+// rename alike, as every entry of a pupil stores them: " Piet " is never a
+// pupil beside "Piet" that only a blank sets apart. A last name of such
+// spaces only is no last name.
+TEST_F(TeacherTest, NamesOnTheClassScreenAreStoredWithoutTheSpacesAroundThem)
+{
+    const QByteArray file = classBlock("#1A", {"Ans", "Bob"});
+    const QString nbsp = QString::fromUtf8("\u00a0");
+    const struct {
+        const char* what;
+        bool rename; // else a "Toevoegen" at slot 3
+        QString first, infix, last;
+        bool stored = true;
+    } cases[] = {
+        {"Toevoegen, blanks", false, " Piet ", " van ", "  Vos "},
+        {"Toevoegen, non-breaking spaces", false, nbsp + "Piet", "van" + nbsp, nbsp + "Vos" + nbsp},
+        {"Toevoegen, a last name of non-breaking spaces", false, "Piet", "", nbsp + " " + nbsp, false},
+        {"a rename, blanks", true, " Piet ", " van ", "  Vos "},
+        {"a rename, non-breaking spaces", true, nbsp + "Piet", "van" + nbsp, nbsp + "Vos" + nbsp},
+        {"a rename, a last name of non-breaking spaces", true, "Piet", "", nbsp + " " + nbsp, false},
+    };
+    using state::StudentRecord;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(file);
+        dialogs = {};
+        restart();
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        manageClass(0);
+        const int slot = c.rename ? 2 : 3;
+        if (c.rename)
+            click(login->nextPupilButton);
+        else
+            click(login->addPupilButton);
+        ASSERT_EQ(login->slotLabel->caption(), QString::number(slot).prepend(' '));
+        login->pupilFirstNameBox->setText(c.first);
+        login->pupilInfixBox->setText(c.infix);
+        login->pupilLastNameBox->setText(c.last);
+        if (c.rename) {
+            if (c.stored)
+                dialogs.answer(1);
+            type(login->pupilLastNameBox, "\r");
+        } else {
+            click(login->addPupilButton);
+        }
+        if (!c.stored) {
+            EXPECT_EQ(lastMessage(), "U moet wel een voor- en achternaam invullen.");
+            EXPECT_EQ(studentFileBytes(), file);
+            continue;
+        }
+        const StudentRecord r = recordAt(slot);
+        EXPECT_EQ(r.firstName, StudentRecord::fitted("Piet", StudentRecord::kFirstNameWidth));
+        EXPECT_EQ(r.nameInfix, StudentRecord::fitted("van", StudentRecord::kNameInfixWidth));
+        EXPECT_EQ(r.lastName, StudentRecord::fitted("Vos", StudentRecord::kLastNameWidth));
+        EXPECT_EQ(r.className.trimmed(), c.rename ? "" : "#1A");
+        EXPECT_EQ(studentFileBytes().left(int(records::recordByteOffset(slot))),
+            file.left(int(records::recordByteOffset(slot))));
+    }
 }
 
 TEST_F(TeacherTest, ShowAndWipeAPassword)

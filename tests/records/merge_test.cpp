@@ -537,6 +537,42 @@ TEST_F(MergeTest, ASourceClassNamedAlikeJoinsTheClassHere)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// A class new here is written under its head as every copy writes a head:
+// the mark and the name, without the blanks or non-breaking spaces an older
+// copy left before or after it over there ("# 4B" lists as "4B", never as
+// " 4B"), blanks up to the field's width. Its pupils come as they are.
+TEST_F(MergeTest, ANewClassComesUnderItsHeadAsTheProgramWritesIt)
+{
+    const struct {
+        const char* what;
+        QString head; // over there
+    } heads[] = {
+        {"a blank after the mark", QStringLiteral("# 4B")},
+        {"a non-breaking space after the mark", QString::fromUtf8("#\u00a04B")},
+        {"blanks after the mark and a non-breaking space after the name", QString::fromUtf8("#  4B\u00a0")},
+    };
+    const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
+    for (const auto& h : heads) {
+        SCOPED_TRACE(h.what);
+        writeStudentFile(local);
+        dialogs = {};
+        const QByteArray source = block(h.head, numberedPupils(2, result(1, 7)));
+        writeSource(source);
+
+        EXPECT_EQ(merge(), MergeResult::Merged);
+
+        ASSERT_EQ(studentFileBytes().size(), 2 * 30 * kRecordBytes);
+        EXPECT_EQ(studentFileBytes().left(local.size()), local);
+        const int width = state::StudentRecord::kClassNameWidth;
+        EXPECT_EQ(localRecordBytes(31).left(width), QByteArray("#4B       "));
+        EXPECT_EQ(localRecordBytes(31).mid(width), source.left(kRecordBytes).mid(width));
+        EXPECT_EQ(studentFileBytes().mid(31 * kRecordBytes), source.mid(kRecordBytes));
+        ASSERT_EQ(records::classTable().count, 2);
+        EXPECT_EQ(records::classTable().names[2], QStringLiteral("#4B       "));
+        EXPECT_TRUE(messages().isEmpty());
+    }
+}
+
 // Two classes here that an older copy let look alike stay two: the first by
 // block order takes a class from over there named like them, and neither
 // head changes.

@@ -126,6 +126,9 @@ TEST(RecordValidity, EachFieldKindTakesOnlyWhatTheProgramWrites)
         {"infix with an undefined byte", kInfix, "van\x90", false, false},
         {"last name with a tab", kLast, "Dijk\t", false, false},
         {"last name with a star", kLast, "D*jk", false, true},
+        {"no last name beside a first name", kLast, "", false, false},
+        {"a last name of a non-breaking space beside a first name", kLast, "\xA0", true, false},
+        {"no first name beside a last name", kFirst, "", false, true},
         {"no password yet", kPassword, "", false, true},
         {"a password of blanks", kPassword, "#", false, true},
         {"control characters", kPassword, "#\x01\x02\x1B", false, false},
@@ -273,6 +276,12 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
         {"a class name with a control character", classOf(bytes("#4\x01"), {kees}), target(), 1},
         {"a class whose first pupil is damaged, good ones after",
             classOf("#4B", {pupil("Eva", "", "Berg", "#geheim"), kees}), target(), 1},
+        {"a first name without a last name", classOf("#3A", {jan(keep), pupil("Kees", "van", "", "#TULP")}),
+            classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}), 1},
+        {"a last name of blanks and a non-breaking space", classOf("#3A", {jan(keep), pupil("Kees", "", " \xA0 ")}),
+            classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}), 1},
+        {"a class whose first pupil has no last name, good ones after", classOf("#4B", {pupil("Eva", "", ""), kees}),
+            target(), 1},
         {"a class of random bytes under a printable name",
             [] {
                 std::mt19937 random(36);

@@ -439,12 +439,14 @@ TEST_F(RecordsTest, ATwentySixthClassIsRefused)
     EXPECT_EQ(records::addClass(QStringLiteral("26"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
         AddResult::TooManyClasses);
     EXPECT_EQ(studentFileBytes(), file);
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Er kunnen niet meer dan 25 klassen ingevoerd worden."));
+    // The screen that typed the class tells the user, once; the add tells
+    // nobody, and leaves the class table as it found the file.
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(records::classTable().count, 25);
     // Asked whether there is room, the class table says no and tells nobody.
     ASSERT_EQ(records::LoadClassTable(), FileResult::Ok);
     EXPECT_FALSE(records::roomForAnotherClass(records::classTable()));
-    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(RecordsTest, TwoCopiesAddingPupilsToOneClassAtOnceBothKeepTheirs)

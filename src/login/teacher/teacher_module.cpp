@@ -54,6 +54,13 @@ QString withoutTrailingBlanks(QString s)
 // A class name as the lists show it: without its "#".
 QString shownClassName(int c) { return records::listedClassName(c); }
 
+// The names in the class screen's three boxes, as they are stored.
+PupilNames typedNames(const LoginScreen& screen)
+{
+    return pupilNamesAsStored(
+        screen.pupilFirstNameBox->text(), screen.pupilInfixBox->text(), screen.pupilLastNameBox->text());
+}
+
 } // namespace
 
 void TeacherModule::enter()
@@ -189,12 +196,23 @@ void TeacherModule::newClassEntered()
         message(texts::kClassNameNeeded.toString());
         return;
     }
-    // The file keeps nine characters; the lists show what is kept.
-    const QString head = classHeadFor(typed);
-    if (findClass(records::classTable(), head)) {
-        message(texts::kClassExists.toString());
+    // The menu read the file when it opened: the name and the room go by
+    // the file as it is now. After a Cancel or a failure the box keeps the
+    // name.
+    ClassTable now;
+    if (readClassTable(&now) != FileResult::Ok)
+        return;
+    if (const std::optional<AddResult::Kind> refusal = refusedNewClass(now, typed)) {
+        if (*refusal == AddResult::ClassExists) {
+            tellClassRefused(*refusal);
+            return; // another name may do
+        }
+        adoptClassTable(now);
+        newClassRefused(*refusal);
         return;
     }
+    // The file keeps nine characters; the lists show what is kept.
+    const QString head = classHeadFor(typed);
     screen_.setMode(LoginMode::EnterStudents);
     screen_.entryBox->setVisible(false);
     shown_.record = freeSlotRecord();
@@ -211,7 +229,7 @@ void TeacherModule::newClassEntered()
     // The class lives here until its first pupil is stored, which gives it
     // its place.
     provisionalClass_ = head;
-    shown_.inClass.number = placeForNewClass(records::classTable()).value_or(0); // its room was asked first
+    shown_.inClass.number = placeForNewClass(now).value_or(0); // there is room
     shown_.inClass.head.clear();
     screen_.canvas().cls();
     screen_.RedrawScreen();
@@ -221,8 +239,8 @@ void TeacherModule::newClassEntered()
 void TeacherModule::onAddPupilClicked()
 {
     if (screen_.mode() == LoginMode::EnterStudents) {
-        if (screen_.pupilFirstNameBox->text().trimmed().isEmpty()
-            || screen_.pupilLastNameBox->text().trimmed().isEmpty()) {
+        const PupilNames names = typedNames(screen_);
+        if (!bothNamesGiven(names)) {
             message(texts::kNameStillNeeded.toString());
             screen_.pupilFirstNameBox->setFocus();
             return;
@@ -231,17 +249,17 @@ void TeacherModule::onAddPupilClicked()
             message(texts::kAtMostThirty.toString());
             return;
         }
-        const PupilNames names {screen_.pupilFirstNameBox->text().trimmed(), screen_.pupilInfixBox->text().trimmed(),
-            screen_.pupilLastNameBox->text().trimmed()};
         AddResult r = shown_.slot == 1
             ? addClass(classNameIn(provisionalClass_).trimmed(), names)
             : addPupilToClass(shown_.inClass, names, state::kSlotsPerClass, ClassField::ClassName);
-        if (r.kind == AddResult::ClassExists)
-            message(texts::kClassExists.toString());
-        else if (r.kind == AddResult::ClassFull)
+        if (r.kind == AddResult::ClassExists || r.kind == AddResult::TooManyClasses) {
+            // Another computer added the class, or the last class there was
+            // room for, since the name was entered.
+            newClassRefused(r.kind);
+            return;
+        }
+        if (r.kind == AddResult::ClassFull)
             message(texts::kAtMostThirty.toString());
-        else if (r.kind == AddResult::TooManyClasses)
-            message(tooManyClassesText());
         if (r.kind == AddResult::ClassChanged) {
             // Another computer deleted the class being entered; what was
             // stored went with it.
@@ -263,6 +281,19 @@ void TeacherModule::onAddPupilClicked()
     }
     if (screen_.mode() == LoginMode::ClassStudents)
         addPupilHere();
+}
+
+// The class typed cannot be added after all: the teacher is told once and
+// goes on from the teacher menu, which shows the classes as the file held
+// them when it refused the class (the class table).
+void TeacherModule::newClassRefused(AddResult::Kind refusal)
+{
+    tellClassRefused(refusal);
+    provisionalClass_.clear();
+    shown_.record = freeSlotRecord();
+    endClassScreen();
+    screen_.canvas().cls();
+    screen_.RedrawScreen();
 }
 
 void TeacherModule::onLeaveClassClicked()
@@ -518,10 +549,11 @@ void TeacherModule::renamePupil()
         showPupil();
         return;
     }
-    changeShownPupil([this](StudentRecord& r) {
-        r.setFirstName(screen_.pupilFirstNameBox->text());
-        r.setLastName(screen_.pupilLastNameBox->text());
-        r.setNameInfix(screen_.pupilInfixBox->text());
+    const PupilNames names = typedNames(screen_);
+    changeShownPupil([&names](StudentRecord& r) {
+        r.setFirstName(names.firstName);
+        r.setLastName(names.lastName);
+        r.setNameInfix(names.nameInfix);
     });
 }
 
@@ -642,12 +674,13 @@ void TeacherModule::startNewPupil(int slot, const StudentRecord& r)
 // every list), and no free-slot mark in the first name.
 bool TeacherModule::typedNamesAcceptable()
 {
-    if (screen_.pupilFirstNameBox->text().trimmed().isEmpty() || screen_.pupilLastNameBox->text().trimmed().isEmpty()) {
+    const PupilNames names = typedNames(screen_);
+    if (!bothNamesGiven(names)) {
         message(texts::kBothNamesNeeded.toString());
         screen_.pupilFirstNameBox->setFocus();
         return false;
     }
-    if (holdsFreeSlotMark(screen_.pupilFirstNameBox->text())) {
+    if (holdsFreeSlotMark(names.firstName)) {
         message(texts::kNoStarInFirstName.toString());
         screen_.pupilFirstNameBox->setFocus();
         return false;
@@ -659,9 +692,7 @@ void TeacherModule::storeNewPupil()
 {
     // Slot 30 stays free here, so the free record after the new pupil
     // always lies inside the class.
-    const AddResult added = addPupilToClass(shown_.inClass,
-        {screen_.pupilFirstNameBox->text(), screen_.pupilInfixBox->text(), screen_.pupilLastNameBox->text()}, 29,
-        ClassField::ClassName);
+    const AddResult added = addPupilToClass(shown_.inClass, typedNames(screen_), 29, ClassField::ClassName);
     if (added.kind == AddResult::ClassChanged) {
         // The pupil typed has no class to go to.
         setBrowsingEnabled(true);

@@ -88,6 +88,7 @@ private:
     // last slot that way and `noneFurther` when no pupil follows.
     void stepToPupil(int step, QStringView atEnd, QStringView noneFurther);
     void newClassEntered();
+    void newClassRefused(records::AddResult::Kind refusal);
     // The class field of the class being entered, as its heading shows it.
     QString enteredClassHead() const;
 
