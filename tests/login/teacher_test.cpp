@@ -560,12 +560,7 @@ TEST_F(TeacherTest, NamesOnTheClassScreenAreStoredWithoutTheSpacesAroundThem)
     using state::StudentRecord;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeStudentFile(file);
-        dialogs = {};
-        restart();
-        click(login->teacherModuleButton);
-        type(login->entryBox, "kopris\r");
-        manageClass(0);
+        manageAfterRestart(file, 0);
         const int slot = c.rename ? 2 : 3;
         if (c.rename)
             click(login->nextPupilButton);
@@ -592,6 +587,8 @@ TEST_F(TeacherTest, NamesOnTheClassScreenAreStoredWithoutTheSpacesAroundThem)
         EXPECT_EQ(r.nameInfix, StudentRecord::fitted("van", StudentRecord::kNameInfixWidth));
         EXPECT_EQ(r.lastName, StudentRecord::fitted("Vos", StudentRecord::kLastNameWidth));
         EXPECT_EQ(r.className.trimmed(), c.rename ? "" : "#1A");
+        // The boxes show him as stored.
+        EXPECT_TRUE(login->pupilFirstNameBox->text().startsWith("Piet")) << login->pupilFirstNameBox->text().toStdString();
         EXPECT_EQ(studentFileBytes().left(int(records::recordByteOffset(slot))),
             file.left(int(records::recordByteOffset(slot))));
     }

@@ -569,8 +569,8 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
     SlotRecord written;
     if (!wasWritten(changeListedPupil(pupil, change, &written), [this] { pupilChangedMeanwhile(); }))
         return;
-    shown_.movedTo(written);
-    setSlotLabel(shown_.slot);
+    // He as stored, where he is now: a new name as the file keeps it.
+    showPupilAt(written);
 }
 
 // What the class screen showed is no longer so in the file: the teacher is
