@@ -340,10 +340,8 @@ void PupilLogin::refuseLogin(const QString& text, const QString& title)
 void PupilLogin::onAddClassOrNameClicked()
 {
     if (screen_.mode() == LoginMode::PickClass) {
-        if (!roomForAnotherClass(records::classTable())) {
-            message(tooManyClassesText());
+        if (!mayStartNewClass())
             return;
-        }
         startRegistration(texts::kClassNameLabel.toString());
         screen_.setMode(LoginMode::RegisterClass);
         return;
@@ -418,6 +416,21 @@ void classNameKey(ui::TextBox* box, int& key)
 void tellClassRefused(records::AddResult::Kind refusal)
 {
     message(refusal == records::AddResult::ClassExists ? texts::kClassExists.toString() : tooManyClassesText());
+}
+
+bool mayStartNewClass()
+{
+    if (roomForAnotherClass(records::classTable()))
+        return true;
+    // The class table may be hours old: a class deleted elsewhere since
+    // makes room.
+    ClassTable now;
+    if (readClassTable(&now) != FileResult::Ok)
+        return false;
+    if (roomForAnotherClass(now))
+        return true;
+    tellClassRefused(AddResult::TooManyClasses);
+    return false;
 }
 
 void PupilLogin::onClassOrFirstNameKeyPress(int& key)

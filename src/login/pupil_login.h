@@ -75,4 +75,10 @@ void classNameKey(ui::TextBox* box, int& key);
 // and the teacher's new class alike.
 void tellClassRefused(records::AddResult::Kind refusal);
 
+// Whether the teacher or a pupil may start typing a new class: there is room
+// for one, in the class table or, where it has none, in the file as it is
+// now. False after the box that says there is no room, or after a Cancel or
+// a failure.
+bool mayStartNewClass();
+
 } // namespace login

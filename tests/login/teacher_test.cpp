@@ -1340,3 +1340,29 @@ TEST_F(TeacherTest, ACodeChangedWhileItsQuestionStandsIsNotWiped)
     EXPECT_EQ(login->mode(), login::LoginMode::ClassStudents);
     EXPECT_EQ(login->teacher().shown().record.password.trimmed(), "#NIEUW");
 }
+
+// The lists stand on a file of 25 classes while another computer deletes
+// one: "Klas TOEVOEGEN" and a pupil's "Klas Toevoegen" go by the file as it
+// is now, and open the box for the name without the message that there is
+// no room.
+TEST_F(TeacherTest, AClassDeletedElsewhereMakesRoomForANewOne)
+{
+    QByteArray twentyFour;
+    for (int c = 1; c <= 24; ++c)
+        twentyFour += classBlock(QStringLiteral("#K%1").arg(c), {"Ann"});
+    for (Adder who : {Adder::Teacher, Adder::Pupil}) {
+        SCOPED_TRACE(who == Adder::Teacher ? "the teacher" : "a pupil");
+        writeStudentFile(twentyFour + classBlock("#K25", {"Ann"}));
+        dialogs = {};
+        restart();
+        if (who == Adder::Teacher) {
+            click(login->teacherModuleButton);
+            type(login->entryBox, "kopris\r");
+        }
+        writeStudentFile(twentyFour);
+        click(who == Adder::Teacher ? login->addClassButton : login->addClassOrNameButton);
+        EXPECT_EQ(timesShown(u"Er kunnen niet meer dan 25 klassen ingevoerd worden."), 0);
+        EXPECT_EQ(login->mode(), who == Adder::Teacher ? login::LoginMode::NewClass : login::LoginMode::RegisterClass);
+        EXPECT_EQ(studentFileBytes(), twentyFour);
+    }
+}

@@ -166,10 +166,8 @@ void TeacherModule::DrawClassScreen()
 
 void TeacherModule::onAddClassClicked()
 {
-    if (!roomForAnotherClass(records::classTable())) {
-        message(tooManyClassesText());
+    if (!mayStartNewClass())
         return;
-    }
     screen_.setMode(LoginMode::NewClass);
     screen_.entryBox->setText(QString());
     screen_.entryBox->setVisible(true);
