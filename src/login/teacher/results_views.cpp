@@ -216,11 +216,20 @@ StudentRecord ResultsViews::shownRecord() const
     return records::isFreeSlot(shown_.record) ? StudentRecord() : shown_.record;
 }
 
+// The pupil shown where `pupils` hold him now; none when he is gone.
+std::optional<records::SlotRecord> ResultsViews::shownIn(const records::ClassPupils& pupils) const
+{
+    const records::Whereabouts where = pupils.whereIs(shown_.record, shown_.slot);
+    if (where.kind != records::Whereabouts::Found)
+        return std::nullopt;
+    return where.at;
+}
+
 // The pupil list marks the pupil shown where the list shows him, or none.
 void ResultsViews::markShownPupil()
 {
-    const records::Whereabouts where = listed_.whereIs(shown_.record, shown_.slot);
-    screen_.pickList->setListIndex(where.kind == records::Whereabouts::Found ? listed_.rowOfSlot(where.at.slot) : -1);
+    const std::optional<records::SlotRecord> at = shownIn(listed_);
+    screen_.pickList->setListIndex(at ? listed_.rowOfSlot(at->slot) : -1);
 }
 
 void ResultsViews::stepPupil(int step)
@@ -276,9 +285,7 @@ void ResultsViews::listPupils(records::ClassPupils pupils)
         screen_.pickList->addItem(content::pupilListRow(row.record));
     // The pupil shown is the one marked, so Enter keeps him; his grid is
     // the file's as well, and nobody's when he is gone.
-    const records::Whereabouts where = listed_.whereIs(shown_.record, shown_.slot);
-    const std::optional<records::SlotRecord> shownNow
-        = where.kind == records::Whereabouts::Found ? std::optional(where.at) : std::nullopt;
+    const std::optional<records::SlotRecord> shownNow = shownIn(listed_);
     if (showsAlready(shownNow))
         markShownPupil();
     else

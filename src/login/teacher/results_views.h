@@ -41,6 +41,7 @@ private:
     void showPupilHere(const std::optional<records::SlotRecord>& at);
     bool showsAlready(const std::optional<records::SlotRecord>& at) const;
     state::StudentRecord shownRecord() const;
+    std::optional<records::SlotRecord> shownIn(const records::ClassPupils& pupils) const;
     void markShownPupil();
     std::optional<records::ClassPupils> readChosenClass();
     std::optional<records::ClassPupils> readShownClass();
