@@ -128,11 +128,11 @@ void PupilLogin::pickName()
     // The list may have stood while another computer deleted a pupil before
     // this one: he then stands a slot higher. The row's pupil is read where
     // he is now, or none.
-    const ListedPupil picked = listedPupil(chosen_.inClass, listed_[row]);
+    const ListedPupil picked = listedPupil(chosen_.inClass, listed_, row);
     screen_.setMode(LoginMode::StudentPassword);
     screen_.pickList->setVisible(false);
 
-    SlotRecord now;
+    PupilAsRead now;
     if (!wasRead(
             readListedPupil(picked, &now), [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
         return;
@@ -281,7 +281,7 @@ void PupilLogin::setFirstPassword(const QString& typed)
 {
     ListedPupil pupil = chosen_;
     pupil.codeShown = true; // he was asked for a first code: he had none
-    SlotRecord written;
+    PupilAsRead written;
     // After a Cancel or a failure nothing was read or written.
     if (!wasWritten(
             changeListedPupil(
@@ -298,7 +298,7 @@ void PupilLogin::checkPassword(const QString& typed)
     // computer changed meanwhile is no longer his to type.
     ListedPupil pupil = chosen_;
     pupil.codeShown = true;
-    SlotRecord now;
+    PupilAsRead now;
     if (!wasRead(
             readListedPupil(pupil, &now), [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
         return;

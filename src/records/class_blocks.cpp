@@ -113,13 +113,11 @@ DeletePupilResult deletePupil(const ListedPupil& listed)
     if (!after.read(file, classNumber))
         return outcome(DeletePupilResult::Failed);
     DeletePupilResult result = outcome(DeletePupilResult::Deleted);
-    if (const std::optional<SlotRecord> shownNow = after.pupils().pupilFrom(slot, -1)) {
-        result.showSlot = shownNow->slot;
-        result.showRecord = shownNow->record;
-    } else {
-        result.showSlot = slot;
-        result.showRecord = after.at(1);
-    }
+    const ClassPupils pupilsAfter = after.pupils();
+    if (const std::optional<SlotRecord> shownNow = pupilsAfter.pupilFrom(slot, -1))
+        result.shown = pupilsAfter.asRead(*shownNow);
+    else
+        result.shown = {slot, after.at(1), {}};
     if (!file.close())
         return outcome(DeletePupilResult::Failed);
     return result;

@@ -15,15 +15,14 @@ namespace records {
 
 struct DeletePupilResult {
     enum Kind {
-        Deleted, // the slot shown now: showSlot, holding showRecord
+        Deleted, // `shown` is the pupil to show now
         OnlyPupil, // the class has no other pupil; nothing written
         Changed, // the block or the slot no longer holds the pupil listed; nothing written
         Cancelled, // the retry question was cancelled
         Failed, // the failure message was shown
     } kind
         = Failed;
-    int showSlot = 0;
-    state::StudentRecord showRecord;
+    PupilAsRead shown; // the pupil now in the slot of the one deleted, else the one before it
 };
 
 // Deletes the pupil `listed`: the pupils after him move up one slot and the

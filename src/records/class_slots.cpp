@@ -2,11 +2,7 @@
 
 #include "records/record_codec.h"
 
-#include <cstdlib>
-
 namespace records {
-
-int ClassPupils::slotOfRow(int row) const { return row >= 0 && row < size() ? rows_[size_t(row)].slot : 0; }
 
 int ClassPupils::rowOfSlot(int slot) const
 {
@@ -26,87 +22,30 @@ std::optional<SlotRecord> ClassPupils::pupilFrom(int from, int step) const
     return std::nullopt;
 }
 
-namespace {
-
-using state::StudentRecord;
-
-// Whether `now` holds every field of `shown` but the class field.
-bool asShown(const StudentRecord& now, const StudentRecord& shown)
+std::optional<PupilAsRead> ClassPupils::shownAgain(const PupilAsRead& shown) const
 {
-    for (int i = 1; i < StudentRecord::kFieldCount; ++i) {
-        const int width = StudentRecord::fieldWidth(i);
-        if (StudentRecord::fitted(now.field(i), width) != StudentRecord::fitted(shown.field(i), width))
-            return false;
-    }
-    return true;
-}
-
-bool sameCode(const StudentRecord& a, const StudentRecord& b)
-{
-    return StudentRecord::fitted(a.password, StudentRecord::kPasswordWidth)
-        == StudentRecord::fitted(b.password, StudentRecord::kPasswordWidth);
-}
-
-// The row of `rows` nearest `slot` that `keep` keeps; none when it keeps none.
-template <typename Keep>
-const SlotRecord* nearest(const std::vector<const SlotRecord*>& rows, int slot, Keep keep)
-{
-    const SlotRecord* found = nullptr;
-    for (const SlotRecord* row : rows)
-        if (keep(*row) && (!found || std::abs(row->slot - slot) < std::abs(found->slot - slot)))
-            found = row;
-    return found;
-}
-
-} // namespace
-
-Whereabouts ClassPupils::whereIs(const StudentRecord& shown, int slot) const
-{
-    std::vector<const SlotRecord*> namesakes;
-    for (const SlotRecord& row : rows_)
-        if (samePupil(row.record, shown))
-            namesakes.push_back(&row);
-    if (namesakes.empty())
-        return {};
-    if (namesakes.size() == 1)
-        return {Whereabouts::Found, *namesakes.front()};
-    // Records alike in every field are one pupil to whatever acts on him.
-    if (const SlotRecord* same = nearest(namesakes, slot, [&](const SlotRecord& r) { return asShown(r.record, shown); }))
-        return {Whereabouts::Found, *same};
-    // He logged in with his code; a namesake seldom has the same.
-    const SlotRecord* withCode = nullptr;
-    int withCodeCount = 0;
-    for (const SlotRecord* row : namesakes)
-        if (sameCode(row->record, shown)) {
-            withCode = row;
-            ++withCodeCount;
-        }
-    if (withCodeCount == 1)
-        return {Whereabouts::Found, *withCode};
-    return {Whereabouts::Namesakes, *nearest(namesakes, slot, [](const SlotRecord&) { return true; })};
-}
-
-std::optional<SlotRecord> ClassPupils::shownAgain(const StudentRecord& shown, int slot) const
-{
-    const Whereabouts where = whereIs(shown, slot);
+    const Whereabouts where = whereIs(shown);
     if (where.kind != Whereabouts::Gone)
         return where.at;
-    if (std::optional<SlotRecord> before = pupilFrom(slot, -1))
-        return before;
-    return pupilFrom(slot, +1);
+    std::optional<SlotRecord> there = pupilFrom(shown.slot, -1);
+    if (!there)
+        there = pupilFrom(shown.slot, +1);
+    if (!there)
+        return std::nullopt;
+    return asRead(*there);
 }
 
-PupilStep ClassPupils::stepFrom(const StudentRecord& shown, int slot, int step) const
+PupilStep ClassPupils::stepFrom(const PupilAsRead& shown, int step) const
 {
-    const Whereabouts where = whereIs(shown, slot);
+    const Whereabouts where = whereIs(shown);
     std::optional<SlotRecord> next;
     if (where.kind == Whereabouts::Gone)
-        next = step > 0 ? pupilFrom(slot, +1) : pupilFrom(slot - 1, -1); // the pupil after him moved up into his slot
+        next = step > 0 ? pupilFrom(shown.slot, +1) : pupilFrom(shown.slot - 1, -1); // the pupil after him moved up into his slot
     else if (const int from = where.at.slot + step; from >= 1 && from <= state::kSlotsPerClass)
         next = pupilFrom(from, step);
     if (next)
-        return {next, false};
-    return {shownAgain(shown, slot), true};
+        return {asRead(*next), false};
+    return {shownAgain(shown), true};
 }
 
 std::vector<state::StudentRecord> ClassPupils::records() const

@@ -4,6 +4,7 @@
 // pupils goes by. Every slot that is not free holds a pupil, also one after
 // a free slot that damage left between pupils: none is hidden behind it.
 // Nothing here shows a message but the student file's own failure message.
+#include "records/pupil_identity.h"
 #include "records/student_file.h"
 #include "state/student_record.h"
 
@@ -15,30 +16,12 @@
 
 namespace records {
 
-// A pupil and the slot (1 to 30) of his class that holds him.
-struct SlotRecord {
-    int slot = 0;
-    state::StudentRecord record;
-};
-
-// Where a pupil shown before stands in his class as read now.
-struct Whereabouts {
-    enum Kind {
-        Found, // `at` is he
-        Gone, // no pupil of his three names: deleted or renamed meanwhile
-        Namesakes, // several pupils of his names, and nothing of his record
-                   // tells which is he; `at` is the one nearest his slot
-    } kind
-        = Gone;
-    SlotRecord at;
-};
-
 // A step through a class from the pupil shown.
 struct PupilStep {
     // Whom the screen shows after the step: the next pupil that way; at the
     // end the pupil shown where he is now, or, where he is gone, the pupil
     // now in his slot or before it. None in a class without pupils.
-    std::optional<SlotRecord> shown;
+    std::optional<PupilAsRead> shown;
     bool atEnd = false; // no pupil further that way
 };
 
@@ -58,30 +41,25 @@ public:
     std::vector<SlotRecord>::const_iterator begin() const { return rows_.begin(); }
     std::vector<SlotRecord>::const_iterator end() const { return rows_.end(); }
 
-    // The slot of a row; 0 when there is no such row.
-    int slotOfRow(int row) const;
     // The row of a slot; -1 when the slot holds no pupil listed here.
     int rowOfSlot(int slot) const;
     // The first pupil from slot `from` on, going `step` (+1 or -1); none
     // when there is none.
     std::optional<SlotRecord> pupilFrom(int from, int step) const;
-    // Where the pupil a screen showed as `shown` at `slot` is now. A pupil
-    // deleted elsewhere gives his slot to the pupil after him, so the slot
-    // alone never says who is there: the pupil of his three names is he.
-    // Where the class holds several, the one still as shown (his class
-    // field aside, which slot 1 rewrites) is he, nearest `slot` when
-    // records alike leave a choice that changes nothing; else the one with
-    // the code he had.
-    Whereabouts whereIs(const state::StudentRecord& shown, int slot) const;
-    // Where the pupil shown at `slot` is now, for a screen that shows a
-    // pupil whatever happened: he (or the likeliest of his namesakes); else
-    // the pupil now in his slot or before it, as after a delete; else the
-    // first. None in a class without pupils.
-    std::optional<SlotRecord> shownAgain(const state::StudentRecord& shown, int slot) const;
-    // "Next" (step +1) or "previous" (-1) from the pupil shown at `slot`:
-    // from where he is now, or, when he is gone, from where he stood. The
-    // one step for every screen that goes through a class pupil by pupil.
-    PupilStep stepFrom(const state::StudentRecord& shown, int slot, int step) const;
+    // The pupil of `at` as read here, with the other pupils of his names.
+    PupilAsRead asRead(const SlotRecord& at) const { return records::asRead(at, rows_); }
+    // Where the pupil `shown` is now (whereIs, records/pupil_identity.h).
+    Whereabouts whereIs(const PupilAsRead& shown) const { return records::whereIs(shown, rows_); }
+    // Where the pupil shown is now, for a screen that shows a pupil whatever
+    // happened: he (or the likeliest of his namesakes); else the pupil now
+    // in his slot or before it, as after a delete; else the first. None in
+    // a class without pupils.
+    std::optional<PupilAsRead> shownAgain(const PupilAsRead& shown) const;
+    // "Next" (step +1) or "previous" (-1) from the pupil shown: from where
+    // he is now, or, when he is gone, from where he stood. The one step for
+    // every screen that goes through a class pupil by pupil; it reads the
+    // end of the class from the class as it is now.
+    PupilStep stepFrom(const PupilAsRead& shown, int step) const;
     // The records alone, in their order.
     std::vector<state::StudentRecord> records() const;
 

@@ -18,7 +18,10 @@ AddResult::Kind addKindOf(FileResult r) { return r == FileResult::Cancelled ? Ad
 
 } // namespace
 
-ListedPupil listedPupil(const ListedClass& inClass, const SlotRecord& row) { return {inClass, row.slot, row.record}; }
+ListedPupil listedPupil(const ListedClass& inClass, const ClassPupils& pupils, int row)
+{
+    return {inClass, pupils.asRead(pupils[row])};
+}
 
 bool stillListed(const ListedClass& listed, const QString& headField)
 {
@@ -34,20 +37,15 @@ ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block)
 {
     if (!stillListed(listed.inClass, block.at(1)))
         return {};
-    const Whereabouts where = block.pupils().whereIs(listed.record, listed.slot);
+    const Whereabouts where = block.pupils().whereIs(listed);
     if (where.kind == Whereabouts::Namesakes)
         return {ListedFound::Namesakes, where.at};
     if (where.kind == Whereabouts::Gone)
         return {};
-    const state::StudentRecord& now = where.at.record;
-    const auto sameField = [&](const QString& a, const QString& b, int width) {
-        return StudentRecord::fitted(a, width) == StudentRecord::fitted(b, width);
-    };
-    if (listed.codeShown && !sameField(now.password, listed.record.password, StudentRecord::kPasswordWidth))
+    const StudentRecord& now = where.at.record;
+    if (listed.codeShown && !sameField(now, listed.record, StudentRecord::kPasswordField))
         return {};
-    if (listed.lessonShown
-        && !sameField(now.lessonResult[*listed.lessonShown], listed.record.lessonResult[*listed.lessonShown],
-            StudentRecord::kLessonResultWidth))
+    if (listed.lessonShown && !sameField(now, listed.record, StudentRecord::lessonResultField(*listed.lessonShown)))
         return {};
     return {ListedFound::Here, where.at};
 }
@@ -65,7 +63,7 @@ ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots)
     return ListedRead::Read;
 }
 
-ListedRead readListedPupil(const ListedPupil& listed, SlotRecord* now)
+ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now)
 {
     // The head and the pupils in one read: on a network folder each read
     // and each lock is a round trip.
@@ -81,7 +79,7 @@ ListedRead readListedPupil(const ListedPupil& listed, SlotRecord* now)
 }
 
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(StudentRecord&)>& change,
-    SlotRecord* written, StudentFile::Failures failures)
+    PupilAsRead* written, StudentFile::Failures failures)
 {
     // The whole file is held from the search to the write: a delete
     // elsewhere cannot move him in between.
@@ -97,15 +95,17 @@ ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<voi
             return ListedWrite::Failed;
         return found.kind == ListedFound::Namesakes ? ListedWrite::Namesakes : ListedWrite::Changed;
     }
-    change(found.at.record);
-    if (!file.put(recordNumber(listed.inClass.number, found.at.slot), found.at.record) || !file.close())
+    SlotRecord stored {found.at.slot, found.at.record};
+    change(stored.record);
+    if (!file.put(recordNumber(listed.inClass.number, stored.slot), stored.record) || !file.close())
         return ListedWrite::Failed;
     if (written)
-        *written = found.at;
+        *written = block.pupils().asRead(stored); // his namesakes by the names he has now
     return ListedWrite::Written;
 }
 
-AddResult addPupilToClass(const ListedClass& listed, const PupilNames& pupil, int lastSlot, ClassField classField)
+AddResult addPupilToClass(
+    const ListedClass& listed, const PupilNames& pupil, int lastSlot, ClassField classField, PupilAsRead* written)
 {
     StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
     if (!file)
@@ -130,6 +130,8 @@ AddResult addPupilToClass(const ListedClass& listed, const PupilNames& pupil, in
     stored.setLastName(pupil.lastName);
     if (!file.put(recordNumber(listed.number, slot), stored) || !file.close())
         return {AddResult::Failed};
+    if (written)
+        *written = classSlots.pupils().asRead({slot, stored});
     writableClassTable().noStudentData = 0;
     return {AddResult::Added, listed.number, slot};
 }

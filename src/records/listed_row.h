@@ -7,8 +7,9 @@
 // the class and the pupil it showed, and what is read or written for it goes
 // by both, read under the lock: the block must still hold the very class
 // the row showed, and the pupil is found where he is now in it, by his
-// names (ClassPupils::whereIs). When the class or the pupil is gone, or no
-// longer as shown, nothing is written and the answer is "changed".
+// names, his record and his code as read (records/pupil_identity.h). When
+// the class or the pupil is gone, or no longer as shown, nothing is written
+// and the answer is "changed".
 // Nothing here shows a message: the screen that showed the row tells the
 // user and shows its list afresh.
 #include "records/class_slots.h"
@@ -30,29 +31,27 @@ struct ListedClass {
     QString head;
 };
 
-// A pupil as a list or a screen showed him: his class, the slot he stood
-// in and his record as read then. His names always identify him, wherever
-// he stands now; what else the screen showed and acts on is compared as
-// well.
-struct ListedPupil {
+// A pupil as a list or a screen showed him: his class, and where he stood,
+// his record and his namesakes as read then (records/pupil_identity.h),
+// by which he is found wherever he stands now; what else the screen showed
+// and acts on is compared as well.
+struct ListedPupil : PupilAsRead {
     ListedPupil() = default;
+    ListedPupil(ListedClass inClass, PupilAsRead asRead)
+        : PupilAsRead(std::move(asRead))
+        , inClass(std::move(inClass))
+    {
+    }
+    // A pupil read in a class that holds no other pupil of his names.
     ListedPupil(ListedClass inClass, int slot, state::StudentRecord record)
-        : inClass(std::move(inClass))
-        , slot(slot)
-        , record(std::move(record))
+        : ListedPupil(std::move(inClass), PupilAsRead {slot, std::move(record), {}})
     {
     }
 
     // The same pupil where a read or write found him now.
-    void movedTo(const SlotRecord& now)
-    {
-        slot = now.slot;
-        record = now.record;
-    }
+    void movedTo(const PupilAsRead& now) { static_cast<PupilAsRead&>(*this) = now; }
 
     ListedClass inClass;
-    int slot = 0; // 1 to 30, as last read; where a search for him starts
-    state::StudentRecord record;
     // The password field was shown (the teacher's "Code =") or decided what
     // the pupil was asked (a first code, or the code typed checked).
     bool codeShown = false;
@@ -61,7 +60,7 @@ struct ListedPupil {
 };
 
 // Row `row` of a class's pupils as `inClass` listed them.
-ListedPupil listedPupil(const ListedClass& inClass, const SlotRecord& row);
+ListedPupil listedPupil(const ListedClass& inClass, const ClassPupils& pupils, int row);
 
 // Whether `head`, the first record of a block, still heads the class listed:
 // its class field is the one the list read (for a damaged class, what the
@@ -78,7 +77,7 @@ struct ListedFound {
         Namesakes, // pupils of his names stand in the class, and nothing tells which is he
     } kind
         = Changed;
-    SlotRecord at;
+    PupilAsRead at;
 };
 ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block);
 
@@ -93,10 +92,10 @@ enum class ListedRead {
 ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots);
 // The pupil `listed` as the file holds him now, and where (his class's
 // block in one read), when his class still holds him as listed.
-ListedRead readListedPupil(const ListedPupil& listed, SlotRecord* now);
+ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now);
 
 enum class ListedWrite {
-    Written, // changed as asked; *written (when given) is the record stored and its slot
+    Written, // changed as asked; *written (when given) is he as stored, where he is
     Changed, // the class or the pupil is no longer as the row showed; nothing written
     Namesakes, // pupils of his names stand in the class, none of them surely he; nothing written
     Cancelled, // the retry question was cancelled
@@ -108,13 +107,13 @@ enum class ListedWrite {
 // him between the search and the write. The rest of the record stays as the
 // file has it now.
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(state::StudentRecord&)>& change,
-    SlotRecord* written = nullptr, StudentFile::Failures failures = StudentFile::Failures::Reported);
+    PupilAsRead* written = nullptr, StudentFile::Failures failures = StudentFile::Failures::Reported);
 
 // Stores a pupil in the first free slot (1 to lastSlot) of class `listed`,
 // found again under the whole-file lock, so copies adding at the same time
 // take different slots; ClassChanged when the block no longer holds the
-// class.
+// class. *stored (when given) is the pupil as written, where he is.
 AddResult addPupilToClass(const ListedClass& listed, const PupilNames& pupil, int lastSlot = state::kSlotsPerClass,
-    ClassField classField = ClassField::Blank);
+    ClassField classField = ClassField::Blank, PupilAsRead* stored = nullptr);
 
 } // namespace records

@@ -8,6 +8,8 @@
 #include "records/data_folder.h"
 #include "records/lesson_result.h"
 #include "records/password_field.h"
+#include "records/pupil_identity.h"
+#include "records/pupil_names.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/student_file.h"
@@ -24,11 +26,15 @@ void tell(const QString& text, int style = platform::MsgBox::OkOnly) { platform:
 
 QString shownClassName(const QString& head) { return classNameIn(head).trimmed(); }
 
-bool sameNames(const state::StudentRecord& a, const state::StudentRecord& b)
+// A pupil of the other file with his names as this program stores names:
+// an older copy kept the blanks typed around them.
+state::StudentRecord withNamesAsStored(state::StudentRecord pupil)
 {
-    return a.firstName.compare(b.firstName, Qt::CaseInsensitive) == 0
-        && a.nameInfix.compare(b.nameInfix, Qt::CaseInsensitive) == 0
-        && a.lastName.compare(b.lastName, Qt::CaseInsensitive) == 0;
+    const PupilNames names = pupilNamesAsStored(pupil.firstName, pupil.nameInfix, pupil.lastName);
+    pupil.setFirstName(names.firstName);
+    pupil.setNameInfix(names.nameInfix);
+    pupil.setLastName(names.lastName);
+    return pupil;
 }
 
 // A record of the other computer's file, judged.
@@ -174,9 +180,14 @@ private:
             leftOut_ << shownClassName(name);
             return true;
         }
+        // The head, and every pupil's class field that names the class, as
+        // the program writes a head; a pupil who registered himself keeps
+        // his blank one.
+        for (int slot = 1; slot <= kept; ++slot)
+            if (slot == 1 || !onlyBlanks(block[slot].className))
+                block[slot].setClassName(classHeadFor(classNameIn(name)));
         for (int slot = kept + 1; slot <= state::kSlotsPerClass; ++slot)
             block[slot] = freeSlotRecord();
-        block[1].setClassName(classHeadFor(classNameIn(name)));
         // The head last: a merge stopped halfway leaves no class behind, and
         // the next run copies the whole block again into the same place.
         for (int slot = state::kSlotsPerClass; slot >= 1; --slot)
@@ -205,23 +216,35 @@ private:
                 ++skipped_;
                 return true;
             }
-            return take(keepingDamagedPassword(there.record, there.bytes));
+            return take(withNamesAsStored(keepingDamagedPassword(there.record, there.bytes)));
         });
     }
 
-    // The pupil `there` into local class l: merged where the names are
-    // found, else into the first free slot.
+    // The pupil `there` into local class l: merged into the pupil of his
+    // names (samePupil), else into the first free slot. Where this class
+    // holds several pupils of his names, the one with his code is he, else
+    // the first.
     bool mergePupil(int l, const QString& className, const state::StudentRecord& there)
     {
         ClassSlots classSlots;
         if (!classSlots.read(local_, l))
             return false;
-        for (const SlotRecord& here : classSlots.pupils()) {
-            if (sameNames(here.record, there)) {
-                const state::StudentRecord both = merged(here.record, there);
-                // Nothing better there: nothing to write.
-                return both == here.record || local_.put(recordNumber(l, here.slot), both);
+        const ClassPupils pupils = classSlots.pupils();
+        const SlotRecord* same = nullptr;
+        for (const SlotRecord& here : pupils) {
+            if (!samePupil(here.record, there))
+                continue;
+            if (!same)
+                same = &here;
+            if (holdsCode(there) && sameField(here.record, there, state::StudentRecord::kPasswordField)) {
+                same = &here;
+                break;
             }
+        }
+        if (same) {
+            const state::StudentRecord both = merged(same->record, there);
+            // Nothing better there: nothing to write.
+            return both == same->record || local_.put(recordNumber(l, same->slot), both);
         }
         const int freeSlot = classSlots.firstFree();
         if (freeSlot == 0) {
@@ -288,9 +311,10 @@ void MergeSourceFile::close() { file_.close(); }
 
 state::StudentRecord merged(state::StudentRecord here, const state::StudentRecord& there)
 {
-    here.setFirstName(there.firstName);
-    here.setNameInfix(there.nameInfix);
-    here.setLastName(there.lastName);
+    const state::StudentRecord names = withNamesAsStored(there);
+    here.setFirstName(names.firstName);
+    here.setNameInfix(names.nameInfix);
+    here.setLastName(names.lastName);
     // A pupil who never logged in over there has no password there; the one
     // set here stays, and so it does when the one there is damaged.
     if (hasPassword(there))

@@ -1,8 +1,9 @@
 #pragma once
 // "Samenvoegen Bestanden": the student file of another computer is merged into
 // the local one. Classes are matched by their name as every class name is
-// compared (findClass, records/class_head.h), pupils by their three names
-// without regard to case; a pupil in both files keeps, per
+// compared (findClass, records/class_head.h), pupils by their names as every
+// pupil's names are compared (samePupil, records/pupil_identity.h), and
+// stored as every entry stores them; a pupil in both files keeps, per
 // lesson, the result with the higher grade. Classes and pupils that exist only
 // in the other file are added.
 //
@@ -57,7 +58,8 @@ private:
 };
 
 // The other computer's pupil `there` merged into the same pupil `here`: the
-// names as the other file writes them, its password when it has one that is
+// names as the other file writes them (without the blanks around them, as
+// the program stores names), its password when it has one that is
 // not damaged (passwordDamaged), and per lesson its result when its grade is
 // higher. The class name stays: the other pupil may come from another slot of
 // its class. `there` is a well-formed pupil (wellFormedPupil) but for a

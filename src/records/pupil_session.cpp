@@ -19,15 +19,14 @@ void PupilSession::logIn(const ListedPupil& pupil)
 {
     session_.classNumber = pupil.inClass.number;
     session_.classHead = pupil.inClass.head;
-    session_.slot = pupil.slot;
-    session_.record = pupil.record;
+    follow(pupil);
 }
 
 void PupilSession::logOut() { session_.classNumber = 0; }
 
 ListedPupil PupilSession::loggedInPupil() const
 {
-    return {{session_.classNumber, session_.classHead}, session_.slot, session_.record};
+    return {{session_.classNumber, session_.classHead}, {session_.slot, session_.record, session_.namesakes}};
 }
 
 bool PupilSession::loggedIn() const
@@ -44,7 +43,7 @@ StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const Lesson
     // which the pupil's own write keeps; another computer may have removed
     // a pupil before him, so that he stands a slot higher, or removed him or
     // his class, whose place now holds someone else, who is never written to.
-    SlotRecord stored;
+    PupilAsRead stored;
     switch (changeListedPupil(
         loggedInPupil(), [&](StudentRecord& now) { now.setLessonResult(topic, result.field()); }, &stored,
         StudentFile::Failures::LeftToCaller)) {
@@ -67,7 +66,7 @@ bool PupilSession::refreshOwnRecord()
 {
     if (!loggedIn() || !platform::pathExists(studentFilePath()))
         return true; // nothing to read: the record in memory is shown
-    SlotRecord own;
+    PupilAsRead own;
     switch (readListedPupil(loggedInPupil(), &own)) {
     case ListedRead::Read:
         follow(own);
@@ -82,10 +81,11 @@ bool PupilSession::refreshOwnRecord()
     return false;
 }
 
-void PupilSession::follow(const SlotRecord& now)
+void PupilSession::follow(const PupilAsRead& now)
 {
     session_.slot = now.slot;
     session_.record = now.record;
+    session_.namesakes = now.namesakes;
 }
 
 } // namespace records

@@ -30,7 +30,7 @@ public:
     explicit PupilSession(state::Session& session = state::session());
 
     // The pupil as the login found him (his class's head, his slot, his
-    // record just read or written) is logged in.
+    // record just read or written and his namesakes then) is logged in.
     void logIn(const ListedPupil& pupil);
     // Nobody is logged in: nothing is stored or read for the pupil any more.
     void logOut();
@@ -52,7 +52,7 @@ private:
     // The pupil logged in, as the login found him and his last write left him.
     ListedPupil loggedInPupil() const;
     // The session where a read or write found him now.
-    void follow(const SlotRecord& now);
+    void follow(const PupilAsRead& now);
     state::Session& session_;
 };
 

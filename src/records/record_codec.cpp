@@ -168,12 +168,4 @@ bool holdsFreeSlotMark(QChar c) { return c == kFreeSlotMark; }
 
 bool isFreeSlot(const StudentRecord& record) { return holdsFreeSlotMark(record.firstName); }
 
-bool samePupil(const state::StudentRecord& a, const state::StudentRecord& b)
-{
-    using R = state::StudentRecord;
-    return R::fitted(a.firstName, R::kFirstNameWidth) == R::fitted(b.firstName, R::kFirstNameWidth)
-        && R::fitted(a.nameInfix, R::kNameInfixWidth) == R::fitted(b.nameInfix, R::kNameInfixWidth)
-        && R::fitted(a.lastName, R::kLastNameWidth) == R::fitted(b.lastName, R::kLastNameWidth);
-}
-
 } // namespace records

@@ -70,7 +70,4 @@ state::StudentRecord freeSlotRecord();
 // Whether a slot is free: its first name holds the mark.
 bool isFreeSlot(const state::StudentRecord& record);
 
-// Whether two records hold the same pupil: first name, infix and last name.
-bool samePupil(const state::StudentRecord& a, const state::StudentRecord& b);
-
 } // namespace records

@@ -54,12 +54,13 @@ bool validField(const StudentRecord& record, int index, const AnswerKeys& keys, 
     return false;
 }
 
-// A first name without a last name, by the names as every entry stores them:
-// no entry of the program writes such a pupil.
-bool lastNameMissing(const StudentRecord& record)
+// A first name without a last name, or a last name without a first name,
+// by the names as every entry stores them: no entry of the program writes
+// such a pupil.
+bool oneNameMissing(const StudentRecord& record)
 {
     const PupilNames names = pupilNamesAsStored(record.firstName, record.nameInfix, record.lastName);
-    return !names.firstName.isEmpty() && names.lastName.isEmpty();
+    return names.firstName.isEmpty() != names.lastName.isEmpty();
 }
 
 } // namespace
@@ -113,7 +114,7 @@ bool validLessonResult(const QString& field, QStringView key)
 
 bool wellFormedPupil(const StudentRecord& record, const AnswerKeys& keys, bool classHead)
 {
-    if (isFreeSlot(record) || lastNameMissing(record))
+    if (isFreeSlot(record) || oneNameMissing(record))
         return false;
     for (int i = 0; i < StudentRecord::kFieldCount; ++i)
         if (!validField(record, i, keys, classHead))

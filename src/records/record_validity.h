@@ -46,9 +46,10 @@ bool validLessonResult(const QString& field, QStringView key);
 // Whether a record is a pupil whose every field this program could have
 // written, in slot 1 of a class (classHead: the class name is required) or in
 // a later slot. A free slot is no pupil; a record with blank names is one, as
-// everywhere in the program, but a record with a first name and no last name
-// is not (blanks and non-breaking spaces make no name, records/pupil_names.h):
-// every entry of a pupil refuses such names.
+// everywhere in the program, but a record with a first name and no last
+// name, or a last name and no first name, is not (blanks and non-breaking
+// spaces make no name, records/pupil_names.h): every entry of a pupil
+// refuses such names.
 bool wellFormedPupil(const state::StudentRecord& record, const AnswerKeys& keys, bool classHead);
 
 // A record that names nobody, in this computer's own file (storedRecord,

@@ -17,6 +17,9 @@ struct Session {
     int classNumber = 0;
     QString classHead; // the class field of the block's head as the login read it
     int slot = 0;
+    // The other pupils of his names in his class as last read or written,
+    // by which his record is told from theirs. Writer: records::PupilSession.
+    std::vector<StudentRecord> namesakes;
     // The pupils of his class as the name list showed them when he logged
     // in: a shortened name of his reads as none of theirs. Writer: the
     // login screen, when a pupil logs in.

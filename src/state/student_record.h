@@ -117,6 +117,8 @@ struct StudentRecord {
             offset += fieldWidth(i);
         return offset;
     }
+    static constexpr int kPasswordField = 4;
+    static constexpr int lessonResultField(QuizTopic topic) { return 4 + topicNumber(topic); }
     QString& field(int index) { return index < 5 ? nameField(index) : lessonResult[index - 4]; }
     const QString& field(int index) const { return const_cast<StudentRecord*>(this)->field(index); }
 

@@ -1234,8 +1234,10 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenActsOnThePupilShownOnly)
             [&] { return recordAt(1).lastName.trimmed() == "Vos-Bos" && recordAt(2) == kees; }},
         {"Piet renamed, a rename", classBlock("#3A", {jan, pieter, kees}), rename, 1, "Pieter", 2,
             [&] { return recordAt(2).lastName.trimmed() == "Vos-Bos" && recordAt(2).firstName.trimmed() == "Pieter"; }},
-        // A code changed elsewhere is shown as it is now: nothing else changed.
-        {"Piet's code changed, Code =", classBlock("#3A", {jan, newCode, kees}), showCode(7), 0, "Piet", 2,
+        // A code changes only from none to one or from one to none: a pupil
+        // of his names with another code is another pupil. The teacher is
+        // told, and the second click shows the code of the pupil there now.
+        {"another code, Code =", classBlock("#3A", {jan, newCode, kees}), showCode(7), 1, "Piet", 2,
             [&] { return lastMessage().contains("NIEUW"); }},
     };
     for (const auto& c : cases) {

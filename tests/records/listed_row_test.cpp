@@ -101,7 +101,7 @@ TEST_F(ListedRowTest, EveryReadAndWriteForARowIsRefusedWhenTheFileNoLongerHoldsI
             }},
         {"read the pupil", false,
             [](const ListedPupil& row) {
-                records::SlotRecord now;
+                records::PupilAsRead now;
                 return records::readListedPupil(row, &now) == ListedRead::Changed;
             }},
         {"rename the pupil", false,
@@ -159,7 +159,7 @@ TEST_F(ListedRowTest, ARowActsOnThePupilListedWhereHeIsNow)
     } acts[] = {
         {"read",
             [&] {
-                records::SlotRecord read;
+                records::PupilAsRead read;
                 ASSERT_EQ(records::readListedPupil(row, &read), ListedRead::Read);
                 EXPECT_EQ(read.slot, 1);
                 EXPECT_EQ(read.record, pietAtOne);
@@ -169,7 +169,7 @@ TEST_F(ListedRowTest, ARowActsOnThePupilListedWhereHeIsNow)
             [&] {
                 ListedPupil codeRow = row;
                 codeRow.codeShown = true;
-                records::SlotRecord written;
+                records::PupilAsRead written;
                 ASSERT_EQ(records::changeListedPupil(codeRow, [](StudentRecord& r) { r.setPassword({}); }, &written),
                     ListedWrite::Written);
                 EXPECT_EQ(written.slot, 1);
@@ -187,8 +187,8 @@ TEST_F(ListedRowTest, ARowActsOnThePupilListedWhereHeIsNow)
             [&] {
                 const records::DeletePupilResult deleted = records::deletePupil(row);
                 ASSERT_EQ(deleted.kind, records::DeletePupilResult::Deleted);
-                EXPECT_EQ(deleted.showSlot, 1);
-                EXPECT_EQ(deleted.showRecord.firstName.trimmed(), "Kees");
+                EXPECT_EQ(deleted.shown.slot, 1);
+                EXPECT_EQ(deleted.shown.record.firstName.trimmed(), "Kees");
                 EXPECT_EQ(studentFileBytes(), classBlock("#3A", {kees, pupil("Eva", "Kok")}));
             }},
     };
@@ -229,7 +229,7 @@ TEST_F(ListedRowTest, NamesakesAreToldApartByTheRecordShownElseByTheCode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeStudentFile(c.now);
-        records::SlotRecord written;
+        records::PupilAsRead written;
         EXPECT_EQ(records::changeListedPupil(row, [](StudentRecord& r) { r.setLastName("Vos-Bos"); }, &written),
             c.expected);
         if (c.slotWritten == 0) {
@@ -278,7 +278,7 @@ TEST(ClassPupilsStep, FromWhereThePupilShownIsNow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const records::PupilStep step = c.now.stepFrom(c.shown, c.slot, c.step);
+        const records::PupilStep step = c.now.stepFrom({c.slot, c.shown, {}}, c.step);
         ASSERT_TRUE(step.shown);
         EXPECT_EQ(step.shown->record.firstName.trimmed(), c.shownThen);
         EXPECT_EQ(step.atEnd, c.atEnd);

@@ -186,7 +186,7 @@ TEST_F(RecordsTest, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
         {"blank names, nothing else", record(blankNames, noPassword, noResult), true, Pupil, LeftOut},
         {"blank names with a password", record(blankNames, password, noResult), true, Pupil, Taken},
         {"blank names with a result", record(blankNames, noPassword, aResult), true, Pupil, Taken},
-        {"a pupil", record("Jan" + blanks(27) + "Bakker" + blanks(4), password, aResult), true, Pupil, Taken},
+        {"a pupil", record("Jan" + blanks(22) + "Bakker" + blanks(9), password, aResult), true, Pupil, Taken},
     };
     const records::AnswerKeys keys = [] {
         records::AnswerKeys k;

@@ -151,7 +151,7 @@ void ResultsViews::showChosenClassGrid()
         message(content::kNoPupilsYet);
         return;
     }
-    shown_.movedTo(*first);
+    shown_.movedTo(pupils->asRead(*first));
     overview_ = *pupils;
     screen_.teacherModuleButton->setCaption(content::kPreviousPupilCaption.toString());
     screen_.teacherModuleButton->setEnabled(true);
@@ -189,12 +189,12 @@ void ResultsViews::showChosenClassOverview()
 
 // The pupil `at` under the grid, and marked in the pupil list while it
 // stays in view; nobody (an empty grid) when he is none.
-void ResultsViews::showPupilHere(const std::optional<records::SlotRecord>& at)
+void ResultsViews::showPupilHere(const std::optional<records::PupilAsRead>& at)
 {
     if (at)
         shown_.movedTo(*at);
     else
-        shown_.record = records::freeSlotRecord(); // his slot stays: a step goes on from there
+        shown_.movedTo({shown_.slot, records::freeSlotRecord(), {}}); // his slot stays: a step goes on from there
     if (screen_.mode() == LoginMode::StudentList)
         markShownPupil();
     const StudentRecord r = shownRecord();
@@ -203,7 +203,7 @@ void ResultsViews::showPupilHere(const std::optional<records::SlotRecord>& at)
 }
 
 // Whether the grid shows `at` (or nobody, for none) as it is.
-bool ResultsViews::showsAlready(const std::optional<records::SlotRecord>& at) const
+bool ResultsViews::showsAlready(const std::optional<records::PupilAsRead>& at) const
 {
     if (!at)
         return records::isFreeSlot(shown_.record);
@@ -217,9 +217,9 @@ StudentRecord ResultsViews::shownRecord() const
 }
 
 // The pupil shown where `pupils` hold him now; none when he is gone.
-std::optional<records::SlotRecord> ResultsViews::shownIn(const records::ClassPupils& pupils) const
+std::optional<records::PupilAsRead> ResultsViews::shownIn(const records::ClassPupils& pupils) const
 {
-    const records::Whereabouts where = pupils.whereIs(shown_.record, shown_.slot);
+    const records::Whereabouts where = pupils.whereIs(shown_);
     if (where.kind != records::Whereabouts::Found)
         return std::nullopt;
     return where.at;
@@ -228,28 +228,25 @@ std::optional<records::SlotRecord> ResultsViews::shownIn(const records::ClassPup
 // The pupil list marks the pupil shown where the list shows him, or none.
 void ResultsViews::markShownPupil()
 {
-    const std::optional<records::SlotRecord> at = shownIn(listed_);
+    const std::optional<records::PupilAsRead> at = shownIn(listed_);
     screen_.pickList->setListIndex(at ? listed_.rowOfSlot(at->slot) : -1);
 }
 
 void ResultsViews::stepPupil(int step)
 {
-    if (step > 0 && shown_.slot >= state::kSlotsPerClass)
-        return;
-    if (step < 0 && shown_.slot <= 1) {
-        message(content::kFirstPupil);
-        return;
-    }
     const std::optional<records::ClassPupils> pupils = readShownClass();
     if (!pupils)
         return;
     overview_ = *pupils;
     // From where the pupil shown is now: a pupil deleted before him
-    // elsewhere moved him up a slot.
-    const records::PupilStep next = pupils->stepFrom(shown_.record, shown_.slot, step);
+    // elsewhere moved him up a slot, and one registering meanwhile may have
+    // filled the slot after him.
+    const records::PupilStep next = pupils->stepFrom(shown_, step);
     if (!showsAlready(next.shown))
         showPupilHere(next.shown);
-    if (next.atEnd)
+    // On the last slot of a full class "Volgende leerling" does nothing.
+    const bool onLastSlot = next.shown && next.shown->slot >= state::kSlotsPerClass;
+    if (next.atEnd && !(step > 0 && onLastSlot))
         message(step > 0 ? content::kLastPupil : content::kFirstPupil);
 }
 
@@ -285,7 +282,7 @@ void ResultsViews::listPupils(records::ClassPupils pupils)
         screen_.pickList->addItem(content::pupilListRow(row.record));
     // The pupil shown is the one marked, so Enter keeps him; his grid is
     // the file's as well, and nobody's when he is gone.
-    const std::optional<records::SlotRecord> shownNow = shownIn(listed_);
+    const std::optional<records::PupilAsRead> shownNow = shownIn(listed_);
     if (showsAlready(shownNow))
         markShownPupil();
     else
@@ -303,8 +300,8 @@ void ResultsViews::showChosenPupil()
         return;
     // The list may have stood while another computer deleted a pupil before
     // this one: the row's pupil is shown, or none.
-    const records::ListedPupil picked = records::listedPupil(shown_.inClass, listed_[row]);
-    records::SlotRecord now;
+    const records::ListedPupil picked = records::listedPupil(shown_.inClass, listed_, row);
+    records::PupilAsRead now;
     if (!wasRead(records::readListedPupil(picked, &now), [this] { pupilChangedMeanwhile(); }))
         return;
     ui::skipNextRepaint(screen_);
@@ -392,11 +389,11 @@ void ResultsViews::RedoLesson(double x, double y)
     // The overview may have stood while another computer changed the class:
     // the question names the pupil of the row, with the grade the cell
     // showed, or none is asked.
-    records::ListedPupil pupil = records::listedPupil(shown_.inClass, overview_[row]);
+    records::ListedPupil pupil = records::listedPupil(shown_.inClass, overview_, row);
     pupil.lessonShown = cell.lesson;
     if (!records::LessonResult::parse(pupil.record.lessonResult[cell.lesson]).done())
         return;
-    records::SlotRecord now;
+    records::PupilAsRead now;
     if (!wasRead(records::readListedPupil(pupil, &now), [this] { pupilChangedMeanwhile(); }))
         return;
     // The file is not held while the teacher decides.

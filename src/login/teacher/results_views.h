@@ -38,10 +38,10 @@ private:
     void showChosenPupil();
     void showChosenClassOverview();
     void RedoLesson(double x, double y);
-    void showPupilHere(const std::optional<records::SlotRecord>& at);
-    bool showsAlready(const std::optional<records::SlotRecord>& at) const;
+    void showPupilHere(const std::optional<records::PupilAsRead>& at);
+    bool showsAlready(const std::optional<records::PupilAsRead>& at) const;
     state::StudentRecord shownRecord() const;
-    std::optional<records::SlotRecord> shownIn(const records::ClassPupils& pupils) const;
+    std::optional<records::PupilAsRead> shownIn(const records::ClassPupils& pupils) const;
     void markShownPupil();
     std::optional<records::ClassPupils> readChosenClass();
     std::optional<records::ClassPupils> readShownClass();

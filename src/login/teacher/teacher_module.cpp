@@ -429,16 +429,14 @@ void TeacherModule::manageChosenClass()
         return;
     // The class's first pupil, which damage may have moved past slot 1; a
     // damaged class without pupils shows empty boxes at slot 1.
-    const std::optional<SlotRecord> first = classSlots.pupils().pupilFrom(1, +1);
-    const int slot = first ? first->slot : 1;
-    const StudentRecord r = first ? first->record : freeSlotRecord();
+    const ClassPupils pupils = classSlots.pupils();
+    const std::optional<SlotRecord> first = pupils.pupilFrom(1, +1);
     screen_.pickList->setVisible(false);
     screen_.canvas().cls();
     screen_.setMode(LoginMode::ClassStudents);
     nameEntry_ = NameEntry::Rename;
-    shown_.slot = slot;
-    setSlotLabel(slot);
-    shown_.record = r;
+    shown_.movedTo(first ? pupils.asRead(*first) : PupilAsRead {1, freeSlotRecord(), {}});
+    setSlotLabel(shown_.slot);
     showPupil();
     for (ui::Control* ctl : std::initializer_list<ui::Control*> {screen_.slotLabel, screen_.pupilFirstNameBox,
              screen_.pupilLastNameBox, screen_.pupilInfixBox, screen_.nextPupilButton, screen_.previousPupilButton,
@@ -479,29 +477,37 @@ void TeacherModule::onNextPupilClicked() { stepToPupil(+1, texts::kMostPupils, c
 
 void TeacherModule::onPreviousPupilClicked() { stepToPupil(-1, content::kFirstPupil, content::kFirstPupil); }
 
-void TeacherModule::stepToPupil(int step, QStringView atEnd, QStringView noneFurther)
+// `onLastSlot`: the pupil shown stands in the class's last slot, so no
+// pupil can follow; `noneFurther`: no pupil follows him that way.
+void TeacherModule::stepToPupil(int step, QStringView onLastSlot, QStringView noneFurther)
 {
     if (screen_.mode() != LoginMode::ClassStudents)
         return;
-    if (step > 0 ? shown_.slot >= state::kSlotsPerClass : shown_.slot <= 1) {
-        message(atEnd.toString());
-        return;
-    }
     ClassSlots classSlots;
     if (!readShownClass(&classSlots))
         return;
     // From where the pupil shown is now: a pupil deleted before him
-    // elsewhere moved him up a slot.
-    const PupilStep next = std::move(classSlots).pupils().stepFrom(shown_.record, shown_.slot, step);
-    showPupilAt(next.shown);
-    if (next.atEnd)
-        message(noneFurther.toString());
+    // elsewhere moved him up a slot, and one registering meanwhile may have
+    // filled the slot after him.
+    const PupilStep next = std::move(classSlots).pupils().stepFrom(shown_, step);
+    if (!next.atEnd) {
+        showPupilAt(next.shown);
+        return;
+    }
+    // Nothing moved and he is as shown: the screen stays as it stood, a
+    // name typed and not yet stored included.
+    if (next.shown && next.shown->slot == shown_.slot && next.shown->record == shown_.record)
+        shown_.movedTo(*next.shown);
+    else
+        showPupilAt(next.shown);
+    const bool lastSlot = step > 0 && shown_.slot >= state::kSlotsPerClass;
+    message((lastSlot ? onLastSlot : noneFurther).toString());
 }
 
 // The pupil `at`, or a free slot 1 in a class that has none.
-void TeacherModule::showPupilAt(const std::optional<SlotRecord>& at)
+void TeacherModule::showPupilAt(const std::optional<PupilAsRead>& at)
 {
-    shown_.movedTo(at.value_or(SlotRecord {1, freeSlotRecord()}));
+    shown_.movedTo(at.value_or(PupilAsRead {1, freeSlotRecord(), {}}));
     setSlotLabel(shown_.slot);
     showPupil();
 }
@@ -564,7 +570,7 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
 {
     ListedPupil pupil = shown_;
     pupil.codeShown = codeShown;
-    SlotRecord written;
+    PupilAsRead written;
     if (!wasWritten(changeListedPupil(pupil, change, &written), [this] { pupilChangedMeanwhile(); }))
         return;
     // He as stored, where he is now: a new name as the file keeps it.
@@ -582,7 +588,7 @@ void TeacherModule::pupilChangedMeanwhile()
     if (!readShownClass(&classSlots))
         return;
     tellChangedMeanwhile();
-    showPupilAt(std::move(classSlots).pupils().shownAgain(shown_.record, shown_.slot));
+    showPupilAt(std::move(classSlots).pupils().shownAgain(shown_));
 }
 
 void TeacherModule::onDeletePupilClicked()
@@ -605,8 +611,7 @@ void TeacherModule::onDeletePupilClicked()
     }
     if (r.kind != DeletePupilResult::Deleted)
         return;
-    shown_.slot = r.showSlot;
-    shown_.record = r.showRecord;
+    shown_.movedTo(r.shown);
     showPupil();
     setSlotLabel(shown_.slot);
 }
@@ -656,8 +661,7 @@ void TeacherModule::setBrowsingEnabled(bool enabled)
 // Empty boxes at the free slot; browsing rests until the pupil is stored.
 void TeacherModule::startNewPupil(int slot, const StudentRecord& r)
 {
-    shown_.slot = slot;
-    shown_.record = r;
+    shown_.movedTo({slot, r, {}});
     setSlotLabel(slot);
     setBrowsingEnabled(false);
     screen_.pupilFirstNameBox->setText(QString());
@@ -690,7 +694,9 @@ void TeacherModule::storeNewPupil()
 {
     // Slot 30 stays free here, so the free record after the new pupil
     // always lies inside the class.
-    const AddResult added = addPupilToClass(shown_.inClass, typedNames(screen_), 29, ClassField::ClassName);
+    PupilAsRead stored;
+    const AddResult added
+        = addPupilToClass(shown_.inClass, typedNames(screen_), 29, ClassField::ClassName, &stored);
     if (added.kind == AddResult::ClassChanged) {
         // The pupil typed has no class to go to.
         setBrowsingEnabled(true);
@@ -702,11 +708,10 @@ void TeacherModule::storeNewPupil()
     if (added.kind == AddResult::Cancelled || added.kind == AddResult::Failed)
         return; // nothing stored; the teacher may try again
     if (added.kind == AddResult::Added) {
-        shown_.slot = added.slot;
-        ClassSlots classSlots;
-        if (readListedClass(shown_.inClass, &classSlots) == ListedRead::Read)
-            shown_.record = classSlots.at(added.slot);
-        setSlotLabel(added.slot);
+        // The pupil as written: whatever another computer did since, the
+        // boxes show whom this click stored.
+        shown_.movedTo(stored);
+        setSlotLabel(stored.slot);
     }
     backToBrowsing();
 }
@@ -725,7 +730,7 @@ void TeacherModule::onShowCodeClicked()
         return;
     // The code as the file holds it now: another computer may have changed
     // or wiped it since the pupil was shown.
-    SlotRecord found;
+    PupilAsRead found;
     if (!wasRead(readListedPupil(shown_, &found), [this] { pupilChangedMeanwhile(); }))
         return;
     shown_.movedTo(found);

@@ -69,7 +69,7 @@ private:
     bool readShownClass(records::ClassSlots* classSlots);
     void classGone();
     void showPupil();
-    void showPupilAt(const std::optional<records::SlotRecord>& at);
+    void showPupilAt(const std::optional<records::PupilAsRead>& at);
     void setSlotLabel(int slot);
     records::DeleteClassResult DeleteClass();
     void endClassScreen();
@@ -86,7 +86,7 @@ private:
     // Shows the next pupil in the direction of `step` (+1 or -1) from where
     // the pupil shown is now, or says `atEnd` when the shown pupil has the
     // last slot that way and `noneFurther` when no pupil follows.
-    void stepToPupil(int step, QStringView atEnd, QStringView noneFurther);
+    void stepToPupil(int step, QStringView onLastSlot, QStringView noneFurther);
     void newClassEntered();
     void newClassRefused(records::AddResult::Kind refusal);
     // The class field of the class being entered, as its heading shows it.
