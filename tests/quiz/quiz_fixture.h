@@ -39,6 +39,15 @@ protected:
     void SetUp() override
     {
         RecordsTest::SetUp();
+        makeStage();
+        random.values = {kDraws[1]};
+        writeStudentFile(threeClasses());
+        logIn();
+    }
+    // Every screen of the program on a new stage, the quiz with the test
+    // topic's pages.
+    void makeStage()
+    {
         stage = std::make_unique<ui::Stage>(&app::makeScreen);
         mainMenu = static_cast<menus::MainMenuScreen*>(stage->screen(ui::ScreenId::MainMenu));
         subMenu = static_cast<menus::SubMenuScreen*>(stage->screen(ui::ScreenId::SubMenu));
@@ -46,9 +55,6 @@ protected:
         quiz->setTopicProcedures(state::quizTopicAt(kTopic),
             {[this](quiz::QuizScreen& f) { questionPage(f); },
                 [this](quiz::QuizScreen&) { explained.push_back(progress().questionNumber); }, {}});
-        random.values = {kDraws[1]};
-        writeStudentFile(threeClasses());
-        logIn();
     }
     void TearDown() override
     {

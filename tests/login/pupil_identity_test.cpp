@@ -1,0 +1,284 @@
+// Who the pupil shown is, through every screen that acts on him, while
+// another computer changes his class in the same student file: a quiz
+// grade, "Wis!", "Code =" shown and wiped, a rename, the redo of a lesson,
+// a name picked from a list that stood, and "Volgende". Class 3A holds two
+// pupils named Jan Dijk, A (the pupil the screen or session shows, slot 3)
+// and B, or A alone. Wherever A still stands, each acts on him where he is
+// now; where only another child of his names is left, nothing is written,
+// the user is told once, and that child's record stays byte for byte.
+#include "login/login_screen.h"
+#include "login/login_texts.h"
+#include "quiz/quiz_fixture.h"
+#include "quiz/quiz_texts.h"
+#include "records/password_field.h"
+#include "state/shared_texts.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using quiz_test::QuizTest;
+using records_testing::classBlock;
+using records_testing::pupil;
+using records_testing::result;
+using state::StudentRecord;
+using Pupils = std::vector<StudentRecord>;
+
+StudentRecord coded(StudentRecord r, const QString& code)
+{
+    r.setPassword(code);
+    return r;
+}
+
+StudentRecord graded(StudentRecord r, int lesson, const QString& field)
+{
+    r.setLessonResult(lesson, field);
+    return r;
+}
+
+const QString kExample = QStringLiteral("BBCABABAAA"); // nine right: "BBCABABAAa 9"
+
+class PupilIdentityTest : public QuizTest {
+protected:
+    login::LoginScreen* login() const { return static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login)); }
+
+    // The program started anew on class 3A of `pupils`, at the login screen.
+    void startOn(const Pupils& pupils)
+    {
+        writeStudentFile(classBlock(QStringLiteral("#3A"), pupils));
+        testing_support::settle();
+        stage.reset();
+        state::resetSession();
+        records::resetClassTable();
+        dialogs = {};
+        makeStage();
+        QCoreApplication::postEvent(
+            login(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        login()->show();
+        testing_support::settle();
+    }
+    void choose(int row)
+    {
+        ASSERT_TRUE(login()->pickList->visible());
+        login()->pickList->rowPressed(row, 1, 0, 0, 0);
+        testing_support::settle();
+    }
+    void type(ui::TextBox* box, const QString& keys)
+    {
+        testing_support::type(box, keys);
+        testing_support::settle();
+    }
+    void enterTeacherModule()
+    {
+        click(login()->teacherModuleButton);
+        type(login()->entryBox, QStringLiteral("kopris\r"));
+    }
+    // The class screen of 3A showing the pupil in slot 3.
+    void showThirdPupil()
+    {
+        enterTeacherModule();
+        click(login()->teacherModuleButton);
+        choose(0);
+        click(login()->nextPupilButton);
+        click(login()->nextPupilButton);
+        ASSERT_EQ(login()->slotLabel->caption().trimmed(), QStringLiteral("3"));
+    }
+    int timesShown(QStringView text) const
+    {
+        return int(std::count_if(dialogs.shown().begin(), dialogs.shown().end(),
+            [&](const testing_support::DialogRecord& box) { return box.text == text; }));
+    }
+    QString shownFirstName() const { return login()->pupilFirstNameBox->text().trimmed(); }
+    int shownSlot() const { return login()->slotLabel->caption().trimmed().toInt(); }
+};
+
+// What another computer did to class 3A while A was shown.
+struct Meanwhile {
+    const char* what;
+    Pupils read; // as the screen or the session read the class; A in slot 3
+    Pupils now;
+    int at; // A's slot now; 0 where no record is A
+};
+
+// One way of acting on A: `before` brings the screen to him on the file as
+// read, `act` acts after the other computer's change, `check` judges the
+// outcome when A stands at `at` (the class as it is now).
+struct Path {
+    const char* what;
+    std::function<void()> before;
+    std::function<void()> act;
+    std::function<void(const Pupils& now, int at)> check;
+};
+
+TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
+{
+    const StudentRecord a = graded(graded(coded(pupil("Jan", "Dijk"), "#JA"), 2, result(2, 7)), 5, result(5, 6));
+    const StudentRecord aWithoutCode = coded(a, QString());
+    const StudentRecord aRedone = graded(a, 5, QString());
+    const StudentRecord b = graded(coded(pupil("Jan", "Dijk"), "#JB"), 1, result(1, 10));
+    const StudentRecord bWithoutCode = coded(b, QString());
+    const StudentRecord bRegraded = graded(b, 3, result(3, 8));
+    const StudentRecord piet = coded(pupil("Piet", "Vos"), "#PV");
+    const StudentRecord kees = coded(pupil("Kees", "Bos"), "#KB");
+    const StudentRecord eva = coded(pupil("Eva", "Kok"), "#EK");
+    const StudentRecord anotherJan = coded(pupil("Jan", "Dijk"), "#JX");
+
+    const Meanwhile rows[] = {
+        {"A deleted, B of another code stays", {b, piet, a, kees}, {b, piet, kees}, 0},
+        {"B deleted", {b, piet, a, kees}, {piet, a, kees}, 2},
+        {"B sets his first code", {bWithoutCode, piet, a, kees}, {b, piet, a, kees}, 3},
+        {"a grade of B's changes", {b, piet, a, kees}, {bRegraded, piet, a, kees}, 3},
+        {"the teacher redoes a lesson of A's", {b, piet, a, kees}, {b, piet, aRedone, kees}, 3},
+        {"A without a code deleted, B with his", {b, piet, aWithoutCode, kees}, {b, piet, kees}, 0},
+        {"A alone deleted, a Jan Dijk of another code added", {eva, piet, a, kees}, {eva, piet, kees, anotherJan},
+            0},
+        {"A alone sets his first code", {eva, piet, aWithoutCode, kees}, {eva, piet, a, kees}, 3},
+        {"A alone, his code wiped", {eva, piet, a, kees}, {eva, piet, aWithoutCode, kees}, 3},
+        {"A alone, a lesson of his redone", {eva, piet, a, kees}, {eva, piet, aRedone, kees}, 3},
+        {"two alike in every field, the first deleted", {a, piet, a, kees}, {piet, a, kees}, 2},
+        {"two alike in every field, the second deleted", {a, piet, a, kees}, {a, piet, kees}, 1},
+    };
+
+    const auto file = [](const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); };
+    // The class as it is now with A changed by `change`.
+    const auto withA = [&](Pupils now, int at, const std::function<void(StudentRecord&)>& change) {
+        change(now[size_t(at - 1)]);
+        return file(now);
+    };
+    // Nothing written, and the screen's box once.
+    const auto toldOnce = [&](const Pupils& now) {
+        EXPECT_EQ(studentFileBytes(), file(now));
+        EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
+    };
+    const auto onClassScreen = [&] { showThirdPupil(); };
+    const auto answered = [&](int answer, ui::CommandButton* login::LoginScreen::*button) {
+        return [this, answer, button] {
+            dialogs.answer(answer);
+            click(login()->*button);
+        };
+    };
+
+    const Path paths[] = {
+        {"a quiz grade",
+            [&] {
+                choose(0);
+                choose(2);
+                type(login()->entryBox, QStringLiteral("ja\r"));
+                ASSERT_EQ(stage->front(), mainMenu);
+                dialogs = {};
+            },
+            [&] {
+                handOver();
+                answerAll(kExample);
+            },
+            [&](const Pupils& now, int at) {
+                if (at == 0) {
+                    EXPECT_EQ(studentFileBytes(), file(now));
+                    ASSERT_EQ(dialogs.shown().size(), 1u);
+                    EXPECT_EQ(dialogs.shown()[0].text, quiz::texts::kNotSavedPupilGone);
+                    return;
+                }
+                EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) {
+                    r.setLessonResult(1, QStringLiteral("BBCABABAAa 9"));
+                }));
+                EXPECT_EQ(state::session().slot, at);
+            }},
+        {"\"Wis!\"", onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::deletePupilButton),
+            [&](Pupils now, int at) {
+                if (at == 0)
+                    return toldOnce(now);
+                now.erase(now.begin() + (at - 1));
+                EXPECT_EQ(studentFileBytes(), file(now));
+            }},
+        {"\"Code =\" shown", onClassScreen, answered(platform::MsgBox::No, &login::LoginScreen::showCodeButton),
+            [&](const Pupils& now, int at) {
+                if (at == 0)
+                    return toldOnce(now);
+                EXPECT_EQ(studentFileBytes(), file(now));
+                const StudentRecord& aNow = now[size_t(at - 1)];
+                if (records::hasPassword(aNow)) {
+                    ASSERT_EQ(dialogs.shown().size(), 1u);
+                    EXPECT_TRUE(dialogs.shown()[0].text.contains(records::storedPassword(aNow).trimmed()));
+                } else {
+                    EXPECT_TRUE(dialogs.shown().empty()); // no code to show: a beep
+                }
+            }},
+        {"\"Code =\" wiped", onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::showCodeButton),
+            [&](const Pupils& now, int at) {
+                if (at == 0)
+                    return toldOnce(now);
+                EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setPassword(QString()); }));
+            }},
+        {"a rename", onClassScreen,
+            [&] {
+                login()->pupilLastNameBox->setText(QStringLiteral("Dijk-Vos"));
+                dialogs.answer(platform::MsgBox::Ok);
+                type(login()->pupilLastNameBox, QStringLiteral("\r"));
+            },
+            [&](const Pupils& now, int at) {
+                if (at == 0)
+                    return toldOnce(now);
+                EXPECT_EQ(studentFileBytes(),
+                    withA(now, at, [](StudentRecord& r) { r.setLastName(QStringLiteral("Dijk-Vos")); }));
+            }},
+        {"the redo of a lesson",
+            [&] {
+                enterTeacherModule();
+                click(login()->classResultsButton);
+                choose(0);
+            },
+            [&] {
+                dialogs.answer(platform::MsgBox::Yes);
+                testing_support::clickAt(login(), 3075 + 300.0 * 2 + 150, 405 + 210.0 * 3 + 105); // lesson 2, row 3
+                testing_support::settle();
+            },
+            [&](const Pupils& now, int at) {
+                if (at == 0)
+                    return toldOnce(now);
+                EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setLessonResult(2, QString()); }));
+            }},
+        {"a name picked from a list that stood", [&] { choose(0); },
+            [&] {
+                choose(2);
+                type(login()->entryBox, QStringLiteral("ja\r"));
+            },
+            [&](const Pupils& now, int at) {
+                if (at == 0)
+                    return toldOnce(now);
+                // He logs in where he is now; without a code he chooses one.
+                EXPECT_EQ(stage->front(), mainMenu);
+                EXPECT_EQ(state::session().slot, at);
+                EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) {
+                    r.setPassword(QStringLiteral("#JA"));
+                }));
+            }},
+        {"\"Volgende\"", onClassScreen, [&] { click(login()->nextPupilButton); },
+            [&](const Pupils& now, int at) {
+                // From where he is now; from where he stood when he is gone,
+                // without a box: the pupil after him moved into his slot.
+                const int next = at == 0 ? 3 : at + 1;
+                EXPECT_EQ(studentFileBytes(), file(now));
+                EXPECT_EQ(shownSlot(), next);
+                EXPECT_EQ(shownFirstName(), now[size_t(next - 1)].firstName.trimmed());
+                EXPECT_TRUE(dialogs.shown().empty());
+            }},
+    };
+
+    for (const Meanwhile& row : rows) {
+        for (const Path& path : paths) {
+            SCOPED_TRACE(std::string(row.what) + ", " + path.what);
+            startOn(row.read);
+            path.before();
+            writeStudentFile(file(row.now));
+            dialogs = {};
+            path.act();
+            path.check(row.now, row.at);
+        }
+    }
+}
+
+} // namespace
