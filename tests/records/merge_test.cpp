@@ -223,6 +223,85 @@ TEST_F(MergeTest, PupilsAreMatchedByNamesInOtherCaseAndTheClassNameStays)
     EXPECT_EQ(records::classTable().count, 1);
 }
 
+// Older copies kept the blanks and non-breaking spaces typed around a name,
+// and a name may be typed in other capitals: over there such a pupil is
+// still the pupil of those names here. He is merged into him (the better
+// grade wins), with his names as the program stores them, and no second
+// pupil of his names is added. A class new here brings its pupils under its
+// head as the program writes heads, their names as stored. Where two pupils
+// here carry his names, the one with his code is he.
+TEST_F(MergeTest, APupilIsKnownByHisNamesAsTheProgramStoresThem)
+{
+    const QString nbsp(QChar(0xA0));
+    const auto named = [](const QString& first, const QString& infix, const QString& last, int topic, int right,
+                           const QString& code = {}) {
+        state::StudentRecord r = pupil(first, last, {{topic, result(topic, right)}}, code);
+        r.setNameInfix(infix);
+        return r;
+    };
+    const state::StudentRecord piet = named(QStringLiteral("Piet"), {}, QStringLiteral("Bos"), 3, 5, "#PB");
+    const state::StudentRecord jan = named(QStringLiteral("Jan"), QStringLiteral("van"), QStringLiteral("Dijk"), 1, 6);
+    const state::StudentRecord otherJan
+        = named(QStringLiteral("Jan"), QStringLiteral("van"), QStringLiteral("Dijk"), 1, 4, "#JB");
+    const struct {
+        const char* what;
+        std::vector<state::StudentRecord> here;
+        state::StudentRecord there;
+        int slot; // whom he joins
+        QStringList names; // as stored after the merge
+        int topic;
+    } rows[] = {
+        {"a blank before the first name", {piet, jan}, named(QStringLiteral(" Piet"), {}, QStringLiteral("Bos"), 3, 8),
+            1, {"Piet", "", "Bos"}, 3},
+        {"non-breaking spaces around the names", {piet, jan},
+            named(nbsp + QStringLiteral("Jan") + nbsp, QStringLiteral("van"), QStringLiteral("Dijk") + nbsp, 1, 9), 2,
+            {"Jan", "van", "Dijk"}, 1},
+        {"other capitals", {piet, jan}, named(QStringLiteral("PIET"), {}, QStringLiteral("BOS"), 3, 8), 1,
+            {"PIET", "", "BOS"}, 3},
+        {"two of his names here: the one with his code", {jan, otherJan},
+            named(QStringLiteral("Jan"), QStringLiteral("van"), QStringLiteral("Dijk"), 1, 9, "#JB"), 2,
+            {"Jan", "van", "Dijk"}, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        dialogs = {};
+        writeStudentFile(block(QStringLiteral("#3A"), row.here));
+        const QByteArray before = studentFileBytes();
+        writeSource(block(QStringLiteral("#3A"), {row.there}));
+
+        EXPECT_EQ(merge(), MergeResult::Merged);
+
+        const state::StudentRecord joined = recordAt(row.slot);
+        EXPECT_EQ(QStringList({joined.firstName, joined.nameInfix, joined.lastName}),
+            QStringList({state::StudentRecord::fitted(row.names[0], 15), state::StudentRecord::fitted(row.names[1], 10),
+                state::StudentRecord::fitted(row.names[2], 15)}));
+        EXPECT_EQ(joined.lessonResult[row.topic].trimmed(), row.there.lessonResult[row.topic].trimmed());
+        const int other = 3 - row.slot;
+        EXPECT_EQ(localRecordBytes(other), before.mid((other - 1) * kRecordBytes, kRecordBytes));
+        EXPECT_TRUE(records::isFreeSlot(recordAt(3)));
+        EXPECT_TRUE(messages().isEmpty());
+    }
+
+    // A class new here, written by an older copy with blanks around its
+    // name in every class field and around its pupils' names.
+    writeStudentFile(block(QStringLiteral("#3A"), {piet}));
+    std::vector<state::StudentRecord> eva = {named(QStringLiteral(" Eva "), {}, QStringLiteral(" Kok"), 2, 7),
+        named(QStringLiteral("Bas"), QStringLiteral(" de "), QStringLiteral("Wit") + nbsp, 2, 8)};
+    writeSource(records_testing::classBlock(
+        QStringLiteral("# 4B"), records_testing::carryingClassName(eva, QStringLiteral("# 4B"))));
+    EXPECT_EQ(merge(), MergeResult::Merged);
+    ASSERT_EQ(records::classTable().count, 2);
+    for (int slot : {1, 2}) {
+        const state::StudentRecord r = recordAt(30 + slot);
+        EXPECT_EQ(r.className, QStringLiteral("#4B       ")) << slot;
+        for (const QString& name : {r.firstName, r.nameInfix, r.lastName})
+            EXPECT_EQ(name, name.trimmed().leftJustified(name.size())) << slot << " has a padded name";
+        EXPECT_EQ(r.lessonResult[2], eva[size_t(slot - 1)].lessonResult[2]);
+    }
+    EXPECT_EQ(recordAt(31).firstName.trimmed(), QStringLiteral("Eva"));
+    EXPECT_EQ(recordAt(32).nameInfix.trimmed(), QStringLiteral("de"));
+}
+
 // A record with blank names, as an older file may hold one, is a pupil like
 // any other on both sides: one here is never taken for a free slot and
 // written over; one over there is merged with the rest of its class, also
