@@ -527,7 +527,14 @@ TEST_F(TeacherTest, AddAPupilInTheClassScreen)
     click(login->addPupilButton);
     EXPECT_EQ(lastMessage(), "U moet wel een voor- en achternaam invullen.");
     type(login->pupilLastNameBox, "Vos");
+    // The pupil stored is shown as written: the class is read once, for
+    // its free slot, and the add reads it again under its lock; nothing is
+    // read back by slot afterwards.
+    const platform::RecordFileUse beforeStoring = platform::recordFileUse();
     click(login->addPupilButton);
+    EXPECT_EQ(platform::recordFileUse().reads - beforeStoring.reads, 2);
+    EXPECT_EQ(shownFirstName(), "Jan");
+    EXPECT_EQ(login->slotLabel->caption(), " 3");
     EXPECT_TRUE(login->nextPupilButton->enabled());
     EXPECT_EQ(recordAt(3).firstName.trimmed(), "Jan");
     EXPECT_EQ(recordAt(3).lastName.trimmed(), "Vos");
@@ -1307,6 +1314,54 @@ TEST_F(TeacherTest, NextAndPreviousStepFromWhereThePupilShownIsNow)
             EXPECT_EQ(lastMessage(), c.told);
         }
         EXPECT_EQ(studentFileBytes(), c.now);
+    }
+}
+
+// The end of the class is read from the class as it is now. The pupil
+// shown stands in slot 30 of a full class; another computer deleted the
+// first pupil, so he moved up to slot 29, and a pupil registered into slot
+// 30: "Volgende" shows that pupil. At the end of the class nothing moved, so
+// the screen stays as it stood, a name typed and not stored included.
+TEST_F(TeacherTest, TheEndOfTheClassIsReadFromTheClassAsItIsNow)
+{
+    std::vector<state::StudentRecord> full;
+    for (int i = 1; i <= 30; ++i)
+        full.push_back(pupil(QStringLiteral("P%1").arg(i), "Vos"));
+    std::vector<state::StudentRecord> now(full.begin() + 1, full.end());
+    now.push_back(pupil("Nieuw", "Kok"));
+    manageAfterRestart(classBlock("#3A", full), 0);
+    for (int i = 1; i < 30; ++i)
+        click(login->nextPupilButton);
+    ASSERT_EQ(shownFirstName(), "P30");
+    writeStudentFile(classBlock("#3A", now));
+    const size_t boxes = dialogs.shown().size();
+    click(login->nextPupilButton);
+    EXPECT_EQ(shownFirstName(), "Nieuw");
+    EXPECT_EQ(login->slotLabel->caption(), " 30");
+    EXPECT_EQ(dialogs.shown().size(), boxes);
+    click(login->nextPupilButton);
+    EXPECT_EQ(lastMessage(), "Maximaal aantal leerlingen.");
+
+    const QByteArray three = classBlock("#3A", {pupil("Jan", "Dijk"), pupil("Piet", "Vos"), pupil("Kees", "Bos")});
+    const struct {
+        const char* what;
+        int steps; // "Volgende" clicks from the first pupil
+        ui::CommandButton* login::LoginScreen::*button;
+        QString told;
+    } ends[] = {
+        {"Volgende on the last pupil", 2, &login::LoginScreen::nextPupilButton, "De laatste leerling van de klas."},
+        {"Vorige on the first pupil", 0, &login::LoginScreen::previousPupilButton, "Dit is de eerste leerling."},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        manageAfterRestart(three, 0);
+        for (int i = 0; i < e.steps; ++i)
+            click(login->nextPupilButton);
+        login->pupilFirstNameBox->setText("Klaas");
+        click(login->*e.button);
+        EXPECT_EQ(lastMessage(), e.told);
+        EXPECT_EQ(shownFirstName(), "Klaas");
+        EXPECT_EQ(studentFileBytes(), three);
     }
 }
 

@@ -503,6 +503,33 @@ TEST_F(ResultsScreensTest, StepsAndThePupilListFollowThePupilShownWhereHeIsNow)
     EXPECT_EQ(login->pickList->listIndex(), 0);
 }
 
+// "Volgende leerling" reads the end of the class from the class as it is
+// now: the pupil shown stood in slot 30 of a full class, another computer
+// deleted the first pupil and a pupil registered into the slot freed. The
+// new pupil is shown; on the last slot the button then does nothing.
+TEST_F(ResultsScreensTest, TheEndOfTheClassIsReadFromTheClassAsItIsNow)
+{
+    std::vector<StudentRecord> full;
+    for (int i = 1; i <= 30; ++i)
+        full.push_back(pupil(QStringLiteral("P%1").arg(i), "Vos"));
+    std::vector<StudentRecord> now(full.begin() + 1, full.end());
+    now.push_back(pupil("Nieuw", "Kok"));
+    writeStudentFile(classBlock("#3A", full));
+    enterTeacherModule();
+    openPupilResults(0);
+    for (int i = 1; i < 30; ++i)
+        click(login->classResultsButton);
+    ASSERT_EQ(login->results().shown().record.firstName.trimmed(), "P30");
+    writeStudentFile(classBlock("#3A", now));
+    dialogs = {};
+    click(login->classResultsButton);
+    EXPECT_EQ(login->results().shown().slot, 30);
+    EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Nieuw");
+    click(login->classResultsButton);
+    EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Nieuw");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_F(ResultsScreensTest, ThePrintoutGoesToTheFile)
 {
     writeStudentFile(testFile());
