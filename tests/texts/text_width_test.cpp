@@ -625,6 +625,7 @@ struct SourceLiterals {
 
 SourceLiterals sourceLiteralsOf(const QString& path)
 {
+    // A literal starts at a u" that ends no word ("Vorige Menu" in a comment is none).
     static const QRegularExpression literal(QStringLiteral("(?<![\\w])u\"((?:[^\"\\\\]|\\\\.)*)\""));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -642,6 +643,13 @@ std::vector<SourceLiterals> sourceLiterals(const QString& folder)
     while (it.hasNext())
         all.push_back(sourceLiteralsOf(it.next()));
     return all;
+}
+
+// The folders whose sources hold the texts a pupil or teacher reads: the
+// program's and the picture generator's, which draws words into pictures.
+QStringList textSourceRoots()
+{
+    return {QStringLiteral(KX_SOURCE_DIR), QFileInfo(QStringLiteral(KX_PICTURES_TSV)).absolutePath()};
 }
 
 // A literal of a source as the program holds it: its escapes undone.
@@ -1231,41 +1239,38 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
         patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
-    // A literal starts at a u" that ends no word ("Vorige Menu" in a comment is none).
-    const QRegularExpression literal(QStringLiteral("(?<![\\w])u\"((?:[^\"\\\\]|\\\\.)*)\""));
-    const QString picgen = QFileInfo(QStringLiteral(KX_PICTURES_TSV)).absolutePath();
+    // A text is read as written and with each run of blanks as one blank, as
+    // the eye reads it: a line that ends in a blank, joined to the next by
+    // another ("treksterkte " / "van 360 N/mm"), or a blank typed twice
+    // hides no slip. (A slip that is two blanks is matched as written.)
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    const auto holds = [](const QString& text, const QRegularExpression& slip) {
+        return text.contains(slip) || QString(text).replace(blanks, QStringLiteral(" ")).contains(slip);
+    };
     int files = 0;
-    for (const QString& root : {QStringLiteral(KX_SOURCE_DIR), picgen}) {
-        QDirIterator it(
-            root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QString& root : textSourceRoots())
+        for (const SourceLiterals& source : sourceLiterals(root)) {
             ++files;
-            const QString source = QString::fromUtf8(f.readAll());
             // The lines of a text are literals one after the other; a slip
             // broken over two of them ("op" / "op het scherm") is read in
             // the pair, joined by a line break as it is printed and by a
             // blank as it is read ("treksterkte" / "van 360 N/mm").
             QString previous;
-            for (auto m = literal.globalMatch(source); m.hasNext();) {
-                const QString text = m.next().captured(1);
+            for (const QString& text : source.literals) {
                 for (const QRegularExpression& slip : patterns) {
-                    EXPECT_FALSE(text.contains(slip)) << f.fileName().toStdString() << ": " << text.toStdString()
-                                                      << " (" << slip.pattern().toStdString() << ")";
-                    if (previous.contains(slip) || text.contains(slip))
+                    EXPECT_FALSE(holds(text, slip)) << source.file.toStdString() << ": " << text.toStdString() << " ("
+                                                    << slip.pattern().toStdString() << ")";
+                    if (holds(previous, slip) || holds(text, slip))
                         continue;
                     for (QChar joint : {u'\n', u' '}) {
                         const QString pair = previous + joint + text;
-                        EXPECT_FALSE(pair.contains(slip)) << f.fileName().toStdString() << ": "
-                                                          << pair.toStdString() << " (" << slip.pattern().toStdString()
-                                                          << ")";
+                        EXPECT_FALSE(holds(pair, slip)) << source.file.toStdString() << ": " << pair.toStdString()
+                                                        << " (" << slip.pattern().toStdString() << ")";
                     }
                 }
                 previous = text;
             }
         }
-    }
     EXPECT_GT(files, 100);
     // Texts put together in code (the login screen's helps, the results'
     // boxes, the reference tables' helps) are read as the program shows them,
@@ -1274,7 +1279,7 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     for (const PrintedText& t : everyTable()) {
         const QString read = QString(t.text).replace(lineBreak, QStringLiteral(" "));
         for (const QRegularExpression& slip : patterns)
-            EXPECT_FALSE(t.text.contains(slip) || read.contains(slip))
+            EXPECT_FALSE(holds(t.text, slip) || holds(read, slip))
                 << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
     }
 }
