@@ -122,7 +122,7 @@ inline constexpr QStringView kSumFe360 = u"Fe 360 ";
 inline constexpr QStringView kSumFe360Text = u"is de oude naam van S235,";
 inline constexpr QStringView kSumAnd = u"en ";
 inline constexpr QStringView kSumFe690 = u"Fe 690 ";
-inline constexpr QStringView kSumFe690Text = u"heeft een treksterkte van 690 N/mm";
+inline constexpr QStringView kSumFe690Text = u"heeft een treksterkte van minstens 690 N/mm";
 inline constexpr QStringView kSumRough = u"Voordraaien =";
 inline constexpr QStringView kSumRough1 = u"veel materiaal verspanen, waardoor echter wel het";
 inline constexpr QStringView kSumRough2 = u"oppervlak ruw wordt.";

@@ -1235,6 +1235,8 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         // Help titles: a question that ends in a stop, a question without its subject.
         QStringLiteral("^Loop jij of loop ik\\.$"),
         QStringLiteral("^Waar staat\\?$"),
+        // Fe 690 is named after the least strength it has, as Fe 360 is.
+        QStringLiteral("treksterkte van (Fe )?690\\b"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
