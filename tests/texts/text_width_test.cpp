@@ -1237,6 +1237,9 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("^Waar staat\\?$"),
         // Fe 690 is named after the least strength it has, as Fe 360 is.
         QStringLiteral("treksterkte van (Fe )?690\\b"),
+        // The keyway cutter's right cutting edge is longer than the left one,
+        // not wider.
+        QStringLiteral("breder is dan het\\s+linker"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
