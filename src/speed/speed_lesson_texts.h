@@ -72,7 +72,7 @@ inline constexpr QStringView kData3 = u"3. Beitelmateriaal = ";
 inline constexpr QStringView kHighSpeedSteelDot = u"Snelstaal.";
 inline constexpr QStringView kCarbideDot = u"Hardmetaal.";
 inline constexpr QStringView kChooseTool1 = u"In de tabel kun je kiezen tussen";
-inline constexpr QStringView kChooseTool2 = u"Snelstaal en Hardmetaal.";
+inline constexpr QStringView kChooseTool2 = u"snelstaal en hardmetaal.";
 inline constexpr QStringView kYouChose = u"Jij hebt aangegeven dat je met een";
 inline constexpr QStringView kHighSpeedSteelAdjective = u"snelstalen ";
 inline constexpr QStringView kCarbideAdjective = u"hardmetalen ";
