@@ -1245,6 +1245,8 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         // The keyway cutter's right cutting edge is longer than the left one,
         // not wider.
         QStringLiteral("breder is dan het\\s+linker"),
+        // The pitch in a legend in small letters, as the diameter beside it.
+        QStringLiteral("(?-i)^p = Spoed$"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
