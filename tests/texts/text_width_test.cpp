@@ -1235,7 +1235,7 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("(?-i)LOPEND Frezen"),
         QStringLiteral("(?-i)- Spoed\\b|^Spoed (/|= de spoed)"),
         QStringLiteral("Want de maat 40,3"),
-        QStringLiteral("\\b(linker|rechter) gat\\b"),
+        QStringLiteral("\\b(linker|rechter) (gat|moer|deel)\\b"),
         QStringLiteral("\\. \\((Taps|met een tap|met een snijplaat|Hier 8)\\)"),
         // Help titles: a question that ends in a stop, a question without its subject.
         QStringLiteral("^Loop jij of loop ik\\.$"),
