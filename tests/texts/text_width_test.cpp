@@ -1247,6 +1247,8 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("breder is dan het\\s+linker"),
         // The pitch in a legend in small letters, as the diameter beside it.
         QStringLiteral("(?-i)^p = Spoed$"),
+        // Conical said in words, not by a word in brackets.
+        QStringLiteral("als Taps\\. \\(Schuin\\)"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
