@@ -1249,6 +1249,8 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("(?-i)^p = Spoed$"),
         // Conical said in words, not by a word in brackets.
         QStringLiteral("als Taps\\. \\(Schuin\\)"),
+        // "Stoppen" is on the main menu, not on the quiz's screen.
+        QStringLiteral("Klik op Stoppen, log opnieuw in"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
