@@ -137,10 +137,10 @@ std::vector<PrintedText> everyTable()
     all.push_back({state::titleLine(), kTitlePanel});
     all.push_back({state::teacherTitleLine(), kTitlePanel});
     all.push_back({state::kChangedMeanwhile.toString(), ui::kMessageBox});
-    for (int which = 0; which <= int(records::DataFolderText::NoLocking); ++which)
+    for (int which = 0; which < records::kDataFolderTextCount; ++which)
         all.push_back({records::dataFolderMessage(records::DataFolderText(which), QStringLiteral("/home/school/Data")),
             ui::kMessageBox});
-    for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause) {
+    for (int cause = 0; cause < records::kFileCauseCount; ++cause) {
         const QString file = QStringLiteral("/home/school/Data/mechdata.dat");
         all.push_back({records::fileUnusableText(file, records::FileCause(cause)), ui::kMessageBox});
         all.push_back({records::fileUnusableText(QStringLiteral("/home/school/Data/mechdata.jnl"),
@@ -148,7 +148,7 @@ std::vector<PrintedText> everyTable()
             ui::kMessageBox});
         all.push_back({records::fileUnwritableAtStartText(file, records::FileCause(cause)), ui::kMessageBox});
     }
-    for (int cause = 0; cause <= int(ui::FontTrouble::NotAFont); ++cause)
+    for (int cause = 0; cause < ui::FontTrouble::CauseCount; ++cause)
         all.push_back({app::texts::fontsUnusableText(
                            {ui::FontTrouble::Cause(cause), QStringLiteral("/usr/share/fonts/truetype/liberation"),
                                QStringLiteral("LiberationSansNarrow-BoldItalic.ttf")}),
@@ -162,7 +162,7 @@ std::vector<PrintedText> everyTable()
              records::mergeClassesLeftOutText({QStringLiteral("4MTB"), QStringLiteral("4MTC")}), records::retryText(),
              records::settingsUnreadableText(QStringLiteral("/home/school/Data/korvanex.ini"))})
         all.push_back({text, ui::kMessageBox});
-    for (int cause = 0; cause <= int(records::SourceCause::ReadError); ++cause) {
+    for (int cause = 0; cause < records::kSourceCauseCount; ++cause) {
         all.push_back({records::mergeFolderUnreadableText(folder, records::SourceCause(cause)), ui::kMessageBox});
         all.push_back({records::mergeFileUnreadableText(folder + QStringLiteral("/mechdata.dat"),
                            records::SourceCause(cause)),
