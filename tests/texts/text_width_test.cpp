@@ -1333,9 +1333,10 @@ const QSet<QString>& tableNameWords()
 }
 
 // Whether a word after `before`, the text of its line before it, begins a
-// sentence or an item of a list: nothing stands before it, or a mark that
-// closes a sentence and no abbreviation ("b.v."), or the dash of a list
-// ("- Brons"), with blanks, brackets and quotes opened in between.
+// sentence or an item: nothing stands before it, or a mark that closes a
+// sentence and no abbreviation ("b.v."), or a dash that begins an item of a
+// list or a label's value ("- Brons", "Materiaal - Brons"), with blanks,
+// brackets and quotes opened in between.
 bool beginsASentence(QStringView before)
 {
     static const QSet<QString> abbreviations {QStringLiteral("b.v."), QStringLiteral("bijv."), QStringLiteral("o.a."),
