@@ -31,7 +31,7 @@ constexpr FontsMessage kFontsMessages[] = {
     {ui::FontTrouble::FileUnreadable, u"geen leesrechten op het bestand %1", kGiveReadRights},
     {ui::FontTrouble::NotAFont, u"het bestand %1 is geen bruikbaar lettertype", kInstallAgain},
 };
-static_assert(records::oneRowPerKey<kFontsMessages, ui::kFontTroubleCauseCount>(),
+static_assert(records::oneRowPerKey<kFontsMessages, ui::FontTrouble::CauseCount>(),
     "one row per cause the program's faces cannot be drawn with, in their order");
 
 } // namespace

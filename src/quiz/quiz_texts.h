@@ -23,7 +23,8 @@ inline constexpr QStringView kNotSaved = u"Je resultaat is niet opgeslagen. Roep
 // computer deleted or renamed him, or deleted his class.
 inline constexpr QStringView kNotSavedPupilGone = u"Je resultaat is niet opgeslagen: je naam of je klas\r\n"
                                                   u"is intussen veranderd of gewist.\r\n"
-                                                  u"Klik op Stoppen, log opnieuw in en maak de toets nog eens.\r\n"
+                                                  u"Ga naar het hoofdmenu en klik op Stoppen.\r\n"
+                                                  u"Log opnieuw in en maak de toets nog eens.\r\n"
                                                   u"Staat je naam niet meer in de lijst? Roep dan de leraar.";
 // Two pupils of his names stand in his class, and nothing tells which is he.
 inline constexpr QStringView kNotSavedNamesakes = u"Je resultaat is niet opgeslagen: in je klas staan\r\n"

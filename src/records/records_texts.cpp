@@ -77,9 +77,10 @@ enum Text {
     MoreDamageOne,
     MoreDamageMany,
     CodeAdvice,
+    // How many texts there are; never a text. A text added above it without
+    // its row below does not compile.
+    TextCount
 };
-// How many texts there are: CodeAdvice stays the last.
-constexpr int kTextCount = CodeAdvice + 1;
 
 struct TextRow {
     Text key;
@@ -120,7 +121,7 @@ constexpr TextRow kTexts[] = {
     {CodeAdvice,
         u"Wis een beschadigde code bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='."},
 };
-static_assert(oneRowPerKey<kTexts, kTextCount>(), "one row per text of the messages, in their order");
+static_assert(oneRowPerKey<kTexts, TextCount>(), "one row per text of the messages, in their order");
 
 // Why a merge source cannot be read, and what the administrator can do
 // about it, for a folder and for the file.

@@ -25,7 +25,7 @@ constexpr QStringView kDimensionTitles[] = {u"Metrisch", u"Metrisch FIJN", u"Tra
 
 // The legend's first line names the pitch column's letter; the pipe table
 // holds threads per inch there instead.
-constexpr QStringView kPitchLegend = u"p = Spoed";
+constexpr QStringView kPitchLegend = u"p = spoed";
 constexpr QStringView kThreadsPerInchLegend = u"n = gangen per inch.";
 constexpr QStringView kDiameterLegend[] = {
     u"d en D = Buitendiameter.",

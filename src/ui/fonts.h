@@ -38,12 +38,13 @@ struct FontTrouble {
         FileMissing, // a face's file is not in it
         FileUnreadable, // this account may not read a face's file
         NotAFont, // a face's file is no font the font library can use
+        // How many causes there are; never a cause. A cause added above it
+        // without its row in the fonts' messages does not compile.
+        CauseCount
     } cause;
     QString folder;
     QString file; // the face's file, for the causes of a file
 };
-// How many causes there are: NotAFont stays the last.
-inline constexpr int kFontTroubleCauseCount = FontTrouble::NotAFont + 1;
 
 class Fonts {
 public:

@@ -23,7 +23,7 @@ constexpr int kQuestions = state::kQuestionsPerQuiz;
 // Question lines per topic and question, as the question pages lay them out.
 constexpr int kLineCounts[kTopics][kQuestions] = {
     {1, 2, 1, 1, 1, 2, 3, 1, 2, 2}, // turning tools
-    {1, 3, 1, 1, 2, 2, 2, 2, 2, 2}, // cutting speed
+    {2, 3, 1, 1, 2, 2, 2, 2, 2, 2}, // cutting speed
     {1, 3, 4, 3, 4, 1, 2, 2, 2, 2}, // Vdn-diagram
     {1, 1, 1, 2, 1, 1, 2, 1, 2, 2}, // milling
     {1, 2, 1, 2, 2, 2, 2, 2, 2, 2}, // drilling

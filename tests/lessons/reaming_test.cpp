@@ -280,7 +280,7 @@ TEST(ReamingPages, TwelvePointLinesKeepToFiftySevenCharacters)
         u"Hierboven zie je de kop van een ruimer met rechte tanden."_s,
         u"Deze ruimer kun je gebruiken voor gaten met een onderbreking."_s,
         u"De bovenaan getekende ruimer heeft schroeflijnvormige tanden."_s,
-        u"De tanden zijn geel getekend. De linker moer is losgedraaid."_s,
+        u"De tanden zijn geel getekend. De linkermoer is losgedraaid."_s,
         u"De vergroting van de diameter is maar klein. Ongeveer 1 millimeter."_s,
         u"B.v. ruimer 14,5 - 15,5 mm  of  ruimer 15,5 - 16,5 mm enz."_s,
     };

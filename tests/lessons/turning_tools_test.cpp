@@ -56,7 +56,7 @@ std::vector<PageCase> pageCases()
         {4, QStringLiteral("De Steekbeitel."), {QStringLiteral("steken.")}},
         {5, QStringLiteral("Snelstaal."),
             {QStringLiteral("snelstaal "), QStringLiteral("'Toolbit'"),
-                QStringLiteral("0,8 % Koolstof en 18 % Wolfram.")}},
+                QStringLiteral("0,8 % koolstof en 18 % wolfram.")}},
         {6, QStringLiteral("Hardmetaal I."), {QStringLiteral("beitelplaatje ")}},
         {7, QStringLiteral("Hardmetaal II."), {QStringLiteral("wegwerpplaatjes ")}},
         {8, QStringLiteral("Hardmetaal III."),

@@ -412,9 +412,10 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                 {t("a = fout.", kTextX, 4400, 12), t("Ongelegeerd staal met een treksterkte", kTextX, 4640),
                     t("van minstens 360 N/mm", kTextX, 4880), t("2", kAfterPrevious, 4835, 0, 6),
                     t(" noemen we S235.", kAfterPrevious, 4880), t("b = goed.", kTextX, 5220, 1),
-                    t("Fe 690 = ongelegeerd staal met een", kTextX, 5460), t("treksterkte van 690 N/mm", kTextX, 5700),
-                    t("2", kAfterPrevious, 5655), t("c = fout.", kTextX, 6040, 12), t("1380 N/mm", kTextX, 6280),
-                    t("2", kAfterPrevious, 6235, 0, 8), t(" is het dubbele van 690.", kAfterPrevious, 6280),
+                    t("Fe 690 = ongelegeerd staal met een", kTextX, 5460),
+                    t("treksterkte van minstens 690 N/mm", kTextX, 5700), t("2", kAfterPrevious, 5655),
+                    t("c = fout.", kTextX, 6040, 12), t("1380 N/mm", kTextX, 6280), t("2", kAfterPrevious, 6235, 0, 8),
+                    t(" is het dubbele van 690.", kAfterPrevious, 6280),
                     t("In de tabel is alleen gelegeerd staal", kTextX, 6520), t("zo sterk.", kTextX, 6760)})},
         {"cutting speed 8: raised 2s with text after them on both lines of a; reprint", 2, 8, u'B',
             joined(

@@ -19,7 +19,8 @@ const QString kExampleField = QStringLiteral("BBCABABAAa 9   ");
 const QString kNotSaved = QStringLiteral("Je resultaat is niet opgeslagen. Roep de leraar.");
 const QString kPupilGone = QStringLiteral("Je resultaat is niet opgeslagen: je naam of je klas\r\n"
                                           "is intussen veranderd of gewist.\r\n"
-                                          "Klik op Stoppen, log opnieuw in en maak de toets nog eens.\r\n"
+                                          "Ga naar het hoofdmenu en klik op Stoppen.\r\n"
+                                          "Log opnieuw in en maak de toets nog eens.\r\n"
                                           "Staat je naam niet meer in de lijst? Roep dan de leraar.");
 const QString kNamesakes = QStringLiteral("Je resultaat is niet opgeslagen: in je klas staan\r\n"
                                           "twee leerlingen met jouw naam.\r\n"

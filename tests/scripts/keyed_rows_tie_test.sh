@@ -9,20 +9,33 @@
 #     holds and the key that belongs there ("Row = 0; auto Holds = ...;
 #     auto Belongs = ...");
 #   - its last row left out: the last key, which has no row ("Missing = ...");
+#   - a key appended to the keys' enum, after the last one and before the
+#     count that ends the enum, without a row: the key appended ("Missing =
+#     ...PlantedKey");
 # each at the table's own check. The tables are read from the tree: every
-# use of oneRowPerKey in src/, and the rows of the table it names, one row
-# starting on each line "{<key>, ...". The tables are compiled a few at a
-# time: as many as the machine has cores, at most four.
+# use of oneRowPerKey in src/, the count it names and the rows of the table,
+# one row starting on each line "{<key>, ...". A table's count is the last
+# enumerator of its keys' enum (`TextCount`, `ui::FontTrouble::CauseCount`),
+# so that a key appended before it without a row does not compile; the
+# tables of kCountedFromTheLastKey still count their keys by a constant
+# "<last key> + 1" beside their enum, which a key appended after the last
+# one leaves as it is, so that case is not planted there. A table counted
+# otherwise fails. The tables are compiled a few at a time: as many as the
+# machine has cores, at most four.
 # Usage: keyed_rows_tie_test.sh <c++ compiler> <Qt Widgets include dirs, ";"-separated>
 set -euo pipefail
 # shellcheck source=compile_test_setup.sh
 source "$(dirname "$0")/compile_test_setup.sh"
 status=0
 
-# One line "<source> <table> <check line>" for each use of oneRowPerKey.
+# Tables whose count is a constant "<last key> + 1" beside their keys' enum,
+# not the enum's last enumerator.
+kCountedFromTheLastKey=(kFileCauses kSourceCauses kMessages)
+
+# One line "<source> <table> <check line> <count>" for each use of oneRowPerKey.
 uses=$(cd "$root/src" && grep -rnoE --include='*.cpp' --include='*.h' \
   'oneRowPerKey<[A-Za-z0-9_]+, *[A-Za-z0-9_:]+>\(\)' . \
-  | sed -E 's|^\./([^:]+):([0-9]+):oneRowPerKey<([A-Za-z0-9_]+),.*|\1 \3 \2|')
+  | sed -E 's|^\./([^:]+):([0-9]+):oneRowPerKey<([A-Za-z0-9_]+), *([A-Za-z0-9_:]+)>.*|\1 \3 \2 \4|')
 if [ -z "$uses" ]; then
   echo "FAIL: no table in src/ is checked by oneRowPerKey"
   exit 1
@@ -52,8 +65,8 @@ rows() {
 
 # check <n>: the table of check n as it is, then with each fault planted.
 check() {
-  local source table at copy="$work/$1" out
-  read -r source table at <<<"${checks[$1]}"
+  local source table at count copy="$work/$1" out
+  read -r source table at count <<<"${checks[$1]}"
   mkdir -p "$copy"
   cp -r "$root/src" "$copy/src"
   compile() {
@@ -71,7 +84,7 @@ check() {
     echo "FAIL: the rows of $table in $source could not be read (a row starts on a line \"{<key>, ...\")"
     return 1
   fi
-  local first_line first_key second_line second_key last_line last_key end_line
+  local first_line first_key second_line second_key last_line last_key end_line checked_at=$at
   read -r first_line first_key <<<"${listed[0]}"
   read -r second_line second_key <<<"${listed[1]}"
   read -r last_line last_key <<<"${listed[-2]}"
@@ -110,6 +123,41 @@ check() {
   # The check moves up with the lines left out above it.
   [ "$at" -lt "$last_line" ] || at=$((at - (end_line - last_line)))
   refused "its last row left out" "auto Missing = [^];]*\b$last\]" || fault=1
+  cp "$root/src/$source" "$copy/src/$source"
+  at=$checked_at
+
+  # The count's enumerator, on a line of its own, and the enum's end after it.
+  local name=${count##*:} enumerators enum_file enum_line
+  enumerators=$(cd "$root/src" && grep -rnE --include='*.cpp' --include='*.h' \
+    "^[[:space:]]*$name[[:space:]]*(,[[:space:]]*)?(//.*)?$" . || true)
+  if [ -z "$enumerators" ]; then
+    local known
+    for known in "${kCountedFromTheLastKey[@]}"; do
+      if [ "$known" = "$table" ]; then
+        echo "note: $table in $source counts its keys by the constant $count: a key appended is not planted"
+        return $fault
+      fi
+    done
+    echo "FAIL: the count $count of $table in $source is not the last enumerator of its keys' enum"
+    return 1
+  fi
+  if [ "$(wc -l <<<"$enumerators")" -ne 1 ]; then
+    echo "FAIL: the count $count of $table is an enumerator of more than one enum:"
+    echo "$enumerators"
+    return 1
+  fi
+  enum_file=$(cut -d: -f1 <<<"$enumerators")
+  enum_file=${enum_file#./}
+  enum_line=$(cut -d: -f2 <<<"$enumerators")
+  if ! sed -n "$((enum_line + 1))p" "$root/src/$enum_file" | grep -qE '^[[:space:]]*}'; then
+    echo "FAIL: the count $count of $table is not the last enumerator of its enum ($enum_file:$enum_line)"
+    return 1
+  fi
+  sed -i "${enum_line}i PlantedKey," "$copy/src/$enum_file"
+  # The check moves down with the line added above it.
+  [ "$enum_file" != "$source" ] || [ "$at" -lt "$enum_line" ] || at=$((at + 1))
+  refused "a key appended without a row" "auto Missing = [^];]*\bPlantedKey\]" || fault=1
+  cp "$root/src/$enum_file" "$copy/src/$enum_file"
   return $fault
 }
 

@@ -8,6 +8,8 @@
 #include "content/page_tables_texts.h"
 #include "content/question_bank.h"
 #include "content/results_texts.h"
+#include "content/speed_table_texts.h"
+#include "content/speed_tables.h"
 #include "content/thread_tables.h"
 #include "lessons/register.h"
 #include "lessons/tools/tool_panels_texts.h"
@@ -25,6 +27,7 @@
 #include "speed/speed_help.h"
 #include "speed/speed_texts.h"
 #include "state/shared_texts.h"
+#include "state/student_record.h"
 #include "tables/fit_pages_texts.h"
 #include "tables/tables_texts.h"
 #include "ui/canvas.h"
@@ -37,6 +40,7 @@
 #include "viewer/lesson_screen_texts.h"
 #include "viewer/page_help_texts.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -133,10 +137,10 @@ std::vector<PrintedText> everyTable()
     all.push_back({state::titleLine(), kTitlePanel});
     all.push_back({state::teacherTitleLine(), kTitlePanel});
     all.push_back({state::kChangedMeanwhile.toString(), ui::kMessageBox});
-    for (int which = 0; which <= int(records::DataFolderText::NoLocking); ++which)
+    for (int which = 0; which < records::kDataFolderTextCount; ++which)
         all.push_back({records::dataFolderMessage(records::DataFolderText(which), QStringLiteral("/home/school/Data")),
             ui::kMessageBox});
-    for (int cause = 0; cause <= int(records::FileCause::ReadWrite); ++cause) {
+    for (int cause = 0; cause < records::kFileCauseCount; ++cause) {
         const QString file = QStringLiteral("/home/school/Data/mechdata.dat");
         all.push_back({records::fileUnusableText(file, records::FileCause(cause)), ui::kMessageBox});
         all.push_back({records::fileUnusableText(QStringLiteral("/home/school/Data/mechdata.jnl"),
@@ -144,7 +148,7 @@ std::vector<PrintedText> everyTable()
             ui::kMessageBox});
         all.push_back({records::fileUnwritableAtStartText(file, records::FileCause(cause)), ui::kMessageBox});
     }
-    for (int cause = 0; cause <= int(ui::FontTrouble::NotAFont); ++cause)
+    for (int cause = 0; cause < ui::FontTrouble::CauseCount; ++cause)
         all.push_back({app::texts::fontsUnusableText(
                            {ui::FontTrouble::Cause(cause), QStringLiteral("/usr/share/fonts/truetype/liberation"),
                                QStringLiteral("LiberationSansNarrow-BoldItalic.ttf")}),
@@ -158,7 +162,7 @@ std::vector<PrintedText> everyTable()
              records::mergeClassesLeftOutText({QStringLiteral("4MTB"), QStringLiteral("4MTC")}), records::retryText(),
              records::settingsUnreadableText(QStringLiteral("/home/school/Data/korvanex.ini"))})
         all.push_back({text, ui::kMessageBox});
-    for (int cause = 0; cause <= int(records::SourceCause::ReadError); ++cause) {
+    for (int cause = 0; cause < records::kSourceCauseCount; ++cause) {
         all.push_back({records::mergeFolderUnreadableText(folder, records::SourceCause(cause)), ui::kMessageBox});
         all.push_back({records::mergeFileUnreadableText(folder + QStringLiteral("/mechdata.dat"),
                            records::SourceCause(cause)),
@@ -619,16 +623,18 @@ QStringList viewLines(const QTextEdit& view)
 
 // The u"..." literals of each source file under `folder`, as written.
 struct SourceLiterals {
-    QString file;
+    QString file; // its name, for messages
     QStringList literals;
+    QString path;
 };
 
 SourceLiterals sourceLiteralsOf(const QString& path)
 {
+    // A literal starts at a u" that ends no word ("Vorige Menu" in a comment is none).
     static const QRegularExpression literal(QStringLiteral("(?<![\\w])u\"((?:[^\"\\\\]|\\\\.)*)\""));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    SourceLiterals source {QFileInfo(f).fileName(), {}};
+    SourceLiterals source {QFileInfo(f).fileName(), {}, QFileInfo(f).absoluteFilePath()};
     for (auto m = literal.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
         source.literals << m.next().captured(1);
     return source;
@@ -642,6 +648,13 @@ std::vector<SourceLiterals> sourceLiterals(const QString& folder)
     while (it.hasNext())
         all.push_back(sourceLiteralsOf(it.next()));
     return all;
+}
+
+// The folders whose sources hold the texts a pupil or teacher reads: the
+// program's and the picture generator's, which draws words into pictures.
+QStringList textSourceRoots()
+{
+    return {QStringLiteral(KX_SOURCE_DIR), QFileInfo(QStringLiteral(KX_PICTURES_TSV)).absolutePath()};
 }
 
 // A literal of a source as the program holds it: its escapes undone.
@@ -1222,50 +1235,58 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("(?-i)LOPEND Frezen"),
         QStringLiteral("(?-i)- Spoed\\b|^Spoed (/|= de spoed)"),
         QStringLiteral("Want de maat 40,3"),
-        QStringLiteral("\\b(linker|rechter) gat\\b"),
+        QStringLiteral("\\b(linker|rechter) (gat|moer|deel)\\b"),
         QStringLiteral("\\. \\((Taps|met een tap|met een snijplaat|Hier 8)\\)"),
         // Help titles: a question that ends in a stop, a question without its subject.
         QStringLiteral("^Loop jij of loop ik\\.$"),
         QStringLiteral("^Waar staat\\?$"),
+        // Fe 690 is named after the least strength it has, as Fe 360 is.
+        QStringLiteral("treksterkte van (Fe )?690\\b"),
+        // The keyway cutter's right cutting edge is longer than the left one,
+        // not wider.
+        QStringLiteral("breder is dan het\\s+linker"),
+        // The pitch in a legend in small letters, as the diameter beside it.
+        QStringLiteral("(?-i)^p = Spoed$"),
+        // Conical said in words, not by a word in brackets.
+        QStringLiteral("als Taps\\. \\(Schuin\\)"),
+        // "Stoppen" is on the main menu, not on the quiz's screen.
+        QStringLiteral("Klik op Stoppen, log opnieuw in"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
         patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
-    // A literal starts at a u" that ends no word ("Vorige Menu" in a comment is none).
-    const QRegularExpression literal(QStringLiteral("(?<![\\w])u\"((?:[^\"\\\\]|\\\\.)*)\""));
-    const QString picgen = QFileInfo(QStringLiteral(KX_PICTURES_TSV)).absolutePath();
+    // A text is read as written and with each run of blanks as one blank, as
+    // the eye reads it: a line that ends in a blank, joined to the next by
+    // another ("treksterkte " / "van 360 N/mm"), or a blank typed twice
+    // hides no slip. (A slip that is two blanks is matched as written.)
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    const auto holds = [](const QString& text, const QRegularExpression& slip) {
+        return text.contains(slip) || QString(text).replace(blanks, QStringLiteral(" ")).contains(slip);
+    };
     int files = 0;
-    for (const QString& root : {QStringLiteral(KX_SOURCE_DIR), picgen}) {
-        QDirIterator it(
-            root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QString& root : textSourceRoots())
+        for (const SourceLiterals& source : sourceLiterals(root)) {
             ++files;
-            const QString source = QString::fromUtf8(f.readAll());
             // The lines of a text are literals one after the other; a slip
             // broken over two of them ("op" / "op het scherm") is read in
             // the pair, joined by a line break as it is printed and by a
             // blank as it is read ("treksterkte" / "van 360 N/mm").
             QString previous;
-            for (auto m = literal.globalMatch(source); m.hasNext();) {
-                const QString text = m.next().captured(1);
+            for (const QString& text : source.literals) {
                 for (const QRegularExpression& slip : patterns) {
-                    EXPECT_FALSE(text.contains(slip)) << f.fileName().toStdString() << ": " << text.toStdString()
-                                                      << " (" << slip.pattern().toStdString() << ")";
-                    if (previous.contains(slip) || text.contains(slip))
+                    EXPECT_FALSE(holds(text, slip)) << source.file.toStdString() << ": " << text.toStdString() << " ("
+                                                    << slip.pattern().toStdString() << ")";
+                    if (holds(previous, slip) || holds(text, slip))
                         continue;
                     for (QChar joint : {u'\n', u' '}) {
                         const QString pair = previous + joint + text;
-                        EXPECT_FALSE(pair.contains(slip)) << f.fileName().toStdString() << ": "
-                                                          << pair.toStdString() << " (" << slip.pattern().toStdString()
-                                                          << ")";
+                        EXPECT_FALSE(holds(pair, slip)) << source.file.toStdString() << ": " << pair.toStdString()
+                                                        << " (" << slip.pattern().toStdString() << ")";
                     }
                 }
                 previous = text;
             }
         }
-    }
     EXPECT_GT(files, 100);
     // Texts put together in code (the login screen's helps, the results'
     // boxes, the reference tables' helps) are read as the program shows them,
@@ -1274,9 +1295,190 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     for (const PrintedText& t : everyTable()) {
         const QString read = QString(t.text).replace(lineBreak, QStringLiteral(" "));
         for (const QRegularExpression& slip : patterns)
-            EXPECT_FALSE(t.text.contains(slip) || read.contains(slip))
+            EXPECT_FALSE(holds(t.text, slip) || holds(read, slip))
                 << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
     }
+}
+
+namespace {
+
+// The materials the lessons teach. Inside a sentence they are written in
+// small letters, as "staal" and "ijzer" are.
+const QRegularExpression& materialName()
+{
+    static const QRegularExpression name(
+        QStringLiteral("\\b(koolstof|wolfram|kobalt|titaan|vanadium|koper|tin|brons|lood|snelstaal|hardmetaal)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return name;
+}
+
+// The words of the speed tables' row and column names as the tables write
+// them ("Brons", "Snelstaal.").
+const QSet<QString>& tableNameWords()
+{
+    static const QSet<QString> words = [] {
+        QStringList names {content::texts::kHighSpeedSteel.toString(), content::texts::kCarbide.toString()};
+        for (const content::TableLine& line : content::tableLines())
+            names << line.text.toString();
+        for (const content::ReamerRow& row : content::reamerRows())
+            names << row.material.toString();
+        static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+        QSet<QString> all;
+        for (const QString& name : names)
+            for (auto m = word.globalMatch(name); m.hasNext();)
+                all << m.next().captured();
+        return all;
+    }();
+    return words;
+}
+
+// Whether a word after `before`, the text of its line before it, begins a
+// sentence or an item: nothing stands before it, or a mark that closes a
+// sentence and no abbreviation ("b.v."), or a dash that begins an item of a
+// list or a label's value ("- Brons", "Materiaal - Brons"), with blanks,
+// brackets and quotes opened in between.
+bool beginsASentence(QStringView before)
+{
+    static const QSet<QString> abbreviations {QStringLiteral("b.v."), QStringLiteral("bijv."), QStringLiteral("o.a."),
+        QStringLiteral("d.w.z."), QStringLiteral("voordr."), QStringLiteral("nadr.")};
+    while (!before.isEmpty() && QStringView(u" ('\"").contains(before.back()))
+        before.chop(1);
+    if (before.isEmpty())
+        return true;
+    if (before.back() == u'-')
+        return before.size() == 1 || before[before.size() - 2] == u' ';
+    if (before.back() != u'.' && before.back() != u'?' && before.back() != u'!')
+        return false;
+    return !abbreviations.contains(before.mid(before.lastIndexOf(u' ') + 1).toString().toLower());
+}
+
+// The materials `text` writes with a capital inside a sentence, each with
+// the words before it. `previous` is the line printed before it: where
+// that ends in a word or a comma, the sentence goes on in `text`. Not
+// inside a sentence are a word in capitals (a heading's, "BRONS"), a line
+// that holds nothing but the name (a box's, a heading's or an answer's:
+// "Snelstaal", "= Snelstaal") and a row or column name of the speed tables
+// written as the table writes it, right after a word that points into the
+// table ("onder Snelstaal", "achter Brons").
+QStringList capitalMaterialsInside(const QString& text, const QString& previous = {})
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    static const QStringList pointing {
+        QStringLiteral("onder"), QStringLiteral("naast"), QStringLiteral("achter"), QStringLiteral("boven")};
+    QStringList found;
+    for (auto m = materialName().globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch name = m.next();
+        const QString written = name.captured();
+        if (written.front().isLower() || written == written.toUpper())
+            continue;
+        auto words = word.globalMatch(text);
+        if (words.next().captured() == written && !words.hasNext())
+            continue; // the name alone
+        QString before = text.left(name.capturedStart());
+        if (beginsASentence(before)) {
+            // Only a word that starts its line can go on from the line before.
+            const QString open = previous.trimmed();
+            const bool goesOn = !open.isEmpty() && (open.back().isLetter() || open.back() == u',');
+            if (!goesOn || !before.trimmed().isEmpty())
+                continue;
+            before = previous + u' ' + before;
+        }
+        const QStringList wordsBefore = before.split(u' ', Qt::SkipEmptyParts);
+        if (!wordsBefore.isEmpty() && pointing.contains(wordsBefore.back().toLower())
+            && tableNameWords().contains(written))
+            continue;
+        found << (before + written).simplified();
+    }
+    return found;
+}
+
+} // namespace
+
+// A material is no name: inside a sentence of a lesson, a help, a question,
+// an answer or an explanation it is written in small letters ("0,8 %
+// koolstof en 18 % wolfram", "kiezen tussen snelstaal en hardmetaal"), so
+// that a pupil does not learn it as a name and no answer stands out by a
+// capital. The sources are read by their literals in order, each after the
+// one before it; the question banks by question, their lines as one text
+// and each answer as a text of its own, which starts its sentence.
+TEST(TextTables, MaterialsAreInSmallLettersInsideASentence)
+{
+    const QString banks = QDir(QStringLiteral(KX_SOURCE_DIR "/content/banks")).absolutePath() + u'/';
+    int texts = 0;
+    for (const QString& root : textSourceRoots())
+        for (const SourceLiterals& source : sourceLiterals(root)) {
+            if (source.path.startsWith(banks))
+                continue;
+            // A line that stands for the one before it with another material
+            // (the screen shows "Snelstaal en " or "Hardmetaal en ") goes on
+            // from the line that one goes on from.
+            QString previous, shown;
+            for (const QString& literal : source.literals) {
+                const QString text = unescaped(literal);
+                texts += materialName().match(text).hasMatch();
+                const QString other = QString(text).replace(materialName(), QStringLiteral("*"));
+                if (other == text || other != QString(shown).replace(materialName(), QStringLiteral("*")))
+                    previous = shown;
+                for (const QString& inside : capitalMaterialsInside(text, previous))
+                    ADD_FAILURE() << source.file.toStdString() << ": \"" << text.toStdString() << "\": \""
+                                  << inside.toStdString() << "\"";
+                shown = text;
+            }
+        }
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic)
+        for (int number = 1; number <= 10; ++number) {
+            const content::QuizQuestion q = content::fetchQuestion(topic, number);
+            QStringList question;
+            for (QStringView line : q.lines)
+                question << line.toString();
+            for (const QString& text :
+                {question.join(u' '), q.answerA.toString(), q.answerB.toString(), q.answerC.toString()}) {
+                texts += materialName().match(text).hasMatch();
+                for (const QString& inside : capitalMaterialsInside(text))
+                    ADD_FAILURE() << "quiz " << topic << " question " << number << ": \"" << text.toStdString()
+                                  << "\": \"" << inside.toStdString() << "\"";
+            }
+        }
+    EXPECT_GT(texts, 100);
+}
+
+// The three answers of a question look alike, so that no letter gives the
+// right one away: a material that is not an answer's first word is written
+// in small letters in each of them, in capitals neither ("Koper en tin."
+// beside "Wolfram, kobalt, titaan, koolstof."), and one that is begins
+// with a capital where the answers that begin with other words do, in a
+// small letter where they do not ("Snelstaal." beside "Staal met ...").
+TEST(TextTables, TheAnswersOfAQuestionWriteMaterialsAlike)
+{
+    static const QRegularExpression firstWord(QStringLiteral("^\\s*(\\p{L}+)"));
+    int materials = 0;
+    for (int topic = 1; topic <= state::kQuizTopicCount; ++topic)
+        for (int number = 1; number <= 10; ++number) {
+            const content::QuizQuestion q = content::fetchQuestion(topic, number);
+            const QStringList answers {q.answerA.toString(), q.answerB.toString(), q.answerC.toString()};
+            // How the answers that begin with a word other than a material
+            // begin: with a capital, a small letter, or both.
+            std::set<bool> capitals;
+            for (const QString& answer : answers)
+                if (const QString w = firstWord.match(answer).captured(1);
+                    w.size() > 1 && !materialName().match(w).hasMatch())
+                    capitals.insert(w.front().isUpper());
+            QStringList unlike;
+            for (const QString& answer : answers)
+                for (auto m = materialName().globalMatch(answer); m.hasNext();) {
+                    const QRegularExpressionMatch name = m.next();
+                    const QString written = name.captured();
+                    ++materials;
+                    const bool first = name.capturedStart() == firstWord.match(answer).capturedStart(1);
+                    if (first ? capitals.size() == 1 && written.front().isUpper() != *capitals.begin()
+                              : written != written.toLower())
+                        unlike << written;
+                }
+            EXPECT_TRUE(unlike.isEmpty()) << "quiz " << topic << " question " << number << ": \""
+                                          << answers.join(QStringLiteral("\", \"")).toStdString() << "\" write "
+                                          << unlike.join(QStringLiteral(", ")).toStdString() << " unlike the others";
+        }
+    EXPECT_GT(materials, 10);
 }
 
 namespace {

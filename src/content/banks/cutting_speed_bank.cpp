@@ -12,7 +12,7 @@ namespace {
 constexpr QuestionBank kBank {
     {{
         // 1
-        {{u"Wat is de treksterkte van Fe 690?"}, u"360 N/mm².", u"690 N/mm².", u"1380 N/mm²."},
+        {{u"Welke treksterkte heeft", u"Fe 690 minstens?"}, u"360 N/mm².", u"690 N/mm².", u"1380 N/mm²."},
         // 2
         {{u"Ligt de snijsnelheid van staal", u"van 640 N/mm² hoger of lager", u"dan bij S235?"}, u"Hoger.", u"Lager.",
             u"Even hoog."},

@@ -10,15 +10,15 @@ namespace {
 constexpr QuestionBank kBank {
     {{
         // 1
-        {{u"Snelstaal bestaat grotendeels uit"}, u"Staal en Vanadium.", u"Staal en Wolfram.", u"Staal en lood."},
+        {{u"Snelstaal bestaat grotendeels uit"}, u"Staal en vanadium.", u"Staal en wolfram.", u"Staal en lood."},
         // 2
-        {{u"Het koolstofpercentage van het", u"snelstaal in deze les is"}, u"0,0 - 0,6 % Koolstof.", u"0,7 - 0,8 % Koolstof.",
-            u"0,9 - 1,5 % Koolstof."},
+        {{u"Het koolstofpercentage van het", u"snelstaal in deze les is"}, u"0,0 - 0,6 % koolstof.",
+            u"0,7 - 0,8 % koolstof.", u"0,9 - 1,5 % koolstof."},
         // 3
         {{u"Met een steekbeitel kun je"}, u"Vlakken.", u"Langsdraaien.", u"Groeven maken."},
         // 4
-        {{u"Hardmetaal bestaat uit"}, u"Wolfram, kobalt, titaan, koolstof.", u"IJzer met 1,9 % Koolstof.",
-            u"Koper en Tin."},
+        {{u"Hardmetaal bestaat uit"}, u"Wolfram, kobalt, titaan, koolstof.", u"IJzer met 1,9 % koolstof.",
+            u"Koper en tin."},
         // 5
         {{u"Met een mesbeitel kun je"}, u"Schroefdraad snijden.", u"Langsdraaien.", u"Groeven steken."},
         // 6

@@ -14,7 +14,7 @@ constexpr TopicExplanations kTable {
     {{
         question(
             wrong(u"Ongelegeerd staal met een treksterkte", squared(u"van minstens 360 N/mm", 6, u" noemen we S235.")),
-            right(u"Fe 690 = ongelegeerd staal met een", squared(u"treksterkte van 690 N/mm")),
+            right(u"Fe 690 = ongelegeerd staal met een", squared(u"treksterkte van minstens 690 N/mm")),
             wrong(squared(u"1380 N/mm", 8, u" is het dubbele van 690."), u"In de tabel is alleen gelegeerd staal",
                 u"zo sterk.")),
         question(wrong(squared(u"Staal van 640 N/mm", 10, u" is harder dan S235."), u"Dan is de snijsnelheid lager."),

@@ -27,7 +27,7 @@ constexpr TopicExplanations kTable {{{
         right(u"Je kunt met deze beitel meerdere", u"groeven naast elkaar steken."), kHssPartingTool),
     question(right(u"Deze materialen worden voor", u"hardmetaal gebruikt."),
         wrong(u"In hardmetaal zit bijna geen ijzer.", u"Het zou anders te zacht worden."),
-        wrong(u"Wanneer je Koper en Tin legeert, krijg", u"je Brons.")),
+        wrong(u"Wanneer je koper en tin legeert, krijg", u"je brons.")),
     question(wrong(u"De schroefdraadbeitel moet een punthoek", u"van 55 of 60 graden hebben."),
         right(u"Met de hiernaast getekende beitel kun je", u"langsdraaien. (Verplaatsing met support.)"),
         wrong(u"Groeven steek je met een steekbeitel."), kCarbideKnifeTool),

@@ -205,7 +205,7 @@ constexpr PageLine kPage24[] = {
 constexpr PageLine kPage25[] = {
     {u"Zoek in de tabel de spoed en de buitendiameter"},
     {u"van M16 op."},
-    {u"p = Spoed", S},
+    {u"p = spoed", S},
     {u"d = buitendiameter", S},
 };
 constexpr PageLine kPage26[] = {

@@ -56,8 +56,8 @@ constexpr TextLine kPage4[] = {
 
 constexpr TextLine kPage5[] = {
     {u"In de tekening kun je aan de onderkant van de frees", 100, G},
-    {u"duidelijk zien dat het rechter deel breder is dan het"},
-    {u"linker deel."},
+    {u"duidelijk zien dat de rechtersnijkant langer is dan"},
+    {u"de linker: hij loopt door tot aan het midden."},
 };
 
 constexpr TextLine kPage6[] = {

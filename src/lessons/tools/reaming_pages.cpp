@@ -99,7 +99,7 @@ constexpr PageLine kPage10[] = {
 
 constexpr PageLine kPage11[] = {
     {u"De tabel gebruik je als volgt."},
-    {u"1. Zoek in het linker deel de diameter van de ruimer op."},
+    {u"1. Zoek in het linkerdeel de diameter van de ruimer op."},
     {u"2. Kijk dan rechts daarvan bij ondermaat."},
     {u"Deze ondermaat trek je van de ruimerdiameter af.", G},
     {u"We bekijken hoe groot je moet voorboren voor ruimer 12.", G},
@@ -149,8 +149,8 @@ constexpr PageLine kPage17[] = {
 
 constexpr PageLine kPage18[] = {
     h15(u"Verstelbare ruimer."),
-    {u"De tanden zijn geel getekend. De linker moer is losgedraaid.", G},
-    {u"Draai je de rechter moer aan, dan schuiven de tanden"},
+    {u"De tanden zijn geel getekend. De linkermoer is losgedraaid.", G},
+    {u"Draai je de rechtermoer aan, dan schuiven de tanden"},
     {u"naar links. Over de schuine bodem gaan ze naar buiten."},
     {u"Zo wordt de diameter van de ruimer iets groter."},
 };

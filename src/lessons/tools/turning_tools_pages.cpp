@@ -74,7 +74,7 @@ constexpr TextPiece kPage5[] = {
     {u"'Toolbit'", On, Red},
     {u".", End},
     {u"Dat is b.v. staal met ", On, 0, false, G},
-    {u"0,8 % Koolstof en 18 % Wolfram.", End, Red},
+    {u"0,8 % koolstof en 18 % wolfram.", End, Red},
 };
 
 constexpr TextPiece kPage6[] = {
@@ -116,7 +116,7 @@ constexpr TextPiece kPage9[] = {
     {u"- Vlakbeitel", On, Blue, false, 0, 3100},
     {u"- Steekbeitel", End, Blue, false, 0, 6100},
     {u"- Hardmetaal = wolfram + kobalt + titaan + koolstof.", End, Red},
-    {u"- Snelstaal = b.v. Staal + 0,8% Koolstof + 18% Wolfram.", End, Blue},
+    {u"- Snelstaal = b.v. staal + 0,8 % koolstof + 18 % wolfram.", End, Blue},
     {u"- Beitelplaatjes worden vastgeschroefd of gesoldeerd.", End, Red},
 };
 
