@@ -48,7 +48,7 @@ constexpr FolderMessage kMessages[] = {
         FileCause::NoLocks},
 };
 static_assert(
-    oneRowPerKey<kMessages, kDataFolderTextCount>(), "one row per message about the Data folder, in their order");
+    oneRowPerKey<kMessages, DataFolderText::DataFolderTextCount>(), "one row per message about the Data folder, in their order");
 
 } // namespace
 

@@ -18,9 +18,9 @@ enum class DataFolderText {
     Unusable, // of any other error
     DiskFull, // the disk it is on has no room left
     NoLocking, // its file system refuses record locks
+    DataFolderTextCount // how many there are: a message added goes before it, with its row
 };
-// How many messages there are: one added after NoLocking moves this.
-inline constexpr int kDataFolderTextCount = int(DataFolderText::NoLocking) + 1;
+inline constexpr int kDataFolderTextCount = int(DataFolderText::DataFolderTextCount);
 
 // The message for why the platform could not make the Data folder
 // (`making`) or make and write a file in it.

@@ -48,19 +48,21 @@ template <const auto& Rows, typename Key, std::size_t... Row> consteval bool row
 
 } // namespace keyed_rows
 
-// Whether `Rows` holds `Count` rows, row i keyed by the cause numbered i; a
+// Whether `Rows` holds one row per key, row i keyed by the cause numbered i,
+// up to `End`, the enumerator that ends the keys' enum and counts them; a
 // table that does not, does not compile, with an error naming each row out
 // of place, the first key without a row or the first row past the last key.
-template <const auto& Rows, int Count> consteval bool oneRowPerKey()
+template <const auto& Rows, auto End> consteval bool oneRowPerKey()
 {
+    constexpr int count = int(End);
     constexpr std::size_t rows = std::extent_v<std::remove_cvref_t<decltype(Rows)>>;
     using Key = std::remove_cvref_t<decltype(Rows[0].key)>;
-    static_assert(Count > 0, "a keyed table has at least one key");
+    static_assert(count > 0, "a keyed table has at least one key");
     keyed_rows::rowsInPlace<Rows, Key>(std::make_index_sequence<rows>());
-    if constexpr (int(rows) < Count)
+    if constexpr (int(rows) < count)
         keyed_rows::keyHasARow<static_cast<Key>(rows)>();
-    if constexpr (int(rows) > Count)
-        keyed_rows::rowWithinTheKeys<std::size_t(Count), Rows[Count].key>();
+    if constexpr (int(rows) > count)
+        keyed_rows::rowWithinTheKeys<std::size_t(count), Rows[count].key>();
     return true;
 }
 

@@ -49,7 +49,7 @@ constexpr FileCauseTexts kFileCauses[] = {
         nullptr},
     {FileCause::ReadWrite, u"lees- of schrijffout", kCheckFile, nullptr},
 };
-static_assert(oneRowPerKey<kFileCauses, kFileCauseCount>(), "one row per cause of the student file, in their order");
+static_assert(oneRowPerKey<kFileCauses, FileCause::FileCauseCount>(), "one row per cause of the student file, in their order");
 
 // The texts of the messages below, one row per text, each beside its key.
 enum Text {
@@ -146,7 +146,7 @@ constexpr SourceCauseTexts kSourceCauses[] = {
     {SourceCause::NotAFile, u"geen gewoon bestand", kFolderHere, kFileHere},
     {SourceCause::ReadError, u"leesfout", kCheckFolderAdvice, kCheckFile},
 };
-static_assert(oneRowPerKey<kSourceCauses, kSourceCauseCount>(), "one row per cause of a merge source, in their order");
+static_assert(oneRowPerKey<kSourceCauses, SourceCause::SourceCauseCount>(), "one row per cause of a merge source, in their order");
 
 QString text(Text t) { return QString::fromUtf16(kTexts[t].text); }
 

@@ -20,9 +20,9 @@ enum class FileCause {
     DiskFull, // a write did not fit
     NoLocks, // the file system refuses record locks
     ReadWrite, // any other error of reading or writing
+    FileCauseCount // how many there are: a cause added goes before it, with its row
 };
-// How many causes there are: ReadWrite, any other error, stays the last.
-inline constexpr int kFileCauseCount = int(FileCause::ReadWrite) + 1;
+inline constexpr int kFileCauseCount = int(FileCause::FileCauseCount);
 
 // The cause a message about the student file or its journal names, for why
 // the platform found it cannot be used.
@@ -89,9 +89,9 @@ enum class SourceCause {
     NotAFolder, // the folder's name holds something else
     NotAFile, // a folder or anything else but a file under the file's name
     ReadError, // any other error
+    SourceCauseCount // how many there are: a cause added goes before it, with its row
 };
-// How many causes there are: ReadError, any other error, stays the last.
-inline constexpr int kSourceCauseCount = int(SourceCause::ReadError) + 1;
+inline constexpr int kSourceCauseCount = int(SourceCause::SourceCauseCount);
 // The cause a message about a merge source names, for why the platform
 // found it cannot be read.
 SourceCause sourceCauseOf(platform::PathCause cause);

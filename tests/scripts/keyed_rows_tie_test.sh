@@ -15,22 +15,15 @@
 # each at the table's own check. The tables are read from the tree: every
 # use of oneRowPerKey in src/, the count it names and the rows of the table,
 # one row starting on each line "{<key>, ...". A table's count is the last
-# enumerator of its keys' enum (`TextCount`, `ui::FontTrouble::CauseCount`),
-# so that a key appended before it without a row does not compile; the
-# tables of kCountedFromTheLastKey still count their keys by a constant
-# "<last key> + 1" beside their enum, which a key appended after the last
-# one leaves as it is, so that case is not planted there. A table counted
-# otherwise fails. The tables are compiled a few at a time: as many as the
+# enumerator of its keys' enum (`TextCount`, `FileCause::FileCauseCount`,
+# `ui::FontTrouble::CauseCount`, ...), so that a key appended before it
+# without a row does not compile. A table counted otherwise fails. The tables are compiled a few at a time: as many as the
 # machine has cores, at most four.
 # Usage: keyed_rows_tie_test.sh <c++ compiler> <Qt Widgets include dirs, ";"-separated>
 set -euo pipefail
 # shellcheck source=compile_test_setup.sh
 source "$(dirname "$0")/compile_test_setup.sh"
 status=0
-
-# Tables whose count is a constant "<last key> + 1" beside their keys' enum,
-# not the enum's last enumerator.
-kCountedFromTheLastKey=(kFileCauses kSourceCauses kMessages)
 
 # One line "<source> <table> <check line> <count>" for each use of oneRowPerKey.
 uses=$(cd "$root/src" && grep -rnoE --include='*.cpp' --include='*.h' \
@@ -131,13 +124,6 @@ check() {
   enumerators=$(cd "$root/src" && grep -rnE --include='*.cpp' --include='*.h' \
     "^[[:space:]]*$name[[:space:]]*(,[[:space:]]*)?(//.*)?$" . || true)
   if [ -z "$enumerators" ]; then
-    local known
-    for known in "${kCountedFromTheLastKey[@]}"; do
-      if [ "$known" = "$table" ]; then
-        echo "note: $table in $source counts its keys by the constant $count: a key appended is not planted"
-        return $fault
-      fi
-    done
     echo "FAIL: the count $count of $table in $source is not the last enumerator of its keys' enum"
     return 1
   fi
