@@ -1065,7 +1065,9 @@ TEST_F(TeacherTest, EachEntryReadsTheFileOnceWhateverItsTimesSay)
         ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
         const platform::RecordFileUse entered = platform::recordFileUse();
         EXPECT_EQ(entered.reads - beforeEntry.reads, 1);
-        EXPECT_LE(entered.locks - beforeEntry.locks, 3); // the whole file's lock, the records' lock and its unlock
+        // The whole file's lock and the release of its pending byte, the
+        // records' lock and its unlock.
+        EXPECT_LE(entered.locks - beforeEntry.locks, 4);
         EXPECT_TRUE(lastMessage().contains("- de code van P2 Jansen is beschadigd;")) << lastMessage().toStdString();
 
         click(login->stopButton);
