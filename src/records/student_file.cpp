@@ -242,24 +242,31 @@ bool StudentFile::fail()
         journal_->rollBack(*file_);
     else
         cutBackToWholeRecords();
-    if (status_ == FileResult::Ok && failures_ == Failures::Reported)
+    const bool tell = status_ == FileResult::Ok && failures_ == Failures::Reported;
+    closeToTell();
+    if (tell)
         showFileUnusable(path_, causeOf(path_, failed));
-    status_ = FileResult::Failed;
-    file_.reset();
     journal_.reset();
-    inChange_ = false;
     return false;
 }
 
 bool StudentFile::failJournal()
 {
-    if (status_ == FileResult::Ok && failures_ == Failures::Reported)
+    const bool tell = status_ == FileResult::Ok && failures_ == Failures::Reported;
+    closeToTell();
+    if (tell)
         showJournalUnusable(*journal_);
+    journal_.reset();
+    return false;
+}
+
+// The file let go before the user is told: other computers go on while the
+// box stands, however long.
+void StudentFile::closeToTell()
+{
     status_ = FileResult::Failed;
     file_.reset();
-    journal_.reset();
     inChange_ = false;
-    return false;
 }
 
 bool StudentFile::mayTouch(int n, bool writing)

@@ -1,7 +1,9 @@
 #pragma once
 // The student file mechdata.dat as the screens use it. Every operation opens
 // the file, takes the locks it needs, reads and writes, and closes it before
-// it returns; no lock is held across a message box or user input.
+// it returns; no lock is held across a message box or user input: every
+// box of the file's own comes after the file is closed (a change cut short
+// undone first), so no other computer ever waits on a person.
 //
 // Opening waits a moment for a lock another copy holds; when it stays taken
 // the user is asked "Bestand wordt door een ander gebruikt!" / "Nog eens
@@ -102,6 +104,7 @@ private:
     StudentFile();
     bool fail();
     bool failJournal();
+    void closeToTell();
     bool mayTouch(int n, bool writing);
     bool mayWrite(int n);
     void cutBackToWholeRecords();

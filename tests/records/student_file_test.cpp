@@ -5,6 +5,8 @@
 
 #include "records/class_blocks.h"
 #include "records/class_results.h"
+#include "records/listed_row.h"
+#include "records/merge.h"
 #include "records/records_fixture.h"
 
 #include <QFileInfo>
@@ -530,6 +532,100 @@ TEST_F(RecordsTest, AShortWriteAFailedFlushOrARefusedLockGivesTheMessageAndKeeps
         }
         EXPECT_EQ(studentFileBytes(), bytes);
     }
+}
+
+// A write that fails as on a full disk, wherever it fails (its journal, a
+// record, the commit), tells it only after the file is let go, a change cut
+// short undone first: while the box stands, however long the teacher
+// leaves it, every other computer has the file. Each writer that shows a
+// box of its own, with each of its steps on the disk failing in turn.
+TEST_F(RecordsTest, AFailedWritesBoxStandsWithTheFileFree)
+{
+    state::StudentRecord bob = records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"));
+    bob.setPassword(QStringLiteral("#GEHEIM"));
+    bob.setLessonResult(3, records_testing::result(3, 7));
+    const QByteArray file
+        = classBlock(QStringLiteral("#1A"), {records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen")), bob})
+        + classes({QStringLiteral("#2B")});
+    writeStudentFile(file);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString source = elsewhere.filePath(QStringLiteral("mechdata.dat"));
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(classBlock(QStringLiteral("#1A"), {QStringLiteral("Kees")}) + classes({QStringLiteral("#3C")}));
+    }
+    const records::ListedClass firstClass {1, recordAt(1).className};
+    const records::ListedPupil ann(firstClass, 1, recordAt(1));
+    const records::ListedPupil bobShown(firstClass, 2, recordAt(2));
+    const auto withCodeShown = [](records::ListedPupil p) {
+        p.codeShown = true;
+        return p;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } writers[] = {
+        {"a rename",
+            [&] {
+                records::changeListedPupil(bobShown, [](state::StudentRecord& r) { r.setFirstName(QStringLiteral("Rob")); });
+            }},
+        {"\"Code =\"",
+            [&] {
+                records::changeListedPupil(
+                    withCodeShown(bobShown), [](state::StudentRecord& r) { r.setPassword(QString()); });
+            }},
+        {"the redo's wipe", [&] { records::clearLesson(bobShown, state::QuizTopic(3)); }},
+        {"a first code",
+            [&] {
+                records::changeListedPupil(
+                    withCodeShown(ann), [](state::StudentRecord& r) { r.setPassword(QStringLiteral("#NIEUW")); });
+            }},
+        {"\"Toevoegen\"",
+            [&] {
+                records::addPupilToClass(firstClass, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")},
+                    state::kSlotsPerClass, records::ClassField::ClassName);
+            }},
+        {"a new class",
+            [] { records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")}); }},
+        {"\"Klas WISSEN\"", [&] { records::deleteClass(firstClass); }},
+        {"\"Wis!\"", [&] { records::deletePupil(bobShown); }},
+        {"the merge",
+            [&] {
+                records::MergeSourceFile merged;
+                ASSERT_TRUE(merged.open(source));
+                records::mergeFrom(merged, records_testing::quizKeys(), elsewhere.path());
+            }},
+    };
+    records_testing::FileWatchingDialogs watching([this] { return fileFreeForOthers(); });
+    platform::services().dialogs = &watching;
+    platform::RecordFile::setFlushesForTesting(false); // the program fails here, not the power
+    for (const auto& writer : writers) {
+        int failedWithABox = 0;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message() << writer.what << ", step " << step << " fails");
+            writeStudentFile(file);
+            const size_t boxesBefore = watching.freeAtBox.size();
+            bool reached = false;
+            {
+                platform::RecordFileFaultScope full({.failStep = step, .failError = ENOSPC});
+                writer.write();
+                reached = full.steps() >= step;
+            }
+            if (!reached)
+                break;
+            if (watching.freeAtBox.size() == boxesBefore)
+                continue; // a step whose failure changes nothing, as a folder's flush after the commit
+            ++failedWithABox;
+            for (size_t box = boxesBefore; box < watching.freeAtBox.size(); ++box)
+                EXPECT_TRUE(watching.freeAtBox[box]) << watching.shown()[box].text.toStdString();
+            EXPECT_EQ(studentFileBytes(), file);
+        }
+        EXPECT_GT(failedWithABox, 0) << writer.what;
+    }
+    platform::RecordFile::setFlushesForTesting(true);
+    platform::services().dialogs = &dialogs;
 }
 
 class JournalTest : public RecordsTest {
