@@ -83,9 +83,9 @@ ListedRead readListedPupil(const ListedPupil& listed, SlotRecord* now)
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(StudentRecord&)>& change,
     SlotRecord* written, StudentFile::Failures failures)
 {
-    // The whole file is held from the search to the write: a delete
-    // elsewhere cannot move him in between.
-    StudentFile file = OpenStudentFile(StudentFile::Access::Whole, 0, failures);
+    // His class's block is held from the search to the write, and the whole
+    // file shared: a delete elsewhere cannot move him in between.
+    StudentFile file = OpenStudentFile(StudentFile::Access::OneRecord, listed.inClass.number, failures);
     if (!file)
         return file.status() == FileResult::Cancelled ? ListedWrite::Cancelled : ListedWrite::Failed;
     ClassSlots block;
@@ -107,7 +107,9 @@ ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<voi
 
 AddResult addPupilToClass(const ListedClass& listed, const PupilNames& pupil, int lastSlot, ClassField classField)
 {
-    StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
+    // The block held while its free slot is found and written: two copies
+    // adding at once take different slots.
+    StudentFile file = OpenStudentFile(StudentFile::Access::OneRecord, listed.number);
     if (!file)
         return {addKindOf(file.status())};
     ClassSlots classSlots;

@@ -91,16 +91,22 @@ Journal settleJournal(RecordFile& file, platform::RecordJournal& journal)
     return journal.recover(file) == FileStatus::Ok ? Journal::Settled : Journal::Unusable;
 }
 
-FileStatus takeLocks(RecordFile& file, StudentFile::Access access, int n)
+// The whole-file lock first, then a one-record session's class block: a
+// block is never waited for without the whole-file lock, and the whole-file
+// lock never while a block is held, so no two copies wait for each other.
+FileStatus takeLocks(RecordFile& file, StudentFile::Access access, int classNumber)
 {
     switch (access) {
     case StudentFile::Access::Whole:
         return file.lockWholeFile(LockKind::Exclusive);
     case StudentFile::Access::Read:
         return file.lockWholeFile(LockKind::Shared);
-    case StudentFile::Access::Record: {
+    case StudentFile::Access::OneRecord: {
         const FileStatus whole = file.lockWholeFile(LockKind::Shared);
-        return whole == FileStatus::Ok ? file.lockRecord(n, LockKind::Exclusive) : whole;
+        return whole == FileStatus::Ok
+            ? file.lockRecords(recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass),
+                  LockKind::Exclusive)
+            : whole;
     }
     }
     return FileStatus::Failed;
@@ -133,12 +139,15 @@ WithoutJournalForMeasuring::WithoutJournalForMeasuring() { g_withoutJournal = tr
 
 WithoutJournalForMeasuring::~WithoutJournalForMeasuring() { g_withoutJournal = false; }
 
-StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, StudentFile::Failures failures)
+StudentFile OpenStudentFile(StudentFile::Access access, int classNumber, StudentFile::Failures failures)
 {
     StudentFile f;
     f.access_ = access;
     f.failures_ = failures;
-    f.record_ = recordNumber;
+    if (access == StudentFile::Access::OneRecord) {
+        f.blockFirst_ = recordNumber(classNumber, 1);
+        f.blockLast_ = recordNumber(classNumber, state::kSlotsPerClass);
+    }
     const QString path = studentFilePath();
     f.path_ = path;
     f.existedBefore_ = platform::pathExists(path);
@@ -149,7 +158,7 @@ StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, Studen
             && mayStillBeRead(causeOf(path, file->lastCause())))
             st = openReadOnlyFile(*file, path);
         if (st == FileStatus::Ok)
-            st = takeLocks(*file, access, recordNumber);
+            st = takeLocks(*file, access, classNumber);
         if (st == FileStatus::Ok) {
             platform::RecordJournal journal(studentJournalPath());
             const Journal settled = settleJournal(*file, journal);
@@ -203,8 +212,6 @@ bool StudentFile::mayWrite(int n)
 {
     if (access_ == Access::Read)
         return fail();
-    if (access_ != Access::Whole)
-        return true;
     if (!inChange_) {
         // Two records written one by one would not be all or nothing.
         return ++writesOutsideChange_ == 1 || fail();
@@ -273,8 +280,8 @@ bool StudentFile::mayTouch(int n, bool writing)
 {
     if (status_ != FileResult::Ok || !file_)
         return false;
-    // A record session holds the lock of its own record only.
-    if (writing && access_ == Access::Record && n != record_)
+    // A one-record session holds the lock of its own class block only.
+    if (writing && access_ == Access::OneRecord && !inBlock(n))
         return fail();
     return true;
 }
@@ -291,8 +298,9 @@ bool StudentFile::get(int n, state::StudentRecord* record)
 // The bytes of records first to last and how many of them, from the first,
 // are whole: from readAhead()'s bytes when it read them, else read now. A
 // reader takes the lock of the records for the moment of the read, so a
-// write in progress elsewhere is seen whole or not at all; a record session
-// locks so only what is not its own record, which it holds already.
+// write in progress elsewhere is seen whole or not at all; a one-record
+// session locks so only what lies outside its class block, which it holds
+// already.
 bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeRecords)
 {
     if (last <= aheadEnd_) {
@@ -301,7 +309,8 @@ bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeReco
         *wholeRecords = std::clamp(aheadWhole_ - (first - 1), 0, last - first + 1);
         return true;
     }
-    const bool lockRun = access_ == Access::Read || (access_ == Access::Record && (record_ < first || record_ > last));
+    const bool lockRun
+        = access_ == Access::Read || (access_ == Access::OneRecord && (last < blockFirst_ || first > blockLast_));
     if (lockRun && file_->lockRecords(first, last, LockKind::Shared) != FileStatus::Ok)
         return fail();
     const FileStatus st = file_->readRecords(first, last, bytes, wholeRecords);
@@ -315,9 +324,11 @@ bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord
     if (!mayTouch(first, false))
         return false;
     records->clear();
-    // A record session holds its own record's lock: the rest is read one by
-    // one, never under a lock over its own record, which would replace it.
-    if (access_ == Access::Record && first != last && record_ >= first && record_ <= last) {
+    // A one-record session holds its block's lock: a run partly in it is
+    // read one by one, never under a lock over the block, which would
+    // replace the block's own.
+    const bool partlyInBlock = (first < blockFirst_ && last >= blockFirst_) || (first <= blockLast_ && last > blockLast_);
+    if (access_ == Access::OneRecord && first != last && partlyInBlock) {
         for (int n = first; n <= last; ++n) {
             state::StudentRecord r;
             if (!get(n, &r))
@@ -558,32 +569,6 @@ std::optional<AddResult::Kind> refusedNewClass(const ClassTable& classes, const 
     if (!placeForNewClass(classes))
         return AddResult::TooManyClasses;
     return std::nullopt;
-}
-
-Change modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& change)
-{
-    return modifyRecord(
-        n, n, [&](state::StudentRecord& record, const state::StudentRecord&) { return change(record); });
-}
-
-Change modifyRecord(int n, int other,
-    const std::function<bool(state::StudentRecord& record, const state::StudentRecord& other)>& change,
-    StudentFile::Failures failures)
-{
-    StudentFile file = OpenStudentFile(StudentFile::Access::Record, n, failures);
-    if (!file)
-        return file.status() == FileResult::Cancelled ? Change::Cancelled : Change::Failed;
-    state::StudentRecord record;
-    if (!file.get(n, &record))
-        return Change::Failed;
-    state::StudentRecord otherRecord = record;
-    if (other != n && !file.get(other, &otherRecord))
-        return Change::Failed;
-    if (!change(record, otherRecord))
-        return file.close() ? Change::Unchanged : Change::Failed;
-    if (!file.put(n, record) || !file.close())
-        return Change::Failed;
-    return Change::Written;
 }
 
 } // namespace records

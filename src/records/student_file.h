@@ -12,6 +12,19 @@
 // read error) shows one message and stops the operation the same way. The
 // caller only has to stop when a call reports it did not succeed.
 //
+// The locks (docs/student-file.md): a reader holds the whole-file lock
+// shared and locks the records it reads, shared, for the moment of each
+// read. A change of one pupil's record holds the whole-file lock shared and
+// his class's block of 30 records exclusively, from the search for him to
+// the write, so no delete or move can come between. A change of the whole
+// file (classes or pupils added, deleted or moved, a merge) holds the
+// whole-file lock exclusively; it announces itself first (the pending
+// byte), so readers of this version that come after it wait for it rather
+// than keep it out. The shared locks of the records a reader reads, and the
+// exclusive lock of one record, are kept for older copies that share the
+// file: they write one record under its own lock and the whole-file lock
+// shared, and a class block locked here keeps them out of it too.
+//
 // A change that writes several records (Access::Whole with beginChange) is
 // all or nothing: the old bytes go into the journal mechdata.jnl first, and a
 // change that a crash, a full disk or a failure cut short is undone whole,
@@ -50,7 +63,10 @@ public:
 
     enum class Access {
         Read, // reads only; each record read is consistent
-        Record, // a read-modify-write of the one record given
+        // One record of one class block written, found in that block under
+        // its lock: a pupil's grade, name or code, a pupil added to a free
+        // slot.
+        OneRecord,
         Whole, // every record: adding, deleting or moving pupils or classes
     };
 
@@ -67,8 +83,9 @@ public:
     // Record n into *record; a record not wholly in the file (beyond its end,
     // or cut short by it) is a free slot, so a class block cut short reads as
     // one with free slots, and put() writes such a slot whole.
-    // A record session may read other records as well, each under a shared
-    // lock for the moment of the read; it writes its own record only.
+    // A one-record session reads its class block under the block's own
+    // lock, any other record under a shared lock for the moment of the
+    // read; it writes one record of its block.
     // False after the failure message (or when the file already failed).
     bool get(int n, state::StudentRecord* record);
     // Records first to last into *records, as get() reads each, but in one
@@ -96,7 +113,7 @@ public:
     // on it writes the records of `ranges` only. Their old bytes go into the
     // journal before the first of them is written; close() commits the
     // change, and a failure, or a session dropped without close(), undoes it
-    // whole. Without a change a whole-file session writes one record at most.
+    // whole. Without a change a session writes one record at most.
     void beginChange(std::vector<platform::RecordRange> ranges);
 
 private:
@@ -105,6 +122,7 @@ private:
     bool fail();
     bool failJournal();
     void closeToTell();
+    bool inBlock(int n) const { return n >= blockFirst_ && n <= blockLast_; }
     bool mayTouch(int n, bool writing);
     bool mayWrite(int n);
     void cutBackToWholeRecords();
@@ -120,7 +138,8 @@ private:
     FileResult status_ = FileResult::Failed;
     Access access_ = Access::Read;
     Failures failures_ = Failures::Reported;
-    int record_ = 0;
+    int blockFirst_ = 0; // a one-record session's class block, locked exclusively
+    int blockLast_ = -1;
     int writesOutsideChange_ = 0;
     bool existedBefore_ = false;
     QString path_;
@@ -139,10 +158,11 @@ public:
 };
 
 // Opens the student file in the Data folder for one operation, guarded by the
-// retry question. For Access::Record, recordNumber names the record.
+// retry question. For Access::OneRecord, classNumber names the class whose
+// block the session locks.
 // With Failures::LeftToCaller a failure shows no message (the retry question
 // for a busy file still comes); the caller reports it.
-StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int recordNumber = 0,
+StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int classNumber = 0,
     StudentFile::Failures failures = StudentFile::Failures::Reported);
 
 // The start's check that this account may write the student file, when it
@@ -218,21 +238,5 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil);
 // it can be added. addClass asks it of the file under its lock, the screens
 // of the file as read when the name is entered, so that both always agree.
 std::optional<AddResult::Kind> refusedNewClass(const ClassTable& classes, const QString& className);
-
-enum class Change { Written, Unchanged, Cancelled, Failed };
-
-// A read-modify-write of record n under its own lock: change gets the record
-// as it is now in the file and returns false to write nothing.
-Change modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& change);
-
-// The same for a change that also rests on another record (the head of the
-// record's class block): `other` is read in the same session, under a shared
-// lock for the moment of the read, while the whole file stays locked against
-// moves, and change gets both. With Failures::LeftToCaller a failure shows
-// no message of the file's own (the retry question for a busy file still
-// comes); the caller reports it.
-Change modifyRecord(int n, int other,
-    const std::function<bool(state::StudentRecord& record, const state::StudentRecord& other)>& change,
-    StudentFile::Failures failures = StudentFile::Failures::Reported);
 
 } // namespace records

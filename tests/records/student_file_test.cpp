@@ -64,6 +64,19 @@ QByteArray classes(std::initializer_list<QString> names)
     return bytes;
 }
 
+// Bob, the second pupil of class `classNumber` (`head`) of classes(), as a
+// screen showed him.
+records::ListedPupil bobOf(int classNumber, const QString& head)
+{
+    return {{classNumber, head}, 2, records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"))};
+}
+
+// A new code for `pupil`, written as a screen writes it.
+records::ListedWrite setCode(const records::ListedPupil& pupil)
+{
+    return records::changeListedPupil(pupil, [](state::StudentRecord& r) { r.setPassword(QStringLiteral("#X")); });
+}
+
 } // namespace
 
 class ClassTableTest : public RecordsTest { };
@@ -150,12 +163,7 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
         [] { return records::LoadClassTable() == FileResult::Cancelled; },
         [&] { return records::addPupilToClass({1, QStringLiteral("#1A")}, cas).kind == AddResult::Cancelled; },
         [&] { return records::addClass(QStringLiteral("3C"), cas).kind == AddResult::Cancelled; },
-        [] {
-            return records::modifyRecord(2, [](state::StudentRecord& r) {
-                r.setPassword(QStringLiteral("#NEW"));
-                return true;
-            }) == records::Change::Cancelled;
-        },
+        [] { return setCode(bobOf(1, QStringLiteral("#1A"))) == records::ListedWrite::Cancelled; },
         [] { return records::OpenStudentFile(records::StudentFile::Access::Read).status() == FileResult::Cancelled; },
     };
     for (size_t i = 0; i < std::size(operations); ++i) {
@@ -175,24 +183,50 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
     }
 }
 
+// An older copy writing one record holds it exclusively: a change of a
+// pupil of that class waits for it (OK in the retry box tries again), a
+// change in another class does not.
 TEST_F(RecordsTest, OkInTheRetryBoxTriesAgain)
 {
-    writeStudentFile(classes({QStringLiteral("#1A")}));
-    ASSERT_EQ(otherCopy().lockRecord(2, Kind::Exclusive), platform::FileStatus::Ok);
+    writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
+    ASSERT_EQ(otherCopy().lockWholeFileAsOlderCopies(Kind::Shared), platform::FileStatus::Ok);
+    ASSERT_EQ(otherCopy().lockRecord(1, Kind::Exclusive), platform::FileStatus::Ok);
     dialogs.answer(1);
     dialogs.answer(2);
-    auto set = [](state::StudentRecord& r) {
-        r.setPassword(QStringLiteral("#X"));
-        return true;
-    };
-    EXPECT_EQ(records::modifyRecord(2, set), records::Change::Cancelled);
+    EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Cancelled);
     EXPECT_EQ(dialogs.shown().size(), 2u);
-    // Another copy's lock on one record keeps no one from the others.
-    EXPECT_EQ(records::modifyRecord(3, set), records::Change::Written);
-    EXPECT_EQ(recordAt(3).password, QStringLiteral("#X        "));
-    ASSERT_EQ(otherCopy().unlockRecord(2), platform::FileStatus::Ok);
-    EXPECT_EQ(records::modifyRecord(2, set), records::Change::Written);
+    EXPECT_EQ(setCode(bobOf(2, QStringLiteral("#2B"))), records::ListedWrite::Written);
+    EXPECT_EQ(recordAt(32).password, QStringLiteral("#X        "));
+    ASSERT_EQ(otherCopy().unlockRecord(1), platform::FileStatus::Ok);
+    EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Written);
+    EXPECT_EQ(recordAt(2).password, QStringLiteral("#X        "));
     EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
+// A reader of this version holds the whole file shared for its whole open
+// and the records it reads for the moment of its read: a change of one
+// pupil in a class it is not reading goes on at once; a change of the whole
+// file waits for it.
+TEST_F(RecordsTest, AReaderKeepsOutWholeFileChangesOnly)
+{
+    writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
+    ASSERT_EQ(otherCopy().lockWholeFile(Kind::Shared), platform::FileStatus::Ok);
+    ASSERT_EQ(otherCopy().lockRecords(31, 60, Kind::Shared), platform::FileStatus::Ok);
+    EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Written);
+    EXPECT_EQ(
+        records::addPupilToClass({1, QStringLiteral("#1A")}, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+        AddResult::Added);
+    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.answer(2);
+    EXPECT_EQ(setCode(bobOf(2, QStringLiteral("#2B"))), records::ListedWrite::Cancelled);
+    dialogs.answer(2);
+    EXPECT_EQ(records::deleteClass({2, QStringLiteral("#2B")}), records::DeleteClassResult::Cancelled);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, kRetryText);
+    EXPECT_EQ(recordAt(2).password, QStringLiteral("#X        "));
+    EXPECT_EQ(recordAt(3).firstName.trimmed(), QStringLiteral("Cas"));
+    EXPECT_TRUE(recordAt(32).password.trimmed().isEmpty());
+    EXPECT_EQ(recordAt(31).className.trimmed(), QStringLiteral("#2B"));
 }
 
 // A read-only student file is still read: its classes are listed, and only
@@ -516,12 +550,9 @@ TEST_F(RecordsTest, AShortWriteAFailedFlushOrARefusedLockGivesTheMessageAndKeeps
         SCOPED_TRACE(row.what);
         platform::RecordFileFaultScope faults(row.faults);
         dialogs = {};
-        // One write under the record's own lock, one under the whole-file lock.
-        const auto change = records::modifyRecord(2, [](state::StudentRecord& r) {
-            r.setPassword(QStringLiteral("#X"));
-            return true;
-        });
-        EXPECT_EQ(change, records::Change::Failed);
+        // A pupil's record changed, and a pupil added, each under his class
+        // block's lock.
+        EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Failed);
         const AddResult added
             = records::addPupilToClass({1, QStringLiteral("#1A")}, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
         EXPECT_EQ(added.kind, AddResult::Failed);
@@ -654,12 +685,7 @@ TEST_F(JournalTest, EveryOpenUndoesAHalfDoneChangeFirst)
     const records::PupilNames kees {QStringLiteral("Kees"), {}, QStringLiteral("Bos")};
     const std::function<bool()> opens[] = {
         [] { return records::LoadClassTable() == FileResult::Ok && records::classTable().count == 3; },
-        [] {
-            return records::modifyRecord(32, [](state::StudentRecord& r) {
-                r.setPassword(QStringLiteral("#ROOS"));
-                return true;
-            }) == records::Change::Written;
-        },
+        [] { return setCode(bobOf(2, QStringLiteral("#2B"))) == records::ListedWrite::Written; },
         [&] { return records::addPupilToClass({2, QStringLiteral("#2B")}, kees).kind == AddResult::Added; },
         [] {
             records::StudentFile f = records::OpenStudentFile();
@@ -753,14 +779,7 @@ TEST_F(JournalTest, AFullDiskAndAFullQuotaAreToldAlike)
         std::function<void()> change;
         QString path;
     } writes[] = {
-        {"a pupil's record",
-            [] {
-                records::modifyRecord(2, [](state::StudentRecord& r) {
-                    r.setPassword(QStringLiteral("#NIEUW"));
-                    return true;
-                });
-            },
-            studentFile()},
+        {"a pupil's record", [] { setCode(bobOf(1, QStringLiteral("#1A"))); }, studentFile()},
         {"the journal of a new class",
             [] {
                 records::addClass(QStringLiteral("3C"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
@@ -809,7 +828,7 @@ TEST_F(JournalTest, AJournalThatIsNoFileIsRefused)
         EXPECT_EQ(records::LoadClassTable(), FileResult::Failed);
         EXPECT_EQ(records::addClass(QStringLiteral("2B"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
             AddResult::Failed);
-        EXPECT_EQ(records::modifyRecord(2, [](state::StudentRecord&) { return true; }), records::Change::Failed);
+        EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Failed);
         ASSERT_EQ(dialogs.shown().size(), 3u);
         for (const auto& box : dialogs.shown())
             EXPECT_EQ(box.text,
