@@ -83,9 +83,10 @@ ListedRead readListedPupil(const ListedPupil& listed, SlotRecord* now)
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(StudentRecord&)>& change,
     SlotRecord* written, StudentFile::Failures failures)
 {
-    // His class's block is held from the search to the write, and the whole
-    // file shared: a delete elsewhere cannot move him in between.
-    StudentFile file = OpenStudentFile(StudentFile::Access::OneRecord, listed.inClass.number, failures);
+    // The whole file held shared from the search to the write, so that no
+    // delete elsewhere moves him in between, and his record.
+    StudentFile file
+        = OpenStudentFile(StudentFile::Access::OneRecord, recordNumber(listed.inClass.number, listed.slot), failures);
     if (!file)
         return file.status() == FileResult::Cancelled ? ListedWrite::Cancelled : ListedWrite::Failed;
     ClassSlots block;
@@ -109,7 +110,7 @@ AddResult addPupilToClass(const ListedClass& listed, const PupilNames& pupil, in
 {
     // The block held while its free slot is found and written: two copies
     // adding at once take different slots.
-    StudentFile file = OpenStudentFile(StudentFile::Access::OneRecord, listed.number);
+    StudentFile file = OpenStudentFile(StudentFile::Access::ClassBlock, listed.number);
     if (!file)
         return {addKindOf(file.status())};
     ClassSlots classSlots;

@@ -104,8 +104,9 @@ enum class ListedWrite {
 };
 
 // Changes fields of the pupil `listed` where he is now, found in his
-// class's block under the block's lock and the whole-file lock shared, so
-// no delete elsewhere can move him between the search and the write. The rest of the record stays as the
+// class's block under the whole-file lock shared, so no delete elsewhere
+// can move him between the search and the write, and written under his
+// record's own lock. The rest of the record stays as the
 // file has it now.
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(state::StudentRecord&)>& change,
     SlotRecord* written = nullptr, StudentFile::Failures failures = StudentFile::Failures::Reported);

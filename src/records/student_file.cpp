@@ -91,25 +91,43 @@ Journal settleJournal(RecordFile& file, platform::RecordJournal& journal)
     return journal.recover(file) == FileStatus::Ok ? Journal::Settled : Journal::Unusable;
 }
 
-// The whole-file lock first, then a one-record session's class block: a
-// block is never waited for without the whole-file lock, and the whole-file
-// lock never while a block is held, so no two copies wait for each other.
-FileStatus takeLocks(RecordFile& file, StudentFile::Access access, int classNumber)
+// The whole-file lock first, then a one-record session's record or a
+// class-block session's block: records are never waited for without the
+// whole-file lock, and the whole-file lock never while records are held, so
+// no two copies wait for each other.
+FileStatus takeLocks(RecordFile& file, StudentFile::Access access, int lockedAt)
 {
+    const auto thenRecords = [&file](int first, int last) {
+        const FileStatus whole = file.lockWholeFile(LockKind::Shared);
+        return whole == FileStatus::Ok ? file.lockRecords(first, last, LockKind::Exclusive) : whole;
+    };
     switch (access) {
     case StudentFile::Access::Whole:
         return file.lockWholeFile(LockKind::Exclusive);
     case StudentFile::Access::Read:
         return file.lockWholeFile(LockKind::Shared);
-    case StudentFile::Access::OneRecord: {
-        const FileStatus whole = file.lockWholeFile(LockKind::Shared);
-        return whole == FileStatus::Ok
-            ? file.lockRecords(recordNumber(classNumber, 1), recordNumber(classNumber, state::kSlotsPerClass),
-                  LockKind::Exclusive)
-            : whole;
-    }
+    case StudentFile::Access::OneRecord:
+        return thenRecords(lockedAt, lockedAt);
+    case StudentFile::Access::ClassBlock:
+        return thenRecords(recordNumber(lockedAt, 1), recordNumber(lockedAt, state::kSlotsPerClass));
     }
     return FileStatus::Failed;
+}
+
+// A record `now` as another copy left it, with the fields that this session
+// changed from what it read (`asRead`) to `written`, where that copy left
+// them as they were read: so it is as if this change came first, and the
+// other copy's after it.
+QByteArray fieldsChangedOver(const QByteArray& asRead, const QByteArray& written, QByteArray now)
+{
+    for (int f = 0; f < state::StudentRecord::kFieldCount; ++f) {
+        const int at = state::StudentRecord::fieldOffset(f);
+        const int width = state::StudentRecord::fieldWidth(f);
+        const QByteArray before = asRead.mid(at, width);
+        if (written.mid(at, width) != before && now.mid(at, width) == before)
+            now.replace(at, width, written.mid(at, width));
+    }
+    return now;
 }
 
 AddResult::Kind resultOf(FileResult r) { return r == FileResult::Cancelled ? AddResult::Cancelled : AddResult::Failed; }
@@ -139,15 +157,22 @@ WithoutJournalForMeasuring::WithoutJournalForMeasuring() { g_withoutJournal = tr
 
 WithoutJournalForMeasuring::~WithoutJournalForMeasuring() { g_withoutJournal = false; }
 
-StudentFile OpenStudentFile(StudentFile::Access access, int classNumber, StudentFile::Failures failures)
+StudentFile OpenStudentFile(StudentFile::Access access, int lockedAt, StudentFile::Failures failures)
 {
     StudentFile f;
     f.access_ = access;
     f.failures_ = failures;
-    if (access == StudentFile::Access::OneRecord) {
+    int classNumber = 0; // whose block a session that writes in one class reads without locks
+    if (access == StudentFile::Access::OneRecord)
+        classNumber = (lockedAt - 1) / state::kSlotsPerClass + 1;
+    else if (access == StudentFile::Access::ClassBlock)
+        classNumber = lockedAt;
+    if (classNumber != 0) {
         f.blockFirst_ = recordNumber(classNumber, 1);
         f.blockLast_ = recordNumber(classNumber, state::kSlotsPerClass);
     }
+    if (access == StudentFile::Access::OneRecord)
+        f.held_ = lockedAt;
     const QString path = studentFilePath();
     f.path_ = path;
     f.existedBefore_ = platform::pathExists(path);
@@ -158,7 +183,7 @@ StudentFile OpenStudentFile(StudentFile::Access access, int classNumber, Student
             && mayStillBeRead(causeOf(path, file->lastCause())))
             st = openReadOnlyFile(*file, path);
         if (st == FileStatus::Ok)
-            st = takeLocks(*file, access, classNumber);
+            st = takeLocks(*file, access, lockedAt);
         if (st == FileStatus::Ok) {
             platform::RecordJournal journal(studentJournalPath());
             const Journal settled = settleJournal(*file, journal);
@@ -280,8 +305,9 @@ bool StudentFile::mayTouch(int n, bool writing)
 {
     if (status_ != FileResult::Ok || !file_)
         return false;
-    // A one-record session holds the lock of its own class block only.
-    if (writing && access_ == Access::OneRecord && !inBlock(n))
+    // A one-record or class-block session writes in its class's block only.
+    const bool inOneClass = access_ == Access::OneRecord || access_ == Access::ClassBlock;
+    if (writing && inOneClass && !inBlock(n))
         return fail();
     return true;
 }
@@ -298,9 +324,9 @@ bool StudentFile::get(int n, state::StudentRecord* record)
 // The bytes of records first to last and how many of them, from the first,
 // are whole: from readAhead()'s bytes when it read them, else read now. A
 // reader takes the lock of the records for the moment of the read, so a
-// write in progress elsewhere is seen whole or not at all; a one-record
-// session locks so only what lies outside its class block, which it holds
-// already.
+// write in progress elsewhere is seen whole or not at all; a session that
+// writes in one class locks so only what lies outside that class's block
+// (Access says why). A one-record session keeps what it read in the block.
 bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeRecords)
 {
     if (last <= aheadEnd_) {
@@ -309,14 +335,18 @@ bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeReco
         *wholeRecords = std::clamp(aheadWhole_ - (first - 1), 0, last - first + 1);
         return true;
     }
-    const bool lockRun
-        = access_ == Access::Read || (access_ == Access::OneRecord && (last < blockFirst_ || first > blockLast_));
+    const bool lockRun = access_ != Access::Whole && (last < blockFirst_ || first > blockLast_);
     if (lockRun && file_->lockRecords(first, last, LockKind::Shared) != FileStatus::Ok)
         return fail();
     const FileStatus st = file_->readRecords(first, last, bytes, wholeRecords);
     if (lockRun && file_->unlockRecords(first, last) != FileStatus::Ok)
         return fail();
-    return st == FileStatus::Ok || fail();
+    if (st != FileStatus::Ok)
+        return fail();
+    if (access_ == Access::OneRecord && !lockRun)
+        for (int n = first; n <= last; ++n)
+            readInBlock_[n] = bytes->mid(int(recordByteOffset(n - first + 1)), platform::kRecordBytes);
+    return true;
 }
 
 bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord>* records)
@@ -324,11 +354,12 @@ bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord
     if (!mayTouch(first, false))
         return false;
     records->clear();
-    // A one-record session holds its block's lock: a run partly in it is
-    // read one by one, never under a lock over the block, which would
-    // replace the block's own.
-    const bool partlyInBlock = (first < blockFirst_ && last >= blockFirst_) || (first <= blockLast_ && last > blockLast_);
-    if (access_ == Access::OneRecord && first != last && partlyInBlock) {
+    // A run partly in a one-record or class-block session's block is read
+    // one by one, never under a lock over the block: it would replace the
+    // session's own lock there.
+    const bool partlyInBlock
+        = (first < blockFirst_ && last >= blockFirst_) || (first <= blockLast_ && last > blockLast_);
+    if (first != last && partlyInBlock) {
         for (int n = first; n <= last; ++n) {
             state::StudentRecord r;
             if (!get(n, &r))
@@ -378,12 +409,35 @@ bool StudentFile::put(int n, const state::StudentRecord& record)
 {
     if (!mayTouch(n, true) || !mayWrite(n))
         return false;
+    QByteArray bytes = encodeRecord(record);
+    if (access_ == Access::OneRecord && n != held_ && !holdInstead(n, &bytes))
+        return false;
     // The records of a change under its journal reach the disk together, in
     // one flush before the commit: should anything fail, the journal puts
     // them all back anyway.
-    const QByteArray bytes = encodeRecord(record);
     if ((journal_ ? file_->writeUnflushed(n, bytes) : file_->write(n, bytes)) != FileStatus::Ok)
         return fail();
+    return true;
+}
+
+// The pupil stands in record n of the block now, not in the record this
+// session holds: n is held instead, read again, and written with this
+// session's changes over what another copy may have written there since
+// the block was read. The held record is let go first, so that this session
+// never waits for a record while it holds one.
+bool StudentFile::holdInstead(int n, QByteArray* bytes)
+{
+    const auto asRead = readInBlock_.find(n);
+    if (asRead == readInBlock_.end() || file_->unlockRecord(held_) != FileStatus::Ok)
+        return fail();
+    held_ = 0;
+    if (file_->lockRecord(n, LockKind::Exclusive) != FileStatus::Ok)
+        return fail();
+    held_ = n;
+    QByteArray now;
+    if (file_->read(n, &now) != FileStatus::Ok)
+        return fail();
+    *bytes = fieldsChangedOver(asRead->second, *bytes, now);
     return true;
 }
 

@@ -14,16 +14,17 @@
 //
 // The locks (docs/student-file.md): a reader holds the whole-file lock
 // shared and locks the records it reads, shared, for the moment of each
-// read. A change of one pupil's record holds the whole-file lock shared and
-// his class's block of 30 records exclusively, from the search for him to
-// the write, so no delete or move can come between. A change of the whole
-// file (classes or pupils added, deleted or moved, a merge) holds the
-// whole-file lock exclusively; it announces itself first (the pending
-// byte), so readers of this version that come after it wait for it rather
-// than keep it out. The shared locks of the records a reader reads, and the
-// exclusive lock of one record, are kept for older copies that share the
-// file: they write one record under its own lock and the whole-file lock
-// shared, and a class block locked here keeps them out of it too.
+// read. A change of one pupil's record holds the whole-file lock shared, so
+// no delete or move can come between the search for him and the write, and
+// his record exclusively; a pupil added holds his class's block of 30
+// records exclusively instead. Pupils of one class store their grades side
+// by side. A change of the whole file (classes or pupils added, deleted or
+// moved, a merge) holds the whole-file lock exclusively; it announces itself
+// first (the pending byte), so readers of this version that come after it
+// wait for it rather than keep it out. The shared locks of the records a
+// reader reads are kept for older copies that share the file: they write one
+// record under its own lock and the whole-file lock shared, as a change of
+// one pupil here does.
 //
 // A change that writes several records (Access::Whole with beginChange) is
 // all or nothing: the old bytes go into the journal mechdata.jnl first, and a
@@ -47,6 +48,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,10 +65,22 @@ public:
 
     enum class Access {
         Read, // reads only; each record read is consistent
-        // One record of one class block written, found in that block under
-        // its lock: a pupil's grade, name or code, a pupil added to a free
-        // slot.
+        // A change of one pupil's record (a grade, his names, his code): the
+        // record he stood in when last read is held exclusively from the
+        // open, and his class's block is read without the other records'
+        // locks. A lock over them would wait for other copies while this
+        // one holds his record, and two such copies would wait for each
+        // other; so a record another copy writes at that very moment may be
+        // read half written, which can only make it look like another
+        // pupil for the moment. His own record is read as it is. Should he
+        // stand elsewhere in the block now (a delete before him moved him
+        // up), the record he stands in is held when it is written, and the
+        // fields this session changes are written over what it holds then.
         OneRecord,
+        // A pupil added to a free slot: his class's block of 30 records held
+        // exclusively from the open, so copies adding at once take different
+        // slots.
+        ClassBlock,
         Whole, // every record: adding, deleting or moving pupils or classes
     };
 
@@ -83,9 +97,9 @@ public:
     // Record n into *record; a record not wholly in the file (beyond its end,
     // or cut short by it) is a free slot, so a class block cut short reads as
     // one with free slots, and put() writes such a slot whole.
-    // A one-record session reads its class block under the block's own
-    // lock, any other record under a shared lock for the moment of the
-    // read; it writes one record of its block.
+    // A one-record or class-block session reads its class's block as its
+    // access says, any other record under a shared lock for the moment of
+    // the read; it writes one record of that block.
     // False after the failure message (or when the file already failed).
     bool get(int n, state::StudentRecord* record);
     // Records first to last into *records, as get() reads each, but in one
@@ -123,6 +137,7 @@ private:
     bool failJournal();
     void closeToTell();
     bool inBlock(int n) const { return n >= blockFirst_ && n <= blockLast_; }
+    bool holdInstead(int n, QByteArray* bytes);
     bool mayTouch(int n, bool writing);
     bool mayWrite(int n);
     void cutBackToWholeRecords();
@@ -138,8 +153,10 @@ private:
     FileResult status_ = FileResult::Failed;
     Access access_ = Access::Read;
     Failures failures_ = Failures::Reported;
-    int blockFirst_ = 0; // a one-record session's class block, locked exclusively
+    int blockFirst_ = 0; // the class block a one-record or class-block session reads without locks
     int blockLast_ = -1;
+    int held_ = 0; // the record a one-record session holds
+    std::map<int, QByteArray> readInBlock_; // a one-record session's records as it read them
     int writesOutsideChange_ = 0;
     bool existedBefore_ = false;
     QString path_;
@@ -158,11 +175,11 @@ public:
 };
 
 // Opens the student file in the Data folder for one operation, guarded by the
-// retry question. For Access::OneRecord, classNumber names the class whose
-// block the session locks.
+// retry question. For Access::OneRecord, lockedAt names the record the
+// session holds; for Access::ClassBlock, the class whose block it holds.
 // With Failures::LeftToCaller a failure shows no message (the retry question
 // for a busy file still comes); the caller reports it.
-StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int classNumber = 0,
+StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int lockedAt = 0,
     StudentFile::Failures failures = StudentFile::Failures::Reported);
 
 // The start's check that this account may write the student file, when it

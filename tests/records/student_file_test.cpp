@@ -1,5 +1,5 @@
-#include "records/class_table.h"
 #include "records/class_slots.h"
+#include "records/class_table.h"
 #include "records/student_file.h"
 #include "state/session.h"
 
@@ -8,6 +8,7 @@
 #include "records/listed_row.h"
 #include "records/merge.h"
 #include "records/records_fixture.h"
+#include "support/older_copy.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -131,8 +132,8 @@ TEST_F(ClassTableTest, ClassesAreTheBlocksUpToTheLastThatHoldsAClassOrAPupil)
         EXPECT_EQ(records::classTable().count, c.count);
         EXPECT_EQ(records::classTable().names[c.count], c.last);
         for (int k = 1; k <= c.count; ++k)
-            EXPECT_EQ(records::classTable().damaged[k],
-                std::find(c.damaged.begin(), c.damaged.end(), k) != c.damaged.end())
+            EXPECT_EQ(
+                records::classTable().damaged[k], std::find(c.damaged.begin(), c.damaged.end(), k) != c.damaged.end())
                 << k;
         EXPECT_EQ(records::classTable().noStudentData, c.count == 0 ? 1 : 0);
         EXPECT_EQ(hookCalls, c.count == 0 ? 1 : 0);
@@ -161,7 +162,9 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
     const records::PupilNames cas {QStringLiteral("Cas"), {}, QStringLiteral("Vos")};
     const std::function<bool()> operations[] = {
         [] { return records::LoadClassTable() == FileResult::Cancelled; },
-        [&] { return records::addPupilToClass({1, QStringLiteral("#1A")}, cas).kind == AddResult::Cancelled; },
+        [&] {
+            return records::addPupilToClass({1, QStringLiteral("#1A")}, cas).kind == AddResult::Cancelled;
+        },
         [&] { return records::addClass(QStringLiteral("3C"), cas).kind == AddResult::Cancelled; },
         [] { return setCode(bobOf(1, QStringLiteral("#1A"))) == records::ListedWrite::Cancelled; },
         [] { return records::OpenStudentFile(records::StudentFile::Access::Read).status() == FileResult::Cancelled; },
@@ -183,24 +186,63 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
     }
 }
 
-// An older copy writing one record holds it exclusively: a change of a
-// pupil of that class waits for it (OK in the retry box tries again), a
-// change in another class does not.
+// An older copy writing one record holds it exclusively: a change of that
+// pupil waits for it (OK in the retry box tries again), a change of another
+// pupil of his class does not.
 TEST_F(RecordsTest, OkInTheRetryBoxTriesAgain)
 {
-    writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
+    writeStudentFile(classes({QStringLiteral("#1A")}));
     ASSERT_EQ(otherCopy().lockWholeFileAsOlderCopies(Kind::Shared), platform::FileStatus::Ok);
-    ASSERT_EQ(otherCopy().lockRecord(1, Kind::Exclusive), platform::FileStatus::Ok);
+    ASSERT_EQ(otherCopy().lockRecord(2, Kind::Exclusive), platform::FileStatus::Ok);
     dialogs.answer(1);
     dialogs.answer(2);
     EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Cancelled);
     EXPECT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(setCode(bobOf(2, QStringLiteral("#2B"))), records::ListedWrite::Written);
-    EXPECT_EQ(recordAt(32).password, QStringLiteral("#X        "));
-    ASSERT_EQ(otherCopy().unlockRecord(1), platform::FileStatus::Ok);
+    const records::ListedPupil ann({1, QStringLiteral("#1A")}, 1, recordAt(1));
+    EXPECT_EQ(setCode(ann), records::ListedWrite::Written);
+    EXPECT_EQ(recordAt(1).password, QStringLiteral("#X        "));
+    ASSERT_EQ(otherCopy().unlockRecord(2), platform::FileStatus::Ok);
     EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Written);
     EXPECT_EQ(recordAt(2).password, QStringLiteral("#X        "));
     EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
+// A pupil whom a delete elsewhere moved up since his row was read stands in
+// another record than the one his change holds: that record is held when he
+// is written, and what another copy wrote there since his class was read
+// stays, but for the fields this change makes, where that copy left them
+// as they were: as if this change came first and the other after it.
+TEST_F(RecordsTest, APupilWhoMovedUpIsWrittenOverWhatAnotherCopyWroteThere)
+{
+    state::StudentRecord bob = records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"));
+    bob.setPassword(QStringLiteral("#OUD"));
+    writeStudentFile(classBlock(QStringLiteral("#1A"),
+        {records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen")), bob,
+            records_testing::pupil(QStringLiteral("Cas"), QStringLiteral("Vos"))}));
+    const QByteArray cas = studentFileBytes().mid(2 * kRecordBytes, kRecordBytes);
+    // His row showed him in slot 3.
+    records::StudentFile file = records::OpenStudentFile(records::StudentFile::Access::OneRecord, 3);
+    ASSERT_TRUE(file);
+    records::ClassSlots block;
+    ASSERT_TRUE(block.read(file, 1));
+    ASSERT_EQ(block.at(2).firstName.trimmed(), QStringLiteral("Bob"));
+    ASSERT_EQ(older_copy::modifyRecord(2,
+                  [](state::StudentRecord& r) {
+                      r.setPassword(QStringLiteral("#NIEUW"));
+                      r.setLessonResult(3, QStringLiteral("AbcAbcAbcA 5"));
+                      return true;
+                  }),
+        older_copy::Outcome::Done);
+    state::StudentRecord graded = block.at(2);
+    graded.setLessonResult(3, QStringLiteral("ABCABCABCA 10"));
+    graded.setLessonResult(4, QStringLiteral("ABCABCABCA 9"));
+    ASSERT_TRUE(file.put(2, graded));
+    ASSERT_TRUE(file.close());
+    EXPECT_EQ(recordAt(2).password.trimmed(), QStringLiteral("#NIEUW"));
+    EXPECT_EQ(recordAt(2).lessonResult[3].trimmed(), QStringLiteral("AbcAbcAbcA 5"));
+    EXPECT_EQ(recordAt(2).lessonResult[4].trimmed(), QStringLiteral("ABCABCABCA 9"));
+    EXPECT_EQ(studentFileBytes().mid(2 * kRecordBytes, kRecordBytes), cas);
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 // A reader of this version holds the whole file shared for its whole open
@@ -308,7 +350,8 @@ TEST_F(RecordsTest, AStudentFileThatIsNoFileGivesTheMessage)
 TEST_F(RecordsTest, APupilGoesToTheFirstFreeSlotAndAFullClassTakesNone)
 {
     writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
-    const AddResult r = records::addPupilToClass({2, QStringLiteral("#2B")}, {QStringLiteral("Cas"), QStringLiteral("de"), QStringLiteral("Vos")});
+    const AddResult r = records::addPupilToClass(
+        {2, QStringLiteral("#2B")}, {QStringLiteral("Cas"), QStringLiteral("de"), QStringLiteral("Vos")});
     EXPECT_EQ(r.kind, AddResult::Added);
     EXPECT_EQ(r.slot, 3);
     EXPECT_EQ(records::encodeRecord(recordAt(33)),
@@ -411,7 +454,8 @@ TEST_F(RecordsTest, ARecordOfNulBytesInAClassIsAFreeSlotThatTheNextPupilFills)
         ASSERT_EQ(records::classTable().count, 1);
         EXPECT_EQ(records::classTable().names[1].trimmed(), QStringLiteral("#1A"));
         records::ClassSlots classSlots;
-        ASSERT_EQ(records::readListedClass({1, records::classTable().names[1]}, &classSlots), records::ListedRead::Read);
+        ASSERT_EQ(
+            records::readListedClass({1, records::classTable().names[1]}, &classSlots), records::ListedRead::Read);
         QStringList listed;
         for (const records::SlotRecord& row : classSlots.pupils())
             listed << row.record.firstName.trimmed();
@@ -460,8 +504,8 @@ TEST_F(RecordsTest, ANewClassTakesTheFirstBlockWithoutAClass)
     // blanks of any kind before or after it.
     for (const QString& typed : {QStringLiteral("2b"), QStringLiteral(" 2B"), QString::fromUtf8("\u00a02B ")}) {
         SCOPED_TRACE(typed.toStdString());
-        EXPECT_EQ(records::addClass(typed, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
-            AddResult::ClassExists);
+        EXPECT_EQ(
+            records::addClass(typed, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind, AddResult::ClassExists);
         EXPECT_EQ(studentFileBytes(), bytes);
     }
 }
@@ -575,8 +619,8 @@ TEST_F(RecordsTest, AFailedWritesBoxStandsWithTheFileFree)
     state::StudentRecord bob = records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"));
     bob.setPassword(QStringLiteral("#GEHEIM"));
     bob.setLessonResult(3, records_testing::result(3, 7));
-    const QByteArray file
-        = classBlock(QStringLiteral("#1A"), {records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen")), bob})
+    const QByteArray file = classBlock(QStringLiteral("#1A"),
+                                {records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen")), bob})
         + classes({QStringLiteral("#2B")});
     writeStudentFile(file);
     QTemporaryDir elsewhere;
@@ -600,7 +644,8 @@ TEST_F(RecordsTest, AFailedWritesBoxStandsWithTheFileFree)
     } writers[] = {
         {"a rename",
             [&] {
-                records::changeListedPupil(bobShown, [](state::StudentRecord& r) { r.setFirstName(QStringLiteral("Rob")); });
+                records::changeListedPupil(
+                    bobShown, [](state::StudentRecord& r) { r.setFirstName(QStringLiteral("Rob")); });
             }},
         {"\"Code =\"",
             [&] {
@@ -619,7 +664,9 @@ TEST_F(RecordsTest, AFailedWritesBoxStandsWithTheFileFree)
                     state::kSlotsPerClass, records::ClassField::ClassName);
             }},
         {"a new class",
-            [] { records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")}); }},
+            [] {
+                records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
+            }},
         {"\"Klas WISSEN\"", [&] { records::deleteClass(firstClass); }},
         {"\"Wis!\"", [&] { records::deletePupil(bobShown); }},
         {"the merge",
@@ -686,7 +733,9 @@ TEST_F(JournalTest, EveryOpenUndoesAHalfDoneChangeFirst)
     const std::function<bool()> opens[] = {
         [] { return records::LoadClassTable() == FileResult::Ok && records::classTable().count == 3; },
         [] { return setCode(bobOf(2, QStringLiteral("#2B"))) == records::ListedWrite::Written; },
-        [&] { return records::addPupilToClass({2, QStringLiteral("#2B")}, kees).kind == AddResult::Added; },
+        [&] {
+            return records::addPupilToClass({2, QStringLiteral("#2B")}, kees).kind == AddResult::Added;
+        },
         [] {
             records::StudentFile f = records::OpenStudentFile();
             state::StudentRecord r;
@@ -735,8 +784,12 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
         [] {
             records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
         },
-        [] { records::deleteClass({2, QStringLiteral("#2B       ")}); },
-        [&] { records::deletePupil({{1, shown(1).className}, 1, shown(1)}); },
+        [] {
+            records::deleteClass({2, QStringLiteral("#2B       ")});
+        },
+        [&] {
+            records::deletePupil({{1, shown(1).className}, 1, shown(1)});
+        },
     };
     const struct {
         const char* what;
