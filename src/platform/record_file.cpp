@@ -18,6 +18,10 @@ namespace platform {
 namespace {
 
 constexpr std::chrono::milliseconds kDefaultLockWait {1000};
+// A taken lock is tried again after 1 ms, then after twice as long each
+// time, up to 10 ms: most locks are held for a read or a write of a moment,
+// and a first pause of 10 ms made every wait for one at least that long.
+constexpr std::chrono::milliseconds kFirstLockPause {1};
 constexpr std::chrono::milliseconds kLockPause {10};
 std::chrono::milliseconds g_lockWait = kDefaultLockWait;
 RecordFileFaults g_faults;
@@ -435,6 +439,7 @@ FileStatus RecordFile::lockRangeUntil(off_t start, off_t length, LockKind kind, 
     if (g_faults.refusedLock)
         return fail("lock", ENOLCK);
     ++g_use.locks;
+    std::chrono::milliseconds pause = pollsAsOlderCopies_ ? kLockPause : kFirstLockPause;
     for (;;) {
         file_calls::roundTrip();
         if (::fcntl(fd_, F_OFD_SETLK, &fl) == 0)
@@ -448,7 +453,8 @@ FileStatus RecordFile::lockRangeUntil(off_t start, off_t length, LockKind kind, 
             error_ = QStringLiteral("lock busy");
             return FileStatus::Busy;
         }
-        std::this_thread::sleep_for(kLockPause);
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, kLockPause);
     }
 }
 

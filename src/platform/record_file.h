@@ -167,7 +167,8 @@ public:
     FileStatus length(off_t* bytes);
     bool holdsWholeFile() const { return holdsWholeFile_; }
 
-    // Locks wait for a taken lock up to lockWait(), sleeping between tries.
+    // Locks wait for a taken lock up to lockWait(), sleeping between tries
+    // (a short pause first, then longer ones).
     FileStatus lockRecord(int n, LockKind kind);
     FileStatus unlockRecord(int n);
     // One lock over records first to last.
@@ -188,6 +189,10 @@ public:
     // waits. The program never locks it so; tests and the benchmark play
     // such copies with it.
     FileStatus lockWholeFileAsOlderCopies(LockKind kind);
+    // From now on this open tries a taken lock again every 10 ms, as copies
+    // from before this version do, rather than after 1 ms first; for the
+    // benchmark, which plays such copies.
+    void pollAsOlderCopies() { pollsAsOlderCopies_ = true; }
 
     // The device and inode of the open file, whatever name it was opened by.
     FileIdentity identity() const;
@@ -227,6 +232,7 @@ private:
 
     int fd_ = -1;
     bool holdsWholeFile_ = false; // the exclusive whole-file lock of this open
+    bool pollsAsOlderCopies_ = false;
     QString error_;
     PathCause cause_ = PathCause::Other;
 };

@@ -23,6 +23,7 @@ Outcome withOpenFile(const std::function<Outcome(RecordFile&)>& step)
 {
     for (;;) {
         RecordFile file;
+        file.pollAsOlderCopies();
         FileStatus status = file.open(records::studentFilePath());
         if (status == FileStatus::Ok)
             status = file.lockWholeFileAsOlderCopies(LockKind::Shared);

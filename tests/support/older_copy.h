@@ -6,7 +6,7 @@
 // write of one record holds the whole-file byte shared and that record's
 // own lock exclusively while it reads and writes the record. Neither knows
 // the pending byte, so a whole-file writer that waits does not hold them
-// back. The tests and the benchmark play such copies beside this version's.
+// back; a taken lock is tried again every 10 ms. The tests and the benchmark play such copies beside this version's.
 // It asks nothing and tells nothing: a lock that stays taken for the whole
 // wait answers Busy.
 #include "state/student_record.h"
