@@ -83,8 +83,8 @@ ListedRead readListedPupil(const ListedPupil& listed, SlotRecord* now)
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(StudentRecord&)>& change,
     SlotRecord* written, StudentFile::Failures failures)
 {
-    // The whole file held shared from the search to the write, so that no
-    // delete elsewhere moves him in between, and his record.
+    // The whole file shared from the search to the write, so that no delete
+    // elsewhere moves him in between, and the record he stood in exclusively.
     StudentFile file
         = OpenStudentFile(StudentFile::Access::OneRecord, recordNumber(listed.inClass.number, listed.slot), failures);
     if (!file)

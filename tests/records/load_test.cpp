@@ -21,6 +21,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sys/wait.h>
@@ -73,6 +74,9 @@ bool readRecord(int n, state::StudentRecord* r, bool older)
     std::mt19937 random(unsigned(copy + 1));
     // Should the test itself be stopped, no copy outlives it by much.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // A pupil this copy showed some steps ago: deletes elsewhere may have
+    // moved him up since, as they do while a pupil takes his quiz.
+    std::optional<records::ListedPupil> shownEarlier;
     records::LoadClassTable();
     for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
         if (records::classTable().count == 0) {
@@ -119,13 +123,18 @@ bool readRecord(int n, state::StudentRecord* r, bool older)
         state::StudentRecord shown;
         if (!readRecord(n, &shown, older) || records::isFreeSlot(shown) || shown.firstName.trimmed().isEmpty())
             continue;
-        const QString old = shown.firstName.trimmed();
         // A change of his record: this version finds him where he is now in
-        // his class, an older copy writes the record read only while it
-        // still holds him.
+        // his class, half the time the pupil it showed earlier; an older
+        // copy writes the record read only while it still holds him.
+        records::ListedPupil row({c, className}, slot, shown);
+        if (!older && shownEarlier && random() % 2)
+            std::swap(row, *shownEarlier);
+        else if (!older)
+            shownEarlier = row;
+        const QString old = row.record.firstName.trimmed();
         const auto changePupil = [&](const std::function<void(state::StudentRecord&)>& change) {
             if (!older)
-                return records::changeListedPupil({{c, className}, slot, shown}, change) == records::ListedWrite::Written;
+                return records::changeListedPupil(row, change) == records::ListedWrite::Written;
             return older_copy::modifyRecord(n, [&](state::StudentRecord& now) {
                 if (!records::samePupil(now, shown) || records::isFreeSlot(now))
                     return false;
@@ -135,7 +144,7 @@ bool readRecord(int n, state::StudentRecord* r, bool older)
         };
         if (what < 64) {
             note(QStringLiteral("? D ") + old);
-            outcome(records::deletePupil({{c, className}, slot, shown}).kind == records::DeletePupilResult::Deleted);
+            outcome(records::deletePupil(row).kind == records::DeletePupilResult::Deleted);
         } else if (what < 76) {
             const QString name = QStringLiteral("r%1x%2").arg(copy).arg(i);
             note(QStringLiteral("? R %1 %2").arg(old, name));
