@@ -10,6 +10,9 @@
 //                                    to a drawn screen, first paints, a long
 //                                    line, the teacher menu's entry and the
 //                                    memory at rest after five tours
+//   build/bench/korvanex_bench --locks
+//                                    only what the student file's locks make
+//                                    a lab wait for (a few minutes)
 //
 // It runs under whatever Qt platform the environment names (offscreen, or
 // xcb on an X display such as Xvfb). Each measurement runs in a child
@@ -21,11 +24,14 @@
 // - the redraw of the heaviest page of every screen at zoom 1, 1.6, 2.25;
 // - CPU load, idle and while a wipe or a demonstration runs;
 // - the student file's operations on a full file, against reading it once;
+// - what the student file's locks make a lab wait for, with other computers
+//   reading and writing at once;
 // - resident memory after a tour of every screen at 1920 by 1080, against a
 //   bare window and the honest floor.
 #include "bench_support.h"
 #include "cpu_load.h"
 #include "first_paints.h"
+#include "lock_waits.h"
 #include "page_redraws.h"
 #include "program_rows.h"
 #include "student_data.h"
@@ -166,7 +172,6 @@ int parent(int argc, char** argv)
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const Programs programs = programsFromArguments(&arguments);
     std::vector<Row> rows;
-    pupilWaits(self, programs, rows);
     auto printAll = [&] {
         std::printf("\nKorvanex benchmark, platform %s, %s\nprogram %s\nreference %s\n\n",
             qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))), qPrintable(QSysInfo::prettyProductName()),
@@ -174,6 +179,16 @@ int parent(int argc, char** argv)
             qPrintable(programs.reference.isEmpty() ? QStringLiteral("none") : programs.reference));
         printTable(rows);
     };
+    const auto lockRows = [&] {
+        for (const Row& r : runChild(self, QStringLiteral("--lock-waits")))
+            rows.push_back(r);
+    };
+    if (arguments.contains(QStringLiteral("--locks"))) {
+        lockRows();
+        printAll();
+        return 0;
+    }
+    pupilWaits(self, programs, rows);
     if (arguments.contains(QStringLiteral("--waits"))) {
         printAll();
         return 0;
@@ -190,6 +205,7 @@ int parent(int argc, char** argv)
         {QStringLiteral("--redraw"), QStringLiteral("--switches"), QStringLiteral("--student-file")})
         for (const Row& r : runChild(self, mode))
             rows.push_back(r);
+    lockRows();
 
     const QStringList cpu = cpuModes();
     double bareIdle = none();
@@ -221,7 +237,7 @@ int main(int argc, char** argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int code = 0;
-    if (mode.isEmpty() || mode == u"--reference" || mode == u"--program" || mode == u"--waits")
+    if (mode.isEmpty() || mode == u"--reference" || mode == u"--program" || mode == u"--waits" || mode == u"--locks")
         return parent(argc, argv);
     if (mode == u"--modes")
         return 0; // a benchmark that knows the modes of what a pupil waits for
@@ -251,6 +267,8 @@ int main(int argc, char** argv)
         return switchTimes(argc, argv);
     if (mode == u"--student-file")
         return studentFileTimes(argc, argv);
+    if (mode == u"--lock-waits")
+        return lockWaits(argc, argv);
     if (mode == u"--shots")
         return screenShots(argc, argv);
     if (runCpuMode(mode, argc, argv, &code))

@@ -18,6 +18,10 @@ namespace platform {
 namespace {
 
 constexpr std::chrono::milliseconds kDefaultLockWait {1000};
+// A taken lock is tried again after 1 ms, then after twice as long each
+// time, up to 10 ms: most locks are held for a read or a write of a moment,
+// and a first pause of 10 ms made every wait for one at least that long.
+constexpr std::chrono::milliseconds kFirstLockPause {1};
 constexpr std::chrono::milliseconds kLockPause {10};
 std::chrono::milliseconds g_lockWait = kDefaultLockWait;
 RecordFileFaults g_faults;
@@ -25,6 +29,7 @@ int g_steps = 0;
 bool g_crashed = false;
 bool g_flushesWait = true;
 RecordFileUse g_use;
+std::chrono::microseconds g_callDelay {0}; // only while a FileCallDelayForMeasuring lives
 
 off_t recordOffset(int n) { return off_t(n - 1) * kRecordBytes; }
 
@@ -32,6 +37,7 @@ off_t recordOffset(int n) { return off_t(n - 1) * kRecordBytes; }
 // error.
 ssize_t readAt(int fd, char* buf, ssize_t length, off_t offset)
 {
+    file_calls::roundTrip();
     ssize_t done = 0;
     while (done < length) {
         const ssize_t got = ::pread(fd, buf + done, size_t(length - done), offset + done);
@@ -50,6 +56,7 @@ ssize_t readAt(int fd, char* buf, ssize_t length, off_t offset)
 // One positioned write: the bytes it put, or -1 on an error.
 ssize_t writeAt(int fd, const char* buf, ssize_t length, off_t offset)
 {
+    file_calls::roundTrip();
     ssize_t put;
     do {
         put = ::pwrite(fd, buf, size_t(length), offset);
@@ -60,6 +67,16 @@ ssize_t writeAt(int fd, const char* buf, ssize_t length, off_t offset)
 } // namespace
 
 RecordFileUse recordFileUse() { return g_use; }
+
+FileCallDelayForMeasuring::FileCallDelayForMeasuring(std::chrono::microseconds perCall) { g_callDelay = perCall; }
+
+FileCallDelayForMeasuring::~FileCallDelayForMeasuring() { g_callDelay = std::chrono::microseconds(0); }
+
+void file_calls::roundTrip()
+{
+    if (g_callDelay.count() > 0)
+        std::this_thread::sleep_for(g_callDelay);
+}
 
 RecordFileFaultScope::RecordFileFaultScope(const RecordFileFaults& faults)
 {
@@ -96,6 +113,7 @@ int flushNow(int fd, bool folder)
 {
     if (!g_flushesWait)
         return 0;
+    file_calls::roundTrip();
     return (folder ? ::fsync(fd) : ::fdatasync(fd)) == 0 ? 0 : errno;
 }
 
@@ -110,8 +128,10 @@ int disk_steps::flush(int fd, bool folder)
 
 RecordFile::~RecordFile()
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
+        file_calls::roundTrip();
         ::close(fd_);
+    }
 }
 
 std::chrono::milliseconds RecordFile::lockWait() { return g_lockWait; }
@@ -192,6 +212,7 @@ FileStatus RecordFile::openAs(const QString& path, Access access)
     bool created = false;
     if (writing && g_faults.refusedWrites)
         return fail("open", g_faults.refusedWrites);
+    file_calls::roundTrip();
     for (;;) {
         fd = ::open(name.constData(), flags);
         if (fd >= 0 || (errno != ENOENT && errno != EINTR))
@@ -245,6 +266,7 @@ FileStatus RecordFile::close()
     holdsWholeFile_ = false;
     // Linux releases the descriptor even when close reports an error; a retry
     // could close a descriptor that another thread opened meanwhile.
+    file_calls::roundTrip();
     if (::close(fd) != 0 && errno != EINTR)
         return fail("close", errno);
     return FileStatus::Ok;
@@ -293,6 +315,7 @@ FileStatus RecordFile::write(int n, const QByteArray& bytes)
     // What the record holds now, to put back when the write cannot be finished.
     const off_t offset = recordOffset(n);
     struct stat st { };
+    file_calls::roundTrip();
     if (::fstat(fd_, &st) != 0)
         return fail("stat", errno);
     const off_t sizeBefore = st.st_size;
@@ -362,6 +385,7 @@ FileStatus RecordFile::truncate(off_t length)
     }
     if (const int err = disk_steps::take())
         return fail("ftruncate", err);
+    file_calls::roundTrip();
     if (::ftruncate(fd_, length) != 0)
         return fail("ftruncate", errno);
     return FileStatus::Ok;
@@ -380,6 +404,7 @@ FileStatus RecordFile::flush()
 FileStatus RecordFile::length(off_t* bytes)
 {
     struct stat st { };
+    file_calls::roundTrip();
     if (fd_ < 0 || ::fstat(fd_, &st) != 0)
         return fail("stat", fd_ < 0 ? EBADF : errno);
     *bytes = st.st_size;
@@ -396,6 +421,11 @@ FileStatus RecordFile::failWrite(const char* what, int err, bool restored)
 
 FileStatus RecordFile::lockRange(off_t start, off_t length, LockKind kind)
 {
+    return lockRangeUntil(start, length, kind, std::chrono::steady_clock::now() + g_lockWait);
+}
+
+FileStatus RecordFile::lockRangeUntil(off_t start, off_t length, LockKind kind, Deadline deadline)
+{
     if (fd_ < 0) {
         error_ = QStringLiteral("file not open");
         return FileStatus::Failed;
@@ -409,8 +439,9 @@ FileStatus RecordFile::lockRange(off_t start, off_t length, LockKind kind)
     if (g_faults.refusedLock)
         return fail("lock", ENOLCK);
     ++g_use.locks;
-    const auto deadline = std::chrono::steady_clock::now() + g_lockWait;
+    std::chrono::milliseconds pause = pollsAsOlderCopies_ ? kLockPause : kFirstLockPause;
     for (;;) {
+        file_calls::roundTrip();
         if (::fcntl(fd_, F_OFD_SETLK, &fl) == 0)
             return FileStatus::Ok;
         const int err = errno;
@@ -422,7 +453,8 @@ FileStatus RecordFile::lockRange(off_t start, off_t length, LockKind kind)
             error_ = QStringLiteral("lock busy");
             return FileStatus::Busy;
         }
-        std::this_thread::sleep_for(kLockPause);
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, kLockPause);
     }
 }
 
@@ -437,6 +469,7 @@ FileStatus RecordFile::unlockRange(off_t start, off_t length)
     fl.l_len = length;
     fl.l_pid = 0;
     ++g_use.locks;
+    file_calls::roundTrip();
     if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0)
         return fail("unlock", errno);
     return FileStatus::Ok;
@@ -462,6 +495,31 @@ FileStatus RecordFile::unlockRecords(int first, int last)
 
 FileStatus RecordFile::lockWholeFile(LockKind kind)
 {
+    const Deadline deadline = std::chrono::steady_clock::now() + g_lockWait;
+    if (kind == LockKind::Shared) {
+        // Both bytes in one lock: it fails while a writer holds the pending
+        // byte, even before that writer has the whole-file byte.
+        if (const FileStatus s = lockRangeUntil(kWholeFileLockOffset, 2, LockKind::Shared, deadline);
+            s != FileStatus::Ok)
+            return s;
+        holdsWholeFile_ = false;
+        return unlockRange(kPendingLockOffset, 1);
+    }
+    if (const FileStatus s = lockRangeUntil(kPendingLockOffset, 1, LockKind::Exclusive, deadline);
+        s != FileStatus::Ok)
+        return s;
+    const FileStatus status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, deadline);
+    if (status != FileStatus::Ok) {
+        // Not kept while the user is asked: readers go on.
+        unlockRange(kPendingLockOffset, 1);
+        return status;
+    }
+    holdsWholeFile_ = true;
+    return FileStatus::Ok;
+}
+
+FileStatus RecordFile::lockWholeFileAsOlderCopies(LockKind kind)
+{
     const FileStatus status = lockRange(kWholeFileLockOffset, 1, kind);
     if (status == FileStatus::Ok)
         holdsWholeFile_ = kind == LockKind::Exclusive;
@@ -470,7 +528,7 @@ FileStatus RecordFile::lockWholeFile(LockKind kind)
 
 FileStatus RecordFile::unlockWholeFile()
 {
-    const FileStatus status = unlockRange(kWholeFileLockOffset, 1);
+    const FileStatus status = unlockRange(kWholeFileLockOffset, 2);
     if (status == FileStatus::Ok)
         holdsWholeFile_ = false;
     return status;

@@ -94,10 +94,33 @@ struct RecordFileUse {
 };
 RecordFileUse recordFileUse();
 
+// For measuring only (the benchmark plays a network folder, where every call
+// on a file is a round trip to the server): while one lives, every call of a
+// RecordFile or a RecordJournal on the disk or on a lock (an open, a read, a
+// write, a flush, a lock try, a close) first sleeps `perCall`. The program
+// never makes one.
+class FileCallDelayForMeasuring {
+public:
+    explicit FileCallDelayForMeasuring(std::chrono::microseconds perCall);
+    ~FileCallDelayForMeasuring();
+    FileCallDelayForMeasuring(const FileCallDelayForMeasuring&) = delete;
+    FileCallDelayForMeasuring& operator=(const FileCallDelayForMeasuring&) = delete;
+};
+
+namespace file_calls {
+// One call on a file or a lock: sleeps while a FileCallDelayForMeasuring
+// lives, else returns at once.
+void roundTrip();
+} // namespace file_calls
+
 class RecordFile {
 public:
     // The lock that stands for the whole file lies far beyond any record.
     static constexpr off_t kWholeFileLockOffset = off_t(1) << 30;
+    // Beside it, the byte a whole-file writer takes first, to announce that
+    // it waits: from then on no copy of this version takes the whole-file
+    // lock shared until that writer has had the file.
+    static constexpr off_t kPendingLockOffset = kWholeFileLockOffset + 1;
     static constexpr int kMaxRecordNumber = int(kWholeFileLockOffset / kRecordBytes);
 
     enum class LockKind { Shared, Exclusive };
@@ -144,14 +167,32 @@ public:
     FileStatus length(off_t* bytes);
     bool holdsWholeFile() const { return holdsWholeFile_; }
 
-    // Locks wait for a taken lock up to lockWait(), sleeping between tries.
+    // Locks wait for a taken lock up to lockWait(), sleeping between tries
+    // (a short pause first, then longer ones).
     FileStatus lockRecord(int n, LockKind kind);
     FileStatus unlockRecord(int n);
     // One lock over records first to last.
     FileStatus lockRecords(int first, int last, LockKind kind);
     FileStatus unlockRecords(int first, int last);
+    // The whole-file lock with writer preference. Exclusive: the pending
+    // byte first, then the whole-file byte, both exclusive, within one wait;
+    // kept until unlockWholeFile or close. Shared: one shared lock over both
+    // bytes, taken only while no whole-file writer holds the pending byte,
+    // whose share is let go at once, so that readers never keep a waiting
+    // writer out. A shared lock is never waited for while this open holds
+    // the whole-file byte, and the pending byte never while it holds
+    // anything else: no two opens can wait for each other.
     FileStatus lockWholeFile(LockKind kind);
     FileStatus unlockWholeFile();
+    // The whole-file byte alone, as copies from before the pending byte take
+    // it: their readers are not held back by a whole-file writer that
+    // waits. The program never locks it so; tests and the benchmark play
+    // such copies with it.
+    FileStatus lockWholeFileAsOlderCopies(LockKind kind);
+    // From now on this open tries a taken lock again every 10 ms, as copies
+    // from before this version do, rather than after 1 ms first; for the
+    // benchmark, which plays such copies.
+    void pollAsOlderCopies() { pollsAsOlderCopies_ = true; }
 
     // The device and inode of the open file, whatever name it was opened by.
     FileIdentity identity() const;
@@ -175,7 +216,9 @@ public:
 private:
     enum class Access { ReadWrite, ReadOnly };
     FileStatus openAs(const QString& path, Access access);
+    using Deadline = std::chrono::steady_clock::time_point;
     FileStatus lockRange(off_t start, off_t length, LockKind kind);
+    FileStatus lockRangeUntil(off_t start, off_t length, LockKind kind, Deadline deadline);
     FileStatus unlockRange(off_t start, off_t length);
     FileStatus fail(const char* what, int err);
     FileStatus keepIfRegular(int fd);
@@ -189,6 +232,7 @@ private:
 
     int fd_ = -1;
     bool holdsWholeFile_ = false; // the exclusive whole-file lock of this open
+    bool pollsAsOlderCopies_ = false;
     QString error_;
     PathCause cause_ = PathCause::Other;
 };

@@ -75,6 +75,7 @@ FileStatus RecordJournal::failFrom(RecordFile& file)
 RecordJournal::Found RecordJournal::look()
 {
     struct stat st { };
+    file_calls::roundTrip();
     if (::lstat(path_.toLocal8Bit().constData(), &st) != 0) {
         if (errno == ENOENT)
             return Found::Nothing;
@@ -137,6 +138,7 @@ bool RecordJournal::decode(const QByteArray& in, Saved* saved)
 bool RecordJournal::syncFolder()
 {
     const QByteArray folder = QFileInfo(path_).absolutePath().toLocal8Bit();
+    file_calls::roundTrip();
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         fail("open folder", errno);
@@ -200,6 +202,7 @@ int RecordJournal::create(const QByteArray& journal, const FileShare& share)
     if (const int err = disk_steps::faults().refusedWrites)
         return err;
     // A journal already there is hot or someone else's: never written over.
+    file_calls::roundTrip();
     const int fd = ::open(
         path_.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0)
@@ -209,6 +212,7 @@ int RecordJournal::create(const QByteArray& journal, const FileShare& share)
     qsizetype done = 0;
     int err = 0;
     while (done < want && err == 0) {
+        file_calls::roundTrip();
         const ssize_t put = ::write(fd, journal.constData() + done, size_t(want - done));
         if (put > 0)
             done += put;
@@ -227,6 +231,7 @@ FileStatus RecordJournal::remove()
 {
     if (const int err = disk_steps::take())
         return fail("unlink journal", err);
+    file_calls::roundTrip();
     if (::unlink(path_.toLocal8Bit().constData()) != 0 && errno != ENOENT)
         return fail("unlink journal", errno);
     // Once the name is gone the change stands; a folder that cannot be
@@ -269,6 +274,7 @@ FileStatus RecordJournal::rollBack(RecordFile& file)
 
 FileStatus RecordJournal::readJournal(QByteArray* bytes)
 {
+    file_calls::roundTrip();
     const int fd = ::open(path_.toLocal8Bit().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return fail("open journal", errno);

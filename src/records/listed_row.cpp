@@ -81,19 +81,32 @@ ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now)
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(StudentRecord&)>& change,
     PupilAsRead* written, StudentFile::Failures failures)
 {
-    // The whole file is held from the search to the write: a delete
-    // elsewhere cannot move him in between.
-    StudentFile file = OpenStudentFile(StudentFile::Access::Whole, 0, failures);
+    // The whole file shared from the search to the write, so that no delete
+    // elsewhere moves him in between, and the record he stood in exclusively.
+    StudentFile file
+        = OpenStudentFile(StudentFile::Access::OneRecord, recordNumber(listed.inClass.number, listed.slot), failures);
     if (!file)
         return file.status() == FileResult::Cancelled ? ListedWrite::Cancelled : ListedWrite::Failed;
+    // He is judged on the record held: where a delete before him moved him
+    // up since he was read, the record he stands in now is held instead and
+    // his class read again, so no write of another copy comes between the
+    // judgement and this write. No delete moves him meanwhile, so this ends.
     ClassSlots block;
-    if (!block.read(file, listed.inClass.number))
-        return ListedWrite::Failed;
-    ListedFound found = findListedPupil(listed, block);
-    if (found.kind != ListedFound::Here) {
-        if (!file.close())
+    ListedFound found;
+    for (int tries = 0;; ++tries) {
+        if (!block.read(file, listed.inClass.number))
             return ListedWrite::Failed;
-        return found.kind == ListedFound::Namesakes ? ListedWrite::Namesakes : ListedWrite::Changed;
+        found = findListedPupil(listed, block);
+        const int n = recordNumber(listed.inClass.number, found.at.slot);
+        if (found.kind != ListedFound::Here || tries == state::kSlotsPerClass) {
+            if (!file.close())
+                return ListedWrite::Failed;
+            return found.kind == ListedFound::Namesakes ? ListedWrite::Namesakes : ListedWrite::Changed;
+        }
+        if (file.holds(n))
+            break;
+        if (!file.hold(n))
+            return ListedWrite::Failed;
     }
     SlotRecord stored {found.at.slot, found.at.record};
     change(stored.record);
@@ -107,7 +120,9 @@ ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<voi
 AddResult addPupilToClass(
     const ListedClass& listed, const PupilNames& pupil, int lastSlot, ClassField classField, PupilAsRead* written)
 {
-    StudentFile file = OpenStudentFile(StudentFile::Access::Whole);
+    // The block held while its free slot is found and written: two copies
+    // adding at once take different slots.
+    StudentFile file = OpenStudentFile(StudentFile::Access::ClassBlock, listed.number);
     if (!file)
         return {addKindOf(file.status())};
     ClassSlots classSlots;

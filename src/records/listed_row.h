@@ -103,16 +103,17 @@ enum class ListedWrite {
 };
 
 // Changes fields of the pupil `listed` where he is now, found in his
-// class's block under the whole-file lock, so no delete elsewhere can move
-// him between the search and the write. The rest of the record stays as the
-// file has it now.
+// class's block under the whole-file lock shared, so no delete elsewhere
+// can move him between the search and the write, and written under his
+// record's own lock. The rest of the record stays as the file has it now.
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(state::StudentRecord&)>& change,
     PupilAsRead* written = nullptr, StudentFile::Failures failures = StudentFile::Failures::Reported);
 
 // Stores a pupil in the first free slot (1 to lastSlot) of class `listed`,
-// found again under the whole-file lock, so copies adding at the same time
-// take different slots; ClassChanged when the block no longer holds the
-// class. *stored (when given) is the pupil as written, where he is.
+// found again under the block's lock and the whole-file lock shared, so
+// copies adding at the same time take different slots; ClassChanged when
+// the block no longer holds the class. *stored (when given) is the pupil as
+// written, where he is.
 AddResult addPupilToClass(const ListedClass& listed, const PupilNames& pupil, int lastSlot = state::kSlotsPerClass,
     ClassField classField = ClassField::Blank, PupilAsRead* stored = nullptr);
 

@@ -91,17 +91,25 @@ Journal settleJournal(RecordFile& file, platform::RecordJournal& journal)
     return journal.recover(file) == FileStatus::Ok ? Journal::Settled : Journal::Unusable;
 }
 
-FileStatus takeLocks(RecordFile& file, StudentFile::Access access, int n)
+// The whole-file lock first, then a one-record session's record or a
+// class-block session's block: records are never waited for without the
+// whole-file lock, and the whole-file lock never while records are held, so
+// no two copies wait for each other.
+FileStatus takeLocks(RecordFile& file, StudentFile::Access access, int lockedAt)
 {
+    const auto thenRecords = [&file](int first, int last) {
+        const FileStatus whole = file.lockWholeFile(LockKind::Shared);
+        return whole == FileStatus::Ok ? file.lockRecords(first, last, LockKind::Exclusive) : whole;
+    };
     switch (access) {
     case StudentFile::Access::Whole:
         return file.lockWholeFile(LockKind::Exclusive);
     case StudentFile::Access::Read:
         return file.lockWholeFile(LockKind::Shared);
-    case StudentFile::Access::Record: {
-        const FileStatus whole = file.lockWholeFile(LockKind::Shared);
-        return whole == FileStatus::Ok ? file.lockRecord(n, LockKind::Exclusive) : whole;
-    }
+    case StudentFile::Access::OneRecord:
+        return thenRecords(lockedAt, lockedAt);
+    case StudentFile::Access::ClassBlock:
+        return thenRecords(recordNumber(lockedAt, 1), recordNumber(lockedAt, state::kSlotsPerClass));
     }
     return FileStatus::Failed;
 }
@@ -133,12 +141,22 @@ WithoutJournalForMeasuring::WithoutJournalForMeasuring() { g_withoutJournal = tr
 
 WithoutJournalForMeasuring::~WithoutJournalForMeasuring() { g_withoutJournal = false; }
 
-StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, StudentFile::Failures failures)
+StudentFile OpenStudentFile(StudentFile::Access access, int lockedAt, StudentFile::Failures failures)
 {
     StudentFile f;
     f.access_ = access;
     f.failures_ = failures;
-    f.record_ = recordNumber;
+    int classNumber = 0; // whose block a session that writes in one class reads without locks
+    if (access == StudentFile::Access::OneRecord)
+        classNumber = (lockedAt - 1) / state::kSlotsPerClass + 1;
+    else if (access == StudentFile::Access::ClassBlock)
+        classNumber = lockedAt;
+    if (classNumber != 0) {
+        f.blockFirst_ = recordNumber(classNumber, 1);
+        f.blockLast_ = recordNumber(classNumber, state::kSlotsPerClass);
+    }
+    if (access == StudentFile::Access::OneRecord)
+        f.held_ = lockedAt;
     const QString path = studentFilePath();
     f.path_ = path;
     f.existedBefore_ = platform::pathExists(path);
@@ -149,7 +167,7 @@ StudentFile OpenStudentFile(StudentFile::Access access, int recordNumber, Studen
             && mayStillBeRead(causeOf(path, file->lastCause())))
             st = openReadOnlyFile(*file, path);
         if (st == FileStatus::Ok)
-            st = takeLocks(*file, access, recordNumber);
+            st = takeLocks(*file, access, lockedAt);
         if (st == FileStatus::Ok) {
             platform::RecordJournal journal(studentJournalPath());
             const Journal settled = settleJournal(*file, journal);
@@ -203,8 +221,6 @@ bool StudentFile::mayWrite(int n)
 {
     if (access_ == Access::Read)
         return fail();
-    if (access_ != Access::Whole)
-        return true;
     if (!inChange_) {
         // Two records written one by one would not be all or nothing.
         return ++writesOutsideChange_ == 1 || fail();
@@ -242,32 +258,40 @@ bool StudentFile::fail()
         journal_->rollBack(*file_);
     else
         cutBackToWholeRecords();
-    if (status_ == FileResult::Ok && failures_ == Failures::Reported)
+    const bool tell = status_ == FileResult::Ok && failures_ == Failures::Reported;
+    closeToTell();
+    if (tell)
         showFileUnusable(path_, causeOf(path_, failed));
-    status_ = FileResult::Failed;
-    file_.reset();
     journal_.reset();
-    inChange_ = false;
     return false;
 }
 
 bool StudentFile::failJournal()
 {
-    if (status_ == FileResult::Ok && failures_ == Failures::Reported)
+    const bool tell = status_ == FileResult::Ok && failures_ == Failures::Reported;
+    closeToTell();
+    if (tell)
         showJournalUnusable(*journal_);
+    journal_.reset();
+    return false;
+}
+
+// The file let go before the user is told: other computers go on while the
+// box stands, however long.
+void StudentFile::closeToTell()
+{
     status_ = FileResult::Failed;
     file_.reset();
-    journal_.reset();
     inChange_ = false;
-    return false;
 }
 
 bool StudentFile::mayTouch(int n, bool writing)
 {
     if (status_ != FileResult::Ok || !file_)
         return false;
-    // A record session holds the lock of its own record only.
-    if (writing && access_ == Access::Record && n != record_)
+    // A one-record or class-block session writes in its class's block only.
+    const bool inOneClass = access_ == Access::OneRecord || access_ == Access::ClassBlock;
+    if (writing && inOneClass && !inBlock(n))
         return fail();
     return true;
 }
@@ -284,8 +308,9 @@ bool StudentFile::get(int n, state::StudentRecord* record)
 // The bytes of records first to last and how many of them, from the first,
 // are whole: from readAhead()'s bytes when it read them, else read now. A
 // reader takes the lock of the records for the moment of the read, so a
-// write in progress elsewhere is seen whole or not at all; a record session
-// locks so only what is not its own record, which it holds already.
+// write in progress elsewhere is seen whole or not at all; a session that
+// writes in one class locks so only what lies outside that class's block
+// (Access says why). A one-record session keeps what it read in the block.
 bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeRecords)
 {
     if (last <= aheadEnd_) {
@@ -294,13 +319,15 @@ bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeReco
         *wholeRecords = std::clamp(aheadWhole_ - (first - 1), 0, last - first + 1);
         return true;
     }
-    const bool lockRun = access_ == Access::Read || (access_ == Access::Record && (record_ < first || record_ > last));
+    const bool lockRun = access_ != Access::Whole && (last < blockFirst_ || first > blockLast_);
     if (lockRun && file_->lockRecords(first, last, LockKind::Shared) != FileStatus::Ok)
         return fail();
     const FileStatus st = file_->readRecords(first, last, bytes, wholeRecords);
     if (lockRun && file_->unlockRecords(first, last) != FileStatus::Ok)
         return fail();
-    return st == FileStatus::Ok || fail();
+    if (st != FileStatus::Ok)
+        return fail();
+    return true;
 }
 
 bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord>* records)
@@ -308,9 +335,12 @@ bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord
     if (!mayTouch(first, false))
         return false;
     records->clear();
-    // A record session holds its own record's lock: the rest is read one by
-    // one, never under a lock over its own record, which would replace it.
-    if (access_ == Access::Record && first != last && record_ >= first && record_ <= last) {
+    // A run partly in a one-record or class-block session's block is read
+    // one by one, never under a lock over the block: it would replace the
+    // session's own lock there.
+    const bool partlyInBlock
+        = (first < blockFirst_ && last >= blockFirst_) || (first <= blockLast_ && last > blockLast_);
+    if (first != last && partlyInBlock) {
         for (int n = first; n <= last; ++n) {
             state::StudentRecord r;
             if (!get(n, &r))
@@ -360,12 +390,33 @@ bool StudentFile::put(int n, const state::StudentRecord& record)
 {
     if (!mayTouch(n, true) || !mayWrite(n))
         return false;
+    const QByteArray bytes = encodeRecord(record);
+    // A one-record session writes the record it holds, which it read under
+    // that lock.
+    if (access_ == Access::OneRecord && n != held_)
+        return fail();
     // The records of a change under its journal reach the disk together, in
     // one flush before the commit: should anything fail, the journal puts
     // them all back anyway.
-    const QByteArray bytes = encodeRecord(record);
     if ((journal_ ? file_->writeUnflushed(n, bytes) : file_->write(n, bytes)) != FileStatus::Ok)
         return fail();
+    return true;
+}
+
+bool StudentFile::hold(int n)
+{
+    if (status_ != FileResult::Ok || !file_ || access_ != Access::OneRecord || !inBlock(n))
+        return false;
+    if (n == held_)
+        return true;
+    // The record held is let go first: this session never waits for a
+    // record while it holds one.
+    if (file_->unlockRecord(held_) != FileStatus::Ok)
+        return fail();
+    held_ = 0;
+    if (file_->lockRecord(n, LockKind::Exclusive) != FileStatus::Ok)
+        return fail();
+    held_ = n;
     return true;
 }
 
@@ -551,32 +602,6 @@ std::optional<AddResult::Kind> refusedNewClass(const ClassTable& classes, const 
     if (!placeForNewClass(classes))
         return AddResult::TooManyClasses;
     return std::nullopt;
-}
-
-Change modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& change)
-{
-    return modifyRecord(
-        n, n, [&](state::StudentRecord& record, const state::StudentRecord&) { return change(record); });
-}
-
-Change modifyRecord(int n, int other,
-    const std::function<bool(state::StudentRecord& record, const state::StudentRecord& other)>& change,
-    StudentFile::Failures failures)
-{
-    StudentFile file = OpenStudentFile(StudentFile::Access::Record, n, failures);
-    if (!file)
-        return file.status() == FileResult::Cancelled ? Change::Cancelled : Change::Failed;
-    state::StudentRecord record;
-    if (!file.get(n, &record))
-        return Change::Failed;
-    state::StudentRecord otherRecord = record;
-    if (other != n && !file.get(other, &otherRecord))
-        return Change::Failed;
-    if (!change(record, otherRecord))
-        return file.close() ? Change::Unchanged : Change::Failed;
-    if (!file.put(n, record) || !file.close())
-        return Change::Failed;
-    return Change::Written;
 }
 
 } // namespace records

@@ -1,7 +1,9 @@
 #pragma once
 // The student file mechdata.dat as the screens use it. Every operation opens
 // the file, takes the locks it needs, reads and writes, and closes it before
-// it returns; no lock is held across a message box or user input.
+// it returns; no lock is held across a message box or user input: every
+// box of the file's own comes after the file is closed (a change cut short
+// undone first), so no other computer ever waits on a person.
 //
 // Opening waits a moment for a lock another copy holds; when it stays taken
 // the user is asked "Bestand wordt door een ander gebruikt!" / "Nog eens
@@ -9,6 +11,20 @@
 // further message follows. Any other failure (no right to write, disk full, a
 // read error) shows one message and stops the operation the same way. The
 // caller only has to stop when a call reports it did not succeed.
+//
+// The locks (docs/student-file.md): a reader holds the whole-file lock
+// shared and locks the records it reads, shared, for the moment of each
+// read. A change of one pupil's record holds the whole-file lock shared, so
+// no delete or move can come between the search for him and the write, and
+// his record exclusively; a pupil added holds his class's block of 30
+// records exclusively instead. Pupils of one class store their grades side
+// by side. A change of the whole file (classes or pupils added, deleted or
+// moved, a merge) holds the whole-file lock exclusively; it announces itself
+// first (the pending byte), so readers of this version that come after it
+// wait for it rather than keep it out. The shared locks of the records a
+// reader reads are kept for older copies that share the file: they write one
+// record under its own lock and the whole-file lock shared, as a change of
+// one pupil here does.
 //
 // A change that writes several records (Access::Whole with beginChange) is
 // all or nothing: the old bytes go into the journal mechdata.jnl first, and a
@@ -48,7 +64,22 @@ public:
 
     enum class Access {
         Read, // reads only; each record read is consistent
-        Record, // a read-modify-write of the one record given
+        // A change of one pupil's record (a grade, his names, his code): the
+        // record he stood in when last read is held exclusively from the
+        // open, and his class's block is read without the other records'
+        // locks. A lock over them would wait for other copies while this
+        // one holds his record, and two such copies would wait for each
+        // other; so a record another copy writes at that very moment may be
+        // read half written, which can only make it look like another
+        // pupil for the moment. His own record is read as it is. Should he
+        // stand elsewhere in the block now (a delete before him moved him
+        // up), hold() takes the record he stands in instead, and the
+        // session reads and judges it again before it writes it.
+        OneRecord,
+        // A pupil added to a free slot: his class's block of 30 records held
+        // exclusively from the open, so copies adding at once take different
+        // slots.
+        ClassBlock,
         Whole, // every record: adding, deleting or moving pupils or classes
     };
 
@@ -65,8 +96,9 @@ public:
     // Record n into *record; a record not wholly in the file (beyond its end,
     // or cut short by it) is a free slot, so a class block cut short reads as
     // one with free slots, and put() writes such a slot whole.
-    // A record session may read other records as well, each under a shared
-    // lock for the moment of the read; it writes its own record only.
+    // A one-record or class-block session reads its class's block as its
+    // access says, any other record under a shared lock for the moment of
+    // the read; it writes one record of that block.
     // False after the failure message (or when the file already failed).
     bool get(int n, state::StudentRecord* record);
     // Records first to last into *records, as get() reads each, but in one
@@ -94,14 +126,23 @@ public:
     // on it writes the records of `ranges` only. Their old bytes go into the
     // journal before the first of them is written; close() commits the
     // change, and a failure, or a session dropped without close(), undoes it
-    // whole. Without a change a whole-file session writes one record at most.
+    // whole. Without a change a session writes one record at most.
     void beginChange(std::vector<platform::RecordRange> ranges);
+
+    // A one-record session: holds record n of its block instead of the one
+    // it holds, exclusively, letting that one go first; the only record it
+    // may write. False when it is no such session, or after the failure
+    // message.
+    bool hold(int n);
+    bool holds(int n) const { return n == held_; }
 
 private:
     friend StudentFile OpenStudentFile(Access, int, Failures);
     StudentFile();
     bool fail();
     bool failJournal();
+    void closeToTell();
+    bool inBlock(int n) const { return n >= blockFirst_ && n <= blockLast_; }
     bool mayTouch(int n, bool writing);
     bool mayWrite(int n);
     void cutBackToWholeRecords();
@@ -117,7 +158,9 @@ private:
     FileResult status_ = FileResult::Failed;
     Access access_ = Access::Read;
     Failures failures_ = Failures::Reported;
-    int record_ = 0;
+    int blockFirst_ = 0; // the class block a one-record or class-block session reads without locks
+    int blockLast_ = -1;
+    int held_ = 0; // the record a one-record session holds
     int writesOutsideChange_ = 0;
     bool existedBefore_ = false;
     QString path_;
@@ -136,10 +179,11 @@ public:
 };
 
 // Opens the student file in the Data folder for one operation, guarded by the
-// retry question. For Access::Record, recordNumber names the record.
+// retry question. For Access::OneRecord, lockedAt names the record the
+// session holds; for Access::ClassBlock, the class whose block it holds.
 // With Failures::LeftToCaller a failure shows no message (the retry question
 // for a busy file still comes); the caller reports it.
-StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int recordNumber = 0,
+StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int lockedAt = 0,
     StudentFile::Failures failures = StudentFile::Failures::Reported);
 
 // The start's check that this account may write the student file, when it
@@ -215,21 +259,5 @@ AddResult addClass(const QString& className, const PupilNames& firstPupil);
 // it can be added. addClass asks it of the file under its lock, the screens
 // of the file as read when the name is entered, so that both always agree.
 std::optional<AddResult::Kind> refusedNewClass(const ClassTable& classes, const QString& className);
-
-enum class Change { Written, Unchanged, Cancelled, Failed };
-
-// A read-modify-write of record n under its own lock: change gets the record
-// as it is now in the file and returns false to write nothing.
-Change modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& change);
-
-// The same for a change that also rests on another record (the head of the
-// record's class block): `other` is read in the same session, under a shared
-// lock for the moment of the read, while the whole file stays locked against
-// moves, and change gets both. With Failures::LeftToCaller a failure shows
-// no message of the file's own (the retry question for a busy file still
-// comes); the caller reports it.
-Change modifyRecord(int n, int other,
-    const std::function<bool(state::StudentRecord& record, const state::StudentRecord& other)>& change,
-    StudentFile::Failures failures = StudentFile::Failures::Reported);
 
 } // namespace records

@@ -454,6 +454,32 @@ TEST_F(TeacherTest, BrowseRenameAndDeletePupils)
     EXPECT_EQ(recordAt(31).firstName.trimmed(), "Fem");
 }
 
+// The teacher renames a pupil on a full disk: the box that says so stands
+// with the file free for every other computer, however long it stands, and
+// the file keeps the old name.
+TEST_F(TeacherTest, ARenameOnAFullDiskIsToldWithTheFileFree)
+{
+    writeStudentFile(classBlock("#1A", {"Ans", "Bob"}));
+    const QByteArray bytes = studentFileBytes();
+    enterTeacherModule();
+    manageClass(0);
+    records_testing::FileWatchingDialogs watching([this] { return fileFreeForOthers(); });
+    watching.answer(platform::MsgBox::Ok); // the rename question
+    platform::services().dialogs = &watching;
+    login->pupilFirstNameBox->setText("Anna");
+    {
+        platform::RecordFileFaultScope full({.failStep = 1, .failError = ENOSPC});
+        type(login->pupilFirstNameBox, "\r");
+    }
+    platform::services().dialogs = &dialogs;
+    ASSERT_EQ(watching.shown().size(), 2u);
+    EXPECT_EQ(watching.shown()[0].title, login::texts::kRenameTitle.toString());
+    EXPECT_TRUE(watching.shown()[1].text.startsWith("Het leerlingbestand kan niet worden gebruikt."));
+    EXPECT_TRUE(watching.shown()[1].text.contains("Oorzaak: de schijf is vol"));
+    EXPECT_TRUE(watching.freeAtBox[1]);
+    EXPECT_EQ(studentFileBytes(), bytes);
+}
+
 // A rename takes the rule of adding a pupil: a first and a last name that
 // are more than blanks, and no "*" in the first name. A refused rename asks
 // nothing and writes nothing; the boxes keep what was typed, to be mended.
@@ -1072,7 +1098,9 @@ TEST_F(TeacherTest, EachEntryReadsTheFileOnceWhateverItsTimesSay)
         ASSERT_EQ(login->mode(), login::LoginMode::TeacherMenu);
         const platform::RecordFileUse entered = platform::recordFileUse();
         EXPECT_EQ(entered.reads - beforeEntry.reads, 1);
-        EXPECT_LE(entered.locks - beforeEntry.locks, 3); // the whole file's lock, the records' lock and its unlock
+        // The whole file's lock and the release of its pending byte, the
+        // records' lock and its unlock.
+        EXPECT_LE(entered.locks - beforeEntry.locks, 4);
         EXPECT_TRUE(lastMessage().contains("- de code van P2 Jansen is beschadigd;")) << lastMessage().toStdString();
 
         click(login->stopButton);

@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using platform::FileStatus;
@@ -102,6 +104,77 @@ TEST_F(RecordFileTest, LocksOfTwoOpensExcludeEachOtherAndNeverTouchTheData)
     ASSERT_EQ(a.close(), FileStatus::Ok); // closing drops every lock
     EXPECT_EQ(b.lockWholeFile(Kind::Exclusive), FileStatus::Ok);
 
+    EXPECT_EQ(bytes().size(), 0);
+}
+
+namespace {
+
+// Whether another open could lock the byte at `offset` of the file at
+// `path` now, as `kind`; the lock is let go at once.
+bool byteFree(const QString& path, off_t offset, Kind kind)
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock fl { };
+    fl.l_type = kind == Kind::Exclusive ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offset;
+    fl.l_len = 1;
+    const bool free = ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+    ::close(fd);
+    return free;
+}
+
+} // namespace
+
+// A whole-file writer takes the pending byte first: while it waits there,
+// readers of this version stay out, so a stream of them cannot keep it out
+// for ever; readers of older copies, which do not know the byte, still come
+// in. A reader holds the whole-file byte alone, never the pending byte, and
+// a writer that gives up lets go of the pending byte too.
+TEST_F(RecordFileTest, AWholeFileWriterThatWaitsKeepsLaterReadersOut)
+{
+    const off_t whole = RecordFile::kWholeFileLockOffset;
+    const off_t pending = RecordFile::kPendingLockOffset;
+    RecordFile reader, writer, later;
+    ASSERT_EQ(reader.open(path_), FileStatus::Ok);
+    ASSERT_EQ(writer.open(path_), FileStatus::Ok);
+    ASSERT_EQ(later.open(path_), FileStatus::Ok);
+
+    ASSERT_EQ(reader.lockWholeFile(Kind::Shared), FileStatus::Ok);
+    EXPECT_FALSE(byteFree(path_, whole, Kind::Exclusive));
+    EXPECT_TRUE(byteFree(path_, pending, Kind::Exclusive));
+    EXPECT_EQ(writer.lockWholeFile(Kind::Exclusive), FileStatus::Busy);
+    EXPECT_TRUE(byteFree(path_, pending, Kind::Exclusive)); // given up: not kept while the user is asked
+    ASSERT_EQ(reader.unlockWholeFile(), FileStatus::Ok);
+
+    {
+        // A writer waiting for the whole-file byte holds the pending byte.
+        const int waiting = ::open(path_.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(waiting, 0);
+        struct flock fl { };
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = pending;
+        fl.l_len = 1;
+        ASSERT_EQ(::fcntl(waiting, F_OFD_SETLK, &fl), 0);
+        EXPECT_EQ(later.lockWholeFile(Kind::Shared), FileStatus::Busy);
+        EXPECT_EQ(writer.lockWholeFile(Kind::Exclusive), FileStatus::Busy);
+        EXPECT_EQ(later.lockWholeFileAsOlderCopies(Kind::Shared), FileStatus::Ok);
+        ASSERT_EQ(later.unlockWholeFile(), FileStatus::Ok);
+        ::close(waiting);
+    }
+
+    ASSERT_EQ(writer.lockWholeFile(Kind::Exclusive), FileStatus::Ok);
+    EXPECT_TRUE(writer.holdsWholeFile());
+    EXPECT_FALSE(byteFree(path_, whole, Kind::Shared));
+    EXPECT_FALSE(byteFree(path_, pending, Kind::Shared));
+    EXPECT_EQ(later.lockWholeFileAsOlderCopies(Kind::Shared), FileStatus::Busy);
+    ASSERT_EQ(writer.unlockWholeFile(), FileStatus::Ok);
+    EXPECT_FALSE(writer.holdsWholeFile());
+    EXPECT_TRUE(byteFree(path_, whole, Kind::Exclusive));
+    EXPECT_TRUE(byteFree(path_, pending, Kind::Exclusive));
     EXPECT_EQ(bytes().size(), 0);
 }
 

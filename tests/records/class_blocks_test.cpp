@@ -1,9 +1,11 @@
 #include "records/class_blocks.h"
 
 #include "records/class_table.h"
+#include "records/listed_row.h"
 #include "records/merge.h"
 #include "records/records_fixture.h"
 #include "records/student_file.h"
+#include "support/older_copy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +49,15 @@ QByteArray threeClasses()
     return block(QStringLiteral("#1A"), QStringLiteral("Aa"), 30)
         + block(QStringLiteral("#2B"), QStringLiteral("Bb"), 3) + block(QStringLiteral("#3C"), QStringLiteral("Cc"), 4);
 }
+
+// Another copy's write of one record, as a pupil logged in before a change
+// makes it: by this version, which finds him where he is now, or by an
+// older copy, which writes his record only while it still holds him.
+struct Between {
+    const char* what;
+    std::function<void(state::StudentRecord&)> change;
+    bool older = false;
+};
 
 // What a copy that starts anew finds: the class table and the file's bytes.
 struct Seen {
@@ -98,17 +109,26 @@ protected:
         return seen;
     }
 
-    // Another copy's write of one record, as a pupil logged in before the
-    // change makes it: only while the record still holds that pupil.
-    void writeBetween(
-        int n, const state::StudentRecord& shown, const std::function<void(state::StudentRecord&)>& change)
+    // Record n's pupil as a screen shows him.
+    records::ListedPupil listedAt(int n) const
     {
-        if (!change)
+        const int c = (n - 1) / state::kSlotsPerClass + 1;
+        const int first = records::recordNumber(c, 1);
+        return {{c, recordAt(first).className}, n - first + 1, recordAt(n)};
+    }
+
+    void writeBetween(const records::ListedPupil& shown, const Between& write)
+    {
+        if (!write.change)
             return;
-        records::modifyRecord(n, [&](state::StudentRecord& now) {
-            if (!records::samePupil(now, shown) || records::isFreeSlot(now))
+        if (!write.older) {
+            records::changeListedPupil(shown, write.change);
+            return;
+        }
+        older_copy::modifyRecord(records::recordNumber(shown.inClass.number, shown.slot), [&](state::StudentRecord& now) {
+            if (!records::samePupil(now, shown.record) || records::isFreeSlot(now))
                 return false;
-            change(now);
+            write.change(now);
             return true;
         });
     }
@@ -180,15 +200,14 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
             },
             32},
     };
-    struct Between {
-        const char* what;
-        std::function<void(state::StudentRecord&)> change;
-    };
     const std::vector<Between> writes = {
         {"nothing", nullptr},
         {"a result", [](state::StudentRecord& r) { r.setLessonResult(4, QStringLiteral("AbcAbcAbcA 6")); }},
-        {"a password", [](state::StudentRecord& r) { r.setPassword(QStringLiteral("#NIEUW")); }},
+        {"a password by an older copy", [](state::StudentRecord& r) { r.setPassword(QStringLiteral("#NIEUW")); },
+            true},
         {"a rename", [](state::StudentRecord& r) { r.setFirstName(QStringLiteral("Herman")); }},
+        {"a result by an older copy",
+            [](state::StudentRecord& r) { r.setLessonResult(7, QStringLiteral("AbcAbcAbcA 6")); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,8 +216,8 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
         int steps = 0;
         for (const Between& w : writes) {
             writeStudentFile(threeClasses());
-            const state::StudentRecord pupil = shown(c.pupil);
-            writeBetween(c.pupil, pupil, w.change);
+            const records::ListedPupil pupil = listedAt(c.pupil);
+            writeBetween(pupil, w);
             before.push_back(load());
             writeStudentFile(threeClasses());
             {
@@ -206,23 +225,23 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
                 ASSERT_TRUE(c.change());
                 steps = counting.steps();
             }
-            writeBetween(c.pupil, pupil, w.change);
+            writeBetween(pupil, w);
             after.push_back(load());
         }
         ASSERT_NE(before[0], after[0]);
         ASSERT_GT(steps, 3);
 
         for (int k = 1; k <= steps; ++k) {
-            for (const size_t w : {size_t(0), size_t(1 + k % 3)}) {
+            for (const size_t w : {size_t(0), size_t(1 + k % (writes.size() - 1))}) {
                 SCOPED_TRACE(
                     testing::Message() << "crash after step " << k << " of " << steps << ", then " << writes[w].what);
                 writeStudentFile(threeClasses());
-                const state::StudentRecord pupil = shown(c.pupil);
+                const records::ListedPupil pupil = listedAt(c.pupil);
                 {
                     platform::RecordFileFaultScope crash({.crashAfterStep = k});
                     c.change();
                 }
-                writeBetween(c.pupil, pupil, writes[w].change);
+                writeBetween(pupil, writes[w]);
                 const Seen now = load();
                 EXPECT_TRUE(now == before[w] || now == after[w]) << now.classes.join(u' ').toStdString();
                 EXPECT_FALSE(QFileInfo::exists(journalPath()));

@@ -1,15 +1,18 @@
 // Several copies of the program on one student file at once, for a bounded
 // time, while copies are killed at random moments and new ones start: adding
 // and deleting pupils in any slot, renaming them, writing results and
-// passwords, adding and deleting classes. Every copy logs what it is about to
+// passwords, adding and deleting classes. Every other copy is an older one,
+// which writes a pupil's record under that record's own lock. Every copy logs what it is about to
 // do and what came of it; a copy killed in the middle leaves one change
 // whose outcome is unknown. At the end every pupil is found exactly once, in
 // his own class, unless a change logged (or left unknown) took him away, and
 // none hides behind a free slot.
 #include "records/class_blocks.h"
 #include "records/class_table.h"
+#include "records/listed_row.h"
 #include "records/records_fixture.h"
 #include "records/student_file.h"
+#include "support/older_copy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +21,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sys/wait.h>
@@ -37,8 +41,16 @@ public:
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
-bool readRecord(int n, state::StudentRecord* r)
+// Record n as this version reads it, or as an older copy does.
+bool readRecord(int n, state::StudentRecord* r, bool older)
 {
+    if (older) {
+        std::vector<state::StudentRecord> read;
+        if (older_copy::readRecords(n, n, &read) != older_copy::Outcome::Done)
+            return false;
+        *r = read.front();
+        return true;
+    }
     records::StudentFile f = records::OpenStudentFile();
     return f && f.get(n, r) && f.close();
 }
@@ -62,6 +74,9 @@ bool readRecord(int n, state::StudentRecord* r)
     std::mt19937 random(unsigned(copy + 1));
     // Should the test itself be stopped, no copy outlives it by much.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // A pupil this copy showed some steps ago: deletes elsewhere may have
+    // moved him up since, as they do while a pupil takes his quiz.
+    std::optional<records::ListedPupil> shownEarlier;
     records::LoadClassTable();
     for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
         if (records::classTable().count == 0) {
@@ -104,34 +119,42 @@ bool readRecord(int n, state::StudentRecord* r)
             records::LoadClassTable();
             continue;
         }
+        const bool older = copy % 2 == 1;
         state::StudentRecord shown;
-        if (!readRecord(n, &shown) || records::isFreeSlot(shown) || shown.firstName.trimmed().isEmpty())
+        if (!readRecord(n, &shown, older) || records::isFreeSlot(shown) || shown.firstName.trimmed().isEmpty())
             continue;
-        const QString old = shown.firstName.trimmed();
-        const auto samePupil = [&](const state::StudentRecord& now) {
-            return records::samePupil(now, shown) && !records::isFreeSlot(now);
+        // A change of his record: this version finds him where he is now in
+        // his class, half the time the pupil it showed earlier; an older
+        // copy writes the record read only while it still holds him.
+        records::ListedPupil row({c, className}, slot, shown);
+        if (!older && shownEarlier && random() % 2)
+            std::swap(row, *shownEarlier);
+        else if (!older)
+            shownEarlier = row;
+        const QString old = row.record.firstName.trimmed();
+        const auto changePupil = [&](const std::function<void(state::StudentRecord&)>& change) {
+            if (!older)
+                return records::changeListedPupil(row, change) == records::ListedWrite::Written;
+            return older_copy::modifyRecord(n, [&](state::StudentRecord& now) {
+                if (!records::samePupil(now, shown) || records::isFreeSlot(now))
+                    return false;
+                change(now);
+                return true;
+            }) == older_copy::Outcome::Done;
         };
         if (what < 64) {
             note(QStringLiteral("? D ") + old);
-            outcome(records::deletePupil({{c, className}, slot, shown}).kind == records::DeletePupilResult::Deleted);
+            outcome(records::deletePupil(row).kind == records::DeletePupilResult::Deleted);
         } else if (what < 76) {
             const QString name = QStringLiteral("r%1x%2").arg(copy).arg(i);
             note(QStringLiteral("? R %1 %2").arg(old, name));
-            outcome(records::modifyRecord(n, [&](state::StudentRecord& now) {
-                if (!samePupil(now))
-                    return false;
-                now.setFirstName(name);
-                return true;
-            }) == records::Change::Written);
+            outcome(changePupil([&](state::StudentRecord& now) { now.setFirstName(name); }));
         } else {
-            records::modifyRecord(n, [&](state::StudentRecord& now) {
-                if (!samePupil(now))
-                    return false;
+            changePupil([&](state::StudentRecord& now) {
                 if (what < 86)
                     now.setLessonResult(int(random() % 11) + 1, QStringLiteral("AAAAAbbbbb %1").arg(i % 10 + 1));
                 else
                     now.setPassword(QStringLiteral("#P%1").arg(i));
-                return true;
             });
         }
     }

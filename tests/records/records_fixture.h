@@ -86,6 +86,25 @@ inline std::vector<state::StudentRecord> carryingClassName(
 
 using testing_support::runWithoutPrivileges;
 
+// Boxes as scripted, and at each box, while it stands, whether another copy
+// could have the student file: `fileFree` asks it.
+class FileWatchingDialogs : public testing_support::ScriptedDialogs {
+public:
+    explicit FileWatchingDialogs(std::function<bool()> fileFree)
+        : fileFree_(std::move(fileFree))
+    {
+    }
+    int msgBox(const QString& text, int style, const QString& title) override
+    {
+        freeAtBox.push_back(fileFree_());
+        return ScriptedDialogs::msgBox(text, style, title);
+    }
+    std::vector<bool> freeAtBox; // one per box, in order
+
+private:
+    std::function<bool()> fileFree_;
+};
+
 class RecordsTest : public testing_support::AppTest {
 protected:
     void SetUp() override
@@ -121,6 +140,18 @@ protected:
     state::StudentRecord recordAt(int n) const
     {
         return records::decodeRecord(studentFileBytes().mid(int(records::recordByteOffset(n)), platform::kRecordBytes));
+    }
+
+    // Whether another copy could have the whole student file now, at once:
+    // its exclusive whole-file lock and every record's, taken within the
+    // short wait the tests set and let go again.
+    bool fileFreeForOthers() const
+    {
+        using Kind = platform::RecordFile::LockKind;
+        platform::RecordFile other;
+        return other.open(studentFile()) == platform::FileStatus::Ok
+            && other.lockWholeFile(Kind::Exclusive) == platform::FileStatus::Ok
+            && other.lockRecords(1, platform::RecordFile::kMaxRecordNumber, Kind::Exclusive) == platform::FileStatus::Ok;
     }
 
     // Another copy of the program: its own open of the student file.

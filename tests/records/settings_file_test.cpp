@@ -1,5 +1,6 @@
 #include "records/settings_file.h"
 
+#include "records/listed_row.h"
 #include "records/records_fixture.h"
 #include "records/student_file.h"
 
@@ -290,12 +291,11 @@ TEST_F(RecordsTest, EveryCauseOfAStopIsNamedWithItsOwnFix)
             if (row.atStart) {
                 EXPECT_FALSE(records::prepareDataFolder());
             } else {
-                EXPECT_EQ(records::modifyRecord(1,
-                              [](state::StudentRecord& r) {
-                                  r.setPassword(QStringLiteral("#X"));
-                                  return true;
-                              }),
-                    records::Change::Failed);
+                const records::ListedPupil ann(
+                    {1, QStringLiteral("#1A")}, 1, records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen")));
+                EXPECT_EQ(records::changeListedPupil(
+                              ann, [](state::StudentRecord& r) { r.setPassword(QStringLiteral("#X")); }),
+                    records::ListedWrite::Failed);
             }
         }
         ASSERT_EQ(dialogs.shown().size(), 1u);

@@ -1,11 +1,14 @@
-#include "records/class_table.h"
 #include "records/class_slots.h"
+#include "records/class_table.h"
 #include "records/student_file.h"
 #include "state/session.h"
 
 #include "records/class_blocks.h"
 #include "records/class_results.h"
+#include "records/listed_row.h"
+#include "records/merge.h"
 #include "records/records_fixture.h"
+#include "support/older_copy.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -62,6 +65,19 @@ QByteArray classes(std::initializer_list<QString> names)
     return bytes;
 }
 
+// Bob, the second pupil of class `classNumber` (`head`) of classes(), as a
+// screen showed him.
+records::ListedPupil bobOf(int classNumber, const QString& head)
+{
+    return {{classNumber, head}, 2, records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"))};
+}
+
+// A new code for `pupil`, written as a screen writes it.
+records::ListedWrite setCode(const records::ListedPupil& pupil)
+{
+    return records::changeListedPupil(pupil, [](state::StudentRecord& r) { r.setPassword(QStringLiteral("#X")); });
+}
+
 } // namespace
 
 class ClassTableTest : public RecordsTest { };
@@ -116,8 +132,8 @@ TEST_F(ClassTableTest, ClassesAreTheBlocksUpToTheLastThatHoldsAClassOrAPupil)
         EXPECT_EQ(records::classTable().count, c.count);
         EXPECT_EQ(records::classTable().names[c.count], c.last);
         for (int k = 1; k <= c.count; ++k)
-            EXPECT_EQ(records::classTable().damaged[k],
-                std::find(c.damaged.begin(), c.damaged.end(), k) != c.damaged.end())
+            EXPECT_EQ(
+                records::classTable().damaged[k], std::find(c.damaged.begin(), c.damaged.end(), k) != c.damaged.end())
                 << k;
         EXPECT_EQ(records::classTable().noStudentData, c.count == 0 ? 1 : 0);
         EXPECT_EQ(hookCalls, c.count == 0 ? 1 : 0);
@@ -146,14 +162,11 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
     const records::PupilNames cas {QStringLiteral("Cas"), {}, QStringLiteral("Vos")};
     const std::function<bool()> operations[] = {
         [] { return records::LoadClassTable() == FileResult::Cancelled; },
-        [&] { return records::addPupilToClass({1, QStringLiteral("#1A")}, cas).kind == AddResult::Cancelled; },
-        [&] { return records::addClass(QStringLiteral("3C"), cas).kind == AddResult::Cancelled; },
-        [] {
-            return records::modifyRecord(2, [](state::StudentRecord& r) {
-                r.setPassword(QStringLiteral("#NEW"));
-                return true;
-            }) == records::Change::Cancelled;
+        [&] {
+            return records::addPupilToClass({1, QStringLiteral("#1A")}, cas).kind == AddResult::Cancelled;
         },
+        [&] { return records::addClass(QStringLiteral("3C"), cas).kind == AddResult::Cancelled; },
+        [] { return setCode(bobOf(1, QStringLiteral("#1A"))) == records::ListedWrite::Cancelled; },
         [] { return records::OpenStudentFile(records::StudentFile::Access::Read).status() == FileResult::Cancelled; },
     };
     for (size_t i = 0; i < std::size(operations); ++i) {
@@ -173,24 +186,103 @@ TEST_F(RecordsTest, CancelInTheRetryBoxLeavesFileAndMemoryUnchanged)
     }
 }
 
+// An older copy writing one record holds it exclusively: a change of that
+// pupil waits for it (OK in the retry box tries again), a change of another
+// pupil of his class does not.
 TEST_F(RecordsTest, OkInTheRetryBoxTriesAgain)
 {
     writeStudentFile(classes({QStringLiteral("#1A")}));
+    ASSERT_EQ(otherCopy().lockWholeFileAsOlderCopies(Kind::Shared), platform::FileStatus::Ok);
     ASSERT_EQ(otherCopy().lockRecord(2, Kind::Exclusive), platform::FileStatus::Ok);
     dialogs.answer(1);
     dialogs.answer(2);
-    auto set = [](state::StudentRecord& r) {
-        r.setPassword(QStringLiteral("#X"));
-        return true;
-    };
-    EXPECT_EQ(records::modifyRecord(2, set), records::Change::Cancelled);
+    EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Cancelled);
     EXPECT_EQ(dialogs.shown().size(), 2u);
-    // Another copy's lock on one record keeps no one from the others.
-    EXPECT_EQ(records::modifyRecord(3, set), records::Change::Written);
-    EXPECT_EQ(recordAt(3).password, QStringLiteral("#X        "));
+    const records::ListedPupil ann({1, QStringLiteral("#1A")}, 1, recordAt(1));
+    EXPECT_EQ(setCode(ann), records::ListedWrite::Written);
+    EXPECT_EQ(recordAt(1).password, QStringLiteral("#X        "));
     ASSERT_EQ(otherCopy().unlockRecord(2), platform::FileStatus::Ok);
-    EXPECT_EQ(records::modifyRecord(2, set), records::Change::Written);
+    EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Written);
+    EXPECT_EQ(recordAt(2).password, QStringLiteral("#X        "));
     EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
+// A pupil whom a delete elsewhere moved up since his row was read stands in
+// another record than the one his change holds. The session writes only the
+// record it holds: it holds his record now instead, letting the other go
+// first, and reads it again under that lock, so what another copy wrote
+// there before is what it judges and writes over, and no copy writes it
+// between that read and the write.
+TEST_F(RecordsTest, AOneRecordSessionWritesOnlyTheRecordItHoldsAsItReadItThere)
+{
+    state::StudentRecord bob = records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"));
+    bob.setPassword(QStringLiteral("#OUD"));
+    writeStudentFile(classBlock(QStringLiteral("#1A"),
+        {records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen")), bob,
+            records_testing::pupil(QStringLiteral("Cas"), QStringLiteral("Vos"))}));
+    const QByteArray before = studentFileBytes();
+    platform::RecordFile::setLockWaitForTesting(std::chrono::milliseconds(30));
+    // His row showed him in slot 3.
+    records::StudentFile file = records::OpenStudentFile(records::StudentFile::Access::OneRecord, 3);
+    ASSERT_TRUE(file);
+    records::ClassSlots block;
+    ASSERT_TRUE(block.read(file, 1));
+    ASSERT_EQ(block.at(2).firstName.trimmed(), QStringLiteral("Bob"));
+    // Another copy writes record 2 after the read: it does not hold it yet.
+    ASSERT_EQ(older_copy::modifyRecord(2,
+                  [](state::StudentRecord& r) {
+                      r.setPassword(QStringLiteral("#NIEUW"));
+                      return true;
+                  }),
+        older_copy::Outcome::Done);
+    ASSERT_TRUE(file.hold(2));
+    EXPECT_TRUE(file.holds(2));
+    // Now held: another copy's write of it waits, and of the record let go
+    // does not.
+    EXPECT_NE(older_copy::modifyRecord(2, [](state::StudentRecord&) { return true; }), older_copy::Outcome::Done);
+    EXPECT_EQ(older_copy::modifyRecord(3, [](state::StudentRecord&) { return true; }), older_copy::Outcome::Done);
+    state::StudentRecord now;
+    ASSERT_TRUE(file.get(2, &now));
+    EXPECT_EQ(now.password.trimmed(), QStringLiteral("#NIEUW"));
+    now.setLessonResult(4, QStringLiteral("ABCABCABCA 9"));
+    ASSERT_TRUE(file.put(2, now));
+    ASSERT_TRUE(file.close());
+    EXPECT_EQ(recordAt(2), now);
+    EXPECT_EQ(studentFileBytes().mid(2 * kRecordBytes), before.mid(2 * kRecordBytes));
+
+    // A record it does not hold it never writes.
+    records::StudentFile other = records::OpenStudentFile(records::StudentFile::Access::OneRecord, 3);
+    ASSERT_TRUE(other);
+    const QByteArray held = studentFileBytes();
+    EXPECT_FALSE(other.put(2, bob));
+    EXPECT_EQ(studentFileBytes(), held);
+    EXPECT_EQ(dialogs.shown().size(), 1u); // the file's failure box, the file let go
+}
+
+// A reader of this version holds the whole file shared for its whole open
+// and the records it reads for the moment of its read: a change of one
+// pupil in a class it is not reading goes on at once; a change of the whole
+// file waits for it.
+TEST_F(RecordsTest, AReaderKeepsOutWholeFileChangesOnly)
+{
+    writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
+    ASSERT_EQ(otherCopy().lockWholeFile(Kind::Shared), platform::FileStatus::Ok);
+    ASSERT_EQ(otherCopy().lockRecords(31, 60, Kind::Shared), platform::FileStatus::Ok);
+    EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Written);
+    EXPECT_EQ(
+        records::addPupilToClass({1, QStringLiteral("#1A")}, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
+        AddResult::Added);
+    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.answer(2);
+    EXPECT_EQ(setCode(bobOf(2, QStringLiteral("#2B"))), records::ListedWrite::Cancelled);
+    dialogs.answer(2);
+    EXPECT_EQ(records::deleteClass({2, QStringLiteral("#2B")}), records::DeleteClassResult::Cancelled);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, kRetryText);
+    EXPECT_EQ(recordAt(2).password, QStringLiteral("#X        "));
+    EXPECT_EQ(recordAt(3).firstName.trimmed(), QStringLiteral("Cas"));
+    EXPECT_TRUE(recordAt(32).password.trimmed().isEmpty());
+    EXPECT_EQ(recordAt(31).className.trimmed(), QStringLiteral("#2B"));
 }
 
 // A read-only student file is still read: its classes are listed, and only
@@ -272,7 +364,8 @@ TEST_F(RecordsTest, AStudentFileThatIsNoFileGivesTheMessage)
 TEST_F(RecordsTest, APupilGoesToTheFirstFreeSlotAndAFullClassTakesNone)
 {
     writeStudentFile(classes({QStringLiteral("#1A"), QStringLiteral("#2B")}));
-    const AddResult r = records::addPupilToClass({2, QStringLiteral("#2B")}, {QStringLiteral("Cas"), QStringLiteral("de"), QStringLiteral("Vos")});
+    const AddResult r = records::addPupilToClass(
+        {2, QStringLiteral("#2B")}, {QStringLiteral("Cas"), QStringLiteral("de"), QStringLiteral("Vos")});
     EXPECT_EQ(r.kind, AddResult::Added);
     EXPECT_EQ(r.slot, 3);
     EXPECT_EQ(records::encodeRecord(recordAt(33)),
@@ -375,7 +468,8 @@ TEST_F(RecordsTest, ARecordOfNulBytesInAClassIsAFreeSlotThatTheNextPupilFills)
         ASSERT_EQ(records::classTable().count, 1);
         EXPECT_EQ(records::classTable().names[1].trimmed(), QStringLiteral("#1A"));
         records::ClassSlots classSlots;
-        ASSERT_EQ(records::readListedClass({1, records::classTable().names[1]}, &classSlots), records::ListedRead::Read);
+        ASSERT_EQ(
+            records::readListedClass({1, records::classTable().names[1]}, &classSlots), records::ListedRead::Read);
         QStringList listed;
         for (const records::SlotRecord& row : classSlots.pupils())
             listed << row.record.firstName.trimmed();
@@ -424,8 +518,8 @@ TEST_F(RecordsTest, ANewClassTakesTheFirstBlockWithoutAClass)
     // blanks of any kind before or after it.
     for (const QString& typed : {QStringLiteral("2b"), QStringLiteral(" 2B"), QString::fromUtf8("\u00a02B ")}) {
         SCOPED_TRACE(typed.toStdString());
-        EXPECT_EQ(records::addClass(typed, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
-            AddResult::ClassExists);
+        EXPECT_EQ(
+            records::addClass(typed, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind, AddResult::ClassExists);
         EXPECT_EQ(studentFileBytes(), bytes);
     }
 }
@@ -514,12 +608,9 @@ TEST_F(RecordsTest, AShortWriteAFailedFlushOrARefusedLockGivesTheMessageAndKeeps
         SCOPED_TRACE(row.what);
         platform::RecordFileFaultScope faults(row.faults);
         dialogs = {};
-        // One write under the record's own lock, one under the whole-file lock.
-        const auto change = records::modifyRecord(2, [](state::StudentRecord& r) {
-            r.setPassword(QStringLiteral("#X"));
-            return true;
-        });
-        EXPECT_EQ(change, records::Change::Failed);
+        // A pupil's record changed, and a pupil added, each under his class
+        // block's lock.
+        EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Failed);
         const AddResult added
             = records::addPupilToClass({1, QStringLiteral("#1A")}, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")});
         EXPECT_EQ(added.kind, AddResult::Failed);
@@ -530,6 +621,103 @@ TEST_F(RecordsTest, AShortWriteAFailedFlushOrARefusedLockGivesTheMessageAndKeeps
         }
         EXPECT_EQ(studentFileBytes(), bytes);
     }
+}
+
+// A write that fails as on a full disk, wherever it fails (its journal, a
+// record, the commit), tells it only after the file is let go, a change cut
+// short undone first: while the box stands, however long the teacher
+// leaves it, every other computer has the file. Each writer that shows a
+// box of its own, with each of its steps on the disk failing in turn.
+TEST_F(RecordsTest, AFailedWritesBoxStandsWithTheFileFree)
+{
+    state::StudentRecord bob = records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"));
+    bob.setPassword(QStringLiteral("#GEHEIM"));
+    bob.setLessonResult(3, records_testing::result(3, 7));
+    const QByteArray file = classBlock(QStringLiteral("#1A"),
+                                {records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen")), bob})
+        + classes({QStringLiteral("#2B")});
+    writeStudentFile(file);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString source = elsewhere.filePath(QStringLiteral("mechdata.dat"));
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(classBlock(QStringLiteral("#1A"), {QStringLiteral("Kees")}) + classes({QStringLiteral("#3C")}));
+    }
+    const records::ListedClass firstClass {1, recordAt(1).className};
+    const records::ListedPupil ann(firstClass, 1, recordAt(1));
+    const records::ListedPupil bobShown(firstClass, 2, recordAt(2));
+    const auto withCodeShown = [](records::ListedPupil p) {
+        p.codeShown = true;
+        return p;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } writers[] = {
+        {"a rename",
+            [&] {
+                records::changeListedPupil(
+                    bobShown, [](state::StudentRecord& r) { r.setFirstName(QStringLiteral("Rob")); });
+            }},
+        {"\"Code =\"",
+            [&] {
+                records::changeListedPupil(
+                    withCodeShown(bobShown), [](state::StudentRecord& r) { r.setPassword(QString()); });
+            }},
+        {"the redo's wipe", [&] { records::clearLesson(bobShown, state::QuizTopic(3)); }},
+        {"a first code",
+            [&] {
+                records::changeListedPupil(
+                    withCodeShown(ann), [](state::StudentRecord& r) { r.setPassword(QStringLiteral("#NIEUW")); });
+            }},
+        {"\"Toevoegen\"",
+            [&] {
+                records::addPupilToClass(firstClass, {QStringLiteral("Cas"), {}, QStringLiteral("Vos")},
+                    state::kSlotsPerClass, records::ClassField::ClassName);
+            }},
+        {"a new class",
+            [] {
+                records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
+            }},
+        {"\"Klas WISSEN\"", [&] { records::deleteClass(firstClass); }},
+        {"\"Wis!\"", [&] { records::deletePupil(bobShown); }},
+        {"the merge",
+            [&] {
+                records::MergeSourceFile merged;
+                ASSERT_TRUE(merged.open(source));
+                records::mergeFrom(merged, records_testing::quizKeys(), elsewhere.path());
+            }},
+    };
+    records_testing::FileWatchingDialogs watching([this] { return fileFreeForOthers(); });
+    platform::services().dialogs = &watching;
+    platform::RecordFile::setFlushesForTesting(false); // the program fails here, not the power
+    for (const auto& writer : writers) {
+        int failedWithABox = 0;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message() << writer.what << ", step " << step << " fails");
+            writeStudentFile(file);
+            const size_t boxesBefore = watching.freeAtBox.size();
+            bool reached = false;
+            {
+                platform::RecordFileFaultScope full({.failStep = step, .failError = ENOSPC});
+                writer.write();
+                reached = full.steps() >= step;
+            }
+            if (!reached)
+                break;
+            if (watching.freeAtBox.size() == boxesBefore)
+                continue; // a step whose failure changes nothing, as a folder's flush after the commit
+            ++failedWithABox;
+            for (size_t box = boxesBefore; box < watching.freeAtBox.size(); ++box)
+                EXPECT_TRUE(watching.freeAtBox[box]) << watching.shown()[box].text.toStdString();
+            EXPECT_EQ(studentFileBytes(), file);
+        }
+        EXPECT_GT(failedWithABox, 0) << writer.what;
+    }
+    platform::RecordFile::setFlushesForTesting(true);
+    platform::services().dialogs = &dialogs;
 }
 
 class JournalTest : public RecordsTest {
@@ -558,13 +746,10 @@ TEST_F(JournalTest, EveryOpenUndoesAHalfDoneChangeFirst)
     const records::PupilNames kees {QStringLiteral("Kees"), {}, QStringLiteral("Bos")};
     const std::function<bool()> opens[] = {
         [] { return records::LoadClassTable() == FileResult::Ok && records::classTable().count == 3; },
-        [] {
-            return records::modifyRecord(32, [](state::StudentRecord& r) {
-                r.setPassword(QStringLiteral("#ROOS"));
-                return true;
-            }) == records::Change::Written;
+        [] { return setCode(bobOf(2, QStringLiteral("#2B"))) == records::ListedWrite::Written; },
+        [&] {
+            return records::addPupilToClass({2, QStringLiteral("#2B")}, kees).kind == AddResult::Added;
         },
-        [&] { return records::addPupilToClass({2, QStringLiteral("#2B")}, kees).kind == AddResult::Added; },
         [] {
             records::StudentFile f = records::OpenStudentFile();
             state::StudentRecord r;
@@ -613,8 +798,12 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
         [] {
             records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
         },
-        [] { records::deleteClass({2, QStringLiteral("#2B       ")}); },
-        [&] { records::deletePupil({{1, shown(1).className}, 1, shown(1)}); },
+        [] {
+            records::deleteClass({2, QStringLiteral("#2B       ")});
+        },
+        [&] {
+            records::deletePupil({{1, shown(1).className}, 1, shown(1)});
+        },
     };
     const struct {
         const char* what;
@@ -657,14 +846,7 @@ TEST_F(JournalTest, AFullDiskAndAFullQuotaAreToldAlike)
         std::function<void()> change;
         QString path;
     } writes[] = {
-        {"a pupil's record",
-            [] {
-                records::modifyRecord(2, [](state::StudentRecord& r) {
-                    r.setPassword(QStringLiteral("#NIEUW"));
-                    return true;
-                });
-            },
-            studentFile()},
+        {"a pupil's record", [] { setCode(bobOf(1, QStringLiteral("#1A"))); }, studentFile()},
         {"the journal of a new class",
             [] {
                 records::addClass(QStringLiteral("3C"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
@@ -713,7 +895,7 @@ TEST_F(JournalTest, AJournalThatIsNoFileIsRefused)
         EXPECT_EQ(records::LoadClassTable(), FileResult::Failed);
         EXPECT_EQ(records::addClass(QStringLiteral("2B"), {QStringLiteral("Cas"), {}, QStringLiteral("Vos")}).kind,
             AddResult::Failed);
-        EXPECT_EQ(records::modifyRecord(2, [](state::StudentRecord&) { return true; }), records::Change::Failed);
+        EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Failed);
         ASSERT_EQ(dialogs.shown().size(), 3u);
         for (const auto& box : dialogs.shown())
             EXPECT_EQ(box.text,

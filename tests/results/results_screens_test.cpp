@@ -616,7 +616,10 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
         std::function<void()> action;
         LoginMode mode;
         int student;
-        bool reading = false; // another copy reads: the whole file shared, so reads pass and writes wait
+        // Another copy reads the class: the whole file shared and the
+        // class's records for the moment of its read, so reads pass and a
+        // write to the class waits.
+        bool reading = false;
         size_t questions = 0;
     };
     const std::vector<Case> cases = {
@@ -642,6 +645,8 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
         SCOPED_TRACE(c.name);
         c.before();
         ASSERT_EQ(otherCopy().lockWholeFile(c.reading ? Kind::Shared : Kind::Exclusive), platform::FileStatus::Ok);
+        if (c.reading)
+            ASSERT_EQ(otherCopy().lockRecords(1, 30, Kind::Shared), platform::FileStatus::Ok);
         const size_t shown = dialogs.shown().size();
         dialogs.answer(platform::MsgBox::Cancel);
         c.action();
@@ -651,6 +656,7 @@ TEST_F(ResultsScreensTest, CancelInTheRetryBoxKeepsEachView)
         EXPECT_EQ(login->mode(), c.mode);
         EXPECT_EQ(login->results().shown().slot, c.student);
         EXPECT_FALSE(QFileInfo::exists(printer.path()));
+        ASSERT_EQ(otherCopy().unlockRecords(1, 30), platform::FileStatus::Ok);
         ASSERT_EQ(otherCopy().unlockWholeFile(), platform::FileStatus::Ok);
     }
 }

@@ -1,0 +1,89 @@
+#include "support/older_copy.h"
+
+#include "platform/record_file.h"
+#include "platform/record_journal.h"
+#include "records/data_folder.h"
+#include "records/record_codec.h"
+#include "records/student_file.h"
+
+namespace older_copy {
+
+namespace {
+
+using platform::FileStatus;
+using platform::RecordFile;
+using LockKind = RecordFile::LockKind;
+
+Outcome outcomeOf(FileStatus status) { return status == FileStatus::Busy ? Outcome::Busy : Outcome::Failed; }
+
+// The student file opened with the whole-file byte shared, as those copies
+// open it, after any journal left behind is settled. `step` reads (and
+// writes) the open file.
+Outcome withOpenFile(const std::function<Outcome(RecordFile&)>& step)
+{
+    for (;;) {
+        RecordFile file;
+        file.pollAsOlderCopies();
+        FileStatus status = file.open(records::studentFilePath());
+        if (status == FileStatus::Ok)
+            status = file.lockWholeFileAsOlderCopies(LockKind::Shared);
+        if (status != FileStatus::Ok)
+            return outcomeOf(status);
+        switch (platform::RecordJournal(records::studentJournalPath()).look()) {
+        case platform::RecordJournal::Found::Nothing:
+            return step(file);
+        case platform::RecordJournal::Found::Unusable:
+            return Outcome::Failed;
+        case platform::RecordJournal::Found::Journal:
+            break;
+        }
+        // Left half done by a copy that stopped: undone under the exclusive
+        // lock by a whole-file open, then opened again.
+        file.close();
+        records::StudentFile settling = records::OpenStudentFile(
+            records::StudentFile::Access::Whole, 0, records::StudentFile::Failures::LeftToCaller);
+        if (!settling.close())
+            return settling.status() == records::FileResult::Cancelled ? Outcome::Busy : Outcome::Failed;
+    }
+}
+
+} // namespace
+
+Outcome modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& change)
+{
+    return withOpenFile([&](RecordFile& file) {
+        if (const FileStatus locked = file.lockRecord(n, LockKind::Exclusive); locked != FileStatus::Ok)
+            return outcomeOf(locked);
+        QByteArray bytes;
+        bool whole = false;
+        if (file.read(n, &bytes, &whole) != FileStatus::Ok)
+            return Outcome::Failed;
+        state::StudentRecord record = records::storedRecord(bytes, whole);
+        if (!change(record))
+            return file.close() == FileStatus::Ok ? Outcome::Unchanged : Outcome::Failed;
+        if (file.write(n, records::encodeRecord(record)) != FileStatus::Ok || file.close() != FileStatus::Ok)
+            return Outcome::Failed;
+        return Outcome::Done;
+    });
+}
+
+Outcome readRecords(int first, int last, std::vector<state::StudentRecord>* records)
+{
+    return withOpenFile([&](RecordFile& file) {
+        if (const FileStatus locked = file.lockRecords(first, last, LockKind::Shared); locked != FileStatus::Ok)
+            return outcomeOf(locked);
+        QByteArray bytes;
+        int wholeRecords = 0;
+        if (file.readRecords(first, last, &bytes, &wholeRecords) != FileStatus::Ok
+            || file.unlockRecords(first, last) != FileStatus::Ok || file.close() != FileStatus::Ok)
+            return Outcome::Failed;
+        records->clear();
+        for (int i = 0; i <= last - first; ++i)
+            records->push_back(records::storedRecord(
+                records::partOf(bytes, qsizetype(i) * platform::kRecordBytes, platform::kRecordBytes),
+                i < wholeRecords));
+        return Outcome::Done;
+    });
+}
+
+} // namespace older_copy
