@@ -1,6 +1,7 @@
 #pragma once
 // The byte form of a StudentRecord in the student file and the numbering of
-// records by class and slot. Nothing here shows a message.
+// records by class and slot (docs/student-file.md tells the format whole).
+// Nothing here shows a message.
 #include "state/student_record.h"
 
 #include <QByteArray>
