@@ -37,8 +37,9 @@ public:
     bool loggedIn() const;
 
     // Stores one lesson's result in the pupil's record, where he is now in
-    // the class chosen at login, under the whole-file lock. Only that field
-    // changes; the rest stays as the file has it.
+    // the class chosen at login, under his record's lock and the whole file
+    // shared (records::changeListedPupil). Only that field changes; the rest
+    // stays as the file has it.
     StoreResult storeLessonResult(state::QuizTopic topic, const LessonResult& result);
 
     // Reads the pupil's record again (the results table shows the file as it
