@@ -61,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -1260,8 +1261,13 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     // another ("treksterkte " / "van 360 N/mm"), or a blank typed twice
     // hides no slip. (A slip that is two blanks is matched as written.)
     static const QRegularExpression blanks(QStringLiteral(" {2,}"));
-    const auto holds = [](const QString& text, const QRegularExpression& slip) {
-        return text.contains(slip) || QString(text).replace(blanks, QStringLiteral(" ")).contains(slip);
+    // A text's readings, each made once and matched against every slip.
+    const auto readings = [](const QString& text) {
+        const QString collapsed = QString(text).replace(blanks, QStringLiteral(" "));
+        return collapsed == text ? QStringList {text} : QStringList {text, collapsed};
+    };
+    const auto holds = [](const QStringList& forms, const QRegularExpression& slip) {
+        return std::any_of(forms.begin(), forms.end(), [&](const QString& form) { return form.contains(slip); });
     };
     int files = 0;
     for (const QString& root : textSourceRoots())
@@ -1272,19 +1278,24 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
             // the pair, joined by a line break as it is printed and by a
             // blank as it is read ("treksterkte" / "van 360 N/mm").
             QString previous;
+            QStringList previousForms {previous};
             for (const QString& text : source.literals) {
+                const QStringList textForms = readings(text);
+                const std::array<QString, 2> pairs {previous + u'\n' + text, previous + u' ' + text};
+                const std::array<QStringList, 2> pairForms {readings(pairs[0]), readings(pairs[1])};
                 for (const QRegularExpression& slip : patterns) {
-                    EXPECT_FALSE(holds(text, slip)) << source.file.toStdString() << ": " << text.toStdString() << " ("
-                                                    << slip.pattern().toStdString() << ")";
-                    if (holds(previous, slip) || holds(text, slip))
+                    const bool inText = holds(textForms, slip);
+                    EXPECT_FALSE(inText) << source.file.toStdString() << ": " << text.toStdString() << " ("
+                                         << slip.pattern().toStdString() << ")";
+                    if (inText || holds(previousForms, slip))
                         continue;
-                    for (QChar joint : {u'\n', u' '}) {
-                        const QString pair = previous + joint + text;
-                        EXPECT_FALSE(holds(pair, slip)) << source.file.toStdString() << ": " << pair.toStdString()
-                                                        << " (" << slip.pattern().toStdString() << ")";
-                    }
+                    for (size_t joint = 0; joint < pairs.size(); ++joint)
+                        EXPECT_FALSE(holds(pairForms[joint], slip))
+                            << source.file.toStdString() << ": " << pairs[joint].toStdString() << " ("
+                            << slip.pattern().toStdString() << ")";
                 }
                 previous = text;
+                previousForms = textForms;
             }
         }
     EXPECT_GT(files, 100);
@@ -1293,10 +1304,10 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     // and with their lines run together as one reads them.
     static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
     for (const PrintedText& t : everyTable()) {
-        const QString read = QString(t.text).replace(lineBreak, QStringLiteral(" "));
+        const QStringList forms
+            = readings(t.text) + readings(QString(t.text).replace(lineBreak, QStringLiteral(" ")));
         for (const QRegularExpression& slip : patterns)
-            EXPECT_FALSE(holds(t.text, slip) || holds(read, slip))
-                << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
+            EXPECT_FALSE(holds(forms, slip)) << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
     }
 }
 
