@@ -23,6 +23,9 @@ struct PupilStep {
     // now in his slot or before it. None in a class without pupils.
     std::optional<PupilAsRead> shown;
     bool atEnd = false; // no pupil further that way
+    // Whether the pupil shown after the step stands in the class's last
+    // slot, where no pupil can follow him.
+    bool onLastSlot() const { return shown && shown->slot >= state::kSlotsPerClass; }
 };
 
 // The pupils of a class in slot order, free slots passed over: row i of

@@ -310,7 +310,7 @@ bool StudentFile::get(int n, state::StudentRecord* record)
 // reader takes the lock of the records for the moment of the read, so a
 // write in progress elsewhere is seen whole or not at all; a session that
 // writes in one class locks so only what lies outside that class's block
-// (Access says why). A one-record session keeps what it read in the block.
+// (Access says why).
 bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeRecords)
 {
     if (last <= aheadEnd_) {
@@ -325,9 +325,7 @@ bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeReco
     const FileStatus st = file_->readRecords(first, last, bytes, wholeRecords);
     if (lockRun && file_->unlockRecords(first, last) != FileStatus::Ok)
         return fail();
-    if (st != FileStatus::Ok)
-        return fail();
-    return true;
+    return st == FileStatus::Ok || fail();
 }
 
 bool StudentFile::getRange(int first, int last, std::vector<state::StudentRecord>* records)

@@ -245,8 +245,7 @@ void ResultsViews::stepPupil(int step)
     if (!showsAlready(next.shown))
         showPupilHere(next.shown);
     // On the last slot of a full class "Volgende leerling" does nothing.
-    const bool onLastSlot = next.shown && next.shown->slot >= state::kSlotsPerClass;
-    if (next.atEnd && !(step > 0 && onLastSlot))
+    if (next.atEnd && !(step > 0 && next.onLastSlot()))
         message(step > 0 ? content::kLastPupil : content::kFirstPupil);
 }
 

@@ -500,8 +500,7 @@ void TeacherModule::stepToPupil(int step, QStringView onLastSlot, QStringView no
         shown_.movedTo(*next.shown);
     else
         showPupilAt(next.shown);
-    const bool lastSlot = step > 0 && shown_.slot >= state::kSlotsPerClass;
-    message((lastSlot ? onLastSlot : noneFurther).toString());
+    message((step > 0 && next.onLastSlot() ? onLastSlot : noneFurther).toString());
 }
 
 // The pupil `at`, or a free slot 1 in a class that has none.
