@@ -27,6 +27,7 @@ std::chrono::milliseconds g_lockWait = kDefaultLockWait;
 RecordFileFaults g_faults;
 int g_steps = 0;
 bool g_crashed = false;
+bool g_halfWrittenSeen = false;
 bool g_flushesWait = true;
 RecordFileUse g_use;
 std::chrono::microseconds g_callDelay {0}; // only while a FileCallDelayForMeasuring lives
@@ -83,6 +84,7 @@ RecordFileFaultScope::RecordFileFaultScope(const RecordFileFaults& faults)
     g_faults = faults;
     g_steps = 0;
     g_crashed = false;
+    g_halfWrittenSeen = false;
 }
 
 RecordFileFaultScope::~RecordFileFaultScope()
@@ -90,6 +92,7 @@ RecordFileFaultScope::~RecordFileFaultScope()
     g_faults = {};
     g_steps = 0;
     g_crashed = false;
+    g_halfWrittenSeen = false;
 }
 
 int RecordFileFaultScope::steps() const { return g_steps; }
@@ -291,6 +294,10 @@ FileStatus RecordFile::readRecords(int first, int last, QByteArray* bytes, int* 
     const ssize_t got = readAt(fd_, buf.data(), length, recordOffset(first));
     if (got < 0)
         return fail("read", errno);
+    if (const int n = g_faults.halfWrittenRecord; n >= first && n <= last && !g_halfWrittenSeen) {
+        g_halfWrittenSeen = true;
+        buf.replace(int(recordOffset(n) - recordOffset(first)), kRecordBytes, g_faults.halfWrittenBytes);
+    }
     *bytes = buf;
     if (wholeRecords)
         *wholeRecords = int(got / kRecordBytes);

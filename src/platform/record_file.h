@@ -57,6 +57,11 @@ struct RecordFileFaults {
     // a folder's trial file made, a folder made (makeFolder) and the check
     // whether a file may be written (mayWrite, fileCause). 0: none.
     int refusedWrites = 0;
+    // A record another copy is writing at this very moment: the first read
+    // that takes record `halfWrittenRecord` gets `halfWrittenBytes` in its
+    // place, once; every later read sees the file. 0: none.
+    int halfWrittenRecord = 0;
+    QByteArray halfWrittenBytes {};
 };
 
 // Makes the faults happen while it lives; none after it.

@@ -6,6 +6,7 @@
 #include "records/data_folder.h"
 #include "records/lesson_result.h"
 #include "records/password_field.h"
+#include "records/pupil_names.h"
 #include "records/record_codec.h"
 #include "records/records_texts.h"
 #include "records/student_file.h"
@@ -15,16 +16,6 @@ namespace records {
 using state::StudentRecord;
 
 namespace {
-
-// The pupil as the damage notice names him: his names, else his place.
-QString pupilName(const StudentRecord& r)
-{
-    QStringList names;
-    for (const QString& name : {r.firstName, r.nameInfix, r.lastName})
-        if (!name.trimmed().isEmpty())
-            names << name.trimmed();
-    return names.join(u' ');
-}
 
 // The classes and damage of an open file.
 bool damageLines(StudentFile& file, ClassTable& classes, FileDamage* damage)
@@ -42,7 +33,7 @@ bool damageLines(StudentFile& file, ClassTable& classes, FileDamage* damage)
             damage->classLines << classWithGapsLine(className, gaps);
         for (const SlotRecord& pupil : std::move(classSlots).pupils())
             if (passwordDamaged(pupil.record))
-                damage->passwordLines << damagedPasswordLine(pupilName(pupil.record), className, pupil.slot);
+                damage->passwordLines << damagedPasswordLine(namesInMessage(pupil.record), className, pupil.slot);
     }
     return true;
 }

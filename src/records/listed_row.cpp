@@ -45,6 +45,10 @@ ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block)
     const StudentRecord& now = where.at.record;
     if (listed.codeShown && !sameField(now, listed.record, StudentRecord::kPasswordField))
         return {};
+    if (listed.namesShown)
+        for (const int names : {1, 2, 3})
+            if (!sameField(now, listed.record, names))
+                return {};
     if (listed.lessonShown && !sameField(now, listed.record, StudentRecord::lessonResultField(*listed.lessonShown)))
         return {};
     return {ListedFound::Here, where.at};

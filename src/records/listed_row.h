@@ -55,6 +55,10 @@ struct ListedPupil : PupilAsRead {
     // The password field was shown (the teacher's "Code =") or decided what
     // the pupil was asked (a first code, or the code typed checked).
     bool codeShown = false;
+    // His names were shown in boxes that a rename writes back whole: names
+    // changed elsewhere since, if only in their capitals, are not written
+    // over.
+    bool namesShown = false;
     // This lesson's result was shown (the class overview's cell).
     std::optional<state::QuizTopic> lessonShown;
 };

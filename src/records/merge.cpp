@@ -78,15 +78,12 @@ public:
                     return false;
                 continue;
             }
-            // A class comes with a valid name and a well-formed pupil in its
-            // first slot, or not at all: a damaged class is left out whole.
-            // A first slot that names nobody still leaves a valid class name
-            // whose real pupils come (the slot itself is counted with them).
-            const bool classUsable = head.kind == SourceRecord::Nameless
-                ? validClassNameField(head.record.className, true)
-                : wellFormedPupil(head.record, keys_, true);
-            if (!classUsable) {
-                ++skipped_;
+            // A class is known by its head: with a valid name it comes, with
+            // every well-formed pupil in it, also when the pupil in its first
+            // slot is damaged or names nobody (he is counted with the pupils
+            // left out). A class whose name is damaged is left out whole.
+            if (!validClassNameField(head.record.className, true)) {
+                ++classesSkipped_;
                 continue;
             }
             if (!mergeClass(f, head.record.className))
@@ -96,7 +93,9 @@ public:
 
     const QStringList& classesLeftOut() const { return leftOut_; }
     const QStringList& classesTooFull() const { return tooFull_; }
-    int skipped() const { return skipped_; }
+    const QStringList& namesakesLeftOut() const { return namesakesLeftOut_; }
+    int pupilsSkipped() const { return pupilsSkipped_; }
+    int classesSkipped() const { return classesSkipped_; }
 
 private:
     bool read(int n, SourceRecord* out)
@@ -130,14 +129,17 @@ private:
         return true;
     }
 
-    // The records of source block f that are not free, each counted as
-    // left out.
+    // Source block f, a class whose head is lost: left out, and counted as
+    // a class when it holds anything but free slots.
     bool countDamagedBlock(int f)
     {
-        return eachSourceRecord(f, [this](int, const SourceRecord&) {
-            ++skipped_;
+        bool holdsRecords = false;
+        const bool allRead = eachSourceRecord(f, [&](int, const SourceRecord&) {
+            holdsRecords = true;
             return true;
         });
+        classesSkipped_ += holdsRecords ? 1 : 0;
+        return allRead;
     }
 
     bool mergeClass(int f, const QString& name)
@@ -168,7 +170,7 @@ private:
     {
         std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;
         int kept = 0;
-        const bool allRead = eachSourcePupil(f, [&](const state::StudentRecord& there) {
+        const bool allRead = eachSourcePupil(f, [&](int, const state::StudentRecord& there) {
             block[++kept] = there;
             return true;
         });
@@ -196,12 +198,30 @@ private:
         return true;
     }
 
+    // The pupils of source class f into local class l. Who each is here is
+    // judged against the class as it was before any of them came: each
+    // pupil there is another child, so none is ever taken for one of his
+    // classmates whom this merge just added.
     bool mergePupils(int f, int l, const QString& className)
     {
-        return eachSourcePupil(f, [&](const state::StudentRecord& there) { return mergePupil(l, className, there); });
+        std::vector<SlotRecord> there;
+        const bool allRead = eachSourcePupil(f, [&](int slot, const state::StudentRecord& pupil) {
+            there.push_back({slot, pupil});
+            return true;
+        });
+        ClassSlots before;
+        if (!allRead || !before.read(local_, l))
+            return false;
+        const ClassPupils pupilsHere = std::move(before).pupils();
+        const std::vector<SlotRecord> here(pupilsHere.begin(), pupilsHere.end());
+        for (const SlotRecord& pupil : there)
+            if (!mergePupil(l, className, asRead(pupil, there), here))
+                return false;
+        return true;
     }
 
-    // Hands each pupil of source class f to `take`, slot by slot: free slots
+    // Hands each pupil of source class f to `take` (his slot there and the
+    // pupil), slot by slot: free slots
     // are passed over, damaged records and records that name nobody counted
     // and left out. False at the first failed read or when `take` returns
     // false.
@@ -213,38 +233,32 @@ private:
     {
         return eachSourceRecord(f, [&](int slot, const SourceRecord& there) {
             if (there.kind == SourceRecord::Nameless || !wellFormedPupil(there.record, keys_, slot == 1)) {
-                ++skipped_;
+                ++pupilsSkipped_;
                 return true;
             }
-            return take(withNamesAsStored(keepingDamagedPassword(there.record, there.bytes)));
+            return take(slot, withNamesAsStored(keepingDamagedPassword(there.record, there.bytes)));
         });
     }
 
-    // The pupil `there` into local class l: merged into the pupil of his
-    // names (samePupil), else into the first free slot. Where this class
-    // holds several pupils of his names, the one with his code is he, else
-    // the first.
-    bool mergePupil(int l, const QString& className, const state::StudentRecord& there)
+    // The pupil `there` into local class l: merged into the pupil he is
+    // among `here`, the class before its merge (whereIsMerged), else into
+    // the first free slot; left out and named where pupils of his names
+    // leave a choice that his code does not settle.
+    bool mergePupil(int l, const QString& className, const PupilAsRead& there, const std::vector<SlotRecord>& here)
     {
+        const Whereabouts where = whereIsMerged(there, here);
+        if (where.kind == Whereabouts::Namesakes) {
+            namesakesLeftOut_ << mergeNamesakeLine(shownClassName(className), namesInMessage(there.record));
+            return true;
+        }
         ClassSlots classSlots;
         if (!classSlots.read(local_, l))
             return false;
-        const ClassPupils pupils = classSlots.pupils();
-        const SlotRecord* same = nullptr;
-        for (const SlotRecord& here : pupils) {
-            if (!samePupil(here.record, there))
-                continue;
-            if (!same)
-                same = &here;
-            if (holdsCode(there) && sameField(here.record, there, state::StudentRecord::kPasswordField)) {
-                same = &here;
-                break;
-            }
-        }
-        if (same) {
-            const state::StudentRecord both = merged(same->record, there);
+        if (where.kind == Whereabouts::Found) {
+            const state::StudentRecord& now = classSlots.at(where.at.slot);
+            const state::StudentRecord both = merged(now, there.record);
             // Nothing better there: nothing to write.
-            return both == same->record || local_.put(recordNumber(l, same->slot), both);
+            return both == now || local_.put(recordNumber(l, where.at.slot), both);
         }
         const int freeSlot = classSlots.firstFree();
         if (freeSlot == 0) {
@@ -254,7 +268,7 @@ private:
             return true;
         }
         // Every pupil the merge stores carries the class name, as slot 1 does.
-        state::StudentRecord stored = there;
+        state::StudentRecord stored = there.record;
         stored.setClassName(className);
         return local_.put(recordNumber(l, freeSlot), stored);
     }
@@ -264,13 +278,17 @@ private:
     const AnswerKeys& keys_;
     QStringList leftOut_;
     QStringList tooFull_;
-    int skipped_ = 0;
+    QStringList namesakesLeftOut_;
+    int pupilsSkipped_ = 0;
+    int classesSkipped_ = 0;
 };
 
 void reportLeftOut(const Merger& merger)
 {
-    if (merger.skipped() > 0)
-        tell(mergeSkippedText(merger.skipped()));
+    if (merger.pupilsSkipped() > 0 || merger.classesSkipped() > 0)
+        tell(mergeSkippedText(merger.pupilsSkipped(), merger.classesSkipped()));
+    if (!merger.namesakesLeftOut().isEmpty())
+        tell(mergeNamesakesLeftOutText(merger.namesakesLeftOut()));
     for (const QString& name : merger.classesTooFull())
         tell(mergeClassFullText(name));
     if (!merger.classesLeftOut().isEmpty())

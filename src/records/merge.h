@@ -2,8 +2,9 @@
 // "Samenvoegen Bestanden": the student file of another computer is merged into
 // the local one. Classes are matched by their name as every class name is
 // compared (findClass, records/class_head.h), pupils by their names as every
-// pupil's names are compared (samePupil, records/pupil_identity.h), and
-// stored as every entry stores them; a pupil in both files keeps, per
+// pupil's names are compared (samePupil, records/pupil_identity.h) and, among
+// pupils of the same names, by their code (whereIsMerged), and stored as
+// every entry stores them; a pupil in both files keeps, per
 // lesson, the result with the higher grade. Classes and pupils that exist only
 // in the other file are added.
 //
@@ -78,15 +79,20 @@ enum class MergeResult {
 // both files, reports and reads the class table again. A source that is no
 // whole number of records, or does not start with a class, is refused before
 // anything is written. Only what this program could have written is merged,
-// its results judged against `keys`: a pupil with any other field, or with a
-// first name and no last name (wellFormedPupil), is left out whole, and so is
-// a record that names nobody (namelessRecord); a class whose first slot holds
-// such a damaged pupil, or whose name is not valid, is left out with all its
-// pupils. A class whose first slot names nobody comes with its real pupils,
-// the first of them in slot 1, or not at all when it has none. Each record
-// or class left out is counted in one message. A pupil new here whose
-// password field is damaged arrives with it as it was, so he cannot log in
-// until the teacher wipes it (passwordDamaged).
+// its results judged against `keys`: a pupil with any other field, or with
+// one name and not the other (wellFormedPupil), is left out whole, and so is
+// a record that names nobody (namelessRecord). A class is known by its head:
+// one whose name is not valid, or whose head is lost, is left out with all
+// its pupils; one whose first slot holds a damaged pupil or names nobody
+// comes with its other pupils, the first of them in slot 1, or not at all
+// when it has none. The pupils and the classes left out are counted apart
+// in one message. A pupil is joined to the pupil of this class that he is
+// (whereIsMerged, records/pupil_identity.h); where pupils of his names here
+// or there leave a choice that his code does not settle, he is left out and
+// named, class and names, in a message of its own: joined to the first of
+// them he might give another child his code and grades. A pupil new here
+// whose password field is damaged arrives with it as it was, so he cannot
+// log in until the teacher wipes it (passwordDamaged).
 // The error messages name `folder`, the place the source was found, when it
 // is given.
 MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const QString& folder = {});

@@ -6,22 +6,32 @@
 //
 // A pupil has no number of his own in the student file: a delete elsewhere
 // moves every pupil after him up a slot, and two pupils of one class may
-// have the same names (the program allows it). So a record is he when it
-// carries his names and nothing of his own says otherwise:
-// - his names: first name, infix and last name as the program stores names
-//   (without the blanks and non-breaking spaces around them), capitals and
-//   small letters alike, so a name typed "PIET" or kept " Piet" by an older
-//   copy is the same name;
-// - his record as last read: a record still alike to it in every field (the
-//   class field aside, which slot 1 rewrites) is he;
-// - his code: it changes only from none to one (his first login) or from
-//   one to none (the teacher's wipe), so a record of his names that holds
-//   another code is another pupil, and so is one that holds the code
-//   another pupil of his names had when he was read, or that is still
-//   alike to that pupil as read.
-// Where the records left still leave a choice between a write on him and a
-// write on another child, the rule answers that it cannot tell: a write is
-// then lost with its message, never made on another child.
+// have the same names (the program allows it). So a record is he only by
+// what is his own:
+// 1. His names: first name, infix and last name as the program stores names
+//    (without the blanks and non-breaking spaces around them), capitals and
+//    small letters alike, so a name typed "PIET" or kept " Piet" by an older
+//    copy is the same name. A record of other names is never he.
+// 2. His record as read: a record still alike to it in every field (the
+//    class field aside, which slot 1 rewrites) is he; of records alike in
+//    every field, the one nearest his slot.
+// 3. His code: it changes only from none to one (his first login) or from
+//    one to none (the teacher's wipe). Where his class as read held other
+//    pupils of his names, a record not alike to him as read is he only when
+//    it holds the code he held (one no other pupil of his names held then),
+//    or differs from him as read by nothing but his own code set or wiped:
+//    a wipe, a first code or a redo elsewhere can make a namesake look like
+//    him in anything else. A pupil read alone is a record that holds his
+//    code, or one whose code may be his (the same, set or wiped) and that
+//    lacks no grade he had as read.
+// 4. Never a namesake as read: a record still alike to another pupil of his
+//    names as read, or holding the code one of them had and he had not, is
+//    not he.
+// Of several records left, the one with his very code is he. Where none is
+// left, he is gone; where several are and his code tells none, the rule
+// answers that it cannot tell. Either way nothing is written for him and the
+// step's message comes once: between a lost write and a write on another
+// child, the rule always takes the lost write.
 #include "state/student_record.h"
 
 #include <vector>
@@ -73,5 +83,12 @@ Whereabouts whereIs(const PupilAsRead& him, const std::vector<SlotRecord>& class
 // The pupil of `classNow` in `at`, as read now: with the other pupils of
 // his names there.
 PupilAsRead asRead(const SlotRecord& at, const std::vector<SlotRecord>& classNow);
+
+// The pupil `there` of another computer's file, read with the other pupils
+// of his names in his class there, among `here`, the pupils of the same
+// class in this file before the merge brought any of that class's pupils:
+// Found when one of them is he, Gone when none carries his names (he is new
+// here), Namesakes when his names and his code leave a choice.
+Whereabouts whereIsMerged(const PupilAsRead& there, const std::vector<SlotRecord>& here);
 
 } // namespace records

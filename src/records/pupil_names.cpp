@@ -1,5 +1,7 @@
 #include "records/pupil_names.h"
 
+#include <QStringList>
+
 namespace records {
 
 PupilNames pupilNamesAsStored(const QString& firstName, const QString& nameInfix, const QString& lastName)
@@ -9,5 +11,15 @@ PupilNames pupilNamesAsStored(const QString& firstName, const QString& nameInfix
 }
 
 bool bothNamesGiven(const PupilNames& names) { return !names.firstName.isEmpty() && !names.lastName.isEmpty(); }
+
+QString namesInMessage(const state::StudentRecord& pupil)
+{
+    const PupilNames names = pupilNamesAsStored(pupil.firstName, pupil.nameInfix, pupil.lastName);
+    QStringList given;
+    for (const QString& name : {names.firstName, names.nameInfix, names.lastName})
+        if (!name.isEmpty())
+            given << name;
+    return given.join(u' ');
+}
 
 } // namespace records

@@ -6,6 +6,8 @@
 // screen's "Toevoegen" and rename, a pupil registering himself), and the
 // merge judges a record of another computer by the same names, so that no
 // pupil differs from another by a blank alone. Nothing here shows a message.
+#include "state/student_record.h"
+
 #include <QString>
 
 namespace records {
@@ -22,5 +24,9 @@ PupilNames pupilNamesAsStored(const QString& firstName, const QString& nameInfix
 // Whether a pupil may be stored under these names: a first and a last name.
 // No entry of the program stores a pupil without either.
 bool bothNamesGiven(const PupilNames& names);
+
+// A pupil's names as a message names him: those he has, as stored, one
+// blank between them ("Jan van Dijk"); empty for a pupil without names.
+QString namesInMessage(const state::StudentRecord& pupil);
 
 } // namespace records

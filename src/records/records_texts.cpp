@@ -58,8 +58,15 @@ enum Text {
     CauseLine,
     TeacherCodeUncheckable,
     SourceNoClass,
-    SkippedOne,
-    SkippedMany,
+    PupilSkippedOne,
+    PupilsSkippedMany,
+    ClassSkippedOne,
+    ClassesSkippedMany,
+    NamesakesLeftOut,
+    NamesakeLine,
+    MoreNamesakesOne,
+    MoreNamesakesMany,
+    NamesakesAdvice,
     FolderLine,
     ProgramStops,
     FolderUnreadable,
@@ -94,8 +101,19 @@ constexpr TextRow kTexts[] = {
     {TeacherCodeUncheckable,
         u"De code kan niet worden gecontroleerd, want het instellingenbestand kan niet worden gelezen."},
     {SourceNoClass, u"Het bestand 'mechdata.dat' in de gekozen map is geen leerlingbestand. Er is niets samengevoegd."},
-    {SkippedOne, u"1 beschadigde leerling of klas is niet samengevoegd."},
-    {SkippedMany, u"%1 beschadigde leerlingen of klassen zijn niet samengevoegd."},
+    {PupilSkippedOne, u"1 beschadigde leerling is niet samengevoegd."},
+    {PupilsSkippedMany, u"%1 beschadigde leerlingen zijn niet samengevoegd."},
+    {ClassSkippedOne, u"1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen."},
+    {ClassesSkippedMany, u"%1 klassen met een beschadigde klasnaam zijn niet samengevoegd, met al hun leerlingen."},
+    {NamesakesLeftOut,
+        u"Deze leerlingen zijn niet samengevoegd. In hun klas staan meer leerlingen met dezelfde naam,\r\n"
+        u"en aan de code is niet te zien wie wie is:"},
+    {NamesakeLine, u"- klas %1: %2"},
+    {MoreNamesakesOne, u"- en nog 1 andere leerling."},
+    {MoreNamesakesMany, u"- en nog %1 andere leerlingen."},
+    {NamesakesAdvice,
+        u"Geef zulke leerlingen op beide computers een verschillende naam.\r\n"
+        u"Voeg de bestanden daarna opnieuw samen."},
     {FolderLine, u"Gezocht in de map: "},
     {ProgramStops, u"Het programma stopt nu."},
     {FolderUnreadable,
@@ -214,7 +232,15 @@ QString teacherCodeUncheckableText() { return text(TeacherCodeUncheckable); }
 
 QString mergeSourceNoClassText() { return text(SourceNoClass); }
 
-QString mergeSkippedText(int skipped) { return skipped == 1 ? text(SkippedOne) : text(SkippedMany).arg(skipped); }
+QString mergeSkippedText(int pupils, int classes)
+{
+    QStringList lines;
+    if (pupils > 0)
+        lines << (pupils == 1 ? text(PupilSkippedOne) : text(PupilsSkippedMany).arg(pupils));
+    if (classes > 0)
+        lines << (classes == 1 ? text(ClassSkippedOne) : text(ClassesSkippedMany).arg(classes));
+    return lines.join(kCrLf);
+}
 
 QString mergeFolderLine(const QString& folder) { return text(FolderLine) + QDir::toNativeSeparators(folder); }
 
@@ -353,6 +379,22 @@ QString mergeClassesLeftOutText(const QStringList& classes)
 {
     return tooManyClassesText() + kCrLf + QStringLiteral("Deze klassen zijn niet toegevoegd:") + kCrLf
         + classes.join(kCrLf);
+}
+
+QString mergeNamesakeLine(const QString& className, const QString& pupilNames)
+{
+    return text(NamesakeLine).arg(className, pupilNames.isEmpty() ? text(NamelessPupil) : pupilNames);
+}
+
+QString mergeNamesakesLeftOutText(const QStringList& lines)
+{
+    // As many lines as a screen of 480 lines holds with the rest of the box.
+    constexpr int kMostLines = 12;
+    const qsizetype rest = lines.size() - std::min<qsizetype>(lines.size(), kMostLines);
+    QString notice = text(NamesakesLeftOut) + kCrLf + lines.mid(0, kMostLines).join(kCrLf);
+    if (rest > 0)
+        notice += kCrLf + (rest == 1 ? text(MoreNamesakesOne) : text(MoreNamesakesMany).arg(rest));
+    return notice + kCrLf + kCrLf + text(NamesakesAdvice);
 }
 
 QString mergeWorkingText() { return QStringLiteral("Bezig met samenvoegen."); }

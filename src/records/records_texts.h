@@ -53,7 +53,9 @@ QString teacherCodeUncheckableText();
 
 // Merge sources that are refused or cut short.
 QString mergeSourceNoClassText(); // the first record is no class head
-QString mergeSkippedText(int skipped); // records left out because they were damaged
+// Pupils and classes left out because they were damaged, counted apart;
+// either count may be 0, not both.
+QString mergeSkippedText(int pupils, int classes);
 QString mergeFolderLine(const QString& folder); // the folder the merge looked in
 
 // The merge's own messages; the folder tried is named where one is known.
@@ -63,6 +65,10 @@ QString mergeStoppedText(const QString& folder); // not merged: run it again
 QString mergeOwnFileText();
 QString mergeClassFullText(const QString& className);
 QString mergeClassesLeftOutText(const QStringList& classes);
+// A pupil of the other file left out because pupils of his names leave a
+// choice his code does not settle: one line per pupil, and the message.
+QString mergeNamesakeLine(const QString& className, const QString& pupilNames);
+QString mergeNamesakesLeftOutText(const QStringList& lines);
 QString mergeWorkingText();
 QString tooManyClassesText();
 

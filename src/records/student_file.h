@@ -69,12 +69,16 @@ public:
         // open, and his class's block is read without the other records'
         // locks. A lock over them would wait for other copies while this
         // one holds his record, and two such copies would wait for each
-        // other; so a record another copy writes at that very moment may be
-        // read half written, which can only make it look like another
-        // pupil for the moment. His own record is read as it is. Should he
-        // stand elsewhere in the block now (a delete before him moved him
-        // up), hold() takes the record he stands in instead, and the
-        // session reads and judges it again before it writes it.
+        // other; so a classmate's record another copy writes at that very
+        // moment may be read half written. That can only turn a found into
+        // a refusal: the record written is always the one held, read whole
+        // under its lock, and a classmate read half written is judged
+        // either as no pupil of his, or as one more that may be he, which
+        // leaves a choice the rule refuses, or is held in turn and judged
+        // again read whole. Should he stand elsewhere in the block now (a
+        // delete before him moved him up), hold() takes the record he
+        // stands in instead, and the session reads and judges it again
+        // before it writes it.
         OneRecord,
         // A pupil added to a free slot: his class's block of 30 records held
         // exclusively from the open, so copies adding at once take different

@@ -490,8 +490,8 @@ TEST_F(DamagedFileTest, TheMergeWritesOverNoPupilOfADamagedFileAndReadsPastADama
     qputenv("KORVANEX_MERGE", stick.path().toLocal8Bit());
     EXPECT_EQ(records::RunMerge(quizKeys()), records::MergeResult::Merged);
     qunsetenv("KORVANEX_MERGE");
-    // Two pupils of the damaged source block, one record of it NUL.
-    EXPECT_EQ(lastMessage(), "3 beschadigde leerlingen of klassen zijn niet samengevoegd.");
+    // The damaged source block, its head NUL bytes, with its two pupils.
+    EXPECT_EQ(lastMessage(), "1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen.");
     const QByteArray bytes = studentFileBytes();
     EXPECT_EQ(bytes.mid(int(at(31)), 60 * kRecordBytes), local.mid(int(at(31)), 60 * kRecordBytes));
     EXPECT_EQ(recordAt(3).firstName.trimmed(), "Nieuw");

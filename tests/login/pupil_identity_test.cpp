@@ -11,6 +11,7 @@
 #include "quiz/quiz_fixture.h"
 #include "quiz/quiz_texts.h"
 #include "records/password_field.h"
+#include "records/pupil_identity.h"
 #include "state/shared_texts.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,16 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
     const StudentRecord kees = coded(pupil("Kees", "Bos"), "#KB");
     const StudentRecord eva = coded(pupil("Eva", "Kok"), "#EK");
     const StudentRecord anotherJan = coded(pupil("Jan", "Dijk"), "#JX");
+    const StudentRecord bRedoneWithoutCode = graded(bWithoutCode, 1, QString());
+    const StudentRecord registeredJan = pupil("Jan", "Dijk"); // no code, no grade yet
+    // A as another computer's teacher typed him before correcting the capitals.
+    const auto inCapitals = [](StudentRecord r) {
+        r.setFirstName(QStringLiteral("JAN"));
+        r.setLastName(QStringLiteral("DIJK"));
+        return r;
+    };
+    const StudentRecord aCaps = inCapitals(a);
+    const StudentRecord aCapsWithoutCode = inCapitals(aWithoutCode);
 
     const Meanwhile rows[] = {
         {"A deleted, B of another code stays", {b, piet, a, kees}, {b, piet, kees}, 0},
@@ -134,13 +145,27 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         {"a grade of B's changes", {b, piet, a, kees}, {bRegraded, piet, a, kees}, 3},
         {"the teacher redoes a lesson of A's", {b, piet, a, kees}, {b, piet, aRedone, kees}, 3},
         {"A without a code deleted, B with his", {b, piet, aWithoutCode, kees}, {b, piet, kees}, 0},
-        {"A alone deleted, a Jan Dijk of another code added", {eva, piet, a, kees}, {eva, piet, kees, anotherJan},
-            0},
+        {"A alone deleted, a Jan Dijk of another code added", {eva, piet, a, kees}, {eva, piet, kees, anotherJan}, 0},
         {"A alone sets his first code", {eva, piet, aWithoutCode, kees}, {eva, piet, a, kees}, 3},
         {"A alone, his code wiped", {eva, piet, a, kees}, {eva, piet, aWithoutCode, kees}, 3},
         {"A alone, a lesson of his redone", {eva, piet, a, kees}, {eva, piet, aRedone, kees}, 3},
         {"two alike in every field, the first deleted", {a, piet, a, kees}, {piet, a, kees}, 2},
         {"two alike in every field, the second deleted", {a, piet, a, kees}, {a, piet, kees}, 1},
+        // Two changes elsewhere: A deleted, and a change of B's own that
+        // takes away what told him from A.
+        {"A deleted, B's code wiped", {b, piet, a, kees}, {bWithoutCode, piet, kees}, 0},
+        {"A and B without codes, A deleted, B sets his first code", {bWithoutCode, piet, aWithoutCode, kees},
+            {b, piet, kees}, 0},
+        {"B without a code, A deleted, B's lesson redone", {bWithoutCode, piet, a, kees},
+            {bRedoneWithoutCode, piet, kees}, 0},
+        {"A without a code deleted, B's code wiped", {b, piet, aWithoutCode, kees}, {bWithoutCode, piet, kees}, 0},
+        {"JAN DIJK and Jan Dijk, JAN DIJK deleted, Jan Dijk's code wiped", {b, piet, aCaps, kees},
+            {bWithoutCode, piet, kees}, 0},
+        {"A alone deleted, a pupil of his names registers", {eva, piet, a, kees}, {eva, piet, kees, registeredJan}, 0},
+        {"the teacher corrects A's capitals beside B", {b, piet, aCaps, kees}, {b, piet, a, kees}, 3},
+        {"A without a code, his capitals corrected beside B", {b, piet, aCapsWithoutCode, kees},
+            {b, piet, aWithoutCode, kees}, 0},
+        {"A without a code beside B sets his first code", {b, piet, aWithoutCode, kees}, {b, piet, a, kees}, 3},
     };
 
     const auto file = [](const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); };
@@ -162,6 +187,7 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         };
     };
 
+    StudentRecord aAsRead; // A as the screen or session of the row read him
     const Path paths[] = {
         {"a quiz grade",
             [&] {
@@ -220,7 +246,9 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
                 type(login()->pupilLastNameBox, QStringLiteral("\r"));
             },
             [&](const Pupils& now, int at) {
-                if (at == 0)
+                // The rename writes back the names shown: names changed
+                // elsewhere since, if only in their capitals, are told.
+                if (at == 0 || !records::sameField(now[size_t(at - 1)], aAsRead, 1))
                     return toldOnce(now);
                 EXPECT_EQ(studentFileBytes(),
                     withA(now, at, [](StudentRecord& r) { r.setLastName(QStringLiteral("Dijk-Vos")); }));
@@ -272,6 +300,7 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         for (const Path& path : paths) {
             SCOPED_TRACE(std::string(row.what) + ", " + path.what);
             startOn(row.read);
+            aAsRead = row.read[2];
             path.before();
             writeStudentFile(file(row.now));
             dialogs = {};

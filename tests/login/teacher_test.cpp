@@ -709,7 +709,7 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     EXPECT_EQ(recordAt(2).firstName.trimmed(), "Bob");
     EXPECT_EQ(recordAt(2).lessonResult[1], "BBCABABAAa 9   ");
     EXPECT_TRUE(records::isFreeSlot(recordAt(3))); // Kees stayed out
-    EXPECT_EQ(lastMessage(), "1 beschadigde leerling of klas is niet samengevoegd.");
+    EXPECT_EQ(lastMessage(), "1 beschadigde leerling is niet samengevoegd.");
     EXPECT_EQ(recordAt(31).className.trimmed(), "#9Z");
     EXPECT_EQ(records::classTable().count, 2);
     EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
@@ -720,6 +720,86 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
 // Another copy holds the file and the retry question is answered with
 // Cancel: each operation stops where it stands, writes nothing and shows
 // nothing after the retry box.
+// "Samenvoegen Bestanden" with pupils of the same names: a pupil over there
+// joins the pupil here that he is, known by his code where this class or his
+// class there holds several of his names; where nothing tells which child he
+// is, he is left out and named, and no child here takes another's code or
+// grades. A class there is known by its head: a damaged first pupil leaves
+// out only himself.
+TEST_F(TeacherTest, TheMergeGivesNoChildAnothersCodeOrGrades)
+{
+    const auto jan = [](const QString& code, int lesson = 0, const QString& field = {}) {
+        state::StudentRecord r = pupil("Jan", "Dijk");
+        r.setPassword(code);
+        if (lesson > 0)
+            r.setLessonResult(lesson, field);
+        return r;
+    };
+    const auto named = [](state::StudentRecord r, const QString& first, const QString& last) {
+        r.setFirstName(first);
+        r.setLastName(last);
+        return r;
+    };
+    const state::StudentRecord a = jan("#JA");
+    const state::StudentRecord b = jan("#JB", 1, result(1, 6));
+    const state::StudentRecord pietCaps = named(jan("#PB"), "PIET", "BOS");
+    const state::StudentRecord piet = named(jan("#PX", 2, result(2, 10)), "Piet", "Bos");
+    const state::StudentRecord kees = pupil("Kees", "Smit");
+    const QString namedOut = "Deze leerlingen zijn niet samengevoegd. In hun klas staan meer leerlingen met "
+                             "dezelfde naam,\r\nen aan de code is niet te zien wie wie is:\r\n%1\r\n\r\n"
+                             "Geef zulke leerlingen op beide computers een verschillende naam.\r\n"
+                             "Voeg de bestanden daarna opnieuw samen.";
+    using Pupils = std::vector<state::StudentRecord>;
+    const struct {
+        const char* what;
+        Pupils here; // class 3A
+        Pupils there; // class 3A over there
+        Pupils after; // class 3A here after the merge
+        QStringList messages;
+    } rows[] = {
+        {"two of his names here, neither with his code", {a, b}, {jan("#JC", 1, result(1, 9))}, {a, b},
+            {namedOut.arg("- klas 3A: Jan Dijk")}},
+        {"PIET BOS and Piet Bos here, neither with his code", {pietCaps, piet},
+            {named(jan("#PC", 2, result(2, 9)), "Piet", "Bos")}, {pietCaps, piet},
+            {namedOut.arg("- klas 3A: Piet Bos")}},
+        {"two of his names here, one with his code", {a, b}, {jan("#JB", 1, result(1, 9))},
+            {a, jan("#JB", 1, result(1, 9))}, {}},
+        {"one of his names here", {a}, {jan("#JC", 1, result(1, 9))}, {jan("#JC", 1, result(1, 9))}, {}},
+        {"two of his names there, none here", {kees}, {jan("#JX"), jan("#JY", 1, result(1, 8))},
+            {kees, jan("#JX"), jan("#JY", 1, result(1, 8))}, {}},
+        {"two of his names there, one here with the code of one", {a},
+            {jan("#JA", 1, result(1, 9)), jan("#JY", 1, result(1, 8))}, {jan("#JA", 1, result(1, 9))},
+            {namedOut.arg("- klas 3A: Jan Dijk")}},
+        {"a first pupil without a first name, his classmates after him", {kees},
+            {named(jan("#XX"), "", "Berg"), jan("#JA", 1, result(1, 9))}, {kees, jan("#JA", 1, result(1, 9))},
+            {"1 beschadigde leerling is niet samengevoegd."}},
+    };
+    QTemporaryDir other;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        {
+            QFile f(QDir(other.path()).filePath("mechdata.dat"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(classBlock("#3A", carryingClassName(row.there, "#3A")));
+        }
+        writeStudentFile(classBlock("#3A", carryingClassName(row.here, "#3A")));
+        restart();
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        dialogs = {};
+        qputenv("KORVANEX_MERGE", other.path().toLocal8Bit());
+        click(login->mergeButton);
+        qunsetenv("KORVANEX_MERGE");
+
+        EXPECT_EQ(studentFileBytes(), classBlock("#3A", carryingClassName(row.after, "#3A")));
+        QStringList shown;
+        for (const auto& box : dialogs.shown())
+            shown << box.text;
+        EXPECT_EQ(shown, row.messages);
+        EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
+    }
+}
+
 TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
 {
     QByteArray file = classBlock("#1A", {"Ans", "Bob"});

@@ -69,20 +69,27 @@ TEST_F(QuizTest, OnlyTheTopicsFifteenBytesChangeAndTheChapterIsMarkedDone)
 
 TEST_F(QuizTest, ChangesMadeElsewhereSinceTheLoginSurviveTheQuiz)
 {
-    // After the login the teacher wipes the password and clears lesson 4 on
-    // another computer.
-    StudentRecord changed = recordAt(kRecord);
-    changed.setPassword(QString());
-    changed.setLessonResult(4, QString());
-    ASSERT_EQ(otherCopy().write(kRecord, records::encodeRecord(changed)), platform::FileStatus::Ok);
+    // After the login the teacher wipes the password, or clears lesson 4,
+    // on another computer.
+    const std::function<void(StudentRecord&)> changes[] = {
+        [](StudentRecord& r) { r.setPassword(QString()); },
+        [](StudentRecord& r) { r.setLessonResult(4, QString()); },
+    };
+    for (const auto& change : changes) {
+        writeStudentFile(threeClasses());
+        logIn();
+        StudentRecord changed = recordAt(kRecord);
+        change(changed);
+        ASSERT_EQ(otherCopy().write(kRecord, records::encodeRecord(changed)), platform::FileStatus::Ok);
 
-    handOver();
-    answerAll(kExample);
-    const StudentRecord now = recordAt(kRecord);
-    EXPECT_EQ(now.password, QString(10, u' '));
-    EXPECT_EQ(now.lessonResult[4], QString(15, u' '));
-    EXPECT_EQ(now.lessonResult[kTopic], kExampleField);
-    EXPECT_EQ(state::session().record, now);
+        handOver();
+        answerAll(kExample);
+        changed.setLessonResult(kTopic, kExampleField);
+        EXPECT_EQ(recordAt(kRecord), changed);
+        EXPECT_EQ(state::session().record, changed);
+        while (quiz->shown())
+            click(quiz->nextButton);
+    }
 }
 
 // Another computer deleted the pupil, renamed him or deleted his class, or
@@ -102,13 +109,27 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
                 return withSecondClass({recordAt2B(1), recordAt2B(2), piet});
             },
             kPupilGone},
-        {"deleted", [](const StudentRecord&) { return withSecondClass({recordAt2B(1), recordAt2B(2)}); }, kPupilGone},
+        {"deleted",
+            [](const StudentRecord&) {
+                return withSecondClass({recordAt2B(1), recordAt2B(2)});
+            },
+            kPupilGone},
         {"another class in the block",
             [](const StudentRecord& piet) {
                 QByteArray bytes = withSecondClass({recordAt2B(1), recordAt2B(2), piet});
                 StudentRecord head = recordAt2B(1);
                 head.setClassName(QStringLiteral("#4D"));
                 return bytes.replace(30 * platform::kRecordBytes, platform::kRecordBytes, records::encodeRecord(head));
+            },
+            kPupilGone},
+        // Both at once leave a record of his names without his code and
+        // without a grade he had, as a pupil of his names who registered
+        // after he was deleted.
+        {"his code wiped and his lesson 4 redone",
+            [](StudentRecord piet) {
+                piet.setPassword(QString());
+                piet.setLessonResult(4, QString());
+                return withSecondClass({recordAt2B(1), recordAt2B(2), piet});
             },
             kPupilGone},
         // The teacher redid his lesson 4 elsewhere, and a pupil of his names

@@ -799,12 +799,14 @@ TEST_F(MergeTest, OnlyWellFormedRecordsAreMerged)
                 "Het bestand 'mechdata.dat' in de gekozen map is geen leerlingbestand. Er is niets samengevoegd.")},
             MergeResult::NotStarted},
         // Blocks after the first whose heads do not start with "#" do not
-        // end the source: their records are judged and counted too, also
-        // those of the last block, whose head holds a "#" further on.
+        // end the source: each is a class left out and counted too, also the
+        // last block, whose head holds a "#" further on.
         {"random bytes with a mark", noise,
-            {QStringLiteral("99 beschadigde leerlingen of klassen zijn niet samengevoegd.")}, MergeResult::Merged},
+            {QStringLiteral("5 klassen met een beschadigde klasnaam zijn niet samengevoegd, met al hun leerlingen.")},
+            MergeResult::Merged},
         {"a class head with a control character", block(QStringLiteral("#3") + QChar(2), numberedPupils(2)),
-            {QStringLiteral("1 beschadigde leerling of klas is niet samengevoegd.")}, MergeResult::Merged},
+            {QStringLiteral("1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen.")},
+            MergeResult::Merged},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -828,7 +830,7 @@ TEST_F(MergeTest, OnlyWellFormedRecordsAreMerged)
     writeSource(block(QStringLiteral("#1A"), matched) + block(QStringLiteral("#3A"), fresh));
     dialogs = {};
     EXPECT_EQ(merge(), MergeResult::Merged);
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("3 beschadigde leerlingen of klassen zijn niet samengevoegd.")});
+    EXPECT_EQ(messages(), QStringList {QStringLiteral("3 beschadigde leerlingen zijn niet samengevoegd.")});
     EXPECT_TRUE(records::isFreeSlot(recordAt(2))); // Bob stayed out of 1A
     EXPECT_EQ(recordAt(31).className.trimmed(), QStringLiteral("#3A"));
     EXPECT_EQ(recordAt(31).firstName.trimmed(), QStringLiteral("Kind1"));

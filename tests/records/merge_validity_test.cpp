@@ -80,12 +80,21 @@ private:
     QByteArray data_;
 };
 
-QString skippedText(int n)
+// The merge's count of what it left out: pupils, and classes with all their
+// pupils, apart; nothing when it left nothing out.
+QStringList skippedText(int pupils, int classes = 0)
 {
-    if (n == 0)
-        return {};
-    return n == 1 ? QStringLiteral("1 beschadigde leerling of klas is niet samengevoegd.")
-                  : QStringLiteral("%1 beschadigde leerlingen of klassen zijn niet samengevoegd.").arg(n);
+    QStringList lines;
+    if (pupils > 0)
+        lines << (pupils == 1 ? QStringLiteral("1 beschadigde leerling is niet samengevoegd.")
+                              : QStringLiteral("%1 beschadigde leerlingen zijn niet samengevoegd.").arg(pupils));
+    if (classes > 0)
+        lines << (classes == 1
+                ? QStringLiteral("1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen.")
+                : QStringLiteral(
+                    "%1 klassen met een beschadigde klasnaam zijn niet samengevoegd, met al hun leerlingen.")
+                      .arg(classes));
+    return lines.isEmpty() ? QStringList() : QStringList {lines.join(QStringLiteral("\r\n"))};
 }
 
 } // namespace
@@ -234,7 +243,8 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
         const char* what;
         QByteArray source;
         QByteArray expected; // the whole file after the merge
-        int skipped;
+        int skipped; // pupils left out
+        int classesSkipped = 0; // classes left out with all their pupils
     };
     const std::vector<Row> rows {
         {"a password nobody can type",
@@ -271,18 +281,22 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
         {"well formed: a better grade and a new password",
             classOf("#3A", {jan([](StudentRecord& r) { r.setPassword(QStringLiteral("#TULP")); }), kees}),
             classOf("#3A", {janNewPassword, pupil("Piet", "", "Bos"), kees}), 0},
+        // A class is known by its head: what its first slot holds does not
+        // take its other pupils out with it.
         {"a class whose first slot is free",
             classOf("#3A", {jan(keep)}) + classOf("#4B", {records::freeSlotRecord(), kees}),
-            classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}), 1},
-        {"a class name with a control character", classOf(bytes("#4\x01"), {kees}), target(), 1},
+            classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}) + classOf("#4B", {kees}), 0},
+        {"a class name with a control character", classOf(bytes("#4\x01"), {kees}), target(), 0, 1},
         {"a class whose first pupil is damaged, good ones after",
-            classOf("#4B", {pupil("Eva", "", "Berg", "#geheim"), kees}), target(), 1},
+            classOf("#4B", {pupil("Eva", "", "Berg", "#geheim"), kees}), target() + classOf("#4B", {kees}), 1},
         {"a first name without a last name", classOf("#3A", {jan(keep), pupil("Kees", "van", "", "#TULP")}),
             classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}), 1},
         {"a last name of blanks and a non-breaking space", classOf("#3A", {jan(keep), pupil("Kees", "", " \xA0 ")}),
             classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}), 1},
         {"a class whose first pupil has no last name, good ones after", classOf("#4B", {pupil("Eva", "", ""), kees}),
-            target(), 1},
+            target() + classOf("#4B", {kees}), 1},
+        {"a class whose first pupil has no first name, good ones after",
+            classOf("#4B", {pupil("", "", "Berg", "#TULP"), kees}), target() + classOf("#4B", {kees}), 1},
         {"a class of random bytes under a printable name",
             [] {
                 std::mt19937 random(36);
@@ -294,7 +308,7 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
                     "F\xF8I9\xF4\xA7");
                 return block;
             }(),
-            target(), 1},
+            target(), 29},
         {"a new class with a damaged pupil between good ones",
             classOf("#4B", {kees, pupil("Eva", "", "Berg", "#geheim"), pupil("Ria", "", "Vos")}),
             target() + classOf("#4B", {kees, pupil("Ria", "", "Vos")}), 1},
@@ -315,7 +329,7 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
         EXPECT_EQ(mergeBytes(row.source), MergeResult::Merged);
 
         EXPECT_EQ(studentFileBytes(), row.expected);
-        EXPECT_EQ(messages(), row.skipped ? QStringList {skippedText(row.skipped)} : QStringList());
+        EXPECT_EQ(messages(), skippedText(row.skipped, row.classesSkipped));
     }
 }
 
@@ -394,7 +408,7 @@ TEST_F(MergeValidityTest, RecordsThatNameNobodyArriveAsNothingAndAreCounted)
             EXPECT_EQ(mergeBytes(source), MergeResult::Merged);
 
             EXPECT_EQ(studentFileBytes(), t.after);
-            EXPECT_EQ(messages(), row.skipped ? QStringList {skippedText(row.skipped)} : QStringList());
+            EXPECT_EQ(messages(), skippedText(row.skipped));
         }
     }
 

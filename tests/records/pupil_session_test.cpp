@@ -107,3 +107,69 @@ TEST_F(PupilSessionTest, CancelInTheRetryBoxWritesNothing)
     EXPECT_EQ(studentFileBytes(), twoClasses());
     EXPECT_EQ(state::session().record, atLogin);
 }
+
+// A grade is stored under his record's lock; his classmates are read
+// without theirs, so one that another copy is writing at that very moment
+// may be read half written: its first bytes new, the rest as before. For
+// every byte the write may have reached, such a classmate can only turn a
+// store into a refusal: whatever is written lands on him, as it would have
+// without the half-written read, and never on the classmate.
+TEST_F(PupilSessionTest, AClassmateReadHalfWrittenCanOnlyTurnAFoundIntoARefusal)
+{
+    const auto coded = [](StudentRecord r, const QString& code) {
+        r.setPassword(code);
+        return r;
+    };
+    StudentRecord b = pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"));
+    b.setLessonResult(1, result(1, 10));
+    StudentRecord a = coded(pupil(QStringLiteral("Jan"), QStringLiteral("Dijk")), QStringLiteral("#JA"));
+    a.setLessonResult(2, result(2, 7));
+    // B's first code starts as A's does: half written, it is A's.
+    const StudentRecord bCoded = coded(b, QStringLiteral("#JAX"));
+    const StudentRecord piet = pupil(QStringLiteral("Piet"), QStringLiteral("Vos"));
+    const LessonResult grade = LessonResult::fromAnswers(u"BBCABABAAa");
+
+    const struct {
+        const char* what;
+        std::vector<StudentRecord> now; // B in slot 1, his first code being written
+        int at; // A's slot now; 0 where no record is A
+    } cases[] = {
+        {"A where he was", {bCoded, piet, a}, 3},
+        {"A deleted", {bCoded, piet}, 0},
+        {"A moved up by a delete", {bCoded, a}, 2},
+        {"A's code wiped", {bCoded, piet, coded(a, QString())}, 3},
+    };
+    const QByteArray read = classBlock(QStringLiteral("#3A"), {b, piet, a});
+    const QByteArray oldB = read.left(kRecordBytes); // B in slot 1, the class's head
+    int refusals = 0;
+    for (const auto& c : cases) {
+        const QByteArray now = classBlock(QStringLiteral("#3A"), c.now);
+        const QByteArray newB = now.left(kRecordBytes);
+        for (int reached = 0; reached <= kRecordBytes; ++reached) {
+            SCOPED_TRACE(std::string(c.what) + ", written up to byte " + std::to_string(reached));
+            writeStudentFile(read);
+            PupilSession().logIn({{1, QStringLiteral("#3A       ")}, {3, recordAt(3), {recordAt(1)}}});
+            writeStudentFile(now);
+            platform::RecordFileFaults faults;
+            faults.halfWrittenRecord = 1;
+            faults.halfWrittenBytes = newB.left(reached) + oldB.mid(reached);
+            const platform::RecordFileFaultScope halfWritten(faults);
+
+            const StoreResult stored = PupilSession().storeLessonResult(kTopic, grade);
+
+            if (stored != StoreResult::Written) {
+                EXPECT_TRUE(stored == StoreResult::NotThePupil || stored == StoreResult::Namesakes);
+                EXPECT_EQ(studentFileBytes(), now);
+                refusals += c.at != 0;
+                continue;
+            }
+            ASSERT_NE(c.at, 0);
+            StudentRecord expected = c.now[size_t(c.at - 1)];
+            expected.setLessonResult(kTopic, grade.field());
+            EXPECT_EQ(studentFileBytes(), withRecord(now, c.at, expected));
+            EXPECT_EQ(state::session().slot, c.at);
+        }
+    }
+    // Where A still stands, the half-written classmate never hides him.
+    EXPECT_EQ(refusals, 0);
+}

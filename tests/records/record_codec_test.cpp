@@ -228,7 +228,7 @@ TEST_F(RecordsTest, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
             EXPECT_TRUE(records::isFreeSlot(records::decodeRecord(slot2)));
             EXPECT_EQ(dialogs.shown().size(), c.source == LeftOut ? 1u : 0u);
             if (c.source == LeftOut && !dialogs.shown().empty())
-                EXPECT_EQ(dialogs.shown()[0].text, "1 beschadigde leerling of klas is niet samengevoegd.");
+                EXPECT_EQ(dialogs.shown()[0].text, "1 beschadigde leerling is niet samengevoegd.");
             break;
         case Taken:
             EXPECT_EQ(merged, records::MergeResult::Merged);
@@ -243,7 +243,7 @@ TEST_F(RecordsTest, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
 // the teacher's damage notice, the merge's check of a class name and the
 // merge itself. A head whose first byte was lost heads a damaged class,
 // also when the name behind it holds a "#": its pupils stay listed in the
-// own file, and the merge leaves them out and counts them.
+// own file, and the merge leaves the class out with them and counts it.
 TEST_F(RecordsTest, AClassHeadInTheOwnFileAndInAMergeSource)
 {
     const struct {
@@ -299,7 +299,8 @@ TEST_F(RecordsTest, AClassHeadInTheOwnFileAndInAMergeSource)
         if (c.damaged) {
             EXPECT_EQ(studentFileBytes(), second);
             ASSERT_EQ(dialogs.shown().size(), 1u);
-            EXPECT_EQ(dialogs.shown()[0].text, "2 beschadigde leerlingen of klassen zijn niet samengevoegd.");
+            EXPECT_EQ(dialogs.shown()[0].text,
+                "1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen.");
         } else {
             EXPECT_EQ(studentFileBytes(), second + block);
             EXPECT_TRUE(dialogs.shown().empty());

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -257,6 +258,38 @@ TEST_F(RecordsTest, AOneRecordSessionWritesOnlyTheRecordItHoldsAsItReadItThere)
     EXPECT_FALSE(other.put(2, bob));
     EXPECT_EQ(studentFileBytes(), held);
     EXPECT_EQ(dialogs.shown().size(), 1u); // the file's failure box, the file let go
+}
+
+// A one-record session that moves to the record its pupil stands in now
+// lets go of the record it held before it waits for the new one: while it
+// waits, another copy can take the old one. Held the other way round, two
+// copies moving to each other's record would wait for each other.
+TEST_F(RecordsTest, HoldLetsGoOfTheOldRecordBeforeItWaitsForTheNew)
+{
+    writeStudentFile(classes({QStringLiteral("#1A")}));
+    // An older copy writes record 2.
+    ASSERT_EQ(otherCopy().lockWholeFileAsOlderCopies(Kind::Shared), platform::FileStatus::Ok);
+    ASSERT_EQ(otherCopy().lockRecord(2, Kind::Exclusive), platform::FileStatus::Ok);
+    records::StudentFile file = records::OpenStudentFile(records::StudentFile::Access::OneRecord, 3);
+    ASSERT_TRUE(file);
+    // Long enough for the session to be waiting when the third copy comes,
+    // on any machine; only a failing order waits it out.
+    platform::RecordFile::setLockWaitForTesting(std::chrono::seconds(2));
+
+    bool held = false;
+    std::thread moving([&] { held = file.hold(2); });
+    // A third copy takes record 3 while the session waits for record 2;
+    // only then does the older copy finish.
+    platform::RecordFile third;
+    ASSERT_EQ(third.open(studentFile()), platform::FileStatus::Ok);
+    EXPECT_EQ(third.lockRecord(3, Kind::Exclusive), platform::FileStatus::Ok);
+    ASSERT_EQ(otherCopy().unlockRecord(2), platform::FileStatus::Ok);
+    moving.join();
+
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(file.holds(2));
+    EXPECT_TRUE(file.close());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 // A reader of this version holds the whole file shared for its whole open

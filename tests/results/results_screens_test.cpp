@@ -718,6 +718,11 @@ protected:
 TEST_F(OwnResultsTest, TheReadIsTakenForTheSamePupilOnly)
 {
     QByteArray file = testFile();
+    // Logged in, he has a code: without it a lesson cleared would make him
+    // a pupil of his names who registered since.
+    StudentRecord coded = records::decodeRecord(file.mid(2 * kRecordBytes, kRecordBytes));
+    coded.setPassword("#COR");
+    file.replace(2 * kRecordBytes, kRecordBytes, records::encodeRecord(coded));
     writeStudentFile(file);
     loggedInAs(1, 3);
     const StudentRecord atLogin = state::session().record;

@@ -156,12 +156,15 @@ std::vector<PrintedText> everyTable()
             ui::kMessageBox});
     const QString folder = QStringLiteral("/media/leraar/USB-STICK");
     for (const QString& text : {records::teacherCodeUncheckableText(), records::mergeSourceNoClassText(),
-             records::mergeSkippedText(1), records::mergeSkippedText(12), records::mergeNotFoundText(),
+             records::mergeSkippedText(1, 0), records::mergeSkippedText(12, 12), records::mergeNotFoundText(),
              records::mergeStoppedText(folder), records::mergeOwnFileText(), records::mergeFolderUnreadableText(folder),
              records::mergeFileUnreadableText(folder + QStringLiteral("/mechdata.dat")),
              records::mergeClassFullText(QStringLiteral("3MTA")),
-             records::mergeClassesLeftOutText({QStringLiteral("4MTB"), QStringLiteral("4MTC")}), records::retryText(),
-             records::settingsUnreadableText(QStringLiteral("/home/school/Data/korvanex.ini"))})
+             records::mergeClassesLeftOutText({QStringLiteral("4MTB"), QStringLiteral("4MTC")}),
+             records::mergeNamesakesLeftOutText(QStringList(13,
+                 records::mergeNamesakeLine(
+                     QStringLiteral("WWWWWWWWW"), QStringLiteral("WWWWWWWWWWWWWWW WWWWWWWWWW WWWWWWWWWWWWWWW")))),
+             records::retryText(), records::settingsUnreadableText(QStringLiteral("/home/school/Data/korvanex.ini"))})
         all.push_back({text, ui::kMessageBox});
     for (int cause = 0; cause < records::kSourceCauseCount; ++cause) {
         all.push_back({records::mergeFolderUnreadableText(folder, records::SourceCause(cause)), ui::kMessageBox});

@@ -553,22 +553,26 @@ void TeacherModule::renamePupil()
         return;
     }
     const PupilNames names = typedNames(screen_);
-    changeShownPupil([&names](StudentRecord& r) {
-        r.setFirstName(names.firstName);
-        r.setLastName(names.lastName);
-        r.setNameInfix(names.nameInfix);
-    });
+    changeShownPupil(
+        [&names](StudentRecord& r) {
+            r.setFirstName(names.firstName);
+            r.setLastName(names.lastName);
+            r.setNameInfix(names.nameInfix);
+        },
+        Shown::Names);
 }
 
 // Changes fields of the pupil shown, in the file as it is now: only when the
 // class and the slot still hold that pupil as shown (another computer may
 // have deleted, renamed or moved him), and the rest of the record, results
-// included, as stored. `codeShown`: the teacher acts on the code the box
-// showed, which must still be his.
-void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& change, bool codeShown)
+// included, as stored. `acted`: what the teacher acts on as the screen
+// showed it (the code in the box, or the names a rename writes back), which
+// must still be so.
+void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& change, Shown acted)
 {
     ListedPupil pupil = shown_;
-    pupil.codeShown = codeShown;
+    pupil.codeShown = acted == Shown::Code;
+    pupil.namesShown = acted == Shown::Names;
     PupilAsRead written;
     if (!wasWritten(changeListedPupil(pupil, change, &written), [this] { pupilChangedMeanwhile(); }))
         return;
@@ -745,7 +749,7 @@ void TeacherModule::onShowCodeClicked()
     const int answer = platform::dialogs().msgBox(damaged ? damagedCodeText() : shownCodeText(storedPassword(now)),
         platform::MsgBox::YesNo | platform::MsgBox::SecondDefault, texts::kWipeCodeTitle.toString());
     if (answer == platform::MsgBox::Yes)
-        changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); }, true);
+        changeShownPupil([](StudentRecord& r) { r.setPassword(QString()); }, Shown::Code);
 }
 
 // --- teacher code ---

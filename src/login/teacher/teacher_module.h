@@ -74,7 +74,9 @@ private:
     records::DeleteClassResult DeleteClass();
     void endClassScreen();
     void renamePupil();
-    void changeShownPupil(const std::function<void(state::StudentRecord&)>& change, bool codeShown = false);
+    // What of the pupil shown a change acts on as the screen showed it.
+    enum class Shown { Code, Names };
+    void changeShownPupil(const std::function<void(state::StudentRecord&)>& change, Shown acted);
     void pupilChangedMeanwhile();
     void addPupilHere();
     bool findFirstFreeSlot(int* slot, state::StudentRecord* r);
