@@ -1568,14 +1568,17 @@ TEST(TextTables, TheAnswersOfAQuestionWriteMaterialsAlike)
 
 namespace {
 
-// What one symbol stands for, said after "=": a letter, with the digit of
-// its index ("d1", lowered "d_1"), alone or with a second one ("d en D"),
-// and a meaning that begins with a word. The letter starts its word, so
-// that "Boormaat = D - spoed" and "De kenletter = H" explain no symbol.
+// A symbol: a letter, with the digit of its index ("d1", lowered "d_1"),
+// alone or with a second one ("d en D").
+QString symbol() { return QStringLiteral("\\p{L}(?:_?\\d)?(?: en \\p{L}(?:_?\\d)?)?"); }
+
+// What one symbol stands for, said after "=": a meaning that begins with a
+// word. The symbol's letter starts its word, so that "Boormaat = D - spoed"
+// and "De kenletter = H" explain no symbol.
 const QRegularExpression& symbolMeaning()
 {
     static const QRegularExpression entry(
-        QStringLiteral("(?<![\\p{L}\\d_])\\p{L}(?:_?\\d)?(?: en \\p{L}(?:_?\\d)?)? = (\\p{L}+)"));
+        QStringLiteral("(?<![\\p{L}\\d_])") + symbol() + QStringLiteral(" = (\\p{L}+)"));
     return entry;
 }
 
@@ -1583,8 +1586,8 @@ const QRegularExpression& symbolMeaning()
 // whose second half is its "= meaning" ("d", "= buitendiameter").
 const QRegularExpression& symbolAlone()
 {
-    static const QRegularExpression symbol(QStringLiteral("^\\p{L}(?:_?\\d)?(?: en \\p{L}(?:_?\\d)?)? *$"));
-    return symbol;
+    static const QRegularExpression alone(u'^' + symbol() + QStringLiteral(" *$"));
+    return alone;
 }
 
 struct SourceLine {
