@@ -149,7 +149,7 @@ const Row kVdnLesson[] = {
     {4, u"Snijsnelheid.",
         L {u"De donkere balken kruisen elkaar op 35.", u"", u"Dit getal geeft aan hoe snel het materiaal",
             u"bewerkt mag worden."}},
-    {5, u"Vdn?", L {u"V = Snijsnelheid.", u"d = Diameter", u"n = Toerental."}},
+    {5, u"Vdn?", L {u"V = snijsnelheid.", u"d = diameter.", u"n = toerental."}},
     {6, u"Wat is wat?",
         L {u"Er zijn twee gegevens bekend.", u"", u"V = Snijsnelheid = 35 m/min", u"d = Diameter = 25 mm.", u"",
             u"Deze gegevens kun je rechtsbovenaan het", u"scherm zien staan."},

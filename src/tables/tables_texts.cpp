@@ -25,12 +25,12 @@ constexpr QStringView kDimensionTitles[] = {u"Metrisch", u"Metrisch FIJN", u"Tra
 
 // The legend's first line names the pitch column's letter; the pipe table
 // holds threads per inch there instead.
-constexpr QStringView kPitchLegend = u"p = spoed";
+constexpr QStringView kPitchLegend = u"p = spoed.";
 constexpr QStringView kThreadsPerInchLegend = u"n = gangen per inch.";
 constexpr QStringView kDiameterLegend[] = {
-    u"d en D = Buitendiameter.",
-    u"d1 en D1 = Kerndiameter.",
-    u"d2 en D2 = Flankdiameter.",
+    u"d en D = buitendiameter.",
+    u"d1 en D1 = kerndiameter.",
+    u"d2 en D2 = flankdiameter.",
 };
 
 constexpr HeaderPiece kMetricHeader[] = {

@@ -185,7 +185,9 @@ TEST(QuestionBank, TextsKeepTheirBlanksAndSpelling)
         {3, 5, 2, u"Of blijft die gelijk?"},
         {3, 5, 3, u"(de snijsnelheid uit de tabel)"},
         {3, 5, 6, u"Die blijft gelijk."},
-        {4, 3, 6, u"en hoeken frezen."},
+        // Each answer judges the question's whole sentence.
+        {4, 3, 0, u"Met een mantelfrees kun je boren."},
+        {4, 3, 6, u"Juist, en ook hoeken frezen."},
         {5, 7, 1, u"een metaalboor"},
         {7, 2, 5, u"s"},
         {7, 4, 6, u"D"},

@@ -197,7 +197,7 @@ TEST_F(ThreadsTest, AWalkForwardShowsEachPagesPicturesAndNoWipeOntoPageOne)
             EXPECT_EQ(layout(), u"legend"_s);
         if (page == 13) {
             EXPECT_EQ(layout(), u"table"_s);
-            EXPECT_EQ(legend(), u"= Spoed."_s);
+            EXPECT_EQ(legend(), u"= spoed."_s);
         }
     }
     EXPECT_EQ(next, rows.size());
@@ -224,7 +224,7 @@ TEST_F(ThreadsTest, AWalkBackFromTheLastPageRestoresEachPagesFigure)
         {26, u"schbeweg.bmp"_s, {}, u"legend"_s, {}},
         {25, u"schbewor.bmp"_s, u"schrbeba.bmp"_s, {}, u"Trapeziumschroefdraad."_s},
         {24, u"schbewor.bmp"_s, {}, {}, {}},
-        {23, u"schbeves.bmp"_s, {}, u"table"_s, u"= Spoed."_s},
+        {23, u"schbeves.bmp"_s, {}, u"table"_s, u"= spoed."_s},
         {14, u"schbeves.bmp"_s, {}, {}, {}},
         {12, u"schbeves.bmp"_s, u"schrveba.bmp"_s, u"legend"_s, u"Driehoekige schroefdraad."_s},
         {6, u"schbevor.bmp"_s, u"schrveba.bmp"_s, {}, {}},
@@ -280,7 +280,7 @@ TEST_F(ThreadsTest, TheSymbolLegendStandsOnFourLinesWithLoweredDigitsAndRedExpla
         int column;
     };
     const std::vector<Want> wants {
-        {u"= Spoed."_s, 6}, {u"= Buitendiameter."_s, 11}, {u"= Kerndiameter."_s, 14}, {u"= Flankdiameter."_s, 14}};
+        {u"= spoed."_s, 6}, {u"= buitendiameter."_s, 11}, {u"= kerndiameter."_s, 14}, {u"= flankdiameter."_s, 14}};
     for (size_t i = 0; i < wants.size(); ++i) {
         SCOPED_TRACE(wants[i].value.toStdString());
         const auto it = std::find_if(
@@ -449,7 +449,7 @@ TEST_F(ThreadsTest, BackFromTwentyFourAsksTheLastQuestionAgainWithNextEnabled)
     lesson->standOn(24);
     step(lesson->backButton);
     EXPECT_EQ(layout(), u"table"_s);
-    EXPECT_EQ(legend(), u"= Spoed."_s);
+    EXPECT_EQ(legend(), u"= spoed."_s);
     EXPECT_TRUE(printed(lessons::threads::pointingQuestion(23).toString()));
     EXPECT_TRUE(lesson->pointing());
     EXPECT_TRUE(lesson->nextButton->enabled());

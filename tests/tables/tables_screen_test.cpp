@@ -271,10 +271,10 @@ TEST_F(TablesScreenTest, EachTableIsHeadedByWhatItsSecondColumnHolds)
         {5, {0, 3}, "Gang/inch", nullptr}, // no frame
         {5, {2, 0}, "Spoed", nullptr}, // no frame
         {5, {3, 1}, "Spoed", nullptr},
-        {6, {0}, "p", "p = spoed"},
+        {6, {0}, "p", "p = spoed."},
         {6, {3}, "n", "n = gangen per inch."}, // no frame
         {6, {2, 3}, "n", "n = gangen per inch."},
-        {6, {3, 1}, "p", "p = spoed"},
+        {6, {3, 1}, "p", "p = spoed."},
     };
     for (const double zoom : {1.0, 1.6, 2.25})
         for (const Case& c : cases) {

@@ -12,6 +12,8 @@
 #include "content/speed_tables.h"
 #include "content/thread_tables.h"
 #include "lessons/register.h"
+#include "lessons/threads/fasteners_texts.h"
+#include "lessons/threads/threads_texts.h"
 #include "lessons/tools/tool_panels_texts.h"
 #include "login/login_texts.h"
 #include "machining/machining_texts.h"
@@ -1255,19 +1257,47 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("als Taps\\. \\(Schuin\\)"),
         // "Stoppen" is on the main menu, not on the quiz's screen.
         QStringLiteral("Klik op Stoppen, log opnieuw in"),
+        // Screw 2 alone is the countersunk one; all three sit sunk.
+        QStringLiteral("schroeven zijn verzonken"),
+        // Each answer of the shell mill's question judges its whole sentence,
+        // and the explanation says "kun je", as the question does.
+        QStringLiteral("(?-i)^Met een mantelfrees kun je boren$"),
+        QStringLiteral("^en hoeken frezen\\.$"),
+        QStringLiteral("getekende frees mag je\\s+ook geen hoeken"),
+        // A symbol's meaning in small letters after "=".
+        QStringLiteral("(?-i)= (Spoed|Buitendiameter|Kerndiameter|Flankdiameter)\\b"),
+        // A material inside a sentence in small letters, the stop after the brackets.
+        QStringLiteral("(?-i)gebruiken voor Staal\\b"),
+        QStringLiteral("Steel\\. \\(Snelstaal\\)|(?-i)\\(Snelstaal\\)"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
         patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
-    // A text is read as written and with each run of blanks as one blank, as
-    // the eye reads it: a line that ends in a blank, joined to the next by
-    // another ("treksterkte " / "van 360 N/mm"), or a blank typed twice
-    // hides no slip. (A slip that is two blanks is matched as written.)
-    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    // A text is read as written and as the eye reads it: a no-break space
+    // (or any other) as a blank, each run of blanks as one blank, and each
+    // line without the blanks at its ends. A line that ends in a blank,
+    // joined to the next by another ("treksterkte " / "van 360 N/mm"), a
+    // blank typed twice, a blank left after the last word ("p = Spoed ") or a
+    // no-break space between two words ("Stoppen," and "log") hides no slip.
+    // A source's literal is read by the eye with its escapes undone. (A slip
+    // that is two blanks is matched as written.)
+    static const QRegularExpression spaces(QStringLiteral("\\p{Zs}+"));
+    static const QRegularExpression lineEnds(QStringLiteral("(?<=^|\\n) | (?=\\r?\\n|$)"));
+    const auto eyeReading = [](const QString& text, bool escaped) {
+        QString eye = escaped ? unescaped(text) : text;
+        return eye.replace(spaces, QStringLiteral(" ")).remove(lineEnds);
+    };
+    // Two texts as the eye reads them, joined by a line break or a blank:
+    // each line of either already lacks the blanks at its ends, so a blank
+    // that would stand at a line's end is left out.
+    const auto eyeJoined = [](const QString& first, QChar joint, const QString& second) {
+        const bool atLineEnd = first.isEmpty() || first.endsWith(u'\n') || second.isEmpty() || second.startsWith(u'\r')
+            || second.startsWith(u'\n');
+        return joint == u' ' && atLineEnd ? first + second : first + joint + second;
+    };
     // A text's readings, each made once and matched against every slip.
-    const auto readings = [](const QString& text) {
-        const QString collapsed = QString(text).replace(blanks, QStringLiteral(" "));
-        return collapsed == text ? QStringList {text} : QStringList {text, collapsed};
+    const auto readings = [](const QString& text, const QString& eye) {
+        return eye == text ? QStringList {text} : QStringList {text, eye};
     };
     const auto holds = [](const QStringList& forms, const QRegularExpression& slip) {
         return std::any_of(forms.begin(), forms.end(), [&](const QString& form) { return form.contains(slip); });
@@ -1280,12 +1310,14 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
             // broken over two of them ("op" / "op het scherm") is read in
             // the pair, joined by a line break as it is printed and by a
             // blank as it is read ("treksterkte" / "van 360 N/mm").
-            QString previous;
+            QString previous, previousEye;
             QStringList previousForms {previous};
             for (const QString& text : source.literals) {
-                const QStringList textForms = readings(text);
+                const QString eye = eyeReading(text, true);
+                const QStringList textForms = readings(text, eye);
                 const std::array<QString, 2> pairs {previous + u'\n' + text, previous + u' ' + text};
-                const std::array<QStringList, 2> pairForms {readings(pairs[0]), readings(pairs[1])};
+                const std::array<QStringList, 2> pairForms {readings(pairs[0], eyeJoined(previousEye, u'\n', eye)),
+                    readings(pairs[1], eyeJoined(previousEye, u' ', eye))};
                 for (const QRegularExpression& slip : patterns) {
                     const bool inText = holds(textForms, slip);
                     EXPECT_FALSE(inText) << source.file.toStdString() << ": " << text.toStdString() << " ("
@@ -1298,6 +1330,7 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
                             << slip.pattern().toStdString() << ")";
                 }
                 previous = text;
+                previousEye = eye;
                 previousForms = textForms;
             }
         }
@@ -1307,8 +1340,9 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
     // and with their lines run together as one reads them.
     static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
     for (const PrintedText& t : everyTable()) {
+        const QString oneLine = QString(t.text).replace(lineBreak, QStringLiteral(" "));
         const QStringList forms
-            = readings(t.text) + readings(QString(t.text).replace(lineBreak, QStringLiteral(" ")));
+            = readings(t.text, eyeReading(t.text, false)) + readings(oneLine, eyeReading(oneLine, false));
         for (const QRegularExpression& slip : patterns)
             EXPECT_FALSE(holds(forms, slip)) << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
     }
@@ -1316,34 +1350,60 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
 
 namespace {
 
-// The materials the lessons teach. Inside a sentence they are written in
-// small letters, as "staal" and "ijzer" are.
+// The materials the lessons teach, steel and iron among them. Inside a
+// sentence they are written in small letters.
 const QRegularExpression& materialName()
 {
-    static const QRegularExpression name(
-        QStringLiteral("\\b(koolstof|wolfram|kobalt|titaan|vanadium|koper|tin|brons|lood|snelstaal|hardmetaal)\\b"),
+    static const QRegularExpression name(QStringLiteral("\\b(staal|ijzer|koolstof|wolfram|kobalt|titaan|vanadium|koper|"
+                                                        "tin|brons|lood|snelstaal|hardmetaal)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return name;
 }
 
-// The words of the speed tables' row and column names as the tables write
-// them ("Brons", "Snelstaal.").
+// The speed tables' row and column names as the tables write them
+// ("Brons", "Snelstaal.", "Staal ongelegeerd").
+const QStringList& tableNames()
+{
+    static const QStringList names = [] {
+        QStringList all {content::texts::kHighSpeedSteel.toString(), content::texts::kCarbide.toString()};
+        for (const content::TableLine& line : content::tableLines())
+            all << line.text.toString();
+        for (const content::ReamerRow& row : content::reamerRows())
+            all << row.material.toString();
+        return all;
+    }();
+    return names;
+}
+
+// The words of those names.
 const QSet<QString>& tableNameWords()
 {
     static const QSet<QString> words = [] {
-        QStringList names {content::texts::kHighSpeedSteel.toString(), content::texts::kCarbide.toString()};
-        for (const content::TableLine& line : content::tableLines())
-            names << line.text.toString();
-        for (const content::ReamerRow& row : content::reamerRows())
-            names << row.material.toString();
         static const QRegularExpression word(QStringLiteral("\\p{L}+"));
         QSet<QString> all;
-        for (const QString& name : names)
+        for (const QString& name : tableNames())
             for (auto m = word.globalMatch(name); m.hasNext();)
                 all << m.next().captured();
         return all;
     }();
     return words;
+}
+
+// Whether the material that ends at `end` of `text` closes a name whose
+// words each begin with a capital and whose first letters spell an
+// abbreviation that `context` writes in capitals: "Hard Speciaal Staal"
+// beside "HSS betekent", as "High Speed Steel".
+bool spellsOutAnAbbreviation(const QString& text, qsizetype end, const QString& context)
+{
+    static const QRegularExpression capitalWords(QStringLiteral("(?:\\p{Lu}\\p{L}*\\s+)+\\p{Lu}\\p{L}*$"));
+    const QRegularExpressionMatch name = capitalWords.match(text.left(end));
+    if (!name.hasMatch())
+        return false;
+    QString initials;
+    for (const QString& w : name.captured().split(u' ', Qt::SkipEmptyParts))
+        initials += w.front();
+    return context.contains(
+        QRegularExpression(QStringLiteral("(?<!\\p{L})") + initials + QStringLiteral("(?!\\p{L})")));
 }
 
 // Whether a word after `before`, the text of its line before it, begins a
@@ -1371,10 +1431,12 @@ bool beginsASentence(QStringView before)
 // that ends in a word or a comma, the sentence goes on in `text`. Not
 // inside a sentence are a word in capitals (a heading's, "BRONS"), a line
 // that holds nothing but the name (a box's, a heading's or an answer's:
-// "Snelstaal", "= Snelstaal") and a row or column name of the speed tables
+// "Snelstaal", "= Snelstaal"), a row or column name of the speed tables
 // written as the table writes it, right after a word that points into the
-// table ("onder Snelstaal", "achter Brons").
-QStringList capitalMaterialsInside(const QString& text, const QString& previous = {})
+// table ("onder Snelstaal", "achter Brons") or whole where it is more than
+// one word ("kijken bij Staal ongelegeerd"), and a name spelled out from
+// an abbreviation of `context` (the question an answer answers).
+QStringList capitalMaterialsInside(const QString& text, const QString& previous = {}, const QString& context = {})
 {
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
     static const QStringList pointing {
@@ -1400,6 +1462,12 @@ QStringList capitalMaterialsInside(const QString& text, const QString& previous 
         const QStringList wordsBefore = before.split(u' ', Qt::SkipEmptyParts);
         if (!wordsBefore.isEmpty() && pointing.contains(wordsBefore.back().toLower())
             && tableNameWords().contains(written))
+            continue;
+        const QStringView from = QStringView(text).mid(name.capturedStart());
+        if (std::any_of(tableNames().begin(), tableNames().end(),
+                [&](const QString& table) { return table.contains(u' ') && from.startsWith(table); }))
+            continue;
+        if (spellsOutAnAbbreviation(text, name.capturedEnd(), context))
             continue;
         found << (before + written).simplified();
     }
@@ -1445,10 +1513,10 @@ TEST(TextTables, MaterialsAreInSmallLettersInsideASentence)
             QStringList question;
             for (QStringView line : q.lines)
                 question << line.toString();
-            for (const QString& text :
-                {question.join(u' '), q.answerA.toString(), q.answerB.toString(), q.answerC.toString()}) {
+            const QString asked = question.join(u' ');
+            for (const QString& text : {asked, q.answerA.toString(), q.answerB.toString(), q.answerC.toString()}) {
                 texts += materialName().match(text).hasMatch();
-                for (const QString& inside : capitalMaterialsInside(text))
+                for (const QString& inside : capitalMaterialsInside(text, {}, asked))
                     ADD_FAILURE() << "quiz " << topic << " question " << number << ": \"" << text.toStdString()
                                   << "\": \"" << inside.toStdString() << "\"";
             }
@@ -1461,7 +1529,9 @@ TEST(TextTables, MaterialsAreInSmallLettersInsideASentence)
 // in small letters in each of them, in capitals neither ("Koper en tin."
 // beside "Wolfram, kobalt, titaan, koolstof."), and one that is begins
 // with a capital where the answers that begin with other words do, in a
-// small letter where they do not ("Snelstaal." beside "Staal met ...").
+// small letter where they do not ("Snelstaal." beside "Staal met ..."). A
+// name spelled out from the question's abbreviation writes each of its
+// words with a capital ("Hard Speciaal Staal." for "HSS").
 TEST(TextTables, TheAnswersOfAQuestionWriteMaterialsAlike)
 {
     static const QRegularExpression firstWord(QStringLiteral("^\\s*(\\p{L}+)"));
@@ -1470,6 +1540,9 @@ TEST(TextTables, TheAnswersOfAQuestionWriteMaterialsAlike)
         for (int number = 1; number <= 10; ++number) {
             const content::QuizQuestion q = content::fetchQuestion(topic, number);
             const QStringList answers {q.answerA.toString(), q.answerB.toString(), q.answerC.toString()};
+            QStringList question;
+            for (QStringView line : q.lines)
+                question << line.toString();
             // How the answers that begin with a word other than a material
             // begin: with a capital, a small letter, or both.
             std::set<bool> capitals;
@@ -1485,7 +1558,8 @@ TEST(TextTables, TheAnswersOfAQuestionWriteMaterialsAlike)
                     ++materials;
                     const bool first = name.capturedStart() == firstWord.match(answer).capturedStart(1);
                     if (first ? capitals.size() == 1 && written.front().isUpper() != *capitals.begin()
-                              : written != written.toLower())
+                              : written != written.toLower()
+                                && !spellsOutAnAbbreviation(answer, name.capturedEnd(), question.join(u' ')))
                         unlike << written;
                 }
             EXPECT_TRUE(unlike.isEmpty()) << "quiz " << topic << " question " << number << ": \""
@@ -1493,6 +1567,150 @@ TEST(TextTables, TheAnswersOfAQuestionWriteMaterialsAlike)
                                           << unlike.join(QStringLiteral(", ")).toStdString() << " unlike the others";
         }
     EXPECT_GT(materials, 10);
+}
+
+namespace {
+
+// A symbol: a letter, with the digit of its index ("d1", lowered "d_1"),
+// alone or with a second one ("d en D").
+QString symbol() { return QStringLiteral("\\p{L}(?:_?\\d)?(?: en \\p{L}(?:_?\\d)?)?"); }
+
+// What one symbol stands for, said after "=": a meaning that begins with a
+// word. The symbol's letter starts its word, so that "Boormaat = D - spoed"
+// and "De kenletter = H" explain no symbol.
+const QRegularExpression& symbolMeaning()
+{
+    static const QRegularExpression entry(
+        QStringLiteral("(?<![\\p{L}\\d_])") + symbol() + QStringLiteral(" = (\\p{L}+)"));
+    return entry;
+}
+
+// A text of its own that is a symbol: the first half of a legend's row
+// whose second half is its "= meaning" ("d", "= buitendiameter").
+const QRegularExpression& symbolAlone()
+{
+    static const QRegularExpression alone(u'^' + symbol() + QStringLiteral(" *$"));
+    return alone;
+}
+
+struct SourceLine {
+    QString file;
+    QString text;
+};
+
+// The lines of the program's text sources in their order, each literal's
+// lines with their escapes undone, a symbol of its own joined to the
+// "= meaning" that follows it ("p " and "= spoed." as "p = spoed.").
+std::vector<SourceLine> sourceLinesWithLegendRowsJoined()
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n\r|\r|\n"));
+    std::vector<SourceLine> lines;
+    for (const QString& root : textSourceRoots())
+        for (const SourceLiterals& source : sourceLiterals(root)) {
+            QStringList texts;
+            for (const QString& literal : source.literals)
+                texts << unescaped(literal).split(lineBreak);
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                QString text = texts[i];
+                if (i + 1 < texts.size() && text.contains(symbolAlone()) && texts[i + 1].startsWith(u"= "))
+                    text = text.trimmed() + u' ' + texts[++i];
+                lines.push_back({source.file, text});
+            }
+        }
+    return lines;
+}
+
+// The symbols `line` explains, each with where it stands, the first word of
+// its meaning, and whether it gives a value after its meaning ("V =
+// Snijsnelheid = 35 m/min": the data a page shows, no legend).
+struct Explained {
+    qsizetype start;
+    QString meaning;
+    bool value;
+};
+
+std::vector<Explained> explainedSymbols(const QString& line)
+{
+    static const QRegularExpression value(QStringLiteral("^[^=]*= *\\d"));
+    std::vector<Explained> all;
+    for (auto m = symbolMeaning().globalMatch(line); m.hasNext();) {
+        const QRegularExpressionMatch entry = m.next();
+        all.push_back({entry.capturedStart(), entry.captured(1), false});
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        const qsizetype end = i + 1 < all.size() ? all[i + 1].start : line.size();
+        const qsizetype from = line.indexOf(u'=', all[i].start) + 1;
+        all[i].value = line.mid(from, end - from).contains(value);
+    }
+    return all;
+}
+
+} // namespace
+
+// A legend says what each symbol stands for in small letters after "=",
+// as a word inside a sentence ("p = spoed.", "d en D = buitendiameter."),
+// and ends its lines alike: each with a stop, or none. A legend is a run of
+// lines, one after another in their source, that each say what one symbol
+// stands for ("- V = snijsnelheid in m/min"); a line that explains two
+// ("V = snijsnelheid    d = diameter") is a sentence, and one that gives a
+// value after the meaning is the data of a page: either ends a legend. A
+// symbol explained inside a sentence takes a small letter after "=" too.
+// A word in capitals stays, and a legend of numbers or colours names
+// things by their names ("1 = Beitels.", "= Spanmoer.").
+TEST(TextTables, EveryLegendWritesSmallLettersAfterTheEqualsSignAndEndsItsLinesAlike)
+{
+    std::vector<std::vector<SourceLine>> legends;
+    QString file;
+    int explained = 0;
+    for (const SourceLine& line : sourceLinesWithLegendRowsJoined()) {
+        const std::vector<Explained> symbols = explainedSymbols(line.text);
+        for (const Explained& s : symbols) {
+            if (s.value)
+                continue;
+            ++explained;
+            EXPECT_TRUE(s.meaning.size() < 2 || s.meaning.front().isLower() || s.meaning == s.meaning.toUpper())
+                << line.file.toStdString() << ": \"" << line.text.toStdString() << "\"";
+        }
+        static const QRegularExpression item(QStringLiteral("^(- )?"));
+        const bool legendLine = symbols.size() == 1 && !symbols.front().value
+            && symbols.front().start == item.match(line.text).capturedLength();
+        if (!legendLine) {
+            file.clear();
+            continue;
+        }
+        if (file != line.file || legends.empty())
+            legends.emplace_back();
+        legends.back().push_back(line);
+        file = line.file;
+    }
+    EXPECT_GT(explained, 40);
+
+    QSet<QString> legendLines;
+    for (const std::vector<SourceLine>& legend : legends) {
+        QStringList texts;
+        std::set<bool> stops;
+        for (const SourceLine& line : legend) {
+            texts << line.text;
+            stops.insert(line.text.trimmed().endsWith(u'.'));
+            legendLines << line.text;
+        }
+        EXPECT_EQ(stops.size(), 1u) << legend.front().file.toStdString() << ": \""
+                                    << texts.join(QStringLiteral("\" / \"")).toStdString()
+                                    << "\": some lines end with a stop, others without";
+    }
+    // The legends the reading must find: the thread tables', the threads
+    // lesson's symbols and the bolt's.
+    QStringList expected;
+    for (int table = 0; table < 4; ++table)
+        for (QStringView line : tables::texts::dimensionLegend(table))
+            expected << line.toString();
+    for (const lessons::threads::LegendLine& line : lessons::threads::symbolLegend())
+        expected << line.label.trimmed().toString() + u' ' + line.value.toString();
+    for (const lessons::fasteners::LegendRow& row : lessons::fasteners::boltLegend())
+        expected << row.letter.toString() + u' ' + row.explanation.toString();
+    for (const QString& line : expected)
+        EXPECT_TRUE(legendLines.contains(line)) << "\"" << line.toStdString() << "\" is read as no legend's line";
+    EXPECT_GT(legends.size(), 8u);
 }
 
 namespace {

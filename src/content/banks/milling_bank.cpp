@@ -1,7 +1,7 @@
 #include "content/banks/banks.h"
 
-// The milling quiz. Question 3's third answer continues the question:
-// "... boren en hoeken frezen."
+// The milling quiz. Question 3's answers are of one kind: each judges the
+// question's sentence, the third with a claim of its own added.
 
 namespace content::banks {
 
@@ -14,7 +14,7 @@ constexpr QuestionBank kBank {
         // 2
         {{u"Een vingerfrees heeft"}, u"2 snijkanten.", u"3 snijkanten.", u"4 of meer snijkanten."},
         // 3
-        {{u"Met een mantelfrees kun je boren"}, u"Juist.", u"Onjuist.", u"en hoeken frezen."},
+        {{u"Met een mantelfrees kun je boren."}, u"Juist.", u"Onjuist.", u"Juist, en ook hoeken frezen."},
         // 4
         {{u"De hieronder getekende frees", u"is een"}, u"Spiebaanfrees.", u"Vingerfrees.", u"Mantelfrees."},
         // 5

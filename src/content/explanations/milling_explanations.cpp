@@ -23,7 +23,7 @@ constexpr TopicExplanations kTable {{{
         right(u"Hiernaast is een vingerfrees met vier", u"snijkanten getekend."), kEndMill),
     question(wrong(u"Alleen met een spiebaanfrees kun je", u"ook 'boren'."),
         right(u"Met de hiernaast getekende frees kun je", u"niet 'boren'."),
-        wrong(u"Met de hiernaast getekende frees mag je", u"ook geen hoeken frezen."), kShellMill),
+        wrong(u"Met de hiernaast getekende frees kun je", u"ook geen hoeken frezen."), kShellMill),
     question(wrong(u"Een spiebaanfrees heeft 2 snijkanten en", u"wordt in een freeshouder gemonteerd."),
         wrong(u"Een vingerfrees heeft een schacht en", u"geen boring."),
         right(u"De hiernaast getekende frees is een", u"mantelfrees."), kShellMill),

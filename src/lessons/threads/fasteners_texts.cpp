@@ -202,7 +202,7 @@ constexpr PageLine kPage25[] = {
     {u"Let erop dat alleen in het GELE BLOK schroefdraad zit!", G},
 };
 constexpr PageLine kPage26[] = {
-    {u"Alle drie de schroeven zijn verzonken. De koppen steken"},
+    {u"Alle drie de schroeven zitten verzonken: de koppen steken"},
     {u"niet boven het werkstuk uit."},
     {u"Dat is nodig waar je een vlak oppervlak wilt hebben.", G},
     {u"Het is ook veiliger: er kan niets achter een kop", G},

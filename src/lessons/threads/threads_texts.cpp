@@ -251,10 +251,10 @@ constexpr auto kPages = pageTable<PageRow, 0, kLastTextPage>({
 });
 
 constexpr LegendLine kSymbols[] = {
-    {u"p ", 6, u"= Spoed."},
-    {u"d en D ", 11, u"= Buitendiameter."},
-    {u"d_1 en D_1 ", 14, u"= Kerndiameter."},
-    {u"d_2 en D_2 ", 14, u"= Flankdiameter."},
+    {u"p ", 6, u"= spoed."},
+    {u"d en D ", 11, u"= buitendiameter."},
+    {u"d_1 en D_1 ", 14, u"= kerndiameter."},
+    {u"d_2 en D_2 ", 14, u"= flankdiameter."},
 };
 constexpr LegendLine kFastening[] = {
     {u"Vorm: ", 11, u"Driehoekige schroefdraad."},

@@ -63,7 +63,7 @@ constexpr PageLine kPage6[] = {
     heading16(u"De HALS van de boor."),
     {u"Hierop staan meestal de diameter en het materiaal waar", G},
     {u"de boor van gemaakt is. Op deze boor staat: 20 HSS."},
-    {u"HSS", G, 1000, 12, 0, {{{14, u"- High Speed Steel. (Snelstaal)"}}}},
+    {u"HSS", G, 1000, 12, 0, {{{14, u"- High Speed Steel (snelstaal)."}}}},
     {u"20", 0, 1000, 12, 0, {{{14, u"- De diameter is 20 millimeter."}}}},
 };
 
@@ -172,7 +172,7 @@ constexpr PictureLoad kLoads[] = {
 };
 
 constexpr QStringView kTwistDrill[] = {
-    u"HSS - Boor", u"Punthoek = 118 graden.", u"Conische schacht.", u"Diameter = 20 mm.", u"Te gebruiken voor Staal."};
+    u"HSS - Boor", u"Punthoek = 118 graden.", u"Conische schacht.", u"Diameter = 20 mm.", u"Te gebruiken voor staal."};
 constexpr QStringView kCentreDrill[] = {u"CENTER - BOOR", u"Hoek = 60 graden.", u"Cilindrische schacht."};
 // The included angle, as the other drills' boxes give it.
 constexpr QStringView kCountersink[] = {u"VERZINK - BOOR", u"Hoek = 90 graden.", u"Cilindrische schacht."};
