@@ -508,7 +508,26 @@ FileStatus RecordFile::lockWholeFile(LockKind kind)
     if (const FileStatus s = lockRangeUntil(kPendingLockOffset, 1, LockKind::Exclusive, deadline);
         s != FileStatus::Ok)
         return s;
-    const FileStatus status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, deadline);
+    // The pending byte is kept for the first quarter of the wait only. The
+    // readers and one-pupil changes of this version hold the whole file
+    // for a moment each (a few round trips on a network folder), so those
+    // inside have let it go long before, and those kept out cannot keep
+    // the writer out for ever. A writer still kept out after that is kept
+    // out by something the pending byte does not hold back: an older
+    // copy's readers, which do not know it, may hold the whole file shared
+    // without a break. Kept to the end of the wait, the byte would hold
+    // back for nothing every reader of this version that comes meanwhile,
+    // and one that came a moment after the writer would wait out its own
+    // wait beside it and ask the retry question. Let go after a quarter,
+    // every such reader is in with three quarters of its wait to spare, and
+    // still in time behind three writers that wait one after the other; the
+    // writer waits out the rest as older copies' writers wait.
+    const Deadline preferred = std::min(deadline, std::chrono::steady_clock::now() + g_lockWait / 4);
+    FileStatus status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, preferred);
+    if (status == FileStatus::Busy && preferred < deadline) {
+        unlockRange(kPendingLockOffset, 1);
+        status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, deadline);
+    }
     if (status != FileStatus::Ok) {
         // Not kept while the user is asked: readers go on.
         unlockRange(kPendingLockOffset, 1);
