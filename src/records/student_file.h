@@ -25,10 +25,11 @@
 // by side. A change of the whole file (classes or pupils added, deleted or
 // moved, a merge) holds the whole-file lock exclusively; it announces itself
 // first (the pending byte), so readers of this version that come after it
-// wait for it rather than keep it out. The shared locks of the records a
-// reader reads are kept for older copies that share the file: they write one
-// record under its own lock and the whole-file lock shared, as a change of
-// one pupil here does.
+// wait for it rather than keep it out, for the first quarter of its wait at
+// most (RecordFile::lockWholeFile). The shared locks of the records a
+// reader reads are kept for older copies that share the file: the versions
+// before the previous one write one record under its own lock and the
+// whole-file lock shared, as a change of one pupil here does.
 //
 // A change that writes several records (Access::Whole with beginChange) is
 // all or nothing: the old bytes go into the journal mechdata.jnl first, and a
