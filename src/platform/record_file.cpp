@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -28,7 +29,10 @@ RecordFileFaults g_faults;
 int g_steps = 0;
 bool g_crashed = false;
 bool g_flushesWait = true;
-RecordFileUse g_use;
+// Counted from every thread that uses a record file (a test plays two
+// copies at once in two threads).
+std::atomic<long> g_reads {0};
+std::atomic<long> g_locks {0};
 std::chrono::microseconds g_callDelay {0}; // only while a FileCallDelayForMeasuring lives
 
 off_t recordOffset(int n) { return off_t(n - 1) * kRecordBytes; }
@@ -66,7 +70,7 @@ ssize_t writeAt(int fd, const char* buf, ssize_t length, off_t offset)
 
 } // namespace
 
-RecordFileUse recordFileUse() { return g_use; }
+RecordFileUse recordFileUse() { return {g_reads.load(), g_locks.load()}; }
 
 FileCallDelayForMeasuring::FileCallDelayForMeasuring(std::chrono::microseconds perCall) { g_callDelay = perCall; }
 
@@ -285,7 +289,7 @@ FileStatus RecordFile::readRecords(int first, int last, QByteArray* bytes, int* 
 {
     if (!validRange(first, last))
         return FileStatus::Failed;
-    ++g_use.reads;
+    ++g_reads;
     const ssize_t length = ssize_t(last - first + 1) * kRecordBytes;
     QByteArray buf(int(length), '\0'); // beyond the end of the file the rest stays NUL
     const ssize_t got = readAt(fd_, buf.data(), length, recordOffset(first));
@@ -438,7 +442,7 @@ FileStatus RecordFile::lockRangeUntil(off_t start, off_t length, LockKind kind, 
     fl.l_pid = 0; // required for open-file-description locks
     if (g_faults.refusedLock)
         return fail("lock", ENOLCK);
-    ++g_use.locks;
+    ++g_locks;
     std::chrono::milliseconds pause = pollsAsOlderCopies_ ? kLockPause : kFirstLockPause;
     for (;;) {
         file_calls::roundTrip();
@@ -468,7 +472,7 @@ FileStatus RecordFile::unlockRange(off_t start, off_t length)
     fl.l_start = start;
     fl.l_len = length;
     fl.l_pid = 0;
-    ++g_use.locks;
+    ++g_locks;
     file_calls::roundTrip();
     if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0)
         return fail("unlock", errno);
