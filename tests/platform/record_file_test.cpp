@@ -129,9 +129,9 @@ bool byteFree(const QString& path, off_t offset, Kind kind)
 
 } // namespace
 
-// A whole-file writer takes the pending byte first: while it waits there,
-// readers of this version stay out, so a stream of them cannot keep it out
-// for ever; readers of older copies, which do not know the byte, still come
+// A whole-file writer takes the pending byte first: while it holds it (the
+// first quarter of its wait), readers of this version stay out, so a stream
+// of them cannot keep it out for ever; readers of older copies, which do not know the byte, still come
 // in. A reader holds the whole-file byte alone, never the pending byte, and
 // a writer that gives up lets go of the pending byte too.
 TEST_F(RecordFileTest, AWholeFileWriterThatWaitsKeepsLaterReadersOut)
