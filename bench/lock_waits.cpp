@@ -3,17 +3,25 @@
 // other computer a process of its own, forked from this one:
 //
 // - a quiz grade of this version (records::changeListedPupil: the whole file
-//   shared, the class's block exclusive) and one of the previous version (its
-//   class read outside the lock, then his record written under its own lock
-//   and the whole file shared), in turns, to pupils of classes 1 to 5, while
-//   six readers of this version and six of the previous one read all the
-//   time (the class list, as the login screen and the teacher menu read the
-//   whole file, and a class), and again while three copies also store
-//   grades of the other classes: the median, p99 and longest wait of each,
-//   and the retry questions (a lock that stayed taken for the whole second);
+//   shared, the pupil's record exclusive) and one of the older versions'
+//   record-lock write (its class read outside the lock, then his record
+//   written under its own lock and the whole file shared), in turns, to
+//   pupils of classes 1 to 5, while six readers of this version and six of
+//   an older one read all the time (the class list, as the login screen and
+//   the teacher menu read the whole file, and a class), and again while
+//   three copies also store grades of the other classes: the median, p99
+//   and longest wait of each, and the retry questions (a lock that stayed
+//   taken for the whole second);
+// - the same grade of this version and the previous version's grade (the
+//   whole file exclusive, without the pending byte) in turns, while twelve
+//   readers of this version read all the time;
 // - "Wis!" (a whole-file writer) of a pupil in the middle of a class while
 //   twelve readers of this version read all the time, and while twelve
-//   readers of the previous version do, who do not know the pending byte;
+//   readers of an older version do, who do not know the pending byte;
+// - a reader of this version that reads class 1 without pause while four
+//   readers of an older version do the same and keep a "Wis!" of this
+//   version out, whose teacher answers the retry question after 0.7 s, or
+//   at once: what the reader waits, and its retry questions;
 // - a grade, a rename and "Wis!" alone: what each holds, and how long;
 // - 30 pupils of one class who store their grades at the same moment: what
 //   the last of them waits;
@@ -79,18 +87,21 @@ private:
 };
 
 // The user of a measured copy: he answers the retry question with OK, as a
-// pupil tries again, and it is counted; every other box as QuietDialogs.
+// pupil tries again, after `answerAfter`, and it is counted; every other box
+// as QuietDialogs.
 class CountingDialogs : public QuietDialogs {
 public:
     int msgBox(const QString& text, int style, const QString& title) override
     {
         if (text == records::retryText()) {
             ++retries;
+            std::this_thread::sleep_for(answerAfter);
             return platform::MsgBox::Ok;
         }
         return QuietDialogs::msgBox(text, style, title);
     }
     int retries = 0;
+    std::chrono::milliseconds answerAfter {0};
 };
 
 // Installs a user for as long as it lives.
@@ -115,26 +126,40 @@ void gradeWrite(const records::ListedPupil& pupil, int i)
     records::changeListedPupil(pupil, [i](StudentRecord& r) { r.setLessonResult(5, gradeField(i)); });
 }
 
-// The previous version's quiz grade: his class read outside the lock, then
-// his record written under its own lock while it still holds him. A lock
-// that stays taken is its retry question, answered with OK.
-void olderGradeWrite(const records::ListedPupil& pupil, int i, int* retries)
+// An older version's quiz grade, a lock that stays taken being its retry
+// question, answered with OK (a pupil gives up after 20). The record-lock
+// write of the versions before the previous one reads his class outside the
+// lock, then writes his record under its own lock while it still holds him;
+// the previous version finds him in his class under the whole file's lock
+// exclusive and writes him there.
+void olderGradeWrite(const records::ListedPupil& pupil, int i, int* retries, older_copy::Write write)
 {
     const int first = records::recordNumber(pupil.inClass.number, 1);
-    for (;;) {
-        std::vector<StudentRecord> block;
-        older_copy::Outcome outcome = older_copy::readRecords(first, first + state::kSlotsPerClass - 1, &block);
-        if (outcome == older_copy::Outcome::Done) {
-            const auto him = std::find_if(block.begin(), block.end(),
-                [&](const StudentRecord& r) { return records::samePupil(r, pupil.record); });
-            if (him == block.end())
-                return;
-            outcome = older_copy::modifyRecord(first + int(him - block.begin()), [&](StudentRecord& now) {
+    const auto grade = [&](int n) {
+        return older_copy::modifyRecord(
+            n,
+            [&](StudentRecord& now) {
                 if (!records::samePupil(now, pupil.record))
                     return false;
                 now.setLessonResult(5, gradeField(i));
                 return true;
-            });
+            },
+            write);
+    };
+    for (int asked = 0; asked < 20; ++asked) {
+        older_copy::Outcome outcome = older_copy::Outcome::Busy;
+        if (write == older_copy::Write::WholeFile) {
+            outcome = grade(first + pupil.slot - 1);
+        } else {
+            std::vector<StudentRecord> block;
+            outcome = older_copy::readRecords(first, first + state::kSlotsPerClass - 1, &block);
+            if (outcome == older_copy::Outcome::Done) {
+                const auto him = std::find_if(block.begin(), block.end(),
+                    [&](const StudentRecord& r) { return records::samePupil(r, pupil.record); });
+                if (him == block.end())
+                    return;
+                outcome = grade(first + int(him - block.begin()));
+            }
         }
         if (outcome != older_copy::Outcome::Busy)
             return;
@@ -233,20 +258,28 @@ double p99(std::vector<double> v)
 double longest(const std::vector<double>& v) { return v.empty() ? none() : *std::max_element(v.begin(), v.end()); }
 
 // The median, p99 and longest wait and the retry questions of `mine`, beside
-// `base` measured in the same run.
-void reportWaits(const QString& name, const Waits& mine, const Waits& base, double p99Target)
+// `base` measured in the same run (none: no base).
+void reportWaits(const QString& name, const Waits& mine, const std::optional<Waits>& base, double p99Target)
 {
-    report({name + QStringLiteral(": median"), median(mine.ms), QStringLiteral("ms"), median(base.ms), none()});
-    report({name + QStringLiteral(": p99"), p99(mine.ms), QStringLiteral("ms"), p99(base.ms), p99Target,
+    if (!base) {
+        report({name + QStringLiteral(": median"), median(mine.ms), QStringLiteral("ms"), none(), none()});
+        report({name + QStringLiteral(": p99"), p99(mine.ms), QStringLiteral("ms"), none(), p99Target});
+        report({name + QStringLiteral(": longest"), longest(mine.ms), QStringLiteral("ms"), none(), none()});
+        report({name + QStringLiteral(": retry questions"), double(mine.retries), QStringLiteral("questions"), none(),
+            1, false});
+        return;
+    }
+    report({name + QStringLiteral(": median"), median(mine.ms), QStringLiteral("ms"), median(base->ms), none()});
+    report({name + QStringLiteral(": p99"), p99(mine.ms), QStringLiteral("ms"), p99(base->ms), p99Target,
         !std::isnan(p99Target)});
-    report({name + QStringLiteral(": longest"), longest(mine.ms), QStringLiteral("ms"), longest(base.ms), none()});
+    report({name + QStringLiteral(": longest"), longest(mine.ms), QStringLiteral("ms"), longest(base->ms), none()});
     report({name + QStringLiteral(": retry questions"), double(mine.retries), QStringLiteral("questions"),
-        double(base.retries), 1, false});
+        double(base->retries), 1, false});
 }
 
-// Grades of this version and of the previous one in turns, to pupils of
-// classes 1 to 5, while the crowd works.
-void gradesInTurns(const QString& name, const FullFile& file, int rounds)
+// Grades of this version and of an older one (written as `write` says) in
+// turns, to pupils of classes 1 to 5, while the crowd works.
+void gradesInTurns(const QString& name, const FullFile& file, int rounds, older_copy::Write write, double p99Target)
 {
     std::fprintf(stderr, "bench: %s\n", qPrintable(name));
     std::mt19937 random(11);
@@ -258,7 +291,7 @@ void gradesInTurns(const QString& name, const FullFile& file, int rounds)
             const records::ListedPupil pupil = file.pupil(1 + int(random() % 5), 1 + int(random() % kFullPupils));
             const double start = wallSeconds();
             if (older)
-                olderGradeWrite(pupil, i, &theirs.retries);
+                olderGradeWrite(pupil, i, &theirs.retries, write);
             else
                 gradeWrite(pupil, i);
             (older ? theirs : mine).ms.push_back((wallSeconds() - start) * 1000);
@@ -266,7 +299,7 @@ void gradesInTurns(const QString& name, const FullFile& file, int rounds)
         }
     }
     mine.retries = user.retries;
-    reportWaits(name, mine, theirs, kP99Target);
+    reportWaits(name, mine, theirs, p99Target);
 }
 
 Waits deletes(const FullFile& file, int rounds)
@@ -278,6 +311,51 @@ Waits deletes(const FullFile& file, int rounds)
     for (int i = 0; i < rounds; ++i) {
         waits.ms.push_back(timedDelete(file));
         pauseMs(random, 10);
+    }
+    waits.retries = user.retries;
+    return waits;
+}
+
+// A reader of this version that reads class 1 without pause for ten
+// seconds, while four readers of an older version and another of this one do
+// the same and a teacher of this version presses "Wis!" over and over,
+// answering the retry question after `answerAfter`; every computer with a
+// network folder's round trip before each call on the file. The older
+// readers then hold the whole file shared without a break, so "Wis!" waits
+// out its whole wait each time. What each of the reader's reads waits, and
+// its retry questions.
+Waits readsBesideAWriterKeptOut(const FullFile& file, std::chrono::milliseconds answerAfter)
+{
+    std::fprintf(stderr, "bench: a reader while older readers keep \"Wis!\" out\n");
+    const auto onTheNetwork = [] { static const platform::FileCallDelayForMeasuring delay(kNetworkCall); };
+    Crowd crowd;
+    crowd.add(4, [&](std::mt19937&) {
+        onTheNetwork();
+        std::vector<StudentRecord> read;
+        older_copy::readRecords(1, state::kSlotsPerClass, &read);
+    });
+    crowd.add(1, [&](std::mt19937&) {
+        onTheNetwork();
+        records::ClassSlots block;
+        records::readListedClass(file.listedClass(1), &block);
+    });
+    crowd.add(1, [&](std::mt19937&) {
+        onTheNetwork();
+        static CountingDialogs teacher;
+        teacher.answerAfter = answerAfter;
+        platform::services().dialogs = &teacher;
+        timedDelete(file);
+    });
+    const platform::FileCallDelayForMeasuring delay(kNetworkCall);
+    CountingDialogs user;
+    UserScope installed(&user);
+    Waits waits;
+    const double until = wallSeconds() + 10;
+    while (wallSeconds() < until) {
+        records::ClassSlots block;
+        const double start = wallSeconds();
+        records::readListedClass(file.listedClass(1), &block);
+        waits.ms.push_back((wallSeconds() - start) * 1000);
     }
     waits.retries = user.retries;
     return waits;
@@ -338,7 +416,7 @@ LabRound labRound(const FullFile& file, bool older, bool network, int round)
             Result r {0, 0};
             const double start = wallSeconds();
             if (older)
-                olderGradeWrite(pupil, round, &r.retries);
+                olderGradeWrite(pupil, round, &r.retries, older_copy::Write::RecordLock);
             else
                 gradeWrite(pupil, round);
             r.ms = (wallSeconds() - start) * 1000;
@@ -402,7 +480,8 @@ int lockWaits(int argc, char** argv)
     {
         Crowd crowd;
         readers(crowd, 6, 6);
-        gradesInTurns(QStringLiteral("grade while 12 others read (6 older)"), file, 400);
+        gradesInTurns(QStringLiteral("grade while 12 others read (6 older)"), file, 400, older_copy::Write::RecordLock,
+            kP99Target);
     }
     {
         Crowd crowd;
@@ -411,7 +490,14 @@ int lockWaits(int argc, char** argv)
             gradeWrite(file.pupil(6 + int(r() % 20), 1 + int(r() % kFullPupils)), int(r() % 10));
             pauseMs(r, 5);
         });
-        gradesInTurns(QStringLiteral("grade while 12 read and 3 store grades of other classes"), file, 400);
+        gradesInTurns(QStringLiteral("grade while 12 read and 3 store grades of other classes"), file, 400,
+            older_copy::Write::RecordLock, kP99Target);
+    }
+    {
+        Crowd crowd;
+        readers(crowd, 12, 0);
+        gradesInTurns(QStringLiteral("grade while 12 of this version read (base: the previous version's grade)"), file,
+            200, older_copy::Write::WholeFile, none());
     }
     Waits againstThese, againstOlder;
     {
@@ -426,6 +512,10 @@ int lockWaits(int argc, char** argv)
         againstOlder = deletes(file, 150);
     }
     reportWaits(QStringLiteral("\"Wis!\" while 12 read (base: 12 older readers)"), againstThese, againstOlder, none());
+    for (const auto answerAfter : {std::chrono::milliseconds(700), std::chrono::milliseconds(0)})
+        reportWaits(QStringLiteral("a reader while 4 older readers keep \"Wis!\" out, its retry answered ")
+                + (answerAfter.count() > 0 ? QStringLiteral("after 0.7 s") : QStringLiteral("at once")),
+            readsBesideAWriterKeptOut(file, answerAfter), std::nullopt, none());
 
     std::fprintf(stderr, "bench: one write alone\n");
     const records::ListedPupil pupil = file.pupil(3, 17);

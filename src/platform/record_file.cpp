@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -29,7 +30,10 @@ int g_steps = 0;
 bool g_crashed = false;
 bool g_halfWrittenSeen = false;
 bool g_flushesWait = true;
-RecordFileUse g_use;
+// Counted from every thread that uses a record file (a test plays two
+// copies at once in two threads).
+std::atomic<long> g_reads {0};
+std::atomic<long> g_locks {0};
 std::chrono::microseconds g_callDelay {0}; // only while a FileCallDelayForMeasuring lives
 
 off_t recordOffset(int n) { return off_t(n - 1) * kRecordBytes; }
@@ -67,7 +71,7 @@ ssize_t writeAt(int fd, const char* buf, ssize_t length, off_t offset)
 
 } // namespace
 
-RecordFileUse recordFileUse() { return g_use; }
+RecordFileUse recordFileUse() { return {g_reads.load(), g_locks.load()}; }
 
 FileCallDelayForMeasuring::FileCallDelayForMeasuring(std::chrono::microseconds perCall) { g_callDelay = perCall; }
 
@@ -288,7 +292,7 @@ FileStatus RecordFile::readRecords(int first, int last, QByteArray* bytes, int* 
 {
     if (!validRange(first, last))
         return FileStatus::Failed;
-    ++g_use.reads;
+    ++g_reads;
     const ssize_t length = ssize_t(last - first + 1) * kRecordBytes;
     QByteArray buf(int(length), '\0'); // beyond the end of the file the rest stays NUL
     const ssize_t got = readAt(fd_, buf.data(), length, recordOffset(first));
@@ -445,7 +449,7 @@ FileStatus RecordFile::lockRangeUntil(off_t start, off_t length, LockKind kind, 
     fl.l_pid = 0; // required for open-file-description locks
     if (g_faults.refusedLock)
         return fail("lock", ENOLCK);
-    ++g_use.locks;
+    ++g_locks;
     std::chrono::milliseconds pause = pollsAsOlderCopies_ ? kLockPause : kFirstLockPause;
     for (;;) {
         file_calls::roundTrip();
@@ -475,7 +479,7 @@ FileStatus RecordFile::unlockRange(off_t start, off_t length)
     fl.l_start = start;
     fl.l_len = length;
     fl.l_pid = 0;
-    ++g_use.locks;
+    ++g_locks;
     file_calls::roundTrip();
     if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0)
         return fail("unlock", errno);
@@ -515,7 +519,26 @@ FileStatus RecordFile::lockWholeFile(LockKind kind)
     if (const FileStatus s = lockRangeUntil(kPendingLockOffset, 1, LockKind::Exclusive, deadline);
         s != FileStatus::Ok)
         return s;
-    const FileStatus status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, deadline);
+    // The pending byte is kept for the first quarter of the wait only. The
+    // readers and one-pupil changes of this version hold the whole file
+    // for a moment each (a few round trips on a network folder), so those
+    // inside have let it go long before, and those kept out cannot keep
+    // the writer out for ever. A writer still kept out after that is kept
+    // out by something the pending byte does not hold back: an older
+    // copy's readers, which do not know it, may hold the whole file shared
+    // without a break. Kept to the end of the wait, the byte would hold
+    // back for nothing every reader of this version that comes meanwhile,
+    // and one that came a moment after the writer would wait out its own
+    // wait beside it and ask the retry question. Let go after a quarter,
+    // every such reader is in with three quarters of its wait to spare, and
+    // still in time behind three writers that wait one after the other; the
+    // writer waits out the rest as older copies' writers wait.
+    const Deadline preferred = std::min(deadline, std::chrono::steady_clock::now() + g_lockWait / 4);
+    FileStatus status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, preferred);
+    if (status == FileStatus::Busy && preferred < deadline) {
+        unlockRange(kPendingLockOffset, 1);
+        status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, deadline);
+    }
     if (status != FileStatus::Ok) {
         // Not kept while the user is asked: readers go on.
         unlockRange(kPendingLockOffset, 1);

@@ -123,8 +123,9 @@ public:
     // The lock that stands for the whole file lies far beyond any record.
     static constexpr off_t kWholeFileLockOffset = off_t(1) << 30;
     // Beside it, the byte a whole-file writer takes first, to announce that
-    // it waits: from then on no copy of this version takes the whole-file
-    // lock shared until that writer has had the file.
+    // it waits: while it holds it no copy of this version takes the
+    // whole-file lock shared (for the first quarter of its wait at most,
+    // lockWholeFile).
     static constexpr off_t kPendingLockOffset = kWholeFileLockOffset + 1;
     static constexpr int kMaxRecordNumber = int(kWholeFileLockOffset / kRecordBytes);
 
@@ -181,12 +182,16 @@ public:
     FileStatus unlockRecords(int first, int last);
     // The whole-file lock with writer preference. Exclusive: the pending
     // byte first, then the whole-file byte, both exclusive, within one wait;
-    // kept until unlockWholeFile or close. Shared: one shared lock over both
-    // bytes, taken only while no whole-file writer holds the pending byte,
-    // whose share is let go at once, so that readers never keep a waiting
-    // writer out. A shared lock is never waited for while this open holds
-    // the whole-file byte, and the pending byte never while it holds
-    // anything else: no two opens can wait for each other.
+    // the pending byte is let go after the first quarter of the wait when
+    // the whole-file byte is still taken then, and the rest of the wait goes
+    // to the whole-file byte alone; what is taken is kept until
+    // unlockWholeFile or close. Shared: one shared lock over both bytes,
+    // taken only while no whole-file writer holds the pending byte, whose
+    // share is let go at once, so that readers never keep a waiting writer
+    // out, nor a waiting writer them to the end of their wait. A shared lock
+    // is never waited for while this open holds the whole-file byte, and the
+    // pending byte never while it holds anything else: no two opens can
+    // wait for each other.
     FileStatus lockWholeFile(LockKind kind);
     FileStatus unlockWholeFile();
     // The whole-file byte alone, as copies from before the pending byte take

@@ -42,18 +42,20 @@ bool damageLines(StudentFile& file, ClassTable& classes, FileDamage* damage)
 
 std::optional<FileAsItIs> readFileAsItIs()
 {
-    records::StudentFile file = records::OpenStudentFile();
-    if (!file)
-        return std::nullopt;
-    FileAsItIs found;
-    // Every record the class table can reach, in one read.
-    if (file.existedBefore()
-        && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass))
-            && damageLines(file, found.classes, &found.damage)))
-        return std::nullopt;
-    if (!file.close())
-        return std::nullopt;
-    return found;
+    return runInStudentFile(StudentFile::Access::Read, 0, StudentFile::Failures::Reported,
+        [](StudentFile& file) -> std::optional<FileAsItIs> {
+            if (!file)
+                return std::nullopt;
+            FileAsItIs found;
+            // Every record the class table can reach, in one read.
+            if (file.existedBefore()
+                && !(file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass))
+                    && damageLines(file, found.classes, &found.damage)))
+                return std::nullopt;
+            if (!file.close())
+                return std::nullopt;
+            return found;
+        });
 }
 
 ListedWrite clearLesson(ListedPupil listed, state::QuizTopic lesson)

@@ -14,7 +14,15 @@ ListedRead notRead(const StudentFile& file)
     return file.status() == FileResult::Cancelled ? ListedRead::Cancelled : ListedRead::Failed;
 }
 
-AddResult::Kind addKindOf(FileResult r) { return r == FileResult::Cancelled ? AddResult::Cancelled : AddResult::Failed; }
+ListedWrite notWritten(const StudentFile& file)
+{
+    return file.status() == FileResult::Cancelled ? ListedWrite::Cancelled : ListedWrite::Failed;
+}
+
+AddResult notAdded(const StudentFile& file)
+{
+    return {file.status() == FileResult::Cancelled ? AddResult::Cancelled : AddResult::Failed};
+}
 
 } // namespace
 
@@ -54,12 +62,27 @@ ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block)
     return {ListedFound::Here, where.at};
 }
 
+namespace {
+
+// Class `classNumber`'s block, read in one go by a reader, however it
+// stands now.
+ListedRead readBlock(int classNumber, ClassSlots* block)
+{
+    return runInStudentFile(StudentFile::Access::Read, 0, StudentFile::Failures::Reported, [&](StudentFile& file) {
+        *block = ClassSlots();
+        if (!file || !block->read(file, classNumber) || !file.close())
+            return notRead(file);
+        return ListedRead::Read;
+    });
+}
+
+} // namespace
+
 ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots)
 {
     ClassSlots read;
-    StudentFile file = OpenStudentFile();
-    if (!file || !read.read(file, listed.number) || !file.close())
-        return notRead(file);
+    if (const ListedRead r = readBlock(listed.number, &read); r != ListedRead::Read)
+        return r;
     // The head was read with the pupils, under the same lock.
     if (!stillListed(listed, read.at(1)))
         return ListedRead::Changed;
@@ -72,9 +95,8 @@ ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now)
     // The head and the pupils in one read: on a network folder each read
     // and each lock is a round trip.
     ClassSlots block;
-    StudentFile file = OpenStudentFile();
-    if (!file || !block.read(file, listed.inClass.number) || !file.close())
-        return notRead(file);
+    if (const ListedRead r = readBlock(listed.inClass.number, &block); r != ListedRead::Read)
+        return r;
     const ListedFound found = findListedPupil(listed, block);
     if (found.kind != ListedFound::Here)
         return ListedRead::Changed;
@@ -87,38 +109,40 @@ ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<voi
 {
     // The whole file shared from the search to the write, so that no delete
     // elsewhere moves him in between, and the record he stood in exclusively.
-    StudentFile file
-        = OpenStudentFile(StudentFile::Access::OneRecord, recordNumber(listed.inClass.number, listed.slot), failures);
-    if (!file)
-        return file.status() == FileResult::Cancelled ? ListedWrite::Cancelled : ListedWrite::Failed;
-    // He is judged on the record held: where a delete before him moved him
-    // up since he was read, the record he stands in now is held instead and
-    // his class read again, so no write of another copy comes between the
-    // judgement and this write. No delete moves him meanwhile, so this ends.
-    ClassSlots block;
-    ListedFound found;
-    for (int tries = 0;; ++tries) {
-        if (!block.read(file, listed.inClass.number))
-            return ListedWrite::Failed;
-        found = findListedPupil(listed, block);
-        const int n = recordNumber(listed.inClass.number, found.at.slot);
-        if (found.kind != ListedFound::Here || tries == state::kSlotsPerClass) {
-            if (!file.close())
-                return ListedWrite::Failed;
-            return found.kind == ListedFound::Namesakes ? ListedWrite::Namesakes : ListedWrite::Changed;
-        }
-        if (file.holds(n))
-            break;
-        if (!file.hold(n))
-            return ListedWrite::Failed;
-    }
-    SlotRecord stored {found.at.slot, found.at.record};
-    change(stored.record);
-    if (!file.put(recordNumber(listed.inClass.number, stored.slot), stored.record) || !file.close())
-        return ListedWrite::Failed;
-    if (written)
-        *written = block.pupils().asRead(stored); // his namesakes by the names he has now
-    return ListedWrite::Written;
+    return runInStudentFile(StudentFile::Access::OneRecord, recordNumber(listed.inClass.number, listed.slot), failures,
+        [&](StudentFile& file) {
+            if (!file)
+                return notWritten(file);
+            // He is judged on the record held: where a delete before him
+            // moved him up since he was read, the record he stands in now is
+            // held instead and his class read again, so no write of another
+            // copy comes between the judgement and this write. No delete
+            // moves him meanwhile, so this ends.
+            ClassSlots block;
+            ListedFound found;
+            for (int tries = 0;; ++tries) {
+                if (!block.read(file, listed.inClass.number))
+                    return notWritten(file);
+                found = findListedPupil(listed, block);
+                const int n = recordNumber(listed.inClass.number, found.at.slot);
+                if (found.kind != ListedFound::Here || tries == state::kSlotsPerClass) {
+                    if (!file.close())
+                        return notWritten(file);
+                    return found.kind == ListedFound::Namesakes ? ListedWrite::Namesakes : ListedWrite::Changed;
+                }
+                if (file.holds(n))
+                    break;
+                if (!file.hold(n))
+                    return notWritten(file);
+            }
+            SlotRecord stored {found.at.slot, found.at.record};
+            change(stored.record);
+            if (!file.put(recordNumber(listed.inClass.number, stored.slot), stored.record) || !file.close())
+                return notWritten(file);
+            if (written)
+                *written = block.pupils().asRead(stored); // his namesakes by the names he has now
+            return ListedWrite::Written;
+        });
 }
 
 AddResult addPupilToClass(
@@ -126,33 +150,35 @@ AddResult addPupilToClass(
 {
     // The block held while its free slot is found and written: two copies
     // adding at once take different slots.
-    StudentFile file = OpenStudentFile(StudentFile::Access::ClassBlock, listed.number);
-    if (!file)
-        return {addKindOf(file.status())};
-    ClassSlots classSlots;
-    if (!classSlots.read(file, listed.number))
-        return {AddResult::Failed};
-    // A damaged class (its head lost the mark) is found by what is left of
-    // its head, as the class table read it.
-    const StudentRecord& head = classSlots.at(1);
-    if (!stillListed(listed, head))
-        return {file.close() ? AddResult::ClassChanged : AddResult::Failed};
-    const int slot = classSlots.firstFree(lastSlot);
-    if (slot == 0)
-        return {file.close() ? AddResult::ClassFull : AddResult::Failed};
+    return runInStudentFile(
+        StudentFile::Access::ClassBlock, listed.number, StudentFile::Failures::Reported, [&](StudentFile& file) {
+            if (!file)
+                return notAdded(file);
+            ClassSlots classSlots;
+            if (!classSlots.read(file, listed.number))
+                return notAdded(file);
+            // A damaged class (its head lost the mark) is found by what is
+            // left of its head, as the class table read it.
+            const StudentRecord& head = classSlots.at(1);
+            if (!stillListed(listed, head))
+                return file.close() ? AddResult {AddResult::ClassChanged} : notAdded(file);
+            const int slot = classSlots.firstFree(lastSlot);
+            if (slot == 0)
+                return file.close() ? AddResult {AddResult::ClassFull} : notAdded(file);
 
-    StudentRecord stored = freeSlotRecord();
-    if (slot == 1 || classField == ClassField::ClassName)
-        stored.setClassName(head.className);
-    stored.setFirstName(pupil.firstName);
-    stored.setNameInfix(pupil.nameInfix);
-    stored.setLastName(pupil.lastName);
-    if (!file.put(recordNumber(listed.number, slot), stored) || !file.close())
-        return {AddResult::Failed};
-    if (written)
-        *written = classSlots.pupils().asRead({slot, stored});
-    writableClassTable().noStudentData = 0;
-    return {AddResult::Added, listed.number, slot};
+            StudentRecord stored = freeSlotRecord();
+            if (slot == 1 || classField == ClassField::ClassName)
+                stored.setClassName(head.className);
+            stored.setFirstName(pupil.firstName);
+            stored.setNameInfix(pupil.nameInfix);
+            stored.setLastName(pupil.lastName);
+            if (!file.put(recordNumber(listed.number, slot), stored) || !file.close())
+                return notAdded(file);
+            if (written)
+                *written = classSlots.pupils().asRead({slot, stored});
+            writableClassTable().noStudentData = 0;
+            return AddResult {AddResult::Added, listed.number, slot};
+        });
 }
 
 } // namespace records

@@ -252,18 +252,43 @@ void StudentFile::cutBackToWholeRecords()
 bool StudentFile::fail()
 {
     const platform::PathCause failed = file_ ? file_->lastCause() : platform::PathCause::Other;
+    const bool tell = status_ == FileResult::Ok && failures_ == Failures::Reported;
+    undoAndClose();
+    if (tell)
+        showFileUnusable(path_, causeOf(path_, failed));
+    return false;
+}
+
+// A lock that stays taken inside the session is met as one at its open:
+// what was not committed undone and the file let go first, then the retry
+// question, whatever the caller does with failures. OK: the step runs
+// again from its open (runInStudentFile), Cancel: it stops.
+bool StudentFile::busy()
+{
+    const bool ask = status_ == FileResult::Ok;
+    undoAndClose();
+    if (ask) {
+        if (askRetry())
+            triesAgain_ = true;
+        else
+            status_ = FileResult::Cancelled;
+    }
+    return false;
+}
+
+// A lock that another copy holds, or any other failure.
+bool StudentFile::failLock(FileStatus status) { return status == FileStatus::Busy ? busy() : fail(); }
+
+void StudentFile::undoAndClose()
+{
     // A change cut short is undone whole. Should that fail too, the journal
     // stays, and the next open of any copy undoes it before anything else.
     if (journal_ && file_ && file_->isOpen())
         journal_->rollBack(*file_);
     else
         cutBackToWholeRecords();
-    const bool tell = status_ == FileResult::Ok && failures_ == Failures::Reported;
     closeToTell();
-    if (tell)
-        showFileUnusable(path_, causeOf(path_, failed));
     journal_.reset();
-    return false;
 }
 
 bool StudentFile::failJournal()
@@ -320,8 +345,10 @@ bool StudentFile::readRaw(int first, int last, QByteArray* bytes, int* wholeReco
         return true;
     }
     const bool lockRun = access_ != Access::Whole && (last < blockFirst_ || first > blockLast_);
-    if (lockRun && file_->lockRecords(first, last, LockKind::Shared) != FileStatus::Ok)
-        return fail();
+    if (lockRun) {
+        if (const FileStatus locked = file_->lockRecords(first, last, LockKind::Shared); locked != FileStatus::Ok)
+            return failLock(locked);
+    }
     const FileStatus st = file_->readRecords(first, last, bytes, wholeRecords);
     if (lockRun && file_->unlockRecords(first, last) != FileStatus::Ok)
         return fail();
@@ -412,8 +439,8 @@ bool StudentFile::hold(int n)
     if (file_->unlockRecord(held_) != FileStatus::Ok)
         return fail();
     held_ = 0;
-    if (file_->lockRecord(n, LockKind::Exclusive) != FileStatus::Ok)
-        return fail();
+    if (const FileStatus locked = file_->lockRecord(n, LockKind::Exclusive); locked != FileStatus::Ok)
+        return failLock(locked);
     held_ = n;
     return true;
 }
@@ -513,19 +540,23 @@ void takeClasses(const ClassTable& classes)
 
 FileResult readClassTable(ClassTable* classes)
 {
-    *classes = ClassTable();
-    StudentFile file = OpenStudentFile(StudentFile::Access::Read);
-    if (!file)
-        return file.status();
-    // The heads in one read under one lock: on a network folder each lock
-    // is a round trip, and a damaged head reads its whole block as well.
-    const bool read = !file.existedBefore()
-        || (file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass)) && readFileClasses(file, classes));
-    if (!read || !file.close()) {
-        *classes = ClassTable();
-        return FileResult::Failed;
-    }
-    return FileResult::Ok;
+    return runInStudentFile(
+        StudentFile::Access::Read, 0, StudentFile::Failures::Reported, [classes](StudentFile& file) {
+            *classes = ClassTable();
+            if (!file)
+                return file.status();
+            // The heads in one read under one lock: on a network folder each
+            // lock is a round trip, and a damaged head reads its whole block
+            // as well.
+            const bool read = !file.existedBefore()
+                || (file.readAhead(recordNumber(kMaxClasses, state::kSlotsPerClass))
+                    && readFileClasses(file, classes));
+            if (!read || !file.close()) {
+                *classes = ClassTable();
+                return file.status() == FileResult::Cancelled ? FileResult::Cancelled : FileResult::Failed;
+            }
+            return FileResult::Ok;
+        });
 }
 
 FileResult LoadClassTable()

@@ -8,9 +8,13 @@
 // Opening waits a moment for a lock another copy holds; when it stays taken
 // the user is asked "Bestand wordt door een ander gebruikt!" / "Nog eens
 // proberen?". Cancel abandons the operation: nothing is read or written and no
-// further message follows. Any other failure (no right to write, disk full, a
-// read error) shows one message and stops the operation the same way. The
-// caller only has to stop when a call reports it did not succeed.
+// further message follows. A lock taken later in the session (a record read,
+// the record a change of one pupil holds instead) that stays taken is asked
+// the same way, after the file is let go and what was not committed undone;
+// OK then runs the step again from its open (runInStudentFile). Any other
+// failure (no right to write, disk full, a read error) shows one message and
+// stops the operation the same way. The caller only has to stop when a call
+// reports it did not succeed.
 //
 // The locks (docs/student-file.md): a reader holds the whole-file lock
 // shared and locks the records it reads, shared, for the moment of each
@@ -21,10 +25,11 @@
 // by side. A change of the whole file (classes or pupils added, deleted or
 // moved, a merge) holds the whole-file lock exclusively; it announces itself
 // first (the pending byte), so readers of this version that come after it
-// wait for it rather than keep it out. The shared locks of the records a
-// reader reads are kept for older copies that share the file: they write one
-// record under its own lock and the whole-file lock shared, as a change of
-// one pupil here does.
+// wait for it rather than keep it out, for the first quarter of its wait at
+// most (RecordFile::lockWholeFile). The shared locks of the records a
+// reader reads are kept for older copies that share the file: the versions
+// before the previous one write one record under its own lock and the
+// whole-file lock shared, as a change of one pupil here does.
 //
 // A change that writes several records (Access::Whole with beginChange) is
 // all or nothing: the old bytes go into the journal mechdata.jnl first, and a
@@ -94,6 +99,10 @@ public:
 
     FileResult status() const { return status_; }
     explicit operator bool() const { return status_ == FileResult::Ok; }
+    // Whether a lock inside the session stayed taken and the user answered
+    // the retry question with OK: the session is closed, and the step that
+    // opened it runs again from its open.
+    bool triesAgain() const { return triesAgain_; }
     // Whether mechdata.dat was there before this open (opening creates it).
     bool existedBefore() const { return existedBefore_; }
 
@@ -144,6 +153,9 @@ private:
     friend StudentFile OpenStudentFile(Access, int, Failures);
     StudentFile();
     bool fail();
+    bool busy();
+    bool failLock(platform::FileStatus status);
+    void undoAndClose();
     bool failJournal();
     void closeToTell();
     bool inBlock(int n) const { return n >= blockFirst_ && n <= blockLast_; }
@@ -167,6 +179,7 @@ private:
     int held_ = 0; // the record a one-record session holds
     int writesOutsideChange_ = 0;
     bool existedBefore_ = false;
+    bool triesAgain_ = false;
     QString path_;
 };
 
@@ -189,6 +202,25 @@ public:
 // for a busy file still comes); the caller reports it.
 StudentFile OpenStudentFile(StudentFile::Access access = StudentFile::Access::Read, int lockedAt = 0,
     StudentFile::Failures failures = StudentFile::Failures::Reported);
+
+// One step on the student file: `step` gets the file opened as
+// OpenStudentFile opens it, reads and writes what it needs and returns its
+// outcome, which is returned here. When a lock inside the session stays
+// taken and the user answers the retry question with OK, the step runs
+// again from its open, reading the file as it is then; after Cancel the
+// step sees its file Cancelled, with nothing written. Every step whose
+// session takes a lock after its open (a reader, a change of one pupil, a
+// pupil added) runs so.
+template <typename Step>
+auto runInStudentFile(StudentFile::Access access, int lockedAt, StudentFile::Failures failures, Step step)
+{
+    for (;;) {
+        StudentFile file = OpenStudentFile(access, lockedAt, failures);
+        auto outcome = step(file);
+        if (!file.triesAgain())
+            return outcome;
+    }
+}
 
 // The start's check that this account may write the student file, when it
 // is there: every account that shares it must, or a pupil's first result

@@ -8,6 +8,7 @@
 #include "content/table_bars.h"
 #include "content/vdn_diagram.h"
 #include "platform/services.h"
+#include "records/keyed_rows.h"
 #include "state/session.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
@@ -74,6 +75,20 @@ bool barsPickSpeedRows(Id chapter)
 // drilling, reaming and tapping tables are picked by row alone.
 bool barsPickSpeedColumns(Id chapter) { return chapter == Id::CuttingSpeedTable || chapter == Id::VdnLesson; }
 
+// Each panel wipe's name, by which the canvas's draw log knows it, looked
+// up by its kind.
+struct WipeName {
+    WipeKind key;
+    const char* name;
+};
+constexpr WipeName kWipeNames[] = {
+    {WipeKind::Forward, "Verder"},
+    {WipeKind::Back, "Terug"},
+    {WipeKind::ForwardVdn, "VerderVdn"},
+    {WipeKind::BackVdn, "TerugVdn"},
+};
+static_assert(records::oneRowPerKey<kWipeNames, WipeKind::WipeKindCount>(), "one name per panel wipe, in their order");
+
 } // namespace
 
 std::optional<PanelWipe> panelWipe(WipeKind kind, int page)
@@ -108,6 +123,8 @@ std::optional<PanelWipe> panelWipe(WipeKind kind, int page)
         if (inRange(page, 6, 20))
             return PanelWipe {{6400, kPanelRight, 1315, 6565, 15}, kWindowFrame, colour(Palette::black), false};
         return std::nullopt;
+    case WipeKind::WipeKindCount:
+        break;
     }
     return std::nullopt;
 }
@@ -390,8 +407,7 @@ void SpeedScreen::runWipe(WipeKind kind)
     const auto wipe = panelWipe(kind, currentPage_);
     if (!wipe)
         return;
-    static const char* const names[] = {"Verder", "Terug", "VerderVdn", "TerugVdn"};
-    ui::Wipe(*this, wipe->band, {wipe->first, wipe->second}, QString::fromLatin1(names[int(kind)]));
+    ui::Wipe(*this, wipe->band, {wipe->first, wipe->second}, QString::fromLatin1(kWipeNames[int(kind)].name));
     if (wipe->buttonBar)
         drawButtonBar();
 }

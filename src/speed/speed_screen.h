@@ -47,7 +47,15 @@ namespace speed {
 
 // The panel wipes of the two lessons: forward and back, the cutting-speed
 // lesson's and the Vdn lesson's.
-enum class WipeKind { Forward, Back, ForwardVdn, BackVdn };
+enum class WipeKind {
+    Forward,
+    Back,
+    ForwardVdn,
+    BackVdn,
+    // How many wipes there are; never a wipe. A wipe added above it without
+    // its name does not compile.
+    WipeKindCount
+};
 
 // One wipe of the text panel: its band, its two pass colours and whether
 // the button bar is drawn after it.

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -128,9 +129,9 @@ bool byteFree(const QString& path, off_t offset, Kind kind)
 
 } // namespace
 
-// A whole-file writer takes the pending byte first: while it waits there,
-// readers of this version stay out, so a stream of them cannot keep it out
-// for ever; readers of older copies, which do not know the byte, still come
+// A whole-file writer takes the pending byte first: while it holds it (the
+// first quarter of its wait), readers of this version stay out, so a stream
+// of them cannot keep it out for ever; readers of older copies, which do not know the byte, still come
 // in. A reader holds the whole-file byte alone, never the pending byte, and
 // a writer that gives up lets go of the pending byte too.
 TEST_F(RecordFileTest, AWholeFileWriterThatWaitsKeepsLaterReadersOut)
@@ -176,6 +177,67 @@ TEST_F(RecordFileTest, AWholeFileWriterThatWaitsKeepsLaterReadersOut)
     EXPECT_TRUE(byteFree(path_, whole, Kind::Exclusive));
     EXPECT_TRUE(byteFree(path_, pending, Kind::Exclusive));
     EXPECT_EQ(bytes().size(), 0);
+}
+
+namespace {
+
+// Whether another open holds a lock on the byte at `offset`: only looked
+// at through `fd`, nothing taken.
+bool byteHeld(int fd, off_t offset)
+{
+    struct flock fl { };
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offset;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+} // namespace
+
+// Readers of older copies, who do not know the pending byte, hold the
+// whole-file byte shared without a break and keep a whole-file writer of
+// this version out for its whole wait, and again each time its user tries
+// again at once. A reader of this version that comes while that writer
+// waits, after it took the pending byte, is not kept out to the end of its
+// own wait: the writer lets the pending byte go long before. Once the older
+// readers are gone the writer has the file.
+TEST_F(RecordFileTest, AReaderThatComesWhileAWriterWaitsNeverWaitsOutThatWait)
+{
+    RecordFile::setLockWaitForTesting(std::chrono::milliseconds(400));
+    const struct {
+        const char* what;
+        bool triesAgainAtOnce;
+    } writers[] = {
+        {"a writer that waits once", false},
+        {"a writer whose user tries again at once", true},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.what);
+        RecordFile older, writer, reader;
+        ASSERT_EQ(older.open(path_), FileStatus::Ok);
+        ASSERT_EQ(writer.open(path_), FileStatus::Ok);
+        ASSERT_EQ(reader.open(path_), FileStatus::Ok);
+        ASSERT_EQ(older.lockWholeFileAsOlderCopies(Kind::Shared), FileStatus::Ok);
+        FileStatus written = FileStatus::Failed;
+        std::thread writing([&] {
+            do
+                written = writer.lockWholeFile(Kind::Exclusive);
+            while (written == FileStatus::Busy && w.triesAgainAtOnce);
+        });
+        const int looking = ::open(path_.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(looking, 0);
+        while (!byteHeld(looking, RecordFile::kPendingLockOffset))
+            std::this_thread::yield();
+        ::close(looking);
+
+        EXPECT_EQ(reader.lockWholeFile(Kind::Shared), FileStatus::Ok);
+        ASSERT_EQ(reader.close(), FileStatus::Ok);
+        ASSERT_EQ(older.close(), FileStatus::Ok);
+        writing.join();
+        EXPECT_EQ(written, FileStatus::Ok);
+        EXPECT_TRUE(writer.holdsWholeFile());
+    }
 }
 
 // Both opens, for writing and read-only, refuse what is not a regular file

@@ -233,6 +233,59 @@ TEST_F(QuizTest, CancelWhileAnotherCopyHoldsTheRecordStoresNothingAndSaysSo)
     EXPECT_TRUE(subMenu->button(1)->enabled());
 }
 
+// While the pupil took his quiz, a delete elsewhere moved him up into slot
+// 2, and an older copy is writing that record when he stores his grade: his
+// session, which held his old record, meets that copy's lock where he
+// stands now. He is asked "Nog eens proberen?" as when the file is taken at
+// its open, with the file let go while he decides; OK stores the grade where
+// he is, Cancel stores nothing and he learns the result was not kept.
+TEST_F(QuizTest, AGradeThatMeetsAnotherCopysLockWhereThePupilStandsNowAsksToTryAgain)
+{
+    const StudentRecord piet = recordAt(kRecord);
+    const QByteArray corDeleted = withSecondClass({recordAt2B(2), piet});
+    StudentRecord graded = piet;
+    graded.setLessonResult(kTopic, kExampleField);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        writeStudentFile(threeClasses());
+        logIn();
+        writeStudentFile(corDeleted);
+        ASSERT_EQ(otherCopy().lockWholeFileAsOlderCopies(platform::RecordFile::LockKind::Shared),
+            platform::FileStatus::Ok);
+        ASSERT_EQ(otherCopy().lockRecord(kRecord - 1, platform::RecordFile::LockKind::Exclusive),
+            platform::FileStatus::Ok);
+        testing_support::MeanwhileDialogs asked;
+        asked.whileTitled = QStringLiteral("Probleempje");
+        std::vector<bool> freeWhileAsked;
+        asked.meanwhile = [&] {
+            otherCopy().close(); // the older copy is done by then
+            freeWhileAsked.push_back(fileFreeForOthers());
+        };
+        asked.answer(ok ? platform::MsgBox::Ok : platform::MsgBox::Cancel);
+        platform::services().dialogs = &asked;
+        handOver();
+        answerAll(kExample);
+
+        ASSERT_EQ(asked.shown().size(), 2u);
+        EXPECT_EQ(asked.shown()[0].text, QStringLiteral("Bestand wordt door een ander gebruikt!\r\nNog eens proberen?"));
+        EXPECT_EQ(asked.shown()[0].title, QStringLiteral("Probleempje"));
+        EXPECT_EQ(freeWhileAsked, std::vector<bool> {true});
+        if (ok) {
+            EXPECT_TRUE(isGradeMessage(asked.shown()[1].text));
+            EXPECT_EQ(studentFileBytes(), withSecondClass({recordAt2B(2), graded}));
+            EXPECT_EQ(state::session().slot, 2);
+            while (quiz->shown())
+                click(quiz->nextButton);
+        } else {
+            EXPECT_EQ(asked.shown()[1].text, kNotSaved);
+            EXPECT_EQ(studentFileBytes(), corDeleted);
+            EXPECT_EQ(state::session().record, piet);
+            EXPECT_FALSE(quiz->shown());
+        }
+        platform::services().dialogs = &dialogs;
+    }
+}
+
 TEST_F(QuizTest, AFileThatCannotBeWrittenGivesTheMessage)
 {
     handOver();

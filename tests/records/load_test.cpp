@@ -1,8 +1,10 @@
 // Several copies of the program on one student file at once, for a bounded
 // time, while copies are killed at random moments and new ones start: adding
 // and deleting pupils in any slot, renaming them, writing results and
-// passwords, adding and deleting classes. Every other copy is an older one,
-// which writes a pupil's record under that record's own lock. Every copy logs what it is about to
+// passwords, adding and deleting classes. Every other copy is an older one:
+// half of those write a pupil's record under that record's own lock, as
+// the versions before the previous one do, the other half under the whole
+// file's lock exclusive, as the previous version does. Every copy logs what it is about to
 // do and what came of it; a copy killed in the middle leaves one change
 // whose outcome is unknown. At the end every pupil is found exactly once, in
 // his own class, unless a change logged (or left unknown) took him away, and
@@ -40,6 +42,12 @@ public:
     int msgBox(const QString&, int style, const QString&) override { return (style & 7) == 0 ? 1 : 2; }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
+
+// How copy `copy` writes a pupil's record when it is an older one.
+older_copy::Write olderWriteOf(int copy)
+{
+    return copy % 4 == 1 ? older_copy::Write::RecordLock : older_copy::Write::WholeFile;
+}
 
 // Record n as this version reads it, or as an older copy does.
 bool readRecord(int n, state::StudentRecord* r, bool older)
@@ -135,12 +143,16 @@ bool readRecord(int n, state::StudentRecord* r, bool older)
         const auto changePupil = [&](const std::function<void(state::StudentRecord&)>& change) {
             if (!older)
                 return records::changeListedPupil(row, change) == records::ListedWrite::Written;
-            return older_copy::modifyRecord(n, [&](state::StudentRecord& now) {
-                if (!records::samePupil(now, shown) || records::isFreeSlot(now))
-                    return false;
-                change(now);
-                return true;
-            }) == older_copy::Outcome::Done;
+            return older_copy::modifyRecord(
+                       n,
+                       [&](state::StudentRecord& now) {
+                           if (!records::samePupil(now, shown) || records::isFreeSlot(now))
+                               return false;
+                           change(now);
+                           return true;
+                       },
+                       olderWriteOf(copy))
+                == older_copy::Outcome::Done;
         };
         if (what < 64) {
             note(QStringLiteral("? D ") + old);

@@ -208,6 +208,68 @@ TEST_F(RecordsTest, OkInTheRetryBoxTriesAgain)
     EXPECT_EQ(dialogs.shown().size(), 2u);
 }
 
+// A lock that a step takes after its open and that another copy keeps
+// (here an older copy writing Cas, whom a delete elsewhere moved up into
+// slot 2) is met as a lock at the open: no failure message, but the retry
+// question, asked only after the file is let go. OK runs the step again
+// from its read: the class read afresh, Cas found and held where he is;
+// Cancel stops it with nothing written.
+TEST_F(RecordsTest, ALockTakenInsideAStepThatStaysTakenAsksTheRetryQuestion)
+{
+    const state::StudentRecord ann = records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen"));
+    const state::StudentRecord cas = records_testing::pupil(QStringLiteral("Cas"), QStringLiteral("Vos"));
+    const QByteArray file = classBlock(QStringLiteral("#1A"), {ann, cas}) + classes({QStringLiteral("#2B")});
+    const records::ListedClass firstClass {1, QStringLiteral("#1A")};
+    records::ClassSlots readClass;
+    records::ClassTable readTable;
+    const struct {
+        const char* what;
+        std::function<bool()> cancelled; // the step, true when it tells it was cancelled
+        std::function<bool()> done; // the step, true when it tells it was done
+    } steps[] = {
+        {"\"Code =\" of a pupil whose row showed him in slot 3: his record now held instead",
+            [&] { return setCode({firstClass, 3, cas}) == records::ListedWrite::Cancelled; },
+            [&] { return setCode({firstClass, 3, cas}) == records::ListedWrite::Written; }},
+        {"a class read for its list",
+            [&] { return records::readListedClass(firstClass, &readClass) == records::ListedRead::Cancelled; },
+            [&] {
+                return records::readListedClass(firstClass, &readClass) == records::ListedRead::Read
+                    && readClass.at(2).firstName.trimmed() == QStringLiteral("Cas");
+            }},
+        {"the classes read for the login screen",
+            [&] { return records::readClassTable(&readTable) == FileResult::Cancelled; },
+            [&] { return records::readClassTable(&readTable) == FileResult::Ok && readTable.count == 2; }},
+    };
+    // At the box the older copy is done, and another computer must be able to
+    // have the whole file at once.
+    records_testing::FileWatchingDialogs watching([this] {
+        otherCopy().close();
+        return fileFreeForOthers();
+    });
+    platform::services().dialogs = &watching;
+    for (const auto& step : steps) {
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(testing::Message() << step.what << (ok ? ", OK" : ", Cancel"));
+            writeStudentFile(file);
+            ASSERT_EQ(otherCopy().lockWholeFileAsOlderCopies(Kind::Shared), platform::FileStatus::Ok);
+            ASSERT_EQ(otherCopy().lockRecord(2, Kind::Exclusive), platform::FileStatus::Ok);
+            const size_t before = watching.shown().size();
+            watching.answer(ok ? platform::MsgBox::Ok : platform::MsgBox::Cancel);
+            EXPECT_TRUE(ok ? step.done() : step.cancelled());
+            ASSERT_EQ(watching.shown().size(), before + 1);
+            EXPECT_EQ(watching.shown().back().text, kRetryText);
+            EXPECT_TRUE(watching.freeAtBox.back());
+            state::StudentRecord coded = cas;
+            coded.setPassword(QStringLiteral("#X"));
+            const bool written = ok && QByteArray(step.what).startsWith("\"Code =\"");
+            EXPECT_EQ(studentFileBytes(),
+                written ? QByteArray(file).replace(kRecordBytes, kRecordBytes, records::encodeRecord(coded)) : file);
+            otherCopy().close();
+        }
+    }
+    platform::services().dialogs = &dialogs;
+}
+
 // A pupil whom a delete elsewhere moved up since his row was read stands in
 // another record than the one his change holds. The session writes only the
 // record it holds: it holds his record now instead, letting the other go

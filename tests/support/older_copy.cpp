@@ -16,20 +16,21 @@ using LockKind = RecordFile::LockKind;
 
 Outcome outcomeOf(FileStatus status) { return status == FileStatus::Busy ? Outcome::Busy : Outcome::Failed; }
 
-// The student file opened with the whole-file byte shared, as those copies
-// open it, after any journal left behind is settled. `step` reads (and
-// writes) the open file.
-Outcome withOpenFile(const std::function<Outcome(RecordFile&)>& step)
+// The student file opened with the whole-file byte alone, as those copies
+// take it (`kind`), after any journal left behind is settled. `step` reads
+// (and writes) the open file.
+Outcome withOpenFile(LockKind kind, const std::function<Outcome(RecordFile&)>& step)
 {
     for (;;) {
         RecordFile file;
         file.pollAsOlderCopies();
         FileStatus status = file.open(records::studentFilePath());
         if (status == FileStatus::Ok)
-            status = file.lockWholeFileAsOlderCopies(LockKind::Shared);
+            status = file.lockWholeFileAsOlderCopies(kind);
         if (status != FileStatus::Ok)
             return outcomeOf(status);
-        switch (platform::RecordJournal(records::studentJournalPath()).look()) {
+        platform::RecordJournal journal(records::studentJournalPath());
+        switch (journal.look()) {
         case platform::RecordJournal::Found::Nothing:
             return step(file);
         case platform::RecordJournal::Found::Unusable:
@@ -38,7 +39,10 @@ Outcome withOpenFile(const std::function<Outcome(RecordFile&)>& step)
             break;
         }
         // Left half done by a copy that stopped: undone under the exclusive
-        // lock by a whole-file open, then opened again.
+        // lock, at once by an open that holds it, else by a whole-file open,
+        // and then opened again.
+        if (kind == LockKind::Exclusive)
+            return journal.recover(file) == FileStatus::Ok ? step(file) : Outcome::Failed;
         file.close();
         records::StudentFile settling = records::OpenStudentFile(
             records::StudentFile::Access::Whole, 0, records::StudentFile::Failures::LeftToCaller);
@@ -47,18 +51,49 @@ Outcome withOpenFile(const std::function<Outcome(RecordFile&)>& step)
     }
 }
 
+// Record n of the open file, read as it is now.
+bool readRecord(RecordFile& file, int n, state::StudentRecord* record)
+{
+    QByteArray bytes;
+    bool whole = false;
+    if (file.read(n, &bytes, &whole) != FileStatus::Ok)
+        return false;
+    *record = records::storedRecord(bytes, whole);
+    return true;
+}
+
+// His class's head, read under its own lock shared for the moment of the
+// read, as the record-lock write read it beside the record it holds.
+Outcome readHeadBeside(RecordFile& file, int n)
+{
+    const int head = (n - 1) / state::kSlotsPerClass * state::kSlotsPerClass + 1;
+    if (head == n)
+        return Outcome::Done;
+    if (const FileStatus locked = file.lockRecord(head, LockKind::Shared); locked != FileStatus::Ok)
+        return outcomeOf(locked);
+    state::StudentRecord read;
+    if (!readRecord(file, head, &read) || file.unlockRecord(head) != FileStatus::Ok)
+        return Outcome::Failed;
+    return Outcome::Done;
+}
+
 } // namespace
 
-Outcome modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& change)
+Outcome modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& change, Write write)
 {
-    return withOpenFile([&](RecordFile& file) {
-        if (const FileStatus locked = file.lockRecord(n, LockKind::Exclusive); locked != FileStatus::Ok)
-            return outcomeOf(locked);
-        QByteArray bytes;
-        bool whole = false;
-        if (file.read(n, &bytes, &whole) != FileStatus::Ok)
+    const bool recordLock = write == Write::RecordLock;
+    return withOpenFile(recordLock ? LockKind::Shared : LockKind::Exclusive, [&](RecordFile& file) {
+        if (recordLock) {
+            if (const FileStatus locked = file.lockRecord(n, LockKind::Exclusive); locked != FileStatus::Ok)
+                return outcomeOf(locked);
+        }
+        state::StudentRecord record;
+        if (!readRecord(file, n, &record))
             return Outcome::Failed;
-        state::StudentRecord record = records::storedRecord(bytes, whole);
+        if (recordLock) {
+            if (const Outcome head = readHeadBeside(file, n); head != Outcome::Done)
+                return head;
+        }
         if (!change(record))
             return file.close() == FileStatus::Ok ? Outcome::Unchanged : Outcome::Failed;
         if (file.write(n, records::encodeRecord(record)) != FileStatus::Ok || file.close() != FileStatus::Ok)
@@ -69,7 +104,7 @@ Outcome modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& ch
 
 Outcome readRecords(int first, int last, std::vector<state::StudentRecord>* records)
 {
-    return withOpenFile([&](RecordFile& file) {
+    return withOpenFile(LockKind::Shared, [&](RecordFile& file) {
         if (const FileStatus locked = file.lockRecords(first, last, LockKind::Shared); locked != FileStatus::Ok)
             return outcomeOf(locked);
         QByteArray bytes;
