@@ -560,9 +560,10 @@ bool LoginScreen::readTeacherClassList()
     return true;
 }
 
-void tellChangedMeanwhile()
+void tellChangedMeanwhile(Meanwhile what)
 {
-    platform::dialogs().msgBox(state::kChangedMeanwhile.toString(), platform::MsgBox::OkOnly);
+    const QStringView text = what == Meanwhile::PupilGone ? state::kPupilGoneMeanwhile : state::kChangedMeanwhile;
+    platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly);
 }
 
 std::optional<records::ListedClass> LoginScreen::chosenClass() const

@@ -52,12 +52,14 @@ void PupilLogin::classChangedMeanwhile()
 // computer deleted or renamed him, or set his code): the pupil is told,
 // and picks again from the names of his class as they are now. A class
 // gone as well is told once, with the class list.
-void PupilLogin::pupilChangedMeanwhile()
+void PupilLogin::pupilChangedMeanwhile(Meanwhile)
 {
+    // Gone or changed, he picks again from the names as they are now and
+    // sees there whether his own still stands: the box says to try again.
     clearEntry();
     ClassSlots classSlots;
     if (!wasRead(
-            readListedClass(chosen_.inClass, &classSlots), [this] { classChangedMeanwhile(); },
+            readListedClass(chosen_.inClass, &classSlots), [this](Meanwhile) { classChangedMeanwhile(); },
             [this] { backToClassList(); }))
         return;
     tellChangedMeanwhile();
@@ -94,7 +96,7 @@ void PupilLogin::pickClass()
     // The class list may have stood for hours: the names shown are those of
     // the class picked, or none.
     ClassSlots classSlots;
-    if (!wasRead(readListedClass(*picked, &classSlots), [this] { classChangedMeanwhile(); }))
+    if (!wasRead(readListedClass(*picked, &classSlots), [this](Meanwhile) { classChangedMeanwhile(); }))
         return; // after a Cancel the class list stays as it was
     chosen_.inClass = *picked;
     showNames(std::move(classSlots));
@@ -134,7 +136,7 @@ void PupilLogin::pickName()
 
     PupilAsRead now;
     if (!wasRead(
-            readListedPupil(picked, &now), [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
+            readListedPupil(picked, &now), [this](Meanwhile what) { pupilChangedMeanwhile(what); }, [this] { backToClassList(); }))
         return;
     chosen_ = picked;
     chosen_.movedTo(now);
@@ -286,7 +288,7 @@ void PupilLogin::setFirstPassword(const QString& typed)
     if (!wasWritten(
             changeListedPupil(
                 pupil, [&](state::StudentRecord& now) { now.setPassword(passwordFieldFor(typed)); }, &written),
-            [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
+            [this](Meanwhile what) { pupilChangedMeanwhile(what); }, [this] { backToClassList(); }))
         return;
     chosen_.movedTo(written);
     logIn();
@@ -300,7 +302,7 @@ void PupilLogin::checkPassword(const QString& typed)
     pupil.codeShown = true;
     PupilAsRead now;
     if (!wasRead(
-            readListedPupil(pupil, &now), [this] { pupilChangedMeanwhile(); }, [this] { backToClassList(); }))
+            readListedPupil(pupil, &now), [this](Meanwhile what) { pupilChangedMeanwhile(what); }, [this] { backToClassList(); }))
         return;
     chosen_.movedTo(now);
     if (passwordDamaged(chosen_.record))
@@ -352,7 +354,7 @@ void PupilLogin::onAddClassOrNameClicked()
     // Whether the class has room; the slot itself is taken when the name is
     // stored, so two pupils registering at once do not meet in one slot.
     ClassSlots classSlots;
-    if (!wasRead(readListedClass(chosen_.inClass, &classSlots), [this] { classChangedMeanwhile(); }))
+    if (!wasRead(readListedClass(chosen_.inClass, &classSlots), [this](Meanwhile) { classChangedMeanwhile(); }))
         return;
     const int slot = classSlots.firstFree();
     if (slot == 0) {

@@ -51,7 +51,7 @@ private:
     void backToClassList();
     void showNames(records::ClassSlots classSlots);
     void classChangedMeanwhile();
-    void pupilChangedMeanwhile();
+    void pupilChangedMeanwhile(Meanwhile what);
     void clearEntry();
     void leaveSelfRegistration();
     void registerPupil();

@@ -58,7 +58,7 @@ MachiningScreen::MachiningScreen()
     : ui::Screen(ui::ScreenId::Machining)
 {
     DrawResultsTable = [](ui::Screen& screen) {
-        content::DrawResultsTable(screen.canvas(), state::session().record, state::session().classmates);
+        content::DrawResultsTable(screen.canvas(), state::session().shownRecord(), state::session().classmates);
     };
     ui::Canvas& c = canvas();
     c.setFontName(QStringLiteral("MS Sans Serif"));

@@ -138,7 +138,7 @@ void MainMenuScreen::drawFooter()
     ui::DrawBevelledPanel(c, 4530, 6280, 6470, 7060);
 }
 
-void MainMenuScreen::drawMarks() { drawRowMarks(canvas(), mainMenuMarks(state::session().record)); }
+void MainMenuScreen::drawMarks() { drawRowMarks(canvas(), mainMenuMarks(state::session().shownRecord())); }
 
 void MainMenuScreen::DrawMainMenuHelpPanel()
 {

@@ -75,7 +75,7 @@ bool IsLessonDone(const state::StudentRecord& record, state::QuizTopic topic)
     return records::LessonResult::parse(record.lessonResult[topic]).done();
 }
 
-bool IsLessonDone(state::QuizTopic topic) { return IsLessonDone(state::session().record, topic); }
+bool IsLessonDone(state::QuizTopic topic) { return IsLessonDone(state::session().shownRecord(), topic); }
 
 std::array<FilledBox, 3> mainMenuMarkBox(int row) { return markBox(3260, mainMenuBoxTop(row)); }
 

@@ -36,7 +36,7 @@ void printFooter(ui::Canvas& c)
     c.setCurrentY(kFooterTop);
     c.tab(kFooterColumn);
     const auto name = [](const state::StudentRecord& r) { return footerLines(r, QString()).name; };
-    content::printName(c, state::session().record, name,
+    content::printName(c, state::session().shownRecord(), name,
         {kFooterFontSize, kFooterSmallestNamePoints, kFooterNameRight - content::kNameMargin - c.currentX()}, true,
         state::session().classmates);
     c.tab(kFooterColumn);

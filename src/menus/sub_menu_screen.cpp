@@ -129,7 +129,7 @@ void SubMenuScreen::drawHeader()
 void SubMenuScreen::drawMarks(state::Subject subject)
 {
     auto& c = canvas();
-    const SubMenuMarks marks = subMenuMarks(subject, state::session().record);
+    const SubMenuMarks marks = subMenuMarks(subject, state::session().shownRecord());
     for (const RowMark& row : marks.rows)
         fillBoxes(c, subMenuMarkBox(row.top));
     drawRowMarks(c, marks.rows);

@@ -95,8 +95,10 @@ DeletePupilResult deletePupil(const ListedPupil& listed)
     // class that took the block is not he, nor is the pupil who moved up
     // into his slot.
     const ListedFound found = findListedPupil(listed, block);
-    if (found.kind != ListedFound::Here)
-        return outcome(file.close() ? DeletePupilResult::Changed : DeletePupilResult::Failed);
+    if (found.kind != ListedFound::Here) {
+        const auto kind = found.kind == ListedFound::Gone ? DeletePupilResult::Gone : DeletePupilResult::Changed;
+        return outcome(file.close() ? kind : DeletePupilResult::Failed);
+    }
     const int slot = found.at.slot;
     // Every pupil of the class counts, also those after a free slot that
     // damage left between them.

@@ -17,7 +17,9 @@ struct DeletePupilResult {
     enum Kind {
         Deleted, // `shown` is the pupil to show now
         OnlyPupil, // the class has no other pupil; nothing written
-        Changed, // the block or the slot no longer holds the pupil listed; nothing written
+        Changed, // the block no longer holds the class listed, or the pupil is not
+                 // surely he; nothing written
+        Gone, // the pupil is no longer in his class; nothing written
         Cancelled, // the retry question was cancelled
         Failed, // the failure message was shown
     } kind

@@ -39,9 +39,14 @@ PupilStep ClassPupils::stepFrom(const PupilAsRead& shown, int step) const
 {
     const Whereabouts where = whereIs(shown);
     std::optional<SlotRecord> next;
-    if (where.kind == Whereabouts::Gone)
-        next = step > 0 ? pupilFrom(shown.slot, +1) : pupilFrom(shown.slot - 1, -1); // the pupil after him moved up into his slot
-    else if (const int from = where.at.slot + step; from >= 1 && from <= state::kSlotsPerClass)
+    // Where he is gone, or the rule cannot tell where he is, from where he
+    // stood: the pupil after him may have moved up into his slot. A record
+    // still as he was shown is passed: it may be he.
+    if (where.kind != Whereabouts::Found) {
+        for (int from = step > 0 ? shown.slot : shown.slot - 1; (next = pupilFrom(from, step)); from = next->slot + step)
+            if (!alike(next->record, shown.record))
+                break;
+    } else if (const int from = where.at.slot + step; from >= 1 && from <= state::kSlotsPerClass)
         next = pupilFrom(from, step);
     if (next)
         return {asRead(*next), false};

@@ -59,7 +59,8 @@ public:
     // a class without pupils.
     std::optional<PupilAsRead> shownAgain(const PupilAsRead& shown) const;
     // "Next" (step +1) or "previous" (-1) from the pupil shown: from where
-    // he is now, or, when he is gone, from where he stood. The one step for
+    // he is now, or, when he is gone or the rule cannot tell where he is,
+    // from where he stood. The one step for
     // every screen that goes through a class pupil by pupil; it reads the
     // end of the class from the class as it is now.
     PupilStep stepFrom(const PupilAsRead& shown, int step) const;

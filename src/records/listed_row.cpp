@@ -46,10 +46,12 @@ ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block)
     if (!stillListed(listed.inClass, block.at(1)))
         return {};
     const Whereabouts where = block.pupils().whereIs(listed);
-    if (where.kind == Whereabouts::Namesakes)
-        return {ListedFound::Namesakes, where.at};
     if (where.kind == Whereabouts::Gone)
-        return {};
+        return {ListedFound::Gone};
+    // A record that may be a pupil registered since, or a namesake changed,
+    // is no namesake standing beside him unless another of his names does.
+    if (where.kind == Whereabouts::Namesakes)
+        return {where.at.namesakes.empty() ? ListedFound::Changed : ListedFound::Namesakes, where.at};
     const StudentRecord& now = where.at.record;
     if (listed.codeShown && !sameField(now, listed.record, StudentRecord::kPasswordField))
         return {};
@@ -90,14 +92,18 @@ ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots)
     return ListedRead::Read;
 }
 
-ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now)
+ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now, ClassSlots* block)
 {
     // The head and the pupils in one read: on a network folder each read
     // and each lock is a round trip.
-    ClassSlots block;
-    if (const ListedRead r = readBlock(listed.inClass.number, &block); r != ListedRead::Read)
+    ClassSlots read;
+    if (const ListedRead r = readBlock(listed.inClass.number, &read); r != ListedRead::Read)
         return r;
-    const ListedFound found = findListedPupil(listed, block);
+    const ListedFound found = findListedPupil(listed, read);
+    if (block)
+        *block = read;
+    if (found.kind == ListedFound::Gone)
+        return ListedRead::Gone;
     if (found.kind != ListedFound::Here)
         return ListedRead::Changed;
     *now = found.at;
@@ -105,7 +111,7 @@ ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now)
 }
 
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(StudentRecord&)>& change,
-    PupilAsRead* written, StudentFile::Failures failures)
+    PupilAsRead* written, StudentFile::Failures failures, ClassSlots* blockRead)
 {
     // The whole file shared from the search to the write, so that no delete
     // elsewhere moves him in between, and the record he stood in exclusively.
@@ -124,11 +130,15 @@ ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<voi
                 if (!block.read(file, listed.inClass.number))
                     return notWritten(file);
                 found = findListedPupil(listed, block);
+                if (blockRead)
+                    *blockRead = block;
                 const int n = recordNumber(listed.inClass.number, found.at.slot);
                 if (found.kind != ListedFound::Here || tries == state::kSlotsPerClass) {
                     if (!file.close())
                         return notWritten(file);
-                    return found.kind == ListedFound::Namesakes ? ListedWrite::Namesakes : ListedWrite::Changed;
+                    return found.kind == ListedFound::Namesakes ? ListedWrite::Namesakes
+                        : found.kind == ListedFound::Gone       ? ListedWrite::Gone
+                                                                : ListedWrite::Changed;
                 }
                 if (file.holds(n))
                     break;

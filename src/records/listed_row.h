@@ -6,10 +6,10 @@
 // after him. So a row is never a block or a slot number alone. It carries
 // the class and the pupil it showed, and what is read or written for it goes
 // by both, read under the lock: the block must still hold the very class
-// the row showed, and the pupil is found where he is now in it, by his
-// names, his record and his code as read (records/pupil_identity.h). When
-// the class or the pupil is gone, or no longer as shown, nothing is written
-// and the answer is "changed".
+// the row showed, and the pupil is found where he is now in it, by the rule
+// of who a pupil is (records/pupil_identity.h). When the class is gone, or
+// the pupil no longer as shown, nothing is written and the answer is
+// "changed"; when he is no longer in his class, "gone".
 // Nothing here shows a message: the screen that showed the row tells the
 // user and shows its list afresh.
 #include "records/class_slots.h"
@@ -77,7 +77,9 @@ bool stillListed(const ListedClass& listed, const QString& headField);
 struct ListedFound {
     enum Kind {
         Here, // `at` is he, with the fields the screen showed as shown
-        Changed, // the block holds another class, or he is gone or not as shown
+        Changed, // the block holds another class, or he is not as shown, or
+                 // the one record of his names may be he or another
+        Gone, // his class holds him no more: deleted or renamed meanwhile
         Namesakes, // pupils of his names stand in the class, and nothing tells which is he
     } kind
         = Changed;
@@ -88,6 +90,7 @@ ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block);
 enum class ListedRead {
     Read, // as the file holds it now
     Changed, // the class or the pupil is no longer as the row showed; nothing read
+    Gone, // the pupil is no longer in his class; nothing read
     Cancelled, // the retry question was cancelled
     Failed, // the failure was shown
 };
@@ -95,12 +98,14 @@ enum class ListedRead {
 // Class `listed`'s 30 records in one read, when its block still holds it.
 ListedRead readListedClass(const ListedClass& listed, ClassSlots* classSlots);
 // The pupil `listed` as the file holds him now, and where (his class's
-// block in one read), when his class still holds him as listed.
-ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now);
+// block in one read), when his class still holds him as listed. *block
+// (when given) is his class's block as read, whatever the answer.
+ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now, ClassSlots* block = nullptr);
 
 enum class ListedWrite {
     Written, // changed as asked; *written (when given) is he as stored, where he is
     Changed, // the class or the pupil is no longer as the row showed; nothing written
+    Gone, // the pupil is no longer in his class; nothing written
     Namesakes, // pupils of his names stand in the class, none of them surely he; nothing written
     Cancelled, // the retry question was cancelled
     Failed, // the failure was shown, or left to the caller
@@ -110,8 +115,10 @@ enum class ListedWrite {
 // class's block under the whole-file lock shared, so no delete elsewhere
 // can move him between the search and the write, and written under his
 // record's own lock. The rest of the record stays as the file has it now.
+// *block (when given) is his class's block as last read, whatever the answer.
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(state::StudentRecord&)>& change,
-    PupilAsRead* written = nullptr, StudentFile::Failures failures = StudentFile::Failures::Reported);
+    PupilAsRead* written = nullptr, StudentFile::Failures failures = StudentFile::Failures::Reported,
+    ClassSlots* block = nullptr);
 
 // Stores a pupil in the first free slot (1 to lastSlot) of class `listed`,
 // found again under the block's lock and the whole-file lock shared, so

@@ -329,13 +329,11 @@ void MergeSourceFile::close() { file_.close(); }
 
 state::StudentRecord merged(state::StudentRecord here, const state::StudentRecord& there)
 {
-    const state::StudentRecord names = withNamesAsStored(there);
-    here.setFirstName(names.firstName);
-    here.setNameInfix(names.nameInfix);
-    here.setLastName(names.lastName);
-    // A pupil who never logged in over there has no password there; the one
-    // set here stays, and so it does when the one there is damaged.
-    if (hasPassword(there))
+    // He keeps what is his here: his names as written here, where a teacher
+    // may have corrected their capitals, and the code he logs in with here,
+    // though he chose another over there. Only where he has none here (or
+    // a damaged one) does a code from there let him log in with it.
+    if (!hasPassword(here) && hasPassword(there))
         here.setPassword(there.password);
     for (const state::QuizTopic topic : state::allQuizTopics())
         if (LessonResult::parse(here.lessonResult[topic]).grade()

@@ -58,11 +58,11 @@ private:
     qint64 size_ = -1; // the open file's size
 };
 
-// The other computer's pupil `there` merged into the same pupil `here`: the
-// names as the other file writes them (without the blanks around them, as
-// the program stores names), its password when it has one that is
-// not damaged (passwordDamaged), and per lesson its result when its grade is
-// higher. The class name stays: the other pupil may come from another slot of
+// The other computer's pupil `there` merged into the same pupil `here`: per
+// lesson the result with the higher grade, and the password there only
+// where `here` has none he can log in with (none, or a damaged one) and the
+// one there is not damaged (passwordDamaged). His names and his code here,
+// and the class name, stay: the other pupil may come from another slot of
 // its class. `there` is a well-formed pupil (wellFormedPupil) but for a
 // damaged password: the merge checks every record it reads before it takes
 // anything of it.

@@ -1,37 +1,44 @@
 #pragma once
 // Who a pupil is: the one rule for "this record is he" that every pick, step
 // and write of the screens, the pupil's own session and the merge go by.
-// docs/student-file.md tells it for whoever writes another program that
-// shares the file. Nothing here reads the file or shows a message.
+// docs/student-file.md tells it in these words for whoever writes another
+// program that shares the file. Nothing here reads the file or shows a
+// message.
 //
 // A pupil has no number of his own in the student file: a delete elsewhere
 // moves every pupil after him up a slot, and two pupils of one class may
-// have the same names (the program allows it). So a record is he only by
-// what is his own:
+// have the same names (the program allows it). So a record is he only when
+// every way his class as read can have become his class now gives that
+// record to him.
 // 1. His names: first name, infix and last name as the program stores names
 //    (without the blanks and non-breaking spaces around them), capitals and
-//    small letters alike, so a name typed "PIET" or kept " Piet" by an older
-//    copy is the same name. A record of other names is never he.
-// 2. His record as read: a record still alike to it in every field (the
-//    class field aside, which slot 1 rewrites) is he; of records alike in
-//    every field, the one nearest his slot.
-// 3. His code: it changes only from none to one (his first login) or from
-//    one to none (the teacher's wipe). Where his class as read held other
-//    pupils of his names, a record not alike to him as read is he only when
-//    it holds the code he held (one no other pupil of his names held then),
-//    or differs from him as read by nothing but his own code set or wiped:
-//    a wipe, a first code or a redo elsewhere can make a namesake look like
-//    him in anything else. A pupil read alone is a record that holds his
-//    code, or one whose code may be his (the same, set or wiped) and that
-//    lacks no grade he had as read.
-// 4. Never a namesake as read: a record still alike to another pupil of his
-//    names as read, or holding the code one of them had and he had not, is
-//    not he.
-// Of several records left, the one with his very code is he. Where none is
-// left, he is gone; where several are and his code tells none, the rule
-// answers that it cannot tell. Either way nothing is written for him and the
-// step's message comes once: between a lost write and a write on another
-// child, the rule always takes the lost write.
+//    small letters alike. A record of other names is never he, and pupils
+//    of other names play no part below.
+// 2. A way: each pupil of his names as read stays or is deleted. One who
+//    stays keeps his names (their capitals may change) and his code, or
+//    sets his first code where he had none, or has his code wiped; his
+//    grades may change in any way (a quiz adds one, the teacher's redo takes
+//    one away). A record of his names with no code and no grade may be a
+//    pupil registered since. A delete moves those after it up and a new
+//    pupil comes after the last, so nobody passes a classmate.
+// 3. He is the record that every way gives to him. Where every way deletes
+//    him, he is gone; where some way gives his record to another pupil, the
+//    rule cannot tell. Either way nothing is written for him and the step's
+//    message comes once: between a lost write and a write on another child,
+//    the rule takes the lost write.
+// 4. His own code: a code he held that no other pupil of his names held
+//    then is his, and a record that holds it is he.
+// Two limits, which nothing of his own can tell:
+// - a pupil of his names who chose exactly his code as a first code is
+//   taken for him (rule 4);
+// - pupils alike in every field (the class field aside, which slot 1
+//   rewrites) are one pupil to the rule: another pupil of his names alike
+//   to him as read, or a pupil registered since alike to him as read (his
+//   names written the same, no code, no grade). Of several records that may
+//   be he so, the one nearest his slot.
+// tests/records/pupil_identity_rule_test.cpp proves rule 3 against every
+// way, for every class of him alone or beside one other pupil of his names
+// and every pair of changes elsewhere, each pupil changed once at most.
 #include "state/student_record.h"
 
 #include <vector>
@@ -52,33 +59,46 @@ bool samePupil(const state::StudentRecord& a, const state::StudentRecord& b);
 // file stores it: cut or padded to its width, every character counting.
 bool sameField(const state::StudentRecord& a, const state::StudentRecord& b, int field);
 
+// Whether two records hold every field alike but the class field, which
+// slot 1 rewrites.
+bool alike(const state::StudentRecord& a, const state::StudentRecord& b);
+
 // Whether a record holds a code: one the pupil chose (or a damaged one,
 // which only the teacher's wipe takes away), not none.
 bool holdsCode(const state::StudentRecord& record);
 
 // A pupil as a screen or his session last read him in his class: where he
-// stood, his record, and the other pupils of his names in the class then.
+// stood, his record, and the other pupils of his names in the class then,
+// in slot order, the first `namesakesAbove` of them before him.
 struct PupilAsRead {
     int slot = 0; // 1 to 30; where a search for him starts
     state::StudentRecord record;
     std::vector<state::StudentRecord> namesakes;
+    int namesakesAbove = 0;
 };
 
 // Where a pupil read before stands in his class as read now.
 struct Whereabouts {
     enum Kind {
         Found, // `at` is he; its namesakes are the class's as read now
-        Gone, // no record of the class is he: deleted or renamed meanwhile
-        Namesakes, // several records may be he, and nothing of his tells
-                   // which; `at` is the one nearest his slot
+        Gone, // every way deleted him (or renamed him meanwhile)
+        Namesakes, // the rule cannot tell: a record of his names may be he
+                   // or another pupil; `at` is the one nearest his slot
+                   // that may be he
     } kind
         = Gone;
     PupilAsRead at;
 };
 
 // The pupil `him` among the pupils of his class as read now (`classNow`,
-// free slots left out), by the rule above.
+// free slots left out, in slot order), by the rule above.
 Whereabouts whereIs(const PupilAsRead& him, const std::vector<SlotRecord>& classNow);
+
+// The records of `classNow` that `him` may be: his own where rule 4 or rule
+// 3 finds him; where the rule cannot tell, every record that some way gives
+// to him (every record of his names where no way leads to the class now);
+// none where he is gone.
+std::vector<SlotRecord> recordsHeMayBe(const PupilAsRead& him, const std::vector<SlotRecord>& classNow);
 
 // The pupil of `classNow` in `at`, as read now: with the other pupils of
 // his names there.

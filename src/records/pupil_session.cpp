@@ -6,6 +6,8 @@
 #include "records/record_codec.h"
 #include "records/student_file.h"
 
+#include <algorithm>
+
 namespace records {
 
 using state::StudentRecord;
@@ -26,7 +28,8 @@ void PupilSession::logOut() { session_.classNumber = 0; }
 
 ListedPupil PupilSession::loggedInPupil() const
 {
-    return {{session_.classNumber, session_.classHead}, {session_.slot, session_.record, session_.namesakes}};
+    return {{session_.classNumber, session_.classHead},
+        {session_.slot, session_.record, session_.namesakes, session_.namesakesAbove}};
 }
 
 bool PupilSession::loggedIn() const
@@ -44,16 +47,19 @@ StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const Lesson
     // a pupil before him, so that he stands a slot higher, or removed him or
     // his class, whose place now holds someone else, who is never written to.
     PupilAsRead stored;
-    switch (changeListedPupil(
+    ClassSlots block;
+    const ListedWrite written = changeListedPupil(
         loggedInPupil(), [&](StudentRecord& now) { now.setLessonResult(topic, result.field()); }, &stored,
-        StudentFile::Failures::LeftToCaller)) {
+        StudentFile::Failures::LeftToCaller, &block);
+    switch (written) {
     case ListedWrite::Written:
         follow(stored);
         return StoreResult::Written;
     case ListedWrite::Changed:
-        return StoreResult::NotThePupil;
+    case ListedWrite::Gone:
     case ListedWrite::Namesakes:
-        return StoreResult::Namesakes;
+        showWhatTheFileHolds(block);
+        return written == ListedWrite::Namesakes ? StoreResult::Namesakes : StoreResult::NotThePupil;
     case ListedWrite::Cancelled:
         return StoreResult::Cancelled;
     case ListedWrite::Failed:
@@ -67,12 +73,15 @@ bool PupilSession::refreshOwnRecord()
     if (!loggedIn() || !platform::pathExists(studentFilePath()))
         return true; // nothing to read: the record in memory is shown
     PupilAsRead own;
-    switch (readListedPupil(loggedInPupil(), &own)) {
+    ClassSlots block;
+    switch (readListedPupil(loggedInPupil(), &own, &block)) {
     case ListedRead::Read:
         follow(own);
         return true;
     case ListedRead::Changed:
-        return true; // no longer his: the record in memory is shown
+    case ListedRead::Gone:
+        showWhatTheFileHolds(block);
+        return true;
     case ListedRead::Failed:
         return true; // the failure was reported; the record in memory is shown
     case ListedRead::Cancelled:
@@ -86,6 +95,25 @@ void PupilSession::follow(const PupilAsRead& now)
     session_.slot = now.slot;
     session_.record = now.record;
     session_.namesakes = now.namesakes;
+    session_.namesakesAbove = now.namesakesAbove;
+    session_.shownInstead.reset();
+}
+
+void PupilSession::showWhatTheFileHolds(const ClassSlots& block)
+{
+    // His class gone, he is gone with it.
+    const ClassPupils pupils = block.pupils();
+    const std::vector<SlotRecord> may = stillListed({session_.classNumber, session_.classHead}, block.at(1))
+        ? recordsHeMayBe(loggedInPupil(), {pupils.begin(), pupils.end()})
+        : std::vector<SlotRecord> {};
+    StudentRecord shown = session_.record;
+    for (const state::QuizTopic topic : state::allQuizTopics()) {
+        const int field = StudentRecord::lessonResultField(topic);
+        const bool alike = !may.empty()
+            && std::all_of(may.begin(), may.end(), [&](const SlotRecord& r) { return sameField(r.record, may.front().record, field); });
+        shown.setLessonResult(topic, alike ? may.front().record.lessonResult[topic] : LessonResult().field());
+    }
+    session_.shownInstead = shown;
 }
 
 } // namespace records

@@ -39,14 +39,18 @@ public:
     // Stores one lesson's result in the pupil's record, where he is now in
     // the class chosen at login, under his record's lock and the whole file
     // shared (records::changeListedPupil). Only that field changes; the rest
-    // stays as the file has it.
+    // stays as the file has it. Where it finds him no more, nothing is
+    // written and the screens show what the file still holds for him
+    // (showWhatTheFileHolds).
     StoreResult storeLessonResult(state::QuizTopic topic, const LessonResult& result);
 
     // Reads the pupil's record again (the results table shows the file as it
     // is now), without ever creating the file, and takes it when his class
-    // still holds him, following him to the slot he is in now. False only
-    // when the retry question was cancelled; after any other failure, or
-    // with nobody logged in or no file, the record in memory stays.
+    // still holds him, following him to the slot he is in now; where it
+    // finds him no more, the screens show what the file still holds for him
+    // (showWhatTheFileHolds). False only when the retry question was
+    // cancelled; after any other failure, or with nobody logged in or no
+    // file, the record in memory stays.
     bool refreshOwnRecord();
 
 private:
@@ -54,6 +58,11 @@ private:
     ListedPupil loggedInPupil() const;
     // The session where a read or write found him now.
     void follow(const PupilAsRead& now);
+    // Where a read or write of `block`, his class's block, found him no
+    // more: the screens show what it still holds for him, the lesson
+    // results that every record he may be holds alike (none where he is
+    // gone), not grades the file no longer holds.
+    void showWhatTheFileHolds(const ClassSlots& block);
     state::Session& session_;
 };
 

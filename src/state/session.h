@@ -5,6 +5,7 @@
 // Each field has one writer, named beside it.
 #include "state/student_record.h"
 
+#include <optional>
 #include <vector>
 
 namespace state {
@@ -18,8 +19,20 @@ struct Session {
     QString classHead; // the class field of the block's head as the login read it
     int slot = 0;
     // The other pupils of his names in his class as last read or written,
-    // by which his record is told from theirs. Writer: records::PupilSession.
+    // by which his record is told from theirs, the first `namesakesAbove`
+    // of them before him. Writer: records::PupilSession.
     std::vector<StudentRecord> namesakes;
+    int namesakesAbove = 0;
+    // Where a read or write of his no longer found him (he was deleted, or
+    // nothing tells him from a namesake or a pupil registered since): his
+    // record with what the file still holds for him, the lesson results that
+    // every record he may be holds alike. The screens show it in place of
+    // `record`, which stays as last read, to find him by. Writer:
+    // records::PupilSession.
+    std::optional<StudentRecord> shownInstead;
+    // The record the screens show: his as last read or written, or, while
+    // he is not found, what the file still holds for him.
+    const StudentRecord& shownRecord() const { return shownInstead ? *shownInstead : record; }
     // The pupils of his class as the name list showed them when he logged
     // in: a shortened name of his reads as none of theirs. Writer: the
     // login screen, when a pupil logs in.

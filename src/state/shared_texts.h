@@ -19,6 +19,12 @@ inline const QString kTab = QStringLiteral("\t");
 // A record changed under the screen between reading and writing it (another
 // computer on the same student file); nothing was written.
 inline constexpr QStringView kChangedMeanwhile = u"De gegevens zijn intussen veranderd. Probeer het opnieuw.";
+// The pupil a screen showed is no longer in his class (another computer
+// deleted him or gave him other names); nothing was written. The screen
+// then shows whoever stands in his place now, so trying again is no answer.
+inline constexpr QStringView kPupilGoneMeanwhile = u"Deze leerling staat niet meer in het bestand.\r\n"
+                                                   u"Op een andere computer is hij intussen gewist\r\n"
+                                                   u"of heeft hij een andere naam gekregen.";
 
 // "Terug" on the first page of a chapter, on the lesson screen and on the
 // cutting-speed screen.

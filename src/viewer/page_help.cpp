@@ -28,7 +28,7 @@ static_assert(kHelpFallbackStyle == platform::MsgBox::OkOnly);
 HelpState helpState(const LessonScreen& screen)
 {
     return {*screen.toolPanelMaterial(state::Subject::Milling, 2), screen.itemSelector,
-        state::session().record.lessonResult[state::QuizTopic::FitConcepts]};
+        state::session().shownRecord().lessonResult[state::QuizTopic::FitConcepts]};
 }
 
 } // namespace

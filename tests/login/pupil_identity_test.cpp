@@ -4,12 +4,14 @@
 // a name picked from a list that stood, and "Volgende". Class 3A holds two
 // pupils named Jan Dijk, A (the pupil the screen or session shows, slot 3)
 // and B, or A alone. Wherever A still stands, each acts on him where he is
-// now; where only another child of his names is left, nothing is written,
-// the user is told once, and that child's record stays byte for byte.
+// now; where he is gone, or another child of his names, or a pupil of his
+// names registered since, may stand in his record, nothing is written, the
+// user is told once, and that child's record stays byte for byte.
 #include "login/login_screen.h"
 #include "login/login_texts.h"
 #include "quiz/quiz_fixture.h"
 #include "quiz/quiz_texts.h"
+#include "records/lesson_result.h"
 #include "records/password_field.h"
 #include "records/pupil_identity.h"
 #include "state/shared_texts.h"
@@ -97,12 +99,16 @@ protected:
     int shownSlot() const { return login()->slotLabel->caption().trimmed().toInt(); }
 };
 
+// A's slot now, or what the step meets instead.
+constexpr int kGone = 0; // no record is A
+constexpr int kCannotTell = -1; // a record may be A or another child
+
 // What another computer did to class 3A while A was shown.
 struct Meanwhile {
     const char* what;
     Pupils read; // as the screen or the session read the class; A in slot 3
     Pupils now;
-    int at; // A's slot now; 0 where no record is A
+    int at; // A's slot now, kGone or kCannotTell
 };
 
 // One way of acting on A: `before` brings the screen to him on the file as
@@ -113,6 +119,8 @@ struct Path {
     std::function<void()> before;
     std::function<void()> act;
     std::function<void(const Pupils& now, int at)> check;
+    // Whether the path can act on A as read (the redo needs his lesson 2).
+    std::function<bool(const StudentRecord& aAsRead)> acts = [](const StudentRecord&) { return true; };
 };
 
 TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
@@ -137,15 +145,23 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
     };
     const StudentRecord aCaps = inCapitals(a);
     const StudentRecord aCapsWithoutCode = inCapitals(aWithoutCode);
+    // Early in a school year: pupils without grades, and some without codes.
+    const StudentRecord fresh = pupil("Jan", "Dijk");
+    const StudentRecord aNoGrade = coded(fresh, "#JA");
+    const StudentRecord bNoGrade = coded(fresh, "#JB");
+    const StudentRecord bLesson1 = graded(fresh, 1, result(1, 10));
+    // Two pupils of one class who both chose JA.
+    const StudentRecord bCodeJA = graded(coded(fresh, "#JA"), 1, result(1, 10));
 
     const Meanwhile rows[] = {
-        {"A deleted, B of another code stays", {b, piet, a, kees}, {b, piet, kees}, 0},
+        {"A deleted, B of another code stays", {b, piet, a, kees}, {b, piet, kees}, kGone},
         {"B deleted", {b, piet, a, kees}, {piet, a, kees}, 2},
         {"B sets his first code", {bWithoutCode, piet, a, kees}, {b, piet, a, kees}, 3},
         {"a grade of B's changes", {b, piet, a, kees}, {bRegraded, piet, a, kees}, 3},
         {"the teacher redoes a lesson of A's", {b, piet, a, kees}, {b, piet, aRedone, kees}, 3},
-        {"A without a code deleted, B with his", {b, piet, aWithoutCode, kees}, {b, piet, kees}, 0},
-        {"A alone deleted, a Jan Dijk of another code added", {eva, piet, a, kees}, {eva, piet, kees, anotherJan}, 0},
+        {"A without a code deleted, B with his", {b, piet, aWithoutCode, kees}, {b, piet, kees}, kGone},
+        {"A alone deleted, a Jan Dijk of another code added", {eva, piet, a, kees}, {eva, piet, kees, anotherJan},
+            kCannotTell},
         {"A alone sets his first code", {eva, piet, aWithoutCode, kees}, {eva, piet, a, kees}, 3},
         {"A alone, his code wiped", {eva, piet, a, kees}, {eva, piet, aWithoutCode, kees}, 3},
         {"A alone, a lesson of his redone", {eva, piet, a, kees}, {eva, piet, aRedone, kees}, 3},
@@ -153,19 +169,39 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         {"two alike in every field, the second deleted", {a, piet, a, kees}, {a, piet, kees}, 1},
         // Two changes elsewhere: A deleted, and a change of B's own that
         // takes away what told him from A.
-        {"A deleted, B's code wiped", {b, piet, a, kees}, {bWithoutCode, piet, kees}, 0},
+        {"A deleted, B's code wiped", {b, piet, a, kees}, {bWithoutCode, piet, kees}, kCannotTell},
         {"A and B without codes, A deleted, B sets his first code", {bWithoutCode, piet, aWithoutCode, kees},
-            {b, piet, kees}, 0},
+            {b, piet, kees}, kCannotTell},
         {"B without a code, A deleted, B's lesson redone", {bWithoutCode, piet, a, kees},
-            {bRedoneWithoutCode, piet, kees}, 0},
-        {"A without a code deleted, B's code wiped", {b, piet, aWithoutCode, kees}, {bWithoutCode, piet, kees}, 0},
+            {bRedoneWithoutCode, piet, kees}, kCannotTell},
+        {"A without a code deleted, B's code wiped", {b, piet, aWithoutCode, kees}, {bWithoutCode, piet, kees},
+            kCannotTell},
         {"JAN DIJK and Jan Dijk, JAN DIJK deleted, Jan Dijk's code wiped", {b, piet, aCaps, kees},
-            {bWithoutCode, piet, kees}, 0},
-        {"A alone deleted, a pupil of his names registers", {eva, piet, a, kees}, {eva, piet, kees, registeredJan}, 0},
+            {bWithoutCode, piet, kees}, kCannotTell},
+        {"A alone deleted, a pupil of his names registers", {eva, piet, a, kees}, {eva, piet, kees, registeredJan},
+            kCannotTell},
         {"the teacher corrects A's capitals beside B", {b, piet, aCaps, kees}, {b, piet, a, kees}, 3},
+        // B stands above A, and nobody passes a classmate.
         {"A without a code, his capitals corrected beside B", {b, piet, aCapsWithoutCode, kees},
-            {b, piet, aWithoutCode, kees}, 0},
+            {b, piet, aWithoutCode, kees}, 3},
         {"A without a code beside B sets his first code", {b, piet, aWithoutCode, kees}, {b, piet, a, kees}, 3},
+        // Pupils without grades, where one change elsewhere makes a namesake,
+        // or a pupil registered since, look like A as read.
+        {"A and B without grades, A deleted, B's code wiped", {bNoGrade, piet, aNoGrade, kees}, {fresh, piet, kees},
+            kCannotTell},
+        {"B without a grade, A's first code, B's code wiped", {bNoGrade, piet, fresh, kees},
+            {fresh, piet, aNoGrade, kees}, 3},
+        {"A without a grade, B with lesson 1, A deleted, B's lesson redone", {bLesson1, piet, aNoGrade, kees},
+            {fresh, piet, kees}, kCannotTell},
+        {"A without code and grade, A's first code, B's lesson redone", {bLesson1, piet, fresh, kees},
+            {fresh, piet, aNoGrade, kees}, 3},
+        {"A and B without grades, A deleted, a Jan Dijk registers", {bNoGrade, piet, aNoGrade, kees},
+            {bNoGrade, piet, kees, fresh}, kCannotTell},
+        {"A alone without code and grade, his first code, a Jan Dijk registers", {eva, piet, fresh, kees},
+            {eva, piet, aNoGrade, kees, fresh}, 3},
+        {"B also chose JA, A deleted", {bCodeJA, piet, a, kees}, {bCodeJA, piet, kees}, kCannotTell},
+        {"B also chose JA, a grade of B's changes", {bCodeJA, piet, a, kees},
+            {graded(bCodeJA, 3, result(3, 8)), piet, a, kees}, 3},
     };
 
     const auto file = [](const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); };
@@ -174,10 +210,12 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         change(now[size_t(at - 1)]);
         return file(now);
     };
-    // Nothing written, and the screen's box once.
-    const auto toldOnce = [&](const Pupils& now) {
+    // Nothing written, and the screen's box once: that A is no longer in
+    // the file where he is gone, else that the file changed.
+    const auto toldOnce = [&](const Pupils& now, int at = kCannotTell) {
         EXPECT_EQ(studentFileBytes(), file(now));
-        EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
+        EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile), at == kGone ? 1 : 0);
+        EXPECT_EQ(timesShown(state::kChangedMeanwhile), at == kGone ? 0 : 1);
     };
     const auto onClassScreen = [&] { showThirdPupil(); };
     const auto answered = [&](int answer, ui::CommandButton* login::LoginScreen::*button) {
@@ -202,10 +240,16 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
                 answerAll(kExample);
             },
             [&](const Pupils& now, int at) {
-                if (at == 0) {
+                if (at <= 0) {
+                    // Two pupils of his names standing: the teacher must tell
+                    // them apart.
+                    const bool twoStand = std::count_if(now.begin(), now.end(), [&](const StudentRecord& r) {
+                        return records::samePupil(r, a);
+                    }) >= 2;
                     EXPECT_EQ(studentFileBytes(), file(now));
                     ASSERT_EQ(dialogs.shown().size(), 1u);
-                    EXPECT_EQ(dialogs.shown()[0].text, quiz::texts::kNotSavedPupilGone);
+                    EXPECT_EQ(dialogs.shown()[0].text,
+                        (at == kCannotTell && twoStand ? quiz::texts::kNotSavedNamesakes : quiz::texts::kNotSavedPupilGone));
                     return;
                 }
                 EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) {
@@ -215,15 +259,15 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
             }},
         {"\"Wis!\"", onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::deletePupilButton),
             [&](Pupils now, int at) {
-                if (at == 0)
-                    return toldOnce(now);
+                if (at <= 0)
+                    return toldOnce(now, at);
                 now.erase(now.begin() + (at - 1));
                 EXPECT_EQ(studentFileBytes(), file(now));
             }},
         {"\"Code =\" shown", onClassScreen, answered(platform::MsgBox::No, &login::LoginScreen::showCodeButton),
             [&](const Pupils& now, int at) {
-                if (at == 0)
-                    return toldOnce(now);
+                if (at <= 0)
+                    return toldOnce(now, at);
                 EXPECT_EQ(studentFileBytes(), file(now));
                 const StudentRecord& aNow = now[size_t(at - 1)];
                 if (records::hasPassword(aNow)) {
@@ -235,8 +279,8 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
             }},
         {"\"Code =\" wiped", onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::showCodeButton),
             [&](const Pupils& now, int at) {
-                if (at == 0)
-                    return toldOnce(now);
+                if (at <= 0)
+                    return toldOnce(now, at);
                 EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setPassword(QString()); }));
             }},
         {"a rename", onClassScreen,
@@ -248,7 +292,9 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
             [&](const Pupils& now, int at) {
                 // The rename writes back the names shown: names changed
                 // elsewhere since, if only in their capitals, are told.
-                if (at == 0 || !records::sameField(now[size_t(at - 1)], aAsRead, 1))
+                if (at <= 0)
+                    return toldOnce(now, at);
+                if (!records::sameField(now[size_t(at - 1)], aAsRead, 1))
                     return toldOnce(now);
                 EXPECT_EQ(studentFileBytes(),
                     withA(now, at, [](StudentRecord& r) { r.setLastName(QStringLiteral("Dijk-Vos")); }));
@@ -265,17 +311,20 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
                 testing_support::settle();
             },
             [&](const Pupils& now, int at) {
-                if (at == 0)
-                    return toldOnce(now);
+                if (at <= 0)
+                    return toldOnce(now, at);
                 EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setLessonResult(2, QString()); }));
-            }},
+            },
+            [](const StudentRecord& aRead) { return records::LessonResult::parse(aRead.lessonResult[2]).done(); }},
         {"a name picked from a list that stood", [&] { choose(0); },
             [&] {
                 choose(2);
                 type(login()->entryBox, QStringLiteral("ja\r"));
             },
             [&](const Pupils& now, int at) {
-                if (at == 0)
+                // A pupil picks again from the names as they are now, gone
+                // or not: he is told to try again.
+                if (at <= 0)
                     return toldOnce(now);
                 // He logs in where he is now; without a code he chooses one.
                 EXPECT_EQ(stage->front(), mainMenu);
@@ -286,9 +335,10 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
             }},
         {"\"Volgende\"", onClassScreen, [&] { click(login()->nextPupilButton); },
             [&](const Pupils& now, int at) {
-                // From where he is now; from where he stood when he is gone,
-                // without a box: the pupil after him moved into his slot.
-                const int next = at == 0 ? 3 : at + 1;
+                // From where he is now; from where he stood when he is gone
+                // or the rule cannot tell, without a box: the pupil after
+                // him may have moved into his slot.
+                const int next = at <= 0 ? 3 : at + 1;
                 EXPECT_EQ(studentFileBytes(), file(now));
                 EXPECT_EQ(shownSlot(), next);
                 EXPECT_EQ(shownFirstName(), now[size_t(next - 1)].firstName.trimmed());
@@ -298,6 +348,8 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
 
     for (const Meanwhile& row : rows) {
         for (const Path& path : paths) {
+            if (!path.acts(row.read[2]))
+                continue;
             SCOPED_TRACE(std::string(row.what) + ", " + path.what);
             startOn(row.read);
             aAsRead = row.read[2];

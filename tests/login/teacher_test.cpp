@@ -764,7 +764,8 @@ TEST_F(TeacherTest, TheMergeGivesNoChildAnothersCodeOrGrades)
             {namedOut.arg("- klas 3A: Piet Bos")}},
         {"two of his names here, one with his code", {a, b}, {jan("#JB", 1, result(1, 9))},
             {a, jan("#JB", 1, result(1, 9))}, {}},
-        {"one of his names here", {a}, {jan("#JC", 1, result(1, 9))}, {jan("#JC", 1, result(1, 9))}, {}},
+        // He keeps the code he logs in with here.
+        {"one of his names here", {a}, {jan("#JC", 1, result(1, 9))}, {jan("#JA", 1, result(1, 9))}, {}},
         {"two of his names there, none here", {kees}, {jan("#JX"), jan("#JY", 1, result(1, 8))},
             {kees, jan("#JX"), jan("#JY", 1, result(1, 8))}, {}},
         {"two of his names there, one here with the code of one", {a},
@@ -1336,23 +1337,28 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenActsOnThePupilShownOnly)
         const char* what;
         QByteArray now; // as the other computer left the file
         std::function<void()> act;
-        int told; // changed boxes after the first try: then nothing was written, and it is tried again
+        int told; // boxes after the first try: then nothing was written, and it is tried again on the
+                  // pupil shown then
+        QStringView box; // that box: Piet is gone, or the file changed
         QString shownThen; // the first name shown after the first try
         int slotThen;
         std::function<bool()> worked; // after the try that acted
     } cases[] = {
-        {"Jan deleted, Code =", janDeleted, showCode(6), 0, "Piet", 1,
+        {"Jan deleted, Code =", janDeleted, showCode(6), 0, {}, "Piet", 1,
             [&] { return recordAt(1).password.trimmed().isEmpty() && recordAt(2) == kees; }},
-        {"Jan deleted, Wis!", janDeleted, deletePupil, 0, "Kees", 1,
+        {"Jan deleted, Wis!", janDeleted, deletePupil, 0, {}, "Kees", 1,
             [&] { return recordAt(1).firstName.trimmed() == "Kees" && records::isFreeSlot(recordAt(2)); }},
-        {"Jan deleted, a rename", janDeleted, rename, 0, "Piet", 1,
+        {"Jan deleted, a rename", janDeleted, rename, 0, {}, "Piet", 1,
             [&] { return recordAt(1).lastName.trimmed() == "Vos-Bos" && recordAt(2) == kees; }},
-        {"Piet renamed, a rename", classBlock("#3A", {jan, pieter, kees}), rename, 1, "Pieter", 2,
+        {"Piet renamed, a rename", classBlock("#3A", {jan, pieter, kees}), rename, 1, state::kPupilGoneMeanwhile,
+            "Pieter", 2,
             [&] { return recordAt(2).lastName.trimmed() == "Vos-Bos" && recordAt(2).firstName.trimmed() == "Pieter"; }},
-        // A code changes only from none to one or from one to none: a pupil
-        // of his names with another code is another pupil. The teacher is
-        // told, and the second click shows the code of the pupil there now.
-        {"another code, Code =", classBlock("#3A", {jan, newCode, kees}), showCode(7), 1, "Piet", 2,
+        // A code changes from none to one or from one to none: with another
+        // code, he may have had his code wiped and chosen anew, or be
+        // another pupil. The teacher is told, and the second click shows the
+        // code of the pupil there now.
+        {"another code, Code =", classBlock("#3A", {jan, newCode, kees}), showCode(7), 1, state::kChangedMeanwhile,
+            "Piet", 2,
             [&] { return lastMessage().contains("NIEUW"); }},
     };
     for (const auto& c : cases) {
@@ -1363,14 +1369,16 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenActsOnThePupilShownOnly)
 
         writeStudentFile(c.now);
         c.act();
-        EXPECT_EQ(timesShown(state::kChangedMeanwhile), c.told);
+        EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile) + timesShown(state::kChangedMeanwhile), c.told);
+        if (c.told != 0)
+            EXPECT_EQ(timesShown(c.box), c.told);
         EXPECT_EQ(login->mode(), login::LoginMode::ClassStudents);
         EXPECT_EQ(shownFirstName(), c.shownThen);
         EXPECT_EQ(login->slotLabel->caption(), QString::number(c.slotThen).prepend(' '));
         if (c.told != 0) {
             EXPECT_EQ(studentFileBytes(), c.now);
             c.act();
-            EXPECT_EQ(timesShown(state::kChangedMeanwhile), c.told);
+            EXPECT_EQ(timesShown(c.box), c.told);
         }
         EXPECT_TRUE(c.worked());
     }

@@ -77,49 +77,61 @@ std::vector<Meanwhile> meanwhiles()
 
 class ListedRowTest : public RecordsTest { };
 
+// Where the class stays and the pupil is gone, a pupil's read or write
+// answers "gone"; where the class left its block, "changed".
 TEST_F(ListedRowTest, EveryReadAndWriteForARowIsRefusedWhenTheFileNoLongerHoldsIt)
 {
-    using Act = std::function<bool(const ListedPupil&)>; // true when the answer is "changed"
+    enum class Answer { Other, Changed, Gone };
+    const auto read = [](ListedRead r) {
+        return r == ListedRead::Changed ? Answer::Changed : r == ListedRead::Gone ? Answer::Gone : Answer::Other;
+    };
+    const auto written = [](ListedWrite w) {
+        return w == ListedWrite::Changed ? Answer::Changed : w == ListedWrite::Gone ? Answer::Gone : Answer::Other;
+    };
+    using Act = std::function<Answer(const ListedPupil&)>;
     const struct {
         const char* what;
         bool classOnly; // acts for the class of the row alone
         Act act;
     } acts[] = {
         {"read the class", true,
-            [](const ListedPupil& row) {
+            [&](const ListedPupil& row) {
                 records::ClassSlots classSlots;
-                return records::readListedClass(row.inClass, &classSlots) == ListedRead::Changed;
+                return read(records::readListedClass(row.inClass, &classSlots));
             }},
         {"add a pupil", true,
             [](const ListedPupil& row) {
                 return records::addPupilToClass(row.inClass, {"Eva", {}, "Kok"}).kind
-                    == records::AddResult::ClassChanged;
+                        == records::AddResult::ClassChanged
+                    ? Answer::Changed
+                    : Answer::Other;
             }},
         {"delete the class", true,
             [](const ListedPupil& row) {
-                return records::deleteClass(row.inClass) == records::DeleteClassResult::Changed;
+                return records::deleteClass(row.inClass) == records::DeleteClassResult::Changed ? Answer::Changed
+                                                                                                : Answer::Other;
             }},
         {"read the pupil", false,
-            [](const ListedPupil& row) {
+            [&](const ListedPupil& row) {
                 records::PupilAsRead now;
-                return records::readListedPupil(row, &now) == ListedRead::Changed;
+                return read(records::readListedPupil(row, &now));
             }},
         {"rename the pupil", false,
-            [](const ListedPupil& row) {
-                return records::changeListedPupil(row, [](StudentRecord& r) { r.setLastName("Anders"); })
-                    == ListedWrite::Changed;
+            [&](const ListedPupil& row) {
+                return written(records::changeListedPupil(row, [](StudentRecord& r) { r.setLastName("Anders"); }));
             }},
         {"wipe the code shown", false,
-            [](ListedPupil row) {
+            [&](ListedPupil row) {
                 row.codeShown = true;
-                return records::changeListedPupil(row, [](StudentRecord& r) { r.setPassword({}); })
-                    == ListedWrite::Changed;
+                return written(records::changeListedPupil(row, [](StudentRecord& r) { r.setPassword({}); }));
             }},
-        {"redo the lesson", false,
-            [](const ListedPupil& row) { return records::clearLesson(row, kLesson) == ListedWrite::Changed; }},
+        {"redo the lesson", false, [&](const ListedPupil& row) { return written(records::clearLesson(row, kLesson)); }},
         {"delete the pupil", false,
             [](const ListedPupil& row) {
-                return records::deletePupil(row).kind == records::DeletePupilResult::Changed;
+                const auto kind = records::deletePupil(row).kind;
+                return kind == records::DeletePupilResult::Changed ? Answer::Changed
+                    : kind == records::DeletePupilResult::Gone     ? Answer::Gone
+                                                                   : Answer::Other;
             }},
     };
     for (const Meanwhile& m : meanwhiles()) {
@@ -128,7 +140,7 @@ TEST_F(ListedRowTest, EveryReadAndWriteForARowIsRefusedWhenTheFileNoLongerHoldsI
                 continue;
             SCOPED_TRACE(std::string(m.what) + ": " + act.what);
             writeStudentFile(m.now);
-            EXPECT_TRUE(act.act(m.row));
+            EXPECT_EQ(act.act(m.row), m.classStays ? Answer::Gone : Answer::Changed);
             EXPECT_EQ(studentFileBytes(), m.now);
             EXPECT_TRUE(dialogs.shown().empty());
         }
@@ -224,7 +236,8 @@ TEST_F(ListedRowTest, NamesakesAreToldApartByTheRecordShownElseByTheCode)
         {"his lesson redone elsewhere: his code", classBlock("#3A", {firstRedone, second}), ListedWrite::Written, 1},
         {"his lesson redone and the same code", classBlock("#3A", {firstRedone, secondSameCode}),
             ListedWrite::Namesakes, 0},
-        {"both alike in every field: either is he", classBlock("#3A", {jan, first, first}), ListedWrite::Written, 2},
+        // Read alone, he may be either: nothing of his tells.
+        {"a second record alike in every field", classBlock("#3A", {jan, first, first}), ListedWrite::Namesakes, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -211,7 +211,7 @@ TEST_F(MergeTest, PupilsAreMatchedByNamesInOtherCaseAndTheClassNameStays)
 
     const state::StudentRecord jan = recordAt(1);
     EXPECT_EQ(jan.className.trimmed(), QStringLiteral("#1A"));
-    EXPECT_EQ(jan.firstName.trimmed(), QStringLiteral("jan")); // as written over there
+    EXPECT_EQ(jan.firstName.trimmed(), QStringLiteral("JAN")); // as written here
     EXPECT_EQ(jan.password.trimmed(), QStringLiteral("#GEHEIM"));
     EXPECT_EQ(jan.lessonResult[2].trimmed(), result(2, 8));
     EXPECT_EQ(recordAt(2).firstName.trimmed(), QStringLiteral("Piet"));
@@ -226,8 +226,8 @@ TEST_F(MergeTest, PupilsAreMatchedByNamesInOtherCaseAndTheClassNameStays)
 // Older copies kept the blanks and non-breaking spaces typed around a name,
 // and a name may be typed in other capitals: over there such a pupil is
 // still the pupil of those names here. He is merged into him (the better
-// grade wins), with his names as the program stores them, and no second
-// pupil of his names is added. A class new here brings its pupils under its
+// grade wins), who keeps his names as written here, and no second pupil of
+// his names is added. A class new here brings its pupils under its
 // head as the program writes heads, their names as stored. Where two pupils
 // here carry his names, the one with his code is he.
 TEST_F(MergeTest, APupilIsKnownByHisNamesAsTheProgramStoresThem)
@@ -257,7 +257,7 @@ TEST_F(MergeTest, APupilIsKnownByHisNamesAsTheProgramStoresThem)
             named(nbsp + QStringLiteral("Jan") + nbsp, QStringLiteral("van"), QStringLiteral("Dijk") + nbsp, 1, 9), 2,
             {"Jan", "van", "Dijk"}, 1},
         {"other capitals", {piet, jan}, named(QStringLiteral("PIET"), {}, QStringLiteral("BOS"), 3, 8), 1,
-            {"PIET", "", "BOS"}, 3},
+            {"Piet", "", "Bos"}, 3},
         {"two of his names here: the one with his code", {jan, otherJan},
             named(QStringLiteral("Jan"), QStringLiteral("van"), QStringLiteral("Dijk"), 1, 9, "#JB"), 2,
             {"Jan", "van", "Dijk"}, 1},
@@ -363,16 +363,21 @@ TEST_F(MergeTest, TheBetterGradeWinsPerLesson)
     }
 }
 
-TEST_F(MergeTest, ABlankPasswordOverThereNeverWipesTheOneHere)
+// A pupil keeps the code he logs in with here, though he chose another over
+// there; a code from there lets him log in only where he has none here, or
+// a damaged one.
+TEST_F(MergeTest, APupilKeepsTheCodeHeHasHere)
 {
+    const QString damaged = QStringLiteral("#AB") + QChar(0) + QChar(0);
     struct Row {
-        const char *here, *there, *kept;
-    };
-    for (const Row& row : {Row {"#ABC", "", "#ABC"}, Row {"", "#XYZ", "#XYZ"}, Row {"#ABC", "#XYZ", "#XYZ"}}) {
-        SCOPED_TRACE(row.here);
-        const auto here = pupil(QStringLiteral("Ann"), QStringLiteral("Smit"), {}, QString::fromLatin1(row.here));
-        const auto there = pupil(QStringLiteral("Ann"), QStringLiteral("Smit"), {}, QString::fromLatin1(row.there));
-        EXPECT_EQ(records::merged(here, there).password.trimmed(), QString::fromLatin1(row.kept));
+        QString here, there, kept;
+    } rows[] = {{"#ABC", "", "#ABC"}, {"", "#XYZ", "#XYZ"}, {"#ABC", "#XYZ", "#ABC"}, {damaged, "#XYZ", "#XYZ"},
+        {"#ABC", damaged, "#ABC"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.here.toStdString());
+        const auto here = pupil(QStringLiteral("Ann"), QStringLiteral("Smit"), {}, row.here);
+        const auto there = pupil(QStringLiteral("Ann"), QStringLiteral("Smit"), {}, row.there);
+        EXPECT_EQ(records::merged(here, there).password.trimmed(), row.kept);
     }
 }
 

@@ -226,10 +226,9 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
         return r;
     };
     const auto keep = [](StudentRecord&) {};
-    StudentRecord janBetter = pupil("JAN", "VAN", "DIJK", "#ROOS");
+    // Jan here after the merge: the better grade, his names and code as here.
+    StudentRecord janBetter = pupil("Jan", "van", "Dijk", "#ROOS");
     janBetter.setLessonResult(1, result(1, 9));
-    StudentRecord janNewPassword = janBetter;
-    janNewPassword.setPassword(QStringLiteral("#TULP"));
     StudentRecord kees = pupil("Kees", "", "Smit");
     kees.setLessonResult(4, result(4, 7));
     // The password field with `kept` at its start and NUL bytes after it.
@@ -278,9 +277,9 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
                         return r;
                     }()}),
             classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}), 1},
-        {"well formed: a better grade and a new password",
+        {"well formed: a better grade and another password",
             classOf("#3A", {jan([](StudentRecord& r) { r.setPassword(QStringLiteral("#TULP")); }), kees}),
-            classOf("#3A", {janNewPassword, pupil("Piet", "", "Bos"), kees}), 0},
+            classOf("#3A", {janBetter, pupil("Piet", "", "Bos"), kees}), 0},
         // A class is known by its head: what its first slot holds does not
         // take its other pupils out with it.
         {"a class whose first slot is free",

@@ -2,6 +2,8 @@
 // computer may have changed since the login: only into the same pupil's
 // slot of the same class, and only that one field.
 #include "records/class_table.h"
+#include "records/password_field.h"
+#include "records/pupil_identity.h"
 #include "records/pupil_session.h"
 
 #include "records/record_codec.h"
@@ -148,7 +150,7 @@ TEST_F(PupilSessionTest, AClassmateReadHalfWrittenCanOnlyTurnAFoundIntoARefusal)
         for (int reached = 0; reached <= kRecordBytes; ++reached) {
             SCOPED_TRACE(std::string(c.what) + ", written up to byte " + std::to_string(reached));
             writeStudentFile(read);
-            PupilSession().logIn({{1, QStringLiteral("#3A       ")}, {3, recordAt(3), {recordAt(1)}}});
+            PupilSession().logIn({{1, QStringLiteral("#3A       ")}, {3, recordAt(3), {recordAt(1)}, 1}});
             writeStudentFile(now);
             platform::RecordFileFaults faults;
             faults.halfWrittenRecord = 1;
@@ -160,7 +162,15 @@ TEST_F(PupilSessionTest, AClassmateReadHalfWrittenCanOnlyTurnAFoundIntoARefusal)
             if (stored != StoreResult::Written) {
                 EXPECT_TRUE(stored == StoreResult::NotThePupil || stored == StoreResult::Namesakes);
                 EXPECT_EQ(studentFileBytes(), now);
-                refusals += c.at != 0;
+                // Where A still stands with his code, only a classmate read
+                // with that very code beside him hides him: two records then
+                // hold it, and nothing tells which is he.
+                if (c.at != 0) {
+                    ++refusals;
+                    EXPECT_TRUE(records::hasPassword(c.now[size_t(c.at - 1)]));
+                    EXPECT_TRUE(records::sameField(records::decodeRecord(faults.halfWrittenBytes), a,
+                        StudentRecord::kPasswordField));
+                }
                 continue;
             }
             ASSERT_NE(c.at, 0);
@@ -170,6 +180,6 @@ TEST_F(PupilSessionTest, AClassmateReadHalfWrittenCanOnlyTurnAFoundIntoARefusal)
             EXPECT_EQ(state::session().slot, c.at);
         }
     }
-    // Where A still stands, the half-written classmate never hides him.
-    EXPECT_EQ(refusals, 0);
+    // That is one byte of the write, in the two cases where A keeps his code.
+    EXPECT_EQ(refusals, 2);
 }

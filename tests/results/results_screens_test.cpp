@@ -338,7 +338,8 @@ TEST_F(ResultsScreensTest, AGradeChangedWhileTheRedoQuestionStandsIsNotWiped)
     EXPECT_EQ(login->mode(), LoginMode::ClassOverview);
 }
 
-// A pupil who is no longer in the slot when Yes is given keeps the record.
+// A pupil who is no longer in the slot when Yes is given keeps the record,
+// and the teacher is told that he is no longer in the file.
 TEST_F(ResultsScreensTest, ARedoOfAPupilWhoLeftTheSlotWritesNothing)
 {
     writeStudentFile(testFile());
@@ -370,7 +371,7 @@ TEST_F(ResultsScreensTest, ARedoOfAPupilWhoLeftTheSlotWritesNothing)
     platform::services().dialogs = &dialogs;
     EXPECT_EQ(studentFileBytes(), changed);
     ASSERT_EQ(moving.titles.size(), 2u);
-    EXPECT_EQ(moving.titles[1], state::kChangedMeanwhile.toString());
+    EXPECT_EQ(moving.titles[1], state::kPupilGoneMeanwhile.toString());
 }
 
 // The pupil list and the class overview may stand while another computer
@@ -423,7 +424,7 @@ TEST_F(ResultsScreensTest, ARowOfAStandingListOrOverviewIsThePupilItShowed)
     overviewRead();
     const size_t before = dialogs.shown().size();
     clickCell(2, 1);
-    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
+    EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile), 1);
     EXPECT_EQ(dialogs.shown().size(), before + 1); // no question about anyone
     EXPECT_EQ(studentFileBytes(), ansDeleted);
     EXPECT_EQ(login->mode(), LoginMode::ClassOverview);
@@ -485,7 +486,7 @@ TEST_F(ResultsScreensTest, StepsAndThePupilListFollowThePupilShownWhereHeIsNow)
     std::vector<ui::DrawRecord> log;
     login->canvas().setDrawLog(&log);
     choose(0);
-    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 1);
+    EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile), 1);
     EXPECT_EQ(login->mode(), LoginMode::StudentList);
     EXPECT_EQ(listRows(), QStringList({"Cor Eng"}));
     EXPECT_EQ(login->pickList->listIndex(), -1);

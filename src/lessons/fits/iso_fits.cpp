@@ -280,7 +280,7 @@ void headerDesignation(ui::Canvas& c, int page)
 // The grade of the fit concepts chapter; 0 while it is not done.
 int fitConceptsGrade()
 {
-    return records::LessonResult::parse(state::session().record.lessonResult[state::QuizTopic::FitConcepts]).grade();
+    return records::LessonResult::parse(state::session().shownRecord().lessonResult[state::QuizTopic::FitConcepts]).grade();
 }
 
 // --- what a text page restores or prepares on its arrival ---

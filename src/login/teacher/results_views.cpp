@@ -103,7 +103,7 @@ std::optional<records::ClassPupils> ResultsViews::readChosenClass()
     if (!picked)
         return std::nullopt;
     records::ClassSlots classSlots;
-    if (!wasRead(records::readListedClass(*picked, &classSlots), [this] { classGone(); }))
+    if (!wasRead(records::readListedClass(*picked, &classSlots), [this](Meanwhile) { classGone(); }))
         return std::nullopt;
     shown_.inClass = *picked;
     return std::move(classSlots).pupils();
@@ -113,7 +113,7 @@ std::optional<records::ClassPupils> ResultsViews::readChosenClass()
 std::optional<records::ClassPupils> ResultsViews::readShownClass()
 {
     records::ClassSlots classSlots;
-    if (!wasRead(records::readListedClass(shown_.inClass, &classSlots), [this] { classGone(); }))
+    if (!wasRead(records::readListedClass(shown_.inClass, &classSlots), [this](Meanwhile) { classGone(); }))
         return std::nullopt;
     return std::move(classSlots).pupils();
 }
@@ -301,7 +301,7 @@ void ResultsViews::showChosenPupil()
     // this one: the row's pupil is shown, or none.
     const records::ListedPupil picked = records::listedPupil(shown_.inClass, listed_, row);
     records::PupilAsRead now;
-    if (!wasRead(records::readListedPupil(picked, &now), [this] { pupilChangedMeanwhile(); }))
+    if (!wasRead(records::readListedPupil(picked, &now), [this](Meanwhile what) { pupilChangedMeanwhile(what); }))
         return;
     ui::skipNextRepaint(screen_);
     screen_.pickList->setVisible(false);
@@ -313,12 +313,12 @@ void ResultsViews::showChosenPupil()
 // and the view shows the class as it is now: the pupil list afresh, or the
 // overview. A class that left its block sends the teacher to the class list,
 // told once as well.
-void ResultsViews::pupilChangedMeanwhile()
+void ResultsViews::pupilChangedMeanwhile(Meanwhile what)
 {
     std::optional<records::ClassPupils> pupils = readShownClass();
     if (!pupils)
         return;
-    tellChangedMeanwhile();
+    tellChangedMeanwhile(what);
     if (screen_.mode() == LoginMode::ClassOverview)
         showOverviewAnew(std::move(*pupils));
     else
@@ -393,7 +393,7 @@ void ResultsViews::RedoLesson(double x, double y)
     if (!records::LessonResult::parse(pupil.record.lessonResult[cell.lesson]).done())
         return;
     records::PupilAsRead now;
-    if (!wasRead(records::readListedPupil(pupil, &now), [this] { pupilChangedMeanwhile(); }))
+    if (!wasRead(records::readListedPupil(pupil, &now), [this](Meanwhile what) { pupilChangedMeanwhile(what); }))
         return;
     // The file is not held while the teacher decides.
     const int answer = platform::dialogs().msgBox(content::redoQuestion(now.record, cell.lesson, state::kLineBreak),
@@ -401,7 +401,7 @@ void ResultsViews::RedoLesson(double x, double y)
         content::kRedoTitle.toString());
     if (answer != platform::MsgBox::Yes)
         return;
-    if (!wasWritten(records::clearLesson(pupil, cell.lesson), [this] { pupilChangedMeanwhile(); }))
+    if (!wasWritten(records::clearLesson(pupil, cell.lesson), [this](Meanwhile what) { pupilChangedMeanwhile(what); }))
         return;
     // The overview as the file holds it now.
     std::optional<records::ClassPupils> pupils = readShownClass();

@@ -47,7 +47,7 @@ private:
     std::optional<records::ClassPupils> readShownClass();
     void listPupils(records::ClassPupils pupils);
     void showOverviewAnew(records::ClassPupils pupils);
-    void pupilChangedMeanwhile();
+    void pupilChangedMeanwhile(Meanwhile what);
     void classGone();
 
     LoginScreen& screen_;

@@ -416,7 +416,7 @@ bool TeacherModule::takeChosenClass(ClassSlots* classSlots)
     if (!picked)
         return false;
     // After a Cancel the class list stays.
-    if (!wasRead(readListedClass(*picked, classSlots), [this] { classGone(); }))
+    if (!wasRead(readListedClass(*picked, classSlots), [this](Meanwhile) { classGone(); }))
         return false;
     shown_.inClass = *picked;
     return true;
@@ -449,7 +449,7 @@ void TeacherModule::manageChosenClass()
 // is told and chooses again from the classes as they are now.
 bool TeacherModule::readShownClass(ClassSlots* classSlots)
 {
-    return wasRead(readListedClass(shown_.inClass, classSlots), [this] { classGone(); });
+    return wasRead(readListedClass(shown_.inClass, classSlots), [this](Meanwhile) { classGone(); });
 }
 
 // The class chosen is no longer in its block: another computer deleted it,
@@ -574,7 +574,7 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
     pupil.codeShown = acted == Shown::Code;
     pupil.namesShown = acted == Shown::Names;
     PupilAsRead written;
-    if (!wasWritten(changeListedPupil(pupil, change, &written), [this] { pupilChangedMeanwhile(); }))
+    if (!wasWritten(changeListedPupil(pupil, change, &written), [this](Meanwhile what) { pupilChangedMeanwhile(what); }))
         return;
     // He as stored, where he is now: a new name as the file keeps it.
     showPupilAt(written);
@@ -585,12 +585,12 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
 // now, else the pupil in his slot or before it, so that a second try acts on
 // what is there now. A class that left its block sends the teacher to the
 // class list, told once as well.
-void TeacherModule::pupilChangedMeanwhile()
+void TeacherModule::pupilChangedMeanwhile(Meanwhile what)
 {
     ClassSlots classSlots;
     if (!readShownClass(&classSlots))
         return;
-    tellChangedMeanwhile();
+    tellChangedMeanwhile(what);
     showPupilAt(std::move(classSlots).pupils().shownAgain(shown_));
 }
 
@@ -604,8 +604,8 @@ void TeacherModule::onDeletePupilClicked()
         return;
 
     const DeletePupilResult r = deletePupil(shown_);
-    if (r.kind == DeletePupilResult::Changed) {
-        pupilChangedMeanwhile();
+    if (r.kind == DeletePupilResult::Changed || r.kind == DeletePupilResult::Gone) {
+        pupilChangedMeanwhile(r.kind == DeletePupilResult::Gone ? Meanwhile::PupilGone : Meanwhile::Changed);
         return;
     }
     if (r.kind == DeletePupilResult::OnlyPupil) {
@@ -734,7 +734,7 @@ void TeacherModule::onShowCodeClicked()
     // The code as the file holds it now: another computer may have changed
     // or wiped it since the pupil was shown.
     PupilAsRead found;
-    if (!wasRead(readListedPupil(shown_, &found), [this] { pupilChangedMeanwhile(); }))
+    if (!wasRead(readListedPupil(shown_, &found), [this](Meanwhile what) { pupilChangedMeanwhile(what); }))
         return;
     shown_.movedTo(found);
     setSlotLabel(shown_.slot);

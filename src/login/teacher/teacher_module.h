@@ -77,7 +77,7 @@ private:
     // What of the pupil shown a change acts on as the screen showed it.
     enum class Shown { Code, Names };
     void changeShownPupil(const std::function<void(state::StudentRecord&)>& change, Shown acted);
-    void pupilChangedMeanwhile();
+    void pupilChangedMeanwhile(Meanwhile what);
     void addPupilHere();
     bool findFirstFreeSlot(int* slot, state::StudentRecord* r);
     void setBrowsingEnabled(bool enabled);
