@@ -1269,6 +1269,13 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         // A material inside a sentence in small letters, the stop after the brackets.
         QStringLiteral("(?-i)gebruiken voor Staal\\b"),
         QStringLiteral("Steel\\. \\(Snelstaal\\)|(?-i)\\(Snelstaal\\)"),
+        // A pupil is not damaged, his data are; "met al haar leerlingen"
+        // comes before the verb; namesakes need one name of their own, the
+        // same on both computers, or the next merge makes one child two.
+        QStringLiteral("beschadigde leerling(en)?\\b|niet samengevoegd, met al|een verschillende naam"),
+        // A cutter's explanation says what it can do, as its question asks;
+        // the data a page quotes are written as the data box writes them.
+        QStringLiteral("(spiebaanfrees|deze frees) mag je|(?-i)^d = Diameter = 25 mm\\.$"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
