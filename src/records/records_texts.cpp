@@ -101,10 +101,10 @@ constexpr TextRow kTexts[] = {
     {TeacherCodeUncheckable,
         u"De code kan niet worden gecontroleerd, want het instellingenbestand kan niet worden gelezen."},
     {SourceNoClass, u"Het bestand 'mechdata.dat' in de gekozen map is geen leerlingbestand. Er is niets samengevoegd."},
-    {PupilSkippedOne, u"1 beschadigde leerling is niet samengevoegd."},
-    {PupilsSkippedMany, u"%1 beschadigde leerlingen zijn niet samengevoegd."},
-    {ClassSkippedOne, u"1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen."},
-    {ClassesSkippedMany, u"%1 klassen met een beschadigde klasnaam zijn niet samengevoegd, met al hun leerlingen."},
+    {PupilSkippedOne, u"1 leerling met beschadigde gegevens is niet samengevoegd."},
+    {PupilsSkippedMany, u"%1 leerlingen met beschadigde gegevens zijn niet samengevoegd."},
+    {ClassSkippedOne, u"1 klas met een beschadigde klasnaam is met al haar leerlingen niet samengevoegd."},
+    {ClassesSkippedMany, u"%1 klassen met een beschadigde klasnaam zijn met al hun leerlingen niet samengevoegd."},
     {NamesakesLeftOut,
         u"Deze leerlingen zijn niet samengevoegd. In hun klas staan meer leerlingen met dezelfde naam,\r\n"
         u"en aan de code is niet te zien wie wie is:"},
@@ -112,7 +112,8 @@ constexpr TextRow kTexts[] = {
     {MoreNamesakesOne, u"- en nog 1 andere leerling."},
     {MoreNamesakesMany, u"- en nog %1 andere leerlingen."},
     {NamesakesAdvice,
-        u"Geef zulke leerlingen op beide computers een verschillende naam.\r\n"
+        u"Vraag na wie wie is. Geef elk van deze leerlingen een eigen naam, op beide computers dezelfde,\r\n"
+        u"bijvoorbeeld met een voorletter erbij. Alleen andere hoofdletters is niet genoeg.\r\n"
         u"Voeg de bestanden daarna opnieuw samen."},
     {FolderLine, u"Gezocht in de map: "},
     {ProgramStops, u"Het programma stopt nu."},

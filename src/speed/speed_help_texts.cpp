@@ -151,7 +151,7 @@ const Row kVdnLesson[] = {
             u"bewerkt mag worden."}},
     {5, u"Vdn?", L {u"V = snijsnelheid.", u"d = diameter.", u"n = toerental."}},
     {6, u"Wat is wat?",
-        L {u"Er zijn twee gegevens bekend.", u"", u"V = Snijsnelheid = 35 m/min", u"d = Diameter = 25 mm.", u"",
+        L {u"Er zijn twee gegevens bekend.", u"", u"V = Snijsnelheid = 35 m/min", u"d = Diameter = 25 mm", u"",
             u"Deze gegevens kun je rechtsbovenaan het", u"scherm zien staan."},
         true},
     {7, u"Diameter instellen.",

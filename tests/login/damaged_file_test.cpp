@@ -491,7 +491,7 @@ TEST_F(DamagedFileTest, TheMergeWritesOverNoPupilOfADamagedFileAndReadsPastADama
     EXPECT_EQ(records::RunMerge(quizKeys()), records::MergeResult::Merged);
     qunsetenv("KORVANEX_MERGE");
     // The damaged source block, its head NUL bytes, with its two pupils.
-    EXPECT_EQ(lastMessage(), "1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen.");
+    EXPECT_EQ(lastMessage(), "1 klas met een beschadigde klasnaam is met al haar leerlingen niet samengevoegd.");
     const QByteArray bytes = studentFileBytes();
     EXPECT_EQ(bytes.mid(int(at(31)), 60 * kRecordBytes), local.mid(int(at(31)), 60 * kRecordBytes));
     EXPECT_EQ(recordAt(3).firstName.trimmed(), "Nieuw");

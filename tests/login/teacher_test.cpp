@@ -709,7 +709,7 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
     EXPECT_EQ(recordAt(2).firstName.trimmed(), "Bob");
     EXPECT_EQ(recordAt(2).lessonResult[1], "BBCABABAAa 9   ");
     EXPECT_TRUE(records::isFreeSlot(recordAt(3))); // Kees stayed out
-    EXPECT_EQ(lastMessage(), "1 beschadigde leerling is niet samengevoegd.");
+    EXPECT_EQ(lastMessage(), "1 leerling met beschadigde gegevens is niet samengevoegd.");
     EXPECT_EQ(recordAt(31).className.trimmed(), "#9Z");
     EXPECT_EQ(records::classTable().count, 2);
     EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
@@ -747,7 +747,9 @@ TEST_F(TeacherTest, TheMergeGivesNoChildAnothersCodeOrGrades)
     const state::StudentRecord kees = pupil("Kees", "Smit");
     const QString namedOut = "Deze leerlingen zijn niet samengevoegd. In hun klas staan meer leerlingen met "
                              "dezelfde naam,\r\nen aan de code is niet te zien wie wie is:\r\n%1\r\n\r\n"
-                             "Geef zulke leerlingen op beide computers een verschillende naam.\r\n"
+                             "Vraag na wie wie is. Geef elk van deze leerlingen een eigen naam, op beide "
+                             "computers dezelfde,\r\n"
+                             "bijvoorbeeld met een voorletter erbij. Alleen andere hoofdletters is niet genoeg.\r\n"
                              "Voeg de bestanden daarna opnieuw samen.";
     using Pupils = std::vector<state::StudentRecord>;
     const struct {
@@ -773,7 +775,7 @@ TEST_F(TeacherTest, TheMergeGivesNoChildAnothersCodeOrGrades)
             {namedOut.arg("- klas 3A: Jan Dijk")}},
         {"a first pupil without a first name, his classmates after him", {kees},
             {named(jan("#XX"), "", "Berg"), jan("#JA", 1, result(1, 9))}, {kees, jan("#JA", 1, result(1, 9))},
-            {"1 beschadigde leerling is niet samengevoegd."}},
+            {"1 leerling met beschadigde gegevens is niet samengevoegd."}},
     };
     QTemporaryDir other;
     for (const auto& row : rows) {

@@ -807,10 +807,10 @@ TEST_F(MergeTest, OnlyWellFormedRecordsAreMerged)
         // end the source: each is a class left out and counted too, also the
         // last block, whose head holds a "#" further on.
         {"random bytes with a mark", noise,
-            {QStringLiteral("5 klassen met een beschadigde klasnaam zijn niet samengevoegd, met al hun leerlingen.")},
+            {QStringLiteral("5 klassen met een beschadigde klasnaam zijn met al hun leerlingen niet samengevoegd.")},
             MergeResult::Merged},
         {"a class head with a control character", block(QStringLiteral("#3") + QChar(2), numberedPupils(2)),
-            {QStringLiteral("1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen.")},
+            {QStringLiteral("1 klas met een beschadigde klasnaam is met al haar leerlingen niet samengevoegd.")},
             MergeResult::Merged},
     };
     for (const Row& row : rows) {
@@ -835,7 +835,8 @@ TEST_F(MergeTest, OnlyWellFormedRecordsAreMerged)
     writeSource(block(QStringLiteral("#1A"), matched) + block(QStringLiteral("#3A"), fresh));
     dialogs = {};
     EXPECT_EQ(merge(), MergeResult::Merged);
-    EXPECT_EQ(messages(), QStringList {QStringLiteral("3 beschadigde leerlingen zijn niet samengevoegd.")});
+    EXPECT_EQ(
+        messages(), QStringList {QStringLiteral("3 leerlingen met beschadigde gegevens zijn niet samengevoegd.")});
     EXPECT_TRUE(records::isFreeSlot(recordAt(2))); // Bob stayed out of 1A
     EXPECT_EQ(recordAt(31).className.trimmed(), QStringLiteral("#3A"));
     EXPECT_EQ(recordAt(31).firstName.trimmed(), QStringLiteral("Kind1"));

@@ -86,13 +86,14 @@ QStringList skippedText(int pupils, int classes = 0)
 {
     QStringList lines;
     if (pupils > 0)
-        lines << (pupils == 1 ? QStringLiteral("1 beschadigde leerling is niet samengevoegd.")
-                              : QStringLiteral("%1 beschadigde leerlingen zijn niet samengevoegd.").arg(pupils));
+        lines << (pupils == 1
+                ? QStringLiteral("1 leerling met beschadigde gegevens is niet samengevoegd.")
+                : QStringLiteral("%1 leerlingen met beschadigde gegevens zijn niet samengevoegd.").arg(pupils));
     if (classes > 0)
         lines << (classes == 1
-                ? QStringLiteral("1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen.")
+                ? QStringLiteral("1 klas met een beschadigde klasnaam is met al haar leerlingen niet samengevoegd.")
                 : QStringLiteral(
-                    "%1 klassen met een beschadigde klasnaam zijn niet samengevoegd, met al hun leerlingen.")
+                    "%1 klassen met een beschadigde klasnaam zijn met al hun leerlingen niet samengevoegd.")
                       .arg(classes));
     return lines.isEmpty() ? QStringList() : QStringList {lines.join(QStringLiteral("\r\n"))};
 }

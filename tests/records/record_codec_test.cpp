@@ -228,7 +228,7 @@ TEST_F(RecordsTest, ARecordThatNamesNobodyInTheOwnFileAndInAMergeSource)
             EXPECT_TRUE(records::isFreeSlot(records::decodeRecord(slot2)));
             EXPECT_EQ(dialogs.shown().size(), c.source == LeftOut ? 1u : 0u);
             if (c.source == LeftOut && !dialogs.shown().empty())
-                EXPECT_EQ(dialogs.shown()[0].text, "1 beschadigde leerling is niet samengevoegd.");
+                EXPECT_EQ(dialogs.shown()[0].text, "1 leerling met beschadigde gegevens is niet samengevoegd.");
             break;
         case Taken:
             EXPECT_EQ(merged, records::MergeResult::Merged);
@@ -300,7 +300,7 @@ TEST_F(RecordsTest, AClassHeadInTheOwnFileAndInAMergeSource)
             EXPECT_EQ(studentFileBytes(), second);
             ASSERT_EQ(dialogs.shown().size(), 1u);
             EXPECT_EQ(dialogs.shown()[0].text,
-                "1 klas met een beschadigde klasnaam is niet samengevoegd, met al haar leerlingen.");
+                "1 klas met een beschadigde klasnaam is met al haar leerlingen niet samengevoegd.");
         } else {
             EXPECT_EQ(studentFileBytes(), second + block);
             EXPECT_TRUE(dialogs.shown().empty());

@@ -823,6 +823,15 @@ TEST(TextTables, NoPlaceholderOrStrayControlCharacter)
     }
 }
 
+namespace {
+
+// One character the eye reads as a blank between two words: a space of any
+// width (a no-break space among them), a tab, or a zero-width space, which
+// shows nothing where it stands.
+QString eyeBlank() { return QStringLiteral("[\\p{Zs}\\t\\x{200B}]"); }
+
+} // namespace
+
 // Words and facts that were mended so that pupils do not learn them wrongly:
 // none may come back in any text the program or its pictures show.
 TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
@@ -1270,19 +1279,28 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         // A material inside a sentence in small letters, the stop after the brackets.
         QStringLiteral("(?-i)gebruiken voor Staal\\b"),
         QStringLiteral("Steel\\. \\(Snelstaal\\)|(?-i)\\(Snelstaal\\)"),
+        // A pupil is not damaged, his data are; "met al haar leerlingen"
+        // comes before the verb; namesakes need one name of their own, the
+        // same on both computers, or the next merge makes one child two.
+        QStringLiteral("beschadigde leerling(en)?\\b|niet samengevoegd, met al|een verschillende naam"),
+        // A cutter's explanation says what it can do, as its question asks;
+        // the data a page quotes are written as the data box writes them.
+        QStringLiteral("(spiebaanfrees|deze frees) mag je|(?-i)^d = Diameter = 25 mm\\.$"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
         patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
     // A text is read as written and as the eye reads it: a no-break space
-    // (or any other) as a blank, each run of blanks as one blank, and each
-    // line without the blanks at its ends. A line that ends in a blank,
-    // joined to the next by another ("treksterkte " / "van 360 N/mm"), a
-    // blank typed twice, a blank left after the last word ("p = Spoed ") or a
-    // no-break space between two words ("Stoppen," and "log") hides no slip.
-    // A source's literal is read by the eye with its escapes undone. (A slip
-    // that is two blanks is matched as written.)
-    static const QRegularExpression spaces(QStringLiteral("\\p{Zs}+"));
+    // (or any other), a tab and a zero-width space as a blank, each run of
+    // blanks as one blank, and each line without the blanks at its ends. A
+    // line that ends in a blank, joined to the next by another
+    // ("treksterkte " / "van 360 N/mm"), a blank typed twice, a blank left
+    // after the last word ("p = Spoed "), a no-break space or a tab between
+    // two words ("Stoppen," and "log") or a zero-width space beside a blank
+    // ("zijn" and "verzonken") hides no slip. A source's literal is read by
+    // the eye with its escapes undone. (A slip that is two blanks is matched
+    // as written.)
+    static const QRegularExpression spaces(eyeBlank() + u'+');
     static const QRegularExpression lineEnds(QStringLiteral("(?<=^|\\n) | (?=\\r?\\n|$)"));
     const auto eyeReading = [](const QString& text, bool escaped) {
         QString eye = escaped ? unescaped(text) : text;
@@ -1578,11 +1596,12 @@ QString symbol() { return QStringLiteral("\\p{L}(?:_?\\d)?(?: en \\p{L}(?:_?\\d)
 
 // What one symbol stands for, said after "=": a meaning that begins with a
 // word. The symbol's letter starts its word, so that "Boormaat = D - spoed"
-// and "De kenletter = H" explain no symbol.
+// and "De kenletter = H" explain no symbol. The "=" stands between blanks
+// as the eye reads them, a run of them too ("V  = snijsnelheid.").
 const QRegularExpression& symbolMeaning()
 {
-    static const QRegularExpression entry(
-        QStringLiteral("(?<![\\p{L}\\d_])") + symbol() + QStringLiteral(" = (\\p{L}+)"));
+    static const QRegularExpression entry(QStringLiteral("(?<![\\p{L}\\d_])") + symbol() + eyeBlank()
+        + QStringLiteral("+=") + eyeBlank() + QStringLiteral("+(\\p{L}+)"));
     return entry;
 }
 
@@ -1590,8 +1609,15 @@ const QRegularExpression& symbolMeaning()
 // whose second half is its "= meaning" ("d", "= buitendiameter").
 const QRegularExpression& symbolAlone()
 {
-    static const QRegularExpression alone(u'^' + symbol() + QStringLiteral(" *$"));
+    static const QRegularExpression alone(u'^' + symbol() + eyeBlank() + QStringLiteral("*$"));
     return alone;
+}
+
+// The second half of such a row.
+const QRegularExpression& meaningAlone()
+{
+    static const QRegularExpression meaning(QStringLiteral("^=") + eyeBlank() + u'+');
+    return meaning;
 }
 
 struct SourceLine {
@@ -1613,7 +1639,7 @@ std::vector<SourceLine> sourceLinesWithLegendRowsJoined()
                 texts << unescaped(literal).split(lineBreak);
             for (qsizetype i = 0; i < texts.size(); ++i) {
                 QString text = texts[i];
-                if (i + 1 < texts.size() && text.contains(symbolAlone()) && texts[i + 1].startsWith(u"= "))
+                if (i + 1 < texts.size() && text.contains(symbolAlone()) && texts[i + 1].contains(meaningAlone()))
                     text = text.trimmed() + u' ' + texts[++i];
                 lines.push_back({source.file, text});
             }
@@ -1632,7 +1658,7 @@ struct Explained {
 
 std::vector<Explained> explainedSymbols(const QString& line)
 {
-    static const QRegularExpression value(QStringLiteral("^[^=]*= *\\d"));
+    static const QRegularExpression value(QStringLiteral("^[^=]*=") + eyeBlank() + QStringLiteral("*\\d"));
     std::vector<Explained> all;
     for (auto m = symbolMeaning().globalMatch(line); m.hasNext();) {
         const QRegularExpressionMatch entry = m.next();
