@@ -14,6 +14,7 @@
 #include "records/lesson_result.h"
 #include "records/password_field.h"
 #include "records/pupil_identity.h"
+#include "records/records_texts.h"
 #include "state/shared_texts.h"
 
 #include <QCoreApplication>
@@ -360,6 +361,121 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
             path.check(row.now, row.at);
         }
     }
+}
+
+// Piet, before A, was deleted elsewhere, so A stands in slot 2 now, and an
+// older copy is writing that record: a step that reads his class and then
+// meets the copy's lock asks "Nog eens proberen?" with the file let go, and
+// OK runs it again from the file as it is then. While the box stands, the
+// older copy writes A's record: a grade of its own, which the step keeps
+// beside its own change, or other names, after which A is gone and nothing
+// is written.
+TEST_F(PupilIdentityTest, OkAfterTheRetryQuestionActsOnTheFileAsItIsThen)
+{
+    const StudentRecord a = graded(graded(coded(pupil("Jan", "Dijk"), "#JA"), 2, result(2, 7)), 5, result(5, 6));
+    const StudentRecord b = graded(coded(pupil("Jan", "Dijk"), "#JB"), 1, result(1, 10));
+    const StudentRecord piet = coded(pupil("Piet", "Vos"), "#PV");
+    const StudentRecord kees = coded(pupil("Kees", "Bos"), "#KB");
+    const auto file = [](const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); };
+    const int ok = platform::MsgBox::Ok;
+    const int yes = platform::MsgBox::Yes;
+
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::vector<int> answers; // the boxes of the step, the retry question's OK among them
+        std::function<void()> act;
+        std::function<void(Pupils&)> change; // the step's own change of A, in slot 2
+        QStringView goneBox = state::kPupilGoneMeanwhile; // where A is gone
+    } paths[] = {
+        {"a quiz grade",
+            [&] {
+                choose(0);
+                choose(2);
+                type(login()->entryBox, QStringLiteral("ja\r"));
+                ASSERT_EQ(stage->front(), mainMenu);
+            },
+            {ok},
+            [&] {
+                handOver();
+                answerAll(kExample);
+            },
+            [](Pupils& p) { p[1].setLessonResult(1, QStringLiteral("BBCABABAAa 9")); }, quiz::texts::kNotSavedPupilGone},
+        {"\"Wis!\"", [&] { showThirdPupil(); }, {yes, ok}, [&] { click(login()->deletePupilButton); },
+            [](Pupils& p) { p.erase(p.begin() + 1); }},
+        {"\"Code =\" wiped", [&] { showThirdPupil(); }, {ok, yes}, [&] { click(login()->showCodeButton); },
+            [](Pupils& p) { p[1].setPassword(QString()); }},
+        {"a rename", [&] { showThirdPupil(); }, {ok, ok},
+            [&] {
+                login()->pupilLastNameBox->setText(QStringLiteral("Dijk-Vos"));
+                type(login()->pupilLastNameBox, QStringLiteral("\r"));
+            },
+            [](Pupils& p) { p[1].setLastName(QStringLiteral("Dijk-Vos")); }},
+        {"the redo of a lesson",
+            [&] {
+                enterTeacherModule();
+                click(login()->classResultsButton);
+                choose(0);
+            },
+            {ok, yes},
+            [&] {
+                testing_support::clickAt(login(), 3075 + 300.0 * 2 + 150, 405 + 210.0 * 3 + 105); // lesson 2, row 3
+                testing_support::settle();
+            },
+            [](Pupils& p) { p[1].setLessonResult(2, QString()); }},
+        {"a name picked from a list that stood", [&] { choose(0); }, {ok},
+            [&] {
+                choose(2);
+                type(login()->entryBox, QStringLiteral("ja\r"));
+            },
+            [](Pupils&) {}, state::kChangedMeanwhile},
+    };
+    const struct {
+        const char* what;
+        std::function<void(StudentRecord&)> write; // the older copy's write of A
+        bool gone;
+    } writes[] = {
+        {"a grade of its own", [](StudentRecord& r) { r.setLessonResult(7, result(7, 5)); }, false},
+        {"other names", [](StudentRecord& r) { r.setLastName(QStringLiteral("Dijkstra")); }, true},
+    };
+    for (const auto& path : paths)
+        for (const auto& w : writes) {
+            SCOPED_TRACE(std::string(path.what) + ", " + w.what);
+            startOn({b, piet, a, kees});
+            path.before();
+            writeStudentFile(file({b, a, kees}));
+            dialogs = {};
+            Pupils written {b, a, kees};
+            w.write(written[1]);
+            using Kind = platform::RecordFile::LockKind;
+            ASSERT_EQ(otherCopy().lockWholeFileAsOlderCopies(Kind::Shared), platform::FileStatus::Ok);
+            ASSERT_EQ(otherCopy().lockRecord(2, Kind::Exclusive), platform::FileStatus::Ok);
+            testing_support::MeanwhileDialogs asked;
+            asked.whileTitled = records::retryTitle();
+            asked.meanwhile = [&] {
+                writeStudentFile(file(written));
+                otherCopy().close();
+            };
+            for (const int answer : path.answers)
+                asked.answer(answer);
+            platform::services().dialogs = &asked;
+            path.act();
+            platform::services().dialogs = &dialogs;
+            otherCopy().close();
+
+            const auto timesAsked = [&](const QString& text) {
+                return std::count_if(asked.shown().begin(), asked.shown().end(),
+                    [&](const testing_support::DialogRecord& box) { return box.text == text; });
+            };
+            EXPECT_EQ(timesAsked(records::retryText()), 1);
+            if (w.gone) {
+                EXPECT_EQ(studentFileBytes(), file(written));
+                EXPECT_EQ(timesAsked(path.goneBox.toString()), 1);
+                continue;
+            }
+            path.change(written);
+            EXPECT_EQ(studentFileBytes(), file(written));
+        }
 }
 
 } // namespace
