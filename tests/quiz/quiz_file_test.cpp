@@ -95,6 +95,8 @@ TEST_F(QuizTest, ChangesMadeElsewhereSinceTheLoginSurviveTheQuiz)
 // Another computer deleted the pupil, renamed him or deleted his class, or
 // a pupil of his names stands beside him and nothing tells which is he:
 // nobody's record is written, and the pupil learns why and what he can do.
+// His menus and his results table then show the file as it is: his lesson 4
+// (milling), which it no longer holds for him, is open again.
 TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
 {
     struct Row {
@@ -162,6 +164,23 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         EXPECT_TRUE(explained.empty());
         EXPECT_FALSE(quiz->shown());
         EXPECT_EQ(progress().quizTopic, state::QuizTopic::None);
+
+        mainMenu->show();
+        testing_support::settle();
+        click(mainMenu->millingButton);
+        ASSERT_EQ(stage->front(), subMenu);
+        EXPECT_TRUE(subMenu->button(1)->enabled()); // the milling chapter, open
+        click(subMenu->mainMenuButton);
+        std::vector<ui::DrawRecord> drawn;
+        ui::Screen* results = stage->screen(ui::ScreenId::Machining);
+        results->canvas().setDrawLog(&drawn);
+        click(mainMenu->resultsButton);
+        results->canvas().setDrawLog(nullptr);
+        ASSERT_EQ(stage->front(), results);
+        for (const ui::DrawRecord& r : drawn)
+            EXPECT_FALSE(r.kind == ui::DrawRecord::Text && r.text.trimmed() == u"10") << "lesson 4's grade shown";
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        results->hide();
     }
 }
 
