@@ -1,5 +1,6 @@
 #include "records/class_table.h"
 #include "records/merge.h"
+#include "records/records_texts.h"
 
 #include "records/records_fixture.h"
 #include "records/student_file.h"
@@ -300,6 +301,48 @@ TEST_F(MergeTest, APupilIsKnownByHisNamesAsTheProgramStoresThem)
     }
     EXPECT_EQ(recordAt(31).firstName.trimmed(), QStringLiteral("Eva"));
     EXPECT_EQ(recordAt(32).nameInfix.trimmed(), QStringLiteral("de"));
+}
+
+// Nothing there was read here before: a pupil over there is joined to one
+// here by his code, or by his names where each side holds only one pupil of
+// them. Where pupils of his names here, or his class over there, leave a
+// choice that his code does not settle, he is left out and named, and no
+// child here takes another's code or grades.
+TEST_F(MergeTest, APupilWhomNeitherNamesNorCodeTellIsLeftOutAndNamed)
+{
+    const auto jan = [](const QString& code, int right = 0) {
+        return pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"), {{1, right ? result(1, right) : QString()}}, code);
+    };
+    state::StudentRecord janCaps = jan(QStringLiteral("#JB"), 6);
+    janCaps.setFirstName(QStringLiteral("JAN"));
+    janCaps.setLastName(QStringLiteral("DIJK"));
+    const QStringList named {records::mergeNamesakesLeftOutText({records::mergeNamesakeLine("3A", "Jan Dijk")})};
+    const struct {
+        const char* what;
+        std::vector<state::StudentRecord> here, there, after;
+        QStringList messages;
+    } rows[] = {
+        {"two of his names here, neither with his code", {jan("#JA"), jan("#JB", 6)}, {jan("#JC", 9)},
+            {jan("#JA"), jan("#JB", 6)}, named},
+        {"two of his names here, in other capitals", {jan("#JA"), janCaps}, {jan("#JC", 9)}, {jan("#JA"), janCaps},
+            named},
+        {"two of his names here, one with his code", {jan("#JA"), jan("#JB", 6)}, {jan("#JB", 9)},
+            {jan("#JA"), jan("#JB", 9)}, {}},
+        {"two of his names there, one here with the code of one", {jan("#JA")}, {jan("#JA", 9), jan("#JY", 8)},
+            {jan("#JA", 9)}, named},
+        {"two of his names there, the one here with neither code", {jan("#JA")}, {jan("#JX", 9), jan("#JY", 8)},
+            {jan("#JA")}, QStringList {records::mergeNamesakesLeftOutText({records::mergeNamesakeLine("3A", "Jan Dijk"),
+                              records::mergeNamesakeLine("3A", "Jan Dijk")})}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        dialogs = {};
+        writeStudentFile(block(QStringLiteral("#3A"), row.here));
+        writeSource(block(QStringLiteral("#3A"), row.there));
+        EXPECT_EQ(merge(), MergeResult::Merged);
+        EXPECT_EQ(studentFileBytes(), block(QStringLiteral("#3A"), row.after));
+        EXPECT_EQ(messages(), row.messages);
+    }
 }
 
 // A record with blank names, as an older file may hold one, is a pupil like
