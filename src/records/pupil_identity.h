@@ -22,23 +22,28 @@
 //    pupil registered since. A delete moves those after it up and a new
 //    pupil comes after the last, so nobody passes a classmate.
 // 3. He is the record that every way gives to him. Where every way deletes
-//    him, he is gone; where some way gives his record to another pupil, the
-//    rule cannot tell. Either way nothing is written for him and the step's
-//    message comes once: between a lost write and a write on another child,
-//    the rule takes the lost write.
+//    him, he is gone; where some way gives his record to another pupil, or
+//    no way leads to the class now, the rule cannot tell. Either way nothing
+//    is written for him and the step's message comes once.
 // 4. His own code: a code he held that no other pupil of his names held
 //    then is his, and a record that holds it is he.
 // Two limits, which nothing of his own can tell:
-// - a pupil of his names who chose exactly his code as a first code is
-//   taken for him (rule 4);
-// - pupils alike in every field (the class field aside, which slot 1
-//   rewrites) are one pupil to the rule: another pupil of his names alike
-//   to him as read, or a pupil registered since alike to him as read (his
-//   names written the same, no code, no grade). Of several records that may
-//   be he so, the one nearest his slot.
-// tests/records/pupil_identity_rule_test.cpp proves rule 3 against every
-// way, for every class of him alone or beside one other pupil of his names
-// and every pair of changes elsewhere, each pupil changed once at most.
+// - a pupil who chose as his first code exactly the code another pupil of
+//   his names held as his own then is taken for that other (rule 4);
+// - records alike in every field (the class field aside, which slot 1
+//   rewrites) are one pupil to the rule: where the records of his names are
+//   one by one alike to those as read, nothing changed for the rule and he
+//   is where he stood; another pupil of his names alike to him as read, or
+//   a pupil registered since alike to him as read (his names written the
+//   same, no code, no grade), may be taken for him, of several the one
+//   nearest his slot.
+// Between a lost write and a write on another child the rule takes the lost
+// write as far as tests/records/pupil_identity_rule_test.cpp shows it: for
+// him alone or beside one other pupil of his names, with every change
+// elsewhere alone or two at once, each pupil changed once at most. Beyond
+// that the rule goes by the same ways, which do not know a code wiped and
+// chosen anew, nor a pupil registered since who has a code or a grade by
+// now: such a pupil may be taken for one who had no code.
 #include "state/student_record.h"
 
 #include <vector>
