@@ -120,8 +120,9 @@ struct Path {
     std::function<void()> before;
     std::function<void()> act;
     std::function<void(const Pupils& now, int at)> check;
-    // Whether the path can act on A as read (the redo needs his lesson 2).
-    std::function<bool(const StudentRecord& aAsRead)> acts = [](const StudentRecord&) { return true; };
+    // Whether the path acts on the row: the redo needs his lesson 2, and the
+    // quiz's login gives A a code before the other computer's change.
+    std::function<bool(const Meanwhile& row)> acts = [](const Meanwhile&) { return true; };
 };
 
 TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
@@ -203,6 +204,14 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         {"B also chose JA, A deleted", {bCodeJA, piet, a, kees}, {bCodeJA, piet, kees}, kCannotTell},
         {"B also chose JA, a grade of B's changes", {bCodeJA, piet, a, kees},
             {graded(bCodeJA, 3, result(3, 8)), piet, a, kees}, 3},
+        // Nothing changed: every step acts on A, also where a pupil
+        // registered since would look the same as he.
+        {"nothing changed", {b, piet, a, kees}, {b, piet, a, kees}, 3},
+        {"nothing changed, A without code and grade below B with lesson 1", {bLesson1, piet, fresh, kees},
+            {bLesson1, piet, fresh, kees}, 3},
+        {"nothing changed, A alone without code and grade", {eva, piet, fresh, kees}, {eva, piet, fresh, kees}, 3},
+        {"nothing changed, A without code with lesson 1 above B without code and grade", {eva, piet, bLesson1, fresh},
+            {eva, piet, bLesson1, fresh}, 3},
     };
 
     const auto file = [](const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); };
@@ -257,7 +266,8 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
                     r.setLessonResult(1, QStringLiteral("BBCABABAAa 9"));
                 }));
                 EXPECT_EQ(state::session().slot, at);
-            }},
+            },
+            [](const Meanwhile& row) { return row.read != row.now || records::holdsCode(row.read[2]); }},
         {"\"Wis!\"", onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::deletePupilButton),
             [&](Pupils now, int at) {
                 if (at <= 0)
@@ -316,7 +326,7 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
                     return toldOnce(now, at);
                 EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setLessonResult(2, QString()); }));
             },
-            [](const StudentRecord& aRead) { return records::LessonResult::parse(aRead.lessonResult[2]).done(); }},
+            [](const Meanwhile& row) { return records::LessonResult::parse(row.read[2].lessonResult[2]).done(); }},
         {"a name picked from a list that stood", [&] { choose(0); },
             [&] {
                 choose(2);
@@ -349,7 +359,7 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
 
     for (const Meanwhile& row : rows) {
         for (const Path& path : paths) {
-            if (!path.acts(row.read[2]))
+            if (!path.acts(row))
                 continue;
             SCOPED_TRACE(std::string(row.what) + ", " + path.what);
             startOn(row.read);
