@@ -91,6 +91,28 @@ protected:
         click(login()->nextPupilButton);
         ASSERT_EQ(login()->slotLabel->caption().trimmed(), QStringLiteral("3"));
     }
+    // A, in slot 3 of the name list, logs in with his code "ja" (chosen now
+    // where he has none) and stands in the main menu.
+    void logInAsThirdPupil()
+    {
+        choose(0);
+        choose(2);
+        type(login()->entryBox, QStringLiteral("ja\r"));
+        ASSERT_EQ(stage->front(), mainMenu);
+    }
+    // The class overview of 3A, and the click on the grade of lesson 2 in
+    // row 3.
+    void openClassOverview()
+    {
+        enterTeacherModule();
+        click(login()->classResultsButton);
+        choose(0);
+    }
+    void clickLessonTwoOfRowThree()
+    {
+        testing_support::clickAt(login(), 3075 + 300.0 * 2 + 150, 405 + 210.0 * 3 + 105);
+        testing_support::settle();
+    }
     int timesShown(QStringView text) const
     {
         return int(std::count_if(dialogs.shown().begin(), dialogs.shown().end(),
@@ -239,10 +261,7 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
     const Path paths[] = {
         {"a quiz grade",
             [&] {
-                choose(0);
-                choose(2);
-                type(login()->entryBox, QStringLiteral("ja\r"));
-                ASSERT_EQ(stage->front(), mainMenu);
+                logInAsThirdPupil();
                 dialogs = {};
             },
             [&] {
@@ -311,15 +330,10 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
                     withA(now, at, [](StudentRecord& r) { r.setLastName(QStringLiteral("Dijk-Vos")); }));
             }},
         {"the redo of a lesson",
-            [&] {
-                enterTeacherModule();
-                click(login()->classResultsButton);
-                choose(0);
-            },
+            [&] { openClassOverview(); },
             [&] {
                 dialogs.answer(platform::MsgBox::Yes);
-                testing_support::clickAt(login(), 3075 + 300.0 * 2 + 150, 405 + 210.0 * 3 + 105); // lesson 2, row 3
-                testing_support::settle();
+                clickLessonTwoOfRowThree();
             },
             [&](const Pupils& now, int at) {
                 if (at <= 0)
@@ -398,13 +412,7 @@ TEST_F(PupilIdentityTest, OkAfterTheRetryQuestionActsOnTheFileAsItIsThen)
         std::function<void(Pupils&)> change; // the step's own change of A, in slot 2
         QStringView goneBox = state::kPupilGoneMeanwhile; // where A is gone
     } paths[] = {
-        {"a quiz grade",
-            [&] {
-                choose(0);
-                choose(2);
-                type(login()->entryBox, QStringLiteral("ja\r"));
-                ASSERT_EQ(stage->front(), mainMenu);
-            },
+        {"a quiz grade", [&] { logInAsThirdPupil(); },
             {ok},
             [&] {
                 handOver();
@@ -422,16 +430,7 @@ TEST_F(PupilIdentityTest, OkAfterTheRetryQuestionActsOnTheFileAsItIsThen)
             },
             [](Pupils& p) { p[1].setLastName(QStringLiteral("Dijk-Vos")); }},
         {"the redo of a lesson",
-            [&] {
-                enterTeacherModule();
-                click(login()->classResultsButton);
-                choose(0);
-            },
-            {ok, yes},
-            [&] {
-                testing_support::clickAt(login(), 3075 + 300.0 * 2 + 150, 405 + 210.0 * 3 + 105); // lesson 2, row 3
-                testing_support::settle();
-            },
+            [&] { openClassOverview(); }, {ok, yes}, [&] { clickLessonTwoOfRowThree(); },
             [](Pupils& p) { p[1].setLessonResult(2, QString()); }},
         {"a name picked from a list that stood", [&] { choose(0); }, {ok},
             [&] {
