@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -237,6 +238,38 @@ TEST_F(RecordFileTest, AReaderThatComesWhileAWriterWaitsNeverWaitsOutThatWait)
         writing.join();
         EXPECT_EQ(written, FileStatus::Ok);
         EXPECT_TRUE(writer.holdsWholeFile());
+    }
+}
+
+// An unlock of the pending byte that a network lock manager fails, at the
+// quarter or as the writer gives up, may leave the byte held, keeping this
+// version's readers out: the writer answers Failed at once, trying no lock
+// after it, for its caller to close the file, which lets every lock go.
+TEST_F(RecordFileTest, APendingByteThatCannotBeLetGoFailsTheWriterAtOnce)
+{
+    const struct {
+        const char* what;
+        int failedUnlock; // of the writer's unlocks
+        long lockCalls; // the writer's lock and unlock calls
+    } rows[] = {
+        {"at the quarter", 1, 3},
+        {"on giving up", 2, 5},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        RecordFile older, writer;
+        ASSERT_EQ(older.open(path_), FileStatus::Ok);
+        ASSERT_EQ(writer.open(path_), FileStatus::Ok);
+        ASSERT_EQ(older.lockWholeFileAsOlderCopies(Kind::Shared), FileStatus::Ok);
+        const long before = platform::recordFileUse().locks;
+        {
+            platform::RecordFileFaultScope faults({.failedUnlock = row.failedUnlock});
+            EXPECT_EQ(writer.lockWholeFile(Kind::Exclusive), FileStatus::Failed);
+        }
+        EXPECT_EQ(platform::recordFileUse().locks - before, row.lockCalls);
+        EXPECT_TRUE(writer.lastError().startsWith(QStringLiteral("unlock: "))) << writer.lastError().toStdString();
+        ASSERT_EQ(writer.close(), FileStatus::Ok);
+        EXPECT_TRUE(byteFree(path_, RecordFile::kPendingLockOffset, Kind::Exclusive));
     }
 }
 
