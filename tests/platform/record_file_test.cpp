@@ -241,6 +241,59 @@ TEST_F(RecordFileTest, AReaderThatComesWhileAWriterWaitsNeverWaitsOutThatWait)
     }
 }
 
+// Past the first quarter of its wait a whole-file writer no longer holds
+// the pending byte: readers of this version come in beside the older
+// readers that keep it out. Each holds the file for a moment only, so once
+// the older readers are gone the writer still gets in against a steady
+// stream of them, one after the other, none of them kept out.
+TEST_F(RecordFileTest, AfterTheQuarterAWriterStillGetsInAgainstAStreamOfThisVersionsReaders)
+{
+    RecordFile::setLockWaitForTesting(std::chrono::milliseconds(1000));
+    RecordFile older, writer;
+    ASSERT_EQ(older.open(path_), FileStatus::Ok);
+    ASSERT_EQ(writer.open(path_), FileStatus::Ok);
+    ASSERT_EQ(older.lockWholeFileAsOlderCopies(Kind::Shared), FileStatus::Ok);
+    FileStatus written = FileStatus::Failed;
+    bool held = false;
+    std::atomic<bool> done {false};
+    std::thread writing([&] {
+        written = writer.lockWholeFile(Kind::Exclusive);
+        held = writer.holdsWholeFile();
+        writer.close();
+        done = true;
+    });
+    // The writer holds the pending byte, then lets it go at the quarter.
+    const int looking = ::open(path_.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(looking, 0);
+    while (!done && !byteHeld(looking, RecordFile::kPendingLockOffset))
+        std::this_thread::yield();
+    while (!done && byteHeld(looking, RecordFile::kPendingLockOffset))
+        std::this_thread::yield();
+    ::close(looking);
+
+    std::atomic<int> readsIn {0}, keptOut {0};
+    std::thread stream([&] {
+        while (!done) {
+            RecordFile reader;
+            QByteArray bytes;
+            if (reader.open(path_) == FileStatus::Ok && reader.lockWholeFile(Kind::Shared) == FileStatus::Ok
+                && reader.readRecords(1, 30, &bytes) == FileStatus::Ok)
+                ++readsIn;
+            else
+                ++keptOut;
+        }
+    });
+    while (!done && readsIn == 0)
+        std::this_thread::yield();
+    ASSERT_EQ(older.close(), FileStatus::Ok);
+    writing.join();
+    stream.join();
+    EXPECT_GT(readsIn, 0); // beside the older reader, while the writer waited
+    EXPECT_EQ(keptOut, 0);
+    EXPECT_EQ(written, FileStatus::Ok);
+    EXPECT_TRUE(held);
+}
+
 // An unlock of the pending byte that a network lock manager fails, at the
 // quarter or as the writer gives up, may leave the byte held, keeping this
 // version's readers out: the writer answers Failed at once, trying no lock
