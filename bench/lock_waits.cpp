@@ -22,6 +22,10 @@
 //   readers of an older version do the same and keep a "Wis!" of this
 //   version out, whose teacher answers the retry question after 0.7 s, or
 //   at once: what the reader waits, and its retry questions;
+// - that teacher's "Wis!", pressed over and over for two minutes while the
+//   four older readers and two of this version read, the retry question
+//   answered after 0.7 s: the "Wis!" done, the retry questions he is asked
+//   for each, and how long each takes to be done;
 // - a grade, a rename and "Wis!" alone: what each holds, and how long;
 // - 30 pupils of one class who store their grades at the same moment: what
 //   the last of them waits;
@@ -168,16 +172,19 @@ void olderGradeWrite(const records::ListedPupil& pupil, int i, int* retries, old
 }
 
 // "Wis!" of the pupil in slot 15 of class 1, as the file holds it now;
-// untimed, he is added again at the end of his class.
-double timedDelete(const FullFile& file)
+// untimed, he is added again at the end of his class. *deleted, when
+// given, tells whether "Wis!" deleted him.
+double timedDelete(const FullFile& file, bool* deleted = nullptr)
 {
     records::ClassSlots block;
     if (records::readListedClass(file.listedClass(1), &block) != records::ListedRead::Read)
         return none();
     const records::ListedPupil shown(file.listedClass(1), 15, block.at(15));
     const double start = wallSeconds();
-    records::deletePupil(shown);
+    const records::DeletePupilResult result = records::deletePupil(shown);
     const double ms = (wallSeconds() - start) * 1000;
+    if (deleted)
+        *deleted = result.kind == records::DeletePupilResult::Deleted;
     records::addPupilToClass(file.listedClass(1),
         {shown.record.firstName.trimmed(), shown.record.nameInfix.trimmed(), shown.record.lastName.trimmed()},
         state::kSlotsPerClass, records::ClassField::ClassName);
@@ -316,6 +323,27 @@ Waits deletes(const FullFile& file, int rounds)
     return waits;
 }
 
+// A copy in the crowd on a network folder: a round trip before each of its
+// calls on the file.
+void onTheNetwork() { static const platform::FileCallDelayForMeasuring delay(kNetworkCall); }
+
+// Four readers of an older version and `thisVersion` of this one that read
+// class 1 without pause, on a network folder. The older readers then hold
+// the whole file shared without a break.
+void classOneReadersOnTheNetwork(Crowd& crowd, const FullFile& file, int thisVersion)
+{
+    crowd.add(4, [](std::mt19937&) {
+        onTheNetwork();
+        std::vector<StudentRecord> read;
+        older_copy::readRecords(1, state::kSlotsPerClass, &read);
+    });
+    crowd.add(thisVersion, [&file](std::mt19937&) {
+        onTheNetwork();
+        records::ClassSlots block;
+        records::readListedClass(file.listedClass(1), &block);
+    });
+}
+
 // A reader of this version that reads class 1 without pause for ten
 // seconds, while four readers of an older version and another of this one do
 // the same and a teacher of this version presses "Wis!" over and over,
@@ -327,18 +355,8 @@ Waits deletes(const FullFile& file, int rounds)
 Waits readsBesideAWriterKeptOut(const FullFile& file, std::chrono::milliseconds answerAfter)
 {
     std::fprintf(stderr, "bench: a reader while older readers keep \"Wis!\" out\n");
-    const auto onTheNetwork = [] { static const platform::FileCallDelayForMeasuring delay(kNetworkCall); };
     Crowd crowd;
-    crowd.add(4, [&](std::mt19937&) {
-        onTheNetwork();
-        std::vector<StudentRecord> read;
-        older_copy::readRecords(1, state::kSlotsPerClass, &read);
-    });
-    crowd.add(1, [&](std::mt19937&) {
-        onTheNetwork();
-        records::ClassSlots block;
-        records::readListedClass(file.listedClass(1), &block);
-    });
+    classOneReadersOnTheNetwork(crowd, file, 1);
     crowd.add(1, [&](std::mt19937&) {
         onTheNetwork();
         static CountingDialogs teacher;
@@ -358,6 +376,35 @@ Waits readsBesideAWriterKeptOut(const FullFile& file, std::chrono::milliseconds 
         waits.ms.push_back((wallSeconds() - start) * 1000);
     }
     waits.retries = user.retries;
+    return waits;
+}
+
+// A teacher of this version who presses "Wis!" over and over for `seconds`,
+// answering the retry question after 0.7 s, while four readers of an older
+// version and two of this one read class 1 without pause; every computer on
+// a network folder. The older readers keep "Wis!" out for its whole wait
+// each time they read without a break, and once the first quarter of that
+// wait is over the readers of this version come in beside them and add
+// their locks to theirs. How long each "Wis!" done took, the questions and
+// their answers included, and the retry questions in all.
+Waits deletesBesideOlderReaders(const FullFile& file, int seconds)
+{
+    std::fprintf(stderr, "bench: \"Wis!\" beside older readers\n");
+    Crowd crowd;
+    classOneReadersOnTheNetwork(crowd, file, 2);
+    const platform::FileCallDelayForMeasuring delay(kNetworkCall);
+    CountingDialogs teacher;
+    teacher.answerAfter = std::chrono::milliseconds(700);
+    UserScope installed(&teacher);
+    Waits waits;
+    const double until = wallSeconds() + seconds;
+    while (wallSeconds() < until) {
+        bool deleted = false;
+        const double ms = timedDelete(file, &deleted);
+        if (deleted)
+            waits.ms.push_back(ms);
+    }
+    waits.retries = teacher.retries;
     return waits;
 }
 
@@ -516,6 +563,18 @@ int lockWaits(int argc, char** argv)
         reportWaits(QStringLiteral("a reader while 4 older readers keep \"Wis!\" out, its retry answered ")
                 + (answerAfter.count() > 0 ? QStringLiteral("after 0.7 s") : QStringLiteral("at once")),
             readsBesideAWriterKeptOut(file, answerAfter), std::nullopt, none());
+    {
+        const Waits teacher = deletesBesideOlderReaders(file, 120);
+        const QString name = QStringLiteral("\"Wis!\" for 2 min beside 4 older readers and 2 of this version, "
+                                            "retry answered after 0.7 s");
+        const double done = double(teacher.ms.size());
+        report({name + QStringLiteral(": \"Wis!\" done"), done, QStringLiteral("Wis!"), none(), none()});
+        report({name + QStringLiteral(": retry questions"), double(teacher.retries), QStringLiteral("questions"),
+            none(), none()});
+        report({name + QStringLiteral(": retry questions per \"Wis!\""), done > 0 ? teacher.retries / done : none(),
+            QStringLiteral("questions"), none(), none()});
+        report({name + QStringLiteral(": median"), median(teacher.ms), QStringLiteral("ms"), none(), none()});
+    }
 
     std::fprintf(stderr, "bench: one write alone\n");
     const records::ListedPupil pupil = file.pupil(3, 17);

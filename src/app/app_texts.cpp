@@ -1,6 +1,6 @@
 #include "app/app_texts.h"
 
-#include "records/keyed_rows.h"
+#include "platform/keyed_rows.h"
 #include "records/records_texts.h"
 #include "state/shared_texts.h"
 
@@ -31,7 +31,7 @@ constexpr FontsMessage kFontsMessages[] = {
     {ui::FontTrouble::FileUnreadable, u"geen leesrechten op het bestand %1", kGiveReadRights},
     {ui::FontTrouble::NotAFont, u"het bestand %1 is geen bruikbaar lettertype", kInstallAgain},
 };
-static_assert(records::oneRowPerKey<kFontsMessages, ui::FontTrouble::CauseCount>(),
+static_assert(platform::oneRowPerKey<kFontsMessages, ui::FontTrouble::CauseCount>(),
     "one row per cause the program's faces cannot be drawn with, in their order");
 
 } // namespace

@@ -29,6 +29,7 @@ RecordFileFaults g_faults;
 int g_steps = 0;
 bool g_crashed = false;
 bool g_halfWrittenSeen = false;
+std::atomic<int> g_unlocks {0}; // unlock calls since the fault scope's start
 bool g_flushesWait = true;
 // Counted from every thread that uses a record file (a test plays two
 // copies at once in two threads).
@@ -89,6 +90,7 @@ RecordFileFaultScope::RecordFileFaultScope(const RecordFileFaults& faults)
     g_steps = 0;
     g_crashed = false;
     g_halfWrittenSeen = false;
+    g_unlocks = 0;
 }
 
 RecordFileFaultScope::~RecordFileFaultScope()
@@ -97,6 +99,7 @@ RecordFileFaultScope::~RecordFileFaultScope()
     g_steps = 0;
     g_crashed = false;
     g_halfWrittenSeen = false;
+    g_unlocks = 0;
 }
 
 int RecordFileFaultScope::steps() const { return g_steps; }
@@ -480,6 +483,8 @@ FileStatus RecordFile::unlockRange(off_t start, off_t length)
     fl.l_len = length;
     fl.l_pid = 0;
     ++g_locks;
+    if (g_faults.failedUnlock > 0 && ++g_unlocks == g_faults.failedUnlock)
+        return fail("unlock", ENOLCK);
     file_calls::roundTrip();
     if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0)
         return fail("unlock", errno);
@@ -532,17 +537,24 @@ FileStatus RecordFile::lockWholeFile(LockKind kind)
     // wait beside it and ask the retry question. Let go after a quarter,
     // every such reader is in with three quarters of its wait to spare, and
     // still in time behind three writers that wait one after the other; the
-    // writer waits out the rest as older copies' writers wait.
+    // writer waits out the rest as older copies' writers wait. The quarter
+    // is counted from now, when the pending byte is held, and never runs
+    // past the end of the wait.
     const Deadline preferred = std::min(deadline, std::chrono::steady_clock::now() + g_lockWait / 4);
     FileStatus status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, preferred);
+    // A pending byte that cannot be let go (a network lock manager's error)
+    // may stay held and keep this version's readers out for as long as the
+    // file is open: Failed at once, so that the caller closes the file,
+    // which lets every lock go.
     if (status == FileStatus::Busy && preferred < deadline) {
-        unlockRange(kPendingLockOffset, 1);
+        if (const FileStatus letGo = unlockRange(kPendingLockOffset, 1); letGo != FileStatus::Ok)
+            return letGo;
         status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, deadline);
     }
     if (status != FileStatus::Ok) {
         // Not kept while the user is asked: readers go on.
-        unlockRange(kPendingLockOffset, 1);
-        return status;
+        const FileStatus letGo = unlockRange(kPendingLockOffset, 1);
+        return letGo == FileStatus::Ok ? status : letGo;
     }
     holdsWholeFile_ = true;
     return FileStatus::Ok;

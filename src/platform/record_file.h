@@ -39,6 +39,10 @@ struct RecordFileFaults {
     bool shortWrite = false; // a write puts only part of its bytes on the disk
     bool failedFlush = false; // the flush to the disk after a write fails
     bool refusedLock = false; // the file system refuses record locks
+    // The unlock call of this number, counted from 1 at the scope's start
+    // over every record file, fails as a network lock manager's error may
+    // fail it (ENOLCK), letting nothing go. 0: none.
+    int failedUnlock = 0;
     // Steps are the writes, flushes, cuts and removals of record files and
     // journals, counted from 1 at the scope's start.
     // The computer stops dead after this step: every later one fails and
@@ -185,7 +189,9 @@ public:
     // the pending byte is let go after the first quarter of the wait when
     // the whole-file byte is still taken then, and the rest of the wait goes
     // to the whole-file byte alone; what is taken is kept until
-    // unlockWholeFile or close. Shared: one shared lock over both bytes,
+    // unlockWholeFile or close. The quarter starts when the pending byte is
+    // held. An unlock of the pending byte that fails answers Failed at once,
+    // for the caller to close the file. Shared: one shared lock over both bytes,
     // taken only while no whole-file writer holds the pending byte, whose
     // share is let go at once, so that readers never keep a waiting writer
     // out, nor a waiting writer them to the end of their wait. A shared lock

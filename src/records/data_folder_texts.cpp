@@ -1,6 +1,6 @@
 #include "records/data_folder_texts.h"
 
-#include "records/keyed_rows.h"
+#include "platform/keyed_rows.h"
 #include "records/records_texts.h"
 #include "state/shared_texts.h"
 
@@ -47,8 +47,8 @@ constexpr FolderMessage kMessages[] = {
     {DataFolderText::NoLocking, u"De map Data ondersteunt geen bestandsvergrendeling:", false, nullptr, nullptr,
         FileCause::NoLocks},
 };
-static_assert(
-    oneRowPerKey<kMessages, DataFolderText::DataFolderTextCount>(), "one row per message about the Data folder, in their order");
+static_assert(platform::oneRowPerKey<kMessages, DataFolderText::DataFolderTextCount>(),
+    "one row per message about the Data folder, in their order");
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "records/records_texts.h"
 
-#include "records/keyed_rows.h"
+#include "platform/keyed_rows.h"
 #include "state/shared_texts.h"
 
 #include <QDir>
@@ -49,7 +49,8 @@ constexpr FileCauseTexts kFileCauses[] = {
         nullptr},
     {FileCause::ReadWrite, u"lees- of schrijffout", kCheckFile, nullptr},
 };
-static_assert(oneRowPerKey<kFileCauses, FileCause::FileCauseCount>(), "one row per cause of the student file, in their order");
+static_assert(platform::oneRowPerKey<kFileCauses, FileCause::FileCauseCount>(),
+    "one row per cause of the student file, in their order");
 
 // The texts of the messages below, one row per text, each beside its key.
 enum Text {
@@ -140,7 +141,7 @@ constexpr TextRow kTexts[] = {
     {CodeAdvice,
         u"Wis een beschadigde code bij 'Leerling BEHEER': kies de klas, blader met 'Volgende' en klik op 'Code ='."},
 };
-static_assert(oneRowPerKey<kTexts, TextCount>(), "one row per text of the messages, in their order");
+static_assert(platform::oneRowPerKey<kTexts, TextCount>(), "one row per text of the messages, in their order");
 
 // Why a merge source cannot be read, and what the administrator can do
 // about it, for a folder and for the file.
@@ -165,7 +166,8 @@ constexpr SourceCauseTexts kSourceCauses[] = {
     {SourceCause::NotAFile, u"geen gewoon bestand", kFolderHere, kFileHere},
     {SourceCause::ReadError, u"leesfout", kCheckFolderAdvice, kCheckFile},
 };
-static_assert(oneRowPerKey<kSourceCauses, SourceCause::SourceCauseCount>(), "one row per cause of a merge source, in their order");
+static_assert(platform::oneRowPerKey<kSourceCauses, SourceCause::SourceCauseCount>(),
+    "one row per cause of a merge source, in their order");
 
 QString text(Text t) { return QString::fromUtf16(kTexts[t].text); }
 

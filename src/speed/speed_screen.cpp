@@ -7,8 +7,8 @@
 #include "content/speed_tables.h"
 #include "content/table_bars.h"
 #include "content/vdn_diagram.h"
+#include "platform/keyed_rows.h"
 #include "platform/services.h"
-#include "records/keyed_rows.h"
 #include "state/session.h"
 #include "state/shared_texts.h"
 #include "ui/controls.h"
@@ -87,7 +87,7 @@ constexpr WipeName kWipeNames[] = {
     {WipeKind::ForwardVdn, "VerderVdn"},
     {WipeKind::BackVdn, "TerugVdn"},
 };
-static_assert(records::oneRowPerKey<kWipeNames, WipeKind::WipeKindCount>(), "one name per panel wipe, in their order");
+static_assert(platform::oneRowPerKey<kWipeNames, WipeKind::WipeKindCount>(), "one name per panel wipe, in their order");
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -237,6 +238,91 @@ TEST_F(RecordFileTest, AReaderThatComesWhileAWriterWaitsNeverWaitsOutThatWait)
         writing.join();
         EXPECT_EQ(written, FileStatus::Ok);
         EXPECT_TRUE(writer.holdsWholeFile());
+    }
+}
+
+// Past the first quarter of its wait a whole-file writer no longer holds
+// the pending byte: readers of this version come in beside the older
+// readers that keep it out. Each holds the file for a moment only, so once
+// the older readers are gone the writer still gets in against a steady
+// stream of them, one after the other, none of them kept out.
+TEST_F(RecordFileTest, AfterTheQuarterAWriterStillGetsInAgainstAStreamOfThisVersionsReaders)
+{
+    RecordFile::setLockWaitForTesting(std::chrono::milliseconds(1000));
+    RecordFile older, writer;
+    ASSERT_EQ(older.open(path_), FileStatus::Ok);
+    ASSERT_EQ(writer.open(path_), FileStatus::Ok);
+    ASSERT_EQ(older.lockWholeFileAsOlderCopies(Kind::Shared), FileStatus::Ok);
+    FileStatus written = FileStatus::Failed;
+    bool held = false;
+    std::atomic<bool> done {false};
+    std::thread writing([&] {
+        written = writer.lockWholeFile(Kind::Exclusive);
+        held = writer.holdsWholeFile();
+        writer.close();
+        done = true;
+    });
+    // The writer holds the pending byte, then lets it go at the quarter.
+    const int looking = ::open(path_.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(looking, 0);
+    while (!done && !byteHeld(looking, RecordFile::kPendingLockOffset))
+        std::this_thread::yield();
+    while (!done && byteHeld(looking, RecordFile::kPendingLockOffset))
+        std::this_thread::yield();
+    ::close(looking);
+
+    std::atomic<int> readsIn {0}, keptOut {0};
+    std::thread stream([&] {
+        while (!done) {
+            RecordFile reader;
+            QByteArray bytes;
+            if (reader.open(path_) == FileStatus::Ok && reader.lockWholeFile(Kind::Shared) == FileStatus::Ok
+                && reader.readRecords(1, 30, &bytes) == FileStatus::Ok)
+                ++readsIn;
+            else
+                ++keptOut;
+        }
+    });
+    while (!done && readsIn == 0)
+        std::this_thread::yield();
+    ASSERT_EQ(older.close(), FileStatus::Ok);
+    writing.join();
+    stream.join();
+    EXPECT_GT(readsIn, 0); // beside the older reader, while the writer waited
+    EXPECT_EQ(keptOut, 0);
+    EXPECT_EQ(written, FileStatus::Ok);
+    EXPECT_TRUE(held);
+}
+
+// An unlock of the pending byte that a network lock manager fails, at the
+// quarter or as the writer gives up, may leave the byte held, keeping this
+// version's readers out: the writer answers Failed at once, trying no lock
+// after it, for its caller to close the file, which lets every lock go.
+TEST_F(RecordFileTest, APendingByteThatCannotBeLetGoFailsTheWriterAtOnce)
+{
+    const struct {
+        const char* what;
+        int failedUnlock; // of the writer's unlocks
+        long lockCalls; // the writer's lock and unlock calls
+    } rows[] = {
+        {"at the quarter", 1, 3},
+        {"on giving up", 2, 5},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        RecordFile older, writer;
+        ASSERT_EQ(older.open(path_), FileStatus::Ok);
+        ASSERT_EQ(writer.open(path_), FileStatus::Ok);
+        ASSERT_EQ(older.lockWholeFileAsOlderCopies(Kind::Shared), FileStatus::Ok);
+        const long before = platform::recordFileUse().locks;
+        {
+            platform::RecordFileFaultScope faults({.failedUnlock = row.failedUnlock});
+            EXPECT_EQ(writer.lockWholeFile(Kind::Exclusive), FileStatus::Failed);
+        }
+        EXPECT_EQ(platform::recordFileUse().locks - before, row.lockCalls);
+        EXPECT_TRUE(writer.lastError().startsWith(QStringLiteral("unlock: "))) << writer.lastError().toStdString();
+        ASSERT_EQ(writer.close(), FileStatus::Ok);
+        EXPECT_TRUE(byteFree(path_, RecordFile::kPendingLockOffset, Kind::Exclusive));
     }
 }
 

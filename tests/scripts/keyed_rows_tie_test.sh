@@ -2,7 +2,7 @@
 # A table of texts keyed by a cause holds one row per cause, in the causes'
 # order, or does not compile: each such table is checked where it is
 # written by `static_assert(oneRowPerKey<table, count>(), ...)`
-# (src/records/keyed_rows.h). This compiles the source of every table so
+# (src/platform/keyed_rows.h). This compiles the source of every table so
 # checked against a copy of src/, as it is and with a fault planted in that
 # table, and expects the refusal to name the row at fault:
 #   - the keys of its first two rows swapped: the first row, with the key it
@@ -35,7 +35,7 @@ if [ -z "$uses" ]; then
 fi
 # Every other mention of it outside its header is a check this test cannot read.
 if others=$(grep -rn --include='*.cpp' --include='*.h' 'oneRowPerKey' "$root/src" \
-  | grep -v "^$root/src/records/keyed_rows.h:" | grep -vE 'oneRowPerKey<[A-Za-z0-9_]+, *[A-Za-z0-9_:]+>\(\)'); then
+  | grep -v "^$root/src/platform/keyed_rows.h:" | grep -vE 'oneRowPerKey<[A-Za-z0-9_]+, *[A-Za-z0-9_:]+>\(\)'); then
   echo "FAIL: a use of oneRowPerKey not written as oneRowPerKey<table, count>():"
   echo "$others"
   status=1

@@ -39,7 +39,10 @@ enum class Write {
 
 // A read-modify-write of record n, as `write` says: `change` gets the record
 // as the file holds it now and returns false to write nothing. A journal
-// another copy left half done is settled first, as those copies settle it.
+// another copy left half done is settled first, as the previous version
+// settles it, and the builds before it since the journal came; a build
+// from before the journal, which would read and write past it, is not
+// played.
 Outcome modifyRecord(int n, const std::function<bool(state::StudentRecord&)>& change, Write write = Write::RecordLock);
 
 // Records first to last in one read, as those copies read them.

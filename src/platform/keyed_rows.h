@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace records {
+namespace platform {
 
 namespace keyed_rows {
 
@@ -66,4 +66,4 @@ template <const auto& Rows, auto End> consteval bool oneRowPerKey()
     return true;
 }
 
-} // namespace records
+} // namespace platform
