@@ -124,9 +124,9 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
                 return bytes.replace(30 * platform::kRecordBytes, platform::kRecordBytes, records::encodeRecord(head));
             },
             kPupilGone},
-        // Both at once leave a record of his names without his code and
-        // without a grade he had, as a pupil of his names who registered
-        // after he was deleted.
+        // Both at once leave a record of his names without a code and
+        // without a grade, as a pupil of his names who registered after he
+        // was deleted would be.
         {"his code wiped and his lesson 4 redone",
             [](StudentRecord piet) {
                 piet.setPassword(QString());
