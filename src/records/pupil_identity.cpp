@@ -97,16 +97,16 @@ public:
             now_.push_back(row->record);
         const int m = int(then_.size());
         const int n = int(now_.size());
-        become_.assign(m, std::vector<char>(n, 0));
+        // became[i][j]: pupil i as read may have become record j.
+        Table became(m, std::vector<char>(n, 0));
         for (int i = 0; i < m; ++i)
             for (int j = 0; j < n; ++j)
-                become_[i][j] = records::mayHaveBecome(then_[size_t(i)], now_[size_t(j)], then_);
-        const auto mayHaveBecome = [&](int i, int j) { return become_[i][j] != 0; };
+                became[i][j] = mayHaveBecome(then_[size_t(i)], now_[size_t(j)], then_);
         // stays[i][j]: records 0..j-1 can be pupils 0..i-1 who stayed.
         Table stays(m + 1, std::vector<char>(n + 1, 0));
         for (int i = 0; i <= m; ++i)
             for (int j = 0; j <= std::min(i, n); ++j)
-                stays[i][j] = j == 0 || (i > 0 && (stays[i - 1][j] || (stays[i - 1][j - 1] && mayHaveBecome(i - 1, j - 1))));
+                stays[i][j] = j == 0 || (i > 0 && (stays[i - 1][j] || (stays[i - 1][j - 1] && became[i - 1][j - 1])));
         // Where the records from k on are pupils registered since.
         put_.assign(m, std::vector<char>(n, 0));
         registered_.assign(n, 0);
@@ -123,10 +123,10 @@ public:
             Table rest(m + 1, std::vector<char>(k + 1, 0));
             for (int i = m; i >= 0; --i)
                 for (int j = k; j >= 0; --j)
-                    rest[i][j] = j == k || (i < m && (rest[i + 1][j] || (mayHaveBecome(i, j) && rest[i + 1][j + 1])));
+                    rest[i][j] = j == k || (i < m && (rest[i + 1][j] || (became[i][j] && rest[i + 1][j + 1])));
             for (int i = 0; i < m; ++i)
                 for (int j = 0; j < k; ++j)
-                    if (stays[i][j] && mayHaveBecome(i, j) && rest[i + 1][j + 1])
+                    if (stays[i][j] && became[i][j] && rest[i + 1][j + 1])
                         put_[i][j] = 1;
         }
     }
@@ -152,7 +152,6 @@ private:
     int him_;
     std::vector<StudentRecord> then_;
     std::vector<StudentRecord> now_;
-    Table become_; // become_[i][j]: pupil i as read may have become record j
     Table put_; // put_[i][j]: some way gives record j to pupil i as read
     std::vector<char> registered_; // some way makes record j one registered since
     bool any_ = false;
