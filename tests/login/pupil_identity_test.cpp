@@ -51,9 +51,11 @@ protected:
     login::LoginScreen* login() const { return static_cast<login::LoginScreen*>(stage->screen(ui::ScreenId::Login)); }
 
     // The program started anew on class 3A of `pupils`, at the login screen.
-    void startOn(const Pupils& pupils)
+    void startOn(const Pupils& pupils) { startOnFile(classBlock(QStringLiteral("#3A"), pupils)); }
+    // The same on a whole file.
+    void startOnFile(const QByteArray& bytes)
     {
-        writeStudentFile(classBlock(QStringLiteral("#3A"), pupils));
+        writeStudentFile(bytes);
         testing_support::settle();
         stage.reset();
         state::resetSession();
@@ -485,6 +487,59 @@ TEST_F(PupilIdentityTest, OkAfterTheRetryQuestionActsOnTheFileAsItIsThen)
             path.change(written);
             EXPECT_EQ(studentFileBytes(), file(written));
         }
+}
+
+// On a network folder each read and each lock is a round trip: on a full
+// file of 25 classes of 30 pupils, each step on class 25's last pupil reads
+// his class once (twice for "Code =", which reads to show the code and
+// again to wipe it), whatever the rule has to weigh.
+TEST_F(PupilIdentityTest, EachStepOnAFullFileReadsItsClassOnce)
+{
+    QByteArray full;
+    std::vector<StudentRecord> pupils;
+    for (int slot = 1; slot <= state::kSlotsPerClass; ++slot)
+        pupils.push_back(coded(pupil(QStringLiteral("Kind%1").arg(slot), "Bakker"), QStringLiteral("#K%1").arg(slot)));
+    for (int c = 1; c <= 25; ++c)
+        full += classBlock(QStringLiteral("#K%1").arg(c), pupils);
+    startOnFile(full);
+    enterTeacherModule();
+    click(login()->teacherModuleButton);
+    const auto counted = [](const std::function<void()>& step) {
+        const platform::RecordFileUse before = platform::recordFileUse();
+        step();
+        const platform::RecordFileUse after = platform::recordFileUse();
+        return std::pair {after.reads - before.reads, after.locks - before.locks};
+    };
+    EXPECT_EQ(counted([&] { choose(24); }), (std::pair {1L, 4L})) << "a class picked";
+    for (int slot = 2; slot < state::kSlotsPerClass; ++slot)
+        click(login()->nextPupilButton);
+    EXPECT_EQ(counted([&] { click(login()->nextPupilButton); }), (std::pair {1L, 4L})) << "\"Volgende\"";
+    ASSERT_EQ(shownSlot(), state::kSlotsPerClass);
+    EXPECT_EQ(counted([&] { click(login()->previousPupilButton); }), (std::pair {1L, 4L})) << "\"Vorige\"";
+    click(login()->nextPupilButton);
+    dialogs.answer(platform::MsgBox::Yes);
+    EXPECT_EQ(counted([&] { click(login()->showCodeButton); }), (std::pair {2L, 7L})) << "\"Code =\" wiped";
+    EXPECT_EQ(counted([&] {
+        login()->pupilLastNameBox->setText(QStringLiteral("Smit"));
+        dialogs.answer(platform::MsgBox::Ok);
+        type(login()->pupilLastNameBox, QStringLiteral("\r"));
+    }),
+        (std::pair {1L, 3L}))
+        << "a rename";
+    EXPECT_EQ(recordAt(records::recordNumber(25, 30)).lastName.trimmed(), QStringLiteral("Smit"));
+    EXPECT_TRUE(recordAt(records::recordNumber(25, 30)).password.trimmed().isEmpty());
+
+    // The session of class 25's pupil 29: a quiz grade, and his own results
+    // read again.
+    const int record = records::recordNumber(25, 29);
+    records::PupilSession().logIn({{25, recordAt(records::recordNumber(25, 1)).className}, 29, recordAt(record)});
+    EXPECT_EQ(counted([] {
+        records::PupilSession().storeLessonResult(state::QuizTopic::Milling, records::LessonResult::fromAnswers(u"BBCABABAAa"));
+    }),
+        (std::pair {1L, 3L}))
+        << "a quiz grade";
+    EXPECT_TRUE(records::LessonResult::parse(recordAt(record).lessonResult[state::QuizTopic::Milling]).done());
+    EXPECT_EQ(counted([] { records::PupilSession().refreshOwnRecord(); }), (std::pair {1L, 4L})) << "his results";
 }
 
 } // namespace
