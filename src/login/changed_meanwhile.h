@@ -17,9 +17,15 @@ enum class Meanwhile {
     PupilGone, // the pupil is no longer in his class
 };
 
-// The box that tells the user that what a list or screen showed is no longer
-// so in the file.
-void tellChangedMeanwhile(Meanwhile what = Meanwhile::Changed);
+// The box that tells the user that what a list showed is no longer so in
+// the file: a class gone from its block, or a pupil's own name as he picked
+// it. He chooses again from the list as it is now.
+void tellChangedMeanwhile();
+// The box of the teacher's screens for the pupil shown, found no longer as
+// shown: gone, or changed (the rule cannot tell which record is he, or what
+// the screen showed of him changed). Either says that nothing was done and
+// sends the teacher to look at whom the screen shows now.
+void tellPupilChangedMeanwhile(Meanwhile what);
 
 // After a read for a row a list showed: true when it was read. When the
 // class or the pupil is no longer as shown, `changed` tells the user (the
@@ -29,11 +35,20 @@ void tellChangedMeanwhile(Meanwhile what = Meanwhile::Changed);
 inline bool wasRead(records::ListedRead read, const std::function<void(Meanwhile)>& changed,
     const std::function<void()>& notRead = {})
 {
-    if (read == records::ListedRead::Read)
+    switch (read) {
+    case records::ListedRead::Read:
         return true;
-    if (read == records::ListedRead::Changed || read == records::ListedRead::Gone)
-        changed(read == records::ListedRead::Gone ? Meanwhile::PupilGone : Meanwhile::Changed);
-    else if (notRead)
+    case records::ListedRead::Changed:
+        changed(Meanwhile::Changed);
+        return false;
+    case records::ListedRead::Gone:
+        changed(Meanwhile::PupilGone);
+        return false;
+    case records::ListedRead::Cancelled:
+    case records::ListedRead::Failed:
+        break;
+    }
+    if (notRead)
         notRead();
     return false;
 }
@@ -44,12 +59,21 @@ inline bool wasRead(records::ListedRead read, const std::function<void(Meanwhile
 inline bool wasWritten(records::ListedWrite write, const std::function<void(Meanwhile)>& changed,
     const std::function<void()>& notWritten = {})
 {
-    if (write == records::ListedWrite::Written)
+    switch (write) {
+    case records::ListedWrite::Written:
         return true;
-    if (write == records::ListedWrite::Changed || write == records::ListedWrite::Namesakes
-        || write == records::ListedWrite::Gone)
-        changed(write == records::ListedWrite::Gone ? Meanwhile::PupilGone : Meanwhile::Changed);
-    else if (notWritten)
+    case records::ListedWrite::Changed:
+    case records::ListedWrite::Namesakes:
+        changed(Meanwhile::Changed);
+        return false;
+    case records::ListedWrite::Gone:
+        changed(Meanwhile::PupilGone);
+        return false;
+    case records::ListedWrite::Cancelled:
+    case records::ListedWrite::Failed:
+        break;
+    }
+    if (notWritten)
         notWritten();
     return false;
 }

@@ -560,9 +560,18 @@ bool LoginScreen::readTeacherClassList()
     return true;
 }
 
-void tellChangedMeanwhile(Meanwhile what)
+void tellChangedMeanwhile() { platform::dialogs().msgBox(state::kChangedMeanwhile.toString(), platform::MsgBox::OkOnly); }
+
+void tellPupilChangedMeanwhile(Meanwhile what)
 {
-    const QStringView text = what == Meanwhile::PupilGone ? state::kPupilGoneMeanwhile : state::kChangedMeanwhile;
+    QStringView text = state::kPupilChangedMeanwhile;
+    switch (what) {
+    case Meanwhile::PupilGone:
+        text = state::kPupilGoneMeanwhile;
+        break;
+    case Meanwhile::Changed:
+        break;
+    }
     platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly);
 }
 

@@ -26,7 +26,7 @@ inline constexpr QStringView kNotSavedPupilGone = u"Je resultaat is niet opgesla
                                                   u"Ga naar het hoofdmenu en klik op Stoppen.\r\n"
                                                   u"Log opnieuw in en maak de toets nog eens.\r\n"
                                                   u"Staat je naam niet meer in de lijst? Roep dan de leraar.";
-// Two pupils of his names stand in his class, and nothing tells which is he.
+// Two or more records of his class may be he, and nothing tells which.
 inline constexpr QStringView kNotSavedNamesakes = u"Je resultaat is niet opgeslagen: in je klas staan\r\n"
                                                   u"twee leerlingen met jouw naam.\r\n"
                                                   u"Roep de leraar: een van de twee namen moet anders.\r\n"

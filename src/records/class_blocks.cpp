@@ -25,6 +25,20 @@ DeletePupilResult outcome(DeletePupilResult::Kind kind)
     return r;
 }
 
+// What a delete answers for a pupil not found as shown.
+DeletePupilResult::Kind notDeleted(ListedFound::Kind kind)
+{
+    switch (kind) {
+    case ListedFound::Gone:
+        return DeletePupilResult::Gone;
+    case ListedFound::Here:
+    case ListedFound::Changed:
+    case ListedFound::Namesakes:
+        break;
+    }
+    return DeletePupilResult::Changed;
+}
+
 // The 30 records of class c.
 platform::RecordRange blockOf(int classNumber)
 {
@@ -95,10 +109,8 @@ DeletePupilResult deletePupil(const ListedPupil& listed)
     // class that took the block is not he, nor is the pupil who moved up
     // into his slot.
     const ListedFound found = findListedPupil(listed, block);
-    if (found.kind != ListedFound::Here) {
-        const auto kind = found.kind == ListedFound::Gone ? DeletePupilResult::Gone : DeletePupilResult::Changed;
-        return outcome(file.close() ? kind : DeletePupilResult::Failed);
-    }
+    if (found.kind != ListedFound::Here)
+        return outcome(file.close() ? notDeleted(found.kind) : DeletePupilResult::Failed);
     const int slot = found.at.slot;
     // Every pupil of the class counts, also those after a free slot that
     // damage left between them.

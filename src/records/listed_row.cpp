@@ -19,6 +19,21 @@ ListedWrite notWritten(const StudentFile& file)
     return file.status() == FileResult::Cancelled ? ListedWrite::Cancelled : ListedWrite::Failed;
 }
 
+// What a write answers for a pupil not found as shown.
+ListedWrite notWrittenFor(ListedFound::Kind kind)
+{
+    switch (kind) {
+    case ListedFound::Namesakes:
+        return ListedWrite::Namesakes;
+    case ListedFound::Gone:
+        return ListedWrite::Gone;
+    case ListedFound::Here: // a pupil the search had to follow too often
+    case ListedFound::Changed:
+        break;
+    }
+    return ListedWrite::Changed;
+}
+
 AddResult notAdded(const StudentFile& file)
 {
     return {file.status() == FileResult::Cancelled ? AddResult::Cancelled : AddResult::Failed};
@@ -46,12 +61,16 @@ ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block)
     if (!stillListed(listed.inClass, block.at(1)))
         return {};
     const Whereabouts where = block.pupils().whereIs(listed);
-    if (where.kind == Whereabouts::Gone)
-        return {ListedFound::Gone};
-    // A record that may be a pupil registered since, or a namesake changed,
-    // is no namesake standing beside him unless another of his names does.
-    if (where.kind == Whereabouts::Namesakes)
-        return {where.at.namesakes.empty() ? ListedFound::Changed : ListedFound::Namesakes, where.at};
+    switch (where.kind) {
+    case Whereabouts::Gone:
+        return {ListedFound::Gone, {}};
+    case Whereabouts::Namesakes:
+        // Two records that may be he are namesakes to tell apart; one that
+        // may be he or another child is a change.
+        return {where.mayBe >= 2 ? ListedFound::Namesakes : ListedFound::Changed, where.at};
+    case Whereabouts::Found:
+        break;
+    }
     const StudentRecord& now = where.at.record;
     if (listed.codeShown && !sameField(now, listed.record, StudentRecord::kPasswordField))
         return {};
@@ -102,12 +121,17 @@ ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now, ClassSlo
     const ListedFound found = findListedPupil(listed, read);
     if (block)
         *block = read;
-    if (found.kind == ListedFound::Gone)
+    switch (found.kind) {
+    case ListedFound::Here:
+        *now = found.at;
+        return ListedRead::Read;
+    case ListedFound::Gone:
         return ListedRead::Gone;
-    if (found.kind != ListedFound::Here)
-        return ListedRead::Changed;
-    *now = found.at;
-    return ListedRead::Read;
+    case ListedFound::Changed:
+    case ListedFound::Namesakes:
+        break;
+    }
+    return ListedRead::Changed;
 }
 
 ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<void(StudentRecord&)>& change,
@@ -136,9 +160,7 @@ ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<voi
                 if (found.kind != ListedFound::Here || tries == state::kSlotsPerClass) {
                     if (!file.close())
                         return notWritten(file);
-                    return found.kind == ListedFound::Namesakes ? ListedWrite::Namesakes
-                        : found.kind == ListedFound::Gone       ? ListedWrite::Gone
-                                                                : ListedWrite::Changed;
+                    return notWrittenFor(found.kind);
                 }
                 if (file.holds(n))
                     break;
@@ -150,7 +172,7 @@ ListedWrite changeListedPupil(const ListedPupil& listed, const std::function<voi
             if (!file.put(recordNumber(listed.inClass.number, stored.slot), stored.record) || !file.close())
                 return notWritten(file);
             if (written)
-                *written = block.pupils().asRead(stored); // his namesakes by the names he has now
+                *written = block.pupils().asRead(stored); // with his class as it is now
             return ListedWrite::Written;
         });
 }

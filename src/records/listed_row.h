@@ -32,7 +32,7 @@ struct ListedClass {
 };
 
 // A pupil as a list or a screen showed him: his class, and where he stood,
-// his record and his namesakes as read then (records/pupil_identity.h),
+// his record and his classmates as read then (records/pupil_identity.h),
 // by which he is found wherever he stands now; what else the screen showed
 // and acts on is compared as well.
 struct ListedPupil : PupilAsRead {
@@ -42,7 +42,9 @@ struct ListedPupil : PupilAsRead {
         , inClass(std::move(inClass))
     {
     }
-    // A pupil read in a class that holds no other pupil of his names.
+    // A pupil read without his classmates: to the rule his class as read
+    // held him alone (and, where he stood past slot 1, free slots before
+    // him).
     ListedPupil(ListedClass inClass, int slot, state::StudentRecord record)
         : ListedPupil(std::move(inClass), PupilAsRead {slot, std::move(record), {}})
     {
@@ -78,9 +80,9 @@ struct ListedFound {
     enum Kind {
         Here, // `at` is he, with the fields the screen showed as shown
         Changed, // the block holds another class, or he is not as shown, or
-                 // the one record of his names may be he or another
+                 // the one record that may be he may be another child too
         Gone, // his class holds him no more: deleted or renamed meanwhile
-        Namesakes, // pupils of his names stand in the class, and nothing tells which is he
+        Namesakes, // two or more records of his names may be he, and nothing tells which
     } kind
         = Changed;
     PupilAsRead at;
@@ -106,7 +108,7 @@ enum class ListedWrite {
     Written, // changed as asked; *written (when given) is he as stored, where he is
     Changed, // the class or the pupil is no longer as the row showed; nothing written
     Gone, // the pupil is no longer in his class; nothing written
-    Namesakes, // pupils of his names stand in the class, none of them surely he; nothing written
+    Namesakes, // two or more records of his names may be he, none surely; nothing written
     Cancelled, // the retry question was cancelled
     Failed, // the failure was shown, or left to the caller
 };

@@ -1,10 +1,10 @@
 #include "records/pupil_identity.h"
 
-#include "records/lesson_result.h"
 #include "records/password_field.h"
 #include "records/pupil_names.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 namespace records {
@@ -13,160 +13,277 @@ using state::StudentRecord;
 
 namespace {
 
-PupilNames storedNames(const StudentRecord& r)
+// A record's names as the rule compares them: as the program stores names,
+// case folded, so that capitals and small letters are alike.
+struct NameKey {
+    QString first;
+    QString infix;
+    QString last;
+    bool operator==(const NameKey&) const = default;
+};
+
+NameKey nameKey(const StudentRecord& r)
 {
     // Fitted first: a name is what its field can hold.
-    return pupilNamesAsStored(StudentRecord::fitted(r.firstName, StudentRecord::kFirstNameWidth),
+    const PupilNames n = pupilNamesAsStored(StudentRecord::fitted(r.firstName, StudentRecord::kFirstNameWidth),
         StudentRecord::fitted(r.nameInfix, StudentRecord::kNameInfixWidth),
         StudentRecord::fitted(r.lastName, StudentRecord::kLastNameWidth));
+    return {n.firstName.toCaseFolded(), n.nameInfix.toCaseFolded(), n.lastName.toCaseFolded()};
 }
-
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 bool sameCode(const StudentRecord& a, const StudentRecord& b)
 {
     return sameField(a, b, StudentRecord::kPasswordField);
 }
 
-// Whether `him` held a code that no other pupil of his names held then.
-bool heldOwnCode(const PupilAsRead& him)
+int ownerIn(const StudentRecord& code, const std::vector<const StudentRecord*>& pupils)
 {
-    return holdsCode(him.record)
-        && std::none_of(him.namesakes.begin(), him.namesakes.end(),
-            [&](const StudentRecord& other) { return sameCode(other, him.record); });
+    if (!holdsCode(code))
+        return -1;
+    int owner = -1;
+    for (int i = 0; i < int(pupils.size()); ++i)
+        if (holdsCode(*pupils[size_t(i)]) && sameCode(*pupils[size_t(i)], code)) {
+            if (owner >= 0)
+                return -1;
+            owner = i;
+        }
+    return owner;
 }
 
-// Whether pupil `was`, one of `then` as read, may have become record `is`
-// by changes of his own: his code kept, set where he had none, or wiped.
-// A first code is never exactly one that another pupil of his names held
-// as his own then (the first limit).
-bool mayHaveBecome(const StudentRecord& was, const StudentRecord& is, const std::vector<StudentRecord>& then)
-{
-    if (sameCode(is, was))
-        return true;
-    if (holdsCode(was) || !holdsCode(is))
-        return !holdsCode(is);
-    return std::count_if(then.begin(), then.end(), [&](const StudentRecord& r) { return holdsCode(r) && sameCode(r, is); })
-        != 1;
-}
+// A record of a class, with its names as compared.
+struct Named {
+    const StudentRecord* record;
+    NameKey names;
+};
 
-// His place among the pupils of his names as read.
-int hisPlace(const PupilAsRead& him) { return std::clamp(him.namesakesAbove, 0, int(him.namesakes.size())); }
-
-// The pupils of his names as read, in slot order, he among them.
-std::vector<StudentRecord> ofHisNamesAsRead(const PupilAsRead& him)
-{
-    std::vector<StudentRecord> then = him.namesakes;
-    then.insert(then.begin() + hisPlace(him), him.record);
-    return then;
-}
-
-// Whether the records of his names now are those as read, one by one.
-bool unchanged(const PupilAsRead& him, const std::vector<const SlotRecord*>& now)
-{
-    const std::vector<StudentRecord> then = ofHisNamesAsRead(him);
-    if (then.size() != now.size())
-        return false;
-    for (size_t j = 0; j < now.size(); ++j)
-        if (!alike(now[j]->record, then[j]))
-            return false;
-    return true;
-}
-
-// Whether `now` may be a pupil registered since: no code and no grade.
-bool mayBeNew(const StudentRecord& now)
-{
-    if (holdsCode(now))
-        return false;
-    const auto topics = state::allQuizTopics();
-    return std::none_of(topics.begin(), topics.end(),
-        [&](state::QuizTopic topic) { return LessonResult::parse(now.lessonResult[topic]).done(); });
-}
-
-// The ways his class as read can have become his class now, among the
-// pupils of his names: the pupils as read (`then`, in slot order, he at
-// `him`) each stay or are deleted, the records now (`now`, in slot order)
-// are first those who stayed, in their order, then those registered since.
+// The ways a class as read (`then`, in slot order, he at `him`) can have
+// become a class now (`now`, in slot order): each pupil as read stays or is
+// deleted, those who stay keep their order, and pupils registered since come
+// after them (`newcomersLast`) or, where damage left a free slot between the
+// pupils as read, anywhere. One who stays keeps his names, or takes other
+// names that are not his (`hisNames`).
 class Ways {
 public:
-    Ways(const PupilAsRead& him, const std::vector<const SlotRecord*>& now)
-        : him_(hisPlace(him))
-        , then_(ofHisNamesAsRead(him))
+    Ways(const std::vector<Named>& then, int him, const std::vector<Named>& now, const NameKey& hisNames,
+        bool newcomersLast)
+        : then_(then)
+        , now_(now)
+        , him_(him)
+        , m_(int(then.size()))
+        , n_(int(now.size()))
     {
-        for (const SlotRecord* row : now)
-            now_.push_back(row->record);
-        const int m = int(then_.size());
-        const int n = int(now_.size());
-        // became[i][j]: pupil i as read may have become record j.
-        Table became(m, std::vector<char>(n, 0));
-        for (int i = 0; i < m; ++i)
-            for (int j = 0; j < n; ++j)
-                became[i][j] = mayHaveBecome(then_[size_t(i)], now_[size_t(j)], then_);
-        // stays[i][j]: records 0..j-1 can be pupils 0..i-1 who stayed.
-        Table stays(m + 1, std::vector<char>(n + 1, 0));
-        for (int i = 0; i <= m; ++i)
-            for (int j = 0; j <= std::min(i, n); ++j)
-                stays[i][j] = j == 0 || (i > 0 && (stays[i - 1][j] || (stays[i - 1][j - 1] && became[i - 1][j - 1])));
-        // Where the records from k on are pupils registered since.
-        put_.assign(m, std::vector<char>(n, 0));
-        registered_.assign(n, 0);
-        bool newFromK = true;
-        for (int k = n; k >= 0; --k) {
-            if (k < n)
-                newFromK = newFromK && mayBeNew(now_[size_t(k)]);
-            if (!newFromK || !stays[m][k])
-                continue;
-            any_ = true;
-            for (int j = k; j < n; ++j)
-                registered_[j] = 1;
-            // rest[i][j]: records j..k-1 can be pupils i..m-1 who stayed.
-            Table rest(m + 1, std::vector<char>(k + 1, 0));
-            for (int i = m; i >= 0; --i)
-                for (int j = k; j >= 0; --j)
-                    rest[i][j] = j == k || (i < m && (rest[i + 1][j] || (became[i][j] && rest[i + 1][j + 1])));
-            for (int i = 0; i < m; ++i)
-                for (int j = 0; j < k; ++j)
-                    if (stays[i][j] && became[i][j] && rest[i + 1][j + 1])
-                        put_[i][j] = 1;
+        // The first limit: nobody chooses a code that another pupil of his
+        // names held as his own then, so a record holding such a code is
+        // that pupil or nobody of the ways.
+        std::vector<char> ownersCode(size_t(n_), 0);
+        for (int j = 0; j < n_; ++j) {
+            std::vector<const StudentRecord*> ofItsNames;
+            for (const Named& p : then_)
+                if (p.names == now_[size_t(j)].names)
+                    ofItsNames.push_back(p.record);
+            ownersCode[size_t(j)] = ownerIn(*now_[size_t(j)].record, ofItsNames) >= 0;
         }
+        const auto became = [&](int i, int j) {
+            const Named& was = then_[size_t(i)];
+            const Named& is = now_[size_t(j)];
+            const bool names = was.names == is.names || is.names != hisNames;
+            return names && (sameCode(*was.record, *is.record) || !ownersCode[size_t(j)]);
+        };
+        const auto registered = [&](int i, int j) { return !ownersCode[size_t(j)] && (i == m_ || !newcomersLast); };
+
+        // reach(i, j): some way settles the first i pupils as read into the
+        // first j records now; back(i, j): from there some way settles the
+        // rest.
+        Table reach(m_ + 1, n_ + 1);
+        reach.set(0, 0);
+        for (int i = 0; i <= m_; ++i)
+            for (int j = 0; j <= n_; ++j) {
+                if (!reach(i, j))
+                    continue;
+                if (i < m_)
+                    reach.set(i + 1, j); // deleted
+                if (i < m_ && j < n_ && became(i, j))
+                    reach.set(i + 1, j + 1); // stays as record j
+                if (j < n_ && registered(i, j))
+                    reach.set(i, j + 1); // record j registered since
+            }
+        Table back(m_ + 1, n_ + 1);
+        back.set(m_, n_);
+        for (int i = m_; i >= 0; --i)
+            for (int j = n_; j >= 0; --j)
+                if ((i < m_ && back(i + 1, j)) || (i < m_ && j < n_ && became(i, j) && back(i + 1, j + 1))
+                    || (j < n_ && registered(i, j) && back(i, j + 1)))
+                    back.set(i, j);
+        any_ = reach(m_, n_);
+        put_ = Table(m_, n_);
+        registered_.assign(size_t(n_), 0);
+        for (int i = 0; i <= m_; ++i)
+            for (int j = 0; j < n_; ++j) {
+                if (!reach(i, j))
+                    continue;
+                if (i < m_ && became(i, j) && back(i + 1, j + 1))
+                    put_.set(i, j);
+                if (registered(i, j) && back(i, j + 1))
+                    registered_[size_t(j)] = 1;
+            }
     }
 
     // Whether any way leads from the class as read to the class now.
     bool any() const { return any_; }
     // Whether some way gives record j to him.
-    bool toHim(int j) const { return put_.at(him_).at(j); }
-    // Whether some way gives record j to a pupil who is not he: another pupil
-    // as read, or one registered since, unless alike to him as read (the
-    // second limit).
+    bool toHim(int j) const { return put_(him_, j); }
+    // Whether some way gives record j to a child who is not he: another
+    // pupil as read, or one registered since, unless alike to him as read
+    // (the second limit).
     bool toAnother(int j) const
     {
-        const StudentRecord& himThen = then_[size_t(him_)];
-        for (int i = 0; i < int(then_.size()); ++i)
-            if (i != him_ && put_[i][j] && !alike(then_[size_t(i)], himThen))
+        const StudentRecord& himThen = *then_[size_t(him_)].record;
+        for (int i = 0; i < m_; ++i)
+            if (i != him_ && put_(i, j) && !alike(*then_[size_t(i)].record, himThen))
                 return true;
-        return registered_[j] && !alike(now_[size_t(j)], himThen);
+        return registered_[size_t(j)] && !alike(*now_[size_t(j)].record, himThen);
     }
 
 private:
-    using Table = std::vector<std::vector<char>>;
+    class Table {
+    public:
+        Table() = default;
+        Table(int rows, int columns)
+            : columns_(columns)
+            , cells_(size_t(rows * columns), 0)
+        {
+        }
+        bool operator()(int i, int j) const { return cells_[size_t(i * columns_ + j)]; }
+        void set(int i, int j) { cells_[size_t(i * columns_ + j)] = 1; }
+
+    private:
+        int columns_ = 0;
+        std::vector<char> cells_;
+    };
+
+    const std::vector<Named>& then_;
+    const std::vector<Named>& now_;
     int him_;
-    std::vector<StudentRecord> then_;
-    std::vector<StudentRecord> now_;
-    Table put_; // put_[i][j]: some way gives record j to pupil i as read
+    int m_;
+    int n_;
+    Table put_; // put_(i, j): some way gives record j to pupil i as read
     std::vector<char> registered_; // some way makes record j one registered since
     bool any_ = false;
 };
 
-// The row of `rows` nearest `slot` whose index `keep` keeps; none when it
-// keeps none.
-template <typename Keep>
-const SlotRecord* nearest(const std::vector<const SlotRecord*>& rows, int slot, Keep keep)
+// His class as read, in slot order, he among them.
+struct ClassAsRead {
+    std::vector<Named> pupils;
+    int him = 0; // his index in `pupils`
+    bool gap = false; // a free slot before the last pupil
+};
+
+ClassAsRead classAsRead(const PupilAsRead& him)
+{
+    ClassAsRead read;
+    int previous = 0;
+    bool placed = false;
+    const auto place = [&](int slot, const StudentRecord& r) {
+        // Where a new pupil could go: the slots as read must run from 1.
+        read.gap = read.gap || slot != previous + 1;
+        previous = slot;
+        read.pupils.push_back({&r, nameKey(r)});
+    };
+    for (const SlotRecord& other : him.classmates) {
+        assert(other.slot != him.slot && other.slot > previous);
+        if (!placed && him.slot < other.slot) {
+            read.him = int(read.pupils.size());
+            place(him.slot, him.record);
+            placed = true;
+        }
+        place(other.slot, other.record);
+    }
+    if (!placed) {
+        read.him = int(read.pupils.size());
+        place(him.slot, him.record);
+    }
+    return read;
+}
+
+// What the rule judges of a pupil in a class now: Found with his record,
+// Namesakes with every record he may be, or Gone.
+struct Judgement {
+    Whereabouts::Kind kind = Whereabouts::Gone;
+    std::vector<const SlotRecord*> mayBe;
+};
+
+// The record of `rows` nearest `slot`; of two as near, the first.
+const SlotRecord* nearest(const std::vector<const SlotRecord*>& rows, int slot)
 {
     const SlotRecord* found = nullptr;
-    for (int j = 0; j < int(rows.size()); ++j)
-        if (keep(j) && (!found || std::abs(rows[size_t(j)]->slot - slot) < std::abs(found->slot - slot)))
-            found = rows[size_t(j)];
+    for (const SlotRecord* row : rows)
+        if (!found || std::abs(row->slot - slot) < std::abs(found->slot - slot))
+            found = row;
     return found;
+}
+
+Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow)
+{
+    const ClassAsRead read = classAsRead(him);
+    const NameKey names = read.pupils[size_t(read.him)].names;
+
+    std::vector<Named> now;
+    std::vector<int> rows; // the records of his names, as indices into classNow
+    for (const SlotRecord& row : classNow) {
+        now.push_back({&row.record, nameKey(row.record)});
+        if (now.back().names == names)
+            rows.push_back(int(now.size()) - 1);
+    }
+    if (rows.empty())
+        return {};
+    const auto rowAt = [&](int r) { return &classNow[size_t(rows[size_t(r)])]; };
+
+    // The pupils of his names as read, he among them at `place`.
+    std::vector<Named> hisThen;
+    int place = 0;
+    for (int i = 0; i < int(read.pupils.size()); ++i)
+        if (read.pupils[size_t(i)].names == names) {
+            if (i == read.him)
+                place = int(hisThen.size());
+            hisThen.push_back(read.pupils[size_t(i)]);
+        }
+
+    // Rule 1: a class of his names that looks as read.
+    const bool looksAsRead = hisThen.size() == rows.size()
+        && std::equal(hisThen.begin(), hisThen.end(), rows.begin(),
+            [&](const Named& was, int j) { return alike(*now[size_t(j)].record, *was.record); });
+    if (looksAsRead)
+        return {Whereabouts::Found, {rowAt(place)}};
+
+    // Rule 2: his own code.
+    std::vector<const StudentRecord*> hisThenRecords;
+    for (const Named& p : hisThen)
+        hisThenRecords.push_back(p.record);
+    if (ownerIn(him.record, hisThenRecords) == place) {
+        std::vector<const SlotRecord*> holding;
+        for (int r = 0; r < int(rows.size()); ++r)
+            if (sameCode(rowAt(r)->record, him.record))
+                holding.push_back(rowAt(r));
+        if (holding.size() == 1)
+            return {Whereabouts::Found, holding};
+    }
+
+    // Rule 3: the ways of the whole class.
+    const Ways ways(read.pupils, read.him, now, names, !read.gap);
+    std::vector<const SlotRecord*> his;
+    std::vector<const SlotRecord*> mayBe;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const int j = rows[size_t(r)];
+        if (!ways.any() || ways.toHim(j))
+            mayBe.push_back(rowAt(r));
+        if (ways.any() && ways.toHim(j) && !ways.toAnother(j))
+            his.push_back(rowAt(r));
+    }
+    if (!his.empty())
+        return {Whereabouts::Found, {nearest(his, him.slot)}};
+    if (mayBe.empty())
+        return {};
+    return {Whereabouts::Namesakes, mayBe};
 }
 
 // The one row of `rows` that `keep` keeps; none when it keeps none or
@@ -183,30 +300,19 @@ template <typename Keep> const SlotRecord* onlyOne(const std::vector<const SlotR
     return kept;
 }
 
-// The rows of `rows` that carry the names of `pupil`.
-std::vector<const SlotRecord*> ofTheNamesOf(const StudentRecord& pupil, const std::vector<SlotRecord>& rows)
-{
-    std::vector<const SlotRecord*> named;
-    for (const SlotRecord& row : rows)
-        if (samePupil(row.record, pupil))
-            named.push_back(&row);
-    return named;
-}
-
 } // namespace
 
-bool samePupil(const StudentRecord& a, const StudentRecord& b)
-{
-    const PupilNames x = storedNames(a);
-    const PupilNames y = storedNames(b);
-    return sameName(x.firstName, y.firstName) && sameName(x.nameInfix, y.nameInfix)
-        && sameName(x.lastName, y.lastName);
-}
+bool samePupil(const StudentRecord& a, const StudentRecord& b) { return nameKey(a) == nameKey(b); }
 
 bool sameField(const StudentRecord& a, const StudentRecord& b, int field)
 {
     const int width = StudentRecord::fieldWidth(field);
-    return StudentRecord::fitted(a.field(field), width) == StudentRecord::fitted(b.field(field), width);
+    const QString& x = a.field(field);
+    const QString& y = b.field(field);
+    // Fields as the record keeps them are at their width already.
+    if (x.size() == width && y.size() == width)
+        return x == y;
+    return StudentRecord::fitted(x, width) == StudentRecord::fitted(y, width);
 }
 
 bool holdsCode(const StudentRecord& record) { return hasPassword(record) || passwordDamaged(record); }
@@ -219,79 +325,69 @@ bool alike(const StudentRecord& a, const StudentRecord& b)
     return true;
 }
 
+int ownerOfCode(const StudentRecord& code, const std::vector<StudentRecord>& pupils)
+{
+    std::vector<const StudentRecord*> of;
+    for (const StudentRecord& p : pupils)
+        of.push_back(&p);
+    return ownerIn(code, of);
+}
+
+std::vector<StudentRecord> PupilAsRead::namesakes() const
+{
+    std::vector<StudentRecord> out;
+    for (const SlotRecord& other : classmates)
+        if (samePupil(other.record, record))
+            out.push_back(other.record);
+    return out;
+}
+
 PupilAsRead asRead(const SlotRecord& at, const std::vector<SlotRecord>& classNow)
 {
     PupilAsRead pupil {at.slot, at.record, {}};
     for (const SlotRecord& row : classNow)
-        if (row.slot != at.slot && samePupil(row.record, at.record)) {
-            pupil.namesakes.push_back(row.record);
-            if (row.slot < at.slot)
-                ++pupil.namesakesAbove;
-        }
+        if (row.slot != at.slot)
+            pupil.classmates.push_back(row);
     return pupil;
 }
 
 Whereabouts whereIs(const PupilAsRead& him, const std::vector<SlotRecord>& classNow)
 {
-    const std::vector<const SlotRecord*> rows = ofTheNamesOf(him.record, classNow);
-    if (rows.empty())
+    const Judgement judgement = judged(him, classNow);
+    if (judgement.kind == Whereabouts::Gone)
         return {};
-    const auto answer = [&](Whereabouts::Kind kind, const SlotRecord* row) {
-        return Whereabouts {kind, asRead(*row, classNow)};
-    };
-    // Rule 3, where nothing changed among his names: the way in which
-    // nobody changed (the second limit).
-    if (unchanged(him, rows))
-        return answer(Whereabouts::Found, rows[size_t(hisPlace(him))]);
-    // Rule 4: his own code.
-    if (heldOwnCode(him))
-        if (const SlotRecord* his = onlyOne(rows, [&](const SlotRecord& r) { return sameCode(r.record, him.record); }))
-            return answer(Whereabouts::Found, his);
-    // Rule 3: the record every way gives to him.
-    const Ways ways(him, rows);
-    if (const SlotRecord* his = nearest(rows, him.slot, [&](int j) { return ways.toHim(j) && !ways.toAnother(j); }))
-        return answer(Whereabouts::Found, his);
-    // Changed beyond every way (a code wiped and chosen anew, a pupil
-    // registered since who already chose one, a classmate renamed into his
-    // names): he may be any record of his names.
-    const auto mayBeHim = [&](int j) { return !ways.any() || ways.toHim(j); };
-    if (const SlotRecord* may = nearest(rows, him.slot, mayBeHim))
-        return answer(Whereabouts::Namesakes, may);
-    return {};
+    return {judgement.kind, asRead(*nearest(judgement.mayBe, him.slot), classNow), int(judgement.mayBe.size())};
 }
 
 std::vector<SlotRecord> recordsHeMayBe(const PupilAsRead& him, const std::vector<SlotRecord>& classNow)
 {
-    const Whereabouts where = whereIs(him, classNow);
-    if (where.kind == Whereabouts::Found)
-        return {{where.at.slot, where.at.record}};
     std::vector<SlotRecord> may;
-    if (where.kind == Whereabouts::Gone)
-        return may;
-    const std::vector<const SlotRecord*> rows = ofTheNamesOf(him.record, classNow);
-    const Ways ways(him, rows);
-    for (int j = 0; j < int(rows.size()); ++j)
-        if (!ways.any() || ways.toHim(j))
-            may.push_back(*rows[size_t(j)]);
+    for (const SlotRecord* row : judged(him, classNow).mayBe)
+        may.push_back(*row);
     return may;
 }
 
 Whereabouts whereIsMerged(const PupilAsRead& there, const std::vector<SlotRecord>& here)
 {
-    const std::vector<const SlotRecord*> ofHisNames = ofTheNamesOf(there.record, here);
+    std::vector<const SlotRecord*> ofHisNames;
+    for (const SlotRecord& row : here)
+        if (samePupil(row.record, there.record))
+            ofHisNames.push_back(&row);
     if (ofHisNames.empty())
         return {};
-    const auto found = [&](const SlotRecord* row) { return Whereabouts {Whereabouts::Found, asRead(*row, here)}; };
-    if (heldOwnCode(there))
+    const auto found = [&](const SlotRecord* row) { return Whereabouts {Whereabouts::Found, asRead(*row, here), 1}; };
+    std::vector<StudentRecord> hisThere = there.namesakes();
+    hisThere.insert(hisThere.begin(), there.record);
+    if (ownerOfCode(there.record, hisThere) == 0)
         if (const SlotRecord* his
             = onlyOne(ofHisNames, [&](const SlotRecord& r) { return sameCode(r.record, there.record); }))
             return found(his);
     // Nothing there was read here before, and the same child may have chosen
     // a code on each computer: his names alone make him the one pupil of his
     // names here, but only where his class there holds no other either.
-    if (ofHisNames.size() == 1 && there.namesakes.empty())
+    if (ofHisNames.size() == 1 && hisThere.size() == 1)
         return found(ofHisNames.front());
-    return {Whereabouts::Namesakes, asRead(*ofHisNames.front(), here)};
+    return {Whereabouts::Namesakes, asRead(*ofHisNames.front(), here), int(ofHisNames.size())};
 }
 
 } // namespace records

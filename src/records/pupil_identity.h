@@ -10,51 +10,55 @@
 // have the same names (the program allows it). So a record is he only when
 // every way his class as read can have become his class now gives that
 // record to him.
-// 1. His names: first name, infix and last name as the program stores names
-//    (without the blanks and non-breaking spaces around them), capitals and
-//    small letters alike. A record of other names is never he, and pupils
-//    of other names play no part below.
-// 2. A way: each pupil of his names as read stays or is deleted. One who
-//    stays keeps his names (their capitals may change) and his code, or
-//    sets his first code where he had none, or has his code wiped; his
-//    grades may change in any way (a quiz adds one, the teacher's redo takes
-//    one away). A record of his names with no code and no grade may be a
-//    pupil registered since. A delete moves those after it up and a new
-//    pupil comes after the last, so nobody passes a classmate.
-// 3. He is the record that every way gives to him. Where every way deletes
-//    him, he is gone; where some way gives his record to another pupil, or
-//    no way leads to the class now, the rule cannot tell. Either way nothing
-//    is written for him and the step's message comes once.
-// 4. His own code: a code he held that no other pupil of his names held
-//    then is his, and a record that holds it is he.
+//
+// His names are his first name, infix and last name as the program stores
+// names (without the blanks and non-breaking spaces around them), capitals
+// and small letters alike; a record of other names is never he. His code is
+// what his password field holds: one he chose, or a damaged one, which
+// counts as a code too (only the teacher's wipe takes it away). The rules,
+// in the order they are applied:
+// 1. A class of his names that looks as read. Where the records of his
+//    names now are one by one alike to those as read, nothing changed for
+//    the rule, and he is where he stood among them.
+// 2. His own code. A code he held that no other pupil of his names held
+//    then is his, and the one record of his names that holds it is he.
+// 3. The ways. A way is what the program itself can have done to his class
+//    between the two reads, each step any number of times:
+//    - every pupil as read, of any names, stays or is deleted; a delete
+//      moves those after him up, so those who stay keep their order;
+//    - one who stays keeps his names, though their capitals may change, or
+//      is renamed into names that are not his; he keeps his code, sets one
+//      where he had none, has it wiped, or has it wiped and chooses another;
+//      his grades change in any way (a quiz adds one, the teacher's redo
+//      takes one away);
+//    - a pupil registered since, of any names, may have logged in, chosen a
+//      code and taken quizzes; he comes after every pupil who stayed, so
+//      nobody passes anyone (where damage left a free slot between the
+//      pupils as read, a new pupil may take it, and so stand anywhere);
+//    - a code chosen, first or anew, is never exactly a code that another
+//      pupil of the chooser's names held as his own then (the first limit).
+//    He is the record that every way gives to him. Where every way deletes
+//    him or renames him, he is gone. Where some way gives that record to
+//    another child, the rule cannot tell; where no way leads to the class
+//    now, he may be any record of his names. Where he is gone or the rule
+//    cannot tell, nothing is written for him and the step's message comes
+//    once.
 // Two limits, which nothing of his own can tell:
-// - a pupil who chose as his first code exactly the code another pupil of
-//   his names held as his own then is taken for that other (rule 4);
+// - a pupil who chose as his code, first or anew, exactly the code another
+//   pupil of his names held as his own then is taken for that other;
 // - records alike in every field (the class field aside, which slot 1
-//   rewrites) are one pupil to the rule: where the records of his names are
-//   one by one alike to those as read, nothing changed for the rule and he
-//   is where he stood; another pupil of his names alike to him as read, or
-//   a pupil registered since alike to him as read (his names written the
-//   same, no code, no grade), may be taken for him, of several the one
-//   nearest his slot.
-// Between a lost write and a write on another child the rule takes the lost
-// write as far as tests/records/pupil_identity_rule_test.cpp shows it: for
-// him alone or beside one other pupil of his names, with every change
-// elsewhere alone or two at once, each pupil changed once at most. Beyond
-// that the rule goes by the same ways, which do not know a code wiped and
-// chosen anew, nor a pupil registered since who has a code or a grade by
-// now: such a pupil may be taken for one who had no code.
+//   rewrites) are one pupil to the rule: a class of his names that looks as
+//   read is taken as unchanged (rule 1), and another pupil of his names
+//   alike to him as read, or a pupil registered since alike to him as read,
+//   may be taken for him, of several the one nearest his slot.
+// A classmate renamed into his names is no way: he may be taken for him.
 #include "state/student_record.h"
 
 #include <vector>
 
 namespace records {
 
-// A pupil and the slot (1 to 30) of his class that holds him.
-struct SlotRecord {
-    int slot = 0;
-    state::StudentRecord record;
-};
+using state::SlotRecord;
 
 // Whether two records carry the same names, by the rule above. The merge
 // knows the pupils of two files by it too.
@@ -68,52 +72,60 @@ bool sameField(const state::StudentRecord& a, const state::StudentRecord& b, int
 // slot 1 rewrites.
 bool alike(const state::StudentRecord& a, const state::StudentRecord& b);
 
-// Whether a record holds a code: one the pupil chose (or a damaged one,
-// which only the teacher's wipe takes away), not none.
+// Whether a record holds a code: one the pupil chose, or a damaged one
+// (which only the teacher's wipe takes away); not none.
 bool holdsCode(const state::StudentRecord& record);
 
+// The one pupil of `pupils` who holds the code of `code` as his own: the
+// only one of them whose code it is. -1 where `code` holds none, or none or
+// several of `pupils` hold it. Rule 2, the first limit and the merge all go
+// by it.
+int ownerOfCode(const state::StudentRecord& code, const std::vector<state::StudentRecord>& pupils);
+
 // A pupil as a screen or his session last read him in his class: where he
-// stood, his record, and the other pupils of his names in the class then,
-// in slot order, the first `namesakesAbove` of them before him.
+// stood, his record, and every other pupil of his class then, in slot order.
 struct PupilAsRead {
     int slot = 0; // 1 to 30; where a search for him starts
     state::StudentRecord record;
-    std::vector<state::StudentRecord> namesakes;
-    int namesakesAbove = 0;
+    std::vector<SlotRecord> classmates; // no slot twice, none his
+
+    // The other pupils of his names as read, in slot order.
+    std::vector<state::StudentRecord> namesakes() const;
 };
 
 // Where a pupil read before stands in his class as read now.
 struct Whereabouts {
     enum Kind {
-        Found, // `at` is he; its namesakes are the class's as read now
+        Found, // `at` is he; its classmates are the class's as read now
         Gone, // every way deleted him (or renamed him meanwhile)
         Namesakes, // the rule cannot tell: a record of his names may be he
-                   // or another pupil; `at` is the one nearest his slot
+                   // or another child; `at` is the one nearest his slot
                    // that may be he
     } kind
         = Gone;
     PupilAsRead at;
+    int mayBe = 0; // how many records he may be: 1 where Found, 1 or more where Namesakes
 };
 
 // The pupil `him` among the pupils of his class as read now (`classNow`,
 // free slots left out, in slot order), by the rule above.
 Whereabouts whereIs(const PupilAsRead& him, const std::vector<SlotRecord>& classNow);
 
-// The records of `classNow` that `him` may be: his own where rule 4 or rule
-// 3 finds him; where the rule cannot tell, every record that some way gives
-// to him (every record of his names where no way leads to the class now);
-// none where he is gone.
+// The records of `classNow` that `him` may be, by the same judgement as
+// whereIs: his own where he is found; where the rule cannot tell, every
+// record that some way gives to him (every record of his names where no
+// way leads to the class now); none where he is gone.
 std::vector<SlotRecord> recordsHeMayBe(const PupilAsRead& him, const std::vector<SlotRecord>& classNow);
 
-// The pupil of `classNow` in `at`, as read now: with the other pupils of
-// his names there.
+// The pupil of `classNow` in `at`, as read now: with every other pupil
+// there.
 PupilAsRead asRead(const SlotRecord& at, const std::vector<SlotRecord>& classNow);
 
-// The pupil `there` of another computer's file, read with the other pupils
-// of his names in his class there, among `here`, the pupils of the same
-// class in this file before the merge brought any of that class's pupils:
-// Found when one of them is he, Gone when none carries his names (he is new
-// here), Namesakes when his names and his code leave a choice.
+// The pupil `there` of another computer's file, read with his class there,
+// among `here`, the pupils of the same class in this file before the merge
+// brought any of that class's pupils: Found when one of them is he, Gone
+// when none carries his names (he is new here), Namesakes when his names
+// and his code leave a choice.
 Whereabouts whereIsMerged(const PupilAsRead& there, const std::vector<SlotRecord>& here);
 
 } // namespace records

@@ -29,7 +29,7 @@ void PupilSession::logOut() { session_.classNumber = 0; }
 ListedPupil PupilSession::loggedInPupil() const
 {
     return {{session_.classNumber, session_.classHead},
-        {session_.slot, session_.record, session_.namesakes, session_.namesakesAbove}};
+        {session_.slot, session_.record, session_.classmatesAsRead}};
 }
 
 bool PupilSession::loggedIn() const
@@ -94,8 +94,7 @@ void PupilSession::follow(const PupilAsRead& now)
 {
     session_.slot = now.slot;
     session_.record = now.record;
-    session_.namesakes = now.namesakes;
-    session_.namesakesAbove = now.namesakesAbove;
+    session_.classmatesAsRead = now.classmates;
     session_.shownInstead.reset();
 }
 

@@ -20,7 +20,7 @@ namespace records {
 enum class StoreResult {
     Written, // the field is stored; the session's record and slot are where he is now
     NotThePupil, // nobody logged in, or he, or his class, is gone or renamed meanwhile
-    Namesakes, // two pupils of his names stand in his class, and nothing tells which is he
+    Namesakes, // two or more records of his class may be he, and nothing tells which
     Cancelled, // the retry question was cancelled
     Failed, // the file could not be used
 };
@@ -30,7 +30,7 @@ public:
     explicit PupilSession(state::Session& session = state::session());
 
     // The pupil as the login found him (his class's head, his slot, his
-    // record just read or written and his namesakes then) is logged in.
+    // record just read or written and his classmates then) is logged in.
     void logIn(const ListedPupil& pupil);
     // Nobody is logged in: nothing is stored or read for the pupil any more.
     void logOut();

@@ -18,11 +18,9 @@ struct Session {
     int classNumber = 0;
     QString classHead; // the class field of the block's head as the login read it
     int slot = 0;
-    // The other pupils of his names in his class as last read or written,
-    // by which his record is told from theirs, the first `namesakesAbove`
-    // of them before him. Writer: records::PupilSession.
-    std::vector<StudentRecord> namesakes;
-    int namesakesAbove = 0;
+    // Every other pupil of his class as last read or written, in slot order,
+    // by which his record is told from theirs. Writer: records::PupilSession.
+    std::vector<SlotRecord> classmatesAsRead;
     // Where a read or write of his no longer found him (he was deleted, or
     // nothing tells him from a namesake or a pupil registered since): his
     // record with what the file still holds for him, the lesson results that

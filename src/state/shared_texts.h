@@ -16,15 +16,28 @@ QString teacherTitleLine();
 inline const QString kLineBreak = QStringLiteral("\r\n");
 inline const QString kTab = QStringLiteral("\t");
 
-// A record changed under the screen between reading and writing it (another
-// computer on the same student file); nothing was written.
+// What a list showed changed in the file before a pick (another computer on
+// the same student file): a class gone from its block, or, to a pupil
+// picking his own name, his name as listed. Nothing was written; he picks
+// again from the list as it is now.
 inline constexpr QStringView kChangedMeanwhile = u"De gegevens zijn intussen veranderd. Probeer het opnieuw.";
-// The pupil a screen showed is no longer in his class (another computer
-// deleted him or gave him other names); nothing was written. The screen
-// then shows whoever stands in his place now, so trying again is no answer.
-inline constexpr QStringView kPupilGoneMeanwhile = u"Deze leerling staat niet meer in het bestand.\r\n"
+// The teacher's screens, where a step finds that the pupil shown is no
+// longer in his class under his names (another computer deleted him or gave
+// him other names). Nothing was written, and the screen then shows whoever
+// stands in his place now: the teacher looks before he clicks again.
+inline constexpr QStringView kPupilGoneMeanwhile = u"Deze leerling staat niet meer onder deze naam in het bestand.\r\n"
                                                    u"Op een andere computer is hij intussen gewist\r\n"
-                                                   u"of heeft hij een andere naam gekregen.";
+                                                   u"of heeft hij een andere naam gekregen.\r\n"
+                                                   u"Hier is niets gewist of opgeslagen.\r\n"
+                                                   u"Kijk eerst welke leerling nu op het scherm staat.";
+// The teacher's screens, where a step cannot tell which record is the pupil
+// shown, or what the screen showed of him changed meanwhile. Nothing was
+// written, and the screen may now show a pupil of the same names at another
+// number.
+inline constexpr QStringView kPupilChangedMeanwhile
+    = u"De gegevens in deze klas zijn intussen op een andere computer veranderd.\r\n"
+      u"Hier is niets gewist of opgeslagen.\r\n"
+      u"Kijk eerst welke leerling nu op het scherm staat en probeer het dan opnieuw.";
 
 // "Terug" on the first page of a chapter, on the lesson screen and on the
 // cutting-speed screen.

@@ -158,6 +158,12 @@ private:
     }
 };
 
+// A pupil and the slot (1 to 30) of his class that holds him.
+struct SlotRecord {
+    int slot = 0;
+    StudentRecord record;
+};
+
 static_assert(StudentRecord::fieldOffset(StudentRecord::kFieldCount) == StudentRecord::kRecordBytes,
     "the fields must fill the student file's record exactly: a change of them changes the file format, "
     "which every computer sharing the file must take over together, with its existing files converted");

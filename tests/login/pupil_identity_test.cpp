@@ -61,6 +61,7 @@ protected:
         state::resetSession();
         records::resetClassTable();
         dialogs = {};
+        watchBoxes();
         makeStage();
         QCoreApplication::postEvent(
             login(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
@@ -115,6 +116,21 @@ protected:
         testing_support::clickAt(login(), 3075 + 300.0 * 2 + 150, 405 + 210.0 * 3 + 105);
         testing_support::settle();
     }
+    // Every box from now on goes through `dialogs`, and at each, while it
+    // stands, the test asks whether another copy could have the file.
+    void watchBoxes()
+    {
+        watching = std::make_unique<records_testing::FileWatchingDialogs>([this] { return fileFreeForOthers(); }, &dialogs);
+        platform::services().dialogs = watching.get();
+    }
+    // Whether the file was free for another copy at every box since
+    // watchBoxes().
+    bool freeAtEveryBox() const
+    {
+        return std::all_of(watching->freeAtBox.begin(), watching->freeAtBox.end(), [](bool free) { return free; });
+    }
+    std::unique_ptr<records_testing::FileWatchingDialogs> watching;
+
     int timesShown(QStringView text) const
     {
         return int(std::count_if(dialogs.shown().begin(), dialogs.shown().end(),
@@ -126,7 +142,8 @@ protected:
 
 // A's slot now, or what the step meets instead.
 constexpr int kGone = 0; // no record is A
-constexpr int kCannotTell = -1; // a record may be A or another child
+constexpr int kCannotTell = -1; // one record may be A or another child
+constexpr int kEitherOfTwo = -2; // two records may be A, and nothing tells which
 
 // What another computer did to class 3A while A was shown.
 struct Meanwhile {
@@ -158,8 +175,10 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
     const StudentRecord bWithoutCode = coded(b, QString());
     const StudentRecord bRegraded = graded(b, 3, result(3, 8));
     const StudentRecord piet = coded(pupil("Piet", "Vos"), "#PV");
+    const StudentRecord pieter = coded(pupil("Pieter", "Vos"), "#PV"); // Piet, renamed elsewhere
     const StudentRecord kees = coded(pupil("Kees", "Bos"), "#KB");
     const StudentRecord eva = coded(pupil("Eva", "Kok"), "#EK");
+    const StudentRecord ola = coded(pupil("Ola", "Berg"), "#OB");
     const StudentRecord anotherJan = coded(pupil("Jan", "Dijk"), "#JX");
     const StudentRecord bRedoneWithoutCode = graded(bWithoutCode, 1, QString());
     const StudentRecord registeredJan = pupil("Jan", "Dijk"); // no code, no grade yet
@@ -187,25 +206,31 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         {"the teacher redoes a lesson of A's", {b, piet, a, kees}, {b, piet, aRedone, kees}, 3},
         {"A without a code deleted, B with his", {b, piet, aWithoutCode, kees}, {b, piet, kees}, kGone},
         {"A alone deleted, a Jan Dijk of another code added", {eva, piet, a, kees}, {eva, piet, kees, anotherJan},
-            kCannotTell},
+            kGone},
         {"A alone sets his first code", {eva, piet, aWithoutCode, kees}, {eva, piet, a, kees}, 3},
         {"A alone, his code wiped", {eva, piet, a, kees}, {eva, piet, aWithoutCode, kees}, 3},
         {"A alone, a lesson of his redone", {eva, piet, a, kees}, {eva, piet, aRedone, kees}, 3},
         {"two alike in every field, the first deleted", {a, piet, a, kees}, {piet, a, kees}, 2},
-        {"two alike in every field, the second deleted", {a, piet, a, kees}, {a, piet, kees}, 1},
+        // Piet stays between them: the one left is the first.
+        {"two alike in every field, the second deleted", {a, piet, a, kees}, {a, piet, kees}, kGone},
         // Two changes elsewhere: A deleted, and a change of B's own that
-        // takes away what told him from A.
-        {"A deleted, B's code wiped", {b, piet, a, kees}, {bWithoutCode, piet, kees}, kCannotTell},
+        // takes away what told him from A. Piet, between them, stays: B
+        // cannot have passed him.
+        {"A deleted, B's code wiped", {b, piet, a, kees}, {bWithoutCode, piet, kees}, kGone},
         {"A and B without codes, A deleted, B sets his first code", {bWithoutCode, piet, aWithoutCode, kees},
-            {b, piet, kees}, kCannotTell},
+            {b, piet, kees}, kGone},
         {"B without a code, A deleted, B's lesson redone", {bWithoutCode, piet, a, kees},
-            {bRedoneWithoutCode, piet, kees}, kCannotTell},
+            {bRedoneWithoutCode, piet, kees}, kGone},
         {"A without a code deleted, B's code wiped", {b, piet, aWithoutCode, kees}, {bWithoutCode, piet, kees},
-            kCannotTell},
+            kGone},
         {"JAN DIJK and Jan Dijk, JAN DIJK deleted, Jan Dijk's code wiped", {b, piet, aCaps, kees},
-            {bWithoutCode, piet, kees}, kCannotTell},
+            {bWithoutCode, piet, kees}, kGone},
         {"A alone deleted, a pupil of his names registers", {eva, piet, a, kees}, {eva, piet, kees, registeredJan},
-            kCannotTell},
+            kGone},
+        // With nobody between them, B may stand where A stood.
+        {"B right above A, A deleted, B's code wiped", {eva, b, a, kees}, {eva, bWithoutCode, kees}, kCannotTell},
+        {"B right above A, both codes wiped, nobody after them", {piet, b, a}, {piet, bWithoutCode, aWithoutCode},
+            kEitherOfTwo},
         {"the teacher corrects A's capitals beside B", {b, piet, aCaps, kees}, {b, piet, a, kees}, 3},
         // B stands above A, and nobody passes a classmate.
         {"A without a code, his capitals corrected beside B", {b, piet, aCapsWithoutCode, kees},
@@ -214,18 +239,18 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         // Pupils without grades, where one change elsewhere makes a namesake,
         // or a pupil registered since, look like A as read.
         {"A and B without grades, A deleted, B's code wiped", {bNoGrade, piet, aNoGrade, kees}, {fresh, piet, kees},
-            kCannotTell},
+            kGone},
         {"B without a grade, A's first code, B's code wiped", {bNoGrade, piet, fresh, kees},
             {fresh, piet, aNoGrade, kees}, 3},
         {"A without a grade, B with lesson 1, A deleted, B's lesson redone", {bLesson1, piet, aNoGrade, kees},
-            {fresh, piet, kees}, kCannotTell},
+            {fresh, piet, kees}, kGone},
         {"A without code and grade, A's first code, B's lesson redone", {bLesson1, piet, fresh, kees},
             {fresh, piet, aNoGrade, kees}, 3},
         {"A and B without grades, A deleted, a Jan Dijk registers", {bNoGrade, piet, aNoGrade, kees},
-            {bNoGrade, piet, kees, fresh}, kCannotTell},
+            {bNoGrade, piet, kees, fresh}, kGone},
         {"A alone without code and grade, his first code, a Jan Dijk registers", {eva, piet, fresh, kees},
             {eva, piet, aNoGrade, kees, fresh}, 3},
-        {"B also chose JA, A deleted", {bCodeJA, piet, a, kees}, {bCodeJA, piet, kees}, kCannotTell},
+        {"B also chose JA, A deleted", {bCodeJA, piet, a, kees}, {bCodeJA, piet, kees}, kGone},
         {"B also chose JA, a grade of B's changes", {bCodeJA, piet, a, kees},
             {graded(bCodeJA, 3, result(3, 8)), piet, a, kees}, 3},
         // Nothing changed: every step acts on A, also where a pupil
@@ -236,6 +261,23 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         {"nothing changed, A alone without code and grade", {eva, piet, fresh, kees}, {eva, piet, fresh, kees}, 3},
         {"nothing changed, A without code with lesson 1 above B without code and grade", {eva, piet, bLesson1, fresh},
             {eva, piet, bLesson1, fresh}, 3},
+        {"nothing of his names changed, Piet renamed", {b, piet, aWithoutCode, kees},
+            {b, pieter, aWithoutCode, kees}, 3},
+        // Piet renamed is no way of the whole class: the ways of his names
+        // alone decide.
+        {"Piet renamed, a lesson of A without a code redone", {b, piet, aWithoutCode, kees},
+            {b, pieter, graded(aWithoutCode, 5, QString()), kees}, 3},
+        // A code chosen anew, and a pupil registered since who logged in,
+        // are the program's own paths: they never make another child he.
+        {"B forgot his code: wiped, and JX chosen at his next login", {b, piet, fresh, kees},
+            {coded(b, "#JX"), piet, fresh, kees}, 3},
+        {"B deleted, a Jan Dijk registers and logs in at once", {bLesson1, piet, fresh, kees},
+            {piet, fresh, kees, coded(fresh, "#JN")}, 2},
+        // Kees stays between A and what B may have become.
+        {"A deleted during his quiz, a Jan Dijk registers and chooses a code", {piet, ola, aNoGrade, kees, fresh},
+            {piet, ola, kees, fresh, coded(fresh, "#JN")}, kGone},
+        {"A's code wiped, and JY chosen", {ola, piet, aNoGrade, kees, fresh}, {ola, piet, coded(fresh, "#JY"), kees, fresh},
+            3},
     };
 
     const auto file = [](const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); };
@@ -249,7 +291,7 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
     const auto toldOnce = [&](const Pupils& now, int at = kCannotTell) {
         EXPECT_EQ(studentFileBytes(), file(now));
         EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile), at == kGone ? 1 : 0);
-        EXPECT_EQ(timesShown(state::kChangedMeanwhile), at == kGone ? 0 : 1);
+        EXPECT_EQ(timesShown(state::kPupilChangedMeanwhile), at == kGone ? 0 : 1);
     };
     const auto onClassScreen = [&] { showThirdPupil(); };
     const auto answered = [&](int answer, ui::CommandButton* login::LoginScreen::*button) {
@@ -260,6 +302,7 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
     };
 
     StudentRecord aAsRead; // A as the screen or session of the row read him
+    QString codeTyped; // the code A types at his login: his own now, else "ja"
     const Path paths[] = {
         {"a quiz grade",
             [&] {
@@ -272,15 +315,13 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
             },
             [&](const Pupils& now, int at) {
                 if (at <= 0) {
-                    // Two pupils of his names standing: the teacher must tell
-                    // them apart.
-                    const bool twoStand = std::count_if(now.begin(), now.end(), [&](const StudentRecord& r) {
-                        return records::samePupil(r, a);
-                    }) >= 2;
+                    // The grade goes nowhere. Where two records may be he, the
+                    // teacher must tell them apart; else his record is changed
+                    // or gone.
                     EXPECT_EQ(studentFileBytes(), file(now));
                     ASSERT_EQ(dialogs.shown().size(), 1u);
                     EXPECT_EQ(dialogs.shown()[0].text,
-                        (at == kCannotTell && twoStand ? quiz::texts::kNotSavedNamesakes : quiz::texts::kNotSavedPupilGone));
+                        (at == kEitherOfTwo ? quiz::texts::kNotSavedNamesakes : quiz::texts::kNotSavedPupilGone));
                     return;
                 }
                 EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) {
@@ -346,18 +387,24 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         {"a name picked from a list that stood", [&] { choose(0); },
             [&] {
                 choose(2);
-                type(login()->entryBox, QStringLiteral("ja\r"));
+                type(login()->entryBox, codeTyped + QStringLiteral("\r"));
             },
             [&](const Pupils& now, int at) {
                 // A pupil picks again from the names as they are now, gone
                 // or not: he is told to try again.
-                if (at <= 0)
-                    return toldOnce(now);
-                // He logs in where he is now; without a code he chooses one.
+                if (at <= 0) {
+                    EXPECT_EQ(studentFileBytes(), file(now));
+                    ASSERT_EQ(dialogs.shown().size(), 1u);
+                    EXPECT_EQ(dialogs.shown()[0].text, state::kChangedMeanwhile);
+                    return;
+                }
+                // He logs in where he is now with the code he has; without
+                // one he chooses one.
                 EXPECT_EQ(stage->front(), mainMenu);
                 EXPECT_EQ(state::session().slot, at);
                 EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) {
-                    r.setPassword(QStringLiteral("#JA"));
+                    if (!records::hasPassword(r))
+                        r.setPassword(QStringLiteral("#JA"));
                 }));
             }},
         {"\"Volgende\"", onClassScreen, [&] { click(login()->nextPupilButton); },
@@ -380,11 +427,16 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
             SCOPED_TRACE(std::string(row.what) + ", " + path.what);
             startOn(row.read);
             aAsRead = row.read[2];
+            codeTyped = row.at > 0 && records::hasPassword(row.now[size_t(row.at - 1)])
+                ? records::storedPassword(row.now[size_t(row.at - 1)]).trimmed().toLower()
+                : QStringLiteral("ja");
             path.before();
             writeStudentFile(file(row.now));
             dialogs = {};
+            watchBoxes();
             path.act();
             path.check(row.now, row.at);
+            EXPECT_TRUE(freeAtEveryBox());
         }
     }
 }
@@ -502,6 +554,9 @@ TEST_F(PupilIdentityTest, EachStepOnAFullFileReadsItsClassOnce)
     for (int c = 1; c <= 25; ++c)
         full += classBlock(QStringLiteral("#K%1").arg(c), pupils);
     startOnFile(full);
+    // Watching the file at a box takes locks of its own: these are counted
+    // without it.
+    platform::services().dialogs = &dialogs;
     enterTeacherModule();
     click(login()->teacherModuleButton);
     const auto counted = [](const std::function<void()>& step) {
@@ -532,7 +587,7 @@ TEST_F(PupilIdentityTest, EachStepOnAFullFileReadsItsClassOnce)
     // The session of class 25's pupil 29: a quiz grade, and his own results
     // read again.
     const int record = records::recordNumber(25, 29);
-    records::PupilSession().logIn({{25, recordAt(records::recordNumber(25, 1)).className}, 29, recordAt(record)});
+    records::PupilSession().logIn(listedNow(25, recordAt(records::recordNumber(25, 1)).className, 29));
     EXPECT_EQ(counted([] {
         records::PupilSession().storeLessonResult(state::QuizTopic::Milling, records::LessonResult::fromAnswers(u"BBCABABAAa"));
     }),

@@ -1355,12 +1355,10 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenActsOnThePupilShownOnly)
         {"Piet renamed, a rename", classBlock("#3A", {jan, pieter, kees}), rename, 1, state::kPupilGoneMeanwhile,
             "Pieter", 2,
             [&] { return recordAt(2).lastName.trimmed() == "Vos-Bos" && recordAt(2).firstName.trimmed() == "Pieter"; }},
-        // A code changes from none to one or from one to none: with another
-        // code, he may have had his code wiped and chosen anew, or be
-        // another pupil. The teacher is told, and the second click shows the
-        // code of the pupil there now.
-        {"another code, Code =", classBlock("#3A", {jan, newCode, kees}), showCode(7), 1, state::kChangedMeanwhile,
-            "Piet", 2,
+        // Another code: he had his code wiped and chose another. Nobody
+        // else can stand between Jan and Kees, so "Code =" shows his new
+        // code at once.
+        {"another code, Code =", classBlock("#3A", {jan, newCode, kees}), showCode(7), 0, {}, "Piet", 2,
             [&] { return lastMessage().contains("NIEUW"); }},
     };
     for (const auto& c : cases) {
@@ -1371,7 +1369,7 @@ TEST_F(TeacherTest, AWriteOnTheClassScreenActsOnThePupilShownOnly)
 
         writeStudentFile(c.now);
         c.act();
-        EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile) + timesShown(state::kChangedMeanwhile), c.told);
+        EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile) + timesShown(state::kPupilChangedMeanwhile), c.told);
         if (c.told != 0)
             EXPECT_EQ(timesShown(c.box), c.told);
         EXPECT_EQ(login->mode(), login::LoginMode::ClassStudents);
@@ -1511,7 +1509,7 @@ TEST_F(TeacherTest, ACodeChangedWhileItsQuestionStandsIsNotWiped)
     EXPECT_EQ(studentFileBytes(), changed);
     ASSERT_EQ(writing.shown().size(), 2u);
     EXPECT_TRUE(writing.shown()[0].text.contains("PV"));
-    EXPECT_EQ(writing.shown()[1].text, state::kChangedMeanwhile.toString());
+    EXPECT_EQ(writing.shown()[1].text, state::kPupilChangedMeanwhile.toString());
     EXPECT_EQ(login->mode(), login::LoginMode::ClassStudents);
     EXPECT_EQ(login->teacher().shown().record.password.trimmed(), "#NIEUW");
 }

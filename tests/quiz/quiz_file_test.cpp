@@ -70,13 +70,21 @@ TEST_F(QuizTest, OnlyTheTopicsFifteenBytesChangeAndTheChapterIsMarkedDone)
 TEST_F(QuizTest, ChangesMadeElsewhereSinceTheLoginSurviveTheQuiz)
 {
     // After the login the teacher wipes the password, or clears lesson 4,
-    // on another computer.
+    // on another computer. Eva, after him, chose her code: nobody
+    // registered since stands before her.
     const std::function<void(StudentRecord&)> changes[] = {
         [](StudentRecord& r) { r.setPassword(QString()); },
         [](StudentRecord& r) { r.setLessonResult(4, QString()); },
     };
+    StudentRecord eva = records_testing::pupil(QStringLiteral("Eva"), QStringLiteral("Kok"));
+    eva.setPassword(QStringLiteral("#EK"));
     for (const auto& change : changes) {
         writeStudentFile(threeClasses());
+        std::vector<StudentRecord> pupils;
+        for (int slot = 1; slot <= kSlot; ++slot)
+            pupils.push_back(recordAt(30 + slot));
+        pupils.push_back(eva);
+        writeStudentFile(withSecondClass(pupils));
         logIn();
         StudentRecord changed = recordAt(kRecord);
         change(changed);

@@ -93,7 +93,7 @@ protected:
         records::writableClassTable().names[2] = QStringLiteral("#2B       ");
         records::writableClassTable().names[3] = QStringLiteral("#3C       ");
         records::writableClassTable().count = 3;
-        records::PupilSession().logIn({{kClass, records::classTable().names[kClass]}, kSlot, recordAt(kRecord)});
+        records::PupilSession().logIn(listedNow(kClass, records::classTable().names[kClass], kSlot));
     }
 
     // The main menu and the sub-menu of turning, as the pupil opens them.

@@ -1,29 +1,42 @@
-// The rule of who a pupil is, held against every way his class can have
-// changed. The table is generated: every class of pupil A alone, or beside
-// one other pupil B of his names (A's code none or his own; B's none, his
-// own or A's; each with no grade, lesson 1, or lessons 1 and 2; A above or
-// below B; B in capitals or not), and every change elsewhere, alone or two
-// at once: each pupil at most one of deleted, a first code (his own or the
-// other's), his code wiped, a lesson redone, a new grade, a grade changed,
-// his capitals; a pupil above them deleted; one or two pupils of his names
-// registering. For each, the rule answers where A is, and an oracle lists
-// every way the class as read can have become the class now, each pupil of
-// his names changed once at most, and judges the answer:
+// The rule of who a pupil is, held against every way the program itself can
+// change his class between two reads. The table is generated: pupil A (Jan
+// Dijk) alone, beside B, or beside B and C of his names, with classmates of
+// other names before them (Piet), between them (Ola) and after them (Kees,
+// or nobody), each pupil of his names with or without a code and with or
+// without grades, B also in capitals or with A's code; and every change
+// another computer can make, alone or two at once on two pupils:
+// - a pupil of his names deleted; his first code (one of his own, or
+//   exactly another's); his code wiped, or wiped and another chosen; a
+//   lesson redone or regraded; a quiz, two quizzes, a first code and a quiz;
+//   his capitals;
+// - a classmate deleted, or his code wiped and another chosen, or renamed;
+//   a pupil of his names renamed out of them;
+// - a Jan Dijk registering: without a code, with one, with one and a quiz;
+//   a classmate of other names registering.
+// The oracle is this file's own: it knows the pupils by the table's own
+// fields, not by the rule's helpers, lists every way by brute force (every
+// pupil as read stays or is deleted in the order of the whole class, his
+// names up to their capitals or renamed into names not A's, his code and
+// grades as the program changes them, pupils registered since after every
+// one who stayed), and judges the rule's answer:
 // - Found: no way gives that record to another child, but within the two
-//   limits (a first code that was another's own; records alike in every
-//   field, among them a class of his names that looks as read);
-// - Gone: no way keeps A.
-// Where every way gives A the same record, the rule finds him there in at
-// least as many cases as the rule before it did.
-#include "records/lesson_result.h"
-#include "records/password_field.h"
+//   limits below;
+// - Gone: no way keeps A in a record of his names;
+// - with nothing of his names changed, A is found where he is.
+// Its counts are pinned: a change either way fails and is updated knowingly.
 #include "records/pupil_identity.h"
 #include "records/records_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,168 +47,131 @@ using records::SlotRecord;
 using records::Whereabouts;
 using state::StudentRecord;
 
-// A pupil of the table: a record, and who he is (for the case's name).
-struct Pupil {
-    std::string who; // "A", "B", "new", or another name
-    StudentRecord record;
+// The two limits, beyond which nothing of his own can tell a pupil from
+// another child: the oracle goes by them, and the table counts the cases in
+// which the rule took another child within each.
+enum Limit {
+    // A code chosen, first or anew, is never exactly the code another pupil
+    // of the chooser's names held as his own then: no way chooses it, and a
+    // history that did is beyond the ways.
+    kAnothersOwnCode,
+    // Records alike in every field are one pupil: a class of his names that
+    // looks as read is taken as unchanged, and a child alike to him as read
+    // may be taken for him.
+    kAlikeInEveryField,
+    kLimitCount
 };
-using Class = std::vector<Pupil>;
+constexpr const char* kLimitText[kLimitCount] = {
+    "a code chosen that another pupil of his names held as his own",
+    "records alike in every field",
+};
 
-bool ofHisNames(const Pupil& p) { return p.who == "A" || p.who == "B" || p.who == "new"; }
-
-StudentRecord jan(const QString& code, int lessons, bool capitals = false)
+std::string lower(std::string s)
 {
-    StudentRecord r = records_testing::pupil(capitals ? "JAN" : "Jan", capitals ? "DIJK" : "Dijk");
-    r.setPassword(code);
-    const int rights[] = {8, 6};
-    for (int lesson = 1; lesson <= lessons; ++lesson)
-        r.setLessonResult(lesson, records_testing::result(lesson, rights[lesson - 1]));
-    return r;
-}
-
-bool done(const StudentRecord& r, int lesson) { return records::LessonResult::parse(r.lessonResult[lesson]).done(); }
-
-std::string describe(const StudentRecord& r)
-{
-    std::string s = r.firstName.trimmed().toStdString();
-    if (records::holdsCode(r))
-        s += " " + r.password.trimmed().toStdString();
-    for (int lesson = 1; lesson <= 3; ++lesson)
-        if (!r.lessonResult[lesson].trimmed().isEmpty())
-            s += " L" + std::to_string(lesson) + ":" + std::to_string(records::LessonResult::parse(r.lessonResult[lesson]).grade());
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-// One change elsewhere: whom it changes (empty: nobody as read), what it
-// does to the class.
-struct Change {
-    std::string pupil;
-    std::string what;
-    std::function<void(Class&)> apply;
+// A pupil as the table knows him: his fields, and who he is.
+struct Kid {
+    Kid(std::string who, std::string first, std::string last, std::string code = {}, std::array<int, 4> grades = {})
+        : who(std::move(who))
+        , first(std::move(first))
+        , last(std::move(last))
+        , code(std::move(code))
+        , grades(grades)
+        , names(lower(this->first) + "/" + lower(this->last))
+    {
+    }
+    std::string who; // "A", "B", "C", "Piet", "Ola", "Kees", or one registered since ("new ...")
+    std::string first;
+    std::string last;
+    std::string code; // "" where he has none
+    std::array<int, 4> grades; // right answers of lessons 1 to 3; 0 for none
+    std::string names; // his names, capitals and small letters alike
+    // His record as the file holds it, made once for as long as he is not
+    // changed.
+    mutable std::shared_ptr<const StudentRecord> record;
 };
+using Class = std::vector<Kid>;
 
-// Every change the table makes to `read`.
-std::vector<Change> changesOf(const Class& read)
+bool sameNames(const Kid& x, const Kid& y) { return x.names == y.names; }
+bool alikeKids(const Kid& x, const Kid& y)
 {
-    std::vector<Change> changes;
-    const auto at = [](Class& c, const std::string& who) -> Pupil* {
-        for (Pupil& p : c)
-            if (p.who == who)
-                return &p;
-        return nullptr;
-    };
-    for (const Pupil& p : read) {
-        if (!ofHisNames(p))
-            continue;
-        const std::string who = p.who;
-        const auto change = [&](const std::string& what, std::function<void(StudentRecord&)> f) {
-            changes.push_back({who, who + " " + what, [=](Class& c) { f(at(c, who)->record); }});
-        };
-        changes.push_back({who, who + " deleted", [=](Class& c) { std::erase_if(c, [&](const Pupil& q) { return q.who == who; }); }});
-        if (!records::holdsCode(p.record)) {
-            change("sets #JA", [](StudentRecord& r) { r.setPassword("#JA"); });
-            change("sets #JB", [](StudentRecord& r) { r.setPassword("#JB"); });
-        } else {
-            change("wiped", [](StudentRecord& r) { r.setPassword(QString()); });
-        }
-        bool newGiven = false;
-        for (int lesson = 1; lesson <= 3; ++lesson) {
-            const std::string l = " lesson " + std::to_string(lesson);
-            if (done(p.record, lesson)) {
-                change("redone" + l, [=](StudentRecord& r) { r.setLessonResult(lesson, QString()); });
-                change("regraded" + l, [=](StudentRecord& r) { r.setLessonResult(lesson, records_testing::result(lesson, 9)); });
-            } else if (!newGiven) {
-                newGiven = true;
-                const int right = lesson == 1 ? 8 : lesson == 2 ? 6 : 7;
-                change("graded" + l, [=](StudentRecord& r) { r.setLessonResult(lesson, records_testing::result(lesson, right)); });
-            }
-        }
-        change("in other capitals", [](StudentRecord& r) {
-            const bool caps = r.firstName.trimmed() == "JAN";
-            r.setFirstName(caps ? "Jan" : "JAN");
-            r.setLastName(caps ? "Dijk" : "DIJK");
-        });
+    return x.first == y.first && x.last == y.last && x.code == y.code && x.grades == y.grades;
+}
+bool ofHisNames(const Kid& k) { return k.names == "jan/dijk"; }
+
+const StudentRecord& recordOf(const Kid& k)
+{
+    if (!k.record) {
+        StudentRecord r = records_testing::pupil(QString::fromStdString(k.first), QString::fromStdString(k.last));
+        r.setPassword(QString::fromStdString(k.code));
+        for (int lesson = 1; lesson <= 3; ++lesson)
+            if (k.grades[size_t(lesson)] > 0)
+                r.setLessonResult(lesson, records_testing::result(lesson, k.grades[size_t(lesson)]));
+        k.record = std::make_shared<const StudentRecord>(std::move(r));
     }
-    changes.push_back({"Piet", "Piet above deleted", [](Class& c) { std::erase_if(c, [](const Pupil& q) { return q.who == "Piet"; }); }});
-    changes.push_back({"new1", "a Jan Dijk registers", [](Class& c) { c.push_back({"new", jan({}, 0)}); }});
-    changes.push_back({"new2", "another Jan Dijk registers", [](Class& c) { c.push_back({"new", jan({}, 0)}); }});
-    return changes;
+    return *k.record;
 }
 
-// Every class as read: A alone, or beside B.
-std::vector<Class> classesAsRead()
+std::string describe(const Kid& k)
 {
-    std::vector<Class> classes;
-    const Pupil piet {"Piet", records_testing::pupil("Piet", "Vos")};
-    const Pupil eva {"Eva", records_testing::pupil("Eva", "Kok")};
-    const Pupil kees {"Kees", records_testing::pupil("Kees", "Bos")};
-    for (const QString aCode : {QString(), QStringLiteral("#JA")})
-        for (int aLessons = 0; aLessons <= 2; ++aLessons) {
-            const Pupil a {"A", jan(aCode, aLessons)};
-            classes.push_back({piet, eva, a, kees});
-            for (const QString bCode : {QString(), QStringLiteral("#JB"), QStringLiteral("#JA")})
-                for (int bLessons = 0; bLessons <= 2; ++bLessons)
-                    for (const bool capitals : {false, true}) {
-                        const Pupil b {"B", jan(bCode, bLessons, capitals)};
-                        classes.push_back({piet, a, eva, b, kees});
-                        classes.push_back({piet, b, eva, a, kees});
-                    }
-        }
-    return classes;
+    std::string s = k.who + "(" + k.first + " " + k.last;
+    if (!k.code.empty())
+        s += " " + k.code;
+    for (int lesson = 1; lesson <= 3; ++lesson)
+        if (k.grades[size_t(lesson)] > 0)
+            s += " L" + std::to_string(lesson) + ":" + std::to_string(k.grades[size_t(lesson)]);
+    return s + ")";
 }
 
-std::vector<SlotRecord> slotRows(const Class& c)
+std::string describe(const Class& c)
 {
-    std::vector<SlotRecord> rows;
-    for (size_t i = 0; i < c.size(); ++i)
-        rows.push_back({int(i) + 1, c[i].record});
-    return rows;
+    std::string s;
+    for (const Kid& k : c)
+        s += (s.empty() ? "" : ", ") + describe(k);
+    return s;
 }
 
-// Whether `is` is `was` changed by one change of his own at most, and not
-// by a first code that another pupil of his names held as his own then.
-bool oneStep(const StudentRecord& was, const StudentRecord& is, const std::vector<StudentRecord>& then)
+// Whether `code` is the code of exactly one pupil of `then` of the names of
+// `of`: his own.
+bool ownCode(const std::string& code, const Kid& of, const Class& then)
 {
-    int steps = 0;
-    for (int field : {1, 2, 3})
-        if (!records::sameField(was, is, field)) {
-            steps = 1; // the capitals of his names: one change
-        }
-    if (!records::sameField(was, is, StudentRecord::kPasswordField)) {
-        if (records::holdsCode(was) && records::holdsCode(is))
-            return false;
-        if (!records::holdsCode(was)) {
-            const auto held = std::count_if(then.begin(), then.end(), [&](const StudentRecord& r) {
-                return records::holdsCode(r) && records::sameField(r, is, StudentRecord::kPasswordField);
-            });
-            if (held == 1)
-                return false; // the first limit
-        }
-        ++steps;
-    }
-    for (int lesson = 1; lesson <= state::kQuizTopicCount; ++lesson)
-        steps += !records::sameField(was, is, StudentRecord::lessonResultField(state::QuizTopic(lesson)));
-    return steps <= 1;
-}
-
-bool fresh(const StudentRecord& r)
-{
-    if (records::holdsCode(r))
+    if (code.empty())
         return false;
-    for (int lesson = 1; lesson <= state::kQuizTopicCount; ++lesson)
-        if (!r.lessonResult[lesson].trimmed().isEmpty())
-            return false;
-    return true;
+    return std::count_if(then.begin(), then.end(), [&](const Kid& k) { return sameNames(k, of) && k.code == code; })
+        == 1;
 }
 
-// Every way, by brute force: each record now is a pupil as read who stayed
-// (index into `then`, in order) or one registered since (-1), those after
-// every one who stayed.
-std::vector<std::vector<int>> everyWay(const std::vector<StudentRecord>& then, const std::vector<StudentRecord>& now)
+// Whether pupil `was` as read may have become `is`: his names in any
+// capitals, or renamed into names not A's; his code kept, or `is` holds
+// none, or one he may have chosen; his grades anyhow.
+bool mayBecome(const Kid& was, const Kid& is, const Class& then)
+{
+    return (sameNames(was, is) || !ofHisNames(is)) && (was.code == is.code || !ownCode(is.code, is, then));
+}
+
+// Whether `is` may be a pupil registered since: any names and grades, a
+// code he may have chosen.
+bool mayBeNew(const Kid& is, const Class& then) { return !ownCode(is.code, is, then); }
+
+// Every way, by brute force: for each record now, the pupil of `then` who
+// stayed as it (in their order) or -1 for one registered since (after every
+// one who stayed).
+std::vector<std::vector<int>> everyWay(const Class& then, const Class& now)
 {
     std::vector<std::vector<int>> ways;
     const int m = int(then.size());
     const int n = int(now.size());
+    std::vector<std::vector<char>> becomes(size_t(m), std::vector<char>(size_t(n), 0));
+    std::vector<char> isNew(size_t(n), 0);
+    for (int j = 0; j < n; ++j) {
+        isNew[size_t(j)] = mayBeNew(now[size_t(j)], then);
+        for (int i = 0; i < m; ++i)
+            becomes[size_t(i)][size_t(j)] = mayBecome(then[size_t(i)], now[size_t(j)], then);
+    }
     for (int mask = 0; mask < (1 << m); ++mask) {
         std::vector<int> stayed;
         for (int i = 0; i < m; ++i)
@@ -208,9 +184,9 @@ std::vector<std::vector<int>> everyWay(const std::vector<StudentRecord>& then, c
         for (int j = 0; j < n && fits; ++j) {
             if (j < int(stayed.size())) {
                 way[size_t(j)] = stayed[size_t(j)];
-                fits = oneStep(then[size_t(stayed[size_t(j)])], now[size_t(j)], then);
+                fits = becomes[size_t(stayed[size_t(j)])][size_t(j)];
             } else {
-                fits = fresh(now[size_t(j)]);
+                fits = isNew[size_t(j)];
             }
         }
         if (fits)
@@ -219,16 +195,217 @@ std::vector<std::vector<int>> everyWay(const std::vector<StudentRecord>& then, c
     return ways;
 }
 
+// One change elsewhere: whom it changes, what it does, and the limit its
+// history goes beyond (a code chosen that another held as his own).
+struct Change {
+    std::string pupil;
+    std::string what;
+    std::function<void(Class&)> apply;
+    bool beyond = false;
+};
+
+Kid* find(Class& c, const std::string& who)
+{
+    for (Kid& k : c)
+        if (k.who == who)
+            return &k;
+    return nullptr;
+}
+
+int firstUndone(const Kid& k, int from = 1)
+{
+    for (int lesson = from; lesson <= 3; ++lesson)
+        if (k.grades[size_t(lesson)] == 0)
+            return lesson;
+    return 0;
+}
+
+constexpr int kRights[4] = {0, 8, 6, 7}; // a new grade of lessons 1 to 3
+
+// Every change the table makes to `read`.
+std::vector<Change> changesOf(const Class& read)
+{
+    std::vector<Change> changes;
+    for (const Kid& p : read) {
+        const std::string who = p.who;
+        const auto change = [&](const std::string& what, std::function<void(Kid&)> f, bool beyond = false) {
+            changes.push_back({who, who + " " + what,
+                [=](Class& c) {
+                    Kid& k = *find(c, who);
+                    f(k);
+                    k.record.reset();
+                },
+                beyond});
+        };
+        changes.push_back(
+            {who, who + " deleted", [=](Class& c) { std::erase_if(c, [&](const Kid& k) { return k.who == who; }); }});
+        if (!ofHisNames(p)) {
+            if (p.who == "Kees")
+                change("wiped, #KX chosen", [](Kid& k) { k.code = "#KX"; });
+            if (p.who == "Piet")
+                change("renamed Pieter", [](Kid& k) { k.first = "Pieter"; k.names = "pieter/vos"; });
+            continue;
+        }
+        // A code he may choose, and the codes other pupils of his names
+        // hold, which he may choose only beyond the first limit.
+        std::vector<std::pair<std::string, bool>> choices {{"#JX", false}};
+        for (const Kid& other : read)
+            if (other.who != who && ofHisNames(other) && !other.code.empty())
+                choices.push_back({other.code, ownCode(other.code, other, read)});
+        if (p.code.empty()) {
+            const std::string own = "#J" + who;
+            if (std::none_of(choices.begin(), choices.end(), [&](const auto& c) { return c.first == own; }))
+                change("first code " + own, [=](Kid& k) { k.code = own; });
+            for (const auto& [code, beyond] : choices)
+                change("first code " + code, [=](Kid& k) { k.code = code; }, beyond);
+            if (const int lesson = firstUndone(p))
+                change("first code #JX and a quiz", [=](Kid& k) {
+                    k.code = "#JX";
+                    k.grades[size_t(lesson)] = kRights[lesson];
+                });
+        } else {
+            change("wiped", [](Kid& k) { k.code.clear(); });
+            for (const auto& [code, beyond] : choices)
+                if (code != p.code)
+                    change("wiped, " + code + " chosen", [=](Kid& k) { k.code = code; }, beyond);
+        }
+        for (int lesson = 1; lesson <= 3; ++lesson)
+            if (p.grades[size_t(lesson)] > 0) {
+                const std::string l = " lesson " + std::to_string(lesson);
+                change("redone" + l, [=](Kid& k) { k.grades[size_t(lesson)] = 0; });
+                change("regraded" + l, [=](Kid& k) { k.grades[size_t(lesson)] = 9; });
+            }
+        if (const int lesson = firstUndone(p)) {
+            change("a quiz", [=](Kid& k) { k.grades[size_t(lesson)] = kRights[lesson]; });
+            if (const int next = firstUndone(p, lesson + 1))
+                change("two quizzes", [=](Kid& k) {
+                    k.grades[size_t(lesson)] = kRights[lesson];
+                    k.grades[size_t(next)] = kRights[next];
+                });
+        }
+        if (who != "A")
+            change("renamed Jan Dijkstra", [](Kid& k) {
+                k.last = "Dijkstra";
+                k.names = "jan/dijkstra";
+            });
+        change("in other capitals", [](Kid& k) {
+            const bool caps = k.first == "JAN";
+            k.first = caps ? "Jan" : "JAN";
+            k.last = caps ? "Dijk" : "DIJK";
+        });
+    }
+    // Pupils registered since: each a pupil of his own, so two may come.
+    const auto registers = [&](const std::string& what, Kid k, bool beyond = false) {
+        const std::string who = "new " + std::to_string(changes.size());
+        k.who = who;
+        changes.push_back({who, what, [=](Class& c) { c.push_back(k); }, beyond});
+    };
+    registers("a Jan Dijk registers", {"", "Jan", "Dijk", "", {}});
+    registers("a Jan Dijk registers and chooses #JN", {"", "Jan", "Dijk", "#JN", {}});
+    registers("a Jan Dijk registers, chooses #JN and takes a quiz", {"", "Jan", "Dijk", "#JN", {0, 8, 0, 0}});
+    for (const Kid& a : read)
+        if (a.who == "A" && !a.code.empty())
+            registers("a Jan Dijk registers and chooses " + a.code, {"", "Jan", "Dijk", a.code, {}},
+                ownCode(a.code, a, read));
+    registers("a Mia Kok registers", {"", "Mia", "Kok", "", {}});
+    return changes;
+}
+
+Kid jan(const std::string& who, const std::string& code, int lessons, bool capitals = false)
+{
+    Kid k {who, capitals ? "JAN" : "Jan", capitals ? "DIJK" : "Dijk", code};
+    for (int lesson = 1; lesson <= lessons; ++lesson)
+        k.grades[size_t(lesson)] = kRights[lesson];
+    return k;
+}
+
+// Every class as read.
+std::vector<Class> classesAsRead()
+{
+    const Kid piet {"Piet", "Piet", "Vos", "#PV", {}};
+    const Kid ola {"Ola", "Ola", "Berg", "#OB", {}};
+    const Kid kees {"Kees", "Kees", "Bos", "#KB", {}};
+    std::vector<Class> classes;
+    // The pupils of his names in the order given, Ola after the first of
+    // them, Kees after the last (or nobody).
+    const auto add = [&](const std::vector<Kid>& his, bool withKees) {
+        Class c {piet};
+        for (size_t i = 0; i < his.size(); ++i) {
+            c.push_back(his[i]);
+            if (i == 0 && his.size() > 1)
+                c.push_back(ola);
+        }
+        if (withKees)
+            c.push_back(kees);
+        classes.push_back(c);
+    };
+    for (const std::string aCode : {"", "#JA"})
+        for (int aLessons = 0; aLessons <= 2; ++aLessons) {
+            const Kid a = jan("A", aCode, aLessons);
+            for (const bool withKees : {true, false}) {
+                add({a}, withKees);
+                for (const std::string bCode : {"", "#JB", "#JA"})
+                    for (int bLessons = 0; bLessons <= 2; ++bLessons)
+                        for (const bool capitals : {false, true}) {
+                            const Kid b = jan("B", bCode, bLessons, capitals);
+                            add({a, b}, withKees);
+                            add({b, a}, withKees);
+                        }
+            }
+            if (aLessons == 2)
+                continue;
+            // A third pupil of his names: in each of the six orders.
+            for (const std::string bCode : {"", "#JB", "#JA"})
+                for (int bLessons = 0; bLessons <= 1; ++bLessons)
+                    for (const auto& [cCode, cLessons] : {std::pair {std::string(), 0}, {std::string("#JC"), 2}}) {
+                        std::vector<Kid> his {a, jan("B", bCode, bLessons), jan("C", cCode, cLessons)};
+                        std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
+                        do
+                            add(his, true);
+                        while (std::next_permutation(
+                            his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
+                    }
+        }
+    return classes;
+}
+
+std::vector<SlotRecord> slotRows(const Class& c)
+{
+    std::vector<SlotRecord> rows;
+    for (size_t i = 0; i < c.size(); ++i)
+        rows.push_back({int(i) + 1, recordOf(c[i])});
+    return rows;
+}
+
+int indexOf(const Class& c, const std::string& who)
+{
+    for (size_t i = 0; i < c.size(); ++i)
+        if (c[i].who == who)
+            return int(i);
+    return -1;
+}
+
 struct Tally {
     int cases = 0;
     int onlyHe = 0; // every way gives A the same record
     int foundOnlyHe = 0; // and the rule found him there
-    int limits = 0; // found on a record that is not A's, within the limits
+    std::array<int, kLimitCount> withinLimits {}; // found another child, within each limit
+    int refusedWhereHeStands = 0; // the rule could not tell, A stands
+    int refusedLastWithoutCode = 0; // of which A had no code and nobody stood after him as read
 };
 
-// The rule before this one, for the count it is held to: it found A where
-// only he fits in this many cases of the table.
-constexpr int kFoundBefore = 10992;
+// What the rule answered in each kind of case, pinned: a change either way
+// fails, and is updated knowingly.
+constexpr int kCases = 297'326;
+constexpr int kOnlyHe = 213'065;
+constexpr int kFoundOnlyHe = 213'043; // the others: a class of his names that looks as read
+constexpr std::array<int, kLimitCount> kWithinLimits {2'178, 1'129};
+// The rule before the ways knew a code chosen anew, a newcomer who logged in,
+// a rename and the whole class's order found A rightly where only he fits in
+// this many cases of this table (and in 11,981 others on a record that a way
+// gives another child, and "gone" in 789 where a way keeps him); the rule
+// is held to 85 % of it.
+constexpr int kFoundRightlyBefore = 154'791;
 
 } // namespace
 
@@ -236,6 +413,7 @@ TEST(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
 {
     Tally tally;
     std::map<std::string, int> failures; // by kind
+    int notFoundShown = 0;
     for (const Class& read : classesAsRead()) {
         const std::vector<Change> changes = changesOf(read);
         std::vector<std::vector<const Change*>> sets {{}};
@@ -245,94 +423,116 @@ TEST(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
                 if (changes[i].pupil != changes[k].pupil)
                     sets.push_back({&changes[i], &changes[k]});
         }
-        std::vector<StudentRecord> then;
-        int a = 0;
-        for (const Pupil& p : read)
-            if (ofHisNames(p)) {
-                if (p.who == "A")
-                    a = int(then.size());
-                then.push_back(p.record);
-            }
-        const std::vector<SlotRecord> readSlots = slotRows(read);
-        int slotA = 0;
-        for (const SlotRecord& row : readSlots)
-            if (read[size_t(row.slot - 1)].who == "A")
-                slotA = row.slot;
-        const PupilAsRead him = records::asRead({slotA, read[size_t(slotA - 1)].record}, readSlots);
+        const int a = indexOf(read, "A");
+        const std::vector<SlotRecord> readRows = slotRows(read);
+        const PupilAsRead him = records::asRead(readRows[size_t(a)], readRows);
+        const bool lastWithoutCode = read[size_t(a)].code.empty() && a + 1 == int(read.size());
+        Class hisNamesRead;
+        for (const Kid& k : read)
+            if (ofHisNames(k))
+                hisNamesRead.push_back(k);
 
         for (const auto& set : sets) {
             Class now = read;
             std::string what;
+            bool beyond = false;
+            bool hisNamesTouched = false;
             for (const Change* c : set) {
                 c->apply(now);
                 what += (what.empty() ? "" : ", ") + c->what;
+                beyond = beyond || c->beyond;
+                hisNamesTouched = hisNamesTouched || c->pupil == "A" || c->pupil == "B" || c->pupil == "C"
+                    || (c->pupil.starts_with("new") && c->what.find("Jan Dijk") != std::string::npos);
             }
             ++tally.cases;
-            std::vector<StudentRecord> records;
-            std::vector<int> recordSlots;
-            int truth = -1; // A's index among the records of his names now
-            for (size_t s = 0; s < now.size(); ++s)
-                if (ofHisNames(now[s])) {
-                    if (now[s].who == "A")
-                        truth = int(records.size());
-                    records.push_back(now[s].record);
-                    recordSlots.push_back(int(s) + 1);
-                }
-            const Whereabouts where = records::whereIs(him, slotRows(now));
-            const std::vector<std::vector<int>> ways = everyWay(then, records);
+            const int truth = indexOf(now, "A"); // A's record now, -1 where he is gone
+            const std::vector<SlotRecord> nowRows = slotRows(now);
+            const Whereabouts where = records::whereIs(him, nowRows);
+            const std::vector<std::vector<int>> ways = everyWay(read, now);
+            if (!beyond && std::none_of(ways.begin(), ways.end(), [&](const std::vector<int>& way) {
+                    for (int j = 0; j < int(now.size()); ++j)
+                        if (way[size_t(j)] != indexOf(read, now[size_t(j)].who))
+                            return false;
+                    return true;
+                }))
+                ADD_FAILURE() << "the oracle misses what happened: " << describe(read) << " -> " << what;
 
-            bool unchanged = records.size() == then.size();
-            for (size_t j = 0; unchanged && j < records.size(); ++j)
-                unchanged = records::alike(records[j], then[j]);
+            Class hisNamesNow;
+            for (const Kid& k : now)
+                if (ofHisNames(k))
+                    hisNamesNow.push_back(k);
+            const bool looksAsRead = hisNamesNow.size() == hisNamesRead.size()
+                && std::equal(hisNamesNow.begin(), hisNamesNow.end(), hisNamesRead.begin(), alikeKids);
+            // Whether some way gives record j to a child not alike to A as read.
             const auto toAnother = [&](int j) {
                 for (const auto& way : ways) {
                     const int i = way[size_t(j)];
-                    if (i != a && !records::alike(i < 0 ? records[size_t(j)] : then[size_t(i)], then[size_t(a)]))
+                    if (i != a && !alikeKids(i < 0 ? now[size_t(j)] : read[size_t(i)], read[size_t(a)]))
                         return true;
                 }
                 return false;
             };
-            int only = -2;
-            for (const auto& way : ways) {
+            // The record of his names a way gives A; -1 where it deletes him
+            // or renames him out of his names.
+            const auto hisRecord = [&](const std::vector<int>& way) {
                 const auto at = std::find(way.begin(), way.end(), a);
                 const int j = at == way.end() ? -1 : int(at - way.begin());
+                return j >= 0 && ofHisNames(now[size_t(j)]) ? j : -1;
+            };
+            int only = -2; // the record every way gives A; -1 where every way deletes him
+            for (const auto& way : ways) {
+                const int j = hisRecord(way);
                 only = only == -2 || only == j ? j : -3;
             }
-            const bool keepsA = std::any_of(ways.begin(), ways.end(),
-                [&](const std::vector<int>& way) { return std::find(way.begin(), way.end(), a) != way.end(); });
+            const bool keepsA = std::any_of(
+                ways.begin(), ways.end(), [&](const std::vector<int>& way) { return hisRecord(way) >= 0; });
 
             std::string wrong;
-            int found = -1;
-            if (where.kind == Whereabouts::Found) {
-                found = int(std::find(recordSlots.begin(), recordSlots.end(), where.at.slot) - recordSlots.begin());
-                if (found == int(records.size()))
+            const int found = where.kind == Whereabouts::Found ? where.at.slot - 1 : -1;
+            if (found >= 0) {
+                if (!ofHisNames(now[size_t(found)]))
                     wrong = "found on a record of other names";
-                else if (!unchanged && toAnother(found))
+                else if (!looksAsRead && toAnother(found))
                     wrong = "found on a record that a way gives another child";
                 else if (found != truth)
-                    ++tally.limits;
+                    ++tally.withinLimits[beyond ? kAnothersOwnCode : kAlikeInEveryField];
             }
             if (where.kind == Whereabouts::Gone && keepsA)
                 wrong = "gone, where a way keeps him";
+            if (!hisNamesTouched && found != truth)
+                wrong = "not found where nothing of his names changed";
             if (only >= 0) {
                 ++tally.onlyHe;
                 tally.foundOnlyHe += found == only;
+                if (found != only && ++notFoundShown <= 5)
+                    std::printf("only he fits, not found: %s\n  changes: %s\n  now: %s\n  answer: %d\n",
+                        describe(read).c_str(), what.c_str(), describe(now).c_str(), int(where.kind));
             }
-            if (!wrong.empty() && ++failures[wrong] <= 5) {
-                std::string asRead, asNow;
-                for (const Pupil& p : read)
-                    asRead += (asRead.empty() ? "" : ", ") + p.who + "(" + describe(p.record) + ")";
-                for (const Pupil& p : now)
-                    asNow += (asNow.empty() ? "" : ", ") + p.who + "(" + describe(p.record) + ")";
-                ADD_FAILURE() << wrong << "\n  as read: " << asRead << "\n  changes: " << (what.empty() ? "none" : what)
-                              << "\n  now:     " << asNow << "\n  answer:  " << int(where.kind) << " at slot "
-                              << where.at.slot;
+            if (where.kind == Whereabouts::Namesakes && truth >= 0) {
+                ++tally.refusedWhereHeStands;
+                tally.refusedLastWithoutCode += lastWithoutCode;
+                // The screen shows the class as it is now: read again, the
+                // next step acts on him.
+                const Whereabouts again = records::whereIs(records::asRead(nowRows[size_t(truth)], nowRows), nowRows);
+                if (again.kind != Whereabouts::Found || again.at.slot != truth + 1)
+                    wrong = "not found in the class read again";
             }
+            if (!wrong.empty() && ++failures[wrong] <= 5)
+                ADD_FAILURE() << wrong << "\n  as read: " << describe(read) << "\n  changes: "
+                              << (what.empty() ? "none" : what) << "\n  now:     " << describe(now)
+                              << "\n  answer:  " << int(where.kind) << " at slot " << where.at.slot;
         }
     }
     for (const auto& [kind, count] : failures)
         ADD_FAILURE() << count << " cases " << kind;
-    EXPECT_GE(tally.foundOnlyHe, kFoundBefore);
-    std::printf("cases %d, only he fits %d, found there %d, found another within the limits %d\n", tally.cases,
-        tally.onlyHe, tally.foundOnlyHe, tally.limits);
+    std::printf("cases %d, only he fits %d, found there %d; refused where he stands %d, of which he had no code "
+                "and stood last %d\n",
+        tally.cases, tally.onlyHe, tally.foundOnlyHe, tally.refusedWhereHeStands, tally.refusedLastWithoutCode);
+    for (int limit = 0; limit < kLimitCount; ++limit)
+        std::printf("found another child within the limit \"%s\": %d\n", kLimitText[limit], tally.withinLimits[size_t(limit)]);
+    EXPECT_EQ(tally.cases, kCases);
+    EXPECT_EQ(tally.onlyHe, kOnlyHe);
+    EXPECT_EQ(tally.foundOnlyHe, kFoundOnlyHe);
+    EXPECT_EQ(tally.withinLimits, kWithinLimits);
+    EXPECT_GE(tally.foundOnlyHe * 100, kFoundRightlyBefore * 85);
 }

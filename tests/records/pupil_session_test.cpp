@@ -23,7 +23,16 @@ namespace {
 
 constexpr state::QuizTopic kTopic = state::QuizTopic::Milling;
 
-QByteArray twoClasses() { return classBlock("#3A", {"Jan", "Piet", "Kees"}) + classBlock("#4B", {"Anna"}); }
+// Each pupil of 3A with the code he chose at his first login.
+QByteArray twoClasses()
+{
+    std::vector<StudentRecord> pupils;
+    for (const char* name : {"Jan", "Piet", "Kees"}) {
+        pupils.push_back(pupil(QString::fromLatin1(name), QStringLiteral("Jansen")));
+        pupils.back().setPassword(QStringLiteral("#") + QString::fromLatin1(name).toUpper());
+    }
+    return classBlock("#3A", pupils) + classBlock("#4B", {"Anna"});
+}
 
 QByteArray withRecord(QByteArray file, int n, const StudentRecord& r)
 {
@@ -40,16 +49,15 @@ protected:
         records::writableClassTable().names[1] = QStringLiteral("#3A       ");
         records::writableClassTable().names[2] = QStringLiteral("#4B       ");
         records::writableClassTable().count = 2;
-        PupilSession().logIn({{1, records::classTable().names[1]}, 2, recordAt(2)});
+        PupilSession().logIn(listedNow(1, records::classTable().names[1], 2));
     }
 };
 
 TEST_F(PupilSessionTest, AResultIsStoredOnlyForThePupilWhoLoggedIn)
 {
     const LessonResult result = LessonResult::fromAnswers(u"BBCABABAAa");
-    StudentRecord piet = pupil(QStringLiteral("Piet"), QStringLiteral("Jansen"));
     StudentRecord renamedClass = pupil(QStringLiteral("Jan"), QStringLiteral("Jansen"), QStringLiteral("#3X"));
-    StudentRecord newPassword = piet;
+    StudentRecord newPassword = records::decodeRecord(twoClasses().mid(kRecordBytes, kRecordBytes));
     newPassword.setPassword(QStringLiteral("#NIEUW"));
     const struct {
         const char* what;
@@ -58,7 +66,7 @@ TEST_F(PupilSessionTest, AResultIsStoredOnlyForThePupilWhoLoggedIn)
         StoreResult expected;
     } cases[] = {
         {"nothing changed", [](QByteArray f) { return f; }, [] {}, StoreResult::Written},
-        {"the teacher set a password", [&](QByteArray f) { return withRecord(f, 2, newPassword); }, [] {},
+        {"his code wiped, and another chosen", [&](QByteArray f) { return withRecord(f, 2, newPassword); }, [] {},
             StoreResult::Written},
         {"another pupil in the slot",
             [](QByteArray f) { return withRecord(f, 2, pupil(QStringLiteral("Eva"), QStringLiteral("Kok"))); }, [] {},
@@ -128,7 +136,10 @@ TEST_F(PupilSessionTest, AClassmateReadHalfWrittenCanOnlyTurnAFoundIntoARefusal)
     a.setLessonResult(2, result(2, 7));
     // B's first code starts as A's does: half written, it is A's.
     const StudentRecord bCoded = coded(b, QStringLiteral("#JAX"));
-    const StudentRecord piet = pupil(QStringLiteral("Piet"), QStringLiteral("Vos"));
+    // Classmates who chose their codes: nobody registered since stands
+    // before Kees.
+    const StudentRecord piet = coded(pupil(QStringLiteral("Piet"), QStringLiteral("Vos")), QStringLiteral("#PV"));
+    const StudentRecord kees = coded(pupil(QStringLiteral("Kees"), QStringLiteral("Bos")), QStringLiteral("#KB"));
     const LessonResult grade = LessonResult::fromAnswers(u"BBCABABAAa");
 
     const struct {
@@ -136,12 +147,12 @@ TEST_F(PupilSessionTest, AClassmateReadHalfWrittenCanOnlyTurnAFoundIntoARefusal)
         std::vector<StudentRecord> now; // B in slot 1, his first code being written
         int at; // A's slot now; 0 where no record is A
     } cases[] = {
-        {"A where he was", {bCoded, piet, a}, 3},
-        {"A deleted", {bCoded, piet}, 0},
-        {"A moved up by a delete", {bCoded, a}, 2},
-        {"A's code wiped", {bCoded, piet, coded(a, QString())}, 3},
+        {"A where he was", {bCoded, piet, a, kees}, 3},
+        {"A deleted", {bCoded, piet, kees}, 0},
+        {"A moved up by a delete", {bCoded, a, kees}, 2},
+        {"A's code wiped", {bCoded, piet, coded(a, QString()), kees}, 3},
     };
-    const QByteArray read = classBlock(QStringLiteral("#3A"), {b, piet, a});
+    const QByteArray read = classBlock(QStringLiteral("#3A"), {b, piet, a, kees});
     const QByteArray oldB = read.left(kRecordBytes); // B in slot 1, the class's head
     int refusals = 0;
     for (const auto& c : cases) {
@@ -150,7 +161,7 @@ TEST_F(PupilSessionTest, AClassmateReadHalfWrittenCanOnlyTurnAFoundIntoARefusal)
         for (int reached = 0; reached <= kRecordBytes; ++reached) {
             SCOPED_TRACE(std::string(c.what) + ", written up to byte " + std::to_string(reached));
             writeStudentFile(read);
-            PupilSession().logIn({{1, QStringLiteral("#3A       ")}, {3, recordAt(3), {recordAt(1)}, 1}});
+            PupilSession().logIn(listedNow(1, QStringLiteral("#3A       "), 3));
             writeStudentFile(now);
             platform::RecordFileFaults faults;
             faults.halfWrittenRecord = 1;

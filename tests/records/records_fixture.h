@@ -4,6 +4,7 @@
 #include "content/question_bank.h"
 #include "platform/record_file.h"
 #include "records/data_folder.h"
+#include "records/listed_row.h"
 #include "records/record_codec.h"
 #include "support/fakes.h"
 #include "support/privileges.h"
@@ -87,22 +88,31 @@ inline std::vector<state::StudentRecord> carryingClassName(
 using testing_support::runWithoutPrivileges;
 
 // Boxes as scripted, and at each box, while it stands, whether another copy
-// could have the student file: `fileFree` asks it.
+// could have the student file: `fileFree` asks it. With `passOn` the boxes
+// are those of that scripted service, which answers and keeps them.
 class FileWatchingDialogs : public testing_support::ScriptedDialogs {
 public:
-    explicit FileWatchingDialogs(std::function<bool()> fileFree)
+    explicit FileWatchingDialogs(std::function<bool()> fileFree, ScriptedDialogs* passOn = nullptr)
         : fileFree_(std::move(fileFree))
+        , passOn_(passOn)
     {
     }
     int msgBox(const QString& text, int style, const QString& title) override
     {
         freeAtBox.push_back(fileFree_());
-        return ScriptedDialogs::msgBox(text, style, title);
+        return passOn_ ? passOn_->msgBox(text, style, title) : ScriptedDialogs::msgBox(text, style, title);
+    }
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        freeAtBox.push_back(fileFree_());
+        return passOn_ ? passOn_->inputBox(prompt, title, defaultText)
+                       : ScriptedDialogs::inputBox(prompt, title, defaultText);
     }
     std::vector<bool> freeAtBox; // one per box, in order
 
 private:
     std::function<bool()> fileFree_;
+    ScriptedDialogs* passOn_;
 };
 
 class RecordsTest : public testing_support::AppTest {
@@ -140,6 +150,18 @@ protected:
     state::StudentRecord recordAt(int n) const
     {
         return records::decodeRecord(studentFileBytes().mid(int(records::recordByteOffset(n)), platform::kRecordBytes));
+    }
+
+    // The pupil in `slot` of class `classNumber` (its head's class field
+    // `head`) as a list shows him after reading the file as it is: with his
+    // class.
+    records::ListedPupil listedNow(int classNumber, const QString& head, int slot) const
+    {
+        std::vector<state::SlotRecord> pupils;
+        for (int s = 1; s <= state::kSlotsPerClass; ++s)
+            if (const state::StudentRecord r = recordAt(records::recordNumber(classNumber, s)); !records::isFreeSlot(r))
+                pupils.push_back({s, r});
+        return {{classNumber, head}, records::asRead({slot, recordAt(records::recordNumber(classNumber, slot))}, pupils)};
     }
 
     // Whether another copy could have the whole student file now, at once:

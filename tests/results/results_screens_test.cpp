@@ -275,7 +275,12 @@ TEST_F(ResultsScreensTest, TheOverviewAndTheRedoOfALesson)
 // record without meeting a retry box, and its change survives the redo.
 TEST_F(ResultsScreensTest, AnotherCopyWritesWhileTheQuestionWaits)
 {
-    writeStudentFile(testFile());
+    // Ans chose her code at her first login: by it she is found, whatever
+    // else the other copy writes into her record.
+    QByteArray file = testFile();
+    StudentRecord ans = records::decodeRecord(file.left(kRecordBytes));
+    ans.setPassword("#ANS");
+    writeStudentFile(file.replace(0, kRecordBytes, records::encodeRecord(ans)));
     enterTeacherModule();
     openOverview(0);
 
@@ -334,7 +339,7 @@ TEST_F(ResultsScreensTest, AGradeChangedWhileTheRedoQuestionStandsIsNotWiped)
     platform::services().dialogs = &dialogs;
     EXPECT_EQ(studentFileBytes(), changed);
     ASSERT_EQ(writing.shown().size(), 2u);
-    EXPECT_EQ(writing.shown()[1].text, state::kChangedMeanwhile.toString());
+    EXPECT_EQ(writing.shown()[1].text, state::kPupilChangedMeanwhile.toString());
     EXPECT_EQ(login->mode(), LoginMode::ClassOverview);
 }
 
@@ -395,7 +400,7 @@ TEST_F(ResultsScreensTest, ARowOfAStandingListOrOverviewIsThePupilItShowed)
     ASSERT_EQ(listRows(), QStringList({"Ans Berg", "Bob van Dijk", "Cor Eng"}));
     writeStudentFile(ansDeleted);
     choose(2);
-    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 0);
+    EXPECT_EQ(timesShown(state::kPupilChangedMeanwhile), 0);
     EXPECT_EQ(login->mode(), LoginMode::StudentResults);
     EXPECT_EQ(login->results().shown().record.firstName.trimmed(), "Cor");
     EXPECT_EQ(login->results().shown().slot, 2);
@@ -415,7 +420,7 @@ TEST_F(ResultsScreensTest, ARowOfAStandingListOrOverviewIsThePupilItShowed)
     dialogs.answer(6);
     clickCell(2, 3);
     EXPECT_TRUE(lastMessage().startsWith("Mag Cor Eng\r\n")) << lastMessage().toStdString();
-    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 0);
+    EXPECT_EQ(timesShown(state::kPupilChangedMeanwhile), 0);
     StudentRecord corRedone = cor;
     corRedone.setLessonResult(2, QString());
     EXPECT_EQ(studentFileBytes(), classBlock("#1A", Pupils {bob, corRedone}) + testFile().mid(30 * kRecordBytes));
@@ -465,7 +470,7 @@ TEST_F(ResultsScreensTest, StepsAndThePupilListFollowThePupilShownWhereHeIsNow)
     click(login->teacherModuleButton);
     EXPECT_EQ(lastMessage(), "Dit is de eerste leerling.");
     EXPECT_EQ(timesShown(content::kLastPupil), 0);
-    EXPECT_EQ(timesShown(state::kChangedMeanwhile), 0);
+    EXPECT_EQ(timesShown(state::kPupilChangedMeanwhile), 0);
 
     // The list opened on Bob, shown at slot 2 before Ans was deleted.
     writeStudentFile(testFile());

@@ -318,7 +318,7 @@ void ResultsViews::pupilChangedMeanwhile(Meanwhile what)
     std::optional<records::ClassPupils> pupils = readShownClass();
     if (!pupils)
         return;
-    tellChangedMeanwhile(what);
+    tellPupilChangedMeanwhile(what);
     if (screen_.mode() == LoginMode::ClassOverview)
         showOverviewAnew(std::move(*pupils));
     else

@@ -590,7 +590,7 @@ void TeacherModule::pupilChangedMeanwhile(Meanwhile what)
     ClassSlots classSlots;
     if (!readShownClass(&classSlots))
         return;
-    tellChangedMeanwhile(what);
+    tellPupilChangedMeanwhile(what);
     showPupilAt(std::move(classSlots).pupils().shownAgain(shown_));
 }
 
@@ -604,16 +604,22 @@ void TeacherModule::onDeletePupilClicked()
         return;
 
     const DeletePupilResult r = deletePupil(shown_);
-    if (r.kind == DeletePupilResult::Changed || r.kind == DeletePupilResult::Gone) {
-        pupilChangedMeanwhile(r.kind == DeletePupilResult::Gone ? Meanwhile::PupilGone : Meanwhile::Changed);
+    switch (r.kind) {
+    case DeletePupilResult::Deleted:
+        break;
+    case DeletePupilResult::Changed:
+        pupilChangedMeanwhile(Meanwhile::Changed);
         return;
-    }
-    if (r.kind == DeletePupilResult::OnlyPupil) {
+    case DeletePupilResult::Gone:
+        pupilChangedMeanwhile(Meanwhile::PupilGone);
+        return;
+    case DeletePupilResult::OnlyPupil:
         message(texts::kLastPupilDeleteClass.toString());
         return;
-    }
-    if (r.kind != DeletePupilResult::Deleted)
+    case DeletePupilResult::Cancelled:
+    case DeletePupilResult::Failed:
         return;
+    }
     shown_.movedTo(r.shown);
     showPupil();
     setSlotLabel(shown_.slot);
