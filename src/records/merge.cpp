@@ -162,10 +162,10 @@ private:
 
     // A class new here is copied whole, all 30 slots, with every pupil in
     // it, also those who registered themselves and carry no class name.
-    // Damaged pupils are left out; those after them move up. A class with
-    // no pupil left is not added. Its head is written as every copy writes
-    // one (classHeadFor): the blanks an older copy left around the name
-    // over there ("# 4B") would show in every list.
+    // Pupils whose records are damaged are left out; those after them move
+    // up. A class with no pupil left is not added. Its head is written as
+    // every copy writes one (classHeadFor): the blanks an older copy left
+    // around the name over there ("# 4B") would show in every list.
     bool appendClass(int f, std::optional<int> l, const QString& name)
     {
         std::array<state::StudentRecord, state::kSlotsPerClass + 1> block;

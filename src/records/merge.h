@@ -83,12 +83,13 @@ enum class MergeResult {
 // one name and not the other (wellFormedPupil), is left out whole, and so is
 // a record that names nobody (namelessRecord). A class is known by its head:
 // one whose name is not valid, or whose head is lost, is left out with all
-// its pupils; one whose first slot holds a damaged pupil or names nobody
-// comes with its other pupils, the first of them in slot 1, or not at all
-// when it has none. The pupils and the classes left out are counted apart
-// in one message. A pupil is joined to the pupil of this class that he is
-// (whereIsMerged, records/pupil_identity.h); where pupils of his names here
-// or there leave a choice that his code does not settle, he is left out and
+// its pupils; one whose first slot holds a pupil whose record is damaged,
+// or a record that names nobody, comes with its other pupils, the first of
+// them in slot 1, or not at all when it has none. The pupils and the
+// classes left out are counted apart in one message. A pupil is joined to
+// the pupil of this class that he is (whereIsMerged,
+// records/pupil_identity.h); where pupils of his names here or there leave
+// a choice that his code does not settle, he is left out and
 // named, class and names, in a message of its own: joined to the first of
 // them he might give another child his code and grades. A pupil new here
 // whose password field is damaged arrives with it as it was, so he cannot

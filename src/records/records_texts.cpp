@@ -114,7 +114,7 @@ constexpr TextRow kTexts[] = {
     {MoreNamesakesMany, u"- en nog %1 andere leerlingen."},
     {NamesakesAdvice,
         u"Vraag na wie wie is. Geef elk van deze leerlingen een eigen naam, op beide computers dezelfde,\r\n"
-        u"bijvoorbeeld met een voorletter erbij. Alleen andere hoofdletters is niet genoeg.\r\n"
+        u"bijvoorbeeld met een voorletter erbij. Alleen de hoofdletters veranderen is niet genoeg.\r\n"
         u"Voeg de bestanden daarna opnieuw samen."},
     {FolderLine, u"Gezocht in de map: "},
     {ProgramStops, u"Het programma stopt nu."},

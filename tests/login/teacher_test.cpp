@@ -7,11 +7,15 @@
 #include "state/shared_texts.h"
 #include "support/glyph_ink.h"
 #include "ui/canvas.h"
+#include "ui/dialogs.h"
 #include "ui/palette.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 
 using namespace records_testing;
@@ -724,8 +728,8 @@ TEST_F(TeacherTest, MergeButtonMergesTheOtherComputersFile)
 // joins the pupil here that he is, known by his code where this class or his
 // class there holds several of his names; where nothing tells which child he
 // is, he is left out and named, and no child here takes another's code or
-// grades. A class there is known by its head: a damaged first pupil leaves
-// out only himself.
+// grades. A class there is known by its head: a first pupil whose record is
+// damaged leaves out only himself.
 TEST_F(TeacherTest, TheMergeGivesNoChildAnothersCodeOrGrades)
 {
     const auto jan = [](const QString& code, int lesson = 0, const QString& field = {}) {
@@ -749,7 +753,8 @@ TEST_F(TeacherTest, TheMergeGivesNoChildAnothersCodeOrGrades)
                              "dezelfde naam,\r\nen aan de code is niet te zien wie wie is:\r\n%1\r\n\r\n"
                              "Vraag na wie wie is. Geef elk van deze leerlingen een eigen naam, op beide "
                              "computers dezelfde,\r\n"
-                             "bijvoorbeeld met een voorletter erbij. Alleen andere hoofdletters is niet genoeg.\r\n"
+                             "bijvoorbeeld met een voorletter erbij. Alleen de hoofdletters veranderen is niet "
+                             "genoeg.\r\n"
                              "Voeg de bestanden daarna opnieuw samen.";
     using Pupils = std::vector<state::StudentRecord>;
     const struct {
@@ -800,6 +805,24 @@ TEST_F(TeacherTest, TheMergeGivesNoChildAnothersCodeOrGrades)
             shown << box.text;
         EXPECT_EQ(shown, row.messages);
         EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
+        // Each box shows every line of its text whole, on a line of its own,
+        // at 640 by 480 and at the larger zooms: the advice's lines are the
+        // program's own breaks, and none is broken again inside the box.
+        for (const auto& box : dialogs.shown())
+            for (const double zoom : {1.0, 1.6, 2.25}) {
+                SCOPED_TRACE(zoom);
+                const int stage = int(std::floor(640 * zoom));
+                ui::MessageDialog dialog(nullptr, box.text, box.style, box.title, zoom, stage);
+                dialog.adjustSize();
+                const QLabel* label = dialog.textLabel();
+                ASSERT_NE(label, nullptr);
+                EXPECT_FALSE(label->wordWrap()) << box.text.toStdString();
+                const QFontMetrics fm(label->font());
+                for (const QString& line : ui::messageLines(box.text).split(u'\n'))
+                    EXPECT_GE(label->contentsRect().width(), fm.horizontalAdvance(line)) << line.toStdString();
+                EXPECT_LE(dialog.width(), stage);
+                EXPECT_LE(dialog.height(), int(std::floor(480 * zoom)));
+            }
     }
 }
 

@@ -458,7 +458,7 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                            {"De kans is groot dat je de diameter met", 0}, {"de snijsnelheid verwisseld hebt.", 0}})),
                 joined(reprintHead(" 7 "),
                     {red("Bepaal met het Vdn-diagram het", 1000), red("in te stellen toerental.", 1300),
-                        red("Diameter = 60 mm", 1700), red("Snijsnelheid = 20 m/min.", 2000)}))},
+                        red("Diameter = 60 mm", 1700), red("Snijsnelheid = 20 m/min", 2000)}))},
         {"Vdn 8: every verdict with its full stop", 3, 8, u'A',
             joined(
                 joined(heading(u"A"),
@@ -468,7 +468,7 @@ TEST_F(ExplanationTest, PanelsOfTheEdgeCases)
                         {"c = goed.", 1}, {"Dit toerental moet je op de draaibank", 0}, {"instellen.", 0}})),
                 joined(reprintHead(" 8 "),
                     {red("Bepaal met het Vdn-diagram het", 1000), red("in te stellen toerental.", 1300),
-                        red("Diameter = 25 mm", 1700), red("Snijsnelheid = 100 m/min.", 2000)}))},
+                        red("Diameter = 25 mm", 1700), red("Snijsnelheid = 100 m/min", 2000)}))},
         {"ISO 9: the bank's question reprinted", 11, 9, u'A',
             joined(joined(heading(u"A"),
                        twoLineBlocks({{"a = fout.", 12}, {"Alleen de getallen uit de ISO-tabel zijn", 0},

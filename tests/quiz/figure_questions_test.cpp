@@ -472,6 +472,50 @@ TEST_F(FigureQuestionsTest, TheReviewShowsTheSketchOnlyWithQuestionThree)
     EXPECT_FALSE(quiz->sketchBox->visible());
 }
 
+// The review of a Vdn diagram question reprints the data the pupil just read
+// beside the diagram, line for line as the question page wrote them, so
+// that the two pages he compares do not differ by a stop.
+TEST_F(FigureQuestionsTest, TheVdnReviewReprintsTheDataAsTheQuestionPageWroteThem)
+{
+    handOver(3);
+    QString answers = content::answerKey(3).toString();
+    for (int n = 7; n <= 10; ++n)
+        answers[n - 1] = answers[n - 1] == u'A' ? u'B' : u'A';
+    dialogs.answer(platform::MsgBox::Ok); // the grade
+    answerUpTo(6, answers);
+    // The data lines each page prints beside the diagram, under its heading.
+    const auto dataLines = [&](size_t from) {
+        QStringList lines;
+        for (size_t i = from; i < drawn.size(); ++i)
+            if (drawn[i].kind == ui::DrawRecord::Text && drawn[i].text.contains(QStringLiteral(" = "))
+                && !drawn[i].text.contains(QStringLiteral("goed")) && !drawn[i].text.contains(QStringLiteral("fout"))
+                && !lines.contains(drawn[i].text))
+                lines << drawn[i].text;
+        return lines;
+    };
+    std::map<int, QStringList> asked;
+    for (int n = 7; n <= 10; ++n) {
+        ASSERT_EQ(progress().questionNumber, n);
+        const size_t from = drawn.size();
+        repaint();
+        asked[n] = dataLines(from);
+        EXPECT_EQ(asked[n].size(), 2) << "question " << n << ": " << asked[n].join(u'|').toStdString();
+        answerBank(answers[n - 1]);
+    }
+    testing_support::settle();
+    ASSERT_EQ(quiz->quizMode(), quiz::QuizMode::Reviewing);
+    for (int n = 7; n <= 10; ++n) {
+        SCOPED_TRACE(testing::Message() << "question " << n);
+        ASSERT_EQ(progress().questionNumber, n);
+        const size_t from = drawn.size();
+        repaint();
+        EXPECT_EQ(dataLines(from).join(QStringLiteral(" / ")).toStdString(),
+            asked[n].join(QStringLiteral(" / ")).toStdString());
+        click(quiz->nextButton);
+    }
+    EXPECT_FALSE(quiz->shown());
+}
+
 // In the review a table question's page prints nothing: its explanation
 // reprints the question, beside the answers back in their places.
 TEST_F(FigureQuestionsTest, TheReviewOfATableQuestionLeavesItToTheExplanation)

@@ -309,7 +309,7 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
                 return block;
             }(),
             target(), 29},
-        {"a new class with a damaged pupil between good ones",
+        {"a new class with a pupil whose record is damaged between good ones",
             classOf("#4B", {kees, pupil("Eva", "", "Berg", "#geheim"), pupil("Ria", "", "Vos")}),
             target() + classOf("#4B", {kees, pupil("Ria", "", "Vos")}), 1},
         {"a new pupil whose password field is NUL bytes", classOf("#3A", {jan(keep), keesDamaged}),

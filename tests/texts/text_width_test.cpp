@@ -825,6 +825,87 @@ TEST(TextTables, NoPlaceholderOrStrayControlCharacter)
 
 namespace {
 
+// The invisible format characters `text` holds, each as "U+00AD": the
+// characters of Unicode's category Cf (the soft hyphen, the zero-width
+// space, joiners and direction marks, the word joiner, the byte order mark
+// and the rest of them).
+QStringList formatCharactersIn(const QString& text)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (QChar::category(c) == QChar::Other_Format)
+            found << QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+    }
+    return found;
+}
+
+// A line of a source with its character escapes undone ("\u00AD", and
+// "\U" with eight digits), an escaped backslash left as it is.
+QString withEscapesUndone(const QString& line)
+{
+    static const QRegularExpression escape(QStringLiteral("\\\\(?:\\\\|u([0-9A-Fa-f]{4})|U([0-9A-Fa-f]{8}))"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = escape.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += line.mid(from, m.capturedStart() - from);
+        const QString digits = m.captured(1) + m.captured(2);
+        const char32_t c = char32_t(digits.toUInt(nullptr, 16));
+        if (digits.isEmpty())
+            out += m.captured();
+        else if (QChar::requiresSurrogates(c))
+            out += QChar(QChar::highSurrogate(c)) + QString(QChar(QChar::lowSurrogate(c)));
+        else
+            out += QChar(char16_t(c));
+        from = m.capturedEnd();
+    }
+    return out + line.mid(from);
+}
+
+} // namespace
+
+// No text holds an invisible format character. The eye sees nothing where
+// one stands, so a blank beside it still looks like one blank, or none
+// ("overgans" and "passing" around a soft hyphen read as one word), and the
+// slip it hides reaches the pupil; read as a blank it would hide a slip all
+// the same. Every text source is read line by line, written as characters
+// or as escapes, and every text as the program shows it.
+TEST(TextTables, NoTextHoldsAnInvisibleFormatCharacter)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n\r|\r|\n"));
+    int files = 0;
+    for (const QString& root : textSourceRoots()) {
+        QDirIterator it(
+            root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            ++files;
+            const QStringList lines = QString::fromUtf8(f.readAll()).split(lineBreak);
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (const QStringList found = formatCharactersIn(withEscapesUndone(lines[i])); !found.isEmpty())
+                    ADD_FAILURE() << QFileInfo(f).fileName().toStdString() << ":" << i + 1 << ": "
+                                  << found.join(QStringLiteral(", ")).toStdString() << " in "
+                                  << lines[i].trimmed().toStdString();
+        }
+    }
+    EXPECT_GT(files, 100);
+    int texts = 0;
+    for (const PrintedText& t : everyTable()) {
+        ++texts;
+        if (const QStringList found = formatCharactersIn(t.text); !found.isEmpty())
+            ADD_FAILURE() << found.join(QStringLiteral(", ")).toStdString() << " in \"" << t.text.toStdString() << "\"";
+    }
+    EXPECT_GT(texts, 300);
+}
+
+namespace {
+
 // One character the eye reads as a blank between two words: a space of any
 // width (a no-break space among them), a tab, or a zero-width space, which
 // shows nothing where it stands.
@@ -1286,6 +1367,10 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         // A cutter's explanation says what it can do, as its question asks;
         // the data a page quotes are written as the data box writes them.
         QStringLiteral("(spiebaanfrees|deze frees) mag je|(?-i)^d = Diameter = 25 mm\\.$"),
+        // "Hoofdletters ... is" reads as spoken Dutch; the Vdn review reprints
+        // the data as the question page writes them, without a stop.
+        QStringLiteral("Alleen andere hoofdletters"),
+        QStringLiteral("(?-i)^Snijsnelheid = \\d+ m/min\\.$"),
     };
     std::vector<QRegularExpression> patterns;
     for (const QString& slip : slips)
@@ -1596,12 +1681,15 @@ QString symbol() { return QStringLiteral("\\p{L}(?:_?\\d)?(?: en \\p{L}(?:_?\\d)
 
 // What one symbol stands for, said after "=": a meaning that begins with a
 // word. The symbol's letter starts its word, so that "Boormaat = D - spoed"
-// and "De kenletter = H" explain no symbol. The "=" stands between blanks
-// as the eye reads them, a run of them too ("V  = snijsnelheid.").
+// and "De kenletter = H" explain no symbol. A blank stands before the "=",
+// as the eye reads blanks, a run of them too ("V  = snijsnelheid."); after
+// it a blank may be missing ("d =Diameter."), and the line still says what
+// the symbol stands for. A symbol written against its "=" ("d=D", the
+// thread tables' heading) says that two are equal and explains nothing.
 const QRegularExpression& symbolMeaning()
 {
     static const QRegularExpression entry(QStringLiteral("(?<![\\p{L}\\d_])") + symbol() + eyeBlank()
-        + QStringLiteral("+=") + eyeBlank() + QStringLiteral("+(\\p{L}+)"));
+        + QStringLiteral("+=") + eyeBlank() + QStringLiteral("*(\\p{L}+)"));
     return entry;
 }
 
@@ -1613,10 +1701,11 @@ const QRegularExpression& symbolAlone()
     return alone;
 }
 
-// The second half of such a row.
+// The second half of such a row: a text that starts with one "=", with a
+// blank after it or without ("= spoed.", "=spoed.").
 const QRegularExpression& meaningAlone()
 {
-    static const QRegularExpression meaning(QStringLiteral("^=") + eyeBlank() + u'+');
+    static const QRegularExpression meaning(QStringLiteral("^=(?!=)"));
     return meaning;
 }
 

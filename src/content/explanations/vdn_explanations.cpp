@@ -36,14 +36,14 @@ constexpr TopicExplanations kTable {
         question(right(u"V = snijsnelheid    d = diameter", u"n = toerental."),
             wrong(u"Je hebt de snijsnelheid met het toerental", u"verwisseld."),
             wrong(u"Je hebt het toerental met de diameter", u"verwisseld.")),
-        question(kSetIt, kDownFirst, kSwapped, {}, {u"Diameter = 60 mm", u"Snijsnelheid = 20 m/min."}),
+        question(kSetIt, kDownFirst, kSwapped, {}, {u"Diameter = 60 mm", u"Snijsnelheid = 20 m/min"}),
         question(kSwapped,
             wrong(u"Diameter en de snijsnelheid verwisseld.", u"Naar boven afgerond i.p.v. naar beneden."), kMustSetIt,
-            {}, {u"Diameter = 25 mm", u"Snijsnelheid = 100 m/min."}),
-        question(kSetIt, kDownFirst, kSwapped, {}, {u"Diameter = 22 mm", u"Snijsnelheid = 15 m/min."}),
+            {}, {u"Diameter = 25 mm", u"Snijsnelheid = 100 m/min"}),
+        question(kSetIt, kDownFirst, kSwapped, {}, {u"Diameter = 22 mm", u"Snijsnelheid = 15 m/min"}),
         question(kSwapped, kMustSetIt,
             wrong(u"Je moet altijd de schuine lijn beneden de", u"kruising nemen voor het toerental."), {},
-            {u"Diameter = 30 mm", u"Snijsnelheid = 55 m/min."}),
+            {u"Diameter = 30 mm", u"Snijsnelheid = 55 m/min"}),
     }},
     Reprint::VdnDiagram, 7};
 
