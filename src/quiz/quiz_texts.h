@@ -20,7 +20,8 @@ inline constexpr QStringView kNoAnswerTitle = u"Foutje bedankt.";
 inline constexpr QStringView kSomethingWrong = u"Er is iets fout gegaan. Stop het programma.";
 inline constexpr QStringView kNotSaved = u"Je resultaat is niet opgeslagen. Roep de leraar.";
 // The pupil is no longer in the student file as he logged in: another
-// computer deleted or renamed him, or deleted his class.
+// computer deleted or renamed him, or deleted his class, or changed his
+// record so that it may be he or another child.
 inline constexpr QStringView kNotSavedPupilGone = u"Je resultaat is niet opgeslagen: je naam of je klas\r\n"
                                                   u"is intussen veranderd of gewist.\r\n"
                                                   u"Ga naar het hoofdmenu en klik op Stoppen.\r\n"

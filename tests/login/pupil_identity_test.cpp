@@ -16,6 +16,7 @@
 #include "records/pupil_identity.h"
 #include "records/records_texts.h"
 #include "state/shared_texts.h"
+#include "support/box_lines.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -292,6 +293,9 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
         EXPECT_EQ(studentFileBytes(), file(now));
         EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile), at == kGone ? 1 : 0);
         EXPECT_EQ(timesShown(state::kPupilChangedMeanwhile), at == kGone ? 0 : 1);
+        for (const auto& box : dialogs.shown())
+            if (box.text == state::kPupilGoneMeanwhile || box.text == state::kPupilChangedMeanwhile)
+                testing_support::expectWholeLinesAtEveryZoom(box);
     };
     const auto onClassScreen = [&] { showThirdPupil(); };
     const auto answered = [&](int answer, ui::CommandButton* login::LoginScreen::*button) {

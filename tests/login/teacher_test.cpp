@@ -5,17 +5,14 @@
 #include "records/settings_file.h"
 #include "records/student_file.h"
 #include "state/shared_texts.h"
+#include "support/box_lines.h"
 #include "support/glyph_ink.h"
 #include "ui/canvas.h"
-#include "ui/dialogs.h"
 #include "ui/palette.h"
 
 #include <QDateTime>
-#include <QFontMetrics>
 #include <QInputMethodEvent>
-#include <QLabel>
 #include <QTemporaryDir>
-#include <cmath>
 #include <functional>
 
 using namespace records_testing;
@@ -806,23 +803,9 @@ TEST_F(TeacherTest, TheMergeGivesNoChildAnothersCodeOrGrades)
         EXPECT_EQ(shown, row.messages);
         EXPECT_EQ(login->mode(), login::LoginMode::TeacherMenu);
         // Each box shows every line of its text whole, on a line of its own,
-        // at 640 by 480 and at the larger zooms: the advice's lines are the
-        // program's own breaks, and none is broken again inside the box.
+        // at every zoom: the advice's lines are the program's own breaks.
         for (const auto& box : dialogs.shown())
-            for (const double zoom : {1.0, 1.6, 2.25}) {
-                SCOPED_TRACE(zoom);
-                const int stage = int(std::floor(640 * zoom));
-                ui::MessageDialog dialog(nullptr, box.text, box.style, box.title, zoom, stage);
-                dialog.adjustSize();
-                const QLabel* label = dialog.textLabel();
-                ASSERT_NE(label, nullptr);
-                EXPECT_FALSE(label->wordWrap()) << box.text.toStdString();
-                const QFontMetrics fm(label->font());
-                for (const QString& line : ui::messageLines(box.text).split(u'\n'))
-                    EXPECT_GE(label->contentsRect().width(), fm.horizontalAdvance(line)) << line.toStdString();
-                EXPECT_LE(dialog.width(), stage);
-                EXPECT_LE(dialog.height(), int(std::floor(480 * zoom)));
-            }
+            testing_support::expectWholeLinesAtEveryZoom(box);
     }
 }
 

@@ -141,6 +141,7 @@ std::vector<PrintedText> everyTable()
     all.push_back({state::teacherTitleLine(), kTitlePanel});
     all.push_back({state::kChangedMeanwhile.toString(), ui::kMessageBox});
     all.push_back({state::kPupilGoneMeanwhile.toString(), ui::kMessageBox});
+    all.push_back({state::kPupilChangedMeanwhile.toString(), ui::kMessageBox});
     for (int which = 0; which < records::kDataFolderTextCount; ++which)
         all.push_back({records::dataFolderMessage(records::DataFolderText(which), QStringLiteral("/home/school/Data")),
             ui::kMessageBox});
