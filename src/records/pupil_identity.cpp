@@ -36,13 +36,17 @@ bool sameCode(const StudentRecord& a, const StudentRecord& b)
     return sameField(a, b, StudentRecord::kPasswordField);
 }
 
-int ownerIn(const StudentRecord& code, const std::vector<const StudentRecord*>& pupils)
+// The one pupil of `pupils` who holds the code of `code` as his own: the
+// index of the only one whose record (`recordOf`, none for a pupil left out)
+// holds it; -1 where `code` holds none, or none or several hold it.
+template <typename Pupils, typename RecordOf>
+int ownerIn(const StudentRecord& code, const Pupils& pupils, RecordOf recordOf)
 {
     if (!holdsCode(code))
         return -1;
     int owner = -1;
     for (int i = 0; i < int(pupils.size()); ++i)
-        if (holdsCode(*pupils[size_t(i)]) && sameCode(*pupils[size_t(i)], code)) {
+        if (const StudentRecord* r = recordOf(pupils[size_t(i)]); r && holdsCode(*r) && sameCode(*r, code)) {
             if (owner >= 0)
                 return -1;
             owner = i;
@@ -77,11 +81,10 @@ public:
         // that pupil or nobody of the ways.
         std::vector<char> ownersCode(size_t(n_), 0);
         for (int j = 0; j < n_; ++j) {
-            std::vector<const StudentRecord*> ofItsNames;
-            for (const Named& p : then_)
-                if (p.names == now_[size_t(j)].names)
-                    ofItsNames.push_back(p.record);
-            ownersCode[size_t(j)] = ownerIn(*now_[size_t(j)].record, ofItsNames) >= 0;
+            const Named& is = now_[size_t(j)];
+            ownersCode[size_t(j)] = ownerIn(*is.record, then_, [&](const Named& p) {
+                return p.names == is.names ? p.record : nullptr;
+            }) >= 0;
         }
         const auto became = [&](int i, int j) {
             const Named& was = then_[size_t(i)];
@@ -256,10 +259,7 @@ Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow
         return {Whereabouts::Found, {rowAt(place)}};
 
     // Rule 2: his own code.
-    std::vector<const StudentRecord*> hisThenRecords;
-    for (const Named& p : hisThen)
-        hisThenRecords.push_back(p.record);
-    if (ownerIn(him.record, hisThenRecords) == place) {
+    if (ownerIn(him.record, hisThen, [](const Named& p) { return p.record; }) == place) {
         std::vector<const SlotRecord*> holding;
         for (int r = 0; r < int(rows.size()); ++r)
             if (sameCode(rowAt(r)->record, him.record))
@@ -327,10 +327,7 @@ bool alike(const StudentRecord& a, const StudentRecord& b)
 
 int ownerOfCode(const StudentRecord& code, const std::vector<StudentRecord>& pupils)
 {
-    std::vector<const StudentRecord*> of;
-    for (const StudentRecord& p : pupils)
-        of.push_back(&p);
-    return ownerIn(code, of);
+    return ownerIn(code, pupils, [](const StudentRecord& p) { return &p; });
 }
 
 std::vector<StudentRecord> PupilAsRead::namesakes() const

@@ -23,7 +23,9 @@
 //   limits below;
 // - Gone: no way keeps A in a record of his names;
 // - with nothing of his names changed, A is found where he is.
-// Its counts are pinned: a change either way fails and is updated knowingly.
+// The table comes in six parts, one for each A as read (with or without a
+// code, with no grade, one or two), and each part's counts are pinned: a
+// change either way fails and is updated knowingly.
 #include "records/pupil_identity.h"
 #include "records/records_fixture.h"
 
@@ -157,42 +159,66 @@ bool mayBecome(const Kid& was, const Kid& is, const Class& then)
 // code he may have chosen.
 bool mayBeNew(const Kid& is, const Class& then) { return !ownCode(is.code, is, then); }
 
-// Every way, by brute force: for each record now, the pupil of `then` who
-// stayed as it (in their order) or -1 for one registered since (after every
-// one who stayed).
-std::vector<std::vector<int>> everyWay(const Class& then, const Class& now)
+// What every way says of A (`then[a]`), by brute force: each way gives each
+// record now to the pupil of `then` who stayed as it (in their order) or to
+// one registered since (after every one who stayed).
+struct EveryWay {
+    bool holdsWhatHappened = false; // one way is what the table did
+    int only = -2; // the record of his names every way gives A (-1: none), -3 where ways differ, -2 with no way
+    bool keepsA = false; // some way gives A a record of his names
+    unsigned toAnother = 0; // bit j: some way gives record j to a child not alike to A as read
+};
+
+EveryWay everyWay(const Class& then, int a, const Class& now)
 {
-    std::vector<std::vector<int>> ways;
+    EveryWay every;
     const int m = int(then.size());
     const int n = int(now.size());
-    std::vector<std::vector<char>> becomes(size_t(m), std::vector<char>(size_t(n), 0));
-    std::vector<char> isNew(size_t(n), 0);
+    std::array<std::array<bool, 16>, 16> becomes {};
+    std::array<bool, 16> isNew {};
+    std::array<int, 16> happened {}; // whom the table made each record
     for (int j = 0; j < n; ++j) {
         isNew[size_t(j)] = mayBeNew(now[size_t(j)], then);
-        for (int i = 0; i < m; ++i)
+        happened[size_t(j)] = -1;
+        for (int i = 0; i < m; ++i) {
             becomes[size_t(i)][size_t(j)] = mayBecome(then[size_t(i)], now[size_t(j)], then);
+            if (then[size_t(i)].who == now[size_t(j)].who)
+                happened[size_t(j)] = i;
+        }
     }
     for (int mask = 0; mask < (1 << m); ++mask) {
-        std::vector<int> stayed;
+        std::array<int, 16> way {};
+        int stayed = 0;
         for (int i = 0; i < m; ++i)
-            if (mask & (1 << i))
-                stayed.push_back(i);
-        if (int(stayed.size()) > n)
+            if (mask & (1 << i)) {
+                if (stayed == n)
+                    stayed = n + 1;
+                else
+                    way[size_t(stayed++)] = i;
+            }
+        if (stayed > n)
             continue;
-        std::vector<int> way(size_t(n), -1);
         bool fits = true;
         for (int j = 0; j < n && fits; ++j) {
-            if (j < int(stayed.size())) {
-                way[size_t(j)] = stayed[size_t(j)];
-                fits = becomes[size_t(stayed[size_t(j)])][size_t(j)];
-            } else {
-                fits = isNew[size_t(j)];
-            }
+            if (j >= stayed)
+                way[size_t(j)] = -1;
+            fits = j < stayed ? becomes[size_t(way[size_t(j)])][size_t(j)] : isNew[size_t(j)];
         }
-        if (fits)
-            ways.push_back(way);
+        if (!fits)
+            continue;
+        every.holdsWhatHappened = every.holdsWhatHappened || std::equal(way.begin(), way.begin() + n, happened.begin());
+        int his = -1;
+        for (int j = 0; j < n; ++j) {
+            const int i = way[size_t(j)];
+            if (i == a && ofHisNames(now[size_t(j)]))
+                his = j;
+            if (i != a && !alikeKids(i < 0 ? now[size_t(j)] : then[size_t(i)], then[size_t(a)]))
+                every.toAnother |= 1u << j;
+        }
+        every.keepsA = every.keepsA || his >= 0;
+        every.only = every.only == -2 || every.only == his ? his : -3;
     }
-    return ways;
+    return every;
 }
 
 // One change elsewhere: whom it changes, what it does, and the limit its
@@ -319,8 +345,24 @@ Kid jan(const std::string& who, const std::string& code, int lessons, bool capit
     return k;
 }
 
-// Every class as read.
-std::vector<Class> classesAsRead()
+// A as the table reads him: without a code or with his own, with no grade,
+// lesson 1, or lessons 1 and 2. The table is cut into one part for each.
+struct AsRead {
+    const char* name;
+    const char* code;
+    int lessons;
+};
+constexpr AsRead kAsRead[] = {
+    {"WithoutCodeOrGrade", "", 0},
+    {"WithoutCodeWithLesson1", "", 1},
+    {"WithoutCodeWithLessons1And2", "", 2},
+    {"WithCodeWithoutGrade", "#JA", 0},
+    {"WithCodeAndLesson1", "#JA", 1},
+    {"WithCodeAndLessons1And2", "#JA", 2},
+};
+
+// Every class as read, with A as `asRead` gives him.
+std::vector<Class> classesAsRead(const AsRead& asRead)
 {
     const Kid piet {"Piet", "Piet", "Vos", "#PV", {}};
     const Kid ola {"Ola", "Ola", "Berg", "#OB", {}};
@@ -339,33 +381,30 @@ std::vector<Class> classesAsRead()
             c.push_back(kees);
         classes.push_back(c);
     };
-    for (const std::string aCode : {"", "#JA"})
-        for (int aLessons = 0; aLessons <= 2; ++aLessons) {
-            const Kid a = jan("A", aCode, aLessons);
-            for (const bool withKees : {true, false}) {
-                add({a}, withKees);
-                for (const std::string bCode : {"", "#JB", "#JA"})
-                    for (int bLessons = 0; bLessons <= 2; ++bLessons)
-                        for (const bool capitals : {false, true}) {
-                            const Kid b = jan("B", bCode, bLessons, capitals);
-                            add({a, b}, withKees);
-                            add({b, a}, withKees);
-                        }
+    const Kid a = jan("A", asRead.code, asRead.lessons);
+    for (const bool withKees : {true, false}) {
+        add({a}, withKees);
+        for (const std::string bCode : {"", "#JB", "#JA"})
+            for (int bLessons = 0; bLessons <= 2; ++bLessons)
+                for (const bool capitals : {false, true}) {
+                    const Kid b = jan("B", bCode, bLessons, capitals);
+                    add({a, b}, withKees);
+                    add({b, a}, withKees);
+                }
+    }
+    if (asRead.lessons == 2)
+        return classes;
+    // A third pupil of his names: in each of the six orders.
+    for (const std::string bCode : {"", "#JB", "#JA"})
+        for (int bLessons = 0; bLessons <= 1; ++bLessons)
+            for (const auto& [cCode, cLessons] : {std::pair {std::string(), 0}, {std::string("#JC"), 2}}) {
+                std::vector<Kid> his {a, jan("B", bCode, bLessons), jan("C", cCode, cLessons)};
+                std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
+                do
+                    add(his, true);
+                while (std::next_permutation(
+                    his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
             }
-            if (aLessons == 2)
-                continue;
-            // A third pupil of his names: in each of the six orders.
-            for (const std::string bCode : {"", "#JB", "#JA"})
-                for (int bLessons = 0; bLessons <= 1; ++bLessons)
-                    for (const auto& [cCode, cLessons] : {std::pair {std::string(), 0}, {std::string("#JC"), 2}}) {
-                        std::vector<Kid> his {a, jan("B", bCode, bLessons), jan("C", cCode, cLessons)};
-                        std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
-                        do
-                            add(his, true);
-                        while (std::next_permutation(
-                            his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
-                    }
-        }
     return classes;
 }
 
@@ -394,27 +433,42 @@ struct Tally {
     int refusedLastWithoutCode = 0; // of which A had no code and nobody stood after him as read
 };
 
-// What the rule answered in each kind of case, pinned: a change either way
-// fails, and is updated knowingly.
-constexpr int kCases = 297'326;
-constexpr int kOnlyHe = 213'065;
-constexpr int kFoundOnlyHe = 213'043; // the others: a class of his names that looks as read
-constexpr std::array<int, kLimitCount> kWithinLimits {2'178, 1'129};
-// The rule before the ways knew a code chosen anew, a newcomer who logged in,
-// a rename and the whole class's order found A rightly where only he fits in
-// this many cases of this table (and in 11,981 others on a record that a way
-// gives another child, and "gone" in 789 where a way keeps him); the rule
-// is held to 85 % of it.
-constexpr int kFoundRightlyBefore = 154'791;
+// What the rule answered in each part of the table, pinned: a change
+// either way fails, and is updated knowingly.
+struct Pinned {
+    int cases;
+    int onlyHe;
+    int foundOnlyHe; // the others: a class of his names that looks as read
+    std::array<int, kLimitCount> withinLimits;
+    // The rule before the ways knew a code chosen anew, a newcomer who
+    // logged in, a rename and the whole class's order found A rightly where
+    // only he fits in this many cases; the rule is held to 85 % of it.
+    int foundRightlyBefore;
+};
+// In all 297,326 cases; where only he fits (213,065), the rule finds him in
+// 213,043, the rule before in 154,791 (and in 11,981 cases on a record that a
+// way gives another child, and "gone" in 789 where a way keeps him).
+constexpr Pinned kPinned[std::size(kAsRead)] = {
+    {56'872, 40'103, 40'085, {0, 608}, 26'799},
+    {63'600, 45'717, 45'717, {0, 160}, 28'773},
+    {22'024, 14'120, 14'120, {0, 13}, 9'145},
+    {61'912, 44'803, 44'799, {918, 173}, 34'780},
+    {69'268, 51'219, 51'219, {918, 163}, 41'262},
+    {23'650, 17'103, 17'103, {342, 12}, 14'032},
+};
+
+class PupilIdentityRuleTest : public testing::TestWithParam<int> {};
 
 } // namespace
 
-TEST(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
+TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
 {
+    const AsRead& asRead = kAsRead[GetParam()];
+    const Pinned& pinned = kPinned[GetParam()];
     Tally tally;
     std::map<std::string, int> failures; // by kind
     int notFoundShown = 0;
-    for (const Class& read : classesAsRead()) {
+    for (const Class& read : classesAsRead(asRead)) {
         const std::vector<Change> changes = changesOf(read);
         std::vector<std::vector<const Change*>> sets {{}};
         for (size_t i = 0; i < changes.size(); ++i) {
@@ -448,13 +502,8 @@ TEST(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
             const int truth = indexOf(now, "A"); // A's record now, -1 where he is gone
             const std::vector<SlotRecord> nowRows = slotRows(now);
             const Whereabouts where = records::whereIs(him, nowRows);
-            const std::vector<std::vector<int>> ways = everyWay(read, now);
-            if (!beyond && std::none_of(ways.begin(), ways.end(), [&](const std::vector<int>& way) {
-                    for (int j = 0; j < int(now.size()); ++j)
-                        if (way[size_t(j)] != indexOf(read, now[size_t(j)].who))
-                            return false;
-                    return true;
-                }))
+            const EveryWay every = everyWay(read, a, now);
+            if (!beyond && !every.holdsWhatHappened)
                 ADD_FAILURE() << "the oracle misses what happened: " << describe(read) << " -> " << what;
 
             Class hisNamesNow;
@@ -463,29 +512,9 @@ TEST(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
                     hisNamesNow.push_back(k);
             const bool looksAsRead = hisNamesNow.size() == hisNamesRead.size()
                 && std::equal(hisNamesNow.begin(), hisNamesNow.end(), hisNamesRead.begin(), alikeKids);
-            // Whether some way gives record j to a child not alike to A as read.
-            const auto toAnother = [&](int j) {
-                for (const auto& way : ways) {
-                    const int i = way[size_t(j)];
-                    if (i != a && !alikeKids(i < 0 ? now[size_t(j)] : read[size_t(i)], read[size_t(a)]))
-                        return true;
-                }
-                return false;
-            };
-            // The record of his names a way gives A; -1 where it deletes him
-            // or renames him out of his names.
-            const auto hisRecord = [&](const std::vector<int>& way) {
-                const auto at = std::find(way.begin(), way.end(), a);
-                const int j = at == way.end() ? -1 : int(at - way.begin());
-                return j >= 0 && ofHisNames(now[size_t(j)]) ? j : -1;
-            };
-            int only = -2; // the record every way gives A; -1 where every way deletes him
-            for (const auto& way : ways) {
-                const int j = hisRecord(way);
-                only = only == -2 || only == j ? j : -3;
-            }
-            const bool keepsA = std::any_of(
-                ways.begin(), ways.end(), [&](const std::vector<int>& way) { return hisRecord(way) >= 0; });
+            const auto toAnother = [&](int j) { return (every.toAnother >> j) & 1u; };
+            const int only = every.only;
+            const bool keepsA = every.keepsA;
 
             std::string wrong;
             const int found = where.kind == Whereabouts::Found ? where.at.slot - 1 : -1;
@@ -530,9 +559,12 @@ TEST(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
         tally.cases, tally.onlyHe, tally.foundOnlyHe, tally.refusedWhereHeStands, tally.refusedLastWithoutCode);
     for (int limit = 0; limit < kLimitCount; ++limit)
         std::printf("found another child within the limit \"%s\": %d\n", kLimitText[limit], tally.withinLimits[size_t(limit)]);
-    EXPECT_EQ(tally.cases, kCases);
-    EXPECT_EQ(tally.onlyHe, kOnlyHe);
-    EXPECT_EQ(tally.foundOnlyHe, kFoundOnlyHe);
-    EXPECT_EQ(tally.withinLimits, kWithinLimits);
-    EXPECT_GE(tally.foundOnlyHe * 100, kFoundRightlyBefore * 85);
+    EXPECT_EQ(tally.cases, pinned.cases);
+    EXPECT_EQ(tally.onlyHe, pinned.onlyHe);
+    EXPECT_EQ(tally.foundOnlyHe, pinned.foundOnlyHe);
+    EXPECT_EQ(tally.withinLimits, pinned.withinLimits);
+    EXPECT_GE(tally.foundOnlyHe * 100, pinned.foundRightlyBefore * 85);
 }
+
+INSTANTIATE_TEST_SUITE_P(A, PupilIdentityRuleTest, testing::Range(0, int(std::size(kAsRead))),
+    [](const testing::TestParamInfo<int>& info) { return std::string(kAsRead[info.param].name); });
