@@ -1,6 +1,8 @@
 #include "records/password_field.h"
 
 #include "platform/fixed_text.h"
+#include "records/record_codec.h"
+#include "records/record_validity.h"
 
 namespace records {
 
@@ -17,11 +19,27 @@ QString withoutTrailingBlanks(QString s)
 
 } // namespace
 
-bool passwordDamaged(const StudentRecord& record) { return record.password.contains(QChar(u'\0')); }
+bool passwordFieldDamaged(const QString& field)
+{
+    if (onlyBlanks(field))
+        return false;
+    if (!field.startsWith(kPasswordMark))
+        return true;
+    for (const QChar c : QStringView(field).mid(1))
+        if (!acceptedByInputBoxes(c) || !storedPasswordCharacter(c))
+            return true;
+    return false;
+}
+
+bool passwordDamaged(const StudentRecord& record)
+{
+    return passwordFieldDamaged(StudentRecord::fitted(record.password, StudentRecord::kPasswordWidth));
+}
 
 bool hasPassword(const StudentRecord& record)
 {
-    return record.password.contains(kPasswordMark) && !passwordDamaged(record);
+    return !passwordDamaged(record)
+        && StudentRecord::fitted(record.password, StudentRecord::kPasswordWidth).startsWith(kPasswordMark);
 }
 
 QString storedPassword(const StudentRecord& record)
@@ -38,6 +56,13 @@ bool passwordMatches(const StudentRecord& record, const QString& typed)
 
 QString passwordFieldFor(const QString& typed) { return kPasswordMark + platform::upperSameLength(typed); }
 
-bool storedPasswordCharacter(QChar c) { return platform::upperSameLength(QString(c)) == QString(c); }
+bool storedPasswordCharacter(QChar c)
+{
+    // The common case without a string: of the ASCII characters only the
+    // small letters change.
+    if (c.unicode() < 0x80)
+        return c < u'a' || c > u'z';
+    return platform::upperSameLength(QString(c)) == QString(c);
+}
 
 } // namespace records

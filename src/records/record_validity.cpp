@@ -86,17 +86,7 @@ bool validNameField(const QString& field, bool firstName)
     return allAccepted(field) && !(firstName && holdsFreeSlotMark(field));
 }
 
-bool validPasswordField(const QString& field)
-{
-    if (onlyBlanks(field))
-        return true;
-    if (!field.startsWith(kPasswordMark))
-        return false;
-    for (const QChar c : QStringView(field).mid(1))
-        if (!acceptedByInputBoxes(c) || !storedPasswordCharacter(c))
-            return false;
-    return true;
-}
+bool validPasswordField(const QString& field) { return !passwordFieldDamaged(field); }
 
 bool validLessonResult(const QString& field, QStringView key)
 {
