@@ -21,12 +21,19 @@ QString withoutTrailingBlanks(QString s)
 
 bool passwordFieldDamaged(const QString& field)
 {
-    if (onlyBlanks(field))
+    // Bytes no box of the program accepts, NUL bytes among them: nobody can
+    // type them, wherever they stand.
+    for (const QChar c : field)
+        if (!acceptedByInputBoxes(c))
+            return true;
+    // Without the mark no code is set yet. After it, the code as the login
+    // stores it: a small letter there, whose capital the login writes, can
+    // never be typed either.
+    const qsizetype mark = field.indexOf(kPasswordMark);
+    if (mark < 0)
         return false;
-    if (!field.startsWith(kPasswordMark))
-        return true;
-    for (const QChar c : QStringView(field).mid(1))
-        if (!acceptedByInputBoxes(c) || !storedPasswordCharacter(c))
+    for (const QChar c : QStringView(field).mid(mark + 1))
+        if (!storedPasswordCharacter(c))
             return true;
     return false;
 }
@@ -38,8 +45,7 @@ bool passwordDamaged(const StudentRecord& record)
 
 bool hasPassword(const StudentRecord& record)
 {
-    return !passwordDamaged(record)
-        && StudentRecord::fitted(record.password, StudentRecord::kPasswordWidth).startsWith(kPasswordMark);
+    return record.password.contains(kPasswordMark) && !passwordDamaged(record);
 }
 
 QString storedPassword(const StudentRecord& record)

@@ -3,8 +3,9 @@
 // merge and its validity check. The field is blank until the pupil's first
 // login; then it holds "#" and the password as the login stores it: in upper
 // case, one character at a time, at most nine characters, filled up with
-// blanks. Anything else in it is damage (passwordDamaged): nobody knows
-// that password. Nothing here shows a message.
+// blanks. A field without the mark holds no password yet, as every copy of
+// the program reads it; one that nobody can type is damage (passwordDamaged):
+// nobody knows that password. Nothing here shows a message.
 #include "state/student_record.h"
 
 #include <QChar>
@@ -15,17 +16,17 @@ namespace records {
 // The mark before a stored password.
 inline constexpr QChar kPasswordMark = u'#';
 
-// Whether the field holds what no entry of this program writes there:
-// neither only blanks (no password yet) nor "#" first and after it only
-// characters the password box accepts (records/record_validity.h), each as
-// the login stores it (storedPasswordCharacter). So NUL bytes
-// (records/record_codec.h keeps them as read), control bytes, a small letter
-// that the login writes as a capital, a field without the mark or with
-// something before it. Nobody can type such a password, so nobody knows it:
-// the pupil cannot log in, nor set a new password, until the teacher wipes
-// the field. This is the one meaning of a damaged password: the login, the
-// teacher's damage notice and "Code =", the merge for a pupil here and its
-// check of a pupil there all ask it.
+// Whether the field holds a password nobody can type: a character no box
+// of the program accepts anywhere in it (records/record_validity.h), NUL
+// bytes (records/record_codec.h keeps them as read) and control bytes among
+// them, or after the mark a character that the login never stores there
+// (storedPasswordCharacter), such as a small letter, whose capital the login
+// writes. Nobody knows such a password: the pupil cannot log in, nor set a
+// new password, until the teacher wipes the field. This is the one meaning
+// of a damaged password: the login, the teacher's damage notice and "Code
+// =", the merge for a pupil here and its check of a pupil there all ask it.
+// A field without the mark and without such characters holds no password
+// yet.
 bool passwordDamaged(const state::StudentRecord& record);
 // The same of a field at its full width, NUL bytes as read.
 bool passwordFieldDamaged(const QString& field);

@@ -86,7 +86,10 @@ bool validNameField(const QString& field, bool firstName)
     return allAccepted(field) && !(firstName && holdsFreeSlotMark(field));
 }
 
-bool validPasswordField(const QString& field) { return !passwordFieldDamaged(field); }
+bool validPasswordField(const QString& field)
+{
+    return !passwordFieldDamaged(field) && (onlyBlanks(field) || field.startsWith(kPasswordMark));
+}
 
 bool validLessonResult(const QString& field, QStringView key)
 {

@@ -39,9 +39,10 @@ bool validClassNameField(const QString& field, bool classHead);
 // A first name, infix or last name: characters the boxes accept; a first
 // name holds no free-slot mark (holdsFreeSlotMark).
 bool validNameField(const QString& field, bool firstName);
-// Blank (no password yet), or the mark and characters the password box
-// accepts, each as the login stores it: a field that is not damaged
-// (passwordFieldDamaged, records/password_field.h).
+// Blank (no password yet), or the mark first and after it a password that
+// is not damaged (passwordFieldDamaged, records/password_field.h): the forms
+// every copy of the program writes. A field without the mark reads as no
+// password yet, but no copy writes one that is not blank.
 bool validPasswordField(const QString& field);
 // Blank (not done), or exactly what the quiz writes for some ten answers
 // against `key`.

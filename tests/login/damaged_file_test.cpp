@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace records_testing;
 using platform::kRecordBytes;
@@ -681,6 +682,9 @@ TEST_F(DamagedFileTest, ACodeIsDamagedInEveryPlaceOrInNone)
         const char* what;
         QByteArray field; // the field's bytes, filled up with blanks
         Code code;
+        // Whether a pupil over there with the field comes: not where it is
+        // damaged, nor where no copy of the program writes it so.
+        std::optional<bool> comes = {};
     };
     const Row rows[] = {
         {"blank", "", Code::None},
@@ -702,8 +706,10 @@ TEST_F(DamagedFileTest, ACodeIsDamagedInEveryPlaceOrInNone)
             "#J\xAD"
             "A",
             Code::Damaged},
-        {"no mark", "JA", Code::Damaged},
-        {"a blank before the mark", " #JA", Code::Damaged},
+        // Without the mark no code is set yet; the code is what follows it.
+        {"no mark", "JA", Code::None, false},
+        {"a blank before the mark", " #JA", Code::Known, false},
+        {"control bytes without the mark", "\x01\x02", Code::Damaged},
     };
     constexpr int kPassword = 50, kLessonOne = 60;
     // `bytes` with `value` in record n from `offset`, filled up to `width`.
@@ -796,7 +802,7 @@ TEST_F(DamagedFileTest, ACodeIsDamagedInEveryPlaceOrInNone)
                 damaged ? QStringLiteral("De code van deze leerling is beschadigd. De leerling kan pas weer inloggen "
                                          "als u de code wist.\r\n\r\nWilt u deze code wissen?\r\n")
                         : "De ingevoerde code is: \r\n\r\n"
-                            + platform::cp1252::decode(row.field.mid(1).leftJustified(9, ' '))
+                            + platform::cp1252::decode(row.field.leftJustified(10, ' ').mid(row.field.indexOf('#') + 1))
                             + "\r\n\r\nWilt u deze code wissen?\r\n");
         }
         EXPECT_EQ(studentFileBytes(), file);
@@ -824,7 +830,7 @@ TEST_F(DamagedFileTest, ACodeIsDamagedInEveryPlaceOrInNone)
         const QByteArray keesThere = put(records::encodeRecord(kees), 1, kPassword, 10, row.field);
         QByteArray source = put(classBlock("#3A", {ann, jan({})}), 2, kPassword, 10, row.field);
         source = put(source, 2, kLessonOne, 15, nine).replace(int(at(3)), kRecordBytes, keesThere);
-        if (damaged) {
+        if (!row.comes.value_or(!damaged)) {
             EXPECT_EQ(merge(source), QStringList({"2 leerlingen met beschadigde gegevens zijn niet samengevoegd."}));
             EXPECT_EQ(studentFileBytes(), here);
         } else {

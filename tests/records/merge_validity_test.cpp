@@ -146,6 +146,7 @@ TEST(RecordValidity, EachFieldKindTakesOnlyWhatTheProgramWrites)
         {"lower case", kPassword, "#roos", false, false},
         {"without the mark", kPassword, "ROOS", false, false},
         {"the mark not first", kPassword, " #ROOS", false, false},
+        {"control characters without the mark", kPassword, "\x01ROOS", false, false},
         {"sharp s stays as it is", kPassword,
             "#STRA\xDF"
             "E",
