@@ -546,13 +546,20 @@ FileStatus RecordFile::lockWholeFile(LockKind kind)
     // may stay held and keep this version's readers out for as long as the
     // file is open: Failed at once, so that the caller closes the file,
     // which lets every lock go.
+    bool pendingHeld = true;
     if (status == FileStatus::Busy && preferred < deadline) {
         if (const FileStatus letGo = unlockRange(kPendingLockOffset, 1); letGo != FileStatus::Ok)
             return letGo;
+        pendingHeld = false;
         status = lockRangeUntil(kWholeFileLockOffset, 1, LockKind::Exclusive, deadline);
     }
     if (status != FileStatus::Ok) {
-        // Not kept while the user is asked: readers go on.
+        // Not kept while the user is asked: readers go on. Only a byte still
+        // held is let go: one let go at the quarter is not asked for again,
+        // so no failure of an unlock that had nothing to let go turns the
+        // retry question into a file that cannot be used.
+        if (!pendingHeld)
+            return status;
         const FileStatus letGo = unlockRange(kPendingLockOffset, 1);
         return letGo == FileStatus::Ok ? status : letGo;
     }

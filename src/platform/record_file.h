@@ -191,7 +191,9 @@ public:
     // to the whole-file byte alone; what is taken is kept until
     // unlockWholeFile or close. The quarter starts when the pending byte is
     // held. An unlock of the pending byte that fails answers Failed at once,
-    // for the caller to close the file. Shared: one shared lock over both bytes,
+    // for the caller to close the file; giving up, a writer lets the byte go
+    // only when it still holds it, so one that let it go at the quarter
+    // answers Busy whatever the lock manager would say. Shared: one shared lock over both bytes,
     // taken only while no whole-file writer holds the pending byte, whose
     // share is let go at once, so that readers never keep a waiting writer
     // out, nor a waiting writer them to the end of their wait. A shared lock

@@ -225,18 +225,21 @@ private:
     // are passed over, damaged records and records that name nobody counted
     // and left out. False at the first failed read or when `take` returns
     // false.
-    // A pupil whose password field holds NUL bytes comes with that field as
-    // it is: here too he cannot log in until the teacher wipes it, and the
-    // teacher's damage notice names him. Read as no password, it would let
-    // whoever picks his name first set one and take his results.
+    // His password field is judged as the bytes hold it, NUL bytes kept, as
+    // the field of a pupil here is: a damaged password (passwordDamaged),
+    // NUL bytes, control bytes or small letters alike, leaves him out as
+    // any other damaged field does. Taken as it is, it would lock him out
+    // here too; read as no password, it would let whoever picks his name
+    // first set one and take his results.
     template <typename Take> bool eachSourcePupil(int f, Take take)
     {
         return eachSourceRecord(f, [&](int slot, const SourceRecord& there) {
-            if (there.kind == SourceRecord::Nameless || !wellFormedPupil(there.record, keys_, slot == 1)) {
+            const state::StudentRecord asThere = keepingDamagedPassword(there.record, there.bytes);
+            if (there.kind == SourceRecord::Nameless || !wellFormedPupil(asThere, keys_, slot == 1)) {
                 ++pupilsSkipped_;
                 return true;
             }
-            return take(slot, withNamesAsStored(keepingDamagedPassword(there.record, there.bytes)));
+            return take(slot, withNamesAsStored(asThere));
         });
     }
 
@@ -331,8 +334,9 @@ state::StudentRecord merged(state::StudentRecord here, const state::StudentRecor
 {
     // He keeps what is his here: his names as written here, where a teacher
     // may have corrected their capitals, and the code he logs in with here,
-    // though he chose another over there. Only where he has none here (or
-    // a damaged one) does a code from there let him log in with it.
+    // though he chose another over there. Where he has none here, or one
+    // nobody can type (passwordDamaged), the code from there lets him log in
+    // with it; a damaged code from there never comes.
     if (!hasPassword(here) && hasPassword(there))
         here.setPassword(there.password);
     for (const state::QuizTopic topic : state::allQuizTopics())

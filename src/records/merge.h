@@ -60,12 +60,17 @@ private:
 
 // The other computer's pupil `there` merged into the same pupil `here`: per
 // lesson the result with the higher grade, and the password there only
-// where `here` has none he can log in with (none, or a damaged one) and the
-// one there is not damaged (passwordDamaged). His names and his code here,
-// and the class name, stay: the other pupil may come from another slot of
-// its class. `there` is a well-formed pupil (wellFormedPupil) but for a
-// damaged password: the merge checks every record it reads before it takes
-// anything of it.
+// where `here` has none he can log in with and the one there is not damaged
+// (passwordDamaged, the one meaning of a damaged password, which the login,
+// the teacher's damage notice and "Code =" share). So a pupil whose password
+// here is damaged, NUL bytes, control bytes or small letters alike, takes
+// the password he has there, and keeps his damaged one where he has none
+// there; nothing about a damaged password here stops the merge or asks the
+// teacher anything. His names and his code here, and the class name, stay:
+// the other pupil may come from another slot of its class. `there` is a
+// well-formed pupil (wellFormedPupil): the merge checks every record it reads
+// before it takes anything of it, so a pupil there whose password is damaged
+// never gets here.
 state::StudentRecord merged(state::StudentRecord here, const state::StudentRecord& there);
 
 enum class MergeResult {
@@ -91,9 +96,10 @@ enum class MergeResult {
 // records/pupil_identity.h); where pupils of his names here or there leave
 // a choice that his code does not settle, he is left out and
 // named, class and names, in a message of its own: joined to the first of
-// them he might give another child his code and grades. A pupil new here
-// whose password field is damaged arrives with it as it was, so he cannot
-// log in until the teacher wipes it (passwordDamaged).
+// them he might give another child his code and grades. A pupil there whose
+// password field is damaged (passwordDamaged, its NUL bytes read as they
+// are) is left out and counted as a pupil with any other damaged field is,
+// whether or not he is here.
 // The error messages name `folder`, the place the source was found, when it
 // is given.
 MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const QString& folder = {});

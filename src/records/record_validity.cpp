@@ -88,14 +88,7 @@ bool validNameField(const QString& field, bool firstName)
 
 bool validPasswordField(const QString& field)
 {
-    if (onlyBlanks(field))
-        return true;
-    if (!field.startsWith(kPasswordMark))
-        return false;
-    for (const QChar c : QStringView(field).mid(1))
-        if (!acceptedByInputBoxes(c) || !storedPasswordCharacter(c))
-            return false;
-    return true;
+    return !passwordFieldDamaged(field) && (onlyBlanks(field) || field.startsWith(kPasswordMark));
 }
 
 bool validLessonResult(const QString& field, QStringView key)

@@ -5,9 +5,12 @@
 // type or a result no quiz can give would lock a pupil out or show a false
 // grade on every computer that shares the file.
 //
-// The checks work on the decoded record, in which a NUL byte already reads as
-// a blank, as everywhere in the program; only the test for a record that
-// names nobody looks at the bytes as well. Nothing here shows a message.
+// The checks work on a record read as the student file's own records are
+// read: a NUL byte reads as a blank, as everywhere in the program, but the
+// password field keeps its NUL bytes (keepingDamagedPassword,
+// records/record_codec.h), so that such a password is damaged over there as
+// it is here. Only the test for a record that names nobody looks at the
+// bytes as well. Nothing here shows a message.
 #include "state/student_record.h"
 
 #include <QByteArray>
@@ -36,8 +39,10 @@ bool validClassNameField(const QString& field, bool classHead);
 // A first name, infix or last name: characters the boxes accept; a first
 // name holds no free-slot mark (holdsFreeSlotMark).
 bool validNameField(const QString& field, bool firstName);
-// Blank (no password yet), or the mark and characters the password box
-// accepts, each as the login stores it (records/password_field.h).
+// Blank (no password yet), or the mark first and after it a password that
+// is not damaged (passwordFieldDamaged, records/password_field.h): the forms
+// every copy of the program writes. A field without the mark reads as no
+// password yet, but no copy writes one that is not blank.
 bool validPasswordField(const QString& field);
 // Blank (not done), or exactly what the quiz writes for some ten answers
 // against `key`.

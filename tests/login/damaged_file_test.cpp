@@ -5,15 +5,18 @@
 #include "login_fixture.h"
 
 #include "content/results_texts.h"
+#include "platform/cp1252.h"
 #include "records/class_table.h"
 #include "records/merge.h"
 #include "records/student_file.h"
 #include "ui/dialogs.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace records_testing;
 using platform::kRecordBytes;
@@ -663,4 +666,178 @@ TEST_F(DamagedFileTest, ADamagedPasswordKeepsThePupilOutUntilTheTeacherWipesIt)
     type(login->entryBox, "nieuw\r");
     ASSERT_EQ(stage->front(), stage->screen(ui::ScreenId::MainMenu));
     EXPECT_EQ(recordAt(2).password.trimmed(), "#NIEUW");
+}
+
+// A code is damaged when its field holds what no entry of the program writes
+// there: anything but blanks, or "#" and then characters the password box
+// accepts as the login stores them. Each field below stands in Jan's record
+// and goes through every place that reads it, as the pupil and the teacher
+// meet it: the login, the teacher's damage notice, "Code =", the merge with
+// Jan here holding it, and the merge with Jan and a new pupil over there
+// holding it. Either every place takes it as damaged or none does.
+TEST_F(DamagedFileTest, ACodeIsDamagedInEveryPlaceOrInNone)
+{
+    enum class Code { None, Known, Damaged };
+    struct Row {
+        const char* what;
+        QByteArray field; // the field's bytes, filled up with blanks
+        Code code;
+        // Whether a pupil over there with the field comes: not where it is
+        // damaged, nor where no copy of the program writes it so.
+        std::optional<bool> comes = {};
+    };
+    const Row rows[] = {
+        {"blank", "", Code::None},
+        {"a code", "#JA", Code::Known},
+        {"an empty code", "#", Code::Known},
+        {"a sharp s, which the login stores as it is",
+            "#STRA\xDF"
+            "E",
+            Code::Known},
+        {"a micro sign, whose capital the file cannot hold", "#\xB5M", Code::Known},
+        {"NUL bytes after a code", QByteArray("#JA").leftJustified(10, '\0'), Code::Damaged},
+        {"NUL bytes only", QByteArray(10, '\0'), Code::Damaged},
+        {"control bytes", "#\x01\x02\x1B", Code::Damaged},
+        {"Enter, which the box never takes into a code", "#\r", Code::Damaged},
+        {"a small letter", "#Ja", Code::Damaged},
+        {"a small y with diaeresis, which the login stores as a capital", "#\xFF", Code::Damaged},
+        {"DEL", "#J\x7F", Code::Damaged},
+        {"a soft hyphen",
+            "#J\xAD"
+            "A",
+            Code::Damaged},
+        // Without the mark no code is set yet; the code is what follows it.
+        {"no mark", "JA", Code::None, false},
+        {"a blank before the mark", " #JA", Code::Known, false},
+        {"control bytes without the mark", "\x01\x02", Code::Damaged},
+    };
+    constexpr int kPassword = 50, kLessonOne = 60;
+    // `bytes` with `value` in record n from `offset`, filled up to `width`.
+    const auto put = [](QByteArray bytes, int n, int offset, int width, const QByteArray& value) {
+        return bytes.replace(int(at(n)) + offset, width, value.leftJustified(width, ' ', true));
+    };
+    const auto jan = [](const QString& password) {
+        StudentRecord r = pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"));
+        r.setPassword(password);
+        return r;
+    };
+    StudentRecord ann = pupil(QStringLiteral("Ann"), QStringLiteral("Smit"));
+    ann.setPassword(QStringLiteral("#AN"));
+    const QByteArray nine = result(1, 9).toLatin1();
+    QTemporaryDir other;
+    // "Samenvoegen Bestanden" in the teacher menu, from `source` on another
+    // computer: the boxes it shows.
+    const auto merge = [&](const QByteArray& source) {
+        QFile f(QDir(other.path()).filePath("mechdata.dat"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(source);
+        f.close();
+        const size_t before = dialogs.shown().size();
+        qputenv("KORVANEX_MERGE", other.path().toLocal8Bit());
+        click(login->mergeButton);
+        qunsetenv("KORVANEX_MERGE");
+        QStringList shown;
+        for (size_t i = before; i < dialogs.shown().size(); ++i)
+            shown << dialogs.shown()[i].text;
+        return shown;
+    };
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const bool damaged = row.code == Code::Damaged;
+        const QByteArray file = put(classBlock("#3A", {ann, jan({})}), 2, kPassword, 10, row.field);
+        load(file);
+
+        // The login: Jan picks his name.
+        choose(0);
+        ASSERT_EQ(listRows(), QStringList({"Ann Smit", "Jan Dijk"}));
+        size_t shown = dialogs.shown().size();
+        choose(1);
+        if (damaged) {
+            EXPECT_EQ(lastMessage(), "Je wachtwoord is beschadigd. Zo kun je niet inloggen.\r\r"
+                                     "Vraag je leraar om het te wissen. Daarna kies je een nieuw wachtwoord.");
+            EXPECT_EQ(login->mode(), login::LoginMode::PickClass);
+            EXPECT_FALSE(login->entryBox->visible());
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), shown + (row.code == Code::None ? 1 : 0));
+            if (row.code == Code::None)
+                EXPECT_TRUE(lastMessage().startsWith("Elke keer wanneer je met dit programma werkt,"))
+                    << lastMessage().toStdString();
+            EXPECT_EQ(login->mode(), login::LoginMode::StudentPassword);
+            EXPECT_TRUE(login->entryBox->visible());
+        }
+        if (login->mode() == login::LoginMode::StudentPassword)
+            click(login->stopButton); // back to the class list, typing nothing
+        EXPECT_EQ(studentFileBytes(), file);
+
+        // The teacher's damage notice, as he enters the teacher menu.
+        shown = dialogs.shown().size();
+        enterTeacherModule();
+        const QString line = "- de code van Jan Dijk is beschadigd;\r\n"
+                             "  wis die met 'Code =' bij klas '3A', leerling nummer 2.";
+        if (damaged) {
+            EXPECT_EQ(dialogs.shown().size(), shown + 1);
+            EXPECT_TRUE(lastMessage().contains(line)) << lastMessage().toStdString();
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), shown);
+        }
+
+        // "Code =" on Jan, answered "Nee".
+        click(login->teacherModuleButton);
+        choose(0);
+        click(login->nextPupilButton);
+        ASSERT_EQ(login->pupilFirstNameBox->text().trimmed(), "Jan");
+        shown = dialogs.shown().size();
+        const int beeps = sound.beeps;
+        if (row.code != Code::None)
+            dialogs.answer(7); // Nee: the code stays
+        click(login->showCodeButton);
+        if (row.code == Code::None) {
+            EXPECT_EQ(dialogs.shown().size(), shown);
+            EXPECT_EQ(sound.beeps, beeps + 1);
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), shown + 1);
+            EXPECT_EQ(lastTitle(), "Geheim.");
+            EXPECT_EQ(lastMessage(),
+                damaged ? QStringLiteral("De code van deze leerling is beschadigd. De leerling kan pas weer inloggen "
+                                         "als u de code wist.\r\n\r\nWilt u deze code wissen?\r\n")
+                        : "De ingevoerde code is: \r\n\r\n"
+                            + platform::cp1252::decode(row.field.leftJustified(10, ' ').mid(row.field.indexOf('#') + 1))
+                            + "\r\n\r\nWilt u deze code wissen?\r\n");
+        }
+        EXPECT_EQ(studentFileBytes(), file);
+        click(login->leaveClassButton);
+
+        // The merge, Jan here with the field, over there with a code and a
+        // better grade: his code there comes where he has no code here or a
+        // damaged one.
+        StudentRecord janThere = jan(QStringLiteral("#TULP"));
+        janThere.setLessonResult(1, result(1, 9));
+        const QByteArray there = classBlock("#3A", {janThere});
+        EXPECT_EQ(merge(there), QStringList());
+        EXPECT_EQ(studentFileBytes(),
+            put(row.code == Code::Known ? file : put(file, 2, kPassword, 10, "#TULP"), 2, kLessonOne, 15, nine));
+
+        // The merge, Jan here with a code, over there Jan and Kees, a pupil
+        // new here, with the field and a better grade each: a damaged field
+        // leaves both out, counted; any other comes as the merge takes a
+        // code there.
+        const QByteArray here = classBlock("#3A", {ann, jan(QStringLiteral("#JA"))});
+        load(here);
+        enterTeacherModule();
+        StudentRecord kees = pupil(QStringLiteral("Kees"), QStringLiteral("Smit"), QStringLiteral("#3A"));
+        kees.setLessonResult(2, result(2, 7));
+        const QByteArray keesThere = put(records::encodeRecord(kees), 1, kPassword, 10, row.field);
+        QByteArray source = put(classBlock("#3A", {ann, jan({})}), 2, kPassword, 10, row.field);
+        source = put(source, 2, kLessonOne, 15, nine).replace(int(at(3)), kRecordBytes, keesThere);
+        if (!row.comes.value_or(!damaged)) {
+            EXPECT_EQ(merge(source), QStringList({"2 leerlingen met beschadigde gegevens zijn niet samengevoegd."}));
+            EXPECT_EQ(studentFileBytes(), here);
+        } else {
+            EXPECT_EQ(merge(source), QStringList());
+            EXPECT_EQ(studentFileBytes(),
+                put(here, 2, kLessonOne, 15, nine).replace(int(at(3)), kRecordBytes, keesThere));
+        }
+        click(login->stopButton);
+    }
 }

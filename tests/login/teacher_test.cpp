@@ -880,6 +880,42 @@ TEST_F(TeacherTest, CancelInTheRetryBoxStopsEveryOperation)
     }
 }
 
+// "Wis!" while a reader of an older copy, which knows nothing of the pending
+// byte, holds the whole file shared: the teacher is asked whether to try
+// again, the file untouched. So also where the lock manager would refuse
+// the writer a second unlock of the pending byte: it let the byte go at the
+// first quarter of its wait, so giving up it has nothing to let go.
+TEST_F(TeacherTest, WisKeptOutByAnOlderReaderAsksTheRetryQuestionWhateverASecondUnlockWouldDo)
+{
+    using Kind = platform::RecordFile::LockKind;
+    const QByteArray file = classBlock("#1A", {"Ans", "Bob"});
+    const struct {
+        const char* what;
+        int failedUnlock; // the unlock the fault seam fails, from the click on; 0: none
+    } rows[] = {{"no unlock fails", 0}, {"the second unlock would fail", 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        manageAfterRestart(file, 0);
+        ASSERT_EQ(shownFirstName(), "Ans");
+        ASSERT_EQ(otherCopy().lockWholeFileAsOlderCopies(Kind::Shared), platform::FileStatus::Ok);
+        const size_t shown = dialogs.shown().size();
+        dialogs.answer(6); // Ja to "Wis!"
+        dialogs.answer(2); // Annuleren to the retry question
+        {
+            platform::RecordFileFaultScope faults({.failedUnlock = row.failedUnlock});
+            click(login->deletePupilButton);
+        }
+        otherCopy().close();
+        ASSERT_EQ(dialogs.shown().size(), shown + 2);
+        EXPECT_EQ(dialogs.shown().back().text, "Bestand wordt door een ander gebruikt!\r\nNog eens proberen?");
+        EXPECT_EQ(dialogs.shown().back().title, "Probleempje");
+        EXPECT_EQ(studentFileBytes(), file);
+        EXPECT_EQ(login->mode(), login::LoginMode::ClassStudents);
+        EXPECT_EQ(shownFirstName(), "Ans");
+        click(login->leaveClassButton);
+    }
+}
+
 // Pupils who registered themselves carry a blank class field. When the first
 // pupil is deleted, the one who moves up into slot 1 must take the class name
 // with him, or the class and every class after it drop out of the lists.

@@ -295,18 +295,23 @@ TEST_F(RecordFileTest, AfterTheQuarterAWriterStillGetsInAgainstAStreamOfThisVers
 }
 
 // An unlock of the pending byte that a network lock manager fails, at the
-// quarter or as the writer gives up, may leave the byte held, keeping this
-// version's readers out: the writer answers Failed at once, trying no lock
-// after it, for its caller to close the file, which lets every lock go.
+// quarter, may leave the byte held, keeping this version's readers out: the
+// writer answers Failed at once, trying no lock after it, for its caller to
+// close the file, which lets every lock go. A writer that let the byte go at
+// the quarter holds nothing of it when it gives up: it lets nothing go again,
+// so no failure there can turn its Busy, and with it the retry question, into
+// Failed. The fault seam's second unlock is the one such a writer would make.
 TEST_F(RecordFileTest, APendingByteThatCannotBeLetGoFailsTheWriterAtOnce)
 {
     const struct {
         const char* what;
         int failedUnlock; // of the writer's unlocks
+        FileStatus answer;
         long lockCalls; // the writer's lock and unlock calls
     } rows[] = {
-        {"at the quarter", 1, 3},
-        {"on giving up", 2, 5},
+        {"at the quarter", 1, FileStatus::Failed, 3},
+        {"on giving up, the byte let go at the quarter", 2, FileStatus::Busy, 4},
+        {"no unlock fails", 0, FileStatus::Busy, 4},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -317,10 +322,16 @@ TEST_F(RecordFileTest, APendingByteThatCannotBeLetGoFailsTheWriterAtOnce)
         const long before = platform::recordFileUse().locks;
         {
             platform::RecordFileFaultScope faults({.failedUnlock = row.failedUnlock});
-            EXPECT_EQ(writer.lockWholeFile(Kind::Exclusive), FileStatus::Failed);
+            EXPECT_EQ(writer.lockWholeFile(Kind::Exclusive), row.answer);
         }
         EXPECT_EQ(platform::recordFileUse().locks - before, row.lockCalls);
-        EXPECT_TRUE(writer.lastError().startsWith(QStringLiteral("unlock: "))) << writer.lastError().toStdString();
+        if (row.answer == FileStatus::Failed) {
+            EXPECT_TRUE(writer.lastError().startsWith(QStringLiteral("unlock: "))) << writer.lastError().toStdString();
+        } else {
+            // Kept out, it holds nothing while the user is asked.
+            EXPECT_FALSE(writer.holdsWholeFile());
+            EXPECT_TRUE(byteFree(path_, RecordFile::kPendingLockOffset, Kind::Exclusive));
+        }
         ASSERT_EQ(writer.close(), FileStatus::Ok);
         EXPECT_TRUE(byteFree(path_, RecordFile::kPendingLockOffset, Kind::Exclusive));
     }

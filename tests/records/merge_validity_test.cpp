@@ -146,6 +146,7 @@ TEST(RecordValidity, EachFieldKindTakesOnlyWhatTheProgramWrites)
         {"lower case", kPassword, "#roos", false, false},
         {"without the mark", kPassword, "ROOS", false, false},
         {"the mark not first", kPassword, " #ROOS", false, false},
+        {"control characters without the mark", kPassword, "\x01ROOS", false, false},
         {"sharp s stays as it is", kPassword,
             "#STRA\xDF"
             "E",
@@ -215,8 +216,8 @@ protected:
 
 // Each source holds one damaged record (or class) beside the same pupils;
 // the file changes only where the source is well formed. A password field
-// with NUL bytes is no password: a pupil new here arrives with it as it was
-// (damaged here too), and it never replaces the password here.
+// with NUL bytes is damaged as any other password nobody can type: the pupil
+// is left out and counted, new here or not, and nothing of him comes.
 TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
 {
     // Jan as the other computer has him: a better grade in topic 1.
@@ -313,13 +314,12 @@ TEST_F(MergeValidityTest, HostileRecordsAreLeftOutWholeAndCounted)
             classOf("#4B", {kees, pupil("Eva", "", "Berg", "#geheim"), pupil("Ria", "", "Vos")}),
             target() + classOf("#4B", {kees, pupil("Ria", "", "Vos")}), 1},
         {"a new pupil whose password field is NUL bytes", classOf("#3A", {jan(keep), keesDamaged}),
-            classOf("#3A", {janBetter, pupil("Piet", "", "Bos"), keesDamaged}), 0},
+            classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}), 1},
         {"a new class whose first pupil's password field is NUL bytes",
-            classOf("#4B", {keesDamaged, pupil("Ria", "", "Vos")}),
-            target() + classOf("#4B", {keesDamaged, pupil("Ria", "", "Vos")}), 0},
+            classOf("#4B", {keesDamaged, pupil("Ria", "", "Vos")}), target() + classOf("#4B", {pupil("Ria", "", "Vos")}),
+            1},
         {"a password here, there one cut short by NUL bytes",
-            classOf("#3A", {jan([&](StudentRecord& r) { r.setPassword(damagedPassword("#TU")); })}),
-            classOf("#3A", {janBetter, pupil("Piet", "", "Bos")}), 0},
+            classOf("#3A", {jan([&](StudentRecord& r) { r.setPassword(damagedPassword("#TU")); })}), target(), 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -192,6 +192,41 @@ TEST_F(SharedDataTest, AnotherAccountWritesWhatTheFirstMadeAndPlaysItsJournalBac
     }
 }
 
+// A journal left by an older build that made it as any new file, with only
+// the bits its account's umask left (here 0600): another account cannot read
+// it, so it cannot settle it and may not use the student file, and is told
+// so, the journal named with its cause, until the administrator gives the
+// journal the student file's bits; the next start then settles it.
+TEST_F(SharedDataTest, AJournalAnotherAccountCannotReadStopsItUntilTheAdministratorOpensItUp)
+{
+    if (!asRoot())
+        GTEST_SKIP() << "a second account needs root to switch to it";
+    shareDataFolder(0777, sharedGroup());
+    {
+        UmaskScope mask(022);
+        firstStart();
+        leaveHalfDoneChange();
+    }
+    ASSERT_EQ(::chmod(journalFile().toLocal8Bit().constData(), 0600), 0);
+    const QString expected = QStringLiteral("Het leerlingbestand kan niet worden gebruikt.\r\nBestand: ") + journalFile()
+        + QStringLiteral("\r\nOorzaak: geen toegang\r\n\r\n"
+                         "Vraag de beheerder om iedereen die met het programma werkt\r\n"
+                         "lees- en schrijfrechten op de map Data en de bestanden erin te geven.");
+    const QByteArray halfDone = studentFileBytes();
+    EXPECT_TRUE(runWithoutPrivileges([&] {
+        return records::LoadClassTable() != FileResult::Ok && dialogs.shown().size() == 1
+            && dialogs.shown()[0].text == expected;
+    }));
+    EXPECT_EQ(studentFileBytes(), halfDone);
+    EXPECT_TRUE(QFileInfo::exists(journalFile()));
+
+    dialogs = {};
+    ASSERT_EQ(::chmod(journalFile().toLocal8Bit().constData(), 0666), 0);
+    EXPECT_TRUE(runWithoutPrivileges([&] { return anotherAccountWorks(022); }));
+    EXPECT_EQ(recordAt(2).firstName.trimmed(), QStringLiteral("Bob"));
+    EXPECT_FALSE(QFileInfo::exists(journalFile()));
+}
+
 // A student file this account may read but not write (made before by an
 // account with another umask, or set so by hand) is named at the start with
 // why and what the administrator must do, not at the first pupil's result.

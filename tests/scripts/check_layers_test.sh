@@ -99,11 +99,13 @@ speed_outside_contract() { plant src/speed/speed_screen.cpp '#include "viewer/le
 
 # --- A layer including a header of a layer above it or beside it ------------
 records_includes_content() { plant src/records/merge.cpp '#include "content/question_bank.h"'; }
+tables_includes_records() { plant src/tables/fit_calculator_page.cpp '#include "records/student_file.h"'; }
 screen_includes_app() { plant src/menus/navigation.cpp '#include <app/program.h>'; }
 ui_includes_state() { plant src/ui/stage.h '#include "state/session.h"'; }
 
 # --- A layer library linking one above it -----------------------------------
 records_links_content() { plant CMakeLists.txt 'target_link_libraries(kx_records PRIVATE kx_content)'; }
+tables_links_records() { plant CMakeLists.txt 'target_link_libraries(kx_tables PRIVATE kx_records)'; }
 screen_links_app() {
   plant CMakeLists.txt 'korvanex_layer(tables
   SOURCES tables_screen.cpp
@@ -152,9 +154,11 @@ check_case "the same spread over lines, in capitals, in tests/CMakeLists.txt" fa
 check_case "a screen library links another by set_property()" fail link_by_property
 check_case "speed links lessons (only viewer is allowed)" fail speed_links_lessons
 check_case "records includes a content header" fail records_includes_content
+check_case "tables includes a records header (it has nothing to do with the student file)" fail tables_includes_records
 check_case "a screen includes an app header" fail screen_includes_app
 check_case "ui includes a state header (beside it, not below)" fail ui_includes_state
 check_case "records links content" fail records_links_content
+check_case "tables links records" fail tables_links_records
 check_case "a screen library links app in korvanex_layer()" fail screen_links_app
 check_case "a layer links a library that is no layer below it" fail layer_links_tests
 check_case "a folder of src/ without a row in src/layers.txt" fail folder_without_row
