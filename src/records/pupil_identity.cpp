@@ -3,8 +3,9 @@
 #include "records/password_field.h"
 #include "records/pupil_names.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
-#include <cassert>
 #include <cstdlib>
 
 namespace records {
@@ -63,13 +64,12 @@ struct Named {
 // The ways a class as read (`then`, in slot order, he at `him`) can have
 // become a class now (`now`, in slot order): each pupil as read stays or is
 // deleted, those who stay keep their order, and pupils registered since come
-// after them (`newcomersLast`) or, where damage left a free slot between the
-// pupils as read, anywhere. One who stays keeps his names, or takes other
-// names that are not his (`hisNames`).
+// after them, or where damage left a free slot between the pupils as read
+// (`freeBefore[i]`: one before pupil i), there. One who stays may have been
+// renamed into any names, his own or another's.
 class Ways {
 public:
-    Ways(const std::vector<Named>& then, int him, const std::vector<Named>& now, const NameKey& hisNames,
-        bool newcomersLast)
+    Ways(const std::vector<Named>& then, int him, const std::vector<Named>& now, const std::vector<char>& freeBefore)
         : then_(then)
         , now_(now)
         , him_(him)
@@ -86,13 +86,12 @@ public:
                 return p.names == is.names ? p.record : nullptr;
             }) >= 0;
         }
+        // A teacher may correct a misspelt name into any names, so a pupil
+        // who stays is held to his code alone.
         const auto became = [&](int i, int j) {
-            const Named& was = then_[size_t(i)];
-            const Named& is = now_[size_t(j)];
-            const bool names = was.names == is.names || is.names != hisNames;
-            return names && (sameCode(*was.record, *is.record) || !ownersCode[size_t(j)]);
+            return sameCode(*then_[size_t(i)].record, *now_[size_t(j)].record) || !ownersCode[size_t(j)];
         };
-        const auto registered = [&](int i, int j) { return !ownersCode[size_t(j)] && (i == m_ || !newcomersLast); };
+        const auto registered = [&](int i, int j) { return !ownersCode[size_t(j)] && (i == m_ || freeBefore[size_t(i)]); };
 
         // reach(i, j): some way settles the first i pupils as read into the
         // first j records now; back(i, j): from there some way settles the
@@ -178,7 +177,10 @@ private:
 struct ClassAsRead {
     std::vector<Named> pupils;
     int him = 0; // his index in `pupils`
-    bool gap = false; // a free slot before the last pupil
+    // freeBefore[i]: a free slot lies between pupil i - 1 (or the class's
+    // start) and pupil i, which a new pupil takes before any slot after the
+    // last; one more entry for after the last.
+    std::vector<char> freeBefore;
 };
 
 ClassAsRead classAsRead(const PupilAsRead& him)
@@ -187,13 +189,14 @@ ClassAsRead classAsRead(const PupilAsRead& him)
     int previous = 0;
     bool placed = false;
     const auto place = [&](int slot, const StudentRecord& r) {
-        // Where a new pupil could go: the slots as read must run from 1.
-        read.gap = read.gap || slot != previous + 1;
+        read.freeBefore.push_back(slot != previous + 1);
         previous = slot;
         read.pupils.push_back({&r, nameKey(r)});
     };
     for (const SlotRecord& other : him.classmates) {
-        assert(other.slot != him.slot && other.slot > previous);
+        // A screen keeps its class as read in slot order, without him: a
+        // class out of order would make the ways another class's.
+        Q_ASSERT(other.slot != him.slot && other.slot > previous);
         if (!placed && him.slot < other.slot) {
             read.him = int(read.pupils.size());
             place(him.slot, him.record);
@@ -205,6 +208,7 @@ ClassAsRead classAsRead(const PupilAsRead& him)
         read.him = int(read.pupils.size());
         place(him.slot, him.record);
     }
+    read.freeBefore.push_back(1);
     return read;
 }
 
@@ -225,6 +229,20 @@ const SlotRecord* nearest(const std::vector<const SlotRecord*>& rows, int slot)
     return found;
 }
 
+// The one record of `rows` that holds the code of `him`; none where none or
+// several do.
+const SlotRecord* holderOfCode(const std::vector<const SlotRecord*>& rows, const StudentRecord& him)
+{
+    const SlotRecord* holder = nullptr;
+    for (const SlotRecord* row : rows)
+        if (sameCode(row->record, him)) {
+            if (holder)
+                return nullptr;
+            holder = row;
+        }
+    return holder;
+}
+
 Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow)
 {
     const ClassAsRead read = classAsRead(him);
@@ -232,14 +250,16 @@ Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow
 
     std::vector<Named> now;
     std::vector<int> rows; // the records of his names, as indices into classNow
+    std::vector<const SlotRecord*> hisNow; // the same records
     for (const SlotRecord& row : classNow) {
         now.push_back({&row.record, nameKey(row.record)});
-        if (now.back().names == names)
+        if (now.back().names == names) {
             rows.push_back(int(now.size()) - 1);
+            hisNow.push_back(&row);
+        }
     }
     if (rows.empty())
         return {};
-    const auto rowAt = [&](int r) { return &classNow[size_t(rows[size_t(r)])]; };
 
     // The pupils of his names as read, he among them at `place`.
     std::vector<Named> hisThen;
@@ -256,48 +276,31 @@ Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow
         && std::equal(hisThen.begin(), hisThen.end(), rows.begin(),
             [&](const Named& was, int j) { return alike(*now[size_t(j)].record, *was.record); });
     if (looksAsRead)
-        return {Whereabouts::Found, {rowAt(place)}};
+        return {Whereabouts::Found, {hisNow[size_t(place)]}};
 
-    // Rule 2: his own code.
-    if (ownerIn(him.record, hisThen, [](const Named& p) { return p.record; }) == place) {
-        std::vector<const SlotRecord*> holding;
-        for (int r = 0; r < int(rows.size()); ++r)
-            if (sameCode(rowAt(r)->record, him.record))
-                holding.push_back(rowAt(r));
-        if (holding.size() == 1)
-            return {Whereabouts::Found, holding};
-    }
+    // Rule 2: his own code. Any classmate may have been renamed into his
+    // names, keeping his code: the code is his only where nobody else in
+    // his class held it.
+    if (ownerIn(him.record, read.pupils, [](const Named& p) { return p.record; }) == read.him)
+        if (const SlotRecord* holder = holderOfCode(hisNow, him.record))
+            return {Whereabouts::Found, {holder}};
 
     // Rule 3: the ways of the whole class.
-    const Ways ways(read.pupils, read.him, now, names, !read.gap);
+    const Ways ways(read.pupils, read.him, now, read.freeBefore);
     std::vector<const SlotRecord*> his;
     std::vector<const SlotRecord*> mayBe;
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const int j = rows[size_t(r)];
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int j = rows[r];
         if (!ways.any() || ways.toHim(j))
-            mayBe.push_back(rowAt(r));
+            mayBe.push_back(hisNow[r]);
         if (ways.any() && ways.toHim(j) && !ways.toAnother(j))
-            his.push_back(rowAt(r));
+            his.push_back(hisNow[r]);
     }
     if (!his.empty())
         return {Whereabouts::Found, {nearest(his, him.slot)}};
     if (mayBe.empty())
         return {};
     return {Whereabouts::Namesakes, mayBe};
-}
-
-// The one row of `rows` that `keep` keeps; none when it keeps none or
-// several.
-template <typename Keep> const SlotRecord* onlyOne(const std::vector<const SlotRecord*>& rows, Keep keep)
-{
-    const SlotRecord* kept = nullptr;
-    for (const SlotRecord* row : rows)
-        if (keep(*row)) {
-            if (kept)
-                return nullptr;
-            kept = row;
-        }
-    return kept;
 }
 
 } // namespace
@@ -376,8 +379,7 @@ Whereabouts whereIsMerged(const PupilAsRead& there, const std::vector<SlotRecord
     std::vector<StudentRecord> hisThere = there.namesakes();
     hisThere.insert(hisThere.begin(), there.record);
     if (ownerOfCode(there.record, hisThere) == 0)
-        if (const SlotRecord* his
-            = onlyOne(ofHisNames, [&](const SlotRecord& r) { return sameCode(r.record, there.record); }))
+        if (const SlotRecord* his = holderOfCode(ofHisNames, there.record))
             return found(his);
     // Nothing there was read here before, and the same child may have chosen
     // a code on each computer: his names alone make him the one pupil of his

@@ -20,23 +20,25 @@
 // 1. A class of his names that looks as read. Where the records of his
 //    names now are one by one alike to those as read, nothing changed for
 //    the rule, and he is where he stood among them.
-// 2. His own code. A code he held that no other pupil of his names held
-//    then is his, and the one record of his names that holds it is he.
+// 2. His own code. A code he held that nobody else in his class held then
+//    is his, and the one record of his names that holds it is he.
 // 3. The ways. A way is what the program itself can have done to his class
 //    between the two reads, each step any number of times:
 //    - every pupil as read, of any names, stays or is deleted; a delete
 //      moves those after him up, so those who stay keep their order;
 //    - one who stays keeps his names, though their capitals may change, or
-//      is renamed into names that are not his; he keeps his code, sets one
-//      where he had none, has it wiped, or has it wiped and chooses another;
-//      his grades change in any way (a quiz adds one, the teacher's redo
-//      takes one away);
+//      is renamed into any names, his own or another pupil's (a teacher
+//      corrects a misspelt name); he keeps his code, sets one where he had
+//      none, has it wiped, or has it wiped and chooses another; his grades
+//      change in any way (a quiz adds one, the teacher's redo takes one
+//      away);
 //    - a pupil registered since, of any names, may have logged in, chosen a
 //      code and taken quizzes; he comes after every pupil who stayed, so
 //      nobody passes anyone (where damage left a free slot between the
-//      pupils as read, a new pupil may take it, and so stand anywhere);
+//      pupils as read, a new pupil may take it, and so stand there);
 //    - a code chosen, first or anew, is never exactly a code that another
-//      pupil of the chooser's names held as his own then (the first limit).
+//      pupil of the names the chooser carries now held as his own then (the
+//      first limit).
 //    He is the record that every way gives to him. Where every way deletes
 //    him or renames him, he is gone. Where some way gives that record to
 //    another child, the rule cannot tell; where no way leads to the class
@@ -45,13 +47,13 @@
 //    once.
 // Two limits, which nothing of his own can tell:
 // - a pupil who chose as his code, first or anew, exactly the code another
-//   pupil of his names held as his own then is taken for that other;
+//   pupil of the names he carries now held as his own then is taken for
+//   that other;
 // - records alike in every field (the class field aside, which slot 1
 //   rewrites) are one pupil to the rule: a class of his names that looks as
 //   read is taken as unchanged (rule 1), and another pupil of his names
 //   alike to him as read, or a pupil registered since alike to him as read,
 //   may be taken for him, of several the one nearest his slot.
-// A classmate renamed into his names is no way: he may be taken for him.
 #include "state/student_record.h"
 
 #include <vector>

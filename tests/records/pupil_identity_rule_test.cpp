@@ -3,29 +3,38 @@
 // Dijk) alone, beside B, or beside B and C of his names, with classmates of
 // other names before them (Piet), between them (Ola) and after them (Kees,
 // or nobody), each pupil of his names with or without a code and with or
-// without grades, B also in capitals or with A's code; and every change
-// another computer can make, alone or two at once on two pupils:
+// without grades, B also in capitals or with A's code, Kees also with A's
+// code; some of these classes with a free slot that damage left right
+// before A or right after him; and every change another computer can make,
+// alone or two at once on two pupils:
 // - a pupil of his names deleted; his first code (one of his own, or
 //   exactly another's); his code wiped, or wiped and another chosen; a
 //   lesson redone or regraded; a quiz, two quizzes, a first code and a quiz;
 //   his capitals;
-// - a classmate deleted, or his code wiped and another chosen, or renamed;
-//   a pupil of his names renamed out of them;
+// - a classmate deleted, or his code wiped and another chosen, or renamed,
+//   or renamed into A's names with his code or with it wiped (a teacher
+//   correcting a misspelt name); a pupil of his names renamed out of them;
 // - a Jan Dijk registering: without a code, with one, with one and a quiz;
-//   a classmate of other names registering.
+//   a classmate of other names registering. A pupil registering takes the
+//   first free slot, else the slot after the last pupil.
 // The oracle is this file's own: it knows the pupils by the table's own
 // fields, not by the rule's helpers, lists every way by brute force (every
 // pupil as read stays or is deleted in the order of the whole class, his
-// names up to their capitals or renamed into names not A's, his code and
-// grades as the program changes them, pupils registered since after every
-// one who stayed), and judges the rule's answer:
+// names up to their capitals or renamed into any names, his code and grades
+// as the program changes them, pupils registered since after every one who
+// stayed or where a free slot stood between the pupils as read), and judges
+// the rule's answer:
 // - Found: no way gives that record to another child, but within the two
 //   limits below;
 // - Gone: no way keeps A in a record of his names;
+// - Namesakes: the records the rule says A may be are those that some way
+//   gives him (every record of his names where no way leads to the class
+//   now);
 // - with nothing of his names changed, A is found where he is.
-// The table comes in six parts, one for each A as read (with or without a
-// code, with no grade, one or two), and each part's counts are pinned: a
-// change either way fails and is updated knowingly.
+// The table comes in parts, one for each A as read (with or without a code,
+// with no grade, one or two) and for the classes with Kees after them and
+// without, and each part's counts are pinned: a change either way fails and
+// is updated knowingly.
 #include "records/pupil_identity.h"
 #include "records/records_fixture.h"
 
@@ -35,6 +44,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,8 +64,8 @@ using state::StudentRecord;
 // which the rule took another child within each.
 enum Limit {
     // A code chosen, first or anew, is never exactly the code another pupil
-    // of the chooser's names held as his own then: no way chooses it, and a
-    // history that did is beyond the ways.
+    // of the names the chooser carries now held as his own then: no way
+    // chooses it, and a history that did is beyond the ways.
     kAnothersOwnCode,
     // Records alike in every field are one pupil: a class of his names that
     // looks as read is taken as unchanged, and a child alike to him as read
@@ -75,35 +85,43 @@ std::string lower(std::string s)
     return s;
 }
 
-// A pupil as the table knows him: his fields, and who he is.
+// A pupil as the table knows him: his fields, and who he is; or a free slot.
 struct Kid {
+    Kid() = default; // a free slot
     Kid(std::string who, std::string first, std::string last, std::string code = {}, std::array<int, 4> grades = {})
         : who(std::move(who))
         , first(std::move(first))
         , last(std::move(last))
         , code(std::move(code))
         , grades(grades)
-        , names(lower(this->first) + "/" + lower(this->last))
     {
+        rename(this->first, this->last);
     }
-    std::string who; // "A", "B", "C", "Piet", "Ola", "Kees", or one registered since ("new ...")
+    void rename(std::string f, std::string l)
+    {
+        first = std::move(f);
+        last = std::move(l);
+        names = lower(first) + "/" + lower(last);
+    }
+    bool free() const { return who.empty(); }
+    std::string who; // "A", "B", "C", "Piet", "Ola", "Kees", or one registered since ("new ..."); "" for a free slot
     std::string first;
     std::string last;
     std::string code; // "" where he has none
-    std::array<int, 4> grades; // right answers of lessons 1 to 3; 0 for none
+    std::array<int, 4> grades {}; // right answers of lessons 1 to 3; 0 for none
     std::string names; // his names, capitals and small letters alike
     // His record as the file holds it, made once for as long as he is not
     // changed.
     mutable std::shared_ptr<const StudentRecord> record;
 };
-using Class = std::vector<Kid>;
+using Class = std::vector<Kid>; // in slot order, from slot 1
 
 bool sameNames(const Kid& x, const Kid& y) { return x.names == y.names; }
 bool alikeKids(const Kid& x, const Kid& y)
 {
     return x.first == y.first && x.last == y.last && x.code == y.code && x.grades == y.grades;
 }
-bool ofHisNames(const Kid& k) { return k.names == "jan/dijk"; }
+bool ofHisNames(const Kid& k) { return !k.free() && k.names == "jan/dijk"; }
 
 const StudentRecord& recordOf(const Kid& k)
 {
@@ -120,6 +138,8 @@ const StudentRecord& recordOf(const Kid& k)
 
 std::string describe(const Kid& k)
 {
+    if (k.free())
+        return "-";
     std::string s = k.who + "(" + k.first + " " + k.last;
     if (!k.code.empty())
         s += " " + k.code;
@@ -147,12 +167,12 @@ bool ownCode(const std::string& code, const Kid& of, const Class& then)
         == 1;
 }
 
-// Whether pupil `was` as read may have become `is`: his names in any
-// capitals, or renamed into names not A's; his code kept, or `is` holds
-// none, or one he may have chosen; his grades anyhow.
+// Whether pupil `was` as read may have become `is`: any names (a rename, or
+// his own in other capitals); his code kept, or `is` holds none, or one he
+// may have chosen; his grades anyhow.
 bool mayBecome(const Kid& was, const Kid& is, const Class& then)
 {
-    return (sameNames(was, is) || !ofHisNames(is)) && (was.code == is.code || !ownCode(is.code, is, then));
+    return was.code == is.code || !ownCode(is.code, is, then);
 }
 
 // Whether `is` may be a pupil registered since: any names and grades, a
@@ -161,65 +181,96 @@ bool mayBeNew(const Kid& is, const Class& then) { return !ownCode(is.code, is, t
 
 // What every way says of A (`then[a]`), by brute force: each way gives each
 // record now to the pupil of `then` who stayed as it (in their order) or to
-// one registered since (after every one who stayed).
+// one registered since (after every one who stayed, or where a free slot
+// stood between the pupils as read; any number of them there, which is
+// more than a free slot holds, as the rule has it too).
 struct EveryWay {
+    bool any = false; // some way leads to the class now
     bool holdsWhatHappened = false; // one way is what the table did
     int only = -2; // the record of his names every way gives A (-1: none), -3 where ways differ, -2 with no way
     bool keepsA = false; // some way gives A a record of his names
+    unsigned gives = 0; // bit j: some way gives A record j, of his names
     unsigned toAnother = 0; // bit j: some way gives record j to a child not alike to A as read
 };
 
-EveryWay everyWay(const Class& then, int a, const Class& now)
-{
-    EveryWay every;
-    const int m = int(then.size());
-    const int n = int(now.size());
-    std::array<std::array<bool, 16>, 16> becomes {};
-    std::array<bool, 16> isNew {};
-    std::array<int, 16> happened {}; // whom the table made each record
-    for (int j = 0; j < n; ++j) {
-        isNew[size_t(j)] = mayBeNew(now[size_t(j)], then);
-        happened[size_t(j)] = -1;
-        for (int i = 0; i < m; ++i) {
-            becomes[size_t(i)][size_t(j)] = mayBecome(then[size_t(i)], now[size_t(j)], then);
-            if (then[size_t(i)].who == now[size_t(j)].who)
-                happened[size_t(j)] = i;
-        }
-    }
-    for (int mask = 0; mask < (1 << m); ++mask) {
-        std::array<int, 16> way {};
-        int stayed = 0;
-        for (int i = 0; i < m; ++i)
-            if (mask & (1 << i)) {
-                if (stayed == n)
-                    stayed = n + 1;
-                else
-                    way[size_t(stayed++)] = i;
+class Oracle {
+public:
+    Oracle(const Class& then, int a, const Class& now)
+        : then_(then)
+        , now_(now)
+        , a_(a)
+    {
+        bool free = false;
+        for (int i = 0; i < int(then.size()); ++i) {
+            if (then[size_t(i)].free()) {
+                free = true;
+                continue;
             }
-        if (stayed > n)
-            continue;
-        bool fits = true;
-        for (int j = 0; j < n && fits; ++j) {
-            if (j >= stayed)
-                way[size_t(j)] = -1;
-            fits = j < stayed ? becomes[size_t(way[size_t(j)])][size_t(j)] : isNew[size_t(j)];
+            was_.push_back(i);
+            freeBefore_.push_back(free);
+            free = false;
         }
-        if (!fits)
-            continue;
-        every.holdsWhatHappened = every.holdsWhatHappened || std::equal(way.begin(), way.begin() + n, happened.begin());
-        int his = -1;
-        for (int j = 0; j < n; ++j) {
-            const int i = way[size_t(j)];
-            if (i == a && ofHisNames(now[size_t(j)]))
-                his = j;
-            if (i != a && !alikeKids(i < 0 ? now[size_t(j)] : then[size_t(i)], then[size_t(a)]))
-                every.toAnother |= 1u << j;
-        }
-        every.keepsA = every.keepsA || his >= 0;
-        every.only = every.only == -2 || every.only == his ? his : -3;
+        freeBefore_.push_back(true);
+        for (int j = 0; j < int(now.size()); ++j)
+            if (!now[size_t(j)].free()) {
+                is_.push_back(j);
+                int happened = -1; // whom the table made it
+                for (int i = 0; i < int(then.size()); ++i)
+                    if (!then[size_t(i)].free() && then[size_t(i)].who == now[size_t(j)].who)
+                        happened = i;
+                happened_.push_back(happened);
+            }
+        way_.assign(is_.size(), -1);
+        walk(0, 0);
     }
-    return every;
-}
+    const EveryWay& every() const { return every_; }
+
+private:
+    // Settles pupil i as read and record j now onwards, each in turn.
+    void walk(size_t i, size_t j)
+    {
+        if (i == was_.size() && j == is_.size())
+            return judge();
+        if (i < was_.size())
+            walk(i + 1, j); // deleted
+        if (i < was_.size() && j < is_.size() && mayBecome(then_[size_t(was_[i])], now_[size_t(is_[j])], then_)) {
+            way_[j] = was_[i]; // stayed
+            walk(i + 1, j + 1);
+        }
+        if (j < is_.size() && freeBefore_[i] && mayBeNew(now_[size_t(is_[j])], then_)) {
+            way_[j] = -1; // registered since
+            walk(i, j + 1);
+        }
+    }
+    void judge()
+    {
+        every_.any = true;
+        every_.holdsWhatHappened = every_.holdsWhatHappened || way_ == happened_;
+        int his = -1;
+        for (size_t k = 0; k < is_.size(); ++k) {
+            const int i = way_[k];
+            const int j = is_[k];
+            if (i == a_ && ofHisNames(now_[size_t(j)]))
+                his = j;
+            if (i != a_ && !alikeKids(i < 0 ? now_[size_t(j)] : then_[size_t(i)], then_[size_t(a_)]))
+                every_.toAnother |= 1u << j;
+        }
+        if (his >= 0)
+            every_.gives |= 1u << his;
+        every_.keepsA = every_.keepsA || his >= 0;
+        every_.only = every_.only == -2 || every_.only == his ? his : -3;
+    }
+
+    const Class& then_;
+    const Class& now_;
+    int a_;
+    std::vector<int> was_; // the pupils as read, as indices into then_
+    std::vector<char> freeBefore_; // a free slot before pupil i as read; one more for after the last
+    std::vector<int> is_; // the records now, as indices into now_
+    std::vector<int> happened_; // for each record now, the pupil as read the table made it, or -1
+    std::vector<int> way_; // the way walked so far: for each record now, the pupil as read, or -1
+    EveryWay every_;
+};
 
 // One change elsewhere: whom it changes, what it does, and the limit its
 // history goes beyond (a code chosen that another held as his own).
@@ -233,7 +284,7 @@ struct Change {
 Kid* find(Class& c, const std::string& who)
 {
     for (Kid& k : c)
-        if (k.who == who)
+        if (!k.free() && k.who == who)
             return &k;
     return nullptr;
 }
@@ -253,6 +304,8 @@ std::vector<Change> changesOf(const Class& read)
 {
     std::vector<Change> changes;
     for (const Kid& p : read) {
+        if (p.free())
+            continue;
         const std::string who = p.who;
         const auto change = [&](const std::string& what, std::function<void(Kid&)> f, bool beyond = false) {
             changes.push_back({who, who + " " + what,
@@ -263,13 +316,20 @@ std::vector<Change> changesOf(const Class& read)
                 },
                 beyond});
         };
+        // A delete moves everyone after him up a slot, free slots too.
         changes.push_back(
             {who, who + " deleted", [=](Class& c) { std::erase_if(c, [&](const Kid& k) { return k.who == who; }); }});
         if (!ofHisNames(p)) {
             if (p.who == "Kees")
                 change("wiped, #KX chosen", [](Kid& k) { k.code = "#KX"; });
             if (p.who == "Piet")
-                change("renamed Pieter", [](Kid& k) { k.first = "Pieter"; k.names = "pieter/vos"; });
+                change("renamed Pieter", [](Kid& k) { k.rename("Pieter", "Vos"); });
+            // A teacher corrects a name into A's.
+            change("renamed Jan Dijk", [](Kid& k) { k.rename("Jan", "Dijk"); });
+            change("renamed Jan Dijk, code wiped", [](Kid& k) {
+                k.rename("Jan", "Dijk");
+                k.code.clear();
+            });
             continue;
         }
         // A code he may choose, and the codes other pupils of his names
@@ -310,21 +370,27 @@ std::vector<Change> changesOf(const Class& read)
                 });
         }
         if (who != "A")
-            change("renamed Jan Dijkstra", [](Kid& k) {
-                k.last = "Dijkstra";
-                k.names = "jan/dijkstra";
-            });
+            change("renamed Jan Dijkstra", [](Kid& k) { k.rename("Jan", "Dijkstra"); });
         change("in other capitals", [](Kid& k) {
             const bool caps = k.first == "JAN";
             k.first = caps ? "Jan" : "JAN";
             k.last = caps ? "Dijk" : "DIJK";
         });
     }
-    // Pupils registered since: each a pupil of his own, so two may come.
+    // Pupils registered since: each a pupil of his own, so two may come. Each
+    // takes the first free slot, else the slot after the last pupil.
     const auto registers = [&](const std::string& what, Kid k, bool beyond = false) {
         const std::string who = "new " + std::to_string(changes.size());
         k.who = who;
-        changes.push_back({who, what, [=](Class& c) { c.push_back(k); }, beyond});
+        changes.push_back({who, what,
+            [=](Class& c) {
+                const auto free = std::find_if(c.begin(), c.end(), [](const Kid& slot) { return slot.free(); });
+                if (free != c.end())
+                    *free = k;
+                else
+                    c.push_back(k);
+            },
+            beyond});
     };
     registers("a Jan Dijk registers", {"", "Jan", "Dijk", "", {}});
     registers("a Jan Dijk registers and chooses #JN", {"", "Jan", "Dijk", "#JN", {}});
@@ -345,20 +411,37 @@ Kid jan(const std::string& who, const std::string& code, int lessons, bool capit
     return k;
 }
 
+int indexOf(const Class& c, const std::string& who)
+{
+    for (size_t i = 0; i < c.size(); ++i)
+        if (!c[i].free() && c[i].who == who)
+            return int(i);
+    return -1;
+}
+
 // A as the table reads him: without a code or with his own, with no grade,
-// lesson 1, or lessons 1 and 2. The table is cut into one part for each.
+// lesson 1, or lessons 1 and 2; and the classes with Kees after the pupils
+// of his names, or with nobody after them. The table is cut into one part
+// for each.
 struct AsRead {
     const char* name;
     const char* code;
     int lessons;
+    bool withKees;
 };
 constexpr AsRead kAsRead[] = {
-    {"WithoutCodeOrGrade", "", 0},
-    {"WithoutCodeWithLesson1", "", 1},
-    {"WithoutCodeWithLessons1And2", "", 2},
-    {"WithCodeWithoutGrade", "#JA", 0},
-    {"WithCodeAndLesson1", "#JA", 1},
-    {"WithCodeAndLessons1And2", "#JA", 2},
+    {"WithoutCodeOrGradeKeesAfter", "", 0, true},
+    {"WithoutCodeOrGradeNobodyAfter", "", 0, false},
+    {"WithoutCodeWithLesson1KeesAfter", "", 1, true},
+    {"WithoutCodeWithLesson1NobodyAfter", "", 1, false},
+    {"WithoutCodeWithLessons1And2KeesAfter", "", 2, true},
+    {"WithoutCodeWithLessons1And2NobodyAfter", "", 2, false},
+    {"WithCodeWithoutGradeKeesAfter", "#JA", 0, true},
+    {"WithCodeWithoutGradeNobodyAfter", "#JA", 0, false},
+    {"WithCodeAndLesson1KeesAfter", "#JA", 1, true},
+    {"WithCodeAndLesson1NobodyAfter", "#JA", 1, false},
+    {"WithCodeAndLessons1And2KeesAfter", "#JA", 2, true},
+    {"WithCodeAndLessons1And2NobodyAfter", "#JA", 2, false},
 };
 
 // Every class as read, with A as `asRead` gives him.
@@ -369,30 +452,58 @@ std::vector<Class> classesAsRead(const AsRead& asRead)
     const Kid kees {"Kees", "Kees", "Bos", "#KB", {}};
     std::vector<Class> classes;
     // The pupils of his names in the order given, Ola after the first of
-    // them, Kees after the last (or nobody).
-    const auto add = [&](const std::vector<Kid>& his, bool withKees) {
+    // them, `after` after the last (or nobody).
+    const auto add = [&](const std::vector<Kid>& his, const std::optional<Kid>& after) {
         Class c {piet};
         for (size_t i = 0; i < his.size(); ++i) {
             c.push_back(his[i]);
             if (i == 0 && his.size() > 1)
                 c.push_back(ola);
         }
-        if (withKees)
-            c.push_back(kees);
+        if (after)
+            c.push_back(*after);
         classes.push_back(c);
+        return c;
     };
+    // The same class with a free slot that damage left right before A, and
+    // right after him where somebody follows him.
+    const auto withFreeSlots = [&](const Class& c) {
+        const int a = indexOf(c, "A");
+        Class before = c;
+        before.insert(before.begin() + a, Kid());
+        classes.push_back(before);
+        if (a + 1 < int(c.size())) {
+            Class after = c;
+            after.insert(after.begin() + a + 1, Kid());
+            classes.push_back(after);
+        }
+    };
+    const std::optional<Kid> after = asRead.withKees ? std::optional(kees) : std::nullopt;
     const Kid a = jan("A", asRead.code, asRead.lessons);
-    for (const bool withKees : {true, false}) {
-        add({a}, withKees);
-        for (const std::string bCode : {"", "#JB", "#JA"})
-            for (int bLessons = 0; bLessons <= 2; ++bLessons)
-                for (const bool capitals : {false, true}) {
-                    const Kid b = jan("B", bCode, bLessons, capitals);
-                    add({a, b}, withKees);
-                    add({b, a}, withKees);
+    withFreeSlots(add({a}, after));
+    for (const std::string bCode : {"", "#JB", "#JA"})
+        for (int bLessons = 0; bLessons <= 2; ++bLessons)
+            for (const bool capitals : {false, true}) {
+                const Kid b = jan("B", bCode, bLessons, capitals);
+                const Class ab = add({a, b}, after);
+                const Class ba = add({b, a}, after);
+                if (bCode != "#JA" && bLessons < 2 && !capitals) {
+                    withFreeSlots(ab);
+                    withFreeSlots(ba);
                 }
+            }
+    // Kees, of other names, holding A's own code.
+    if (asRead.withKees && !std::string(asRead.code).empty()) {
+        Kid keesWithHisCode = kees;
+        keesWithHisCode.code = asRead.code;
+        add({a}, keesWithHisCode);
+        for (const std::string bCode : {"", "#JB"}) {
+            const Kid b = jan("B", bCode, 1);
+            add({a, b}, keesWithHisCode);
+            add({b, a}, keesWithHisCode);
+        }
     }
-    if (asRead.lessons == 2)
+    if (asRead.lessons == 2 || !asRead.withKees)
         return classes;
     // A third pupil of his names: in each of the six orders.
     for (const std::string bCode : {"", "#JB", "#JA"})
@@ -401,27 +512,35 @@ std::vector<Class> classesAsRead(const AsRead& asRead)
                 std::vector<Kid> his {a, jan("B", bCode, bLessons), jan("C", cCode, cLessons)};
                 std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
                 do
-                    add(his, true);
+                    add(his, kees);
                 while (std::next_permutation(
                     his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
             }
     return classes;
 }
 
+// The class's pupils as the file holds them: free slots left out.
 std::vector<SlotRecord> slotRows(const Class& c)
 {
     std::vector<SlotRecord> rows;
     for (size_t i = 0; i < c.size(); ++i)
-        rows.push_back({int(i) + 1, recordOf(c[i])});
+        if (!c[i].free())
+            rows.push_back({int(i) + 1, recordOf(c[i])});
     return rows;
 }
 
-int indexOf(const Class& c, const std::string& who)
+const SlotRecord& rowInSlot(const std::vector<SlotRecord>& rows, int slot)
 {
-    for (size_t i = 0; i < c.size(); ++i)
-        if (c[i].who == who)
-            return int(i);
-    return -1;
+    return *std::find_if(rows.begin(), rows.end(), [&](const SlotRecord& r) { return r.slot == slot; });
+}
+
+// The slots of `rows`.
+std::vector<int> slotsOf(const std::vector<SlotRecord>& rows)
+{
+    std::vector<int> taken;
+    for (const SlotRecord& r : rows)
+        taken.push_back(r.slot);
+    return taken;
 }
 
 struct Tally {
@@ -440,21 +559,30 @@ struct Pinned {
     int onlyHe;
     int foundOnlyHe; // the others: a class of his names that looks as read
     std::array<int, kLimitCount> withinLimits;
-    // The rule before the ways knew a code chosen anew, a newcomer who
-    // logged in, a rename and the whole class's order found A rightly where
+    int refusedWhereHeStands;
+    int refusedLastWithoutCode;
+    // The rule before renames into his names were ways found A rightly where
     // only he fits in this many cases; the rule is held to 85 % of it.
     int foundRightlyBefore;
 };
-// In all 297,326 cases; where only he fits (213,065), the rule finds him in
-// 213,043, the rule before in 154,791 (and in 11,981 cases on a record that a
-// way gives another child, and "gone" in 789 where a way keeps him).
+// In all 506,085 cases; where only he fits (319,474), the rule finds him in
+// 319,418. The rule before renames into his names were ways, whose own code
+// was one no other pupil of his names held and whose newcomers stood
+// anywhere in a class with a free slot, found him there in 275,035, and in
+// 33,494 cases on a record that a way gives another child.
 constexpr Pinned kPinned[std::size(kAsRead)] = {
-    {56'872, 40'103, 40'085, {0, 608}, 26'799},
-    {63'600, 45'717, 45'717, {0, 160}, 28'773},
-    {22'024, 14'120, 14'120, {0, 13}, 9'145},
-    {61'912, 44'803, 44'799, {918, 173}, 34'780},
-    {69'268, 51'219, 51'219, {918, 163}, 41'262},
-    {23'650, 17'103, 17'103, {342, 12}, 14'032},
+    {77'502, 48'110, 48'060, {0, 1'017}, 20'458, 0, 36'205},
+    {15'466, 3'936, 3'934, {0, 176}, 6'092, 3'338, 2'792},
+    {85'132, 53'942, 53'942, {0, 175}, 22'881, 0, 41'187},
+    {17'506, 4'596, 4'596, {0, 0}, 7'527, 4'343, 3'332},
+    {26'871, 13'086, 13'086, {0, 0}, 9'027, 0, 9'425},
+    {18'526, 4'926, 4'926, {0, 0}, 8'217, 4'821, 3'602},
+    {85'372, 62'669, 62'665, {868, 191}, 15'833, 0, 57'890},
+    {16'486, 10'004, 10'004, {258, 15}, 4'202, 0, 9'696},
+    {93'824, 70'223, 70'223, {865, 185}, 16'609, 0, 65'150},
+    {18'698, 11'760, 11'760, {258, 0}, 4'664, 0, 11'428},
+    {30'898, 23'584, 23'584, {289, 0}, 5'402, 0, 22'034},
+    {19'804, 12'638, 12'638, {258, 0}, 4'892, 0, 12'294},
 };
 
 class PupilIdentityRuleTest : public testing::TestWithParam<int> {};
@@ -479,8 +607,9 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
         }
         const int a = indexOf(read, "A");
         const std::vector<SlotRecord> readRows = slotRows(read);
-        const PupilAsRead him = records::asRead(readRows[size_t(a)], readRows);
-        const bool lastWithoutCode = read[size_t(a)].code.empty() && a + 1 == int(read.size());
+        const PupilAsRead him = records::asRead(rowInSlot(readRows, a + 1), readRows);
+        const bool lastWithoutCode = read[size_t(a)].code.empty()
+            && std::all_of(read.begin() + a + 1, read.end(), [](const Kid& k) { return k.free(); });
         Class hisNamesRead;
         for (const Kid& k : read)
             if (ofHisNames(k))
@@ -490,19 +619,16 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
             Class now = read;
             std::string what;
             bool beyond = false;
-            bool hisNamesTouched = false;
             for (const Change* c : set) {
                 c->apply(now);
                 what += (what.empty() ? "" : ", ") + c->what;
                 beyond = beyond || c->beyond;
-                hisNamesTouched = hisNamesTouched || c->pupil == "A" || c->pupil == "B" || c->pupil == "C"
-                    || (c->pupil.starts_with("new") && c->what.find("Jan Dijk") != std::string::npos);
             }
             ++tally.cases;
             const int truth = indexOf(now, "A"); // A's record now, -1 where he is gone
             const std::vector<SlotRecord> nowRows = slotRows(now);
             const Whereabouts where = records::whereIs(him, nowRows);
-            const EveryWay every = everyWay(read, a, now);
+            const EveryWay every = Oracle(read, a, now).every();
             if (!beyond && !every.holdsWhatHappened)
                 ADD_FAILURE() << "the oracle misses what happened: " << describe(read) << " -> " << what;
 
@@ -510,6 +636,12 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
             for (const Kid& k : now)
                 if (ofHisNames(k))
                     hisNamesNow.push_back(k);
+            const auto samePupils = [](const Class& x, const Class& y) {
+                return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](const Kid& p, const Kid& q) {
+                    return p.who == q.who && alikeKids(p, q);
+                });
+            };
+            const bool hisNamesTouched = !samePupils(hisNamesNow, hisNamesRead);
             const bool looksAsRead = hisNamesNow.size() == hisNamesRead.size()
                 && std::equal(hisNamesNow.begin(), hisNamesNow.end(), hisNamesRead.begin(), alikeKids);
             const auto toAnother = [&](int j) { return (every.toAnother >> j) & 1u; };
@@ -530,6 +662,31 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
                 wrong = "gone, where a way keeps him";
             if (!hisNamesTouched && found != truth)
                 wrong = "not found where nothing of his names changed";
+
+            // The records he may be: his own where he is found, none where
+            // he is gone, and where the rule cannot tell every record of his
+            // names that some way gives him (every one where no way leads to
+            // the class now). The list is asked for only where the rule
+            // cannot tell; elsewhere whereIs's count says as much.
+            std::vector<int> mayBe;
+            if (where.kind == Whereabouts::Found)
+                mayBe = {where.at.slot};
+            for (int j = 0; j < int(now.size()) && where.kind == Whereabouts::Namesakes; ++j)
+                if (ofHisNames(now[size_t(j)]) && (!every.any || ((every.gives >> j) & 1u)))
+                    mayBe.push_back(j + 1);
+            if (where.mayBe != int(mayBe.size())
+                || (where.kind == Whereabouts::Namesakes && slotsOf(records::recordsHeMayBe(him, nowRows)) != mayBe))
+                wrong = "the records he may be are not those the ways give him";
+            else if (where.kind == Whereabouts::Namesakes) {
+                // Of those, the screen shows the one nearest where he stood.
+                int nearest = mayBe.front();
+                for (const int slot : mayBe)
+                    if (std::abs(slot - him.slot) < std::abs(nearest - him.slot))
+                        nearest = slot;
+                if (where.at.slot != nearest)
+                    wrong = "not the record nearest his slot of those he may be";
+            }
+
             if (only >= 0) {
                 ++tally.onlyHe;
                 tally.foundOnlyHe += found == only;
@@ -542,7 +699,8 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
                 tally.refusedLastWithoutCode += lastWithoutCode;
                 // The screen shows the class as it is now: read again, the
                 // next step acts on him.
-                const Whereabouts again = records::whereIs(records::asRead(nowRows[size_t(truth)], nowRows), nowRows);
+                const Whereabouts again
+                    = records::whereIs(records::asRead(rowInSlot(nowRows, truth + 1), nowRows), nowRows);
                 if (again.kind != Whereabouts::Found || again.at.slot != truth + 1)
                     wrong = "not found in the class read again";
             }
@@ -563,6 +721,8 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
     EXPECT_EQ(tally.onlyHe, pinned.onlyHe);
     EXPECT_EQ(tally.foundOnlyHe, pinned.foundOnlyHe);
     EXPECT_EQ(tally.withinLimits, pinned.withinLimits);
+    EXPECT_EQ(tally.refusedWhereHeStands, pinned.refusedWhereHeStands);
+    EXPECT_EQ(tally.refusedLastWithoutCode, pinned.refusedLastWithoutCode);
     EXPECT_GE(tally.foundOnlyHe * 100, pinned.foundRightlyBefore * 85);
 }
 
