@@ -23,13 +23,16 @@ struct NameKey {
     bool operator==(const NameKey&) const = default;
 };
 
+// One name as compared: what its field can hold, as stored, case folded.
+QString nameKeyOf(const QString& field, int width)
+{
+    return nameAsStored(QStringView(field).left(width)).toString().toCaseFolded();
+}
+
 NameKey nameKey(const StudentRecord& r)
 {
-    // Fitted first: a name is what its field can hold.
-    const PupilNames n = pupilNamesAsStored(StudentRecord::fitted(r.firstName, StudentRecord::kFirstNameWidth),
-        StudentRecord::fitted(r.nameInfix, StudentRecord::kNameInfixWidth),
-        StudentRecord::fitted(r.lastName, StudentRecord::kLastNameWidth));
-    return {n.firstName.toCaseFolded(), n.nameInfix.toCaseFolded(), n.lastName.toCaseFolded()};
+    return {nameKeyOf(r.firstName, StudentRecord::kFirstNameWidth),
+        nameKeyOf(r.nameInfix, StudentRecord::kNameInfixWidth), nameKeyOf(r.lastName, StudentRecord::kLastNameWidth)};
 }
 
 bool sameCode(const StudentRecord& a, const StudentRecord& b)

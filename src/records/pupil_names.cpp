@@ -4,10 +4,15 @@
 
 namespace records {
 
+QStringView nameAsStored(QStringView name)
+{
+    // Trimming takes the non-breaking space for white space too.
+    return name.trimmed();
+}
+
 PupilNames pupilNamesAsStored(const QString& firstName, const QString& nameInfix, const QString& lastName)
 {
-    // QString::trimmed takes the non-breaking space for white space too.
-    return {firstName.trimmed(), nameInfix.trimmed(), lastName.trimmed()};
+    return {nameAsStored(firstName).toString(), nameAsStored(nameInfix).toString(), nameAsStored(lastName).toString()};
 }
 
 bool bothNamesGiven(const PupilNames& names) { return !names.firstName.isEmpty() && !names.lastName.isEmpty(); }

@@ -9,6 +9,7 @@
 #include "state/student_record.h"
 
 #include <QString>
+#include <QStringView>
 
 namespace records {
 
@@ -20,6 +21,8 @@ struct PupilNames {
 
 // The names of the three boxes (or fields), each trimmed as stored.
 PupilNames pupilNamesAsStored(const QString& firstName, const QString& nameInfix, const QString& lastName);
+// One name as stored: the part of `name` without the blanks around it.
+QStringView nameAsStored(QStringView name);
 
 // Whether a pupil may be stored under these names: a first and a last name.
 // No entry of the program stores a pupil without either.

@@ -32,9 +32,10 @@
 //   now);
 // - with nothing of his names changed, A is found where he is.
 // The table comes in parts, one for each A as read (with or without a code,
-// with no grade, one or two) and for the classes with Kees after them and
-// without, and each part's counts are pinned: a change either way fails and
-// is updated knowingly.
+// with no grade, one or two) and each kind of class (Kees after the pupils
+// of his names, nobody after them, three pupils of his names), and each
+// part's counts are pinned: a change either way fails and is updated
+// knowingly.
 #include "records/pupil_identity.h"
 #include "records/records_fixture.h"
 
@@ -420,28 +421,33 @@ int indexOf(const Class& c, const std::string& who)
 }
 
 // A as the table reads him: without a code or with his own, with no grade,
-// lesson 1, or lessons 1 and 2; and the classes with Kees after the pupils
-// of his names, or with nobody after them. The table is cut into one part
-// for each.
+// lesson 1, or lessons 1 and 2; and the classes read: he and the pupils of
+// his names with Kees after them, or with nobody after them, or he beside B
+// and C with Kees after them. The table is cut into one part for each.
+enum class Classes { KeesAfter, NobodyAfter, ThreeOfHisNames };
 struct AsRead {
     const char* name;
     const char* code;
     int lessons;
-    bool withKees;
+    Classes classes;
 };
 constexpr AsRead kAsRead[] = {
-    {"WithoutCodeOrGradeKeesAfter", "", 0, true},
-    {"WithoutCodeOrGradeNobodyAfter", "", 0, false},
-    {"WithoutCodeWithLesson1KeesAfter", "", 1, true},
-    {"WithoutCodeWithLesson1NobodyAfter", "", 1, false},
-    {"WithoutCodeWithLessons1And2KeesAfter", "", 2, true},
-    {"WithoutCodeWithLessons1And2NobodyAfter", "", 2, false},
-    {"WithCodeWithoutGradeKeesAfter", "#JA", 0, true},
-    {"WithCodeWithoutGradeNobodyAfter", "#JA", 0, false},
-    {"WithCodeAndLesson1KeesAfter", "#JA", 1, true},
-    {"WithCodeAndLesson1NobodyAfter", "#JA", 1, false},
-    {"WithCodeAndLessons1And2KeesAfter", "#JA", 2, true},
-    {"WithCodeAndLessons1And2NobodyAfter", "#JA", 2, false},
+    {"WithoutCodeOrGradeKeesAfter", "", 0, Classes::KeesAfter},
+    {"WithoutCodeOrGradeNobodyAfter", "", 0, Classes::NobodyAfter},
+    {"WithoutCodeOrGradeThreeOfHisNames", "", 0, Classes::ThreeOfHisNames},
+    {"WithoutCodeWithLesson1KeesAfter", "", 1, Classes::KeesAfter},
+    {"WithoutCodeWithLesson1NobodyAfter", "", 1, Classes::NobodyAfter},
+    {"WithoutCodeWithLesson1ThreeOfHisNames", "", 1, Classes::ThreeOfHisNames},
+    {"WithoutCodeWithLessons1And2KeesAfter", "", 2, Classes::KeesAfter},
+    {"WithoutCodeWithLessons1And2NobodyAfter", "", 2, Classes::NobodyAfter},
+    {"WithCodeWithoutGradeKeesAfter", "#JA", 0, Classes::KeesAfter},
+    {"WithCodeWithoutGradeNobodyAfter", "#JA", 0, Classes::NobodyAfter},
+    {"WithCodeWithoutGradeThreeOfHisNames", "#JA", 0, Classes::ThreeOfHisNames},
+    {"WithCodeAndLesson1KeesAfter", "#JA", 1, Classes::KeesAfter},
+    {"WithCodeAndLesson1NobodyAfter", "#JA", 1, Classes::NobodyAfter},
+    {"WithCodeAndLesson1ThreeOfHisNames", "#JA", 1, Classes::ThreeOfHisNames},
+    {"WithCodeAndLessons1And2KeesAfter", "#JA", 2, Classes::KeesAfter},
+    {"WithCodeAndLessons1And2NobodyAfter", "#JA", 2, Classes::NobodyAfter},
 };
 
 // Every class as read, with A as `asRead` gives him.
@@ -478,8 +484,23 @@ std::vector<Class> classesAsRead(const AsRead& asRead)
             classes.push_back(after);
         }
     };
-    const std::optional<Kid> after = asRead.withKees ? std::optional(kees) : std::nullopt;
     const Kid a = jan("A", asRead.code, asRead.lessons);
+    if (asRead.classes == Classes::ThreeOfHisNames) {
+        // A third pupil of his names: in each of the six orders.
+        for (const std::string bCode : {"", "#JB", "#JA"})
+            for (int bLessons = 0; bLessons <= 1; ++bLessons)
+                for (const auto& [cCode, cLessons] : {std::pair {std::string(), 0}, {std::string("#JC"), 2}}) {
+                    std::vector<Kid> his {a, jan("B", bCode, bLessons), jan("C", cCode, cLessons)};
+                    std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
+                    do
+                        add(his, kees);
+                    while (std::next_permutation(
+                        his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
+                }
+        return classes;
+    }
+    const bool withKees = asRead.classes == Classes::KeesAfter;
+    const std::optional<Kid> after = withKees ? std::optional(kees) : std::nullopt;
     withFreeSlots(add({a}, after));
     for (const std::string bCode : {"", "#JB", "#JA"})
         for (int bLessons = 0; bLessons <= 2; ++bLessons)
@@ -493,7 +514,7 @@ std::vector<Class> classesAsRead(const AsRead& asRead)
                 }
             }
     // Kees, of other names, holding A's own code.
-    if (asRead.withKees && !std::string(asRead.code).empty()) {
+    if (withKees && !std::string(asRead.code).empty()) {
         Kid keesWithHisCode = kees;
         keesWithHisCode.code = asRead.code;
         add({a}, keesWithHisCode);
@@ -503,19 +524,6 @@ std::vector<Class> classesAsRead(const AsRead& asRead)
             add({b, a}, keesWithHisCode);
         }
     }
-    if (asRead.lessons == 2 || !asRead.withKees)
-        return classes;
-    // A third pupil of his names: in each of the six orders.
-    for (const std::string bCode : {"", "#JB", "#JA"})
-        for (int bLessons = 0; bLessons <= 1; ++bLessons)
-            for (const auto& [cCode, cLessons] : {std::pair {std::string(), 0}, {std::string("#JC"), 2}}) {
-                std::vector<Kid> his {a, jan("B", bCode, bLessons), jan("C", cCode, cLessons)};
-                std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
-                do
-                    add(his, kees);
-                while (std::next_permutation(
-                    his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
-            }
     return classes;
 }
 
@@ -571,16 +579,20 @@ struct Pinned {
 // anywhere in a class with a free slot, found him there in 275,035, and in
 // 33,494 cases on a record that a way gives another child.
 constexpr Pinned kPinned[std::size(kAsRead)] = {
-    {77'502, 48'110, 48'060, {0, 1'017}, 20'458, 0, 36'205},
+    {22'878, 10'740, 10'736, {0, 185}, 7'361, 0, 7'515},
     {15'466, 3'936, 3'934, {0, 176}, 6'092, 3'338, 2'792},
-    {85'132, 53'942, 53'942, {0, 175}, 22'881, 0, 41'187},
+    {54'624, 37'370, 37'324, {0, 832}, 13'097, 0, 28'690},
+    {25'540, 12'304, 12'304, {0, 0}, 8'478, 0, 8'789},
     {17'506, 4'596, 4'596, {0, 0}, 7'527, 4'343, 3'332},
+    {59'592, 41'638, 41'638, {0, 175}, 14'403, 0, 32'398},
     {26'871, 13'086, 13'086, {0, 0}, 9'027, 0, 9'425},
     {18'526, 4'926, 4'926, {0, 0}, 8'217, 4'821, 3'602},
-    {85'372, 62'669, 62'665, {868, 191}, 15'833, 0, 57'890},
+    {26'248, 19'363, 19'361, {292, 12}, 4'973, 0, 17'970},
     {16'486, 10'004, 10'004, {258, 15}, 4'202, 0, 9'696},
-    {93'824, 70'223, 70'223, {865, 185}, 16'609, 0, 65'150},
+    {59'124, 43'306, 43'304, {576, 179}, 10'860, 0, 39'920},
+    {29'348, 22'177, 22'177, {289, 0}, 5'259, 0, 20'680},
     {18'698, 11'760, 11'760, {258, 0}, 4'664, 0, 11'428},
+    {64'476, 48'046, 48'046, {576, 185}, 11'350, 0, 44'470},
     {30'898, 23'584, 23'584, {289, 0}, 5'402, 0, 22'034},
     {19'804, 12'638, 12'638, {258, 0}, 4'892, 0, 12'294},
 };
