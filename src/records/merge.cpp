@@ -201,12 +201,18 @@ private:
     // The pupils of source class f into local class l. Who each is here is
     // judged against the class as it was before any of them came: each
     // pupil there is another child, so none is ever taken for one of his
-    // classmates whom this merge just added.
+    // classmates whom this merge just added. And against his whole class
+    // there, the records left out as damaged or naming nobody among it: such
+    // a record of his names may be the child he is or another, so beside it
+    // his names alone never make him the pupil of his names here.
     bool mergePupils(int f, int l, const QString& className)
     {
-        std::vector<SlotRecord> there;
-        const bool allRead = eachSourcePupil(f, [&](int slot, const state::StudentRecord& pupil) {
-            there.push_back({slot, pupil});
+        std::vector<SlotRecord> classThere;
+        std::vector<size_t> pupilsThere; // those of classThere the merge takes
+        const bool allRead = eachSourceClassRecord(f, [&](int slot, const state::StudentRecord& record, bool pupil) {
+            if (pupil)
+                pupilsThere.push_back(classThere.size());
+            classThere.push_back({slot, record});
             return true;
         });
         ClassSlots before;
@@ -214,39 +220,50 @@ private:
             return false;
         const ClassPupils pupilsHere = std::move(before).pupils();
         const std::vector<SlotRecord> here(pupilsHere.begin(), pupilsHere.end());
-        for (const SlotRecord& pupil : there)
-            if (!mergePupil(l, className, asRead(pupil, there), here))
+        for (const size_t i : pupilsThere)
+            if (!mergePupil(l, className, asRead(classThere[i], classThere), here))
                 return false;
         return true;
     }
 
-    // Hands each pupil of source class f to `take` (his slot there and the
-    // pupil), slot by slot: free slots
-    // are passed over, damaged records and records that name nobody counted
-    // and left out. False at the first failed read or when `take` returns
-    // false.
+    // Hands each record of source class f that is not a free slot to `take`
+    // (its slot there, the record, and whether it is a pupil the merge
+    // takes), slot by slot: damaged records and records that name nobody
+    // are counted and left out, but still handed over, so that the pupils
+    // the merge takes are judged among them. Each carries his names as the
+    // merge stores them. False at the first failed read or when `take`
+    // returns false.
     // His password field is judged as the bytes hold it, NUL bytes kept, as
     // the field of a pupil here is: a damaged password (passwordDamaged),
     // NUL bytes, control bytes or small letters alike, leaves him out as
     // any other damaged field does. Taken as it is, it would lock him out
     // here too; read as no password, it would let whoever picks his name
     // first set one and take his results.
-    template <typename Take> bool eachSourcePupil(int f, Take take)
+    template <typename Take> bool eachSourceClassRecord(int f, Take take)
     {
         return eachSourceRecord(f, [&](int slot, const SourceRecord& there) {
             const state::StudentRecord asThere = keepingDamagedPassword(there.record, there.bytes);
-            if (there.kind == SourceRecord::Nameless || !wellFormedPupil(asThere, keys_, slot == 1)) {
+            const bool pupil = there.kind != SourceRecord::Nameless && wellFormedPupil(asThere, keys_, slot == 1);
+            if (!pupil)
                 ++pupilsSkipped_;
-                return true;
-            }
-            return take(slot, withNamesAsStored(asThere));
+            return take(slot, withNamesAsStored(asThere), pupil);
         });
+    }
+
+    // Hands each pupil of source class f that the merge takes to `take` (his
+    // slot there and the pupil), slot by slot, as eachSourceClassRecord
+    // judges them.
+    template <typename Take> bool eachSourcePupil(int f, Take take)
+    {
+        return eachSourceClassRecord(
+            f, [&](int slot, const state::StudentRecord& there, bool pupil) { return !pupil || take(slot, there); });
     }
 
     // The pupil `there` into local class l: merged into the pupil he is
     // among `here`, the class before its merge (whereIsMerged), else into
-    // the first free slot; left out and named where pupils of his names
-    // leave a choice that his code does not settle.
+    // the first free slot; left out and named where pupils of his names,
+    // here or in his whole class there, leave a choice that his code does
+    // not settle.
     bool mergePupil(int l, const QString& className, const PupilAsRead& there, const std::vector<SlotRecord>& here)
     {
         const Whereabouts where = whereIsMerged(there, here);

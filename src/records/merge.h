@@ -3,10 +3,10 @@
 // the local one. Classes are matched by their name as every class name is
 // compared (findClass, records/class_head.h), pupils by their names as every
 // pupil's names are compared (samePupil, records/pupil_identity.h) and, among
-// pupils of the same names, by their code (whereIsMerged), and stored as
-// every entry stores them; a pupil in both files keeps, per
-// lesson, the result with the higher grade. Classes and pupils that exist only
-// in the other file are added.
+// pupils of the same names, those over there whose records are damaged
+// included, by their code (whereIsMerged), and stored as every entry stores
+// them; a pupil in both files keeps, per lesson, the result with the higher
+// grade. Classes and pupils that exist only in the other file are added.
 //
 // The whole merge runs under the local file's whole-file lock as one change:
 // other copies never see half a merge, and a merge that stops at an error, or
@@ -93,13 +93,15 @@ enum class MergeResult {
 // them in slot 1, or not at all when it has none. The pupils and the
 // classes left out are counted apart in one message. A pupil is joined to
 // the pupil of this class that he is (whereIsMerged,
-// records/pupil_identity.h); where pupils of his names here or there leave
-// a choice that his code does not settle, he is left out and
-// named, class and names, in a message of its own: joined to the first of
-// them he might give another child his code and grades. A pupil there whose
-// password field is damaged (passwordDamaged, its NUL bytes read as they
-// are) is left out and counted as a pupil with any other damaged field is,
-// whether or not he is here.
+// records/pupil_identity.h), judged against his whole class there, the
+// records left out as damaged or naming nobody among it: such a record of
+// his names may be he or another child. Where pupils of his names here or
+// there, damaged or not, leave a choice that his code does not settle, he
+// is left out and named, class and names, in a message of its own: joined
+// to the first of them he might give another child his code and grades. A
+// pupil there whose password field is damaged (passwordDamaged, its NUL
+// bytes read as they are) is left out and counted as a pupil with any other
+// damaged field is, whether or not he is here.
 // The error messages name `folder`, the place the source was found, when it
 // is given.
 MergeResult mergeFrom(MergeSourceReader& source, const AnswerKeys& keys, const QString& folder = {});

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "records/class_table.h"
 #include "records/merge.h"
+#include "records/password_field_cases.h"
 #include "records/student_file.h"
 #include "ui/dialogs.h"
 
@@ -16,7 +17,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 
 using namespace records_testing;
 using platform::kRecordBytes;
@@ -670,47 +670,16 @@ TEST_F(DamagedFileTest, ADamagedPasswordKeepsThePupilOutUntilTheTeacherWipesIt)
 
 // A code is damaged when its field holds what no entry of the program writes
 // there: anything but blanks, or "#" and then characters the password box
-// accepts as the login stores them. Each field below stands in Jan's record
-// and goes through every place that reads it, as the pupil and the teacher
-// meet it: the login, the teacher's damage notice, "Code =", the merge with
-// Jan here holding it, and the merge with Jan and a new pupil over there
-// holding it. Either every place takes it as damaged or none does.
+// accepts as the login stores them. Each field of the list the merge's test
+// shares (records/password_field_cases.h) stands in Jan's record and goes
+// through every place that reads it, as the pupil and the teacher meet it:
+// the login, the teacher's damage notice, "Code =", the merge with Jan here
+// holding it, and the merge with Jan and a new pupil over there holding it.
+// Either every place takes it as damaged or none does.
 TEST_F(DamagedFileTest, ACodeIsDamagedInEveryPlaceOrInNone)
 {
-    enum class Code { None, Known, Damaged };
-    struct Row {
-        const char* what;
-        QByteArray field; // the field's bytes, filled up with blanks
-        Code code;
-        // Whether a pupil over there with the field comes: not where it is
-        // damaged, nor where no copy of the program writes it so.
-        std::optional<bool> comes = {};
-    };
-    const Row rows[] = {
-        {"blank", "", Code::None},
-        {"a code", "#JA", Code::Known},
-        {"an empty code", "#", Code::Known},
-        {"a sharp s, which the login stores as it is",
-            "#STRA\xDF"
-            "E",
-            Code::Known},
-        {"a micro sign, whose capital the file cannot hold", "#\xB5M", Code::Known},
-        {"NUL bytes after a code", QByteArray("#JA").leftJustified(10, '\0'), Code::Damaged},
-        {"NUL bytes only", QByteArray(10, '\0'), Code::Damaged},
-        {"control bytes", "#\x01\x02\x1B", Code::Damaged},
-        {"Enter, which the box never takes into a code", "#\r", Code::Damaged},
-        {"a small letter", "#Ja", Code::Damaged},
-        {"a small y with diaeresis, which the login stores as a capital", "#\xFF", Code::Damaged},
-        {"DEL", "#J\x7F", Code::Damaged},
-        {"a soft hyphen",
-            "#J\xAD"
-            "A",
-            Code::Damaged},
-        // Without the mark no code is set yet; the code is what follows it.
-        {"no mark", "JA", Code::None, false},
-        {"a blank before the mark", " #JA", Code::Known, false},
-        {"control bytes without the mark", "\x01\x02", Code::Damaged},
-    };
+    using password_field_cases::Code;
+    using password_field_cases::Row;
     constexpr int kPassword = 50, kLessonOne = 60;
     // `bytes` with `value` in record n from `offset`, filled up to `width`.
     const auto put = [](QByteArray bytes, int n, int offset, int width, const QByteArray& value) {
@@ -742,7 +711,7 @@ TEST_F(DamagedFileTest, ACodeIsDamagedInEveryPlaceOrInNone)
         return shown;
     };
 
-    for (const Row& row : rows) {
+    for (const Row& row : password_field_cases::rows()) {
         SCOPED_TRACE(row.what);
         const bool damaged = row.code == Code::Damaged;
         const QByteArray file = put(classBlock("#3A", {ann, jan({})}), 2, kPassword, 10, row.field);
@@ -830,7 +799,7 @@ TEST_F(DamagedFileTest, ACodeIsDamagedInEveryPlaceOrInNone)
         const QByteArray keesThere = put(records::encodeRecord(kees), 1, kPassword, 10, row.field);
         QByteArray source = put(classBlock("#3A", {ann, jan({})}), 2, kPassword, 10, row.field);
         source = put(source, 2, kLessonOne, 15, nine).replace(int(at(3)), kRecordBytes, keesThere);
-        if (!row.comes.value_or(!damaged)) {
+        if (!password_field_cases::pupilThereComes(row)) {
             EXPECT_EQ(merge(source), QStringList({"2 leerlingen met beschadigde gegevens zijn niet samengevoegd."}));
             EXPECT_EQ(studentFileBytes(), here);
         } else {

@@ -2,6 +2,7 @@
 #include "records/merge.h"
 #include "records/records_texts.h"
 
+#include "records/password_field_cases.h"
 #include "records/records_fixture.h"
 #include "records/student_file.h"
 
@@ -13,7 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 using platform::kRecordBytes;
@@ -343,6 +346,75 @@ TEST_F(MergeTest, APupilWhomNeitherNamesNorCodeTellIsLeftOutAndNamed)
         EXPECT_EQ(studentFileBytes(), block(QStringLiteral("#3A"), row.after));
         EXPECT_EQ(messages(), row.messages);
     }
+}
+
+// His class over there is judged whole, the pupils whose records are
+// damaged among it: a damaged record of his names may be the child he is
+// or another, so the one pupil of his names here is not his by his names
+// alone. The damaged one is left out and counted, he is left out and named,
+// and nothing here changes, whichever of the two stands first. His own code
+// still finds him, and where nobody here carries his names he is new here;
+// a damaged record of other names leaves him joined by his names. The
+// damage is any password field whose pupil over there never comes, or names
+// padded with NUL bytes: a record that names nobody though it reads as names.
+TEST_F(MergeTest, APupilIsJudgedAmongTheDamagedRecordsOfHisClassOverThere)
+{
+    using state::StudentRecord;
+    struct Damage {
+        std::string what;
+        int field;
+        std::function<QByteArray(const StudentRecord&)> bytes; // the field's bytes in that record
+    };
+    std::vector<Damage> damages;
+    for (const password_field_cases::Row& row : password_field_cases::rows())
+        if (!password_field_cases::pupilThereComes(row))
+            damages.push_back({std::string("a password field with ") + row.what, StudentRecord::kPasswordField,
+                [field = row.field](const StudentRecord&) { return field; }});
+    damages.push_back({"NUL bytes after the first name", 1, [](const StudentRecord& r) {
+                           return r.firstName.trimmed().toLatin1().leftJustified(StudentRecord::kFirstNameWidth, '\0');
+                       }});
+
+    const auto piet = [](const QString& code, int right) {
+        return pupil(QStringLiteral("Piet"), QStringLiteral("Bos"), {{1, result(1, right)}}, code);
+    };
+    const StudentRecord ann = pupil(QStringLiteral("Ann"), QStringLiteral("Smit"));
+    const StudentRecord pietHere = piet(QStringLiteral("#PB"), 5);
+    const StudentRecord pietThere = piet(QStringLiteral("#TULP"), 9);
+    StudentRecord pietAdded = pietThere;
+    pietAdded.setClassName(QStringLiteral("#3A"));
+    const QString damagedOne = QStringLiteral("1 leerling met beschadigde gegevens is niet samengevoegd.");
+    const struct {
+        const char* what;
+        StudentRecord damaged, good;
+        std::vector<StudentRecord> here, after;
+        QStringList messages;
+    } cases[] = {
+        {"of his names", piet({}, 8), pietThere, {pietHere}, {pietHere},
+            {damagedOne, records::mergeNamesakesLeftOutText({records::mergeNamesakeLine("3A", "Piet Bos")})}},
+        {"of his names, his code here", piet({}, 8), piet(QStringLiteral("#PB"), 9), {pietHere},
+            {piet(QStringLiteral("#PB"), 9)}, {damagedOne}},
+        {"of his names, nobody of them here", piet({}, 8), pietThere, {ann}, {ann, pietAdded}, {damagedOne}},
+        {"of other names", pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"), {{1, result(1, 8)}}), pietThere,
+            {pietHere}, {piet(QStringLiteral("#PB"), 9)}, {damagedOne}},
+    };
+    for (const Damage& damage : damages)
+        for (const auto& c : cases)
+            for (const int damagedSlot : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << damage.what << ", " << c.what << ", in slot " << damagedSlot);
+                dialogs = {};
+                writeStudentFile(block(QStringLiteral("#3A"), c.here));
+                QByteArray source = block(QStringLiteral("#3A"),
+                    damagedSlot == 1 ? std::vector {c.damaged, c.good} : std::vector {c.good, c.damaged});
+                const int width = StudentRecord::fieldWidth(damage.field);
+                source.replace((damagedSlot - 1) * kRecordBytes + StudentRecord::fieldOffset(damage.field), width,
+                    damage.bytes(c.damaged).leftJustified(width, ' ', true));
+                writeSource(source);
+
+                EXPECT_EQ(merge(), MergeResult::Merged);
+
+                EXPECT_EQ(messages(), c.messages);
+                EXPECT_EQ(studentFileBytes(), records_testing::classBlock(QStringLiteral("#3A"), c.after));
+            }
 }
 
 // A record with blank names, as an older file may hold one, is a pupil like
