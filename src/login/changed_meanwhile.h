@@ -74,6 +74,7 @@ inline bool wasWritten(records::ListedWrite write, const std::function<void(Mean
     case records::ListedWrite::Written:
         return true;
     case records::ListedWrite::Changed:
+    case records::ListedWrite::MayBeAnother:
     case records::ListedWrite::Namesakes:
         changed(Meanwhile::Changed);
         return false;
