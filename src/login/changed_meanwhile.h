@@ -2,18 +2,23 @@
 // The one way the login screen tells that a row or a pupil it showed is no
 // longer so in the student file: a read or a write for the row answered
 // "changed" or "gone", the user is told once by the box, and the screen
-// shows its list as it is now. Each step hands its answer to wasRead or
+// shows its list as it is now (on the teacher's screens before the box,
+// which sends him to look at it). Each step hands its answer to wasRead or
 // wasWritten, which run the screen's own way of showing the list afresh;
 // nothing else shows the box, so it never comes twice.
 #include "records/listed_row.h"
 
 #include <functional>
 
+namespace ui {
+class Screen;
+}
+
 namespace login {
 
 // What a read or a write for a row met instead of the row as shown.
 enum class Meanwhile {
-    Changed, // the class, or the pupil as shown, is not so any more: try again
+    Changed, // the class, or the pupil as shown, is not so any more
     PupilGone, // the pupil is no longer in his class
 };
 
@@ -21,11 +26,17 @@ enum class Meanwhile {
 // the file: a class gone from its block, or a pupil's own name as he picked
 // it. He chooses again from the list as it is now.
 void tellChangedMeanwhile();
-// The box of the teacher's screens for the pupil shown, found no longer as
-// shown: gone, or changed (the rule cannot tell which record is he, or what
-// the screen showed of him changed). Either says that nothing was done and
-// sends the teacher to look at whom the screen shows now.
-void tellPupilChangedMeanwhile(Meanwhile what);
+// The one way the teacher's screens answer a step refused for the pupil
+// shown, found no longer as shown: gone, or changed (the rule cannot tell
+// which record is he, or what the screen showed of him changed).
+// `showNow` reads his class again and shows it as it is now (the pupil
+// shown where he is now, else whoever stands in his place); it answers
+// false where the class itself left its block, which it has told the
+// teacher. Only then, with that pupil on the screen, drawn through to the
+// window, and the student file closed, comes the box: it says that nothing
+// was done and sends the teacher to look at whom the screen shows, which
+// must therefore already be there.
+void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow);
 
 // After a read for a row a list showed: true when it was read. When the
 // class or the pupil is no longer as shown, `changed` tells the user (the
@@ -63,6 +74,7 @@ inline bool wasWritten(records::ListedWrite write, const std::function<void(Mean
     case records::ListedWrite::Written:
         return true;
     case records::ListedWrite::Changed:
+    case records::ListedWrite::MayBeAnother:
     case records::ListedWrite::Namesakes:
         changed(Meanwhile::Changed);
         return false;

@@ -562,8 +562,10 @@ bool LoginScreen::readTeacherClassList()
 
 void tellChangedMeanwhile() { platform::dialogs().msgBox(state::kChangedMeanwhile.toString(), platform::MsgBox::OkOnly); }
 
-void tellPupilChangedMeanwhile(Meanwhile what)
+void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow)
 {
+    if (!showNow())
+        return;
     QStringView text = state::kPupilChangedMeanwhile;
     switch (what) {
     case Meanwhile::PupilGone:
@@ -572,6 +574,9 @@ void tellPupilChangedMeanwhile(Meanwhile what)
     case Meanwhile::Changed:
         break;
     }
+    // The box sends the teacher to look at the screen: what was just drawn
+    // goes to the window at once, before the box opens over it.
+    screen.flush();
     platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly);
 }
 

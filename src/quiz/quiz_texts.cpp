@@ -77,6 +77,8 @@ QString notStoredText(records::StoreResult stored)
     switch (stored) {
     case records::StoreResult::NotThePupil:
         return texts::kNotSavedPupilGone.toString();
+    case records::StoreResult::MayBeAnother:
+        return texts::kNotSavedMayBeAnother.toString();
     case records::StoreResult::Namesakes:
         return texts::kNotSavedNamesakes.toString();
     case records::StoreResult::Written:
@@ -119,6 +121,7 @@ std::vector<ui::PrintedText> printedTexts()
         {texts::kSomethingWrong.toString(), ui::kMessageBox},
         {texts::kNotSaved.toString(), ui::kMessageBox},
         {texts::kNotSavedPupilGone.toString(), ui::kMessageBox},
+        {texts::kNotSavedMayBeAnother.toString(), ui::kMessageBox},
         {texts::kNotSavedNamesakes.toString(), ui::kMessageBox},
     };
     for (const SpeedHelp& help : kSpeedHelp)

@@ -20,13 +20,19 @@ inline constexpr QStringView kNoAnswerTitle = u"Foutje bedankt.";
 inline constexpr QStringView kSomethingWrong = u"Er is iets fout gegaan. Stop het programma.";
 inline constexpr QStringView kNotSaved = u"Je resultaat is niet opgeslagen. Roep de leraar.";
 // The pupil is no longer in the student file as he logged in: another
-// computer deleted or renamed him, or deleted his class, or changed his
-// record so that it may be he or another child.
+// computer deleted or renamed him, or deleted his class.
 inline constexpr QStringView kNotSavedPupilGone = u"Je resultaat is niet opgeslagen: je naam of je klas\r\n"
                                                   u"is intussen veranderd of gewist.\r\n"
                                                   u"Ga naar het hoofdmenu en klik op Stoppen.\r\n"
                                                   u"Log opnieuw in en maak de toets nog eens.\r\n"
                                                   u"Staat je naam niet meer in de lijst? Roep dan de leraar.";
+// One record of his class may be he, or another child of his names whom a
+// change on another computer made look like him: the teacher must see to it
+// before he logs in again, or he might log in as that child.
+inline constexpr QStringView kNotSavedMayBeAnother = u"Je resultaat is niet opgeslagen: je gegevens zijn\r\n"
+                                                     u"intussen op een andere computer veranderd.\r\n"
+                                                     u"Ga naar het hoofdmenu en klik op Stoppen.\r\n"
+                                                     u"Roep de leraar voordat je opnieuw inlogt.";
 // Two or more records of his class may be he, and nothing tells which.
 inline constexpr QStringView kNotSavedNamesakes = u"Je resultaat is niet opgeslagen: in je klas staan\r\n"
                                                   u"twee leerlingen met jouw naam.\r\n"

@@ -33,6 +33,7 @@ DeletePupilResult::Kind notDeleted(ListedFound::Kind kind)
         return DeletePupilResult::Gone;
     case ListedFound::Here:
     case ListedFound::Changed:
+    case ListedFound::MayBeAnother:
     case ListedFound::Namesakes:
         break;
     }

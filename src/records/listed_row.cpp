@@ -25,6 +25,8 @@ ListedWrite notWrittenFor(ListedFound::Kind kind)
     switch (kind) {
     case ListedFound::Namesakes:
         return ListedWrite::Namesakes;
+    case ListedFound::MayBeAnother:
+        return ListedWrite::MayBeAnother;
     case ListedFound::Gone:
         return ListedWrite::Gone;
     case ListedFound::Here: // a pupil the search had to follow too often
@@ -66,8 +68,8 @@ ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block)
         return {ListedFound::Gone, {}};
     case Whereabouts::Namesakes:
         // Two records that may be he are namesakes to tell apart; one that
-        // may be he or another child is a change.
-        return {where.mayBe >= 2 ? ListedFound::Namesakes : ListedFound::Changed, where.at};
+        // may be he or another child is a change only a person can judge.
+        return {where.mayBe >= 2 ? ListedFound::Namesakes : ListedFound::MayBeAnother, where.at};
     case Whereabouts::Found:
         break;
     }
@@ -128,6 +130,7 @@ ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now, ClassSlo
     case ListedFound::Gone:
         return ListedRead::Gone;
     case ListedFound::Changed:
+    case ListedFound::MayBeAnother:
     case ListedFound::Namesakes:
         break;
     }

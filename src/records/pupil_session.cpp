@@ -55,11 +55,16 @@ StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const Lesson
     case ListedWrite::Written:
         follow(stored);
         return StoreResult::Written;
-    case ListedWrite::Changed:
+    case ListedWrite::Changed: // his class no longer in its block
     case ListedWrite::Gone:
+        showWhatTheFileHolds(block);
+        return StoreResult::NotThePupil;
+    case ListedWrite::MayBeAnother:
+        showWhatTheFileHolds(block);
+        return StoreResult::MayBeAnother;
     case ListedWrite::Namesakes:
         showWhatTheFileHolds(block);
-        return written == ListedWrite::Namesakes ? StoreResult::Namesakes : StoreResult::NotThePupil;
+        return StoreResult::Namesakes;
     case ListedWrite::Cancelled:
         return StoreResult::Cancelled;
     case ListedWrite::Failed:

@@ -23,8 +23,8 @@ inline const QString kTab = QStringLiteral("\t");
 inline constexpr QStringView kChangedMeanwhile = u"De gegevens zijn intussen veranderd. Probeer het opnieuw.";
 // The teacher's screens, where a step finds that the pupil shown is no
 // longer in his class under his names (another computer deleted him or gave
-// him other names). Nothing was written, and the screen then shows whoever
-// stands in his place now: the teacher looks before he clicks again.
+// him other names). Nothing was written, and the screen already shows
+// whoever stands in his place now: the teacher looks before he clicks again.
 inline constexpr QStringView kPupilGoneMeanwhile = u"Deze leerling staat niet meer onder deze naam in het bestand.\r\n"
                                                    u"Op een andere computer is hij intussen gewist\r\n"
                                                    u"of heeft hij een andere naam gekregen.\r\n"
@@ -32,12 +32,14 @@ inline constexpr QStringView kPupilGoneMeanwhile = u"Deze leerling staat niet me
                                                    u"Kijk eerst welke leerling nu op het scherm staat.";
 // The teacher's screens, where a step cannot tell which record is the pupil
 // shown, or what the screen showed of him changed meanwhile. Nothing was
-// written, and the screen may now show a pupil of the same names at another
-// number.
+// written, and the screen, already showing the class as it is now, may show
+// a pupil of the same names at another number: the record that may be he
+// may as well be another child, so the box does not send the teacher to try
+// again but to ask whether it is the same pupil.
 inline constexpr QStringView kPupilChangedMeanwhile
     = u"De gegevens in deze klas zijn intussen op een andere computer veranderd.\r\n"
-      u"Hier is niets gewist of opgeslagen.\r\n"
-      u"Kijk eerst welke leerling nu op het scherm staat en probeer het dan opnieuw.";
+      u"Hier is niets gewist of opgeslagen. Kijk eerst welke leerling nu op het scherm staat.\r\n"
+      u"Staat er een leerling met dezelfde naam? Vraag dan eerst na of het dezelfde leerling is.";
 
 // "Terug" on the first page of a chapter, on the lesson screen and on the
 // cutting-speed screen.

@@ -325,7 +325,9 @@ TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
                     EXPECT_EQ(studentFileBytes(), file(now));
                     ASSERT_EQ(dialogs.shown().size(), 1u);
                     EXPECT_EQ(dialogs.shown()[0].text,
-                        (at == kEitherOfTwo ? quiz::texts::kNotSavedNamesakes : quiz::texts::kNotSavedPupilGone));
+                        (at == kEitherOfTwo         ? quiz::texts::kNotSavedNamesakes
+                                : at == kCannotTell ? quiz::texts::kNotSavedMayBeAnother
+                                                    : quiz::texts::kNotSavedPupilGone));
                     return;
                 }
                 EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) {

@@ -1556,6 +1556,154 @@ TEST_F(TeacherTest, ACodeChangedWhileItsQuestionStandsIsNotWiped)
     EXPECT_EQ(login->teacher().shown().record.password.trimmed(), "#NIEUW");
 }
 
+// Class 3A holds Ola, B and A, both Jan Dijk (B with the code JB, A with
+// JA), and Kees. Another computer deleted A and wiped B's code: the record
+// left of their names may be A or B, and nothing tells which. A step on A,
+// on the class screen or in the results views, writes nothing. Before the
+// box comes, the screen already shows the class as it is now (on the class
+// screen the Jan Dijk at number 2, who is B), and the student file is free
+// for every other computer; the box then sends the teacher to look at that
+// pupil and to ask whether he is the same, not to try again. Where A alone
+// was deleted, the box that he is gone comes the same way, after the screen
+// shows whoever stands in his place.
+TEST_F(TeacherTest, TheScreenShowsThePupilThereNowBeforeTheBoxOfAChangedClass)
+{
+    const auto coded = [](state::StudentRecord r, const QString& code) {
+        r.setPassword(code);
+        return r;
+    };
+    const state::StudentRecord ola = coded(pupil("Ola", "Berg"), "#OB");
+    const state::StudentRecord b = coded(pupil("Jan", "Dijk"), "#JB");
+    state::StudentRecord a = coded(pupil("Jan", "Dijk"), "#JA");
+    a.setLessonResult(2, result(2, 7)); // a grade the overview can redo
+    const state::StudentRecord kees = coded(pupil("Kees", "Bos"), "#KB");
+    const QByteArray read = classBlock("#3A", {ola, b, a, kees});
+    const QByteArray bothChanged = classBlock("#3A", {ola, coded(b, QString()), kees});
+    const QByteArray aDeleted = classBlock("#3A", {ola, b, kees});
+    // The changed box as a teacher reads it, a line at a time.
+    ASSERT_EQ(state::kPupilChangedMeanwhile.toString().split("\r\n"),
+        QStringList({"De gegevens in deze klas zijn intussen op een andere computer veranderd.",
+            "Hier is niets gewist of opgeslagen. Kijk eerst welke leerling nu op het scherm staat.",
+            "Staat er een leerling met dezelfde naam? Vraag dan eerst na of het dezelfde leerling is."}));
+
+    const auto classScreenOnA = [&] {
+        manageAfterRestart(read, 0);
+        click(login->nextPupilButton);
+        click(login->nextPupilButton);
+        ASSERT_EQ(login->slotLabel->caption().trimmed(), "3");
+    };
+    const auto resultsOf3A = [&](ui::CommandButton* login::LoginScreen::*view) {
+        writeStudentFile(read);
+        dialogs = {};
+        restart();
+        click(login->teacherModuleButton);
+        type(login->entryBox, "kopris\r");
+        click(login->*view);
+        choose(0);
+    };
+    // The number and the names boxes of the class screen.
+    const auto classScreen = [this] {
+        return QStringList {login->slotLabel->caption().trimmed(), login->pupilFirstNameBox->text().trimmed(),
+            login->pupilInfixBox->text().trimmed(), login->pupilLastNameBox->text().trimmed()};
+    };
+    // The texts drawn on the screen since the step began that name a pupil
+    // of the class: the overview's rows.
+    std::vector<ui::DrawRecord> drawn;
+    const auto namesDrawn = [&] {
+        QStringList names;
+        for (const ui::DrawRecord& r : drawn)
+            if (r.kind == ui::DrawRecord::Text)
+                for (const char* first : {"Ola", "Jan", "Kees"})
+                    if (r.text.trimmed().startsWith(QLatin1String(first)))
+                        names << r.text.trimmed();
+        return names;
+    };
+    const auto wis = [this](testing_support::ScriptedDialogs& boxes) {
+        boxes.answer(platform::MsgBox::Yes);
+        click(login->deletePupilButton);
+    };
+    const auto pupilListOn3A = [&] {
+        resultsOf3A(&login::LoginScreen::pupilResultsButton);
+        click(login->deleteClassButton); // "Leerlinglijst"
+        ASSERT_EQ(listRows(), QStringList({"Ola Berg", "Jan Dijk", "Jan Dijk", "Kees Bos"}));
+    };
+    const auto pickA = [this](testing_support::ScriptedDialogs&) { choose(2); };
+    const auto pupilList = [this] { return listRows(); };
+    const QStringList bAtNumberTwo {"2", "Jan", "", "Dijk"};
+    const QStringList classNow {"Ola Berg", "Jan Dijk", "Kees Bos"};
+
+    const struct {
+        const char* what;
+        std::function<void()> toA; // the screen brought to A on the file as read
+        QByteArray now; // the file as the other computer left it
+        std::function<void(testing_support::ScriptedDialogs&)> act; // the step on A, its questions answered
+        QStringView told;
+        std::function<QStringList()> shown; // what the screen shows
+        QStringList atTheBox;
+    } rows[] = {
+        {"\"Wis!\"", classScreenOnA, bothChanged, wis, state::kPupilChangedMeanwhile, classScreen, bAtNumberTwo},
+        {"\"Code =\"", classScreenOnA, bothChanged,
+            [this](testing_support::ScriptedDialogs&) { click(login->showCodeButton); }, state::kPupilChangedMeanwhile,
+            classScreen, bAtNumberTwo},
+        // The names typed for the rename make way for B's.
+        {"a rename", classScreenOnA, bothChanged,
+            [this](testing_support::ScriptedDialogs& boxes) {
+                login->pupilLastNameBox->setText("Dijk-Vos");
+                boxes.answer(platform::MsgBox::Ok);
+                type(login->pupilLastNameBox, "\r");
+            },
+            state::kPupilChangedMeanwhile, classScreen, bAtNumberTwo},
+        {"A picked from the pupil list", pupilListOn3A, bothChanged, pickA, state::kPupilChangedMeanwhile, pupilList,
+            classNow},
+        {"A's grade clicked in the overview", [&] { resultsOf3A(&login::LoginScreen::classResultsButton); },
+            bothChanged,
+            [this](testing_support::ScriptedDialogs&) {
+                testing_support::clickAt(login, 3075 + 300.0 * 2 + 150, 405 + 210.0 * 3 + 105);
+                testing_support::settle();
+            },
+            state::kPupilChangedMeanwhile, namesDrawn, classNow},
+        // Kees moved up into A's slot.
+        {"\"Wis!\", A alone deleted", classScreenOnA, aDeleted, wis, state::kPupilGoneMeanwhile, classScreen,
+            {"3", "Kees", "", "Bos"}},
+        {"A picked from the pupil list, A alone deleted", pupilListOn3A, aDeleted, pickA, state::kPupilGoneMeanwhile,
+            pupilList, classNow},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.toA();
+        writeStudentFile(row.now);
+        testing_support::ScriptedDialogs boxes;
+        std::vector<QStringList> shownAtBox;
+        records_testing::FileWatchingDialogs watching(
+            [&] {
+                shownAtBox.push_back(row.shown());
+                return fileFreeForOthers();
+            },
+            &boxes);
+        platform::services().dialogs = &watching;
+        drawn.clear();
+        login->canvas().setDrawLog(&drawn);
+        row.act(boxes);
+        login->canvas().setDrawLog(nullptr);
+        platform::services().dialogs = &dialogs;
+
+        EXPECT_EQ(studentFileBytes(), row.now);
+        ASSERT_FALSE(boxes.shown().empty());
+        const testing_support::DialogRecord& told = boxes.shown().back();
+        EXPECT_EQ(told.text, row.told);
+        testing_support::expectWholeLinesAtEveryZoom(told);
+        EXPECT_EQ(shownAtBox.back(), row.atTheBox) << shownAtBox.back().join(" | ").toStdString();
+        EXPECT_TRUE(watching.freeAtBox.back());
+        EXPECT_TRUE(boxes.scriptDone());
+        // The box came once, last, and nothing is drawn over the screen
+        // after it.
+        EXPECT_EQ(std::count_if(boxes.shown().begin(), boxes.shown().end(),
+                      [&](const testing_support::DialogRecord& box) { return box.text == row.told; }),
+            1);
+        EXPECT_EQ(row.shown(), row.atTheBox) << row.shown().join(" | ").toStdString();
+    }
+}
+
 // The lists stand on a file of 25 classes while another computer deletes
 // one: "Klas TOEVOEGEN" and a pupil's "Klas Toevoegen" go by the file as it
 // is now, and open the box for the name without the message that there is

@@ -4,6 +4,7 @@
 // the pupil's record as they were and ends the quiz without a grade.
 #include "quiz/quiz_texts.h"
 #include "quiz_fixture.h"
+#include "support/box_lines.h"
 
 #include <sys/stat.h>
 
@@ -22,6 +23,10 @@ const QString kPupilGone = QStringLiteral("Je resultaat is niet opgeslagen: je n
                                           "Ga naar het hoofdmenu en klik op Stoppen.\r\n"
                                           "Log opnieuw in en maak de toets nog eens.\r\n"
                                           "Staat je naam niet meer in de lijst? Roep dan de leraar.");
+const QString kMayBeAnother = QStringLiteral("Je resultaat is niet opgeslagen: je gegevens zijn\r\n"
+                                             "intussen op een andere computer veranderd.\r\n"
+                                             "Ga naar het hoofdmenu en klik op Stoppen.\r\n"
+                                             "Roep de leraar voordat je opnieuw inlogt.");
 const QString kNamesakes = QStringLiteral("Je resultaat is niet opgeslagen: in je klas staan\r\n"
                                           "twee leerlingen met jouw naam.\r\n"
                                           "Roep de leraar: een van de twee namen moet anders.\r\n"
@@ -101,17 +106,35 @@ TEST_F(QuizTest, ChangesMadeElsewhereSinceTheLoginSurviveTheQuiz)
 }
 
 // Another computer deleted the pupil, renamed him or deleted his class, or
-// a pupil of his names stands beside him and nothing tells which is he:
-// nobody's record is written, and the pupil learns why and what he can do.
-// His menus and his results table then show the file as it is: his lesson 4
-// (milling), which it no longer holds for him, is open again.
+// changed his class so that one record may be he or another child of his
+// names, or a pupil of his names stands beside him and nothing tells which
+// is he: nobody's record is written, and the pupil learns why and what he
+// can do. Where a record may be another child, he calls the teacher before
+// he logs in again, lest he log in as that child. His menus and his results
+// table then show the file as it is: his lesson 4 (milling), which it no
+// longer holds for him, is open again. Every line of each message stands
+// whole in its box.
 TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
 {
     struct Row {
         const char* what;
         std::function<QByteArray(const StudentRecord& piet)> meanwhile;
         QString message;
+        QByteArray atLogin = threeClasses(); // the file the pupil logged in on
     };
+    // Ola, B (Piet van Dijk with the code PB), Piet himself (GEHEIM) and
+    // Kees, all with codes of their own.
+    const auto coded = [](StudentRecord r, const QString& code) {
+        r.setPassword(code);
+        return r;
+    };
+    StudentRecord b
+        = coded(records_testing::pupil(QStringLiteral("Piet"), QStringLiteral("Dijk")), QStringLiteral("#PB"));
+    b.setNameInfix(QStringLiteral("van"));
+    const StudentRecord ola
+        = coded(records_testing::pupil(QStringLiteral("Ola"), QStringLiteral("Berg")), QStringLiteral("#OB"));
+    const StudentRecord kees
+        = coded(records_testing::pupil(QStringLiteral("Kees"), QStringLiteral("Bos")), QStringLiteral("#KB"));
     const Row rows[] = {
         {"renamed",
             [](StudentRecord piet) {
@@ -141,7 +164,14 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
                 piet.setLessonResult(4, QString());
                 return withSecondClass({recordAt2B(1), recordAt2B(2), piet});
             },
-            kPupilGone},
+            kMayBeAnother},
+        // With nobody between them, B without his code may stand where he
+        // stood: B, or he himself with his code wiped.
+        {"deleted, and the code of a pupil of his names right above him wiped",
+            [&](const StudentRecord&) {
+                return withSecondClass({ola, coded(b, QString()), kees});
+            },
+            kMayBeAnother, withSecondClass({ola, b, recordAt2B(3), kees})},
         // The teacher redid his lesson 4 elsewhere, and a pupil of his names
         // and code, as he now is, was added after him.
         {"a namesake alike in every field",
@@ -153,7 +183,7 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        writeStudentFile(threeClasses());
+        writeStudentFile(row.atLogin);
         logIn();
         const StudentRecord pupil = state::session().record;
         const QByteArray bytes = row.meanwhile(pupil);
@@ -167,6 +197,7 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].text, row.message);
         EXPECT_EQ(dialogs.shown()[0].style, 48);
+        testing_support::expectWholeLinesAtEveryZoom(dialogs.shown()[0]);
         EXPECT_EQ(state::session().record, pupil);
         EXPECT_EQ(state::session().slot, kSlot);
         EXPECT_TRUE(explained.empty());

@@ -309,20 +309,22 @@ void ResultsViews::showChosenPupil()
     showPupilHere(now);
 }
 
-// A pupil the view showed is no longer as shown: the teacher is told once,
-// and the view shows the class as it is now: the pupil list afresh, or the
-// overview. A class that left its block sends the teacher to the class list,
-// told once as well.
+// A pupil the view showed is no longer as shown: the view shows the class
+// as it is now (the pupil list afresh, or the overview), and then the
+// teacher is told once. A class that left its block sends the teacher to the
+// class list, told once as well.
 void ResultsViews::pupilChangedMeanwhile(Meanwhile what)
 {
-    std::optional<records::ClassPupils> pupils = readShownClass();
-    if (!pupils)
-        return;
-    tellPupilChangedMeanwhile(what);
-    if (screen_.mode() == LoginMode::ClassOverview)
-        showOverviewAnew(std::move(*pupils));
-    else
-        listPupils(std::move(*pupils));
+    showNowThenTell(screen_, what, [this] {
+        std::optional<records::ClassPupils> pupils = readShownClass();
+        if (!pupils)
+            return false;
+        if (screen_.mode() == LoginMode::ClassOverview)
+            showOverviewAnew(std::move(*pupils));
+        else
+            listPupils(std::move(*pupils));
+        return true;
+    });
 }
 
 // --- clicks, redraws and the way back ---

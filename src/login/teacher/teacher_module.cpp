@@ -580,18 +580,20 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
     showPupilAt(written);
 }
 
-// What the class screen showed is no longer so in the file: the teacher is
-// told once and sees the class as it is now: the pupil shown where he is
-// now, else the pupil in his slot or before it, so that a second try acts on
-// what is there now. A class that left its block sends the teacher to the
-// class list, told once as well.
+// What the class screen showed is no longer so in the file: the teacher
+// sees the class as it is now (the pupil shown where he is now, else the
+// pupil in his slot or before it, so that a second try acts on what is there
+// now), and then is told once. A class that left its block sends the teacher
+// to the class list, told once as well.
 void TeacherModule::pupilChangedMeanwhile(Meanwhile what)
 {
-    ClassSlots classSlots;
-    if (!readShownClass(&classSlots))
-        return;
-    tellPupilChangedMeanwhile(what);
-    showPupilAt(std::move(classSlots).pupils().shownAgain(shown_));
+    showNowThenTell(screen_, what, [this] {
+        ClassSlots classSlots;
+        if (!readShownClass(&classSlots))
+            return false;
+        showPupilAt(std::move(classSlots).pupils().shownAgain(shown_));
+        return true;
+    });
 }
 
 void TeacherModule::onDeletePupilClicked()
