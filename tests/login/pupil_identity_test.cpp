@@ -22,8 +22,11 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -301,19 +304,52 @@ struct Path {
     std::function<bool(const Meanwhile& row)> acts = [](const Meanwhile&) { return true; };
 };
 
-// The paths, each a test of its own.
+// The paths, each a test of its own through every row.
 enum class Step { QuizGrade, Wis, CodeShown, CodeWiped, Rename, Redo, NamePicked, Volgende };
 
-// A path through a part of the table: the rows of share `part` of `parts`,
-// as equal as they come, in the table's order. A path that takes long runs
-// in several parts, so that none of its tests runs long.
-struct PathPart {
-    Step step;
-    int part = 1;
-    int parts = 1;
-};
+// A path in words, as each row's trace names it.
+const char* whatOf(Step step)
+{
+    switch (step) {
+    case Step::QuizGrade:
+        return "a quiz grade";
+    case Step::Wis:
+        return "\"Wis!\"";
+    case Step::CodeShown:
+        return "\"Code =\" shown";
+    case Step::CodeWiped:
+        return "\"Code =\" wiped";
+    case Step::Rename:
+        return "a rename";
+    case Step::Redo:
+        return "the redo of a lesson";
+    case Step::NamePicked:
+        return "a name picked from a list that stood";
+    case Step::Volgende:
+        return "\"Volgende\"";
+    }
+    return "";
+}
 
-class PupilIdentityPathTest : public PupilIdentityTest, public testing::WithParamInterface<PathPart> {
+// The same words as a test's name: "a quiz grade" is AQuizGrade, "Wis!"
+// Wis.
+std::string testNameOf(Step step)
+{
+    std::string name;
+    bool wordStarts = true;
+    for (const char c : std::string_view(whatOf(step))) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(c));
+        if (letter)
+            name += wordStarts ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStarts = !letter;
+    }
+    return name;
+}
+
+// The parameter as GoogleTest prints it, and ctest's name of the test with it.
+void PrintTo(Step step, std::ostream* out) { *out << testNameOf(step); }
+
+class PupilIdentityPathTest : public PupilIdentityTest, public testing::WithParamInterface<Step> {
 protected:
     // Class 3A of `pupils`, the whole file.
     static QByteArray file(const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); }
@@ -322,16 +358,6 @@ protected:
     {
         change(now[size_t(at - 1)]);
         return file(now);
-    }
-
-    // The rows of this test's part of the table.
-    std::vector<Meanwhile> rowsOfPart() const
-    {
-        const std::vector<Meanwhile> rows = meanwhiles();
-        const PathPart& p = GetParam();
-        const size_t from = rows.size() * size_t(p.part - 1) / size_t(p.parts);
-        const size_t to = rows.size() * size_t(p.part) / size_t(p.parts);
-        return {rows.begin() + std::ptrdiff_t(from), rows.begin() + std::ptrdiff_t(to)};
     }
 
     // Nothing written, and the screen's box once: that A is no longer in
@@ -354,12 +380,13 @@ protected:
         };
     }
 
+    // The path of `step`, acting on A where the row puts him.
     Path pathOf(Step step)
     {
         const auto onClassScreen = [this] { showThirdPupil(); };
         switch (step) {
         case Step::QuizGrade:
-            return {"a quiz grade",
+            return {whatOf(step),
                 [this] {
                     logInAsThirdPupil();
                     dialogs = {};
@@ -383,7 +410,7 @@ protected:
                 },
                 [](const Meanwhile& row) { return row.read != row.now || records::holdsCode(row.read[2]); }};
         case Step::Wis:
-            return {"\"Wis!\"", onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::deletePupilButton),
+            return {whatOf(step), onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::deletePupilButton),
                 [this](Pupils now, int at) {
                     if (at <= 0)
                         return toldOnce(now, at);
@@ -391,7 +418,7 @@ protected:
                     EXPECT_EQ(studentFileBytes(), file(now));
                 }};
         case Step::CodeShown:
-            return {"\"Code =\" shown", onClassScreen,
+            return {whatOf(step), onClassScreen,
                 answered(platform::MsgBox::No, &login::LoginScreen::showCodeButton), [this](const Pupils& now, int at) {
                     if (at <= 0)
                         return toldOnce(now, at);
@@ -405,7 +432,7 @@ protected:
                     }
                 }};
         case Step::CodeWiped:
-            return {"\"Code =\" wiped", onClassScreen,
+            return {whatOf(step), onClassScreen,
                 answered(platform::MsgBox::Yes, &login::LoginScreen::showCodeButton),
                 [this](const Pupils& now, int at) {
                     if (at <= 0)
@@ -413,7 +440,7 @@ protected:
                     EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setPassword(QString()); }));
                 }};
         case Step::Rename:
-            return {"a rename", onClassScreen,
+            return {whatOf(step), onClassScreen,
                 [this] {
                     login()->pupilLastNameBox->setText(QStringLiteral("Dijk-Vos"));
                     dialogs.answer(platform::MsgBox::Ok);
@@ -430,7 +457,7 @@ protected:
                         withA(now, at, [](StudentRecord& r) { r.setLastName(QStringLiteral("Dijk-Vos")); }));
                 }};
         case Step::Redo:
-            return {"the redo of a lesson", [this] { openClassOverview(); },
+            return {whatOf(step), [this] { openClassOverview(); },
                 [this] {
                     dialogs.answer(platform::MsgBox::Yes);
                     clickLessonTwoOfRowThree();
@@ -443,7 +470,7 @@ protected:
                 },
                 [](const Meanwhile& row) { return records::LessonResult::parse(row.read[2].lessonResult[2]).done(); }};
         case Step::NamePicked:
-            return {"a name picked from a list that stood", [this] { choose(0); },
+            return {whatOf(step), [this] { choose(0); },
                 [this] {
                     choose(2);
                     type(login()->entryBox, codeTyped + QStringLiteral("\r"));
@@ -467,7 +494,7 @@ protected:
                     }));
                 }};
         case Step::Volgende:
-            return {"\"Volgende\"", onClassScreen, [this] { click(login()->nextPupilButton); },
+            return {whatOf(step), onClassScreen, [this] { click(login()->nextPupilButton); },
                 [this](const Pupils& now, int at) {
                     // From where he is now; from where he stood when he is
                     // gone or the rule cannot tell, without a box: the pupil
@@ -489,8 +516,8 @@ protected:
 
 TEST_P(PupilIdentityPathTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
 {
-    const Path path = pathOf(GetParam().step);
-    for (const Meanwhile& row : rowsOfPart()) {
+    const Path path = pathOf(GetParam());
+    for (const Meanwhile& row : meanwhiles()) {
         if (!path.acts(row))
             continue;
         SCOPED_TRACE(std::string(row.what) + ", " + path.what);
@@ -509,55 +536,10 @@ TEST_P(PupilIdentityPathTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
     }
 }
 
-// Every path, one test each; a path that takes long in parts of the table.
-std::vector<PathPart> pathParts()
-{
-    std::vector<PathPart> all;
-    const auto inParts = [&](Step step, int parts) {
-        for (int part = 1; part <= parts; ++part)
-            all.push_back({step, part, parts});
-    };
-    inParts(Step::QuizGrade, 1);
-    inParts(Step::Wis, 1);
-    inParts(Step::CodeShown, 1);
-    inParts(Step::CodeWiped, 1);
-    inParts(Step::Rename, 1);
-    inParts(Step::Redo, 1);
-    inParts(Step::NamePicked, 1);
-    inParts(Step::Volgende, 1);
-    return all;
-}
-
-// "Wis", or "AQuizGrade_Part1Of2" for a path in parts.
-std::string pathPartName(const testing::TestParamInfo<PathPart>& info)
-{
-    const auto stepName = [](Step step) -> std::string {
-        switch (step) {
-        case Step::QuizGrade:
-            return "AQuizGrade";
-        case Step::Wis:
-            return "Wis";
-        case Step::CodeShown:
-            return "CodeShown";
-        case Step::CodeWiped:
-            return "CodeWiped";
-        case Step::Rename:
-            return "ARename";
-        case Step::Redo:
-            return "TheRedoOfALesson";
-        case Step::NamePicked:
-            return "ANamePickedFromAListThatStood";
-        case Step::Volgende:
-            return "Volgende";
-        }
-        return "Unnamed";
-    };
-    const PathPart& p = info.param;
-    return stepName(p.step)
-        + (p.parts > 1 ? "_Part" + std::to_string(p.part) + "Of" + std::to_string(p.parts) : std::string());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryPath, PupilIdentityPathTest, testing::ValuesIn(pathParts()), pathPartName);
+INSTANTIATE_TEST_SUITE_P(EveryPath, PupilIdentityPathTest,
+    testing::Values(Step::QuizGrade, Step::Wis, Step::CodeShown, Step::CodeWiped, Step::Rename, Step::Redo,
+        Step::NamePicked, Step::Volgende),
+    [](const testing::TestParamInfo<Step>& info) { return testNameOf(info.param); });
 
 // Piet, before A, was deleted elsewhere, so A stands in slot 2 now, and an
 // older copy is writing that record: a step that reads his class and then
