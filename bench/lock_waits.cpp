@@ -81,10 +81,7 @@ public:
             bytes_, records::recordByteOffset(records::recordNumber(classNumber, slot)), platform::kRecordBytes));
     }
     records::ListedClass listedClass(int classNumber) const { return {classNumber, at(classNumber, 1).className}; }
-    records::ListedPupil pupil(int classNumber, int slot) const
-    {
-        return {listedClass(classNumber), slot, at(classNumber, slot)};
-    }
+    records::ListedPupil pupil(int classNumber, int slot) const { return listedPupilIn(bytes_, classNumber, slot); }
 
 private:
     QByteArray bytes_;
@@ -179,7 +176,7 @@ double timedDelete(const FullFile& file, bool* deleted = nullptr)
     records::ClassSlots block;
     if (records::readListedClass(file.listedClass(1), &block) != records::ListedRead::Read)
         return none();
-    const records::ListedPupil shown(file.listedClass(1), 15, block.at(15));
+    const records::ListedPupil shown(file.listedClass(1), block.pupils().asRead({15, block.at(15)}));
     const double start = wallSeconds();
     const records::DeletePupilResult result = records::deletePupil(shown);
     const double ms = (wallSeconds() - start) * 1000;

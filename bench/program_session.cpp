@@ -54,15 +54,15 @@ void Session::openMainMenu()
     const QByteArray file = fullStudentFile();
     // A pupil at the start of the year: a chapter whose quiz is done cannot
     // be opened again.
-    state::StudentRecord pupil = records::decodeRecord(file.left(state::StudentRecord::kRecordBytes));
+    records::ListedPupil pupil = listedPupilIn(file, 1, 1);
     for (int t = 1; t <= state::kQuizTopicCount; ++t)
-        pupil.setLessonResult(t, QString());
+        pupil.record.setLessonResult(t, QString());
     for (int c = 1; c <= kFullClasses; ++c)
         records::writableClassTable().names[c] = records::decodeRecord(
             file.mid(int(records::recordByteOffset(records::recordNumber(c, 1))), state::StudentRecord::kRecordBytes))
                                                      .className;
     records::writableClassTable().count = kFullClasses;
-    records::PupilSession().logIn({{1, records::classTable().names[1]}, 1, pupil});
+    records::PupilSession().logIn(pupil);
     stage().screen(ScreenId::MainMenu)->show();
     settle();
 }

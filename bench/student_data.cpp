@@ -67,6 +67,19 @@ QByteArray fullStudentFile(int seed)
 
 QString studentFilePath(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("mechdata.dat")); }
 
+records::ListedPupil listedPupilIn(const QByteArray& bytes, int classNumber, int slot)
+{
+    const auto at = [&](int s) {
+        return records::decodeRecord(bytes.mid(
+            int(records::recordByteOffset(records::recordNumber(classNumber, s))), state::StudentRecord::kRecordBytes));
+    };
+    std::vector<state::SlotRecord> pupils;
+    for (int s = 1; s <= state::kSlotsPerClass; ++s)
+        if (const state::StudentRecord r = at(s); !records::isFreeSlot(r))
+            pupils.push_back({s, r});
+    return {{classNumber, at(1).className}, records::asRead({slot, at(slot)}, pupils)};
+}
+
 bool writeStudentFile(const QString& dataFolder, const QByteArray& bytes)
 {
     QFile f(studentFilePath(dataFolder));

@@ -1,6 +1,8 @@
 #pragma once
 // A full student file as a school's teacher leaves it by the end of a year:
 // 25 classes of 30 pupils, every pupil with every quiz taken.
+#include "records/listed_row.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,5 +20,8 @@ bool writeStudentFile(const QString& dataFolder, const QByteArray& bytes);
 // while before anyone opens a screen.
 bool writeSettledStudentFile(const QString& dataFolder, const QByteArray& bytes);
 QString studentFilePath(const QString& dataFolder);
+// Pupil `slot` of class `classNumber` of such a file as a list of his class
+// shows him: with his classmates as the file holds them.
+records::ListedPupil listedPupilIn(const QByteArray& bytes, int classNumber, int slot);
 
 } // namespace bench

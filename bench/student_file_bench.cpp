@@ -99,9 +99,7 @@ std::vector<FileOperation> operations(const QString& data, const QString& otherF
         {QStringLiteral("student file: read the class table"), 21, nullptr, [] { records::LoadClassTable(); }},
         {QStringLiteral("student file: login lookup (class 25, pupil 30)"), 21, nullptr, [] { loginLookup(25, 30); }},
         {QStringLiteral("student file: result write"), 21, nullptr,
-            [lastPupil = records::ListedPupil({25, recordIn(full, 25, 1).className}, 30, recordIn(full, 25, 30))] {
-                resultWrite(lastPupil);
-            }},
+            [lastPupil = listedPupilIn(full, 25, 30)] { resultWrite(lastPupil); }},
         {QStringLiteral("student file: add class"), 9, restore(roomForOne),
             [] {
                 records::addClass(
@@ -111,7 +109,7 @@ std::vector<FileOperation> operations(const QString& data, const QString& otherF
         {QStringLiteral("student file: delete class 1 of 25"), 9, restore(full),
             [firstClass] { records::deleteClass({1, firstClass}); }, true},
         {QStringLiteral("student file: \"Wis !\" pupil 1 of 30"), 9, restore(full),
-            [full, firstClass] { records::deletePupil({{1, firstClass}, 1, recordIn(full, 1, 1)}); }, true},
+            [full] { records::deletePupil(listedPupilIn(full, 1, 1)); }, true},
         {QStringLiteral("student file: merge a full file"), 5, restore(full),
             [otherFile] {
                 records::MergeSourceFile source;

@@ -42,13 +42,6 @@ struct ListedPupil : PupilAsRead {
         , inClass(std::move(inClass))
     {
     }
-    // A pupil read without his classmates: to the rule his class as read
-    // held him alone (and, where he stood past slot 1, free slots before
-    // him).
-    ListedPupil(ListedClass inClass, int slot, state::StudentRecord record)
-        : ListedPupil(std::move(inClass), PupilAsRead {slot, std::move(record), {}})
-    {
-    }
 
     // The same pupil where a read or write found him now.
     void movedTo(const PupilAsRead& now) { static_cast<PupilAsRead&>(*this) = now; }

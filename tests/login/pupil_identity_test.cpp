@@ -22,7 +22,12 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -46,6 +51,164 @@ StudentRecord graded(StudentRecord r, int lesson, const QString& field)
 }
 
 const QString kExample = QStringLiteral("BBCABABAAA"); // nine right: "BBCABABAAa 9"
+
+// A's slot now, or what the step meets instead.
+constexpr int kGone = 0; // no record is A
+constexpr int kCannotTell = -1; // one record may be A or another child
+constexpr int kEitherOfTwo = -2; // two records may be A, and nothing tells which
+
+// What another computer did to class 3A while A was shown.
+struct Meanwhile {
+    const char* what;
+    Pupils read; // as the screen or the session read the class; A in slot 3
+    Pupils now;
+    int at; // A's slot now, kGone, kCannotTell or kEitherOfTwo
+};
+
+// Every change of class 3A that the paths are driven through, one row each.
+std::vector<Meanwhile> meanwhiles()
+{
+    const StudentRecord a = graded(graded(coded(pupil("Jan", "Dijk"), "#JA"), 2, result(2, 7)), 5, result(5, 6));
+    const StudentRecord aWithoutCode = coded(a, QString());
+    const StudentRecord aRedone = graded(a, 5, QString());
+    const StudentRecord b = graded(coded(pupil("Jan", "Dijk"), "#JB"), 1, result(1, 10));
+    const StudentRecord bWithoutCode = coded(b, QString());
+    const StudentRecord bRegraded = graded(b, 3, result(3, 8));
+    const StudentRecord piet = coded(pupil("Piet", "Vos"), "#PV");
+    const StudentRecord pieter = coded(pupil("Pieter", "Vos"), "#PV"); // Piet, renamed elsewhere
+    const StudentRecord kees = coded(pupil("Kees", "Bos"), "#KB");
+    const StudentRecord eva = coded(pupil("Eva", "Kok"), "#EK");
+    const StudentRecord ola = coded(pupil("Ola", "Berg"), "#OB");
+    const StudentRecord anotherJan = coded(pupil("Jan", "Dijk"), "#JX");
+    const StudentRecord bRedoneWithoutCode = graded(bWithoutCode, 1, QString());
+    const StudentRecord registeredJan = pupil("Jan", "Dijk"); // no code, no grade yet
+    // A as another computer's teacher typed him before correcting the capitals.
+    const auto inCapitals = [](StudentRecord r) {
+        r.setFirstName(QStringLiteral("JAN"));
+        r.setLastName(QStringLiteral("DIJK"));
+        return r;
+    };
+    const StudentRecord aCaps = inCapitals(a);
+    const StudentRecord aCapsWithoutCode = inCapitals(aWithoutCode);
+    // Early in a school year: pupils without grades, and some without codes.
+    const StudentRecord fresh = pupil("Jan", "Dijk");
+    const StudentRecord aNoGrade = coded(fresh, "#JA");
+    const StudentRecord bNoGrade = coded(fresh, "#JB");
+    const StudentRecord bLesson1 = graded(fresh, 1, result(1, 10));
+    // Two pupils of one class who both chose JA.
+    const StudentRecord bCodeJA = graded(coded(fresh, "#JA"), 1, result(1, 10));
+    // A classmate whose misspelt name a teacher elsewhere corrects into A's.
+    const StudentRecord janDyk = graded(coded(pupil("Jan", "Dyk"), "#JD"), 1, result(1, 10));
+    const StudentRecord janDykCorrected = graded(coded(pupil("Jan", "Dijk"), "#JD"), 1, result(1, 10));
+
+    return {
+        {"A deleted, B of another code stays", {b, piet, a, kees}, {b, piet, kees}, kGone},
+        {"B deleted", {b, piet, a, kees}, {piet, a, kees}, 2},
+        {"B sets his first code", {bWithoutCode, piet, a, kees}, {b, piet, a, kees}, 3},
+        {"a grade of B's changes", {b, piet, a, kees}, {bRegraded, piet, a, kees}, 3},
+        {"the teacher redoes a lesson of A's", {b, piet, a, kees}, {b, piet, aRedone, kees}, 3},
+        {"A without a code deleted, B with his", {b, piet, aWithoutCode, kees}, {b, piet, kees}, kGone},
+        {"A alone deleted, a Jan Dijk of another code added", {eva, piet, a, kees}, {eva, piet, kees, anotherJan},
+            kGone},
+        {"A alone sets his first code", {eva, piet, aWithoutCode, kees}, {eva, piet, a, kees}, 3},
+        {"A alone, his code wiped", {eva, piet, a, kees}, {eva, piet, aWithoutCode, kees}, 3},
+        {"A alone, a lesson of his redone", {eva, piet, a, kees}, {eva, piet, aRedone, kees}, 3},
+        {"two alike in every field, the first deleted", {a, piet, a, kees}, {piet, a, kees}, 2},
+        // Piet stays between them: the one left is the first.
+        {"two alike in every field, the second deleted", {a, piet, a, kees}, {a, piet, kees}, kGone},
+        // Two changes elsewhere: A deleted, and a change of B's own that
+        // takes away what told him from A. Piet, between them, stays: B
+        // cannot have passed him.
+        {"A deleted, B's code wiped", {b, piet, a, kees}, {bWithoutCode, piet, kees}, kGone},
+        {"A and B without codes, A deleted, B sets his first code", {bWithoutCode, piet, aWithoutCode, kees},
+            {b, piet, kees}, kGone},
+        {"B without a code, A deleted, B's lesson redone", {bWithoutCode, piet, a, kees},
+            {bRedoneWithoutCode, piet, kees}, kGone},
+        {"A without a code deleted, B's code wiped", {b, piet, aWithoutCode, kees}, {bWithoutCode, piet, kees},
+            kGone},
+        {"JAN DIJK and Jan Dijk, JAN DIJK deleted, Jan Dijk's code wiped", {b, piet, aCaps, kees},
+            {bWithoutCode, piet, kees}, kGone},
+        {"A alone deleted, a pupil of his names registers", {eva, piet, a, kees}, {eva, piet, kees, registeredJan},
+            kGone},
+        // With nobody between them, B may stand where A stood.
+        {"B right above A, A deleted, B's code wiped", {eva, b, a, kees}, {eva, bWithoutCode, kees}, kCannotTell},
+        {"B right above A, both codes wiped, nobody after them", {piet, b, a}, {piet, bWithoutCode, aWithoutCode},
+            kEitherOfTwo},
+        {"the teacher corrects A's capitals beside B", {b, piet, aCaps, kees}, {b, piet, a, kees}, 3},
+        // B stands above A, and nobody passes a classmate.
+        {"A without a code, his capitals corrected beside B", {b, piet, aCapsWithoutCode, kees},
+            {b, piet, aWithoutCode, kees}, 3},
+        {"A without a code beside B sets his first code", {b, piet, aWithoutCode, kees}, {b, piet, a, kees}, 3},
+        // Pupils without grades, where one change elsewhere makes a namesake,
+        // or a pupil registered since, look like A as read.
+        {"A and B without grades, A deleted, B's code wiped", {bNoGrade, piet, aNoGrade, kees}, {fresh, piet, kees},
+            kGone},
+        {"B without a grade, A's first code, B's code wiped", {bNoGrade, piet, fresh, kees},
+            {fresh, piet, aNoGrade, kees}, 3},
+        {"A without a grade, B with lesson 1, A deleted, B's lesson redone", {bLesson1, piet, aNoGrade, kees},
+            {fresh, piet, kees}, kGone},
+        {"A without code and grade, A's first code, B's lesson redone", {bLesson1, piet, fresh, kees},
+            {fresh, piet, aNoGrade, kees}, 3},
+        {"A and B without grades, A deleted, a Jan Dijk registers", {bNoGrade, piet, aNoGrade, kees},
+            {bNoGrade, piet, kees, fresh}, kGone},
+        {"A alone without code and grade, his first code, a Jan Dijk registers", {eva, piet, fresh, kees},
+            {eva, piet, aNoGrade, kees, fresh}, 3},
+        {"B also chose JA, A deleted", {bCodeJA, piet, a, kees}, {bCodeJA, piet, kees}, kGone},
+        {"B also chose JA, a grade of B's changes", {bCodeJA, piet, a, kees},
+            {graded(bCodeJA, 3, result(3, 8)), piet, a, kees}, 3},
+        // Nothing changed: every step acts on A, also where a pupil
+        // registered since would look the same as he.
+        {"nothing changed", {b, piet, a, kees}, {b, piet, a, kees}, 3},
+        {"nothing changed, A without code and grade below B with lesson 1", {bLesson1, piet, fresh, kees},
+            {bLesson1, piet, fresh, kees}, 3},
+        {"nothing changed, A alone without code and grade", {eva, piet, fresh, kees}, {eva, piet, fresh, kees}, 3},
+        {"nothing changed, A without code with lesson 1 above B without code and grade", {eva, piet, bLesson1, fresh},
+            {eva, piet, bLesson1, fresh}, 3},
+        {"nothing of his names changed, Piet renamed", {b, piet, aWithoutCode, kees},
+            {b, pieter, aWithoutCode, kees}, 3},
+        // Piet renamed is no way of the whole class: the ways of his names
+        // alone decide.
+        {"Piet renamed, a lesson of A without a code redone", {b, piet, aWithoutCode, kees},
+            {b, pieter, graded(aWithoutCode, 5, QString()), kees}, 3},
+        // A code chosen anew, and a pupil registered since who logged in,
+        // are the program's own paths: they never make another child he.
+        {"B forgot his code: wiped, and JX chosen at his next login", {b, piet, fresh, kees},
+            {coded(b, "#JX"), piet, fresh, kees}, 3},
+        {"B deleted, a Jan Dijk registers and logs in at once", {bLesson1, piet, fresh, kees},
+            {piet, fresh, kees, coded(fresh, "#JN")}, 2},
+        // Kees stays between A and what B may have become.
+        {"A deleted during his quiz, a Jan Dijk registers and chooses a code", {piet, ola, aNoGrade, kees, fresh},
+            {piet, ola, kees, fresh, coded(fresh, "#JN")}, kGone},
+        {"A's code wiped, and JY chosen", {ola, piet, aNoGrade, kees, fresh}, {ola, piet, coded(fresh, "#JY"), kees, fresh},
+            3},
+        // A teacher's rename may give a classmate A's names: where A has no
+        // code of his own, the corrected child may stand where A stood.
+        {"Jan Dyk corrected into Jan Dijk, A without code or grade deleted", {ola, janDyk, fresh, kees},
+            {ola, janDykCorrected, kees}, kCannotTell},
+        {"Jan Dyk corrected into Jan Dijk, the JAN DIJK below A deleted", {ola, janDyk, fresh, inCapitals(fresh), kees},
+            {ola, janDykCorrected, fresh, kees}, kEitherOfTwo},
+        {"Jan Dyk corrected into Jan Dijk, A keeps his code", {ola, janDyk, a, kees}, {ola, janDykCorrected, a, kees}, 3},
+        {"Jan Dyk corrected into Jan Dijk with his code wiped, A stays", {ola, janDyk, aWithoutCode, kees},
+            {ola, coded(janDykCorrected, QString()), aWithoutCode, kees}, 3},
+    };
+}
+
+// The quiz's one box where the grade goes nowhere, by what the session met
+// instead of A: where two records may be he, the teacher must tell them
+// apart; where one may be he or another child, the pupil calls the teacher
+// before he logs in again; else he is gone.
+QStringView quizNotSavedText(int at)
+{
+    switch (at) {
+    case kEitherOfTwo:
+        return quiz::texts::kNotSavedNamesakes;
+    case kCannotTell:
+        return quiz::texts::kNotSavedMayBeAnother;
+    case kGone:
+        break;
+    }
+    return quiz::texts::kNotSavedPupilGone;
+}
 
 class PupilIdentityTest : public QuizTest {
 protected:
@@ -141,19 +304,6 @@ protected:
     int shownSlot() const { return login()->slotLabel->caption().trimmed().toInt(); }
 };
 
-// A's slot now, or what the step meets instead.
-constexpr int kGone = 0; // no record is A
-constexpr int kCannotTell = -1; // one record may be A or another child
-constexpr int kEitherOfTwo = -2; // two records may be A, and nothing tells which
-
-// What another computer did to class 3A while A was shown.
-struct Meanwhile {
-    const char* what;
-    Pupils read; // as the screen or the session read the class; A in slot 3
-    Pupils now;
-    int at; // A's slot now, kGone or kCannotTell
-};
-
 // One way of acting on A: `before` brings the screen to him on the file as
 // read, `act` acts after the other computer's change, `check` judges the
 // outcome when A stands at `at` (the class as it is now).
@@ -167,285 +317,245 @@ struct Path {
     std::function<bool(const Meanwhile& row)> acts = [](const Meanwhile&) { return true; };
 };
 
-TEST_F(PupilIdentityTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
+// The paths, each a test of its own through every row.
+enum class Step { QuizGrade, Wis, CodeShown, CodeWiped, Rename, Redo, NamePicked, Volgende };
+
+// A path in words, as each row's trace names it.
+const char* whatOf(Step step)
 {
-    const StudentRecord a = graded(graded(coded(pupil("Jan", "Dijk"), "#JA"), 2, result(2, 7)), 5, result(5, 6));
-    const StudentRecord aWithoutCode = coded(a, QString());
-    const StudentRecord aRedone = graded(a, 5, QString());
-    const StudentRecord b = graded(coded(pupil("Jan", "Dijk"), "#JB"), 1, result(1, 10));
-    const StudentRecord bWithoutCode = coded(b, QString());
-    const StudentRecord bRegraded = graded(b, 3, result(3, 8));
-    const StudentRecord piet = coded(pupil("Piet", "Vos"), "#PV");
-    const StudentRecord pieter = coded(pupil("Pieter", "Vos"), "#PV"); // Piet, renamed elsewhere
-    const StudentRecord kees = coded(pupil("Kees", "Bos"), "#KB");
-    const StudentRecord eva = coded(pupil("Eva", "Kok"), "#EK");
-    const StudentRecord ola = coded(pupil("Ola", "Berg"), "#OB");
-    const StudentRecord anotherJan = coded(pupil("Jan", "Dijk"), "#JX");
-    const StudentRecord bRedoneWithoutCode = graded(bWithoutCode, 1, QString());
-    const StudentRecord registeredJan = pupil("Jan", "Dijk"); // no code, no grade yet
-    // A as another computer's teacher typed him before correcting the capitals.
-    const auto inCapitals = [](StudentRecord r) {
-        r.setFirstName(QStringLiteral("JAN"));
-        r.setLastName(QStringLiteral("DIJK"));
-        return r;
-    };
-    const StudentRecord aCaps = inCapitals(a);
-    const StudentRecord aCapsWithoutCode = inCapitals(aWithoutCode);
-    // Early in a school year: pupils without grades, and some without codes.
-    const StudentRecord fresh = pupil("Jan", "Dijk");
-    const StudentRecord aNoGrade = coded(fresh, "#JA");
-    const StudentRecord bNoGrade = coded(fresh, "#JB");
-    const StudentRecord bLesson1 = graded(fresh, 1, result(1, 10));
-    // Two pupils of one class who both chose JA.
-    const StudentRecord bCodeJA = graded(coded(fresh, "#JA"), 1, result(1, 10));
+    switch (step) {
+    case Step::QuizGrade:
+        return "a quiz grade";
+    case Step::Wis:
+        return "\"Wis!\"";
+    case Step::CodeShown:
+        return "\"Code =\" shown";
+    case Step::CodeWiped:
+        return "\"Code =\" wiped";
+    case Step::Rename:
+        return "a rename";
+    case Step::Redo:
+        return "the redo of a lesson";
+    case Step::NamePicked:
+        return "a name picked from a list that stood";
+    case Step::Volgende:
+        return "\"Volgende\"";
+    }
+    return "";
+}
 
-    const Meanwhile rows[] = {
-        {"A deleted, B of another code stays", {b, piet, a, kees}, {b, piet, kees}, kGone},
-        {"B deleted", {b, piet, a, kees}, {piet, a, kees}, 2},
-        {"B sets his first code", {bWithoutCode, piet, a, kees}, {b, piet, a, kees}, 3},
-        {"a grade of B's changes", {b, piet, a, kees}, {bRegraded, piet, a, kees}, 3},
-        {"the teacher redoes a lesson of A's", {b, piet, a, kees}, {b, piet, aRedone, kees}, 3},
-        {"A without a code deleted, B with his", {b, piet, aWithoutCode, kees}, {b, piet, kees}, kGone},
-        {"A alone deleted, a Jan Dijk of another code added", {eva, piet, a, kees}, {eva, piet, kees, anotherJan},
-            kGone},
-        {"A alone sets his first code", {eva, piet, aWithoutCode, kees}, {eva, piet, a, kees}, 3},
-        {"A alone, his code wiped", {eva, piet, a, kees}, {eva, piet, aWithoutCode, kees}, 3},
-        {"A alone, a lesson of his redone", {eva, piet, a, kees}, {eva, piet, aRedone, kees}, 3},
-        {"two alike in every field, the first deleted", {a, piet, a, kees}, {piet, a, kees}, 2},
-        // Piet stays between them: the one left is the first.
-        {"two alike in every field, the second deleted", {a, piet, a, kees}, {a, piet, kees}, kGone},
-        // Two changes elsewhere: A deleted, and a change of B's own that
-        // takes away what told him from A. Piet, between them, stays: B
-        // cannot have passed him.
-        {"A deleted, B's code wiped", {b, piet, a, kees}, {bWithoutCode, piet, kees}, kGone},
-        {"A and B without codes, A deleted, B sets his first code", {bWithoutCode, piet, aWithoutCode, kees},
-            {b, piet, kees}, kGone},
-        {"B without a code, A deleted, B's lesson redone", {bWithoutCode, piet, a, kees},
-            {bRedoneWithoutCode, piet, kees}, kGone},
-        {"A without a code deleted, B's code wiped", {b, piet, aWithoutCode, kees}, {bWithoutCode, piet, kees},
-            kGone},
-        {"JAN DIJK and Jan Dijk, JAN DIJK deleted, Jan Dijk's code wiped", {b, piet, aCaps, kees},
-            {bWithoutCode, piet, kees}, kGone},
-        {"A alone deleted, a pupil of his names registers", {eva, piet, a, kees}, {eva, piet, kees, registeredJan},
-            kGone},
-        // With nobody between them, B may stand where A stood.
-        {"B right above A, A deleted, B's code wiped", {eva, b, a, kees}, {eva, bWithoutCode, kees}, kCannotTell},
-        {"B right above A, both codes wiped, nobody after them", {piet, b, a}, {piet, bWithoutCode, aWithoutCode},
-            kEitherOfTwo},
-        {"the teacher corrects A's capitals beside B", {b, piet, aCaps, kees}, {b, piet, a, kees}, 3},
-        // B stands above A, and nobody passes a classmate.
-        {"A without a code, his capitals corrected beside B", {b, piet, aCapsWithoutCode, kees},
-            {b, piet, aWithoutCode, kees}, 3},
-        {"A without a code beside B sets his first code", {b, piet, aWithoutCode, kees}, {b, piet, a, kees}, 3},
-        // Pupils without grades, where one change elsewhere makes a namesake,
-        // or a pupil registered since, look like A as read.
-        {"A and B without grades, A deleted, B's code wiped", {bNoGrade, piet, aNoGrade, kees}, {fresh, piet, kees},
-            kGone},
-        {"B without a grade, A's first code, B's code wiped", {bNoGrade, piet, fresh, kees},
-            {fresh, piet, aNoGrade, kees}, 3},
-        {"A without a grade, B with lesson 1, A deleted, B's lesson redone", {bLesson1, piet, aNoGrade, kees},
-            {fresh, piet, kees}, kGone},
-        {"A without code and grade, A's first code, B's lesson redone", {bLesson1, piet, fresh, kees},
-            {fresh, piet, aNoGrade, kees}, 3},
-        {"A and B without grades, A deleted, a Jan Dijk registers", {bNoGrade, piet, aNoGrade, kees},
-            {bNoGrade, piet, kees, fresh}, kGone},
-        {"A alone without code and grade, his first code, a Jan Dijk registers", {eva, piet, fresh, kees},
-            {eva, piet, aNoGrade, kees, fresh}, 3},
-        {"B also chose JA, A deleted", {bCodeJA, piet, a, kees}, {bCodeJA, piet, kees}, kGone},
-        {"B also chose JA, a grade of B's changes", {bCodeJA, piet, a, kees},
-            {graded(bCodeJA, 3, result(3, 8)), piet, a, kees}, 3},
-        // Nothing changed: every step acts on A, also where a pupil
-        // registered since would look the same as he.
-        {"nothing changed", {b, piet, a, kees}, {b, piet, a, kees}, 3},
-        {"nothing changed, A without code and grade below B with lesson 1", {bLesson1, piet, fresh, kees},
-            {bLesson1, piet, fresh, kees}, 3},
-        {"nothing changed, A alone without code and grade", {eva, piet, fresh, kees}, {eva, piet, fresh, kees}, 3},
-        {"nothing changed, A without code with lesson 1 above B without code and grade", {eva, piet, bLesson1, fresh},
-            {eva, piet, bLesson1, fresh}, 3},
-        {"nothing of his names changed, Piet renamed", {b, piet, aWithoutCode, kees},
-            {b, pieter, aWithoutCode, kees}, 3},
-        // Piet renamed is no way of the whole class: the ways of his names
-        // alone decide.
-        {"Piet renamed, a lesson of A without a code redone", {b, piet, aWithoutCode, kees},
-            {b, pieter, graded(aWithoutCode, 5, QString()), kees}, 3},
-        // A code chosen anew, and a pupil registered since who logged in,
-        // are the program's own paths: they never make another child he.
-        {"B forgot his code: wiped, and JX chosen at his next login", {b, piet, fresh, kees},
-            {coded(b, "#JX"), piet, fresh, kees}, 3},
-        {"B deleted, a Jan Dijk registers and logs in at once", {bLesson1, piet, fresh, kees},
-            {piet, fresh, kees, coded(fresh, "#JN")}, 2},
-        // Kees stays between A and what B may have become.
-        {"A deleted during his quiz, a Jan Dijk registers and chooses a code", {piet, ola, aNoGrade, kees, fresh},
-            {piet, ola, kees, fresh, coded(fresh, "#JN")}, kGone},
-        {"A's code wiped, and JY chosen", {ola, piet, aNoGrade, kees, fresh}, {ola, piet, coded(fresh, "#JY"), kees, fresh},
-            3},
-    };
+// The same words as a test's name: "a quiz grade" is AQuizGrade, "Wis!"
+// Wis.
+std::string testNameOf(Step step)
+{
+    std::string name;
+    bool wordStarts = true;
+    for (const char c : std::string_view(whatOf(step))) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(c));
+        if (letter)
+            name += wordStarts ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStarts = !letter;
+    }
+    return name;
+}
 
-    const auto file = [](const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); };
+// The parameter as GoogleTest prints it, and ctest's name of the test with it.
+void PrintTo(Step step, std::ostream* out) { *out << testNameOf(step); }
+
+class PupilIdentityPathTest : public PupilIdentityTest, public testing::WithParamInterface<Step> {
+protected:
+    // Class 3A of `pupils`, the whole file.
+    static QByteArray file(const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); }
     // The class as it is now with A changed by `change`.
-    const auto withA = [&](Pupils now, int at, const std::function<void(StudentRecord&)>& change) {
+    static QByteArray withA(Pupils now, int at, const std::function<void(StudentRecord&)>& change)
+    {
         change(now[size_t(at - 1)]);
         return file(now);
-    };
+    }
+
     // Nothing written, and the screen's box once: that A is no longer in
     // the file where he is gone, else that the file changed.
-    const auto toldOnce = [&](const Pupils& now, int at = kCannotTell) {
+    void toldOnce(const Pupils& now, int at = kCannotTell) const
+    {
         EXPECT_EQ(studentFileBytes(), file(now));
         EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile), at == kGone ? 1 : 0);
         EXPECT_EQ(timesShown(state::kPupilChangedMeanwhile), at == kGone ? 0 : 1);
         for (const auto& box : dialogs.shown())
             if (box.text == state::kPupilGoneMeanwhile || box.text == state::kPupilChangedMeanwhile)
                 testing_support::expectWholeLinesAtEveryZoom(box);
-    };
-    const auto onClassScreen = [&] { showThirdPupil(); };
-    const auto answered = [&](int answer, ui::CommandButton* login::LoginScreen::*button) {
+    }
+    // The answer to the box the step asks, then a click on `button`.
+    std::function<void()> answered(int answer, ui::CommandButton* login::LoginScreen::*button)
+    {
         return [this, answer, button] {
             dialogs.answer(answer);
             click(login()->*button);
         };
-    };
+    }
+
+    // The path of `step`, acting on A where the row puts him.
+    Path pathOf(Step step)
+    {
+        const auto onClassScreen = [this] { showThirdPupil(); };
+        switch (step) {
+        case Step::QuizGrade:
+            return {whatOf(step),
+                [this] {
+                    logInAsThirdPupil();
+                    dialogs = {};
+                },
+                [this] {
+                    handOver();
+                    answerAll(kExample);
+                },
+                [this](const Pupils& now, int at) {
+                    if (at <= 0) {
+                        // The grade goes nowhere, and the pupil is told
+                        // why.
+                        EXPECT_EQ(studentFileBytes(), file(now));
+                        ASSERT_EQ(dialogs.shown().size(), 1u);
+                        EXPECT_EQ(dialogs.shown()[0].text, quizNotSavedText(at));
+                        return;
+                    }
+                    EXPECT_EQ(studentFileBytes(),
+                        withA(now, at, [](StudentRecord& r) { r.setLessonResult(1, QStringLiteral("BBCABABAAa 9")); }));
+                    EXPECT_EQ(state::session().slot, at);
+                },
+                [](const Meanwhile& row) { return row.read != row.now || records::holdsCode(row.read[2]); }};
+        case Step::Wis:
+            return {whatOf(step), onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::deletePupilButton),
+                [this](Pupils now, int at) {
+                    if (at <= 0)
+                        return toldOnce(now, at);
+                    now.erase(now.begin() + (at - 1));
+                    EXPECT_EQ(studentFileBytes(), file(now));
+                }};
+        case Step::CodeShown:
+            return {whatOf(step), onClassScreen,
+                answered(platform::MsgBox::No, &login::LoginScreen::showCodeButton), [this](const Pupils& now, int at) {
+                    if (at <= 0)
+                        return toldOnce(now, at);
+                    EXPECT_EQ(studentFileBytes(), file(now));
+                    const StudentRecord& aNow = now[size_t(at - 1)];
+                    if (records::hasPassword(aNow)) {
+                        ASSERT_EQ(dialogs.shown().size(), 1u);
+                        EXPECT_TRUE(dialogs.shown()[0].text.contains(records::storedPassword(aNow).trimmed()));
+                    } else {
+                        EXPECT_TRUE(dialogs.shown().empty()); // no code to show: a beep
+                    }
+                }};
+        case Step::CodeWiped:
+            return {whatOf(step), onClassScreen,
+                answered(platform::MsgBox::Yes, &login::LoginScreen::showCodeButton),
+                [this](const Pupils& now, int at) {
+                    if (at <= 0)
+                        return toldOnce(now, at);
+                    EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setPassword(QString()); }));
+                }};
+        case Step::Rename:
+            return {whatOf(step), onClassScreen,
+                [this] {
+                    login()->pupilLastNameBox->setText(QStringLiteral("Dijk-Vos"));
+                    dialogs.answer(platform::MsgBox::Ok);
+                    type(login()->pupilLastNameBox, QStringLiteral("\r"));
+                },
+                [this](const Pupils& now, int at) {
+                    // The rename writes back the names shown: names changed
+                    // elsewhere since, if only in their capitals, are told.
+                    if (at <= 0)
+                        return toldOnce(now, at);
+                    if (!records::sameField(now[size_t(at - 1)], aAsRead, 1))
+                        return toldOnce(now);
+                    EXPECT_EQ(studentFileBytes(),
+                        withA(now, at, [](StudentRecord& r) { r.setLastName(QStringLiteral("Dijk-Vos")); }));
+                }};
+        case Step::Redo:
+            return {whatOf(step), [this] { openClassOverview(); },
+                [this] {
+                    dialogs.answer(platform::MsgBox::Yes);
+                    clickLessonTwoOfRowThree();
+                },
+                [this](const Pupils& now, int at) {
+                    if (at <= 0)
+                        return toldOnce(now, at);
+                    EXPECT_EQ(
+                        studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setLessonResult(2, QString()); }));
+                },
+                [](const Meanwhile& row) { return records::LessonResult::parse(row.read[2].lessonResult[2]).done(); }};
+        case Step::NamePicked:
+            return {whatOf(step), [this] { choose(0); },
+                [this] {
+                    choose(2);
+                    type(login()->entryBox, codeTyped + QStringLiteral("\r"));
+                },
+                [this](const Pupils& now, int at) {
+                    // A pupil picks again from the names as they are now,
+                    // gone or not: he is told to try again.
+                    if (at <= 0) {
+                        EXPECT_EQ(studentFileBytes(), file(now));
+                        ASSERT_EQ(dialogs.shown().size(), 1u);
+                        EXPECT_EQ(dialogs.shown()[0].text, state::kChangedMeanwhile);
+                        return;
+                    }
+                    // He logs in where he is now with the code he has;
+                    // without one he chooses one.
+                    EXPECT_EQ(stage->front(), mainMenu);
+                    EXPECT_EQ(state::session().slot, at);
+                    EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) {
+                        if (!records::hasPassword(r))
+                            r.setPassword(QStringLiteral("#JA"));
+                    }));
+                }};
+        case Step::Volgende:
+            return {whatOf(step), onClassScreen, [this] { click(login()->nextPupilButton); },
+                [this](const Pupils& now, int at) {
+                    // From where he is now; from where he stood when he is
+                    // gone or the rule cannot tell, without a box: the pupil
+                    // after him may have moved into his slot. A record there
+                    // still as he was shown is passed: it may be he.
+                    int next = at <= 0 ? 3 : at + 1;
+                    while (at <= 0 && next <= int(now.size()) && records::alike(now[size_t(next - 1)], aAsRead))
+                        ++next;
+                    EXPECT_EQ(studentFileBytes(), file(now));
+                    EXPECT_EQ(shownSlot(), next);
+                    EXPECT_EQ(shownFirstName(), now[size_t(next - 1)].firstName.trimmed());
+                    EXPECT_TRUE(dialogs.shown().empty());
+                }};
+        }
+        ADD_FAILURE() << "a step without a path";
+        return {};
+    }
 
     StudentRecord aAsRead; // A as the screen or session of the row read him
     QString codeTyped; // the code A types at his login: his own now, else "ja"
-    const Path paths[] = {
-        {"a quiz grade",
-            [&] {
-                logInAsThirdPupil();
-                dialogs = {};
-            },
-            [&] {
-                handOver();
-                answerAll(kExample);
-            },
-            [&](const Pupils& now, int at) {
-                if (at <= 0) {
-                    // The grade goes nowhere. Where two records may be he, the
-                    // teacher must tell them apart; else his record is changed
-                    // or gone.
-                    EXPECT_EQ(studentFileBytes(), file(now));
-                    ASSERT_EQ(dialogs.shown().size(), 1u);
-                    EXPECT_EQ(dialogs.shown()[0].text,
-                        (at == kEitherOfTwo         ? quiz::texts::kNotSavedNamesakes
-                                : at == kCannotTell ? quiz::texts::kNotSavedMayBeAnother
-                                                    : quiz::texts::kNotSavedPupilGone));
-                    return;
-                }
-                EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) {
-                    r.setLessonResult(1, QStringLiteral("BBCABABAAa 9"));
-                }));
-                EXPECT_EQ(state::session().slot, at);
-            },
-            [](const Meanwhile& row) { return row.read != row.now || records::holdsCode(row.read[2]); }},
-        {"\"Wis!\"", onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::deletePupilButton),
-            [&](Pupils now, int at) {
-                if (at <= 0)
-                    return toldOnce(now, at);
-                now.erase(now.begin() + (at - 1));
-                EXPECT_EQ(studentFileBytes(), file(now));
-            }},
-        {"\"Code =\" shown", onClassScreen, answered(platform::MsgBox::No, &login::LoginScreen::showCodeButton),
-            [&](const Pupils& now, int at) {
-                if (at <= 0)
-                    return toldOnce(now, at);
-                EXPECT_EQ(studentFileBytes(), file(now));
-                const StudentRecord& aNow = now[size_t(at - 1)];
-                if (records::hasPassword(aNow)) {
-                    ASSERT_EQ(dialogs.shown().size(), 1u);
-                    EXPECT_TRUE(dialogs.shown()[0].text.contains(records::storedPassword(aNow).trimmed()));
-                } else {
-                    EXPECT_TRUE(dialogs.shown().empty()); // no code to show: a beep
-                }
-            }},
-        {"\"Code =\" wiped", onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::showCodeButton),
-            [&](const Pupils& now, int at) {
-                if (at <= 0)
-                    return toldOnce(now, at);
-                EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setPassword(QString()); }));
-            }},
-        {"a rename", onClassScreen,
-            [&] {
-                login()->pupilLastNameBox->setText(QStringLiteral("Dijk-Vos"));
-                dialogs.answer(platform::MsgBox::Ok);
-                type(login()->pupilLastNameBox, QStringLiteral("\r"));
-            },
-            [&](const Pupils& now, int at) {
-                // The rename writes back the names shown: names changed
-                // elsewhere since, if only in their capitals, are told.
-                if (at <= 0)
-                    return toldOnce(now, at);
-                if (!records::sameField(now[size_t(at - 1)], aAsRead, 1))
-                    return toldOnce(now);
-                EXPECT_EQ(studentFileBytes(),
-                    withA(now, at, [](StudentRecord& r) { r.setLastName(QStringLiteral("Dijk-Vos")); }));
-            }},
-        {"the redo of a lesson",
-            [&] { openClassOverview(); },
-            [&] {
-                dialogs.answer(platform::MsgBox::Yes);
-                clickLessonTwoOfRowThree();
-            },
-            [&](const Pupils& now, int at) {
-                if (at <= 0)
-                    return toldOnce(now, at);
-                EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) { r.setLessonResult(2, QString()); }));
-            },
-            [](const Meanwhile& row) { return records::LessonResult::parse(row.read[2].lessonResult[2]).done(); }},
-        {"a name picked from a list that stood", [&] { choose(0); },
-            [&] {
-                choose(2);
-                type(login()->entryBox, codeTyped + QStringLiteral("\r"));
-            },
-            [&](const Pupils& now, int at) {
-                // A pupil picks again from the names as they are now, gone
-                // or not: he is told to try again.
-                if (at <= 0) {
-                    EXPECT_EQ(studentFileBytes(), file(now));
-                    ASSERT_EQ(dialogs.shown().size(), 1u);
-                    EXPECT_EQ(dialogs.shown()[0].text, state::kChangedMeanwhile);
-                    return;
-                }
-                // He logs in where he is now with the code he has; without
-                // one he chooses one.
-                EXPECT_EQ(stage->front(), mainMenu);
-                EXPECT_EQ(state::session().slot, at);
-                EXPECT_EQ(studentFileBytes(), withA(now, at, [](StudentRecord& r) {
-                    if (!records::hasPassword(r))
-                        r.setPassword(QStringLiteral("#JA"));
-                }));
-            }},
-        {"\"Volgende\"", onClassScreen, [&] { click(login()->nextPupilButton); },
-            [&](const Pupils& now, int at) {
-                // From where he is now; from where he stood when he is gone
-                // or the rule cannot tell, without a box: the pupil after
-                // him may have moved into his slot.
-                const int next = at <= 0 ? 3 : at + 1;
-                EXPECT_EQ(studentFileBytes(), file(now));
-                EXPECT_EQ(shownSlot(), next);
-                EXPECT_EQ(shownFirstName(), now[size_t(next - 1)].firstName.trimmed());
-                EXPECT_TRUE(dialogs.shown().empty());
-            }},
-    };
+};
 
-    for (const Meanwhile& row : rows) {
-        for (const Path& path : paths) {
-            if (!path.acts(row))
-                continue;
-            SCOPED_TRACE(std::string(row.what) + ", " + path.what);
-            startOn(row.read);
-            aAsRead = row.read[2];
-            codeTyped = row.at > 0 && records::hasPassword(row.now[size_t(row.at - 1)])
-                ? records::storedPassword(row.now[size_t(row.at - 1)]).trimmed().toLower()
-                : QStringLiteral("ja");
-            path.before();
-            writeStudentFile(file(row.now));
-            dialogs = {};
-            watchBoxes();
-            path.act();
-            path.check(row.now, row.at);
-            EXPECT_TRUE(freeAtEveryBox());
-        }
+TEST_P(PupilIdentityPathTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
+{
+    const Path path = pathOf(GetParam());
+    for (const Meanwhile& row : meanwhiles()) {
+        if (!path.acts(row))
+            continue;
+        SCOPED_TRACE(std::string(row.what) + ", " + path.what);
+        startOn(row.read);
+        aAsRead = row.read[2];
+        codeTyped = row.at > 0 && records::hasPassword(row.now[size_t(row.at - 1)])
+            ? records::storedPassword(row.now[size_t(row.at - 1)]).trimmed().toLower()
+            : QStringLiteral("ja");
+        path.before();
+        writeStudentFile(file(row.now));
+        dialogs = {};
+        watchBoxes();
+        path.act();
+        path.check(row.now, row.at);
+        EXPECT_TRUE(freeAtEveryBox());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPath, PupilIdentityPathTest,
+    testing::Values(Step::QuizGrade, Step::Wis, Step::CodeShown, Step::CodeWiped, Step::Rename, Step::Redo,
+        Step::NamePicked, Step::Volgende),
+    [](const testing::TestParamInfo<Step>& info) { return testNameOf(info.param); });
 
 // Piet, before A, was deleted elsewhere, so A stands in slot 2 now, and an
 // older copy is writing that record: a step that reads his class and then

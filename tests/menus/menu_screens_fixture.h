@@ -50,7 +50,8 @@ protected:
         piet.setLastName(QStringLiteral("Dijk"));
         records::writableClassTable().names[1] = QStringLiteral("#3A");
         records::writableClassTable().count = 1;
-        records::PupilSession().logIn({{1, QStringLiteral("#3A")}, 1, piet});
+        // He alone in his class, as the login read it.
+        records::PupilSession().logIn({{1, QStringLiteral("#3A")}, records::asRead({1, piet}, {{1, piet}})});
         mainMenu->show();
         testing_support::settle();
     }

@@ -109,12 +109,13 @@ protected:
         return seen;
     }
 
-    // Record n's pupil as a screen shows him.
+    // Record n's pupil as a screen shows him, his class read as the file
+    // holds it now.
     records::ListedPupil listedAt(int n) const
     {
         const int c = (n - 1) / state::kSlotsPerClass + 1;
         const int first = records::recordNumber(c, 1);
-        return {{c, recordAt(first).className}, n - first + 1, recordAt(n)};
+        return listedNow(c, recordAt(first).className, n - first + 1);
     }
 
     void writeBetween(const records::ListedPupil& shown, const Between& write)
@@ -146,7 +147,6 @@ private:
 // change as well, and the change then says it failed.
 TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
 {
-    const auto shown = [this](int n) { return recordAt(n); };
     struct Case {
         const char* what;
         std::function<bool()> change;
@@ -169,29 +169,13 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
             [] { return records::deleteClass({3, QStringLiteral("#3C       ")}) == records::DeleteClassResult::Deleted; },
             62},
         {"Wis! in slot 1",
-            [&] {
-                return records::deletePupil({{1, shown(1).className}, 1, shown(1)}).kind
-                    == records::DeletePupilResult::Deleted;
-            },
-            2},
+            [this] { return records::deletePupil(listedAt(1)).kind == records::DeletePupilResult::Deleted; }, 2},
         {"Wis! in slot 2",
-            [&] {
-                return records::deletePupil({{1, shown(1).className}, 2, shown(2)}).kind
-                    == records::DeletePupilResult::Deleted;
-            },
-            3},
+            [this] { return records::deletePupil(listedAt(2)).kind == records::DeletePupilResult::Deleted; }, 3},
         {"Wis! in slot 29",
-            [&] {
-                return records::deletePupil({{1, shown(1).className}, 29, shown(29)}).kind
-                    == records::DeletePupilResult::Deleted;
-            },
-            30},
+            [this] { return records::deletePupil(listedAt(29)).kind == records::DeletePupilResult::Deleted; }, 30},
         {"Wis! in slot 30",
-            [&] {
-                return records::deletePupil({{1, shown(1).className}, 30, shown(30)}).kind
-                    == records::DeletePupilResult::Deleted;
-            },
-            29},
+            [this] { return records::deletePupil(listedAt(30)).kind == records::DeletePupilResult::Deleted; }, 29},
         {"a merge",
             [this] {
                 records::MergeSourceFile source;

@@ -45,7 +45,7 @@ struct Meanwhile {
     const char* what;
     QByteArray listed; // the file the list was read from
     QByteArray now; // the file as the other computer left it
-    ListedPupil row;
+    int slot; // the row: the pupil in this slot of class 1, "#3A", as listed
     bool classStays; // the class is where it was: only the pupil changed
 };
 
@@ -62,14 +62,13 @@ std::vector<Meanwhile> meanwhiles()
         {"another class in the block, with a pupil of the same name",
             classBlock("#3A", {janOf3A, pupil("Piet", "Bos")}) + classBlock("#3B", {"Cor"})
                 + classBlock("#3C", {janOf3C, pupil("Kees", "Bos")}),
-            classBlock("#3C", {janOf3C, pupil("Kees", "Bos")}) + classBlock("#3B", {"Cor"}) + kNoClass,
-            {{1, "#3A"}, 1, janOf3A}, false},
+            classBlock("#3C", {janOf3C, pupil("Kees", "Bos")}) + classBlock("#3B", {"Cor"}) + kNoClass, 1, false},
         // Piet deleted elsewhere: Kees moved up into his slot.
         {"the pupil deleted, the next in his slot", classBlock("#3A", {jan, piet, kees}),
-            classBlock("#3A", {jan, kees}), {{1, "#3A"}, 2, piet}, true},
+            classBlock("#3A", {jan, kees}), 2, true},
         // Piet renamed elsewhere.
         {"the pupil renamed", classBlock("#3A", {jan, piet, kees}),
-            classBlock("#3A", {jan, pupil("Pieter", "Vos"), kees}), {{1, "#3A"}, 2, piet}, true},
+            classBlock("#3A", {jan, pupil("Pieter", "Vos"), kees}), 2, true},
     };
 }
 
@@ -139,8 +138,10 @@ TEST_F(ListedRowTest, EveryReadAndWriteForARowIsRefusedWhenTheFileNoLongerHoldsI
             if (act.classOnly && m.classStays)
                 continue;
             SCOPED_TRACE(std::string(m.what) + ": " + act.what);
+            writeStudentFile(m.listed);
+            const ListedPupil row = listedNow(1, "#3A", m.slot);
             writeStudentFile(m.now);
-            EXPECT_EQ(act.act(m.row), m.classStays ? Answer::Gone : Answer::Changed);
+            EXPECT_EQ(act.act(row), m.classStays ? Answer::Gone : Answer::Changed);
             EXPECT_EQ(studentFileBytes(), m.now);
             EXPECT_TRUE(dialogs.shown().empty());
         }
@@ -156,7 +157,8 @@ TEST_F(ListedRowTest, ARowActsOnThePupilListedWhereHeIsNow)
     const StudentRecord jan = pupil("Jan", "Dijk");
     const StudentRecord piet = withCode(withGrade(pupil("Piet", "Vos"), 10), "#PV");
     const StudentRecord kees = withCode(pupil("Kees", "Bos"), "#KB");
-    const ListedPupil row {{1, "#3A"}, 2, piet};
+    writeStudentFile(classBlock("#3A", {jan, piet, kees}));
+    const ListedPupil row = listedNow(1, "#3A", 2);
     StudentRecord pietNow = piet;
     pietNow.setLessonResult(state::QuizTopic(5), result(5, 7));
     // Slot 1 carries the class name whoever moves into it.
@@ -222,7 +224,8 @@ TEST_F(ListedRowTest, NamesakesAreToldApartByTheRecordShownElseByTheCode)
     const StudentRecord second = withCode(pupil("Piet", "Vos"), "#TWEE");
     // The first Piet as the row showed him, in slot 2; Jan was deleted
     // elsewhere, so he stands in slot 1 and the second Piet in his slot.
-    const ListedPupil row {{1, "#3A"}, 2, first};
+    writeStudentFile(classBlock("#3A", {jan, first, second}));
+    const ListedPupil row = listedNow(1, "#3A", 2);
     StudentRecord firstRedone = first;
     firstRedone.setLessonResult(kLesson, QString());
     StudentRecord secondSameCode = withCode(second, "#EEN");
@@ -236,7 +239,8 @@ TEST_F(ListedRowTest, NamesakesAreToldApartByTheRecordShownElseByTheCode)
         {"his lesson redone elsewhere: his code", classBlock("#3A", {firstRedone, second}), ListedWrite::Written, 1},
         {"his lesson redone and the same code", classBlock("#3A", {firstRedone, secondSameCode}),
             ListedWrite::Namesakes, 0},
-        // Read alone, he may be either: nothing of his tells.
+        // The second Piet now alike to him in every field, his code too:
+        // he may be either, and nothing of his tells.
         {"a second record alike in every field", classBlock("#3A", {jan, first, first}), ListedWrite::Namesakes, 0},
     };
     for (const auto& c : cases) {

@@ -49,18 +49,16 @@ older_copy::Write olderWriteOf(int copy)
     return copy % 4 == 1 ? older_copy::Write::RecordLock : older_copy::Write::WholeFile;
 }
 
-// Record n as this version reads it, or as an older copy does.
-bool readRecord(int n, state::StudentRecord* r, bool older)
+// Class c's records, slot 1 first, read in one go as this version reads
+// them for its list of the class, or as an older copy does.
+bool readClass(int c, std::vector<state::StudentRecord>* block, bool older)
 {
-    if (older) {
-        std::vector<state::StudentRecord> read;
-        if (older_copy::readRecords(n, n, &read) != older_copy::Outcome::Done)
-            return false;
-        *r = read.front();
-        return true;
-    }
+    const int first = records::recordNumber(c, 1);
+    const int last = records::recordNumber(c, state::kSlotsPerClass);
+    if (older)
+        return older_copy::readRecords(first, last, block) == older_copy::Outcome::Done;
     records::StudentFile f = records::OpenStudentFile();
-    return f && f.get(n, r) && f.close();
+    return f && f.getRange(first, last, block) && f.close();
 }
 
 // One copy's work until it is killed. Before each change it logs the change
@@ -128,13 +126,20 @@ bool readRecord(int n, state::StudentRecord* r, bool older)
             continue;
         }
         const bool older = copy % 2 == 1;
-        state::StudentRecord shown;
-        if (!readRecord(n, &shown, older) || records::isFreeSlot(shown) || shown.firstName.trimmed().isEmpty())
+        std::vector<state::StudentRecord> block;
+        if (!readClass(c, &block, older))
             continue;
+        const state::StudentRecord shown = block[size_t(slot - 1)];
+        if (records::isFreeSlot(shown) || shown.firstName.trimmed().isEmpty())
+            continue;
+        std::vector<state::SlotRecord> pupils;
+        for (int s = 1; s <= state::kSlotsPerClass; ++s)
+            if (!records::isFreeSlot(block[size_t(s - 1)]))
+                pupils.push_back({s, block[size_t(s - 1)]});
         // A change of his record: this version finds him where he is now in
         // his class, half the time the pupil it showed earlier; an older
         // copy writes the record read only while it still holds him.
-        records::ListedPupil row({c, className}, slot, shown);
+        records::ListedPupil row({c, className}, records::asRead({slot, shown}, pupils));
         if (!older && shownEarlier && random() % 2)
             std::swap(row, *shownEarlier);
         else if (!older)

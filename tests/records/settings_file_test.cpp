@@ -291,8 +291,11 @@ TEST_F(RecordsTest, EveryCauseOfAStopIsNamedWithItsOwnFix)
             if (row.atStart) {
                 EXPECT_FALSE(records::prepareDataFolder());
             } else {
+                // Ann as the list of her class, her alone, showed her.
+                const state::StudentRecord annRead
+                    = records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen"), QStringLiteral("#1A"));
                 const records::ListedPupil ann(
-                    {1, QStringLiteral("#1A")}, 1, records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen")));
+                    {1, QStringLiteral("#1A")}, records::asRead({1, annRead}, {{1, annRead}}));
                 EXPECT_EQ(records::changeListedPupil(
                               ann, [](state::StudentRecord& r) { r.setPassword(QStringLiteral("#X")); }),
                     records::ListedWrite::Failed);

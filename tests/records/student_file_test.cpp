@@ -67,10 +67,12 @@ QByteArray classes(std::initializer_list<QString> names)
 }
 
 // Bob, the second pupil of class `classNumber` (`head`) of classes(), as a
-// screen showed him.
+// screen showed him: with Ann, as his class was read.
 records::ListedPupil bobOf(int classNumber, const QString& head)
 {
-    return {{classNumber, head}, 2, records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"))};
+    const state::StudentRecord ann = records_testing::pupil(QStringLiteral("Ann"), QStringLiteral("Jansen"), head);
+    const state::StudentRecord bob = records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"));
+    return {{classNumber, head}, records::asRead({2, bob}, {{1, ann}, {2, bob}})};
 }
 
 // A new code for `pupil`, written as a screen writes it.
@@ -199,8 +201,7 @@ TEST_F(RecordsTest, OkInTheRetryBoxTriesAgain)
     dialogs.answer(2);
     EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Cancelled);
     EXPECT_EQ(dialogs.shown().size(), 2u);
-    const records::ListedPupil ann({1, QStringLiteral("#1A")}, 1, recordAt(1));
-    EXPECT_EQ(setCode(ann), records::ListedWrite::Written);
+    EXPECT_EQ(setCode(listedNow(1, QStringLiteral("#1A"), 1)), records::ListedWrite::Written);
     EXPECT_EQ(recordAt(1).password, QStringLiteral("#X        "));
     ASSERT_EQ(otherCopy().unlockRecord(2), platform::FileStatus::Ok);
     EXPECT_EQ(setCode(bobOf(1, QStringLiteral("#1A"))), records::ListedWrite::Written);
@@ -220,6 +221,9 @@ TEST_F(RecordsTest, ALockTakenInsideAStepThatStaysTakenAsksTheRetryQuestion)
     const state::StudentRecord cas = records_testing::pupil(QStringLiteral("Cas"), QStringLiteral("Vos"));
     const QByteArray file = classBlock(QStringLiteral("#1A"), {ann, cas}) + classes({QStringLiteral("#2B")});
     const records::ListedClass firstClass {1, QStringLiteral("#1A")};
+    // Cas as a row showed him before Bob, above him, was deleted elsewhere.
+    const state::StudentRecord bob = records_testing::pupil(QStringLiteral("Bob"), QStringLiteral("Jansen"));
+    const records::ListedPupil casInSlot3 {firstClass, records::asRead({3, cas}, {{1, ann}, {2, bob}, {3, cas}})};
     records::ClassSlots readClass;
     records::ClassTable readTable;
     const struct {
@@ -228,8 +232,8 @@ TEST_F(RecordsTest, ALockTakenInsideAStepThatStaysTakenAsksTheRetryQuestion)
         std::function<bool()> done; // the step, true when it tells it was done
     } steps[] = {
         {"\"Code =\" of a pupil whose row showed him in slot 3: his record now held instead",
-            [&] { return setCode({firstClass, 3, cas}) == records::ListedWrite::Cancelled; },
-            [&] { return setCode({firstClass, 3, cas}) == records::ListedWrite::Written; }},
+            [&] { return setCode(casInSlot3) == records::ListedWrite::Cancelled; },
+            [&] { return setCode(casInSlot3) == records::ListedWrite::Written; }},
         {"a class read for its list",
             [&] { return records::readListedClass(firstClass, &readClass) == records::ListedRead::Cancelled; },
             [&] {
@@ -741,8 +745,8 @@ TEST_F(RecordsTest, AFailedWritesBoxStandsWithTheFileFree)
         f.write(classBlock(QStringLiteral("#1A"), {QStringLiteral("Kees")}) + classes({QStringLiteral("#3C")}));
     }
     const records::ListedClass firstClass {1, recordAt(1).className};
-    const records::ListedPupil ann(firstClass, 1, recordAt(1));
-    const records::ListedPupil bobShown(firstClass, 2, recordAt(2));
+    const records::ListedPupil ann = listedNow(firstClass.number, firstClass.head, 1);
+    const records::ListedPupil bobShown = listedNow(firstClass.number, firstClass.head, 2);
     const auto withCodeShown = [](records::ListedPupil p) {
         p.codeShown = true;
         return p;
@@ -888,7 +892,6 @@ TEST_F(JournalTest, AChangeInProgressElsewhereIsWaitedFor)
 // touched, naming the journal and why.
 TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
 {
-    const auto shown = [this](int n) { return recordAt(n); };
     const std::function<void()> changes[] = {
         [] {
             records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")});
@@ -897,7 +900,7 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeWrittenTouchesNothing)
             records::deleteClass({2, QStringLiteral("#2B       ")});
         },
         [&] {
-            records::deletePupil({{1, shown(1).className}, 1, shown(1)});
+            records::deletePupil(listedNow(1, recordAt(1).className, 1));
         },
     };
     const struct {

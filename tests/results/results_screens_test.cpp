@@ -717,7 +717,7 @@ protected:
         table.names[1] = "#1A";
         table.names[2] = "#2B";
         table.names[3] = "#3C";
-        records::PupilSession().logIn({{c, table.names[c]}, slot, recordAt(records::recordNumber(c, slot))});
+        records::PupilSession().logIn(listedNow(c, table.names[c], slot));
     }
 };
 
