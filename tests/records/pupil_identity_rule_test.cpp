@@ -33,8 +33,9 @@
 // - with nothing of his names changed, A is found where he is.
 // The table comes in parts, one for each A as read (with or without a code,
 // with no grade, one or two) and each kind of class (Kees after the pupils
-// of his names, nobody after them, three pupils of his names), and each
-// part's counts are pinned: a change either way fails and is updated
+// of his names, nobody after them, three pupils of his names by B's code),
+// so that each runs well inside a test's time under the sanitizers, and
+// each part's counts are pinned: a change either way fails and is updated
 // knowingly.
 #include "records/pupil_identity.h"
 #include "records/records_fixture.h"
@@ -423,29 +424,39 @@ int indexOf(const Class& c, const std::string& who)
 // A as the table reads him: without a code or with his own, with no grade,
 // lesson 1, or lessons 1 and 2; and the classes read: he and the pupils of
 // his names with Kees after them, or with nobody after them, or he beside B
-// and C with Kees after them. The table is cut into one part for each.
+// and C with Kees after them, B without a code, with his own or with A's.
+// The table is cut into one part for each.
 enum class Classes { KeesAfter, NobodyAfter, ThreeOfHisNames };
 struct AsRead {
     const char* name;
     const char* code;
     int lessons;
     Classes classes;
+    const char* bCode = ""; // B's code, where he stands beside A and C
 };
 constexpr AsRead kAsRead[] = {
     {"WithoutCodeOrGradeKeesAfter", "", 0, Classes::KeesAfter},
     {"WithoutCodeOrGradeNobodyAfter", "", 0, Classes::NobodyAfter},
-    {"WithoutCodeOrGradeThreeOfHisNames", "", 0, Classes::ThreeOfHisNames},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithoutCode", "", 0, Classes::ThreeOfHisNames, ""},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithHisCode", "", 0, Classes::ThreeOfHisNames, "#JB"},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithJA", "", 0, Classes::ThreeOfHisNames, "#JA"},
     {"WithoutCodeWithLesson1KeesAfter", "", 1, Classes::KeesAfter},
     {"WithoutCodeWithLesson1NobodyAfter", "", 1, Classes::NobodyAfter},
-    {"WithoutCodeWithLesson1ThreeOfHisNames", "", 1, Classes::ThreeOfHisNames},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithoutCode", "", 1, Classes::ThreeOfHisNames, ""},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithHisCode", "", 1, Classes::ThreeOfHisNames, "#JB"},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithJA", "", 1, Classes::ThreeOfHisNames, "#JA"},
     {"WithoutCodeWithLessons1And2KeesAfter", "", 2, Classes::KeesAfter},
     {"WithoutCodeWithLessons1And2NobodyAfter", "", 2, Classes::NobodyAfter},
     {"WithCodeWithoutGradeKeesAfter", "#JA", 0, Classes::KeesAfter},
     {"WithCodeWithoutGradeNobodyAfter", "#JA", 0, Classes::NobodyAfter},
-    {"WithCodeWithoutGradeThreeOfHisNames", "#JA", 0, Classes::ThreeOfHisNames},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithoutCode", "#JA", 0, Classes::ThreeOfHisNames, ""},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithHisCode", "#JA", 0, Classes::ThreeOfHisNames, "#JB"},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithJA", "#JA", 0, Classes::ThreeOfHisNames, "#JA"},
     {"WithCodeAndLesson1KeesAfter", "#JA", 1, Classes::KeesAfter},
     {"WithCodeAndLesson1NobodyAfter", "#JA", 1, Classes::NobodyAfter},
-    {"WithCodeAndLesson1ThreeOfHisNames", "#JA", 1, Classes::ThreeOfHisNames},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithoutCode", "#JA", 1, Classes::ThreeOfHisNames, ""},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithHisCode", "#JA", 1, Classes::ThreeOfHisNames, "#JB"},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithJA", "#JA", 1, Classes::ThreeOfHisNames, "#JA"},
     {"WithCodeAndLessons1And2KeesAfter", "#JA", 2, Classes::KeesAfter},
     {"WithCodeAndLessons1And2NobodyAfter", "#JA", 2, Classes::NobodyAfter},
 };
@@ -487,16 +498,16 @@ std::vector<Class> classesAsRead(const AsRead& asRead)
     const Kid a = jan("A", asRead.code, asRead.lessons);
     if (asRead.classes == Classes::ThreeOfHisNames) {
         // A third pupil of his names: in each of the six orders.
-        for (const std::string bCode : {"", "#JB", "#JA"})
-            for (int bLessons = 0; bLessons <= 1; ++bLessons)
-                for (const auto& [cCode, cLessons] : {std::pair {std::string(), 0}, {std::string("#JC"), 2}}) {
-                    std::vector<Kid> his {a, jan("B", bCode, bLessons), jan("C", cCode, cLessons)};
-                    std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
-                    do
-                        add(his, kees);
-                    while (std::next_permutation(
-                        his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
-                }
+        const std::string bCode = asRead.bCode;
+        for (int bLessons = 0; bLessons <= 1; ++bLessons)
+            for (const auto& [cCode, cLessons] : {std::pair {std::string(), 0}, {std::string("#JC"), 2}}) {
+                std::vector<Kid> his {a, jan("B", bCode, bLessons), jan("C", cCode, cLessons)};
+                std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
+                do
+                    add(his, kees);
+                while (std::next_permutation(
+                    his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
+            }
         return classes;
     }
     const bool withKees = asRead.classes == Classes::KeesAfter;
@@ -581,18 +592,26 @@ struct Pinned {
 constexpr Pinned kPinned[std::size(kAsRead)] = {
     {22'878, 10'740, 10'736, {0, 185}, 7'361, 0, 7'515},
     {15'466, 3'936, 3'934, {0, 176}, 6'092, 3'338, 2'792},
-    {54'624, 37'370, 37'324, {0, 832}, 13'097, 0, 28'690},
+    {17'940, 12'684, 12'654, {0, 418}, 3'671, 0, 9'784},
+    {18'756, 12'698, 12'690, {0, 208}, 4'768, 0, 9'760},
+    {17'928, 11'988, 11'980, {0, 206}, 4'658, 0, 9'146},
     {25'540, 12'304, 12'304, {0, 0}, 8'478, 0, 8'789},
     {17'506, 4'596, 4'596, {0, 0}, 7'527, 4'343, 3'332},
-    {59'592, 41'638, 41'638, {0, 175}, 14'403, 0, 32'398},
+    {19'596, 14'112, 14'112, {0, 175}, 4'101, 0, 11'032},
+    {20'412, 14'118, 14'118, {0, 0}, 5'210, 0, 10'990},
+    {19'584, 13'408, 13'408, {0, 0}, 5'092, 0, 10'376},
     {26'871, 13'086, 13'086, {0, 0}, 9'027, 0, 9'425},
     {18'526, 4'926, 4'926, {0, 0}, 8'217, 4'821, 3'602},
     {26'248, 19'363, 19'361, {292, 12}, 4'973, 0, 17'970},
     {16'486, 10'004, 10'004, {258, 15}, 4'202, 0, 9'696},
-    {59'124, 43'306, 43'304, {576, 179}, 10'860, 0, 39'920},
+    {19'692, 15'296, 15'296, {252, 0}, 2'984, 0, 15'104},
+    {20'580, 14'624, 14'624, {324, 0}, 3'812, 0, 14'432},
+    {18'852, 13'386, 13'384, {0, 179}, 4'064, 0, 10'384},
     {29'348, 22'177, 22'177, {289, 0}, 5'259, 0, 20'680},
     {18'698, 11'760, 11'760, {258, 0}, 4'664, 0, 11'428},
-    {64'476, 48'046, 48'046, {576, 185}, 11'350, 0, 44'470},
+    {21'492, 16'928, 16'928, {252, 0}, 3'128, 0, 16'736},
+    {22'380, 16'208, 16'208, {324, 0}, 3'956, 0, 16'016},
+    {20'604, 14'910, 14'910, {0, 185}, 4'266, 0, 11'718},
     {30'898, 23'584, 23'584, {289, 0}, 5'402, 0, 22'034},
     {19'804, 12'638, 12'638, {258, 0}, 4'892, 0, 12'294},
 };
