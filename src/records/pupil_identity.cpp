@@ -232,18 +232,12 @@ const SlotRecord* nearest(const std::vector<const SlotRecord*>& rows, int slot)
     return found;
 }
 
-// The one record of `rows` that holds the code of `him`; none where none or
-// several do.
+// The one record of `rows` that holds the code of `him`; none where he holds
+// none, or none or several of them hold it.
 const SlotRecord* holderOfCode(const std::vector<const SlotRecord*>& rows, const StudentRecord& him)
 {
-    const SlotRecord* holder = nullptr;
-    for (const SlotRecord* row : rows)
-        if (sameCode(row->record, him)) {
-            if (holder)
-                return nullptr;
-            holder = row;
-        }
-    return holder;
+    const int holder = ownerIn(him, rows, [](const SlotRecord* row) { return &row->record; });
+    return holder < 0 ? nullptr : rows[size_t(holder)];
 }
 
 Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow)
