@@ -75,7 +75,7 @@ inline bool wasWritten(records::ListedWrite write, const std::function<void(Mean
         return true;
     case records::ListedWrite::Changed:
     case records::ListedWrite::MayBeAnother:
-    case records::ListedWrite::Namesakes:
+    case records::ListedWrite::SeveralMayBeHe:
         changed(Meanwhile::Changed);
         return false;
     case records::ListedWrite::Gone:

@@ -79,7 +79,7 @@ QString notStoredText(records::StoreResult stored)
         return texts::kNotSavedPupilGone.toString();
     case records::StoreResult::MayBeAnother:
         return texts::kNotSavedMayBeAnother.toString();
-    case records::StoreResult::Namesakes:
+    case records::StoreResult::SeveralMayBeHe:
         return texts::kNotSavedNamesakes.toString();
     case records::StoreResult::Written:
     case records::StoreResult::Cancelled:

@@ -34,7 +34,7 @@ DeletePupilResult::Kind notDeleted(ListedFound::Kind kind)
     case ListedFound::Here:
     case ListedFound::Changed:
     case ListedFound::MayBeAnother:
-    case ListedFound::Namesakes:
+    case ListedFound::SeveralMayBeHe:
         break;
     }
     return DeletePupilResult::Changed;

@@ -23,8 +23,8 @@ ListedWrite notWritten(const StudentFile& file)
 ListedWrite notWrittenFor(ListedFound::Kind kind)
 {
     switch (kind) {
-    case ListedFound::Namesakes:
-        return ListedWrite::Namesakes;
+    case ListedFound::SeveralMayBeHe:
+        return ListedWrite::SeveralMayBeHe;
     case ListedFound::MayBeAnother:
         return ListedWrite::MayBeAnother;
     case ListedFound::Gone:
@@ -66,10 +66,10 @@ ListedFound findListedPupil(const ListedPupil& listed, const ClassSlots& block)
     switch (where.kind) {
     case Whereabouts::Gone:
         return {ListedFound::Gone, {}};
-    case Whereabouts::Namesakes:
+    case Whereabouts::CannotTell:
         // Two records that may be he are namesakes to tell apart; one that
         // may be he or another child is a change only a person can judge.
-        return {where.mayBe >= 2 ? ListedFound::Namesakes : ListedFound::MayBeAnother, where.at};
+        return {where.mayBe >= 2 ? ListedFound::SeveralMayBeHe : ListedFound::MayBeAnother, where.at};
     case Whereabouts::Found:
         break;
     }
@@ -131,7 +131,7 @@ ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now, ClassSlo
         return ListedRead::Gone;
     case ListedFound::Changed:
     case ListedFound::MayBeAnother:
-    case ListedFound::Namesakes:
+    case ListedFound::SeveralMayBeHe:
         break;
     }
     return ListedRead::Changed;

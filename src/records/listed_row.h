@@ -75,7 +75,7 @@ struct ListedFound {
         Changed, // the block holds another class, or he is not as shown
         Gone, // his class holds him no more: deleted or renamed meanwhile
         MayBeAnother, // the one record that may be he (`at`) may be another child too
-        Namesakes, // two or more records of his names may be he, and nothing tells which
+        SeveralMayBeHe, // two or more records of his names may be he, and nothing tells which
     } kind
         = Changed;
     PupilAsRead at;
@@ -102,7 +102,7 @@ enum class ListedWrite {
     Changed, // the class or the pupil is no longer as the row showed; nothing written
     Gone, // the pupil is no longer in his class; nothing written
     MayBeAnother, // the one record that may be he may be another child too; nothing written
-    Namesakes, // two or more records of his names may be he, none surely; nothing written
+    SeveralMayBeHe, // two or more records of his names may be he, none surely; nothing written
     Cancelled, // the retry question was cancelled
     Failed, // the failure was shown, or left to the caller
 };

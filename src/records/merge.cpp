@@ -267,7 +267,7 @@ private:
     bool mergePupil(int l, const QString& className, const PupilAsRead& there, const std::vector<SlotRecord>& here)
     {
         const Whereabouts where = whereIsMerged(there, here);
-        if (where.kind == Whereabouts::Namesakes) {
+        if (where.kind == Whereabouts::CannotTell) {
             namesakesLeftOut_ << mergeNamesakeLine(shownClassName(className), namesInMessage(there.record));
             return true;
         }

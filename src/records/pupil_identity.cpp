@@ -216,7 +216,7 @@ ClassAsRead classAsRead(const PupilAsRead& him)
 }
 
 // What the rule judges of a pupil in a class now: Found with his record,
-// Namesakes with every record he may be, or Gone.
+// CannotTell with every record he may be, or Gone.
 struct Judgement {
     Whereabouts::Kind kind = Whereabouts::Gone;
     std::vector<const SlotRecord*> mayBe;
@@ -297,7 +297,7 @@ Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow
         return {Whereabouts::Found, {nearest(his, him.slot)}};
     if (mayBe.empty())
         return {};
-    return {Whereabouts::Namesakes, mayBe};
+    return {Whereabouts::CannotTell, mayBe};
 }
 
 } // namespace
@@ -383,7 +383,7 @@ Whereabouts whereIsMerged(const PupilAsRead& there, const std::vector<SlotRecord
     // names here, but only where his class there holds no other either.
     if (ofHisNames.size() == 1 && hisThere.size() == 1)
         return found(ofHisNames.front());
-    return {Whereabouts::Namesakes, asRead(*ofHisNames.front(), here), int(ofHisNames.size())};
+    return {Whereabouts::CannotTell, asRead(*ofHisNames.front(), here), int(ofHisNames.size())};
 }
 
 } // namespace records

@@ -100,13 +100,13 @@ struct Whereabouts {
     enum Kind {
         Found, // `at` is he; its classmates are the class's as read now
         Gone, // every way deleted him (or renamed him meanwhile)
-        Namesakes, // the rule cannot tell: a record of his names may be he
-                   // or another child; `at` is the one nearest his slot
-                   // that may be he
+        CannotTell, // the rule cannot tell: one or more records of his
+                    // names may be he or another child; `at` is the one
+                    // nearest his slot that may be he
     } kind
         = Gone;
     PupilAsRead at;
-    int mayBe = 0; // how many records he may be: 1 where Found, 1 or more where Namesakes
+    int mayBe = 0; // how many records he may be: 1 where Found, 1 or more where CannotTell
 };
 
 // The pupil `him` among the pupils of his class as read now (`classNow`,
@@ -126,7 +126,7 @@ PupilAsRead asRead(const SlotRecord& at, const std::vector<SlotRecord>& classNow
 // The pupil `there` of another computer's file, read with his class there,
 // among `here`, the pupils of the same class in this file before the merge
 // brought any of that class's pupils: Found when one of them is he, Gone
-// when none carries his names (he is new here), Namesakes when his names
+// when none carries his names (he is new here), CannotTell when his names
 // and his code leave a choice.
 Whereabouts whereIsMerged(const PupilAsRead& there, const std::vector<SlotRecord>& here);
 

@@ -62,9 +62,9 @@ StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const Lesson
     case ListedWrite::MayBeAnother:
         showWhatTheFileHolds(block);
         return StoreResult::MayBeAnother;
-    case ListedWrite::Namesakes:
+    case ListedWrite::SeveralMayBeHe:
         showWhatTheFileHolds(block);
-        return StoreResult::Namesakes;
+        return StoreResult::SeveralMayBeHe;
     case ListedWrite::Cancelled:
         return StoreResult::Cancelled;
     case ListedWrite::Failed:

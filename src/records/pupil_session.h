@@ -21,7 +21,7 @@ enum class StoreResult {
     Written, // the field is stored; the session's record and slot are where he is now
     NotThePupil, // nobody logged in, or he, or his class, is gone or renamed meanwhile
     MayBeAnother, // his class holds one record that may be he, or another child
-    Namesakes, // two or more records of his class may be he, and nothing tells which
+    SeveralMayBeHe, // two or more records of his class may be he, and nothing tells which
     Cancelled, // the retry question was cancelled
     Failed, // the file could not be used
 };

@@ -238,10 +238,10 @@ TEST_F(ListedRowTest, NamesakesAreToldApartByTheRecordShownElseByTheCode)
         {"as shown", classBlock("#3A", {first, second}), ListedWrite::Written, 1},
         {"his lesson redone elsewhere: his code", classBlock("#3A", {firstRedone, second}), ListedWrite::Written, 1},
         {"his lesson redone and the same code", classBlock("#3A", {firstRedone, secondSameCode}),
-            ListedWrite::Namesakes, 0},
+            ListedWrite::SeveralMayBeHe, 0},
         // The second Piet now alike to him in every field, his code too:
         // he may be either, and nothing of his tells.
-        {"a second record alike in every field", classBlock("#3A", {jan, first, first}), ListedWrite::Namesakes, 0},
+        {"a second record alike in every field", classBlock("#3A", {jan, first, first}), ListedWrite::SeveralMayBeHe, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

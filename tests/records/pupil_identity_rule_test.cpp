@@ -27,7 +27,7 @@
 // - Found: no way gives that record to another child, but within the two
 //   limits below;
 // - Gone: no way keeps A in a record of his names;
-// - Namesakes: the records the rule says A may be are those that some way
+// - CannotTell: the records the rule says A may be are those that some way
 //   gives him (every record of his names where no way leads to the class
 //   now);
 // - with nothing of his names changed, A is found where he is.
@@ -702,13 +702,13 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
             std::vector<int> mayBe;
             if (where.kind == Whereabouts::Found)
                 mayBe = {where.at.slot};
-            for (int j = 0; j < int(now.size()) && where.kind == Whereabouts::Namesakes; ++j)
+            for (int j = 0; j < int(now.size()) && where.kind == Whereabouts::CannotTell; ++j)
                 if (ofHisNames(now[size_t(j)]) && (!every.any || ((every.gives >> j) & 1u)))
                     mayBe.push_back(j + 1);
             if (where.mayBe != int(mayBe.size())
-                || (where.kind == Whereabouts::Namesakes && slotsOf(records::recordsHeMayBe(him, nowRows)) != mayBe))
+                || (where.kind == Whereabouts::CannotTell && slotsOf(records::recordsHeMayBe(him, nowRows)) != mayBe))
                 wrong = "the records he may be are not those the ways give him";
-            else if (where.kind == Whereabouts::Namesakes) {
+            else if (where.kind == Whereabouts::CannotTell) {
                 // Of those, the screen shows the one nearest where he stood.
                 int nearest = mayBe.front();
                 for (const int slot : mayBe)
@@ -725,7 +725,7 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
                     std::printf("only he fits, not found: %s\n  changes: %s\n  now: %s\n  answer: %d\n",
                         describe(read).c_str(), what.c_str(), describe(now).c_str(), int(where.kind));
             }
-            if (where.kind == Whereabouts::Namesakes && truth >= 0) {
+            if (where.kind == Whereabouts::CannotTell && truth >= 0) {
                 ++tally.refusedWhereHeStands;
                 tally.refusedLastWithoutCode += lastWithoutCode;
                 // The screen shows the class as it is now: read again, the

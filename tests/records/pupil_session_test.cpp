@@ -171,7 +171,7 @@ TEST_F(PupilSessionTest, AClassmateReadHalfWrittenCanOnlyTurnAFoundIntoARefusal)
             const StoreResult stored = PupilSession().storeLessonResult(kTopic, grade);
 
             if (stored != StoreResult::Written) {
-                EXPECT_TRUE(stored == StoreResult::NotThePupil || stored == StoreResult::Namesakes);
+                EXPECT_TRUE(stored == StoreResult::NotThePupil || stored == StoreResult::SeveralMayBeHe);
                 EXPECT_EQ(studentFileBytes(), now);
                 // Where A still stands with his code, only a classmate read
                 // with that very code beside him hides him: two records then
