@@ -2,11 +2,13 @@
 
 #include "records/password_field.h"
 #include "records/pupil_names.h"
+#include "records/record_codec.h"
 
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace records {
 
@@ -50,7 +52,7 @@ int ownerIn(const StudentRecord& code, const Pupils& pupils, RecordOf recordOf)
         return -1;
     int owner = -1;
     for (int i = 0; i < int(pupils.size()); ++i)
-        if (const StudentRecord* r = recordOf(pupils[size_t(i)]); r && holdsCode(*r) && sameCode(*r, code)) {
+        if (const StudentRecord* r = recordOf(pupils[size_t(i)]); r && sameCode(*r, code) && holdsCode(*r)) {
             if (owner >= 0)
                 return -1;
             owner = i;
@@ -75,26 +77,21 @@ public:
     Ways(const std::vector<Named>& then, int him, const std::vector<Named>& now, const std::vector<char>& freeBefore)
         : then_(then)
         , now_(now)
+        , freeBefore_(freeBefore)
         , him_(him)
         , m_(int(then.size()))
         , n_(int(now.size()))
     {
-        // The first limit: nobody chooses a code that another pupil of his
-        // names held as his own then, so a record holding such a code is
-        // that pupil or nobody of the ways.
-        std::vector<char> ownersCode(size_t(n_), 0);
+        // The first limit: nobody chooses a code that another pupil of the
+        // names he carries now held as his own then, so a record holding
+        // such a code is that pupil or nobody of the ways. A code is a
+        // pupil's own only where nobody else in his whole class held it.
+        ownersCode_.assign(size_t(n_), 0);
         for (int j = 0; j < n_; ++j) {
             const Named& is = now_[size_t(j)];
-            ownersCode[size_t(j)] = ownerIn(*is.record, then_, [&](const Named& p) {
-                return p.names == is.names ? p.record : nullptr;
-            }) >= 0;
+            const int owner = ownerIn(*is.record, then_, [](const Named& p) { return p.record; });
+            ownersCode_[size_t(j)] = owner >= 0 && then_[size_t(owner)].names == is.names;
         }
-        // A teacher may correct a misspelt name into any names, so a pupil
-        // who stays is held to his code alone.
-        const auto became = [&](int i, int j) {
-            return sameCode(*then_[size_t(i)].record, *now_[size_t(j)].record) || !ownersCode[size_t(j)];
-        };
-        const auto registered = [&](int i, int j) { return !ownersCode[size_t(j)] && (i == m_ || freeBefore[size_t(i)]); };
 
         // reach(i, j): some way settles the first i pupils as read into the
         // first j records now; back(i, j): from there some way settles the
@@ -149,7 +146,81 @@ public:
         return registered_[size_t(j)] && !alike(*now_[size_t(j)].record, himThen);
     }
 
+    // For each record now, the fewest changes of a way that gives it to
+    // him: a delete, a registration, a rename (his capitals too), his code
+    // set, wiped or chosen anew, and each grade changed count one each; so
+    // does each code and grade of a pupil registered since. kNoWay where no
+    // way gives it to him.
+    std::vector<int> fewestChangesToHim() const
+    {
+        // cost(i, j) as reach and back above: the fewest changes of a way
+        // that settles the first i pupils into the first j records, and
+        // from there the rest.
+        static const StudentRecord fresh = freeSlotRecord();
+        std::vector<int> registering(static_cast<size_t>(n_));
+        for (int j = 0; j < n_; ++j)
+            registering[size_t(j)] = 1 + changesBetween(fresh, *now_[size_t(j)].record, false);
+        Costs reach(m_ + 1, n_ + 1);
+        reach.lower(0, 0, 0);
+        for (int i = 0; i <= m_; ++i)
+            for (int j = 0; j <= n_; ++j) {
+                const int c = reach(i, j);
+                if (c == kNoWay)
+                    continue;
+                if (i < m_)
+                    reach.lower(i + 1, j, c + 1);
+                if (i < m_ && j < n_ && became(i, j))
+                    reach.lower(i + 1, j + 1, c + staying(i, j));
+                if (j < n_ && registered(i, j))
+                    reach.lower(i, j + 1, c + registering[size_t(j)]);
+            }
+        Costs back(m_ + 1, n_ + 1);
+        back.lower(m_, n_, 0);
+        for (int i = m_; i >= 0; --i)
+            for (int j = n_; j >= 0; --j) {
+                if (i < m_ && back(i + 1, j) != kNoWay)
+                    back.lower(i, j, back(i + 1, j) + 1);
+                if (i < m_ && j < n_ && became(i, j) && back(i + 1, j + 1) != kNoWay)
+                    back.lower(i, j, back(i + 1, j + 1) + staying(i, j));
+                if (j < n_ && registered(i, j) && back(i, j + 1) != kNoWay)
+                    back.lower(i, j, back(i, j + 1) + registering[size_t(j)]);
+            }
+        std::vector<int> fewest(static_cast<size_t>(n_), kNoWay);
+        for (int j = 0; j < n_; ++j)
+            if (toHim(j) && reach(him_, j) != kNoWay && back(him_ + 1, j + 1) != kNoWay)
+                fewest[size_t(j)] = reach(him_, j) + staying(him_, j) + back(him_ + 1, j + 1);
+        return fewest;
+    }
+    static constexpr int kNoWay = std::numeric_limits<int>::max() / 4;
+
 private:
+    // Whether pupil i as read may have become record j: any names, his code
+    // kept, or one he may hold now (none, or one that is nobody's own of
+    // the names he carries now); his grades anyhow.
+    bool became(int i, int j) const
+    {
+        return sameCode(*then_[size_t(i)].record, *now_[size_t(j)].record) || !ownersCode_[size_t(j)];
+    }
+    // Whether record j may be a pupil registered after pupil i - 1 stayed.
+    bool registered(int i, int j) const { return !ownersCode_[size_t(j)] && (i == m_ || freeBefore_[size_t(i)]); }
+    // The changes pupil i as read went through to become record j.
+    int staying(int i, int j) const { return changesBetween(*then_[size_t(i)].record, *now_[size_t(j)].record, true); }
+    // The changes between two records: a rename (`names`: where the names
+    // count), the code, and each grade.
+    static int changesBetween(const StudentRecord& was, const StudentRecord& is, bool names)
+    {
+        int changes = 0;
+        if (names)
+            for (const int field : {1, 2, 3})
+                if (!sameField(was, is, field)) {
+                    ++changes;
+                    break;
+                }
+        for (int field = StudentRecord::kPasswordField; field < StudentRecord::kFieldCount; ++field)
+            changes += !sameField(was, is, field);
+        return changes;
+    }
+
     class Table {
     public:
         Table() = default;
@@ -165,12 +236,32 @@ private:
         int columns_ = 0;
         std::vector<char> cells_;
     };
+    class Costs {
+    public:
+        Costs(int rows, int columns)
+            : columns_(columns)
+            , cells_(size_t(rows * columns), kNoWay)
+        {
+        }
+        int operator()(int i, int j) const { return cells_[size_t(i * columns_ + j)]; }
+        void lower(int i, int j, int cost)
+        {
+            int& cell = cells_[size_t(i * columns_ + j)];
+            cell = std::min(cell, cost);
+        }
+
+    private:
+        int columns_ = 0;
+        std::vector<int> cells_;
+    };
 
     const std::vector<Named>& then_;
     const std::vector<Named>& now_;
+    const std::vector<char>& freeBefore_;
     int him_;
     int m_;
     int n_;
+    std::vector<char> ownersCode_; // record j holds a code of its names' owner then (the first limit)
     Table put_; // put_(i, j): some way gives record j to pupil i as read
     std::vector<char> registered_; // some way makes record j one registered since
     bool any_ = false;
@@ -216,10 +307,12 @@ ClassAsRead classAsRead(const PupilAsRead& him)
 }
 
 // What the rule judges of a pupil in a class now: Found with his record,
-// CannotTell with every record he may be, or Gone.
+// CannotTell with every record he may be and the one he most likely is, or
+// Gone.
 struct Judgement {
     Whereabouts::Kind kind = Whereabouts::Gone;
     std::vector<const SlotRecord*> mayBe;
+    const SlotRecord* likeliest = nullptr; // where asked for: he, or the record he most likely is
 };
 
 // The record of `rows` nearest `slot`; of two as near, the first.
@@ -240,7 +333,9 @@ const SlotRecord* holderOfCode(const std::vector<const SlotRecord*>& rows, const
     return holder < 0 ? nullptr : rows[size_t(holder)];
 }
 
-Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow)
+// `likeliest`: whether the record he most likely is is wanted too, where the
+// rule cannot tell.
+Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow, bool likeliest)
 {
     const ClassAsRead read = classAsRead(him);
     const NameKey names = read.pupils[size_t(read.him)].names;
@@ -257,6 +352,7 @@ Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow
     }
     if (rows.empty())
         return {};
+    const auto found = [](const SlotRecord* row) { return Judgement {Whereabouts::Found, {row}, row}; };
 
     // The pupils of his names as read, he among them at `place`.
     std::vector<Named> hisThen;
@@ -273,31 +369,54 @@ Judgement judged(const PupilAsRead& him, const std::vector<SlotRecord>& classNow
         && std::equal(hisThen.begin(), hisThen.end(), rows.begin(),
             [&](const Named& was, int j) { return alike(*now[size_t(j)].record, *was.record); });
     if (looksAsRead)
-        return {Whereabouts::Found, {hisNow[size_t(place)]}};
+        return found(hisNow[size_t(place)]);
 
     // Rule 2: his own code. Any classmate may have been renamed into his
     // names, keeping his code: the code is his only where nobody else in
     // his class held it.
     if (ownerIn(him.record, read.pupils, [](const Named& p) { return p.record; }) == read.him)
         if (const SlotRecord* holder = holderOfCode(hisNow, him.record))
-            return {Whereabouts::Found, {holder}};
+            return found(holder);
 
     // Rule 3: the ways of the whole class.
     const Ways ways(read.pupils, read.him, now, read.freeBefore);
     std::vector<const SlotRecord*> his;
-    std::vector<const SlotRecord*> mayBe;
+    std::vector<int> mayBe; // as indices into rows
     for (size_t r = 0; r < rows.size(); ++r) {
         const int j = rows[r];
         if (!ways.any() || ways.toHim(j))
-            mayBe.push_back(hisNow[r]);
+            mayBe.push_back(int(r));
         if (ways.any() && ways.toHim(j) && !ways.toAnother(j))
             his.push_back(hisNow[r]);
     }
     if (!his.empty())
-        return {Whereabouts::Found, {nearest(his, him.slot)}};
+        return found(nearest(his, him.slot));
     if (mayBe.empty())
         return {};
-    return {Whereabouts::CannotTell, mayBe};
+
+    // The rule cannot tell. The screen shows the record he most likely is:
+    // the one the way of the fewest changes gives him (a delete above him
+    // must not hand his place to the next pupil of his names), of several
+    // such the one nearest where he stood; where no way leads to the class
+    // now, the one nearest where he stood.
+    Judgement cannotTell {Whereabouts::CannotTell, {}, nullptr};
+    for (const int r : mayBe)
+        cannotTell.mayBe.push_back(hisNow[size_t(r)]);
+    if (!likeliest)
+        return cannotTell;
+    std::vector<const SlotRecord*> simplest = cannotTell.mayBe;
+    if (ways.any()) {
+        const std::vector<int> fewest = ways.fewestChangesToHim();
+        const auto changes = [&](int r) { return fewest[size_t(rows[size_t(r)])]; };
+        const int least = changes(
+            *std::min_element(mayBe.begin(), mayBe.end(), [&](int x, int y) { return changes(x) < changes(y); }));
+        simplest.clear();
+        for (const int r : mayBe)
+            if (changes(r) == least)
+                simplest.push_back(hisNow[size_t(r)]);
+    }
+    cannotTell.likeliest = nearest(simplest, him.slot);
+    return cannotTell;
 }
 
 } // namespace
@@ -350,16 +469,16 @@ PupilAsRead asRead(const SlotRecord& at, const std::vector<SlotRecord>& classNow
 
 Whereabouts whereIs(const PupilAsRead& him, const std::vector<SlotRecord>& classNow)
 {
-    const Judgement judgement = judged(him, classNow);
+    const Judgement judgement = judged(him, classNow, true);
     if (judgement.kind == Whereabouts::Gone)
         return {};
-    return {judgement.kind, asRead(*nearest(judgement.mayBe, him.slot), classNow), int(judgement.mayBe.size())};
+    return {judgement.kind, asRead(*judgement.likeliest, classNow), int(judgement.mayBe.size())};
 }
 
 std::vector<SlotRecord> recordsHeMayBe(const PupilAsRead& him, const std::vector<SlotRecord>& classNow)
 {
     std::vector<SlotRecord> may;
-    for (const SlotRecord* row : judged(him, classNow).mayBe)
+    for (const SlotRecord* row : judged(him, classNow, false).mayBe)
         may.push_back(*row);
     return may;
 }

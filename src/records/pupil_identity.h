@@ -15,13 +15,15 @@
 // names (without the blanks and non-breaking spaces around them), capitals
 // and small letters alike; a record of other names is never he. His code is
 // what his password field holds: one he chose, or a damaged one, which
-// counts as a code too (only the teacher's wipe takes it away). The rules,
-// in the order they are applied:
+// counts as a code too (only the teacher's wipe takes it away). A code is
+// a pupil's own where he held it then and nobody else in his whole class,
+// of any names, held it too; a code two classmates held is nobody's own.
+// The rules, in the order they are applied:
 // 1. A class of his names that looks as read. Where the records of his
 //    names now are one by one alike to those as read, nothing changed for
 //    the rule, and he is where he stood among them.
-// 2. His own code. A code he held that nobody else in his class held then
-//    is his, and the one record of his names that holds it is he.
+// 2. His own code. Where he held a code of his own, the one record of his
+//    names that holds it is he.
 // 3. The ways. A way is what the program itself can have done to his class
 //    between the two reads, each step any number of times:
 //    - every pupil as read, of any names, stays or is deleted; a delete
@@ -32,10 +34,11 @@
 //      none, has it wiped, or has it wiped and chooses another; his grades
 //      change in any way (a quiz adds one, the teacher's redo takes one
 //      away);
-//    - a pupil registered since, of any names, may have logged in, chosen a
-//      code and taken quizzes; he comes after every pupil who stayed, so
-//      nobody passes anyone (where damage left a free slot between the
-//      pupils as read, a new pupil may take it, and so stand there);
+//    - pupils registered since, of any names and any number, may have
+//      logged in, chosen a code and taken quizzes; they come after every
+//      pupil who stayed, so nobody passes anyone, or stand where damage
+//      left a free slot between the pupils as read (any number of them at
+//      one such place: the ways do not count the slots the damage freed);
 //    - a code chosen, first or anew, is never exactly a code that another
 //      pupil of the names the chooser carries now held as his own then (the
 //      first limit).
@@ -45,6 +48,21 @@
 //    now, he may be any record of his names. Where he is gone or the rule
 //    cannot tell, nothing is written for him and the step's message comes
 //    once.
+// Where the rule cannot tell, the screen shows the record he most likely
+// is: the one that the way of the fewest changes gives him (a delete, a
+// registration, a rename, his capitals too, a code set, wiped or chosen
+// anew, and each grade changed count one change each, and so does each
+// code and grade of a pupil registered since), of several the one nearest
+// his slot as read; where no way leads to the class now, the record of his
+// names nearest his slot. Nothing is written for it: the next step reads
+// the class again.
+// What the ways cost: a change of his own (his first login, his code wiped,
+// a grade, his capitals) while he holds no code of his own still (none, a
+// new one, or one a classmate held too) can look like "he was deleted and
+// a classmate took his place, renamed into his names". Such a refusal needs
+// room for that on one side of him, before the nearest classmate who still
+// holds his own code under his own names: a pupil deleted, a free slot as
+// read, or (after him) the end of the class.
 // Two limits, which nothing of his own can tell:
 // - a pupil who chose as his code, first or anew, exactly the code another
 //   pupil of the names he carries now held as his own then is taken for
@@ -101,8 +119,8 @@ struct Whereabouts {
         Found, // `at` is he; its classmates are the class's as read now
         Gone, // every way deleted him (or renamed him meanwhile)
         CannotTell, // the rule cannot tell: one or more records of his
-                    // names may be he or another child; `at` is the one
-                    // nearest his slot that may be he
+                    // names may be he or another child; `at` is the one he
+                    // most likely is
     } kind
         = Gone;
     PupilAsRead at;

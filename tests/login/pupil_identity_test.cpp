@@ -7,6 +7,7 @@
 // now; where he is gone, or another child of his names, or a pupil of his
 // names registered since, may stand in his record, nothing is written, the
 // user is told once, and that child's record stays byte for byte.
+#include "content/results_texts.h"
 #include "login/login_screen.h"
 #include "login/login_texts.h"
 #include "quiz/quiz_fixture.h"
@@ -63,6 +64,12 @@ struct Meanwhile {
     Pupils read; // as the screen or the session read the class; A in slot 3
     Pupils now;
     int at; // A's slot now, kGone, kCannotTell or kEitherOfTwo
+    // Where the rule cannot tell: the slot of the record he most likely is,
+    // which the class screen shows with its box (0: not looked at).
+    int shows = 0;
+    // A's first login is one of the changes elsewhere: the quiz's own
+    // login, on this computer, cannot be it.
+    bool firstLoginElsewhere = false;
 };
 
 // Every change of class 3A that the paths are driven through, one row each.
@@ -100,6 +107,9 @@ std::vector<Meanwhile> meanwhiles()
     // A classmate whose misspelt name a teacher elsewhere corrects into A's.
     const StudentRecord janDyk = graded(coded(pupil("Jan", "Dyk"), "#JD"), 1, result(1, 10));
     const StudentRecord janDykCorrected = graded(coded(pupil("Jan", "Dijk"), "#JD"), 1, result(1, 10));
+    // A and Kees, of other names, both chose JA: it is nobody's own.
+    const StudentRecord aJA = graded(coded(fresh, "#JA"), 1, result(1, 6));
+    const StudentRecord keesJA = coded(kees, "#JA");
 
     return {
         {"A deleted, B of another code stays", {b, piet, a, kees}, {b, piet, kees}, kGone},
@@ -131,9 +141,9 @@ std::vector<Meanwhile> meanwhiles()
         {"A alone deleted, a pupil of his names registers", {eva, piet, a, kees}, {eva, piet, kees, registeredJan},
             kGone},
         // With nobody between them, B may stand where A stood.
-        {"B right above A, A deleted, B's code wiped", {eva, b, a, kees}, {eva, bWithoutCode, kees}, kCannotTell},
+        {"B right above A, A deleted, B's code wiped", {eva, b, a, kees}, {eva, bWithoutCode, kees}, kCannotTell, 2},
         {"B right above A, both codes wiped, nobody after them", {piet, b, a}, {piet, bWithoutCode, aWithoutCode},
-            kEitherOfTwo},
+            kEitherOfTwo, 3},
         {"the teacher corrects A's capitals beside B", {b, piet, aCaps, kees}, {b, piet, a, kees}, 3},
         // B stands above A, and nobody passes a classmate.
         {"A without a code, his capitals corrected beside B", {b, piet, aCapsWithoutCode, kees},
@@ -184,12 +194,22 @@ std::vector<Meanwhile> meanwhiles()
         // A teacher's rename may give a classmate A's names: where A has no
         // code of his own, the corrected child may stand where A stood.
         {"Jan Dyk corrected into Jan Dijk, A without code or grade deleted", {ola, janDyk, fresh, kees},
-            {ola, janDykCorrected, kees}, kCannotTell},
+            {ola, janDykCorrected, kees}, kCannotTell, 2},
         {"Jan Dyk corrected into Jan Dijk, the JAN DIJK below A deleted", {ola, janDyk, fresh, inCapitals(fresh), kees},
-            {ola, janDykCorrected, fresh, kees}, kEitherOfTwo},
+            {ola, janDykCorrected, fresh, kees}, kEitherOfTwo, 3},
         {"Jan Dyk corrected into Jan Dijk, A keeps his code", {ola, janDyk, a, kees}, {ola, janDykCorrected, a, kees}, 3},
         {"Jan Dyk corrected into Jan Dijk with his code wiped, A stays", {ola, janDyk, aWithoutCode, kees},
             {ola, coded(janDykCorrected, QString()), aWithoutCode, kees}, 3},
+        // A code that a classmate of other names held too is nobody's own:
+        // B may have chosen it, and Kees been renamed into his names.
+        {"Kees also chose JA, B's first code JA, Kees deleted", {piet, fresh, aJA, keesJA},
+            {piet, coded(fresh, "#JA"), aJA}, kEitherOfTwo, 3},
+        // The screen shows him where the fewest changes put him: Piet's
+        // delete and his first code, not the JAN DIJK who moved up into
+        // his slot.
+        {"Piet deleted while A logs in for the first time, JAN DIJK below him",
+            {ola, piet, fresh, inCapitals(fresh), kees}, {ola, aNoGrade, inCapitals(fresh), kees}, kEitherOfTwo, 2,
+            true},
     };
 }
 
@@ -378,6 +398,11 @@ protected:
     void toldOnce(const Pupils& now, int at = kCannotTell) const
     {
         EXPECT_EQ(studentFileBytes(), file(now));
+        // The class screen shows the record he most likely is.
+        if (current->shows > 0 && login()->mode() == login::LoginMode::ClassStudents) {
+            EXPECT_EQ(shownSlot(), current->shows);
+            EXPECT_EQ(shownFirstName(), now[size_t(current->shows - 1)].firstName.trimmed());
+        }
         EXPECT_EQ(timesShown(state::kPupilGoneMeanwhile), at == kGone ? 1 : 0);
         EXPECT_EQ(timesShown(state::kPupilChangedMeanwhile), at == kGone ? 0 : 1);
         for (const auto& box : dialogs.shown())
@@ -421,7 +446,9 @@ protected:
                         withA(now, at, [](StudentRecord& r) { r.setLessonResult(1, QStringLiteral("BBCABABAAa 9")); }));
                     EXPECT_EQ(state::session().slot, at);
                 },
-                [](const Meanwhile& row) { return row.read != row.now || records::holdsCode(row.read[2]); }};
+                [](const Meanwhile& row) {
+                    return !row.firstLoginElsewhere && (row.read != row.now || records::holdsCode(row.read[2]));
+                }};
         case Step::Wis:
             return {whatOf(step), onClassScreen, answered(platform::MsgBox::Yes, &login::LoginScreen::deletePupilButton),
                 [this](Pupils now, int at) {
@@ -517,6 +544,14 @@ protected:
                     while (at <= 0 && next <= int(now.size()) && records::alike(now[size_t(next - 1)], aAsRead))
                         ++next;
                     EXPECT_EQ(studentFileBytes(), file(now));
+                    if (next > int(now.size())) {
+                        // Nobody after him: the screen stays on the record
+                        // he most likely is, and says he was the last.
+                        EXPECT_EQ(shownSlot(), at > 0 ? at : current->shows);
+                        ASSERT_EQ(dialogs.shown().size(), 1u);
+                        EXPECT_EQ(dialogs.shown()[0].text, content::kLastPupil);
+                        return;
+                    }
                     EXPECT_EQ(shownSlot(), next);
                     EXPECT_EQ(shownFirstName(), now[size_t(next - 1)].firstName.trimmed());
                     EXPECT_TRUE(dialogs.shown().empty());
@@ -526,6 +561,7 @@ protected:
         return {};
     }
 
+    const Meanwhile* current = nullptr; // the row the path runs through
     StudentRecord aAsRead; // A as the screen or session of the row read him
     QString codeTyped; // the code A types at his login: his own now, else "ja"
 };
@@ -538,6 +574,7 @@ TEST_P(PupilIdentityPathTest, APupilIsFoundWhereHeIsNowAndNeverInAnotherChild)
             continue;
         SCOPED_TRACE(std::string(row.what) + ", " + path.what);
         startOn(row.read);
+        current = &row;
         aAsRead = row.read[2];
         codeTyped = row.at > 0 && records::hasPassword(row.now[size_t(row.at - 1)])
             ? records::storedPassword(row.now[size_t(row.at - 1)]).trimmed().toLower()
@@ -556,6 +593,55 @@ INSTANTIATE_TEST_SUITE_P(EveryPath, PupilIdentityPathTest,
     testing::Values(Step::QuizGrade, Step::Wis, Step::CodeShown, Step::CodeWiped, Step::Rename, Step::Redo,
         Step::NamePicked, Step::Volgende),
     [](const testing::TestParamInfo<Step>& info) { return testNameOf(info.param); });
+
+// Where the rule cannot tell, "Wis!" deletes nobody and the class screen
+// shows the record A most likely is: the one the fewest changes elsewhere
+// give him, not the namesake who moved up into his slot. Read again, that
+// record is the pupil shown, and a second "Wis!" deletes it and nobody else.
+TEST_F(PupilIdentityTest, AfterARefusalTheClassScreenShowsTheRecordHeMostLikelyIs)
+{
+    const StudentRecord fresh = pupil("Jan", "Dijk");
+    StudentRecord janDijkInCapitals = fresh;
+    janDijkInCapitals.setFirstName(QStringLiteral("JAN"));
+    janDijkInCapitals.setLastName(QStringLiteral("DIJK"));
+    const StudentRecord ola = coded(pupil("Ola", "Berg"), "#OB");
+    const StudentRecord piet = coded(pupil("Piet", "Vos"), "#PV");
+    const StudentRecord kees = coded(pupil("Kees", "Bos"), "#KB");
+    const StudentRecord aJA = graded(coded(fresh, "#JA"), 1, result(1, 6));
+    const struct {
+        const char* what;
+        Pupils read; // A in slot 3
+        Pupils now;
+        int shows; // the record A most likely is
+    } rows[] = {
+        {"Piet deleted while A logs in for the first time, JAN DIJK below him",
+            {ola, piet, fresh, janDijkInCapitals, kees}, {ola, coded(fresh, "#JA"), janDijkInCapitals, kees}, 2},
+        {"Kees also chose JA, B's first code JA, Kees deleted", {piet, fresh, aJA, coded(kees, "#JA")},
+            {piet, coded(fresh, "#JA"), aJA}, 3},
+    };
+    const auto file = [](const Pupils& pupils) { return classBlock(QStringLiteral("#3A"), pupils); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        startOn(row.read);
+        showThirdPupil();
+        writeStudentFile(file(row.now));
+        dialogs = {};
+        dialogs.answer(platform::MsgBox::Yes);
+        click(login()->deletePupilButton);
+        EXPECT_EQ(studentFileBytes(), file(row.now));
+        EXPECT_EQ(timesShown(state::kPupilChangedMeanwhile), 1);
+        EXPECT_EQ(shownSlot(), row.shows);
+        EXPECT_EQ(login()->pupilFirstNameBox->text().trimmed(), row.now[size_t(row.shows - 1)].firstName.trimmed());
+
+        dialogs = {};
+        dialogs.answer(platform::MsgBox::Yes);
+        click(login()->deletePupilButton);
+        Pupils left = row.now;
+        left.erase(left.begin() + (row.shows - 1));
+        EXPECT_EQ(studentFileBytes(), file(left));
+        EXPECT_EQ(timesShown(state::kPupilChangedMeanwhile), 0);
+    }
+}
 
 // Piet, before A, was deleted elsewhere, so A stands in slot 2 now, and an
 // older copy is writing that record: a step that reads his class and then

@@ -14,29 +14,37 @@
 // - a classmate deleted, or his code wiped and another chosen, or renamed,
 //   or renamed into A's names with his code or with it wiped (a teacher
 //   correcting a misspelt name); a pupil of his names renamed out of them;
-// - a Jan Dijk registering: without a code, with one, with one and a quiz;
-//   a classmate of other names registering. A pupil registering takes the
-//   first free slot, else the slot after the last pupil.
+// - a Jan Dijk registering: without a code, with one (also A's), with one
+//   and a quiz; a classmate of other names registering. A pupil registering
+//   takes the first free slot, else the slot after the last pupil.
 // The oracle is this file's own: it knows the pupils by the table's own
 // fields, not by the rule's helpers, lists every way by brute force (every
 // pupil as read stays or is deleted in the order of the whole class, his
 // names up to their capitals or renamed into any names, his code and grades
 // as the program changes them, pupils registered since after every one who
-// stayed or where a free slot stood between the pupils as read), and judges
-// the rule's answer:
+// stayed or where a free slot stood between the pupils as read; a code is
+// a pupil's own only where nobody else in the whole class held it), counts
+// the steps of each, and judges the rule's answer:
 // - Found: no way gives that record to another child, but within the two
 //   limits below;
 // - Gone: no way keeps A in a record of his names;
 // - CannotTell: the records the rule says A may be are those that some way
 //   gives him (every record of his names where no way leads to the class
-//   now);
+//   now), and the one it shows is the one the way of the fewest steps gives
+//   him, of several the one nearest his slot; where A still stands, he
+//   still holds no code of his own, and room was made for another child
+//   to take his place: on one side of him, before any classmate who still
+//   holds his own code under his own names, a pupil is gone, a free slot
+//   stood, or (after him) the class ends; and the class read again finds
+//   him;
 // - with nothing of his names changed, A is found where he is.
 // The table comes in parts, one for each A as read (with or without a code,
 // with no grade, one or two) and each kind of class (Kees after the pupils
-// of his names, nobody after them, three pupils of his names by B's code),
-// so that each runs well inside a test's time under the sanitizers, and
-// each part's counts are pinned: a change either way fails and is updated
-// knowingly.
+// of his names, A alone or beside B without a code, or B with a code and
+// Kees holding A's; nobody after them; three pupils of his names by B's
+// code), so that each runs well inside a test's time under the sanitizers,
+// and each part's counts are pinned in its row: a change either way fails
+// and is updated knowingly.
 #include "records/pupil_identity.h"
 #include "records/records_fixture.h"
 
@@ -159,14 +167,20 @@ std::string describe(const Class& c)
     return s;
 }
 
-// Whether `code` is the code of exactly one pupil of `then` of the names of
-// `of`: his own.
+// Whether `code` is the own code of a pupil of `then` of the names of `of`:
+// he held it, and nobody else in the whole class did.
 bool ownCode(const std::string& code, const Kid& of, const Class& then)
 {
     if (code.empty())
         return false;
-    return std::count_if(then.begin(), then.end(), [&](const Kid& k) { return sameNames(k, of) && k.code == code; })
-        == 1;
+    const Kid* holder = nullptr;
+    for (const Kid& k : then)
+        if (!k.free() && k.code == code) {
+            if (holder)
+                return false;
+            holder = &k;
+        }
+    return holder && sameNames(*holder, of);
 }
 
 // Whether pupil `was` as read may have become `is`: any names (a rename, or
@@ -181,6 +195,23 @@ bool mayBecome(const Kid& was, const Kid& is, const Class& then)
 // code he may have chosen.
 bool mayBeNew(const Kid& is, const Class& then) { return !ownCode(is.code, is, then); }
 
+// The changes of a history, each one step of the program: a delete, a
+// registration, a rename (capitals too), a code set, wiped or chosen anew,
+// and a grade changed.
+int gradesChanged(const Kid& was, const Kid& is)
+{
+    int changed = 0;
+    for (int lesson = 1; lesson <= 3; ++lesson)
+        changed += was.grades[size_t(lesson)] != is.grades[size_t(lesson)];
+    return changed;
+}
+int stepsToBecome(const Kid& was, const Kid& is)
+{
+    return (was.first != is.first || was.last != is.last) + (was.code != is.code) + gradesChanged(was, is);
+}
+int stepsToRegister(const Kid& is) { return 1 + !is.code.empty() + gradesChanged(Kid(), is); }
+constexpr int kNoHistory = 1 << 20;
+
 // What every way says of A (`then[a]`), by brute force: each way gives each
 // record now to the pupil of `then` who stayed as it (in their order) or to
 // one registered since (after every one who stayed, or where a free slot
@@ -193,6 +224,23 @@ struct EveryWay {
     bool keepsA = false; // some way gives A a record of his names
     unsigned gives = 0; // bit j: some way gives A record j, of his names
     unsigned toAnother = 0; // bit j: some way gives record j to a child not alike to A as read
+    std::array<int, 32> fewest; // for record j, the fewest steps of a way that gives it to A
+    EveryWay() { fewest.fill(kNoHistory); }
+
+    // The record of his names that the simplest way giving him one gives
+    // him; of several, the one nearest his slot as read (`slot`), of two as
+    // near the first. -1 where no way gives him one.
+    int simplest(int slot) const
+    {
+        int best = -1;
+        for (int j = 0; j < int(fewest.size()); ++j)
+            if (fewest[size_t(j)] < kNoHistory
+                && (best < 0 || fewest[size_t(j)] < fewest[size_t(best)]
+                    || (fewest[size_t(j)] == fewest[size_t(best)]
+                        && std::abs(j + 1 - slot) < std::abs(best + 1 - slot))))
+                best = j;
+        return best;
+    }
 };
 
 class Oracle {
@@ -223,28 +271,29 @@ public:
                 happened_.push_back(happened);
             }
         way_.assign(is_.size(), -1);
-        walk(0, 0);
+        walk(0, 0, 0);
     }
     const EveryWay& every() const { return every_; }
 
 private:
-    // Settles pupil i as read and record j now onwards, each in turn.
-    void walk(size_t i, size_t j)
+    // Settles pupil i as read and record j now onwards, each in turn, after
+    // `steps` steps of the program so far.
+    void walk(size_t i, size_t j, int steps)
     {
         if (i == was_.size() && j == is_.size())
-            return judge();
+            return judge(steps);
         if (i < was_.size())
-            walk(i + 1, j); // deleted
+            walk(i + 1, j, steps + 1); // deleted
         if (i < was_.size() && j < is_.size() && mayBecome(then_[size_t(was_[i])], now_[size_t(is_[j])], then_)) {
             way_[j] = was_[i]; // stayed
-            walk(i + 1, j + 1);
+            walk(i + 1, j + 1, steps + stepsToBecome(then_[size_t(was_[i])], now_[size_t(is_[j])]));
         }
         if (j < is_.size() && freeBefore_[i] && mayBeNew(now_[size_t(is_[j])], then_)) {
             way_[j] = -1; // registered since
-            walk(i, j + 1);
+            walk(i, j + 1, steps + stepsToRegister(now_[size_t(is_[j])]));
         }
     }
-    void judge()
+    void judge(int steps)
     {
         every_.any = true;
         every_.holdsWhatHappened = every_.holdsWhatHappened || way_ == happened_;
@@ -257,8 +306,10 @@ private:
             if (i != a_ && !alikeKids(i < 0 ? now_[size_t(j)] : then_[size_t(i)], then_[size_t(a_)]))
                 every_.toAnother |= 1u << j;
         }
-        if (his >= 0)
+        if (his >= 0) {
             every_.gives |= 1u << his;
+            every_.fewest[size_t(his)] = std::min(every_.fewest[size_t(his)], steps);
+        }
         every_.keepsA = every_.keepsA || his >= 0;
         every_.only = every_.only == -2 || every_.only == his ? his : -3;
     }
@@ -421,44 +472,113 @@ int indexOf(const Class& c, const std::string& who)
     return -1;
 }
 
+// What the rule answered in each part of the table, pinned: a change
+// either way fails, and is updated knowingly.
+struct Pinned {
+    int cases;
+    int onlyHe;
+    int foundOnlyHe; // the others: a class of his names that looks as read
+    std::array<int, kLimitCount> withinLimits;
+    int refusedWhereHeStands;
+    int refusedLastWithoutCode;
+    // Of those, where the screen shows another child than A: the record the
+    // simplest way gives him, and (as before) the one nearest his slot.
+    int shownAnother;
+    int nearestAnother;
+    // The rule before renames into his names were ways found A rightly where
+    // only he fits in this many cases; the rule is held to 85 % of it.
+    int foundRightlyBefore;
+    bool operator==(const Pinned&) const = default;
+};
+
 // A as the table reads him: without a code or with his own, with no grade,
 // lesson 1, or lessons 1 and 2; and the classes read: he and the pupils of
-// his names with Kees after them, or with nobody after them, or he beside B
-// and C with Kees after them, B without a code, with his own or with A's.
-// The table is cut into one part for each.
-enum class Classes { KeesAfter, NobodyAfter, ThreeOfHisNames };
+// his names with Kees after them (A alone or beside B without a code; or B
+// with a code, and Kees holding A's code), or with nobody after them, or he
+// beside B and C with Kees after them, B without a code, with his own or
+// with A's. The table is cut into one part for each, each with its counts.
+enum class Classes { KeesAfterAloneOrBWithoutCode, KeesAfterBWithACode, NobodyAfter, ThreeOfHisNames };
 struct AsRead {
     const char* name;
     const char* code;
     int lessons;
     Classes classes;
-    const char* bCode = ""; // B's code, where he stands beside A and C
+    const char* bCode; // B's code, where he stands beside A and C
+    Pinned pinned;
 };
+// In all 506,085 cases; where only he fits (316,888), the rule finds him in
+// 316,832, and where he still stands it cannot tell in 128,258. There the
+// screen shows another child than him in 1,247, where the record he may be
+// nearest his slot would be another child in 2,840. The rule before a code
+// was his own only where nobody in his whole class held it too (a code only
+// he among his namesakes held was his) found him where only he fits in
+// 316,563, in 2,723 cases on a record that a way gives another child
+// (a classmate held his code), and showed another child in 2,810 of its
+// 125,804 refusals where he stands. The rule before renames into his names
+// were ways, whose own code was one no other pupil of his names held and
+// whose newcomers stood anywhere in a class with a free slot, found him
+// where only he fits in 272,495.
 constexpr AsRead kAsRead[] = {
-    {"WithoutCodeOrGradeKeesAfter", "", 0, Classes::KeesAfter},
-    {"WithoutCodeOrGradeNobodyAfter", "", 0, Classes::NobodyAfter},
-    {"WithoutCodeOrGradeThreeOfHisNamesBWithoutCode", "", 0, Classes::ThreeOfHisNames, ""},
-    {"WithoutCodeOrGradeThreeOfHisNamesBWithHisCode", "", 0, Classes::ThreeOfHisNames, "#JB"},
-    {"WithoutCodeOrGradeThreeOfHisNamesBWithJA", "", 0, Classes::ThreeOfHisNames, "#JA"},
-    {"WithoutCodeWithLesson1KeesAfter", "", 1, Classes::KeesAfter},
-    {"WithoutCodeWithLesson1NobodyAfter", "", 1, Classes::NobodyAfter},
-    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithoutCode", "", 1, Classes::ThreeOfHisNames, ""},
-    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithHisCode", "", 1, Classes::ThreeOfHisNames, "#JB"},
-    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithJA", "", 1, Classes::ThreeOfHisNames, "#JA"},
-    {"WithoutCodeWithLessons1And2KeesAfter", "", 2, Classes::KeesAfter},
-    {"WithoutCodeWithLessons1And2NobodyAfter", "", 2, Classes::NobodyAfter},
-    {"WithCodeWithoutGradeKeesAfter", "#JA", 0, Classes::KeesAfter},
-    {"WithCodeWithoutGradeNobodyAfter", "#JA", 0, Classes::NobodyAfter},
-    {"WithCodeWithoutGradeThreeOfHisNamesBWithoutCode", "#JA", 0, Classes::ThreeOfHisNames, ""},
-    {"WithCodeWithoutGradeThreeOfHisNamesBWithHisCode", "#JA", 0, Classes::ThreeOfHisNames, "#JB"},
-    {"WithCodeWithoutGradeThreeOfHisNamesBWithJA", "#JA", 0, Classes::ThreeOfHisNames, "#JA"},
-    {"WithCodeAndLesson1KeesAfter", "#JA", 1, Classes::KeesAfter},
-    {"WithCodeAndLesson1NobodyAfter", "#JA", 1, Classes::NobodyAfter},
-    {"WithCodeAndLesson1ThreeOfHisNamesBWithoutCode", "#JA", 1, Classes::ThreeOfHisNames, ""},
-    {"WithCodeAndLesson1ThreeOfHisNamesBWithHisCode", "#JA", 1, Classes::ThreeOfHisNames, "#JB"},
-    {"WithCodeAndLesson1ThreeOfHisNamesBWithJA", "#JA", 1, Classes::ThreeOfHisNames, "#JA"},
-    {"WithCodeAndLessons1And2KeesAfter", "#JA", 2, Classes::KeesAfter},
-    {"WithCodeAndLessons1And2NobodyAfter", "#JA", 2, Classes::NobodyAfter},
+    {"WithoutCodeOrGradeKeesAfterAloneOrBWithoutCode", "", 0, Classes::KeesAfterAloneOrBWithoutCode, "",
+        {9'158, 3'822, 3'818, {0, 95}, 3'059, 0, 41, 53, 2'725}},
+    {"WithoutCodeOrGradeKeesAfterBWithACode", "", 0, Classes::KeesAfterBWithACode, "",
+        {13'720, 6'918, 6'918, {0, 90}, 4'302, 0, 48, 72, 4'790}},
+    {"WithoutCodeOrGradeNobodyAfter", "", 0, Classes::NobodyAfter, "",
+        {15'466, 3'936, 3'934, {0, 176}, 6'092, 3'338, 110, 90, 2'792}},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithoutCode", "", 0, Classes::ThreeOfHisNames, "",
+        {17'940, 12'684, 12'654, {0, 418}, 3'671, 0, 48, 143, 9'784}},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithHisCode", "", 0, Classes::ThreeOfHisNames, "#JB",
+        {18'756, 12'698, 12'690, {0, 208}, 4'768, 0, 86, 118, 9'760}},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithJA", "", 0, Classes::ThreeOfHisNames, "#JA",
+        {17'928, 11'988, 11'980, {0, 206}, 4'658, 0, 86, 118, 9'146}},
+    {"WithoutCodeWithLesson1KeesAfterAloneOrBWithoutCode", "", 1, Classes::KeesAfterAloneOrBWithoutCode, "",
+        {10'252, 4'370, 4'370, {0, 0}, 3'618, 0, 5, 59, 3'175}},
+    {"WithoutCodeWithLesson1KeesAfterBWithACode", "", 1, Classes::KeesAfterBWithACode, "",
+        {15'288, 7'934, 7'934, {0, 0}, 4'860, 0, 4, 76, 5'614}},
+    {"WithoutCodeWithLesson1NobodyAfter", "", 1, Classes::NobodyAfter, "",
+        {17'506, 4'596, 4'596, {0, 0}, 7'527, 4'343, 38, 113, 3'332}},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithoutCode", "", 1, Classes::ThreeOfHisNames, "",
+        {19'596, 14'112, 14'112, {0, 175}, 4'101, 0, 28, 208, 11'032}},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithHisCode", "", 1, Classes::ThreeOfHisNames, "#JB",
+        {20'412, 14'118, 14'118, {0, 0}, 5'210, 0, 70, 176, 10'990}},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithJA", "", 1, Classes::ThreeOfHisNames, "#JA",
+        {19'584, 13'408, 13'408, {0, 0}, 5'092, 0, 70, 174, 10'376}},
+    {"WithoutCodeWithLessons1And2KeesAfterAloneOrBWithoutCode", "", 2, Classes::KeesAfterAloneOrBWithoutCode, "",
+        {10'799, 4'644, 4'644, {0, 0}, 3'891, 0, 0, 59, 3'399}},
+    {"WithoutCodeWithLessons1And2KeesAfterBWithACode", "", 2, Classes::KeesAfterBWithACode, "",
+        {16'072, 8'442, 8'442, {0, 0}, 5'136, 0, 0, 76, 6'026}},
+    {"WithoutCodeWithLessons1And2NobodyAfter", "", 2, Classes::NobodyAfter, "",
+        {18'526, 4'926, 4'926, {0, 0}, 8'217, 4'821, 0, 113, 3'602}},
+    {"WithCodeWithoutGradeKeesAfterAloneOrBWithoutCode", "#JA", 0, Classes::KeesAfterAloneOrBWithoutCode, "",
+        {9'756, 7'528, 7'528, {129, 0}, 1'562, 0, 9, 9, 7'428}},
+    {"WithCodeWithoutGradeKeesAfterBWithACode", "#JA", 0, Classes::KeesAfterBWithACode, "",
+        {16'492, 11'068, 11'066, {160, 15}, 4'134, 0, 8, 42, 9'792}},
+    {"WithCodeWithoutGradeNobodyAfter", "#JA", 0, Classes::NobodyAfter, "",
+        {16'486, 10'004, 10'004, {258, 15}, 4'202, 0, 63, 71, 9'696}},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithoutCode", "#JA", 0, Classes::ThreeOfHisNames, "",
+        {19'692, 15'296, 15'296, {252, 0}, 2'984, 0, 76, 88, 15'104}},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithHisCode", "#JA", 0, Classes::ThreeOfHisNames, "#JB",
+        {20'580, 14'624, 14'624, {324, 0}, 3'812, 0, 100, 104, 14'432}},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithJA", "#JA", 0, Classes::ThreeOfHisNames, "#JA",
+        {18'852, 13'386, 13'384, {0, 179}, 4'064, 0, 30, 213, 10'384}},
+    {"WithCodeAndLesson1KeesAfterAloneOrBWithoutCode", "#JA", 1, Classes::KeesAfterAloneOrBWithoutCode, "",
+        {10'936, 8'622, 8'622, {129, 0}, 1'648, 0, 9, 9, 8'522}},
+    {"WithCodeAndLesson1KeesAfterBWithACode", "#JA", 1, Classes::KeesAfterBWithACode, "",
+        {18'412, 12'674, 12'674, {160, 0}, 4'448, 0, 8, 42, 11'292}},
+    {"WithCodeAndLesson1NobodyAfter", "#JA", 1, Classes::NobodyAfter, "",
+        {18'698, 11'760, 11'760, {258, 0}, 4'664, 0, 52, 77, 11'428}},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithoutCode", "#JA", 1, Classes::ThreeOfHisNames, "",
+        {21'492, 16'928, 16'928, {252, 0}, 3'128, 0, 76, 88, 16'736}},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithHisCode", "#JA", 1, Classes::ThreeOfHisNames, "#JB",
+        {22'380, 16'208, 16'208, {324, 0}, 3'956, 0, 100, 104, 16'016}},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithJA", "#JA", 1, Classes::ThreeOfHisNames, "#JA",
+        {20'604, 14'910, 14'910, {0, 185}, 4'266, 0, 24, 217, 11'718}},
+    {"WithCodeAndLessons1And2KeesAfterAloneOrBWithoutCode", "#JA", 2, Classes::KeesAfterAloneOrBWithoutCode, "",
+        {11'526, 9'169, 9'169, {129, 0}, 1'691, 0, 9, 9, 9'069}},
+    {"WithCodeAndLessons1And2KeesAfterBWithACode", "#JA", 2, Classes::KeesAfterBWithACode, "",
+        {19'372, 13'477, 13'477, {160, 0}, 4'605, 0, 8, 42, 12'041}},
+    {"WithCodeAndLessons1And2NobodyAfter", "#JA", 2, Classes::NobodyAfter, "",
+        {19'804, 12'638, 12'638, {258, 0}, 4'892, 0, 41, 77, 12'294}},
 };
 
 // Every class as read, with A as `asRead` gives him.
@@ -510,10 +630,18 @@ std::vector<Class> classesAsRead(const AsRead& asRead)
             }
         return classes;
     }
-    const bool withKees = asRead.classes == Classes::KeesAfter;
+    const bool withKees = asRead.classes != Classes::NobodyAfter;
+    const bool withoutCode = asRead.classes != Classes::KeesAfterBWithACode;
+    const bool withACode = asRead.classes != Classes::KeesAfterAloneOrBWithoutCode;
     const std::optional<Kid> after = withKees ? std::optional(kees) : std::nullopt;
-    withFreeSlots(add({a}, after));
-    for (const std::string bCode : {"", "#JB", "#JA"})
+    std::vector<std::string> bCodes;
+    if (withoutCode) {
+        withFreeSlots(add({a}, after));
+        bCodes.push_back("");
+    }
+    if (withACode)
+        bCodes.insert(bCodes.end(), {"#JB", "#JA"});
+    for (const std::string& bCode : bCodes)
         for (int bLessons = 0; bLessons <= 2; ++bLessons)
             for (const bool capitals : {false, true}) {
                 const Kid b = jan("B", bCode, bLessons, capitals);
@@ -525,7 +653,7 @@ std::vector<Class> classesAsRead(const AsRead& asRead)
                 }
             }
     // Kees, of other names, holding A's own code.
-    if (withKees && !std::string(asRead.code).empty()) {
+    if (withKees && withACode && !std::string(asRead.code).empty()) {
         Kid keesWithHisCode = kees;
         keesWithHisCode.code = asRead.code;
         add({a}, keesWithHisCode);
@@ -569,61 +697,18 @@ struct Tally {
     std::array<int, kLimitCount> withinLimits {}; // found another child, within each limit
     int refusedWhereHeStands = 0; // the rule could not tell, A stands
     int refusedLastWithoutCode = 0; // of which A had no code and nobody stood after him as read
+    int shownAnother = 0; // of which the screen shows another child than A
+    int nearestAnother = 0; // of which the record he may be nearest his slot is another child
 };
 
-// What the rule answered in each part of the table, pinned: a change
-// either way fails, and is updated knowingly.
-struct Pinned {
-    int cases;
-    int onlyHe;
-    int foundOnlyHe; // the others: a class of his names that looks as read
-    std::array<int, kLimitCount> withinLimits;
-    int refusedWhereHeStands;
-    int refusedLastWithoutCode;
-    // The rule before renames into his names were ways found A rightly where
-    // only he fits in this many cases; the rule is held to 85 % of it.
-    int foundRightlyBefore;
-};
-// In all 506,085 cases; where only he fits (319,474), the rule finds him in
-// 319,418. The rule before renames into his names were ways, whose own code
-// was one no other pupil of his names held and whose newcomers stood
-// anywhere in a class with a free slot, found him there in 275,035, and in
-// 33,494 cases on a record that a way gives another child.
-constexpr Pinned kPinned[std::size(kAsRead)] = {
-    {22'878, 10'740, 10'736, {0, 185}, 7'361, 0, 7'515},
-    {15'466, 3'936, 3'934, {0, 176}, 6'092, 3'338, 2'792},
-    {17'940, 12'684, 12'654, {0, 418}, 3'671, 0, 9'784},
-    {18'756, 12'698, 12'690, {0, 208}, 4'768, 0, 9'760},
-    {17'928, 11'988, 11'980, {0, 206}, 4'658, 0, 9'146},
-    {25'540, 12'304, 12'304, {0, 0}, 8'478, 0, 8'789},
-    {17'506, 4'596, 4'596, {0, 0}, 7'527, 4'343, 3'332},
-    {19'596, 14'112, 14'112, {0, 175}, 4'101, 0, 11'032},
-    {20'412, 14'118, 14'118, {0, 0}, 5'210, 0, 10'990},
-    {19'584, 13'408, 13'408, {0, 0}, 5'092, 0, 10'376},
-    {26'871, 13'086, 13'086, {0, 0}, 9'027, 0, 9'425},
-    {18'526, 4'926, 4'926, {0, 0}, 8'217, 4'821, 3'602},
-    {26'248, 19'363, 19'361, {292, 12}, 4'973, 0, 17'970},
-    {16'486, 10'004, 10'004, {258, 15}, 4'202, 0, 9'696},
-    {19'692, 15'296, 15'296, {252, 0}, 2'984, 0, 15'104},
-    {20'580, 14'624, 14'624, {324, 0}, 3'812, 0, 14'432},
-    {18'852, 13'386, 13'384, {0, 179}, 4'064, 0, 10'384},
-    {29'348, 22'177, 22'177, {289, 0}, 5'259, 0, 20'680},
-    {18'698, 11'760, 11'760, {258, 0}, 4'664, 0, 11'428},
-    {21'492, 16'928, 16'928, {252, 0}, 3'128, 0, 16'736},
-    {22'380, 16'208, 16'208, {324, 0}, 3'956, 0, 16'016},
-    {20'604, 14'910, 14'910, {0, 185}, 4'266, 0, 11'718},
-    {30'898, 23'584, 23'584, {289, 0}, 5'402, 0, 22'034},
-    {19'804, 12'638, 12'638, {258, 0}, 4'892, 0, 12'294},
-};
-
-class PupilIdentityRuleTest : public testing::TestWithParam<int> {};
+class PupilIdentityRuleTest : public testing::TestWithParam<int> { };
 
 } // namespace
 
 TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
 {
     const AsRead& asRead = kAsRead[GetParam()];
-    const Pinned& pinned = kPinned[GetParam()];
+    const Pinned& pinned = asRead.pinned;
     Tally tally;
     std::map<std::string, int> failures; // by kind
     int notFoundShown = 0;
@@ -709,13 +794,20 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
                 || (where.kind == Whereabouts::CannotTell && slotsOf(records::recordsHeMayBe(him, nowRows)) != mayBe))
                 wrong = "the records he may be are not those the ways give him";
             else if (where.kind == Whereabouts::CannotTell) {
-                // Of those, the screen shows the one nearest where he stood.
+                // Of those, the screen shows the one he most likely is: the
+                // one the simplest way gives him, else (no way leads to the
+                // class now) the one nearest where he stood.
                 int nearest = mayBe.front();
                 for (const int slot : mayBe)
                     if (std::abs(slot - him.slot) < std::abs(nearest - him.slot))
                         nearest = slot;
-                if (where.at.slot != nearest)
-                    wrong = "not the record nearest his slot of those he may be";
+                const int likeliest = every.any ? every.simplest(him.slot) + 1 : nearest;
+                if (where.at.slot != likeliest)
+                    wrong = "not the record the simplest way gives him";
+                if (truth >= 0) {
+                    tally.shownAnother += where.at.slot != truth + 1;
+                    tally.nearestAnother += nearest != truth + 1;
+                }
             }
 
             if (only >= 0) {
@@ -734,6 +826,25 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
                     = records::whereIs(records::asRead(rowInSlot(nowRows, truth + 1), nowRows), nowRows);
                 if (again.kind != Whereabouts::Found || again.at.slot != truth + 1)
                     wrong = "not found in the class read again";
+                // What the ways cost, as the page says it: he still holds
+                // no code that was his own then, and on one side of him,
+                // before any classmate who still holds his own, room was
+                // made for a classmate to take his place: a pupil gone, a
+                // free slot as read, or (after him) the end of the class.
+                const auto anchored = [&](const Kid& was) {
+                    const Kid* is = find(now, was.who);
+                    return is && is->code == was.code && sameNames(*is, was) && ownCode(was.code, was, read);
+                };
+                const auto room = [&](int i) {
+                    return i >= int(read.size()) || read[size_t(i)].free() || !find(now, read[size_t(i)].who);
+                };
+                bool roomMade = false;
+                for (int i = a - 1; i >= 0 && !roomMade && (room(i) || !anchored(read[size_t(i)])); --i)
+                    roomMade = room(i);
+                for (int i = a + 1; !roomMade && (room(i) || !anchored(read[size_t(i)])); ++i)
+                    roomMade = room(i);
+                if (!beyond && (anchored(read[size_t(a)]) || !roomMade))
+                    wrong = "refused where he still holds his own code, or nothing made room for another";
             }
             if (!wrong.empty() && ++failures[wrong] <= 5)
                 ADD_FAILURE() << wrong << "\n  as read: " << describe(read) << "\n  changes: "
@@ -744,16 +855,27 @@ TEST_P(PupilIdentityRuleTest, NoWayGivesAnotherChildTheRecordTheRuleFinds)
     for (const auto& [kind, count] : failures)
         ADD_FAILURE() << count << " cases " << kind;
     std::printf("cases %d, only he fits %d, found there %d; refused where he stands %d, of which he had no code "
-                "and stood last %d\n",
-        tally.cases, tally.onlyHe, tally.foundOnlyHe, tally.refusedWhereHeStands, tally.refusedLastWithoutCode);
+                "and stood last %d; of those the screen shows another child %d (the record nearest his slot: %d)\n",
+        tally.cases, tally.onlyHe, tally.foundOnlyHe, tally.refusedWhereHeStands, tally.refusedLastWithoutCode,
+        tally.shownAnother, tally.nearestAnother);
     for (int limit = 0; limit < kLimitCount; ++limit)
-        std::printf("found another child within the limit \"%s\": %d\n", kLimitText[limit], tally.withinLimits[size_t(limit)]);
+        std::printf(
+            "found another child within the limit \"%s\": %d\n", kLimitText[limit], tally.withinLimits[size_t(limit)]);
+    const Pinned counted {tally.cases, tally.onlyHe, tally.foundOnlyHe, tally.withinLimits, tally.refusedWhereHeStands,
+        tally.refusedLastWithoutCode, tally.shownAnother, tally.nearestAnother, pinned.foundRightlyBefore};
+    if (!(counted == pinned))
+        std::printf("this part's counts as its row pins them: {%d, %d, %d, {%d, %d}, %d, %d, %d, %d, %d}\n",
+            counted.cases, counted.onlyHe, counted.foundOnlyHe, counted.withinLimits[0], counted.withinLimits[1],
+            counted.refusedWhereHeStands, counted.refusedLastWithoutCode, counted.shownAnother, counted.nearestAnother,
+            counted.foundRightlyBefore);
     EXPECT_EQ(tally.cases, pinned.cases);
     EXPECT_EQ(tally.onlyHe, pinned.onlyHe);
     EXPECT_EQ(tally.foundOnlyHe, pinned.foundOnlyHe);
     EXPECT_EQ(tally.withinLimits, pinned.withinLimits);
     EXPECT_EQ(tally.refusedWhereHeStands, pinned.refusedWhereHeStands);
     EXPECT_EQ(tally.refusedLastWithoutCode, pinned.refusedLastWithoutCode);
+    EXPECT_EQ(tally.shownAnother, pinned.shownAnother);
+    EXPECT_EQ(tally.nearestAnother, pinned.nearestAnother);
     EXPECT_GE(tally.foundOnlyHe * 100, pinned.foundRightlyBefore * 85);
 }
 
