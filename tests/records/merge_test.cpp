@@ -840,6 +840,63 @@ TEST_F(MergeTest, CancelWhileAnotherCopyHoldsTheFileStartsNothing)
     EXPECT_EQ(studentFileBytes(), local);
 }
 
+// Every box of a merge comes after it let go of both files: while the
+// teacher reads it, another copy may have the student file here, and the
+// other computer's file is closed (its stick may be pulled out).
+TEST_F(MergeTest, EveryBoxComesAfterBothFilesAreLetGo)
+{
+    QByteArray full;
+    for (int c = 1; c <= 23; ++c)
+        full += block(QStringLiteral("#K%1").arg(c), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
+    full += block(QStringLiteral("#VOL"), numberedPupils(30));
+    full += block(QStringLiteral("#3A"),
+        {pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"), {}, QStringLiteral("#JA")),
+            pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"), {}, QStringLiteral("#JB"))});
+    const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
+    const struct {
+        const char* what;
+        QByteArray here, source;
+        int failingRecord; // 0: the merge as the teacher menu starts it
+        QStringList messages;
+    } rows[] = {
+        {"pupils and classes left out", full,
+            block(QStringLiteral("#VOL"), {pupil(QStringLiteral("Nieuw"), QStringLiteral("Kind"))})
+                + block(QStringLiteral("#3A"),
+                    {pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"), {}, QStringLiteral("#JC")),
+                        pupil(QStringLiteral("Ki") + QChar(1) + QStringLiteral("nd"), QStringLiteral("Bakker"))})
+                + block(QStringLiteral("#X1"), numberedPupils(1)),
+            0,
+            {records::mergeSkippedText(1, 0),
+                records::mergeNamesakesLeftOutText({records::mergeNamesakeLine("3A", "Jan Dijk")}),
+                records::mergeClassFullText(QStringLiteral("VOL")),
+                records::mergeClassesLeftOutText({QStringLiteral("X1")})}},
+        {"a record cut off", local, block(QStringLiteral("#3A"), numberedPupils(2)) + QByteArray(100, ' '), 0,
+            {errorIn(sourceFolder())}},
+        {"no class in the first record", local, block(QStringLiteral("3A"), numberedPupils(2)), 0,
+            {records::mergeSourceNoClassText()}},
+        {"a read that fails halfway", local, block(QStringLiteral("#1A"), numberedPupils(4)), 3, {kStopped}},
+    };
+    records_testing::FileWatchingDialogs watching(
+        [this] { return fileFreeForOthers() && descriptorsOn(sourceFile()) == 0; }, &dialogs);
+    platform::services().dialogs = &watching;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeStudentFile(row.here);
+        writeSource(row.source);
+        dialogs = {};
+        watching.freeAtBox.clear();
+        if (row.failingRecord == 0) {
+            merge();
+        } else {
+            FailingSource source(sourceFile(), row.failingRecord);
+            records::mergeFrom(source, records_testing::quizKeys());
+        }
+        EXPECT_EQ(messages(), row.messages);
+        EXPECT_EQ(watching.freeAtBox, std::vector<bool>(size_t(row.messages.size()), true));
+    }
+    platform::services().dialogs = &dialogs;
+}
+
 class MergeSourceTest : public MergeTest { };
 
 TEST_F(MergeSourceTest, TheVariableThenTheFirstMediumWithTheFileThenTheChooser)
