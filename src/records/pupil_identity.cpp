@@ -494,7 +494,13 @@ Whereabouts whereIsMerged(const PupilAsRead& there, const std::vector<SlotRecord
     const auto found = [&](const SlotRecord* row) { return Whereabouts {Whereabouts::Found, asRead(*row, here), 1}; };
     std::vector<StudentRecord> hisThere = there.namesakes();
     hisThere.insert(hisThere.begin(), there.record);
-    if (ownerOfCode(there.record, hisThere) == 0)
+    // A classmate of other names may have been renamed into his names,
+    // keeping his code: the code is his own only where nobody else in his
+    // whole class there holds it.
+    std::vector<StudentRecord> classThere {there.record};
+    for (const SlotRecord& other : there.classmates)
+        classThere.push_back(other.record);
+    if (ownerOfCode(there.record, classThere) == 0)
         if (const SlotRecord* his = holderOfCode(ofHisNames, there.record))
             return found(his);
     // Nothing there was read here before, and the same child may have chosen

@@ -97,9 +97,11 @@ bool alike(const state::StudentRecord& a, const state::StudentRecord& b);
 bool holdsCode(const state::StudentRecord& record);
 
 // The one pupil of `pupils` who holds the code of `code` as his own: the
-// only one of them whose code it is. -1 where `code` holds none, or none or
-// several of `pupils` hold it. Rule 2, the first limit and the merge all go
-// by it.
+// only one of them whose code it is. "Own" is over the pupils it is given
+// and no others, so the caller hands over everyone who may hold the code.
+// -1 where `code` holds none, or none or several of `pupils` hold it.
+// whereIsMerged calls it, with the pupil there and every record of his
+// class there; rule 2 and the first limit judge a code the same way.
 int ownerOfCode(const state::StudentRecord& code, const std::vector<state::StudentRecord>& pupils);
 
 // A pupil as a screen or his session last read him in his class: where he

@@ -308,7 +308,9 @@ TEST_F(MergeTest, APupilIsKnownByHisNamesAsTheProgramStoresThem)
 
 // Nothing there was read here before: a pupil over there is joined to one
 // here by his code, or by his names where each side holds only one pupil of
-// them. Where pupils of his names here, or his class over there, leave a
+// them. His code is his own only where nobody else in his class over there
+// holds it, of his names or of others (a classmate may be renamed into his
+// names). Where pupils of his names here, or his class over there, leave a
 // choice that his code does not settle, he is left out and named, and no
 // child here takes another's code or grades.
 TEST_F(MergeTest, APupilWhomNeitherNamesNorCodeTellIsLeftOutAndNamed)
@@ -319,7 +321,12 @@ TEST_F(MergeTest, APupilWhomNeitherNamesNorCodeTellIsLeftOutAndNamed)
     state::StudentRecord janCaps = jan(QStringLiteral("#JB"), 6);
     janCaps.setFirstName(QStringLiteral("JAN"));
     janCaps.setLastName(QStringLiteral("DIJK"));
+    const state::StudentRecord kees = pupil(QStringLiteral("Kees"), QStringLiteral("Bos"), {}, QStringLiteral("#JA"));
+    state::StudentRecord keesAdded = kees;
+    keesAdded.setClassName(QStringLiteral("#3A"));
     const QStringList named {records::mergeNamesakesLeftOutText({records::mergeNamesakeLine("3A", "Jan Dijk")})};
+    const QStringList namedTwice {records::mergeNamesakesLeftOutText(
+        {records::mergeNamesakeLine("3A", "Jan Dijk"), records::mergeNamesakeLine("3A", "Jan Dijk")})};
     const struct {
         const char* what;
         std::vector<state::StudentRecord> here, there, after;
@@ -334,8 +341,11 @@ TEST_F(MergeTest, APupilWhomNeitherNamesNorCodeTellIsLeftOutAndNamed)
         {"two of his names there, one here with the code of one", {jan("#JA")}, {jan("#JA", 9), jan("#JY", 8)},
             {jan("#JA", 9)}, named},
         {"two of his names there, the one here with neither code", {jan("#JA")}, {jan("#JX", 9), jan("#JY", 8)},
-            {jan("#JA")}, QStringList {records::mergeNamesakesLeftOutText({records::mergeNamesakeLine("3A", "Jan Dijk"),
-                              records::mergeNamesakeLine("3A", "Jan Dijk")})}},
+            {jan("#JA")}, namedTwice},
+        {"two of his names here, one with the code both hold there", {jan("#JA"), jan("#JB", 6)},
+            {jan("#JA", 9), jan("#JA", 8)}, {jan("#JA"), jan("#JB", 6)}, namedTwice},
+        {"two of his names here, one with the code a classmate of other names holds there", {jan("#JA"), jan("#JB", 6)},
+            {jan("#JA", 9), kees}, {jan("#JA"), jan("#JB", 6), keesAdded}, named},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -343,7 +353,7 @@ TEST_F(MergeTest, APupilWhomNeitherNamesNorCodeTellIsLeftOutAndNamed)
         writeStudentFile(block(QStringLiteral("#3A"), row.here));
         writeSource(block(QStringLiteral("#3A"), row.there));
         EXPECT_EQ(merge(), MergeResult::Merged);
-        EXPECT_EQ(studentFileBytes(), block(QStringLiteral("#3A"), row.after));
+        EXPECT_EQ(studentFileBytes(), records_testing::classBlock(QStringLiteral("#3A"), row.after));
         EXPECT_EQ(messages(), row.messages);
     }
 }
@@ -828,6 +838,63 @@ TEST_F(MergeTest, CancelWhileAnotherCopyHoldsTheFileStartsNothing)
 
     EXPECT_EQ(messages(), QStringList {QStringLiteral("Bestand wordt door een ander gebruikt!\r\nNog eens proberen?")});
     EXPECT_EQ(studentFileBytes(), local);
+}
+
+// Every box of a merge comes after it let go of both files: while the
+// teacher reads it, another copy may have the student file here, and the
+// other computer's file is closed (its stick may be pulled out).
+TEST_F(MergeTest, EveryBoxComesAfterBothFilesAreLetGo)
+{
+    QByteArray full;
+    for (int c = 1; c <= 23; ++c)
+        full += block(QStringLiteral("#K%1").arg(c), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
+    full += block(QStringLiteral("#VOL"), numberedPupils(30));
+    full += block(QStringLiteral("#3A"),
+        {pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"), {}, QStringLiteral("#JA")),
+            pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"), {}, QStringLiteral("#JB"))});
+    const QByteArray local = block(QStringLiteral("#1A"), {pupil(QStringLiteral("Ann"), QStringLiteral("Smit"))});
+    const struct {
+        const char* what;
+        QByteArray here, source;
+        int failingRecord; // 0: the merge as the teacher menu starts it
+        QStringList messages;
+    } rows[] = {
+        {"pupils and classes left out", full,
+            block(QStringLiteral("#VOL"), {pupil(QStringLiteral("Nieuw"), QStringLiteral("Kind"))})
+                + block(QStringLiteral("#3A"),
+                    {pupil(QStringLiteral("Jan"), QStringLiteral("Dijk"), {}, QStringLiteral("#JC")),
+                        pupil(QStringLiteral("Ki") + QChar(1) + QStringLiteral("nd"), QStringLiteral("Bakker"))})
+                + block(QStringLiteral("#X1"), numberedPupils(1)),
+            0,
+            {records::mergeSkippedText(1, 0),
+                records::mergeNamesakesLeftOutText({records::mergeNamesakeLine("3A", "Jan Dijk")}),
+                records::mergeClassFullText(QStringLiteral("VOL")),
+                records::mergeClassesLeftOutText({QStringLiteral("X1")})}},
+        {"a record cut off", local, block(QStringLiteral("#3A"), numberedPupils(2)) + QByteArray(100, ' '), 0,
+            {errorIn(sourceFolder())}},
+        {"no class in the first record", local, block(QStringLiteral("3A"), numberedPupils(2)), 0,
+            {records::mergeSourceNoClassText()}},
+        {"a read that fails halfway", local, block(QStringLiteral("#1A"), numberedPupils(4)), 3, {kStopped}},
+    };
+    records_testing::FileWatchingDialogs watching(
+        [this] { return fileFreeForOthers() && descriptorsOn(sourceFile()) == 0; }, &dialogs);
+    platform::services().dialogs = &watching;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeStudentFile(row.here);
+        writeSource(row.source);
+        dialogs = {};
+        watching.freeAtBox.clear();
+        if (row.failingRecord == 0) {
+            merge();
+        } else {
+            FailingSource source(sourceFile(), row.failingRecord);
+            records::mergeFrom(source, records_testing::quizKeys());
+        }
+        EXPECT_EQ(messages(), row.messages);
+        EXPECT_EQ(watching.freeAtBox, std::vector<bool>(size_t(row.messages.size()), true));
+    }
+    platform::services().dialogs = &dialogs;
 }
 
 class MergeSourceTest : public MergeTest { };
