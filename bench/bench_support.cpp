@@ -24,7 +24,7 @@
 
 namespace bench {
 
-int QuietDialogs::msgBox(const QString&, int style, const QString&)
+int QuietDialogs::msgBox(const QString&, int style, const QString&, const QRect&)
 {
     return (style & 7) == platform::MsgBox::YesNo ? platform::MsgBox::Yes : platform::MsgBox::Ok;
 }

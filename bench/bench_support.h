@@ -35,7 +35,7 @@ namespace bench {
 class QuietDialogs : public platform::DialogService {
 public:
     QStringList inputs;
-    int msgBox(const QString&, int style, const QString&) override;
+    int msgBox(const QString&, int style, const QString&, const QRect&) override;
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override;
 };
 

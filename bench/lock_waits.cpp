@@ -92,14 +92,14 @@ private:
 // as QuietDialogs.
 class CountingDialogs : public QuietDialogs {
 public:
-    int msgBox(const QString& text, int style, const QString& title) override
+    int msgBox(const QString& text, int style, const QString& title, const QRect& keepClear) override
     {
         if (text == records::retryText()) {
             ++retries;
             std::this_thread::sleep_for(answerAfter);
             return platform::MsgBox::Ok;
         }
-        return QuietDialogs::msgBox(text, style, title);
+        return QuietDialogs::msgBox(text, style, title, keepClear);
     }
     int retries = 0;
     std::chrono::milliseconds answerAfter {0};

@@ -8,6 +8,8 @@
 // nothing else shows the box, so it never comes twice.
 #include "records/listed_row.h"
 
+#include <QRect>
+
 #include <functional>
 
 namespace ui {
@@ -35,8 +37,11 @@ void tellChangedMeanwhile();
 // teacher. Only then, with that pupil on the screen, drawn through to the
 // window, and the student file closed, comes the box: it says that nothing
 // was done and sends the teacher to look at whom the screen shows, which
-// must therefore already be there.
-void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow);
+// must therefore already be there. `keepClear` is what the box must leave
+// in sight for that (the screen's own pixels), null where it cannot stand
+// clear of it.
+void showNowThenTell(
+    ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow, const QRect& keepClear = {});
 
 // After a read for a row a list showed: true when it was read. When the
 // class or the pupil is no longer as shown, `changed` tells the user (the

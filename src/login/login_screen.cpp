@@ -562,7 +562,7 @@ bool LoginScreen::readTeacherClassList()
 
 void tellChangedMeanwhile() { platform::dialogs().msgBox(state::kChangedMeanwhile.toString(), platform::MsgBox::OkOnly); }
 
-void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow)
+void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow, const QRect& keepClear)
 {
     if (!showNow())
         return;
@@ -577,7 +577,7 @@ void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<boo
     // The box sends the teacher to look at the screen: what was just drawn
     // goes to the window at once, before the box opens over it.
     screen.flush();
-    platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly);
+    platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly, {}, keepClear);
 }
 
 std::optional<records::ListedClass> LoginScreen::chosenClass() const

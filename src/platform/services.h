@@ -3,6 +3,7 @@
 // implementations; every test installs fakes so that it controls message
 // boxes, time, chance, the display, folders, printer, clipboard and sound.
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -46,8 +47,12 @@ enum Answer : int {
 class DialogService {
 public:
     virtual ~DialogService() = default;
-    // An empty title shows the program's own title.
-    virtual int msgBox(const QString& text, int style = 0, const QString& title = {}) = 0;
+    // An empty title shows the program's own title. A box that sends the
+    // user to look at something on the screen is asked to keep clear of it:
+    // `keepClear` is that part of the stage, in the stage's own 640 by 480
+    // pixels; the box then stands beside it. A null rectangle (every other
+    // box): the box stands in the middle.
+    virtual int msgBox(const QString& text, int style = 0, const QString& title = {}, const QRect& keepClear = {}) = 0;
     // nullopt when the user cancels, so Cancel differs from an empty answer.
     virtual std::optional<QString> inputBox(
         const QString& prompt, const QString& title = {}, const QString& defaultText = {})

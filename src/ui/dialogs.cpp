@@ -22,6 +22,7 @@
 #include <QTextFrame>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -103,6 +104,45 @@ QString messageLines(const QString& text)
 }
 
 QString boxTitle(const QString& title) { return title.isEmpty() ? kProgramTitle : title; }
+
+QMargins frameAllowance(double zoom)
+{
+    const int border = static_cast<int>(std::lround(4 * zoom));
+    return QMargins(border, static_cast<int>(std::lround(30 * zoom)), border, border);
+}
+
+QPoint placeClearOf(const QRect& window, const QSize& box, const QRect& keepClear)
+{
+    const int middleX = window.left() + (window.width() - box.width()) / 2;
+    const int middleY = window.top() + (window.height() - box.height()) / 2;
+    const QPoint beside[] = {
+        {middleX, keepClear.bottom() + 1},
+        {middleX, keepClear.top() - box.height()},
+        {keepClear.right() + 1, middleY},
+        {keepClear.left() - box.width(), middleY},
+    };
+    for (const QPoint& at : beside)
+        if (window.contains(QRect(at, box)))
+            return at;
+    // Moved into the window: where the box is larger than the window, its
+    // title and first lines stay in it.
+    const auto intoWindow = [&](QPoint at) {
+        at.setX(std::max(window.left(), std::min(at.x(), window.right() + 1 - box.width())));
+        at.setY(std::max(window.top(), std::min(at.y(), window.bottom() + 1 - box.height())));
+        return at;
+    };
+    const auto covered = [&](const QPoint& at) {
+        const QRect over = QRect(at, box) & keepClear;
+        return qint64(over.width()) * over.height();
+    };
+    QPoint best = intoWindow(beside[0]);
+    for (const QPoint& at : beside) {
+        const QPoint moved = intoWindow(at);
+        if (covered(moved) < covered(best))
+            best = moved;
+    }
+    return best;
+}
 
 QFont messageFont(double zoom)
 {
@@ -391,11 +431,32 @@ void Dialogs::centre(QDialog& box) const
     }
 }
 
-int Dialogs::msgBox(const QString& text, int style, const QString& title)
+void Dialogs::place(QDialog& box, const QRect& keepClear) const
+{
+    if (!stage_ || keepClear.isNull()) {
+        centre(box);
+        return;
+    }
+    box.adjustSize();
+    // A window's position is its frame's; the frame is the platform's where
+    // it already gave one, and at least the allowance.
+    const QRect frame = box.frameGeometry();
+    const QRect inside = box.geometry();
+    const QMargins given(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+        frame.bottom() - inside.bottom());
+    const QMargins allowed = frameAllowance(zoom());
+    const QMargins around(std::max(given.left(), allowed.left()), std::max(given.top(), allowed.top()),
+        std::max(given.right(), allowed.right()), std::max(given.bottom(), allowed.bottom()));
+    const QRect window = stage_->stageArea();
+    const QRect clear = deviceRectAt(keepClear, zoom()).translated(window.topLeft());
+    box.move(placeClearOf(window, box.size().grownBy(around), clear));
+}
+
+int Dialogs::msgBox(const QString& text, int style, const QString& title, const QRect& keepClear)
 {
     Q_ASSERT_X(!inPaintEvent(), "msgBox", "message box inside a paint event");
     MessageDialog box(parent(), text, style, title, zoom(), maxWidthPx());
-    centre(box);
+    place(box, keepClear);
     box.exec();
     const MsgBoxLayout layout = msgBoxLayout(style);
     if (box.answer() != 0)

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QMargins>
 #include <QMessageBox>
 #include <QString>
 
@@ -48,6 +49,23 @@ QString messageLines(const QString& text);
 
 // The title a box shows: its own, or the program's when it has none.
 QString boxTitle(const QString& title);
+
+// The room the window manager's frame takes around a box, at a zoom: a
+// title bar above and a thin border on the other sides. A box is placed
+// before it is shown, when no platform has told its frame yet, so a box
+// that must keep clear of part of the screen allows this much; where the
+// platform does tell a frame, the larger of the two counts on each side.
+QMargins frameAllowance(double zoom);
+
+// Where a box of `box` pixels, its frame included, stands within `window`
+// covering nothing of `keepClear`: below it, else above it, else right of
+// it, else left of it, whichever of these first lies wholly within the
+// window; along the other axis it stands in the middle of the window, as
+// every box does. Where none of them fits, the one of them that covers
+// least of `keepClear`, moved into the window as far as it goes (its top
+// and left in the window where it is larger). Returns the top-left corner
+// of the box's frame.
+QPoint placeClearOf(const QRect& window, const QSize& box, const QRect& keepClear);
 
 // The message font at a zoom: the screens' MS Sans Serif at 8.25 points,
 // enlarged with the stage.
@@ -95,9 +113,11 @@ public:
     Dialogs() = default;
     // Boxes are centred on the display the stage's backdrop covers and
     // follow the stage's zoom, the boxes shown before the first screen too.
+    // A box asked to keep clear of part of the stage stands beside it, on
+    // the stage (placeClearOf).
     void setStage(const Stage* stage) { stage_ = stage; }
 
-    int msgBox(const QString& text, int style = 0, const QString& title = {}) override;
+    int msgBox(const QString& text, int style = 0, const QString& title = {}, const QRect& keepClear = {}) override;
     std::optional<QString> inputBox(
         const QString& prompt, const QString& title = {}, const QString& defaultText = {}) override;
 
@@ -106,6 +126,8 @@ private:
     double zoom() const;
     int maxWidthPx() const;
     void centre(QDialog& box) const;
+    // Beside `keepClear` (the stage's own pixels), else centred.
+    void place(QDialog& box, const QRect& keepClear) const;
 
     const Stage* stage_ = nullptr;
 };

@@ -112,15 +112,16 @@ void Screen::attach(Stage* stage)
 
 double Screen::scale() const { return stage_ ? stage_->zoom() : 1.0; }
 
-QRect Screen::deviceRect(const QRect& logical) const
+QRect deviceRectAt(const QRect& logical, double s)
 {
-    const double s = scale();
     const int x0 = static_cast<int>(std::floor(logical.x() * s));
     const int y0 = static_cast<int>(std::floor(logical.y() * s));
     const int x1 = static_cast<int>(std::floor((logical.x() + logical.width()) * s));
     const int y1 = static_cast<int>(std::floor((logical.y() + logical.height()) * s));
     return QRect(x0, y0, x1 - x0, y1 - y0);
 }
+
+QRect Screen::deviceRect(const QRect& logical) const { return deviceRectAt(logical, scale()); }
 
 QPointF Screen::toTwips(const QPointF& device) const
 {

@@ -48,6 +48,10 @@ int buttonCode(Qt::MouseButton b);
 int shiftCode(Qt::KeyboardModifiers m); // 1 Shift, 2 Ctrl, 4 Alt
 int keyCode(int qtKey); // the key code of a KeyDown handler
 
+// The device pixels a rectangle of logical pixels covers at `scale`: logical
+// pixel p covers device pixels floor(p * scale) to floor((p + 1) * scale) - 1.
+QRect deviceRectAt(const QRect& logical, double scale);
+
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -120,7 +124,7 @@ public:
 
     // --- for the layer ---
     double scale() const; // device pixels per logical pixel
-    QRect deviceRect(const QRect& logical) const;
+    QRect deviceRect(const QRect& logical) const; // deviceRectAt(logical, scale())
     QPointF toTwips(const QPointF& device) const; // floor(d / s) * 15
     void attach(Stage* stage);
     void applyZoom();

@@ -163,6 +163,14 @@ QRect Stage::displayArea() const
     return area;
 }
 
+QRect Stage::stageArea() const
+{
+    // Every screen stands where placeScreens put them all, as a screen
+    // places itself on the backdrop.
+    const QPointF at = placement_.value_or(QPointF());
+    return deviceRectAt(QRect(px(at.x()), px(at.y()), 640, 480), zoom_).translated(displayArea().topLeft());
+}
+
 void Stage::placeBackdrop()
 {
     takeDisplayZoom();

@@ -67,6 +67,10 @@ public:
     // The display the backdrop covers, in device pixels: where every box is
     // centred, also before the backdrop is shown.
     QRect displayArea() const;
+    // Where the 640 by 480 screens stand on the display, enlarged by the
+    // zoom, in device pixels: the window a box that keeps clear of part of
+    // a screen must stay within.
+    QRect stageArea() const;
     // Backdrop's Width and Height: the display in pixels / zoom * 15.
     QSizeF backdropTwips() const;
 

@@ -12,6 +12,8 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/screen.h"
+#include "ui/stage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -244,11 +246,37 @@ struct SeenBox {
     QRect geometry;
     QFont font;
     QString text;
+    QRect frame; // with the frame the platform put around it
 };
 
 std::string placeOf(const QRect& r)
 {
     return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.left()).arg(r.top()).toStdString();
+}
+
+// The box `show` shows as one of the program's own (`real`), as the user
+// sees it, closed with its button; before and after, the boxes are
+// `others`.
+SeenBox seeBox(ui::Dialogs& real, platform::DialogService& others, const std::function<void()>& show)
+{
+    SeenBox seen;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = dynamic_cast<ui::MessageDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        look.stop();
+        seen = {box->geometry(), box->font(),
+            box->textView() ? box->textView()->toPlainText() : box->textLabel()->text(), box->frameGeometry()};
+        box->buttons().front()->click();
+    });
+    look.start();
+    platform::services().dialogs = &real;
+    show();
+    platform::services().dialogs = &others;
+    EXPECT_FALSE(look.isActive()) << "no box was shown";
+    return seen;
 }
 
 // The stop before the program's first screen (here: a Data folder that
@@ -258,29 +286,8 @@ std::string placeOf(const QRect& r)
 TEST_F(StartupTest, AStopBeforeTheFirstScreenStandsAsABoxDuringTheSession)
 {
     ui::Dialogs real;
-    // The box `show` shows as one of the program's own, as the user sees
-    // it, closed with its button; the rest of the start has the scripted
-    // boxes.
-    const auto seeBox = [&](const std::function<void()>& show) {
-        SeenBox seen;
-        QTimer look;
-        look.setInterval(10);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* box = dynamic_cast<ui::MessageDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            look.stop();
-            seen = {box->geometry(), box->font(),
-                box->textView() ? box->textView()->toPlainText() : box->textLabel()->text()};
-            box->buttons().front()->click();
-        });
-        look.start();
-        platform::services().dialogs = &real;
-        show();
-        platform::services().dialogs = &dialogs;
-        EXPECT_FALSE(look.isActive()) << "no box was shown";
-        return seen;
-    };
+    // The rest of the start has the scripted boxes.
+    const auto seeBox = [&](const std::function<void()>& show) { return ::seeBox(real, dialogs, show); };
     display.zooms = true;
     const struct {
         QSize display;
@@ -323,6 +330,41 @@ TEST_F(StartupTest, AStopBeforeTheFirstScreenStandsAsABoxDuringTheSession)
         real.setStage(nullptr);
         program.reset();
         ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+    }
+}
+
+// A box asked to keep clear of part of the stage stands beside it, its
+// frame and all wholly on the stage, also where the stage is enlarged and
+// stands off the display's corner: where placeClearOf puts it.
+TEST_F(StartupTest, ABoxThatKeepsClearOfPartOfTheStageStandsBesideItOnTheStage)
+{
+    ui::Dialogs real;
+    display.zooms = true;
+    const QRect keepClear(87, 168, 363, 92); // the stage's own pixels
+    const struct {
+        QSize display;
+        double zoom;
+        QRect stage;
+    } cases[] = {{{640, 480}, 1.0, {0, 0, 640, 480}}, {{1024, 768}, 1.6, {0, 0, 1024, 768}},
+        {{1920, 1080}, 2.25, {240, 0, 1440, 1080}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.display.width() << "x" << c.display.height());
+        state::resetSession();
+        records::resetClassTable();
+        real.setStage(&start(c.display, QString()).stage());
+        ASSERT_EQ(program->stage().stageArea(), c.stage);
+        const QString text = QStringLiteral("Kijk eerst welke leerling nu op het scherm staat.");
+        const SeenBox seen
+            = seeBox(real, dialogs, [&] { platform::dialogs().msgBox(text, platform::MsgBox::OkOnly, {}, keepClear); });
+        // The frame the platform drew lies within the one allowed for.
+        const QRect allowed(seen.frame.topLeft(), seen.geometry.size().grownBy(ui::frameAllowance(c.zoom)));
+        EXPECT_TRUE(allowed.contains(seen.frame)) << placeOf(seen.frame);
+        const QRect clear = ui::deviceRectAt(keepClear, c.zoom).translated(c.stage.topLeft());
+        EXPECT_EQ(allowed.topLeft(), ui::placeClearOf(c.stage, allowed.size(), clear));
+        EXPECT_TRUE(c.stage.contains(allowed)) << placeOf(allowed);
+        EXPECT_FALSE(allowed.intersects(clear)) << placeOf(allowed);
+        real.setStage(nullptr);
+        program.reset();
     }
 }
 

@@ -1629,6 +1629,28 @@ TEST_F(TeacherTest, TheScreenShowsThePupilThereNowBeforeTheBoxOfAChangedClass)
     };
     const auto pickA = [this](testing_support::ScriptedDialogs&) { choose(2); };
     const auto pupilList = [this] { return listRows(); };
+    // What the teacher must read where the box sends him to look: on the
+    // class screen the number and the names, and their labels (the blue ink
+    // below the title); in the pupil list the list.
+    const auto pupilShown = [this] {
+        std::vector<QRect> seen;
+        for (const ui::Control* c : std::initializer_list<const ui::Control*> {
+                 login->slotLabel, login->pupilFirstNameBox, login->pupilInfixBox, login->pupilLastNameBox})
+            seen.push_back(c->pixelRect());
+        const QImage& screen = login->canvas().display();
+        const QRgb labelInk = ui::colour(ui::Palette::blue).rgb();
+        QRect labels;
+        for (int y = ui::px(830); y < screen.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+            for (int x = 0; x < screen.width(); ++x)
+                if (row[x] == labelInk)
+                    labels |= QRect(x, y, 1, 1);
+        }
+        EXPECT_FALSE(labels.isNull());
+        seen.push_back(labels);
+        return seen;
+    };
+    const auto listShown = [this] { return std::vector<QRect> {login->pickList->pixelRect()}; };
     const QStringList bAtNumberTwo {"2", "Jan", "", "Dijk"};
     const QStringList classNow {"Ola Berg", "Jan Dijk", "Kees Bos"};
 
@@ -1640,11 +1662,15 @@ TEST_F(TeacherTest, TheScreenShowsThePupilThereNowBeforeTheBoxOfAChangedClass)
         QStringView told;
         std::function<QStringList()> shown; // what the screen shows
         QStringList atTheBox;
+        // What the box leaves in sight; none where it cannot stand clear of
+        // what the screen shows (the overview's names run down the screen).
+        std::function<std::vector<QRect>()> inSight;
     } rows[] = {
-        {"\"Wis!\"", classScreenOnA, bothChanged, wis, state::kPupilChangedMeanwhile, classScreen, bAtNumberTwo},
+        {"\"Wis!\"", classScreenOnA, bothChanged, wis, state::kPupilChangedMeanwhile, classScreen, bAtNumberTwo,
+            pupilShown},
         {"\"Code =\"", classScreenOnA, bothChanged,
             [this](testing_support::ScriptedDialogs&) { click(login->showCodeButton); }, state::kPupilChangedMeanwhile,
-            classScreen, bAtNumberTwo},
+            classScreen, bAtNumberTwo, pupilShown},
         // The names typed for the rename make way for B's.
         {"a rename", classScreenOnA, bothChanged,
             [this](testing_support::ScriptedDialogs& boxes) {
@@ -1652,21 +1678,21 @@ TEST_F(TeacherTest, TheScreenShowsThePupilThereNowBeforeTheBoxOfAChangedClass)
                 boxes.answer(platform::MsgBox::Ok);
                 type(login->pupilLastNameBox, "\r");
             },
-            state::kPupilChangedMeanwhile, classScreen, bAtNumberTwo},
+            state::kPupilChangedMeanwhile, classScreen, bAtNumberTwo, pupilShown},
         {"A picked from the pupil list", pupilListOn3A, bothChanged, pickA, state::kPupilChangedMeanwhile, pupilList,
-            classNow},
+            classNow, listShown},
         {"A's grade clicked in the overview", [&] { resultsOf3A(&login::LoginScreen::classResultsButton); },
             bothChanged,
             [this](testing_support::ScriptedDialogs&) {
                 testing_support::clickAt(login, 3075 + 300.0 * 2 + 150, 405 + 210.0 * 3 + 105);
                 testing_support::settle();
             },
-            state::kPupilChangedMeanwhile, namesDrawn, classNow},
+            state::kPupilChangedMeanwhile, namesDrawn, classNow, {}},
         // Kees moved up into A's slot.
         {"\"Wis!\", A alone deleted", classScreenOnA, aDeleted, wis, state::kPupilGoneMeanwhile, classScreen,
-            {"3", "Kees", "", "Bos"}},
+            {"3", "Kees", "", "Bos"}, pupilShown},
         {"A picked from the pupil list, A alone deleted", pupilListOn3A, aDeleted, pickA, state::kPupilGoneMeanwhile,
-            pupilList, classNow},
+            pupilList, classNow, listShown},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -1692,6 +1718,10 @@ TEST_F(TeacherTest, TheScreenShowsThePupilThereNowBeforeTheBoxOfAChangedClass)
         const testing_support::DialogRecord& told = boxes.shown().back();
         EXPECT_EQ(told.text, row.told);
         testing_support::expectWholeLinesAtEveryZoom(told);
+        if (row.inSight)
+            testing_support::expectInSightAtEveryZoom(told, row.inSight());
+        else
+            EXPECT_TRUE(told.keepClear.isNull());
         EXPECT_EQ(shownAtBox.back(), row.atTheBox) << shownAtBox.back().join(" | ").toStdString();
         EXPECT_TRUE(watching.freeAtBox.back());
         EXPECT_TRUE(boxes.scriptDone());

@@ -384,13 +384,13 @@ class PaintingDialogs : public testing_support::ScriptedDialogs {
 public:
     std::function<void()> duringGrade;
     std::function<void()> duringRetry;
-    int msgBox(const QString& text, int style, const QString& title) override
+    int msgBox(const QString& text, int style, const QString& title, const QRect& keepClear) override
     {
         if (isGradeMessage(text) && duringGrade)
             duringGrade();
         if (title == QStringLiteral("Probleempje") && duringRetry)
             duringRetry();
-        return ScriptedDialogs::msgBox(text, style, title);
+        return ScriptedDialogs::msgBox(text, style, title, keepClear);
     }
 };
 

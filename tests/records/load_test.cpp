@@ -39,7 +39,7 @@ namespace {
 // user may.
 class CancellingDialogs : public platform::DialogService {
 public:
-    int msgBox(const QString&, int style, const QString&) override { return (style & 7) == 0 ? 1 : 2; }
+    int msgBox(const QString&, int style, const QString&, const QRect&) override { return (style & 7) == 0 ? 1 : 2; }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 

@@ -97,10 +97,11 @@ public:
         , passOn_(passOn)
     {
     }
-    int msgBox(const QString& text, int style, const QString& title) override
+    int msgBox(const QString& text, int style, const QString& title, const QRect& keepClear) override
     {
         freeAtBox.push_back(fileFree_());
-        return passOn_ ? passOn_->msgBox(text, style, title) : ScriptedDialogs::msgBox(text, style, title);
+        return passOn_ ? passOn_->msgBox(text, style, title, keepClear)
+                       : ScriptedDialogs::msgBox(text, style, title, keepClear);
     }
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
     {

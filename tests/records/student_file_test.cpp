@@ -43,7 +43,7 @@ const QString kUnusableText = QStringLiteral("Het leerlingbestand kan niet worde
 // trying again is what a user does then. Any other box is counted.
 class TryingAgain : public platform::DialogService {
 public:
-    int msgBox(const QString& text, int, const QString&) override
+    int msgBox(const QString& text, int, const QString&, const QRect&) override
     {
         if (text == kRetryText)
             return platform::MsgBox::Ok;

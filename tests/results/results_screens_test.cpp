@@ -287,7 +287,7 @@ TEST_F(ResultsScreensTest, AnotherCopyWritesWhileTheQuestionWaits)
     class WritingDialogs : public platform::DialogService {
     public:
         std::function<void()> meanwhile;
-        int msgBox(const QString&, int, const QString& title) override
+        int msgBox(const QString&, int, const QString& title, const QRect&) override
         {
             if (title == "Wis Gegevens?") {
                 meanwhile();
@@ -354,7 +354,7 @@ TEST_F(ResultsScreensTest, ARedoOfAPupilWhoLeftTheSlotWritesNothing)
     public:
         std::function<void()> meanwhile;
         std::vector<QString> titles;
-        int msgBox(const QString& text, int, const QString& title) override
+        int msgBox(const QString& text, int, const QString& title, const QRect&) override
         {
             titles.push_back(title.isEmpty() ? text : title);
             if (title == "Wis Gegevens?")

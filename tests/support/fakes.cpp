@@ -14,7 +14,7 @@
 
 namespace testing_support {
 
-int ScriptedDialogs::msgBox(const QString& text, int style, const QString& title)
+int ScriptedDialogs::msgBox(const QString& text, int style, const QString& title, const QRect& keepClear)
 {
     const bool selectable = (style & platform::MsgBox::SelectableText) != 0;
     style &= ~platform::MsgBox::SelectableText;
@@ -22,7 +22,7 @@ int ScriptedDialogs::msgBox(const QString& text, int style, const QString& title
     // let its text be copied): it keeps its text selectable.
     if ((style & 0x70) == platform::MsgBox::Critical && !selectable)
         ADD_FAILURE() << "a critical message box whose text cannot be selected: " << text.toStdString();
-    shown_.push_back({DialogRecord::Message, text, style, title, selectable});
+    shown_.push_back({DialogRecord::Message, text, style, title, selectable, keepClear});
     if (!script_.empty() && std::holds_alternative<int>(script_.front())) {
         const int code = std::get<int>(script_.front());
         script_.pop_front();
@@ -36,7 +36,7 @@ int ScriptedDialogs::msgBox(const QString& text, int style, const QString& title
 
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString&)
 {
-    shown_.push_back({DialogRecord::Input, prompt, 0, title});
+    shown_.push_back({DialogRecord::Input, prompt, 0, title, false, {}});
     if (!script_.empty() && std::holds_alternative<std::optional<QString>>(script_.front())) {
         auto answer = std::get<std::optional<QString>>(script_.front());
         script_.pop_front();

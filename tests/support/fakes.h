@@ -30,6 +30,7 @@ struct DialogRecord {
     int style; // buttons, icon and options, without SelectableText
     QString title;
     bool selectable = false; // MsgBox::SelectableText
+    QRect keepClear; // the part of the stage the box was asked to keep clear of; null: none
 };
 
 // Answers message and input boxes from a script and records every box.
@@ -40,7 +41,7 @@ public:
     void answer(int code) { script_.push_back(code); }
     void answerInput(std::optional<QString> text) { script_.push_back(std::move(text)); }
 
-    int msgBox(const QString& text, int style, const QString& title) override;
+    int msgBox(const QString& text, int style, const QString& title, const QRect& keepClear) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 
     const std::vector<DialogRecord>& shown() const { return shown_; }
@@ -57,11 +58,11 @@ class MeanwhileDialogs : public ScriptedDialogs {
 public:
     QString whileTitled;
     std::function<void()> meanwhile;
-    int msgBox(const QString& text, int style, const QString& title) override
+    int msgBox(const QString& text, int style, const QString& title, const QRect& keepClear) override
     {
         if (title == whileTitled && meanwhile)
             meanwhile();
-        return ScriptedDialogs::msgBox(text, style, title);
+        return ScriptedDialogs::msgBox(text, style, title, keepClear);
     }
 };
 

@@ -84,6 +84,38 @@ TEST(MsgBoxTitle, NoTitleShowsTheProgramsTitle)
     EXPECT_EQ(ui::boxTitle("Fout"), "Fout");
 }
 
+// A box that must keep clear of part of the stage stands below it, else
+// above, else right, else left, in the middle of the window the other way;
+// where none of those fits, the one that covers least of it.
+TEST(BoxClearOf, TheFirstSideThatFitsElseTheLeastCovered)
+{
+    const QRect window(0, 0, 640, 480);
+    const QSize box(400, 150);
+    const struct {
+        const char* what;
+        QRect window;
+        QSize box;
+        QRect keepClear;
+        QPoint at;
+    } cases[] = {
+        {"fits below", window, box, QRect(87, 168, 363, 92), {120, 260}},
+        {"fits below, the window elsewhere on the display", window.translated(320, 300), box,
+            QRect(87, 168, 363, 92).translated(320, 300), {440, 560}},
+        {"only above fits", window, box, QRect(100, 350, 300, 100), {120, 200}},
+        {"only right fits", window, box, QRect(0, 0, 200, 480), {200, 165}},
+        {"only left fits", window, box, QRect(440, 0, 200, 480), {40, 165}},
+        // Below covers 70 rows of it, above 50, either side 150.
+        {"nothing fits: the least covered", window, box, QRect(50, 100, 540, 300), {120, 0}},
+        {"wider than the window: below it, from the window's left", window, QSize(700, 200), QRect(87, 168, 363, 92),
+            {0, 260}},
+        {"larger than the window: at its top left", window, QSize(700, 520), QRect(87, 168, 363, 92), {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ui::placeClearOf(c.window, c.box, c.keepClear), c.at);
+    }
+}
+
 } // namespace
 
 TEST(MessageDialogLayout, TheIconIsEnlargedWithTheStage)

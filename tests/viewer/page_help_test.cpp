@@ -111,11 +111,11 @@ protected:
 class WatchingDialogs : public testing_support::ScriptedDialogs {
 public:
     std::function<void()> whileOpen;
-    int msgBox(const QString& text, int style, const QString& title) override
+    int msgBox(const QString& text, int style, const QString& title, const QRect& keepClear) override
     {
         if (whileOpen)
             whileOpen();
-        return ScriptedDialogs::msgBox(text, style, title);
+        return ScriptedDialogs::msgBox(text, style, title, keepClear);
     }
 };
 

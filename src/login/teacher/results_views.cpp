@@ -312,19 +312,26 @@ void ResultsViews::showChosenPupil()
 // A pupil the view showed is no longer as shown: the view shows the class
 // as it is now (the pupil list afresh, or the overview), and then the
 // teacher is told once. A class that left its block sends the teacher to the
-// class list, told once as well.
+// class list, told once as well. The box stands clear of the pupil list,
+// which stays where the teacher picked from it. The overview's names run
+// down the whole screen, and the room beside them is narrower than the box
+// of a changed class: that box stands in the middle.
 void ResultsViews::pupilChangedMeanwhile(Meanwhile what)
 {
-    showNowThenTell(screen_, what, [this] {
-        std::optional<records::ClassPupils> pupils = readShownClass();
-        if (!pupils)
-            return false;
-        if (screen_.mode() == LoginMode::ClassOverview)
-            showOverviewAnew(std::move(*pupils));
-        else
-            listPupils(std::move(*pupils));
-        return true;
-    });
+    const bool overview = screen_.mode() == LoginMode::ClassOverview;
+    showNowThenTell(
+        screen_, what,
+        [this, overview] {
+            std::optional<records::ClassPupils> pupils = readShownClass();
+            if (!pupils)
+                return false;
+            if (overview)
+                showOverviewAnew(std::move(*pupils));
+            else
+                listPupils(std::move(*pupils));
+            return true;
+        },
+        overview ? QRect() : screen_.pickList->pixelRect());
 }
 
 // --- clicks, redraws and the way back ---

@@ -26,6 +26,7 @@
 #include "records/settings_file.h"
 #include "records/student_file.h"
 #include "state/shared_texts.h"
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
 
@@ -50,6 +51,9 @@ QString withoutTrailingBlanks(QString s)
         s.chop(1);
     return s;
 }
+
+// Where the labels of the class screen's number and names begin.
+constexpr double kClassScreenLabelLeft = 1300;
 
 // A class name as the lists show it: without its "#".
 QString shownClassName(int c) { return records::listedClassName(c); }
@@ -155,7 +159,7 @@ void TeacherModule::DrawClassScreen()
     c.setForeColor(colour(Palette::blue));
     double y = 2530;
     for (QStringView label : texts::kClassScreenLabels) {
-        c.setCurrentX(1300);
+        c.setCurrentX(kClassScreenLabelLeft);
         c.setCurrentY(y);
         c.print(label.toString());
         y += 360;
@@ -587,13 +591,28 @@ void TeacherModule::changeShownPupil(const std::function<void(StudentRecord&)>& 
 // to the class list, told once as well.
 void TeacherModule::pupilChangedMeanwhile(Meanwhile what)
 {
-    showNowThenTell(screen_, what, [this] {
-        ClassSlots classSlots;
-        if (!readShownClass(&classSlots))
-            return false;
-        showPupilAt(std::move(classSlots).pupils().shownAgain(shown_));
-        return true;
-    });
+    showNowThenTell(
+        screen_, what,
+        [this] {
+            ClassSlots classSlots;
+            if (!readShownClass(&classSlots))
+                return false;
+            showPupilAt(std::move(classSlots).pupils().shownAgain(shown_));
+            return true;
+        },
+        shownPupilArea());
+}
+
+// The pupil's number and his three names with their labels, left of them
+// on the rows of the fields: what the box about a changed class sends the
+// teacher to look at, so it leaves them in sight.
+QRect TeacherModule::shownPupilArea() const
+{
+    QRect area = screen_.slotLabel->pixelRect();
+    for (const ui::TextBox* box : {screen_.pupilFirstNameBox, screen_.pupilInfixBox, screen_.pupilLastNameBox})
+        area |= box->pixelRect();
+    area.setLeft(ui::px(kClassScreenLabelLeft));
+    return area;
 }
 
 void TeacherModule::onDeletePupilClicked()

@@ -78,6 +78,7 @@ private:
     enum class Shown { Code, Names };
     void changeShownPupil(const std::function<void(state::StudentRecord&)>& change, Shown acted);
     void pupilChangedMeanwhile(Meanwhile what);
+    QRect shownPupilArea() const;
     void addPupilHere();
     bool findFirstFreeSlot(int* slot, state::StudentRecord* r);
     void setBrowsingEnabled(bool enabled);
