@@ -1,11 +1,12 @@
 #pragma once
 // The one way the login screen tells that a row or a pupil it showed is no
 // longer so in the student file: a read or a write for the row answered
-// "changed" or "gone", the user is told once by the box, and the screen
-// shows its list as it is now (on the teacher's screens before the box,
-// which sends him to look at it). Each step hands its answer to wasRead or
-// wasWritten, which run the screen's own way of showing the list afresh;
-// nothing else shows the box, so it never comes twice.
+// "changed" or "gone", the screen shows its list as it is now, drawn
+// through to the window, and only then the user is told once by the box,
+// which stands over the list he chooses from again. Each step hands its
+// answer to wasRead or wasWritten, which run the screen's own way of
+// showing the list afresh; nothing else shows the box, so it never comes
+// twice.
 #include "records/listed_row.h"
 
 #include <functional>
@@ -24,8 +25,10 @@ enum class Meanwhile {
 
 // The box that tells the user that what a list showed is no longer so in
 // the file: a class gone from its block, or a pupil's own name as he picked
-// it. He chooses again from the list as it is now.
-void tellChangedMeanwhile();
+// it. It comes over `screen` after the screen shows the list as it is now:
+// what was drawn goes to the window first, so the box stands over the list
+// he chooses from again.
+void tellChangedMeanwhile(ui::Screen& screen);
 // The one way the teacher's screens answer a step refused for the pupil
 // shown, found no longer as shown: gone, or changed (the rule cannot tell
 // which record is he, or what the screen showed of him changed).
@@ -39,8 +42,8 @@ void tellChangedMeanwhile();
 void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow);
 
 // After a read for a row a list showed: true when it was read. When the
-// class or the pupil is no longer as shown, `changed` tells the user (the
-// box, through tellChangedMeanwhile) and shows the list as it is now; after
+// class or the pupil is no longer as shown, `changed` shows the list as it
+// is now and tells the user (the box, through tellChangedMeanwhile); after
 // a Cancel or a failure (the user was told), `notRead` runs when there is
 // one.
 inline bool wasRead(records::ListedRead read, const std::function<void(Meanwhile)>& changed,

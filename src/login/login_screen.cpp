@@ -560,7 +560,13 @@ bool LoginScreen::readTeacherClassList()
     return true;
 }
 
-void tellChangedMeanwhile() { platform::dialogs().msgBox(state::kChangedMeanwhile.toString(), platform::MsgBox::OkOnly); }
+void tellChangedMeanwhile(ui::Screen& screen)
+{
+    // The box stands over the list to choose from again: what was just
+    // drawn goes to the window at once, before the box opens over it.
+    screen.flush();
+    platform::dialogs().msgBox(state::kChangedMeanwhile.toString(), platform::MsgBox::OkOnly);
+}
 
 void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow)
 {
