@@ -49,13 +49,16 @@ void PupilLogin::classChangedMeanwhile()
 }
 
 // The pupil chosen is no longer as the name list showed him (another
-// computer deleted or renamed him, or set his code): the pupil sees the
-// names of his class as they are now, and then is told. A class gone as
-// well is told once, with the class list.
-void PupilLogin::pupilChangedMeanwhile(Meanwhile)
+// computer deleted or renamed him, or set his code), or the rule cannot
+// tell whether a record of his names is he: the pupil sees the names of his
+// class as they are now, and then is told. A class gone as well is told
+// once, with the class list.
+void PupilLogin::pupilChangedMeanwhile(Meanwhile what)
 {
     // Gone or changed, he picks again from the names as they are now and
     // sees there whether his own still stands: the box says to try again.
+    // Where a name there may be his or another child's, it sends him to the
+    // teacher.
     clearEntry();
     ClassSlots classSlots;
     if (!wasRead(
@@ -63,7 +66,7 @@ void PupilLogin::pupilChangedMeanwhile(Meanwhile)
             [this] { backToClassList(); }))
         return;
     showNames(std::move(classSlots));
-    tellChangedMeanwhile(screen_);
+    tellChangedMeanwhile(screen_, what);
 }
 
 void PupilLogin::clearEntry()

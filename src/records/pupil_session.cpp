@@ -85,6 +85,8 @@ bool PupilSession::refreshOwnRecord()
         return true;
     case ListedRead::Changed:
     case ListedRead::Gone:
+    case ListedRead::MayBeAnother:
+    case ListedRead::SeveralMayBeHe:
         showWhatTheFileHolds(block);
         return true;
     case ListedRead::Failed:

@@ -399,8 +399,11 @@ TEST_F(LoginTest, ANamePickedFromAStaleListIsThePupilItShowed)
 // The lists may stand while another computer changes the file. Where a
 // pick is refused, the box comes once, over the list as it is now: the
 // pupil sees there the names he chooses from again (the classes, where his
-// class is gone), and the file is free while the box stands. Nothing is
-// written.
+// class is gone), and the file is free while the box stands. Where he is
+// gone, he tries again; where a record of his names may be he or another
+// child (A deleted and the code of B, a pupil of his names right above him,
+// wiped: B without his code may stand where A stood), he calls the teacher,
+// for he might pick the other child's name. Nothing is written.
 TEST_F(LoginTest, TheListAsItIsNowStandsBehindTheBoxOfARefusedPick)
 {
     const auto coded = [](state::StudentRecord r, const QString& code) {
@@ -415,6 +418,7 @@ TEST_F(LoginTest, TheListAsItIsNowStandsBehindTheBoxOfARefusedPick)
     const QByteArray noClass = classBlock(QString(), std::vector<state::StudentRecord> {});
     const QByteArray classOf4B = classBlock("#4B", {"Anna"});
     const QByteArray withA = classBlock("#3A", {eva, b, a, kees}) + classOf4B;
+    const QByteArray bWiped = classBlock("#3A", {eva, coded(b, QString()), kees}) + classOf4B;
     // 3A deleted: 4B took its block.
     const QByteArray without3A = classOf4B + noClass;
     const QStringList namesNow {"Eva Kok", "Jan Dijk", "Kees Bos"};
@@ -430,6 +434,11 @@ TEST_F(LoginTest, TheListAsItIsNowStandsBehindTheBoxOfARefusedPick)
         QStringView told;
         QStringList atTheBox; // the list's rows while the box stands
     } cases[] = {
+        {"A deleted and B's code wiped, then A picked", withA, bWiped, Before::NamePick,
+            login::texts::kCallTeacherBeforeLogin, namesNow},
+        {"A deleted and B's code wiped, then A's first code",
+            classBlock("#3A", {eva, b, coded(a, QString()), kees}) + classOf4B, bWiped, Before::FirstCode,
+            login::texts::kCallTeacherBeforeLogin, namesNow},
         {"A deleted, then A picked", withA, classBlock("#3A", {eva, b, kees}) + classOf4B, Before::NamePick,
             state::kChangedMeanwhile, namesNow},
         {"3A deleted, then A picked", withA, without3A, Before::NamePick, state::kChangedMeanwhile, {"4B"}},
