@@ -1,11 +1,12 @@
 #pragma once
 // The one way the login screen tells that a row or a pupil it showed is no
 // longer so in the student file: a read or a write for the row answered
-// "changed" or "gone", the user is told once by the box, and the screen
-// shows its list as it is now (on the teacher's screens before the box,
-// which sends him to look at it). Each step hands its answer to wasRead or
-// wasWritten, which run the screen's own way of showing the list afresh;
-// nothing else shows the box, so it never comes twice.
+// "changed" or "gone", or that the rule of who a pupil is cannot tell, the
+// screen shows its list as it is now, drawn through to the window, and only
+// then the user is told once by the box, which stands over the list he
+// chooses from again. Each step hands its answer to wasRead or wasWritten,
+// which run the screen's own way of showing the list afresh; nothing else
+// shows the box, so it never comes twice.
 #include "records/listed_row.h"
 
 #include <QRect>
@@ -22,12 +23,18 @@ namespace login {
 enum class Meanwhile {
     Changed, // the class, or the pupil as shown, is not so any more
     PupilGone, // the pupil is no longer in his class
+    CannotTell, // one or more records of his names may be he or another child
 };
 
 // The box that tells the user that what a list showed is no longer so in
 // the file: a class gone from its block, or a pupil's own name as he picked
-// it. He chooses again from the list as it is now.
-void tellChangedMeanwhile();
+// it. It comes over `screen` after the screen shows the list as it is now:
+// what was drawn goes to the window first, so the box stands over the list
+// he chooses from again. Where the rule cannot tell whether a record of his
+// names is the pupil who picked his own, or another child, the box sends
+// him to the teacher instead: picking that name again, he might log in as
+// the other child.
+void tellChangedMeanwhile(ui::Screen& screen, Meanwhile what = Meanwhile::Changed);
 // The one way the teacher's screens answer a step refused for the pupil
 // shown, found no longer as shown: gone, or changed (the rule cannot tell
 // which record is he, or what the screen showed of him changed).
@@ -44,10 +51,10 @@ void showNowThenTell(
     ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow, const QRect& keepClear = {});
 
 // After a read for a row a list showed: true when it was read. When the
-// class or the pupil is no longer as shown, `changed` tells the user (the
-// box, through tellChangedMeanwhile) and shows the list as it is now; after
-// a Cancel or a failure (the user was told), `notRead` runs when there is
-// one.
+// class or the pupil is no longer as shown, or the rule cannot tell whether
+// a record is he, `changed` shows the list as it is now and tells the user
+// (the box, through tellChangedMeanwhile or showNowThenTell); after a Cancel
+// or a failure (the user was told), `notRead` runs when there is one.
 inline bool wasRead(records::ListedRead read, const std::function<void(Meanwhile)>& changed,
     const std::function<void()>& notRead = {})
 {
@@ -60,6 +67,10 @@ inline bool wasRead(records::ListedRead read, const std::function<void(Meanwhile
     case records::ListedRead::Gone:
         changed(Meanwhile::PupilGone);
         return false;
+    case records::ListedRead::MayBeAnother:
+    case records::ListedRead::SeveralMayBeHe:
+        changed(Meanwhile::CannotTell);
+        return false;
     case records::ListedRead::Cancelled:
     case records::ListedRead::Failed:
         break;
@@ -69,9 +80,7 @@ inline bool wasRead(records::ListedRead read, const std::function<void(Meanwhile
     return false;
 }
 
-// The same after a write for a row: true when it was written. Pupils of
-// the same names that nothing tells apart count as a change: the list shown
-// afresh shows them as they are now.
+// The same after a write for a row: true when it was written.
 inline bool wasWritten(records::ListedWrite write, const std::function<void(Meanwhile)>& changed,
     const std::function<void()>& notWritten = {})
 {
@@ -79,9 +88,11 @@ inline bool wasWritten(records::ListedWrite write, const std::function<void(Mean
     case records::ListedWrite::Written:
         return true;
     case records::ListedWrite::Changed:
+        changed(Meanwhile::Changed);
+        return false;
     case records::ListedWrite::MayBeAnother:
     case records::ListedWrite::SeveralMayBeHe:
-        changed(Meanwhile::Changed);
+        changed(Meanwhile::CannotTell);
         return false;
     case records::ListedWrite::Gone:
         changed(Meanwhile::PupilGone);

@@ -560,7 +560,22 @@ bool LoginScreen::readTeacherClassList()
     return true;
 }
 
-void tellChangedMeanwhile() { platform::dialogs().msgBox(state::kChangedMeanwhile.toString(), platform::MsgBox::OkOnly); }
+void tellChangedMeanwhile(ui::Screen& screen, Meanwhile what)
+{
+    QStringView text = state::kChangedMeanwhile;
+    switch (what) {
+    case Meanwhile::CannotTell:
+        text = texts::kCallTeacherBeforeLogin;
+        break;
+    case Meanwhile::Changed:
+    case Meanwhile::PupilGone:
+        break;
+    }
+    // The box stands over the list to choose from again: what was just
+    // drawn goes to the window at once, before the box opens over it.
+    screen.flush();
+    platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly);
+}
 
 void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow, const QRect& keepClear)
 {
@@ -572,6 +587,7 @@ void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<boo
         text = state::kPupilGoneMeanwhile;
         break;
     case Meanwhile::Changed:
+    case Meanwhile::CannotTell:
         break;
     }
     // The box sends the teacher to look at the screen: what was just drawn

@@ -186,7 +186,7 @@ std::vector<ui::PrintedText> printedTexts()
              texts::kAtMostThirty, texts::kMostPupils, texts::kRenameQuestion, texts::kDeletePupilQuestion,
              texts::kLastPupilDeleteClass, texts::kNoMorePupils, texts::kBothNamesNeeded, texts::kCodeBadCharacters,
              texts::kCodeNotStorable, texts::kCodeNotSaved, texts::kNewCodePrompt, texts::kWipeCodeQuestion,
-             texts::kPasswordDamaged, texts::kCodeDamaged})
+             texts::kPasswordDamaged, texts::kCodeDamaged, texts::kCallTeacherBeforeLogin})
         out.push_back({message.toString(), ui::kMessageBox});
     for (QStringView caption :
         {texts::kAddClassCaption, texts::kAddNameCaption, texts::kPupilManagementCaption, texts::kTeacherModuleCaption})

@@ -47,6 +47,15 @@ inline constexpr QStringView kPupilAdded = u"Je gegevens zijn toegevoegd.";
 inline constexpr QStringView kPasswordDamaged
     = u"Je wachtwoord is beschadigd. Zo kun je niet inloggen.\r\r"
       u"Vraag je leraar om het te wissen. Daarna kies je een nieuw wachtwoord.";
+// Over the name list as it is now, where the pupil's own pick (the name, his
+// first code, the code he typed) meets a record of his names that may be he
+// or another child: another computer deleted or changed pupils of his names
+// so that nothing tells which. Nothing was written. Trying again he might
+// pick the other child's name and log in with that child's grades, so only
+// the teacher, who knows the children, may let him in.
+inline constexpr QStringView kCallTeacherBeforeLogin
+    = u"Je gegevens zijn intussen op een andere computer veranderd.\r\n"
+      u"Roep de leraar voordat je inlogt.";
 
 // The captions the screen's buttons and labels are created with (the screen
 // changes some of them as its mode changes). The buttons at the foot:

@@ -36,34 +36,37 @@ void message(const QString& text, const QString& title = {})
 } // namespace
 
 // The class chosen is no longer in its block (another computer deleted it,
-// and the last class took its place): the user is told, and sees the
-// classes as they are now.
+// and the last class took its place): the user sees the classes as they
+// are now, and then is told.
 void PupilLogin::classChangedMeanwhile()
 {
-    tellChangedMeanwhile();
     clearEntry();
     screen_.teacherModuleButton->setEnabled(true);
     screen_.ResetLoginScreen();
     screen_.canvas().cls();
     screen_.RedrawScreen();
+    tellChangedMeanwhile(screen_);
 }
 
 // The pupil chosen is no longer as the name list showed him (another
-// computer deleted or renamed him, or set his code): the pupil is told,
-// and picks again from the names of his class as they are now. A class
-// gone as well is told once, with the class list.
-void PupilLogin::pupilChangedMeanwhile(Meanwhile)
+// computer deleted or renamed him, or set his code), or the rule cannot
+// tell whether a record of his names is he: the pupil sees the names of his
+// class as they are now, and then is told. A class gone as well is told
+// once, with the class list.
+void PupilLogin::pupilChangedMeanwhile(Meanwhile what)
 {
     // Gone or changed, he picks again from the names as they are now and
     // sees there whether his own still stands: the box says to try again.
+    // Where a name there may be his or another child's, it sends him to the
+    // teacher.
     clearEntry();
     ClassSlots classSlots;
     if (!wasRead(
             readListedClass(chosen_.inClass, &classSlots), [this](Meanwhile) { classChangedMeanwhile(); },
             [this] { backToClassList(); }))
         return;
-    tellChangedMeanwhile();
     showNames(std::move(classSlots));
+    tellChangedMeanwhile(screen_, what);
 }
 
 void PupilLogin::clearEntry()

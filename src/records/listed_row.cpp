@@ -129,9 +129,11 @@ ListedRead readListedPupil(const ListedPupil& listed, PupilAsRead* now, ClassSlo
         return ListedRead::Read;
     case ListedFound::Gone:
         return ListedRead::Gone;
-    case ListedFound::Changed:
     case ListedFound::MayBeAnother:
+        return ListedRead::MayBeAnother;
     case ListedFound::SeveralMayBeHe:
+        return ListedRead::SeveralMayBeHe;
+    case ListedFound::Changed:
         break;
     }
     return ListedRead::Changed;

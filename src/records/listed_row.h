@@ -86,6 +86,8 @@ enum class ListedRead {
     Read, // as the file holds it now
     Changed, // the class or the pupil is no longer as the row showed; nothing read
     Gone, // the pupil is no longer in his class; nothing read
+    MayBeAnother, // the one record that may be he may be another child too; nothing read
+    SeveralMayBeHe, // two or more records of his names may be he, none surely; nothing read
     Cancelled, // the retry question was cancelled
     Failed, // the failure was shown
 };

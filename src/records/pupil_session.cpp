@@ -60,7 +60,7 @@ StoreResult PupilSession::storeLessonResult(state::QuizTopic topic, const Lesson
         showWhatTheFileHolds(block);
         return StoreResult::NotThePupil;
     case ListedWrite::MayBeAnother:
-        showWhatTheFileHolds(block);
+        showWhatHeHeld();
         return StoreResult::MayBeAnother;
     case ListedWrite::SeveralMayBeHe:
         showWhatTheFileHolds(block);
@@ -85,7 +85,11 @@ bool PupilSession::refreshOwnRecord()
         return true;
     case ListedRead::Changed:
     case ListedRead::Gone:
+    case ListedRead::SeveralMayBeHe:
         showWhatTheFileHolds(block);
+        return true;
+    case ListedRead::MayBeAnother:
+        showWhatHeHeld();
         return true;
     case ListedRead::Failed:
         return true; // the failure was reported; the record in memory is shown
@@ -102,6 +106,8 @@ void PupilSession::follow(const PupilAsRead& now)
     session_.classmatesAsRead = now.classmates;
     session_.shownInstead.reset();
 }
+
+void PupilSession::showWhatHeHeld() { session_.shownInstead.reset(); }
 
 void PupilSession::showWhatTheFileHolds(const ClassSlots& block)
 {

@@ -42,16 +42,18 @@ public:
     // shared (records::changeListedPupil). Only that field changes; the rest
     // stays as the file has it. Where it finds him no more, nothing is
     // written and the screens show what the file still holds for him
-    // (showWhatTheFileHolds).
+    // (showWhatTheFileHolds), or, where the one record that may be he may be
+    // another child, what he held (showWhatHeHeld).
     StoreResult storeLessonResult(state::QuizTopic topic, const LessonResult& result);
 
     // Reads the pupil's record again (the results table shows the file as it
     // is now), without ever creating the file, and takes it when his class
     // still holds him, following him to the slot he is in now; where it
     // finds him no more, the screens show what the file still holds for him
-    // (showWhatTheFileHolds). False only when the retry question was
-    // cancelled; after any other failure, or with nobody logged in or no
-    // file, the record in memory stays.
+    // (showWhatTheFileHolds), or what he held (showWhatHeHeld), as the store
+    // does. False only when the retry question was cancelled; after any
+    // other failure, or with nobody logged in or no file, the record in
+    // memory stays.
     bool refreshOwnRecord();
 
 private:
@@ -64,6 +66,12 @@ private:
     // results that every record he may be holds alike (none where he is
     // gone), not grades the file no longer holds.
     void showWhatTheFileHolds(const ClassSlots& block);
+    // Where the one record of his class that may be he may be another child
+    // (another computer changed pupils of his names so that nothing tells
+    // which): the screens show his record as last read or written, not that
+    // record's grades, which may be the other child's, until a read finds
+    // him again. The record stays where it was, to find him by.
+    void showWhatHeHeld();
     state::Session& session_;
 };
 

@@ -22,11 +22,12 @@ struct Session {
     // by which his record is told from theirs. Writer: records::PupilSession.
     std::vector<SlotRecord> classmatesAsRead;
     // Where a read or write of his no longer found him (he was deleted, or
-    // nothing tells him from a namesake or a pupil registered since): his
-    // record with what the file still holds for him, the lesson results that
-    // every record he may be holds alike. The screens show it in place of
-    // `record`, which stays as last read, to find him by. Writer:
-    // records::PupilSession.
+    // nothing tells him from a namesake): his record with what the file
+    // still holds for him, the lesson results that every record he may be
+    // holds alike. The screens show it in place of `record`, which stays as
+    // last read, to find him by. Where the one record that may be he may be
+    // another child, there is none: the screens show `record`, not what may
+    // be that child's. Writer: records::PupilSession.
     std::optional<StudentRecord> shownInstead;
     // The record the screens show: his as last read or written, or, while
     // he is not found, what the file still holds for him.

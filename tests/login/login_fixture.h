@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace records_testing {
 
@@ -36,6 +37,7 @@ protected:
     }
     void TearDown() override
     {
+        stopWatching();
         testing_support::settle();
         stage.reset();
         RecordsTest::TearDown();
@@ -94,6 +96,22 @@ protected:
         return int(std::count_if(dialogs.shown().begin(), dialogs.shown().end(),
             [&](const testing_support::DialogRecord& box) { return box.text == text; }));
     }
+    // From here on every box goes on to `dialogs`, and at each, while it
+    // stands, listAtBox notes the rows of the list behind it ("no list"
+    // where the list is hidden) and watching->freeAtBox whether another copy
+    // could have the student file. stopWatching() ends it.
+    void watchTheListAtEachBox()
+    {
+        listAtBox.clear();
+        watching = std::make_unique<FileWatchingDialogs>(
+            [this] {
+                listAtBox.push_back(login->pickList->visible() ? listRows() : QStringList {"no list"});
+                return fileFreeForOthers();
+            },
+            &dialogs);
+        platform::services().dialogs = watching.get();
+    }
+    void stopWatching() { platform::services().dialogs = &dialogs; }
     QString lastMessage() const { return dialogs.shown().empty() ? QString() : dialogs.shown().back().text; }
     QString lastTitle() const { return dialogs.shown().empty() ? QString() : dialogs.shown().back().title; }
     void writeSettingsFile(const QByteArray& bytes)
@@ -106,6 +124,8 @@ protected:
     std::unique_ptr<ui::Stage> stage;
     login::LoginScreen* login = nullptr;
     int stopQuestions = 0;
+    std::vector<QStringList> listAtBox; // see watchTheListAtEachBox
+    std::unique_ptr<FileWatchingDialogs> watching;
 };
 
 } // namespace records_testing

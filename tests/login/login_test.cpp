@@ -1,9 +1,10 @@
 #include "login_fixture.h"
 
 #include "login/login_texts.h"
+#include "menus/menu_drawing.h"
 #include "records/pupil_session.h"
 #include "state/shared_texts.h"
-#include "menus/menu_drawing.h"
+#include "support/box_lines.h"
 
 #include "records/class_table.h"
 #include "records/data_folder.h"
@@ -390,6 +391,92 @@ TEST_F(LoginTest, ANamePickedFromAStaleListIsThePupilItShowed)
         EXPECT_EQ(studentFileBytes(), c.now);
         EXPECT_EQ(login->mode(), login::LoginMode::PickName);
         EXPECT_EQ(listRows(), QStringList({"Jan Dijk", "Kees Bos"}));
+        EXPECT_FALSE(login->entryBox->visible());
+        EXPECT_FALSE(records::PupilSession().loggedIn());
+    }
+}
+
+// The lists may stand while another computer changes the file. Where a
+// pick is refused, the box comes once, over the list as it is now: the
+// pupil sees there the names he chooses from again (the classes, where his
+// class is gone), and the file is free while the box stands. Where he is
+// gone, he tries again; where a record of his names may be he or another
+// child (A deleted and the code of B, a pupil of his names right above him,
+// wiped: B without his code may stand where A stood), he calls the teacher,
+// for he might pick the other child's name. Nothing is written.
+TEST_F(LoginTest, TheListAsItIsNowStandsBehindTheBoxOfARefusedPick)
+{
+    const auto coded = [](state::StudentRecord r, const QString& code) {
+        r.setPassword(code);
+        return r;
+    };
+    const state::StudentRecord eva = coded(pupil("Eva", "Kok"), "#EK");
+    state::StudentRecord b = coded(pupil("Jan", "Dijk"), "#JB");
+    b.setLessonResult(1, result(1, 10));
+    const state::StudentRecord a = coded(pupil("Jan", "Dijk"), "#JA");
+    const state::StudentRecord kees = coded(pupil("Kees", "Bos"), "#KB");
+    const QByteArray noClass = classBlock(QString(), std::vector<state::StudentRecord> {});
+    const QByteArray classOf4B = classBlock("#4B", {"Anna"});
+    const QByteArray withA = classBlock("#3A", {eva, b, a, kees}) + classOf4B;
+    const QByteArray bWiped = classBlock("#3A", {eva, coded(b, QString()), kees}) + classOf4B;
+    // 3A deleted: 4B took its block.
+    const QByteArray without3A = classOf4B + noClass;
+    const QStringList namesNow {"Eva Kok", "Jan Dijk", "Kees Bos"};
+
+    // What the pupil had done when the other computer changed the file;
+    // his next step is refused.
+    enum class Before { ClassPick, NamePick, FirstCode };
+    const struct {
+        const char* what;
+        QByteArray listed; // the file the lists were read from
+        QByteArray now;
+        Before before;
+        QStringView told;
+        QStringList atTheBox; // the list's rows while the box stands
+    } cases[] = {
+        {"A deleted and B's code wiped, then A picked", withA, bWiped, Before::NamePick,
+            login::texts::kCallTeacherBeforeLogin, namesNow},
+        {"A deleted and B's code wiped, then A's first code",
+            classBlock("#3A", {eva, b, coded(a, QString()), kees}) + classOf4B, bWiped, Before::FirstCode,
+            login::texts::kCallTeacherBeforeLogin, namesNow},
+        {"A deleted, then A picked", withA, classBlock("#3A", {eva, b, kees}) + classOf4B, Before::NamePick,
+            state::kChangedMeanwhile, namesNow},
+        {"3A deleted, then A picked", withA, without3A, Before::NamePick, state::kChangedMeanwhile, {"4B"}},
+        {"3A deleted, then 3A picked", withA, without3A, Before::ClassPick, state::kChangedMeanwhile, {"4B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStudentFile(c.listed);
+        dialogs = {};
+        restart();
+        if (c.before != Before::ClassPick)
+            choose(0);
+        if (c.before == Before::FirstCode)
+            choose(2); // A, without a code: he is asked to choose one
+        writeStudentFile(c.now);
+        dialogs = {};
+        watchTheListAtEachBox();
+        switch (c.before) {
+        case Before::ClassPick:
+            choose(0);
+            break;
+        case Before::NamePick:
+            choose(2);
+            break;
+        case Before::FirstCode:
+            type(login->entryBox, "ja\r");
+            break;
+        }
+        stopWatching();
+
+        EXPECT_EQ(studentFileBytes(), c.now);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, c.told);
+        EXPECT_EQ(dialogs.shown()[0].title, QString());
+        testing_support::expectWholeLinesAtEveryZoom(dialogs.shown()[0]);
+        EXPECT_EQ(listAtBox, std::vector<QStringList> {c.atTheBox});
+        EXPECT_EQ(watching->freeAtBox, std::vector<bool> {true});
+        EXPECT_EQ(listRows(), c.atTheBox);
         EXPECT_FALSE(login->entryBox->visible());
         EXPECT_FALSE(records::PupilSession().loggedIn());
     }

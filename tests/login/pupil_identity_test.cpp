@@ -516,12 +516,15 @@ protected:
                     type(login()->entryBox, codeTyped + QStringLiteral("\r"));
                 },
                 [this](const Pupils& now, int at) {
-                    // A pupil picks again from the names as they are now,
-                    // gone or not: he is told to try again.
+                    // Gone, he picks again from the names as they are now:
+                    // he is told to try again. Where a record of his names
+                    // may be he or another child, he calls the teacher: he
+                    // might pick that child's name.
                     if (at <= 0) {
                         EXPECT_EQ(studentFileBytes(), file(now));
                         ASSERT_EQ(dialogs.shown().size(), 1u);
-                        EXPECT_EQ(dialogs.shown()[0].text, state::kChangedMeanwhile);
+                        EXPECT_EQ(dialogs.shown()[0].text,
+                            at == kGone ? state::kChangedMeanwhile : login::texts::kCallTeacherBeforeLogin);
                         return;
                     }
                     // He logs in where he is now with the code he has;

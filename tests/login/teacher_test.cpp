@@ -1282,9 +1282,14 @@ TEST_F(TeacherTest, EveryClassListIsTheFileAsItIsAndAStalePickIsRefused)
         writeStudentFile(without3D);
         const size_t shownBefore = dialogs.shown().size();
         dialogs.answer(1);
+        watchTheListAtEachBox();
         choose(0);
+        stopWatching();
         ASSERT_EQ(dialogs.shown().size(), shownBefore + list.questions + 1);
         EXPECT_EQ(lastMessage(), "De gegevens zijn intussen veranderd. Probeer het opnieuw.");
+        // The box stands over the classes as they are now.
+        EXPECT_EQ(listAtBox.back(), QStringList({"3C", "3B"}));
+        EXPECT_TRUE(watching->freeAtBox.back());
         EXPECT_EQ(login->mode(), list.list);
         EXPECT_TRUE(login->pickList->visible());
         EXPECT_EQ(listRows(), QStringList({"3C", "3B"}));

@@ -71,33 +71,7 @@ protected:
         return s->canvas().pixel(ui::px(xTwips), ui::px(yTwips));
     }
 
-    // The colour of each row's mark as a letter (see menu_test_support.h),
-    // read where the tick bends and where the cross's lines meet; '.' when
-    // neither shows a mark colour. `left` is the x of the mark box.
-    static std::string marksOnScreen(ui::Screen* s, int left, const std::vector<int>& boxTops)
-    {
-        const std::vector<std::pair<char, int>> colours {{'B', 1}, {'G', 2}, {'D', 8}, {'R', 12}, {'Y', 14}};
-        std::string seen;
-        for (int top : boxTops) {
-            // Tick: its bend at (left + 225, top + 385); cross: its centre.
-            const QColor tick = pixelAt(s, left + 225, top + 380);
-            const QColor cross = pixelAt(s, left + 240, top + 245);
-            char letter = '.';
-            for (const auto& [l, n] : colours) {
-                if (l == 'R' ? cross == ui::colour(ui::Palette(n)) : tick == ui::colour(ui::Palette(n)))
-                    letter = l;
-            }
-            seen += letter;
-        }
-        return seen;
-    }
-    std::string mainMenuMarksOnScreen()
-    {
-        std::vector<int> tops;
-        for (int row = 0; row < 6; ++row)
-            tops.push_back(1085 + 840 * row);
-        return marksOnScreen(mainMenu, 3260, tops);
-    }
+    std::string mainMenuMarksOnScreen() { return menus_test::mainMenuMarksOnScreen(mainMenu); }
     // The sub-menu's visible lesson buttons, top to bottom.
     std::vector<ui::CommandButton*> lessonButtons() const
     {
@@ -113,7 +87,7 @@ protected:
         std::vector<int> tops;
         for (auto* b : lessonButtons())
             tops.push_back(int(b->top()));
-        return marksOnScreen(subMenu, 2985, tops);
+        return menus_test::marksOnScreen(subMenu, 2985, tops);
     }
     // '1' for an enabled lesson button, '0' for a disabled one, top to bottom.
     std::string enabledLessonButtons() const

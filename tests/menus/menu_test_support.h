@@ -4,10 +4,14 @@
 #include "menus/catalogue.h"
 #include "menus/marks.h"
 #include "state/student_record.h"
+#include "ui/canvas.h"
+#include "ui/palette.h"
+#include "ui/screen.h"
 
 #include <QString>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace menus_test {
@@ -113,6 +117,37 @@ template <typename Rows> std::string letters(const Rows& rows)
     for (const auto& r : rows)
         s += letter(r.mark);
     return s;
+}
+
+// The colour of each row's mark on screen `s` as a letter, read where the
+// tick bends and where the cross's lines meet; '.' when neither shows a
+// mark colour. `left` is the x of the mark box.
+inline std::string marksOnScreen(ui::Screen* s, int left, const std::vector<int>& boxTops)
+{
+    const auto pixelAt = [s](double x, double y) { return s->canvas().pixel(ui::px(x), ui::px(y)); };
+    const std::vector<std::pair<char, int>> colours {{'B', 1}, {'G', 2}, {'D', 8}, {'R', 12}, {'Y', 14}};
+    std::string seen;
+    for (int top : boxTops) {
+        // Tick: its bend at (left + 225, top + 385); cross: its centre.
+        const QColor tick = pixelAt(left + 225, top + 380);
+        const QColor cross = pixelAt(left + 240, top + 245);
+        char letter = '.';
+        for (const auto& [l, n] : colours) {
+            if (l == 'R' ? cross == ui::colour(ui::Palette(n)) : tick == ui::colour(ui::Palette(n)))
+                letter = l;
+        }
+        seen += letter;
+    }
+    return seen;
+}
+
+// The six marks of the main menu as it shows them, top to bottom.
+inline std::string mainMenuMarksOnScreen(ui::Screen* mainMenu)
+{
+    std::vector<int> tops;
+    for (int row = 0; row < 6; ++row)
+        tops.push_back(1085 + 840 * row);
+    return marksOnScreen(mainMenu, 3260, tops);
 }
 
 } // namespace menus_test

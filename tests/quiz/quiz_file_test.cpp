@@ -2,6 +2,8 @@
 // only the topic's field is written, into the pupil's record as it is in the
 // file at that moment, and every way the write can fail leaves the file and
 // the pupil's record as they were and ends the quiz without a grade.
+#include "content/results_model.h"
+#include "menus/menu_test_support.h"
 #include "quiz/quiz_texts.h"
 #include "quiz_fixture.h"
 #include "support/box_lines.h"
@@ -39,6 +41,30 @@ StudentRecord recordAt2B(int slot)
 {
     return records::decodeRecord(
         QuizTest::threeClasses().mid((30 + slot - 1) * platform::kRecordBytes, platform::kRecordBytes));
+}
+
+StudentRecord coded(StudentRecord r, const QString& code)
+{
+    r.setPassword(code);
+    return r;
+}
+
+// Pupils whom other computers add to class 2B, each with a code of his own:
+// Ola, Kees, and B, a pupil of Piet's names (Piet van Dijk) with the code PB.
+StudentRecord olaBerg()
+{
+    return coded(records_testing::pupil(QStringLiteral("Ola"), QStringLiteral("Berg")), QStringLiteral("#OB"));
+}
+StudentRecord keesBos()
+{
+    return coded(records_testing::pupil(QStringLiteral("Kees"), QStringLiteral("Bos")), QStringLiteral("#KB"));
+}
+StudentRecord pietB()
+{
+    StudentRecord b
+        = coded(records_testing::pupil(QStringLiteral("Piet"), QStringLiteral("Dijk")), QStringLiteral("#PB"));
+    b.setNameInfix(QStringLiteral("van"));
+    return b;
 }
 
 // Class 2B as another computer left it: these pupils in these slots, the
@@ -110,10 +136,11 @@ TEST_F(QuizTest, ChangesMadeElsewhereSinceTheLoginSurviveTheQuiz)
 // names, or a pupil of his names stands beside him and nothing tells which
 // is he: nobody's record is written, and the pupil learns why and what he
 // can do. Where a record may be another child, he calls the teacher before
-// he logs in again, lest he log in as that child. His menus and his results
-// table then show the file as it is: his lesson 4 (milling), which it no
-// longer holds for him, is open again. Every line of each message stands
-// whole in its box.
+// he logs in again, lest he log in as that child; his menus and his results
+// table show what he held, his lesson 4 (milling) done, for that record's
+// grades may be the other child's. Else they show the file as it is: his
+// lesson 4, which it no longer holds for him, is open again. Every line of
+// each message stands whole in its box.
 TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
 {
     struct Row {
@@ -122,19 +149,10 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         QString message;
         QByteArray atLogin = threeClasses(); // the file the pupil logged in on
     };
-    // Ola, B (Piet van Dijk with the code PB), Piet himself (GEHEIM) and
-    // Kees, all with codes of their own.
-    const auto coded = [](StudentRecord r, const QString& code) {
-        r.setPassword(code);
-        return r;
-    };
-    StudentRecord b
-        = coded(records_testing::pupil(QStringLiteral("Piet"), QStringLiteral("Dijk")), QStringLiteral("#PB"));
-    b.setNameInfix(QStringLiteral("van"));
-    const StudentRecord ola
-        = coded(records_testing::pupil(QStringLiteral("Ola"), QStringLiteral("Berg")), QStringLiteral("#OB"));
-    const StudentRecord kees
-        = coded(records_testing::pupil(QStringLiteral("Kees"), QStringLiteral("Bos")), QStringLiteral("#KB"));
+    // Ola, B, Piet himself (GEHEIM) and Kees.
+    const StudentRecord b = pietB();
+    const StudentRecord ola = olaBerg();
+    const StudentRecord kees = keesBos();
     const Row rows[] = {
         {"renamed",
             [](StudentRecord piet) {
@@ -204,11 +222,12 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         EXPECT_FALSE(quiz->shown());
         EXPECT_EQ(progress().quizTopic, state::QuizTopic::None);
 
+        const bool held = row.message == kMayBeAnother;
         mainMenu->show();
         testing_support::settle();
         click(mainMenu->millingButton);
         ASSERT_EQ(stage->front(), subMenu);
-        EXPECT_TRUE(subMenu->button(1)->enabled()); // the milling chapter, open
+        EXPECT_EQ(subMenu->button(1)->enabled(), !held); // the milling chapter, open or done
         click(subMenu->mainMenuButton);
         std::vector<ui::DrawRecord> drawn;
         ui::Screen* results = stage->screen(ui::ScreenId::Machining);
@@ -216,11 +235,85 @@ TEST_F(QuizTest, ARecordThatNoLongerHoldsThePupilIsLeftAsItIs)
         click(mainMenu->resultsButton);
         results->canvas().setDrawLog(nullptr);
         ASSERT_EQ(stage->front(), results);
-        for (const ui::DrawRecord& r : drawn)
-            EXPECT_FALSE(r.kind == ui::DrawRecord::Text && r.text.trimmed() == u"10") << "lesson 4's grade shown";
+        EXPECT_EQ(
+            std::any_of(drawn.begin(), drawn.end(),
+                [](const ui::DrawRecord& r) { return r.kind == ui::DrawRecord::Text && r.text.trimmed() == u"10"; }),
+            held)
+            << "lesson 4's grade shown";
         EXPECT_EQ(dialogs.shown().size(), 1u);
         results->hide();
     }
+}
+
+// The grade of each lesson as "Behaalde Cijfers" draws it, lessons 1 to 11
+// ("" where none is drawn). The results table reads the pupil's record
+// again as it opens.
+QStringList gradesInOwnResults(ui::Stage& stage, menus::MainMenuScreen& mainMenu)
+{
+    std::vector<ui::DrawRecord> drawn;
+    ui::Screen* results = stage.screen(ui::ScreenId::Machining);
+    results->canvas().setDrawLog(&drawn);
+    testing_support::click(mainMenu.resultsButton);
+    testing_support::settle();
+    results->canvas().setDrawLog(nullptr);
+    EXPECT_EQ(stage.front(), results);
+    results->hide();
+    QStringList grades;
+    for (int lesson = 1; lesson <= state::kQuizTopicCount; ++lesson) {
+        QString grade;
+        for (const ui::DrawRecord& r : drawn)
+            if (r.kind == ui::DrawRecord::Text && r.x1 == content::gridGradeX(lesson))
+                grade = r.text.trimmed();
+        grades << grade;
+    }
+    return grades;
+}
+
+// Another computer deleted the pupil (Piet van Dijk, who did lesson 4) and
+// wiped the code of B, a pupil of his names right above him who did lesson
+// 1: B without his code may stand where Piet stood, or be another child.
+// Piet's grade is not stored, and until a read finds him again his main
+// menu and "Behaalde Cijfers" show what he held, never B's "Beitels 10" as
+// his. Once his record is found again (the teacher put it back, and redid
+// his lesson 4), they show the file's.
+TEST_F(QuizTest, WhileARecordMayBeAnotherChildThePupilSeesWhatHeHeld)
+{
+    StudentRecord b = pietB();
+    b.setLessonResult(1, QStringLiteral("ABCABCABCA 10"));
+    const StudentRecord ola = olaBerg();
+    const StudentRecord kees = keesBos();
+    const StudentRecord piet = recordAt2B(3);
+    writeStudentFile(withSecondClass({ola, b, piet, kees}));
+    logIn();
+    const QByteArray bWiped = withSecondClass({ola, coded(b, QString()), kees});
+    writeStudentFile(bWiped);
+    dialogs = {};
+
+    handOver();
+    answerAll(kExample);
+    EXPECT_EQ(studentFileBytes(), bWiped);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, kMayBeAnother);
+
+    // His lesson 4 (milling) done, not B's lesson 1.
+    QStringList heldGrades(state::kQuizTopicCount);
+    heldGrades[3] = QStringLiteral("10");
+    mainMenu->show();
+    testing_support::settle();
+    EXPECT_EQ(menus_test::mainMenuMarksOnScreen(mainMenu), "GBRRRD");
+    EXPECT_EQ(gradesInOwnResults(*stage, *mainMenu), heldGrades);
+    testing_support::settle();
+    EXPECT_EQ(menus_test::mainMenuMarksOnScreen(mainMenu), "GBRRRD");
+    EXPECT_EQ(state::session().record, piet);
+    EXPECT_EQ(state::session().slot, kSlot);
+
+    StudentRecord redone = piet;
+    redone.setLessonResult(4, QString());
+    writeStudentFile(withSecondClass({ola, b, redone, kees}));
+    EXPECT_EQ(gradesInOwnResults(*stage, *mainMenu), QStringList(state::kQuizTopicCount));
+    testing_support::settle();
+    EXPECT_EQ(menus_test::mainMenuMarksOnScreen(mainMenu), "GRRRRD");
+    EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 // In a lab the teacher deletes a pupil who left while the class takes

@@ -6,8 +6,8 @@
 // and tells nothing.
 #include "records/class_blocks.h"
 #include "records/class_results.h"
-#include "records/listed_row.h"
 #include "records/lesson_result.h"
+#include "records/listed_row.h"
 #include "records/records_fixture.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +216,9 @@ TEST_F(ListedRowTest, ARowActsOnThePupilListedWhereHeIsNow)
 
 // Pupils of the same three names in one class are told apart by what the
 // screen or the session last read of them: the record as shown, else the
-// code. Where nothing tells them apart, a write refuses rather than guess.
+// code. Where nothing tells them apart, a read and a write refuse rather
+// than guess, and say whether two records may be he or the one that may be
+// he may be another child.
 TEST_F(ListedRowTest, NamesakesAreToldApartByTheRecordShownElseByTheCode)
 {
     const StudentRecord jan = pupil("Jan", "Dijk");
@@ -234,18 +236,27 @@ TEST_F(ListedRowTest, NamesakesAreToldApartByTheRecordShownElseByTheCode)
         QByteArray now;
         ListedWrite expected;
         int slotWritten; // 0: nothing written
+        ListedRead read;
     } cases[] = {
-        {"as shown", classBlock("#3A", {first, second}), ListedWrite::Written, 1},
-        {"his lesson redone elsewhere: his code", classBlock("#3A", {firstRedone, second}), ListedWrite::Written, 1},
+        {"as shown", classBlock("#3A", {first, second}), ListedWrite::Written, 1, ListedRead::Read},
+        {"his lesson redone elsewhere: his code", classBlock("#3A", {firstRedone, second}), ListedWrite::Written, 1,
+            ListedRead::Read},
         {"his lesson redone and the same code", classBlock("#3A", {firstRedone, secondSameCode}),
-            ListedWrite::SeveralMayBeHe, 0},
+            ListedWrite::SeveralMayBeHe, 0, ListedRead::SeveralMayBeHe},
         // The second Piet now alike to him in every field, his code too:
         // he may be either, and nothing of his tells.
-        {"a second record alike in every field", classBlock("#3A", {jan, first, first}), ListedWrite::SeveralMayBeHe, 0},
+        {"a second record alike in every field", classBlock("#3A", {jan, first, first}), ListedWrite::SeveralMayBeHe, 0,
+            ListedRead::SeveralMayBeHe},
+        // He deleted, and the second Piet's code wiped: the one Piet left may
+        // be he with his code wiped, or the second.
+        {"he deleted, the second's code wiped", classBlock("#3A", {jan, withCode(second, {})}),
+            ListedWrite::MayBeAnother, 0, ListedRead::MayBeAnother},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeStudentFile(c.now);
+        records::PupilAsRead read;
+        EXPECT_EQ(records::readListedPupil(row, &read), c.read);
         records::PupilAsRead written;
         EXPECT_EQ(records::changeListedPupil(row, [](StudentRecord& r) { r.setLastName("Vos-Bos"); }, &written),
             c.expected);

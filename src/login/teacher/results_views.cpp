@@ -119,12 +119,17 @@ std::optional<records::ClassPupils> ResultsViews::readShownClass()
 }
 
 // The class chosen or shown is no longer in its block: another computer
-// deleted it, and the last class took its place. The teacher is told and
-// chooses again, in the same view, from the classes as they are now; with
-// none left, the teacher menu comes back.
+// deleted it, and the last class took its place. The teacher sees the
+// classes as they are now, in the same view (with none left, the teacher
+// menu), and then is told; he chooses again from that list.
 void ResultsViews::classGone()
 {
-    tellChangedMeanwhile();
+    showClassesNow();
+    tellChangedMeanwhile(screen_);
+}
+
+void ResultsViews::showClassesNow()
+{
     const LoginMode mode = screen_.mode();
     const bool onList = mode == LoginMode::ResultsPickClass || mode == LoginMode::OverviewPickClass;
     if (onList && screen_.readTeacherClassList())

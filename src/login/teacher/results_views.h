@@ -49,6 +49,7 @@ private:
     void showOverviewAnew(records::ClassPupils pupils);
     void pupilChangedMeanwhile(Meanwhile what);
     void classGone();
+    void showClassesNow();
 
     LoginScreen& screen_;
     records::ListedPupil shown_;

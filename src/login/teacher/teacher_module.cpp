@@ -360,11 +360,15 @@ void TeacherModule::deleteChosenClass()
     const int answer
         = platform::dialogs().msgBox(deleteClassQuestion(withoutTrailingBlanks(shownClassName(shown_.inClass.number))),
             platform::MsgBox::OkCancel, texts::kDeleteClassTitle.toString());
+    bool changed = false;
     if (answer == platform::MsgBox::Ok) {
         shown_.record = freeSlotRecord();
-        if (DeleteClass() == DeleteClassResult::Changed && records::classTable().count != 0) {
-            // The list shows the classes as they are now.
+        changed = DeleteClass() == DeleteClassResult::Changed;
+        if (changed && records::classTable().count != 0) {
+            // The list shows the classes as they are now, and then the
+            // teacher is told.
             screen_.fillClassList(LoginScreen::ClassListFor::Teacher);
+            tellChangedMeanwhile(screen_);
             return;
         }
     }
@@ -379,6 +383,11 @@ void TeacherModule::deleteChosenClass()
     screen_.stopButton->setEnabled(true);
     screen_.mergeButton->setEnabled(true);
     screen_.setMode(LoginMode::TeacherMenu);
+    if (changed) {
+        // No class is left to list: the teacher menu, and then the box.
+        screen_.RedrawScreen();
+        tellChangedMeanwhile(screen_);
+    }
 }
 
 DeleteClassResult TeacherModule::DeleteClass()
@@ -386,8 +395,6 @@ DeleteClassResult TeacherModule::DeleteClass()
     const DeleteClassResult result = deleteClass(shown_.inClass);
     if (result == DeleteClassResult::Cancelled || result == DeleteClassResult::Failed)
         return result;
-    if (result == DeleteClassResult::Changed)
-        tellChangedMeanwhile();
     // The last class in the file took the place of the deleted one; another
     // computer may have added a class since the list was read, so the class
     // table is read again rather than shifted here.
@@ -457,12 +464,17 @@ bool TeacherModule::readShownClass(ClassSlots* classSlots)
 }
 
 // The class chosen is no longer in its block: another computer deleted it,
-// and the last class took its place. The teacher is told and chooses again
-// from the classes as they are now; with none left, the teacher menu comes
-// back.
+// and the last class took its place. The teacher sees the classes as they
+// are now (with none left, the teacher menu), and then is told; he chooses
+// again from that list.
 void TeacherModule::classGone()
 {
-    tellChangedMeanwhile();
+    showClassesNow();
+    tellChangedMeanwhile(screen_);
+}
+
+void TeacherModule::showClassesNow()
+{
     const bool onList = screen_.mode() == LoginMode::DeleteClass || screen_.mode() == LoginMode::ManageClass;
     if (onList && screen_.readTeacherClassList())
         return;

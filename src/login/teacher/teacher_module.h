@@ -68,6 +68,7 @@ private:
     bool takeChosenClass(records::ClassSlots* classSlots);
     bool readShownClass(records::ClassSlots* classSlots);
     void classGone();
+    void showClassesNow();
     void showPupil();
     void showPupilAt(const std::optional<records::PupilAsRead>& at);
     void setSlotLabel(int slot);
