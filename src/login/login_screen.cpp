@@ -560,6 +560,18 @@ bool LoginScreen::readTeacherClassList()
     return true;
 }
 
+namespace {
+
+// The box over what the screen just drew: the drawing goes to the window at
+// once, before the box opens over it, since the box speaks of it.
+void tellOverTheScreen(ui::Screen& screen, QStringView text, const QRect& keepClear = {})
+{
+    screen.flush();
+    platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly, {}, keepClear);
+}
+
+} // namespace
+
 void tellChangedMeanwhile(ui::Screen& screen, Meanwhile what)
 {
     QStringView text = state::kChangedMeanwhile;
@@ -571,10 +583,8 @@ void tellChangedMeanwhile(ui::Screen& screen, Meanwhile what)
     case Meanwhile::PupilGone:
         break;
     }
-    // The box stands over the list to choose from again: what was just
-    // drawn goes to the window at once, before the box opens over it.
-    screen.flush();
-    platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly);
+    // It stands over the list to choose from again.
+    tellOverTheScreen(screen, text);
 }
 
 void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<bool()>& showNow, const QRect& keepClear)
@@ -590,10 +600,9 @@ void showNowThenTell(ui::Screen& screen, Meanwhile what, const std::function<boo
     case Meanwhile::CannotTell:
         break;
     }
-    // The box sends the teacher to look at the screen: what was just drawn
-    // goes to the window at once, before the box opens over it.
-    screen.flush();
-    platform::dialogs().msgBox(text.toString(), platform::MsgBox::OkOnly, {}, keepClear);
+    // It sends the teacher to look at the screen, and leaves in sight what
+    // it sends him to look at.
+    tellOverTheScreen(screen, text, keepClear);
 }
 
 std::optional<records::ListedClass> LoginScreen::chosenClass() const
