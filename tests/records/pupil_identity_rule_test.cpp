@@ -493,17 +493,20 @@ struct Pinned {
 
 // A as the table reads him: without a code or with his own, with no grade,
 // lesson 1, or lessons 1 and 2; and the classes read: he and the pupils of
-// his names with Kees after them (A alone or beside B without a code; or B
-// with a code, and Kees holding A's code), or with nobody after them, or he
-// beside B and C with Kees after them, B without a code, with his own or
-// with A's. The table is cut into one part for each, each with its counts.
-enum class Classes { KeesAfterAloneOrBWithoutCode, KeesAfterBWithACode, NobodyAfter, ThreeOfHisNames };
+// his names with Kees after them or with nobody after them, A alone or
+// beside B without a code, beside B with his own code, or beside B with A's
+// (and there Kees holding A's code too); or he beside B and C with Kees
+// after them, B without a code, with his own or with A's, C without a code
+// or with one. The table is cut into one part for each, each with its
+// counts.
+enum class Classes { KeesAfter, NobodyAfter, ThreeOfHisNames };
 struct AsRead {
     const char* name;
     const char* code;
     int lessons;
     Classes classes;
-    const char* bCode; // B's code, where he stands beside A and C
+    const char* bCode; // B's code
+    bool cWithCode; // C, where he stands beside A and B, with a code and two lessons, else with neither
     Pinned pinned;
 };
 // In all 506,085 cases; where only he fits (316,888), the rule finds him in
@@ -519,66 +522,126 @@ struct AsRead {
 // whose newcomers stood anywhere in a class with a free slot, found him
 // where only he fits in 272,495.
 constexpr AsRead kAsRead[] = {
-    {"WithoutCodeOrGradeKeesAfterAloneOrBWithoutCode", "", 0, Classes::KeesAfterAloneOrBWithoutCode, "",
+    {"WithoutCodeOrGradeKeesAfterBWithoutCode", "", 0, Classes::KeesAfter, "", false,
         {9'158, 3'822, 3'818, {0, 95}, 3'059, 0, 41, 53, 2'725}},
-    {"WithoutCodeOrGradeKeesAfterBWithACode", "", 0, Classes::KeesAfterBWithACode, "",
-        {13'720, 6'918, 6'918, {0, 90}, 4'302, 0, 48, 72, 4'790}},
-    {"WithoutCodeOrGradeNobodyAfter", "", 0, Classes::NobodyAfter, "",
-        {15'466, 3'936, 3'934, {0, 176}, 6'092, 3'338, 110, 90, 2'792}},
-    {"WithoutCodeOrGradeThreeOfHisNamesBWithoutCode", "", 0, Classes::ThreeOfHisNames, "",
-        {17'940, 12'684, 12'654, {0, 418}, 3'671, 0, 48, 143, 9'784}},
-    {"WithoutCodeOrGradeThreeOfHisNamesBWithHisCode", "", 0, Classes::ThreeOfHisNames, "#JB",
-        {18'756, 12'698, 12'690, {0, 208}, 4'768, 0, 86, 118, 9'760}},
-    {"WithoutCodeOrGradeThreeOfHisNamesBWithJA", "", 0, Classes::ThreeOfHisNames, "#JA",
-        {17'928, 11'988, 11'980, {0, 206}, 4'658, 0, 86, 118, 9'146}},
-    {"WithoutCodeWithLesson1KeesAfterAloneOrBWithoutCode", "", 1, Classes::KeesAfterAloneOrBWithoutCode, "",
+    {"WithoutCodeOrGradeKeesAfterBWithHisCode", "", 0, Classes::KeesAfter, "#JB", false,
+        {8'712, 3'586, 3'586, {0, 60}, 3'066, 0, 36, 48, 2'498}},
+    {"WithoutCodeOrGradeKeesAfterBWithJA", "", 0, Classes::KeesAfter, "#JA", false,
+        {5'008, 3'332, 3'332, {0, 30}, 1'236, 0, 12, 24, 2'292}},
+    {"WithoutCodeOrGradeNobodyAfterBWithoutCode", "", 0, Classes::NobodyAfter, "", false,
+        {5'974, 1'256, 1'254, {0, 84}, 2'528, 1'258, 46, 34, 1'008}},
+    {"WithoutCodeOrGradeNobodyAfterBWithHisCode", "", 0, Classes::NobodyAfter, "#JB", false,
+        {5'812, 1'396, 1'396, {0, 62}, 2'336, 1'248, 40, 32, 936}},
+    {"WithoutCodeOrGradeNobodyAfterBWithJA", "", 0, Classes::NobodyAfter, "#JA", false,
+        {3'680, 1'284, 1'284, {0, 30}, 1'228, 832, 24, 24, 848}},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithoutCodeCWithoutCode", "", 0, Classes::ThreeOfHisNames, "", false,
+        {8'172, 5'836, 5'810, {0, 308}, 1'432, 0, 17, 62, 4'479}},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithoutCodeCWithCode", "", 0, Classes::ThreeOfHisNames, "", true,
+        {9'768, 6'848, 6'844, {0, 110}, 2'239, 0, 31, 81, 5'305}},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithHisCodeCWithoutCode", "", 0, Classes::ThreeOfHisNames, "#JB", false,
+        {8'568, 5'870, 5'862, {0, 188}, 1'952, 0, 35, 50, 4'476}},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithHisCodeCWithCode", "", 0, Classes::ThreeOfHisNames, "#JB", true,
+        {10'188, 6'828, 6'828, {0, 20}, 2'816, 0, 51, 68, 5'284}},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithJACWithoutCode", "", 0, Classes::ThreeOfHisNames, "#JA", false,
+        {8'172, 5'532, 5'524, {0, 186}, 1'902, 0, 35, 50, 4'186}},
+    {"WithoutCodeOrGradeThreeOfHisNamesBWithJACWithCode", "", 0, Classes::ThreeOfHisNames, "#JA", true,
+        {9'756, 6'456, 6'456, {0, 20}, 2'756, 0, 51, 68, 4'960}},
+    {"WithoutCodeWithLesson1KeesAfterBWithoutCode", "", 1, Classes::KeesAfter, "", false,
         {10'252, 4'370, 4'370, {0, 0}, 3'618, 0, 5, 59, 3'175}},
-    {"WithoutCodeWithLesson1KeesAfterBWithACode", "", 1, Classes::KeesAfterBWithACode, "",
-        {15'288, 7'934, 7'934, {0, 0}, 4'860, 0, 4, 76, 5'614}},
-    {"WithoutCodeWithLesson1NobodyAfter", "", 1, Classes::NobodyAfter, "",
-        {17'506, 4'596, 4'596, {0, 0}, 7'527, 4'343, 38, 113, 3'332}},
-    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithoutCode", "", 1, Classes::ThreeOfHisNames, "",
-        {19'596, 14'112, 14'112, {0, 175}, 4'101, 0, 28, 208, 11'032}},
-    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithHisCode", "", 1, Classes::ThreeOfHisNames, "#JB",
-        {20'412, 14'118, 14'118, {0, 0}, 5'210, 0, 70, 176, 10'990}},
-    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithJA", "", 1, Classes::ThreeOfHisNames, "#JA",
-        {19'584, 13'408, 13'408, {0, 0}, 5'092, 0, 70, 174, 10'376}},
-    {"WithoutCodeWithLessons1And2KeesAfterAloneOrBWithoutCode", "", 2, Classes::KeesAfterAloneOrBWithoutCode, "",
+    {"WithoutCodeWithLesson1KeesAfterBWithHisCode", "", 1, Classes::KeesAfter, "#JB", false,
+        {9'688, 4'094, 4'094, {0, 0}, 3'540, 0, 4, 52, 2'910}},
+    {"WithoutCodeWithLesson1KeesAfterBWithJA", "", 1, Classes::KeesAfter, "#JA", false,
+        {5'600, 3'840, 3'840, {0, 0}, 1'320, 0, 0, 24, 2'704}},
+    {"WithoutCodeWithLesson1NobodyAfterBWithoutCode", "", 1, Classes::NobodyAfter, "", false,
+        {6'782, 1'468, 1'468, {0, 0}, 3'151, 1'663, 18, 43, 1'196}},
+    {"WithoutCodeWithLesson1NobodyAfterBWithHisCode", "", 1, Classes::NobodyAfter, "#JB", false,
+        {6'548, 1'620, 1'620, {0, 0}, 2'870, 1'594, 14, 40, 1'112}},
+    {"WithoutCodeWithLesson1NobodyAfterBWithJA", "", 1, Classes::NobodyAfter, "#JA", false,
+        {4'176, 1'508, 1'508, {0, 0}, 1'506, 1'086, 6, 30, 1'024}},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithoutCodeCWithoutCode", "", 1, Classes::ThreeOfHisNames, "", false,
+        {8'964, 6'516, 6'516, {0, 85}, 1'758, 0, 4, 126, 5'074}},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithoutCodeCWithCode", "", 1, Classes::ThreeOfHisNames, "", true,
+        {10'632, 7'596, 7'596, {0, 90}, 2'343, 0, 24, 82, 5'958}},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithHisCodeCWithoutCode", "", 1, Classes::ThreeOfHisNames, "#JB", false,
+        {9'360, 6'546, 6'546, {0, 0}, 2'274, 0, 25, 108, 5'058}},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithHisCodeCWithCode", "", 1, Classes::ThreeOfHisNames, "#JB", true,
+        {11'052, 7'572, 7'572, {0, 0}, 2'936, 0, 45, 68, 5'932}},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithJACWithoutCode", "", 1, Classes::ThreeOfHisNames, "#JA", false,
+        {8'964, 6'208, 6'208, {0, 0}, 2'216, 0, 25, 106, 4'768}},
+    {"WithoutCodeWithLesson1ThreeOfHisNamesBWithJACWithCode", "", 1, Classes::ThreeOfHisNames, "#JA", true,
+        {10'620, 7'200, 7'200, {0, 0}, 2'876, 0, 45, 68, 5'608}},
+    {"WithoutCodeWithLessons1And2KeesAfterBWithoutCode", "", 2, Classes::KeesAfter, "", false,
         {10'799, 4'644, 4'644, {0, 0}, 3'891, 0, 0, 59, 3'399}},
-    {"WithoutCodeWithLessons1And2KeesAfterBWithACode", "", 2, Classes::KeesAfterBWithACode, "",
-        {16'072, 8'442, 8'442, {0, 0}, 5'136, 0, 0, 76, 6'026}},
-    {"WithoutCodeWithLessons1And2NobodyAfter", "", 2, Classes::NobodyAfter, "",
-        {18'526, 4'926, 4'926, {0, 0}, 8'217, 4'821, 0, 113, 3'602}},
-    {"WithCodeWithoutGradeKeesAfterAloneOrBWithoutCode", "#JA", 0, Classes::KeesAfterAloneOrBWithoutCode, "",
+    {"WithoutCodeWithLessons1And2KeesAfterBWithHisCode", "", 2, Classes::KeesAfter, "#JB", false,
+        {10'176, 4'348, 4'348, {0, 0}, 3'774, 0, 0, 52, 3'116}},
+    {"WithoutCodeWithLessons1And2KeesAfterBWithJA", "", 2, Classes::KeesAfter, "#JA", false,
+        {5'896, 4'094, 4'094, {0, 0}, 1'362, 0, 0, 24, 2'910}},
+    {"WithoutCodeWithLessons1And2NobodyAfterBWithoutCode", "", 2, Classes::NobodyAfter, "", false,
+        {7'186, 1'574, 1'574, {0, 0}, 3'449, 1'853, 0, 43, 1'290}},
+    {"WithoutCodeWithLessons1And2NobodyAfterBWithHisCode", "", 2, Classes::NobodyAfter, "#JB", false,
+        {6'916, 1'732, 1'732, {0, 0}, 3'126, 1'758, 0, 40, 1'200}},
+    {"WithoutCodeWithLessons1And2NobodyAfterBWithJA", "", 2, Classes::NobodyAfter, "#JA", false,
+        {4'424, 1'620, 1'620, {0, 0}, 1'642, 1'210, 0, 30, 1'112}},
+    {"WithCodeWithoutGradeKeesAfterBWithoutCode", "#JA", 0, Classes::KeesAfter, "", false,
         {9'756, 7'528, 7'528, {129, 0}, 1'562, 0, 9, 9, 7'428}},
-    {"WithCodeWithoutGradeKeesAfterBWithACode", "#JA", 0, Classes::KeesAfterBWithACode, "",
-        {16'492, 11'068, 11'066, {160, 15}, 4'134, 0, 8, 42, 9'792}},
-    {"WithCodeWithoutGradeNobodyAfter", "#JA", 0, Classes::NobodyAfter, "",
-        {16'486, 10'004, 10'004, {258, 15}, 4'202, 0, 63, 71, 9'696}},
-    {"WithCodeWithoutGradeThreeOfHisNamesBWithoutCode", "#JA", 0, Classes::ThreeOfHisNames, "",
-        {19'692, 15'296, 15'296, {252, 0}, 2'984, 0, 76, 88, 15'104}},
-    {"WithCodeWithoutGradeThreeOfHisNamesBWithHisCode", "#JA", 0, Classes::ThreeOfHisNames, "#JB",
-        {20'580, 14'624, 14'624, {324, 0}, 3'812, 0, 100, 104, 14'432}},
-    {"WithCodeWithoutGradeThreeOfHisNamesBWithJA", "#JA", 0, Classes::ThreeOfHisNames, "#JA",
-        {18'852, 13'386, 13'384, {0, 179}, 4'064, 0, 30, 213, 10'384}},
-    {"WithCodeAndLesson1KeesAfterAloneOrBWithoutCode", "#JA", 1, Classes::KeesAfterAloneOrBWithoutCode, "",
+    {"WithCodeWithoutGradeKeesAfterBWithHisCode", "#JA", 0, Classes::KeesAfter, "#JB", false,
+        {9'332, 6'788, 6'788, {160, 0}, 1'904, 0, 8, 8, 6'692}},
+    {"WithCodeWithoutGradeKeesAfterBOrKeesWithJA", "#JA", 0, Classes::KeesAfter, "#JA", false,
+        {7'160, 4'280, 4'278, {0, 15}, 2'230, 0, 0, 34, 3'100}},
+    {"WithCodeWithoutGradeNobodyAfterBWithoutCode", "#JA", 0, Classes::NobodyAfter, "", false,
+        {6'436, 4'590, 4'590, {114, 0}, 1'348, 0, 27, 21, 4'566}},
+    {"WithCodeWithoutGradeNobodyAfterBWithHisCode", "#JA", 0, Classes::NobodyAfter, "#JB", false,
+        {6'298, 4'212, 4'212, {144, 0}, 1'590, 0, 24, 20, 4'164}},
+    {"WithCodeWithoutGradeNobodyAfterBWithJA", "#JA", 0, Classes::NobodyAfter, "#JA", false,
+        {3'752, 1'202, 1'202, {0, 15}, 1'264, 0, 12, 30, 966}},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithoutCodeCWithoutCode", "#JA", 0, Classes::ThreeOfHisNames, "", false,
+        {9'012, 7'276, 7'276, {108, 0}, 1'240, 0, 32, 40, 7'180}},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithoutCodeCWithCode", "#JA", 0, Classes::ThreeOfHisNames, "", true,
+        {10'680, 8'020, 8'020, {144, 0}, 1'744, 0, 44, 48, 7'924}},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithHisCodeCWithoutCode", "#JA", 0, Classes::ThreeOfHisNames, "#JB", false,
+        {9'444, 6'952, 6'952, {144, 0}, 1'636, 0, 44, 48, 6'856}},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithHisCodeCWithCode", "#JA", 0, Classes::ThreeOfHisNames, "#JB", true,
+        {11'136, 7'672, 7'672, {180, 0}, 2'176, 0, 56, 56, 7'576}},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithJACWithoutCode", "#JA", 0, Classes::ThreeOfHisNames, "#JA", false,
+        {8'616, 6'204, 6'203, {0, 87}, 1'715, 0, 5, 126, 4'799}},
+    {"WithCodeWithoutGradeThreeOfHisNamesBWithJACWithCode", "#JA", 0, Classes::ThreeOfHisNames, "#JA", true,
+        {10'236, 7'182, 7'181, {0, 92}, 2'349, 0, 25, 87, 5'585}},
+    {"WithCodeAndLesson1KeesAfterBWithoutCode", "#JA", 1, Classes::KeesAfter, "", false,
         {10'936, 8'622, 8'622, {129, 0}, 1'648, 0, 9, 9, 8'522}},
-    {"WithCodeAndLesson1KeesAfterBWithACode", "#JA", 1, Classes::KeesAfterBWithACode, "",
-        {18'412, 12'674, 12'674, {160, 0}, 4'448, 0, 8, 42, 11'292}},
-    {"WithCodeAndLesson1NobodyAfter", "#JA", 1, Classes::NobodyAfter, "",
-        {18'698, 11'760, 11'760, {258, 0}, 4'664, 0, 52, 77, 11'428}},
-    {"WithCodeAndLesson1ThreeOfHisNamesBWithoutCode", "#JA", 1, Classes::ThreeOfHisNames, "",
-        {21'492, 16'928, 16'928, {252, 0}, 3'128, 0, 76, 88, 16'736}},
-    {"WithCodeAndLesson1ThreeOfHisNamesBWithHisCode", "#JA", 1, Classes::ThreeOfHisNames, "#JB",
-        {22'380, 16'208, 16'208, {324, 0}, 3'956, 0, 100, 104, 16'016}},
-    {"WithCodeAndLesson1ThreeOfHisNamesBWithJA", "#JA", 1, Classes::ThreeOfHisNames, "#JA",
-        {20'604, 14'910, 14'910, {0, 185}, 4'266, 0, 24, 217, 11'718}},
-    {"WithCodeAndLessons1And2KeesAfterAloneOrBWithoutCode", "#JA", 2, Classes::KeesAfterAloneOrBWithoutCode, "",
+    {"WithCodeAndLesson1KeesAfterBWithHisCode", "#JA", 1, Classes::KeesAfter, "#JB", false,
+        {10'388, 7'764, 7'764, {160, 0}, 1'984, 0, 8, 8, 7'668}},
+    {"WithCodeAndLesson1KeesAfterBOrKeesWithJA", "#JA", 1, Classes::KeesAfter, "#JA", false,
+        {8'024, 4'910, 4'910, {0, 0}, 2'464, 0, 0, 34, 3'624}},
+    {"WithCodeAndLesson1NobodyAfterBWithoutCode", "#JA", 1, Classes::NobodyAfter, "", false,
+        {7'320, 5'398, 5'398, {114, 0}, 1'424, 0, 24, 21, 5'374}},
+    {"WithCodeAndLesson1NobodyAfterBWithHisCode", "#JA", 1, Classes::NobodyAfter, "#JB", false,
+        {7'106, 4'948, 4'948, {144, 0}, 1'662, 0, 22, 20, 4'900}},
+    {"WithCodeAndLesson1NobodyAfterBWithJA", "#JA", 1, Classes::NobodyAfter, "#JA", false,
+        {4'272, 1'414, 1'414, {0, 0}, 1'578, 0, 6, 36, 1'154}},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithoutCodeCWithoutCode", "#JA", 1, Classes::ThreeOfHisNames, "", false,
+        {9'876, 8'068, 8'068, {108, 0}, 1'312, 0, 32, 40, 7'972}},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithoutCodeCWithCode", "#JA", 1, Classes::ThreeOfHisNames, "", true,
+        {11'616, 8'860, 8'860, {144, 0}, 1'816, 0, 44, 48, 8'764}},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithHisCodeCWithoutCode", "#JA", 1, Classes::ThreeOfHisNames, "#JB", false,
+        {10'308, 7'720, 7'720, {144, 0}, 1'708, 0, 44, 48, 7'624}},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithHisCodeCWithCode", "#JA", 1, Classes::ThreeOfHisNames, "#JB", true,
+        {12'072, 8'488, 8'488, {180, 0}, 2'248, 0, 56, 56, 8'392}},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithJACWithoutCode", "#JA", 1, Classes::ThreeOfHisNames, "#JA", false,
+        {9'456, 6'932, 6'932, {0, 90}, 1'814, 0, 1, 130, 5'432}},
+    {"WithCodeAndLesson1ThreeOfHisNamesBWithJACWithCode", "#JA", 1, Classes::ThreeOfHisNames, "#JA", true,
+        {11'148, 7'978, 7'978, {0, 95}, 2'452, 0, 23, 87, 6'286}},
+    {"WithCodeAndLessons1And2KeesAfterBWithoutCode", "#JA", 2, Classes::KeesAfter, "", false,
         {11'526, 9'169, 9'169, {129, 0}, 1'691, 0, 9, 9, 9'069}},
-    {"WithCodeAndLessons1And2KeesAfterBWithACode", "#JA", 2, Classes::KeesAfterBWithACode, "",
-        {19'372, 13'477, 13'477, {160, 0}, 4'605, 0, 8, 42, 12'041}},
-    {"WithCodeAndLessons1And2NobodyAfter", "#JA", 2, Classes::NobodyAfter, "",
-        {19'804, 12'638, 12'638, {258, 0}, 4'892, 0, 41, 77, 12'294}},
+    {"WithCodeAndLessons1And2KeesAfterBWithHisCode", "#JA", 2, Classes::KeesAfter, "#JB", false,
+        {10'916, 8'252, 8'252, {160, 0}, 2'024, 0, 8, 8, 8'156}},
+    {"WithCodeAndLessons1And2KeesAfterBOrKeesWithJA", "#JA", 2, Classes::KeesAfter, "#JA", false,
+        {8'456, 5'225, 5'225, {0, 0}, 2'581, 0, 0, 34, 3'885}},
+    {"WithCodeAndLessons1And2NobodyAfterBWithoutCode", "#JA", 2, Classes::NobodyAfter, "", false,
+        {7'762, 5'802, 5'802, {114, 0}, 1'462, 0, 21, 21, 5'778}},
+    {"WithCodeAndLessons1And2NobodyAfterBWithHisCode", "#JA", 2, Classes::NobodyAfter, "#JB", false,
+        {7'510, 5'316, 5'316, {144, 0}, 1'698, 0, 20, 20, 5'268}},
+    {"WithCodeAndLessons1And2NobodyAfterBWithJA", "#JA", 2, Classes::NobodyAfter, "#JA", false,
+        {4'532, 1'520, 1'520, {0, 0}, 1'732, 0, 0, 36, 1'248}},
 };
 
 // Every class as read, with A as `asRead` gives him.
@@ -616,49 +679,41 @@ std::vector<Class> classesAsRead(const AsRead& asRead)
         }
     };
     const Kid a = jan("A", asRead.code, asRead.lessons);
+    const std::string bCode = asRead.bCode;
     if (asRead.classes == Classes::ThreeOfHisNames) {
         // A third pupil of his names: in each of the six orders.
-        const std::string bCode = asRead.bCode;
-        for (int bLessons = 0; bLessons <= 1; ++bLessons)
-            for (const auto& [cCode, cLessons] : {std::pair {std::string(), 0}, {std::string("#JC"), 2}}) {
-                std::vector<Kid> his {a, jan("B", bCode, bLessons), jan("C", cCode, cLessons)};
-                std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
-                do
-                    add(his, kees);
-                while (std::next_permutation(
-                    his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
-            }
+        const Kid c = asRead.cWithCode ? jan("C", "#JC", 2) : jan("C", "", 0);
+        for (int bLessons = 0; bLessons <= 1; ++bLessons) {
+            std::vector<Kid> his {a, jan("B", bCode, bLessons), c};
+            std::sort(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; });
+            do
+                add(his, kees);
+            while (
+                std::next_permutation(his.begin(), his.end(), [](const Kid& x, const Kid& y) { return x.who < y.who; }));
+        }
         return classes;
     }
-    const bool withKees = asRead.classes != Classes::NobodyAfter;
-    const bool withoutCode = asRead.classes != Classes::KeesAfterBWithACode;
-    const bool withACode = asRead.classes != Classes::KeesAfterAloneOrBWithoutCode;
+    const bool withKees = asRead.classes == Classes::KeesAfter;
     const std::optional<Kid> after = withKees ? std::optional(kees) : std::nullopt;
-    std::vector<std::string> bCodes;
-    if (withoutCode) {
+    if (bCode.empty())
         withFreeSlots(add({a}, after));
-        bCodes.push_back("");
-    }
-    if (withACode)
-        bCodes.insert(bCodes.end(), {"#JB", "#JA"});
-    for (const std::string& bCode : bCodes)
-        for (int bLessons = 0; bLessons <= 2; ++bLessons)
-            for (const bool capitals : {false, true}) {
-                const Kid b = jan("B", bCode, bLessons, capitals);
-                const Class ab = add({a, b}, after);
-                const Class ba = add({b, a}, after);
-                if (bCode != "#JA" && bLessons < 2 && !capitals) {
-                    withFreeSlots(ab);
-                    withFreeSlots(ba);
-                }
+    for (int bLessons = 0; bLessons <= 2; ++bLessons)
+        for (const bool capitals : {false, true}) {
+            const Kid b = jan("B", bCode, bLessons, capitals);
+            const Class ab = add({a, b}, after);
+            const Class ba = add({b, a}, after);
+            if (bCode != "#JA" && bLessons < 2 && !capitals) {
+                withFreeSlots(ab);
+                withFreeSlots(ba);
             }
-    // Kees, of other names, holding A's own code.
-    if (withKees && withACode && !std::string(asRead.code).empty()) {
+        }
+    // Kees, of other names, holding A's code too: beside B with JA.
+    if (withKees && bCode == "#JA" && !std::string(asRead.code).empty()) {
         Kid keesWithHisCode = kees;
         keesWithHisCode.code = asRead.code;
         add({a}, keesWithHisCode);
-        for (const std::string bCode : {"", "#JB"}) {
-            const Kid b = jan("B", bCode, 1);
+        for (const std::string otherB : {"", "#JB"}) {
+            const Kid b = jan("B", otherB, 1);
             add({a, b}, keesWithHisCode);
             add({b, a}, keesWithHisCode);
         }
