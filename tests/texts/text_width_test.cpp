@@ -912,6 +912,37 @@ namespace {
 // shows nothing where it stands.
 QString eyeBlank() { return QStringLiteral("[\\p{Zs}\\t\\x{200B}]"); }
 
+// Slips to look for in many texts, each matched without regard to case
+// unless it says otherwise. A text is read once for all of them by their
+// alternation; only a text that holds one is read slip by slip, to name
+// the slip. (A slip's "(?-i)" ends with its own group in the alternation.)
+class Slips {
+public:
+    explicit Slips(const QStringList& slips)
+    {
+        QStringList groups;
+        for (const QString& slip : slips) {
+            each_.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
+            groups << QStringLiteral("(?:") + slip + u')';
+        }
+        any_.setPattern(groups.join(u'|'));
+        any_.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
+    }
+
+    const std::vector<QRegularExpression>& each() const { return each_; }
+    bool valid() const { return any_.isValid(); }
+
+    // Whether any slip is in any of `forms`.
+    bool anyIn(const QStringList& forms) const
+    {
+        return std::any_of(forms.begin(), forms.end(), [&](const QString& form) { return form.contains(any_); });
+    }
+
+private:
+    std::vector<QRegularExpression> each_;
+    QRegularExpression any_;
+};
+
 } // namespace
 
 // Words and facts that were mended so that pupils do not learn them wrongly:
@@ -1373,9 +1404,9 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("Alleen andere hoofdletters"),
         QStringLiteral("(?-i)^Snijsnelheid = \\d+ m/min\\.$"),
     };
-    std::vector<QRegularExpression> patterns;
-    for (const QString& slip : slips)
-        patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
+    const Slips matcher(slips);
+    ASSERT_TRUE(matcher.valid());
+    const std::vector<QRegularExpression>& patterns = matcher.each();
     // A text is read as written and as the eye reads it: a no-break space
     // (or any other), a tab and a zero-width space as a blank, each run of
     // blanks as one blank, and each line without the blanks at its ends. A
@@ -1423,17 +1454,19 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
                 const std::array<QString, 2> pairs {previous + u'\n' + text, previous + u' ' + text};
                 const std::array<QStringList, 2> pairForms {readings(pairs[0], eyeJoined(previousEye, u'\n', eye)),
                     readings(pairs[1], eyeJoined(previousEye, u' ', eye))};
-                for (const QRegularExpression& slip : patterns) {
-                    const bool inText = holds(textForms, slip);
-                    EXPECT_FALSE(inText) << source.file.toStdString() << ": " << text.toStdString() << " ("
-                                         << slip.pattern().toStdString() << ")";
-                    if (inText || holds(previousForms, slip))
-                        continue;
-                    for (size_t joint = 0; joint < pairs.size(); ++joint)
-                        EXPECT_FALSE(holds(pairForms[joint], slip))
-                            << source.file.toStdString() << ": " << pairs[joint].toStdString() << " ("
-                            << slip.pattern().toStdString() << ")";
-                }
+                // Slip by slip only where one is, to name it.
+                if (matcher.anyIn(textForms) || matcher.anyIn(pairForms[0]) || matcher.anyIn(pairForms[1]))
+                    for (const QRegularExpression& slip : patterns) {
+                        const bool inText = holds(textForms, slip);
+                        EXPECT_FALSE(inText) << source.file.toStdString() << ": " << text.toStdString() << " ("
+                                             << slip.pattern().toStdString() << ")";
+                        if (inText || holds(previousForms, slip))
+                            continue;
+                        for (size_t joint = 0; joint < pairs.size(); ++joint)
+                            EXPECT_FALSE(holds(pairForms[joint], slip))
+                                << source.file.toStdString() << ": " << pairs[joint].toStdString() << " ("
+                                << slip.pattern().toStdString() << ")";
+                    }
                 previous = text;
                 previousEye = eye;
                 previousForms = textForms;
@@ -1448,6 +1481,8 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         const QString oneLine = QString(t.text).replace(lineBreak, QStringLiteral(" "));
         const QStringList forms
             = readings(t.text, eyeReading(t.text, false)) + readings(oneLine, eyeReading(oneLine, false));
+        if (!matcher.anyIn(forms))
+            continue;
         for (const QRegularExpression& slip : patterns)
             EXPECT_FALSE(holds(forms, slip)) << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
     }
