@@ -468,13 +468,28 @@ TEST(TextTables, NoTwoNeighbouringGlyphsShareAPixelAndEveryBlankIsWider)
 
 namespace {
 
-// The colour of most pixels of `image`: the background its text is drawn on.
+// The pixels of row `y` of `image` (RGB32), each read as pixel() reads it
+// when or-ed with kOpaque. The rows are read through their pointers, not
+// pixel by pixel: a box at the largest zoom has a million pixels, read a
+// few times over for each of hundreds of texts.
+const QRgb* pixelRow(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+constexpr QRgb kOpaque = 0xff000000;
+
+// The colour of most pixels of `image` (RGB32): the background its text is
+// drawn on. Counted run by run of one colour, as a row is mostly background.
 QRgb backgroundOf(const QImage& image)
 {
     std::map<QRgb, int> count;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++count[image.pixel(x, y)];
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = pixelRow(image, y);
+        for (int x = 0, end; x < width; x = end) {
+            const QRgb colour = row[x] | kOpaque;
+            for (end = x + 1; end < width && (row[end] | kOpaque) == colour;)
+                ++end;
+            count[colour] += end - x;
+        }
+    }
     return std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) {
         return a.second < b.second;
     })->first;
@@ -487,10 +502,12 @@ std::vector<std::pair<int, int>> inkedRowRuns(const QImage& image, QRgb backgrou
 {
     std::vector<std::pair<int, int>> runs;
     bool inRun = false;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = pixelRow(image, y);
         bool inked = false;
-        for (int x = 0; x < image.width() && !inked; ++x)
-            inked = image.pixel(x, y) != background;
+        for (int x = 0; x < width && !inked; ++x)
+            inked = (row[x] | kOpaque) != background;
         if (inked && !inRun)
             runs.push_back({y, y});
         if (inked)
@@ -505,12 +522,15 @@ std::vector<std::pair<int, int>> inkedRowRuns(const QImage& image, QRgb backgrou
 std::pair<int, int> inkedColumns(const QImage& image, QRgb background, int top, int bottom)
 {
     int left = INT_MAX, right = INT_MIN;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) {
+    const int width = image.width();
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* row = pixelRow(image, y);
+        for (int x = 0; x < width; ++x)
+            if ((row[x] | kOpaque) != background) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
+    }
     return {left, right};
 }
 
