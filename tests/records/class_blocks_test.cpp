@@ -43,11 +43,13 @@ QByteArray block(const QString& className, const QString& prefix, int pupils)
     return records_testing::classBlock(className, rows);
 }
 
-// 1A full, 2B with three pupils, 3C with four.
+// 1A full, 2B with three pupils, 3C with four; made once, as the tests
+// write it anew before each of hundreds of changes.
 QByteArray threeClasses()
 {
-    return block(QStringLiteral("#1A"), QStringLiteral("Aa"), 30)
+    static const QByteArray bytes = block(QStringLiteral("#1A"), QStringLiteral("Aa"), 30)
         + block(QStringLiteral("#2B"), QStringLiteral("Bb"), 3) + block(QStringLiteral("#3C"), QStringLiteral("Cc"), 4);
+    return bytes;
 }
 
 // Another copy's write of one record, as a pupil logged in before a change
