@@ -225,8 +225,20 @@ protected:
     }
 
     int page(ui::Screen* s) const { return s == lesson ? lesson->currentPage() : speed->currentPage(); }
-    static QImage shot(ui::Screen* s) { return s->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    static QImage freshShot(ui::Screen* s)
+    // The screen as it shows now, with its controls: what grab() draws,
+    // drawn into one image kept for every step rather than a new picture,
+    // converted, for each of the hundreds of steps (a few megabytes each at
+    // the largest zoom). Where nothing draws it stays black, as a grab
+    // read as RGB32 shows it.
+    const QImage& shot(ui::Screen* s)
+    {
+        if (shown_.size() != s->size())
+            shown_ = QImage(s->size(), QImage::Format_RGB32);
+        shown_.fill(Qt::black);
+        s->render(&shown_, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return shown_;
+    }
+    const QImage& freshShot(ui::Screen* s)
     {
         s->setBackColor(s->canvas().backColor()); // a clean screen: its background alone
         ui::Dispatcher::instance().requestActivate(s);
@@ -235,6 +247,7 @@ protected:
     }
 
     speed::SpeedScreen* speed = nullptr;
+    QImage shown_;
 };
 
 // A fingerprint of each row of `image`, the pixels inside `left` out.
@@ -244,6 +257,12 @@ std::vector<size_t> rowPrints(const QImage& image, const std::vector<QRect>& lef
     std::vector<QRgb> row(size_t(image.width()));
     for (int y = 0; y < image.height(); ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const bool whole
+            = std::none_of(left.begin(), left.end(), [&](const QRect& r) { return y >= r.top() && y <= r.bottom(); });
+        if (whole) { // most rows: the image's own pixels, not a copy
+            prints[size_t(y)] = qHashBits(pixels, row.size() * sizeof(QRgb));
+            continue;
+        }
         std::copy(pixels, pixels + image.width(), row.begin());
         for (const QRect& r : left)
             if (y >= r.top() && y <= r.bottom())

@@ -43,11 +43,13 @@ QByteArray block(const QString& className, const QString& prefix, int pupils)
     return records_testing::classBlock(className, rows);
 }
 
-// 1A full, 2B with three pupils, 3C with four.
+// 1A full, 2B with three pupils, 3C with four; made once, as the tests
+// write it anew before each of hundreds of changes.
 QByteArray threeClasses()
 {
-    return block(QStringLiteral("#1A"), QStringLiteral("Aa"), 30)
+    static const QByteArray bytes = block(QStringLiteral("#1A"), QStringLiteral("Aa"), 30)
         + block(QStringLiteral("#2B"), QStringLiteral("Bb"), 3) + block(QStringLiteral("#3C"), QStringLiteral("Cc"), 4);
+    return bytes;
 }
 
 // Another copy's write of one record, as a pupil logged in before a change
@@ -138,6 +140,53 @@ private:
     QTemporaryDir media_;
 };
 
+// Each change of several records a test of its own, so that each stays
+// well inside its time limit under the sanitizers.
+class InterruptedChangeEachStep : public InterruptedChangeTest, public testing::WithParamInterface<size_t> {
+public:
+    // A change, and the record of the pupil who writes in between.
+    struct Change {
+        const char* name; // the test's
+        bool (*change)(InterruptedChangeEachStep&);
+        int pupil;
+    };
+    static const std::vector<Change>& changes()
+    {
+        static const std::vector<Change> all = {
+            {"AddAClass",
+                [](InterruptedChangeEachStep&) {
+                    return records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")})
+                               .kind
+                        == records::AddResult::Added;
+                },
+                32},
+            {"DeleteTheFirstClass", [](InterruptedChangeEachStep&) { return classDeleted(1, "#1A       "); }, 62},
+            {"DeleteTheMiddleClass", [](InterruptedChangeEachStep&) { return classDeleted(2, "#2B       "); }, 62},
+            {"DeleteTheLastClass", [](InterruptedChangeEachStep&) { return classDeleted(3, "#3C       "); }, 62},
+            {"WisInSlot1", [](InterruptedChangeEachStep& t) { return t.pupilDeleted(1); }, 2},
+            {"WisInSlot2", [](InterruptedChangeEachStep& t) { return t.pupilDeleted(2); }, 3},
+            {"WisInSlot29", [](InterruptedChangeEachStep& t) { return t.pupilDeleted(29); }, 30},
+            {"WisInSlot30", [](InterruptedChangeEachStep& t) { return t.pupilDeleted(30); }, 29},
+            {"AMerge",
+                [](InterruptedChangeEachStep& t) {
+                    records::MergeSourceFile source;
+                    return source.open(t.sourcePath())
+                        && records::mergeFrom(source, records_testing::quizKeys()) == records::MergeResult::Merged;
+                },
+                32},
+        };
+        return all;
+    }
+
+private:
+    static bool classDeleted(int number, const char* head)
+    {
+        return records::deleteClass({number, QString::fromLatin1(head)}) == records::DeleteClassResult::Deleted;
+    }
+    // "Wis!" on record n's pupil.
+    bool pupilDeleted(int n) { return records::deletePupil(listedAt(n)).kind == records::DeletePupilResult::Deleted; }
+};
+
 // Every change of several records, stopped by a crash after each of its
 // steps (journal write and flushes, record writes and flushes, the commit),
 // with and without another copy's write of one record before the next load:
@@ -145,45 +194,14 @@ private:
 // the other write in it, so every pupil is there once, in his own class,
 // with all his fields. A step that fails with the program alive undoes the
 // change as well, and the change then says it failed.
-TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
+TEST_P(InterruptedChangeEachStep, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
 {
-    struct Case {
+    const Change& change = changes()[GetParam()];
+    const struct {
         const char* what;
         std::function<bool()> change;
-        int pupil; // the record of the pupil who writes in between
-    };
-    const std::vector<Case> cases = {
-        {"add a class",
-            [] {
-                return records::addClass(QStringLiteral("4D"), {QStringLiteral("Ina"), {}, QStringLiteral("Vos")}).kind
-                    == records::AddResult::Added;
-            },
-            32},
-        {"delete the first class",
-            [] { return records::deleteClass({1, QStringLiteral("#1A       ")}) == records::DeleteClassResult::Deleted; },
-            62},
-        {"delete the middle class",
-            [] { return records::deleteClass({2, QStringLiteral("#2B       ")}) == records::DeleteClassResult::Deleted; },
-            62},
-        {"delete the last class",
-            [] { return records::deleteClass({3, QStringLiteral("#3C       ")}) == records::DeleteClassResult::Deleted; },
-            62},
-        {"Wis! in slot 1",
-            [this] { return records::deletePupil(listedAt(1)).kind == records::DeletePupilResult::Deleted; }, 2},
-        {"Wis! in slot 2",
-            [this] { return records::deletePupil(listedAt(2)).kind == records::DeletePupilResult::Deleted; }, 3},
-        {"Wis! in slot 29",
-            [this] { return records::deletePupil(listedAt(29)).kind == records::DeletePupilResult::Deleted; }, 30},
-        {"Wis! in slot 30",
-            [this] { return records::deletePupil(listedAt(30)).kind == records::DeletePupilResult::Deleted; }, 29},
-        {"a merge",
-            [this] {
-                records::MergeSourceFile source;
-                return source.open(sourcePath())
-                    && records::mergeFrom(source, records_testing::quizKeys()) == records::MergeResult::Merged;
-            },
-            32},
-    };
+        int pupil;
+    } c {change.name, [&] { return change.change(*this); }, change.pupil};
     const std::vector<Between> writes = {
         {"nothing", nullptr},
         {"a result", [](state::StudentRecord& r) { r.setLessonResult(4, QStringLiteral("AbcAbcAbcA 6")); }},
@@ -193,7 +211,7 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
         {"a result by an older copy",
             [](state::StudentRecord& r) { r.setLessonResult(7, QStringLiteral("AbcAbcAbcA 6")); }, true},
     };
-    for (const Case& c : cases) {
+    {
         SCOPED_TRACE(c.what);
         // Before and after the change, each with every write after it.
         std::vector<Seen> before, after;
@@ -243,6 +261,12 @@ TEST_F(InterruptedChangeTest, AChangeStoppedAfterAnyStepIsUndoneOrDoneWhole)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, InterruptedChangeEachStep,
+    testing::Range(size_t(0), InterruptedChangeEachStep::changes().size()),
+    [](const testing::TestParamInfo<size_t>& info) {
+        return std::string(InterruptedChangeEachStep::changes()[info.param].name);
+    });
 
 // Nothing is inferred from what the records hold: pupils who share every
 // field, a block without a class mark before classes, two equal classes all

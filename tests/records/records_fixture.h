@@ -148,21 +148,25 @@ protected:
         QFile f(studentFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    state::StudentRecord recordAt(int n) const
+    state::StudentRecord recordAt(int n) const { return recordIn(studentFileBytes(), n); }
+    static state::StudentRecord recordIn(const QByteArray& file, int n)
     {
-        return records::decodeRecord(studentFileBytes().mid(int(records::recordByteOffset(n)), platform::kRecordBytes));
+        return records::decodeRecord(file.mid(int(records::recordByteOffset(n)), platform::kRecordBytes));
     }
 
     // The pupil in `slot` of class `classNumber` (its head's class field
     // `head`) as a list shows him after reading the file as it is: with his
-    // class.
+    // class. The file is read once for the whole class.
     records::ListedPupil listedNow(int classNumber, const QString& head, int slot) const
     {
+        const QByteArray file = studentFileBytes();
         std::vector<state::SlotRecord> pupils;
         for (int s = 1; s <= state::kSlotsPerClass; ++s)
-            if (const state::StudentRecord r = recordAt(records::recordNumber(classNumber, s)); !records::isFreeSlot(r))
+            if (const state::StudentRecord r = recordIn(file, records::recordNumber(classNumber, s));
+                !records::isFreeSlot(r))
                 pupils.push_back({s, r});
-        return {{classNumber, head}, records::asRead({slot, recordAt(records::recordNumber(classNumber, slot))}, pupils)};
+        return {{classNumber, head},
+            records::asRead({slot, recordIn(file, records::recordNumber(classNumber, slot))}, pupils)};
     }
 
     // Whether another copy could have the whole student file now, at once:

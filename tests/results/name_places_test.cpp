@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using state::StudentRecord;
@@ -205,6 +206,10 @@ TEST(NamePlaces, TheFootersClassLineKeepsItsPlaceUnderALongName)
     EXPECT_EQ(classLineY(kWidest), classLineY(kShort));
 }
 
+// Each place at each zoom a test of its own, so that each stays well inside
+// its time limit under the sanitizers.
+class NamePlacesAtZoom : public testing::TestWithParam<std::tuple<double, size_t>> { };
+
 // Two long names of one class that differ only where the fit shortens them
 // (an infix whose initials are alike, or the middle of the widest names)
 // never print alike in any place, at every zoom; the overview and the
@@ -212,8 +217,9 @@ TEST(NamePlaces, TheFootersClassLineKeepsItsPlaceUnderALongName)
 // infix's initials would make them alike, the first name gives its initials
 // and the infix stays whole. The same name among other names prints as it
 // always did.
-TEST(NamePlaces, TwoNamesOfOneClassNeverPrintAlike)
+TEST_P(NamePlacesAtZoom, TwoNamesOfOneClassNeverPrintAlike)
 {
+    const auto [zoom, placeIndex] = GetParam();
     const struct {
         StudentRecord a, b;
         const char* aPrinted; // what the results grid prints of a at zoom 1, "" for any
@@ -229,23 +235,28 @@ TEST(NamePlaces, TwoNamesOfOneClassNeverPrintAlike)
         {kLong, named("Maximiliaan-Jon", "van der", "Meulenkamp-Waal"), "Maximiliaan-Jan v.d. Meulenkamp-Waal"},
     };
     const std::vector<Place> all = places();
-    for (const auto& pair : pairs)
-        if (*pair.aPrinted)
-            EXPECT_EQ(drawnName(all.front(), pair.a, 1, &pair.b).text.toStdString(), pair.aPrinted);
-    for (const Place& place : all) {
-        SCOPED_TRACE(place.what);
-        for (const auto& pair : pairs) {
-            for (double zoom : {1.0, 1.6, 2.25}) {
-                SCOPED_TRACE(testing::Message() << "zoom " << zoom);
-                const Drawn a = drawnName(place, pair.a, zoom, &pair.b);
-                const Drawn b = drawnName(place, pair.b, zoom, &pair.a);
-                EXPECT_NE(a.text.toStdString(), b.text.toStdString());
-                EXPECT_GE(a.ink.left(), std::floor(ui::px(place.left) * zoom)) << a.text.toStdString();
-                EXPECT_LT(a.ink.right(), std::floor(ui::px(place.right) * zoom)) << a.text.toStdString();
-            }
-        }
+    if (zoom == 1.0 && placeIndex == 0)
+        for (const auto& pair : pairs)
+            if (*pair.aPrinted)
+                EXPECT_EQ(drawnName(all.front(), pair.a, 1, &pair.b).text.toStdString(), pair.aPrinted);
+    const Place& place = all[placeIndex];
+    SCOPED_TRACE(place.what);
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        const Drawn a = drawnName(place, pair.a, zoom, &pair.b);
+        const Drawn b = drawnName(place, pair.b, zoom, &pair.a);
+        EXPECT_NE(a.text.toStdString(), b.text.toStdString());
+        EXPECT_GE(a.ink.left(), std::floor(ui::px(place.left) * zoom)) << a.text.toStdString();
+        EXPECT_LT(a.ink.right(), std::floor(ui::px(place.right) * zoom)) << a.text.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zooms, NamePlacesAtZoom,
+    testing::Combine(testing::Values(1.0, 1.6, 2.25), testing::Range(size_t(0), places().size())),
+    [](const testing::TestParamInfo<std::tuple<double, size_t>>& info) {
+        return "zoom" + std::to_string(int(std::get<0>(info.param) * 100)) + "_place"
+            + std::to_string(std::get<1>(info.param));
+    });
 
 // A shortened text reads as a name when it is one of the name's forms, or
 // one of them with characters left out where its "…" stands.

@@ -9,8 +9,10 @@
 # (src/lessons/page_table.h), which does not compile on a wrong count. This
 # compiles each page table against a copy of src/ with its constant one page
 # back, and expects the compiler to refuse that very table with the maker's
-# message; each table of the tree as it is must compile. The tables are
-# compiled a few at a time: as many as the machine has cores, at most four.
+# message; each table of the tree as it is must compile. Each source is
+# compiled once as it is, however many tables it holds, and once for each
+# of its tables: a few at a time, as many as the machine has cores, at most
+# four.
 #
 # Which tables and constants, is read from the tree, so that a chapter added
 # as docs/chapters.md says is tied without a change here:
@@ -142,25 +144,39 @@ tied() {
   return $status
 }
 
-# check <n> <header> <constant> <source> <table> <first line> <call line>:
-# writes a line and fails on a fault.
-check() {
-  local header=$2 constant=$3 source=$4 table=$5 first=$6 call=$7 copy="$work/$1" out line
-  mkdir -p "$copy"
-  cp -r "$root/src" "$copy/src"
-  compile() {
-    "$compiler" -std=c++20 -fPIC -fsyntax-only -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_PRINTSUPPORT_LIB \
-      -I"$copy/src" "${includes[@]}" "$copy/src/$source" 2>&1
-  }
-  if ! out=$(compile); then
+# The options of every compile; the toolkit's headers that the sources read
+# are parsed once for all of them (parsed_once, compile_test_setup.sh).
+flags=(-std=c++20 -fPIC -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_PRINTSUPPORT_LIB)
+
+# compile <copy> <source>: the source against the tree in <copy>, its output
+# and status the compiler's.
+compile() {
+  "$compiler" "${flags[@]}" "${prefix[@]}" -fsyntax-only -I"$1/src" "${includes[@]}" "$1/src/$2" 2>&1
+}
+
+# as_is <n> <source>: the source compiles against the tree as it is; writes
+# a line and fails where it does not.
+as_is() {
+  local source=$2 out
+  if ! out=$(compile "$root" "$source"); then
     echo "FAIL: $source does not compile as it is:"
     echo "$out" | grep -m5 error || true
     return 1
   fi
+  echo "ok: $source compiles as it is"
+}
+
+# check <n> <header> <constant> <source> <table> <first line> <call line>:
+# the table against a copy of src/ with its constant one page back; writes a
+# line and fails on a fault.
+check() {
+  local header=$2 constant=$3 source=$4 table=$5 first=$6 call=$7 copy="$work/$1" out line
+  mkdir -p "$copy"
+  cp -r "$root/src" "$copy/src"
   grep -qE "inline constexpr int $constant = [^;]+;" "$copy/src/$header" \
     || { echo "FAIL: no \"inline constexpr int $constant = ...;\" in $header"; return 1; }
   sed -i -E "s/(inline constexpr int $constant = )([^;]+);/\1(\2) - 1;/" "$copy/src/$header"
-  if out=$(compile); then
+  if out=$(compile "$copy" "$source"); then
     echo "FAIL: $header with $constant one page back compiles: a page of $table in $source is never shown"
     return 1
   fi
@@ -256,10 +272,30 @@ if [ "$(grep -c "^$first_chapter " <<<"$list")" = 1 ]; then
   fi
 fi
 
-# The tables' compilers, a few at a time (in_turns, compile_test_setup.sh).
-check_table() {
-  # shellcheck disable=SC2086
-  check "$1" ${tables[$1]}
+# The compiles, a few at a time (in_turns, compile_test_setup.sh): each
+# source once as it is, however many tables it holds, and each table with
+# its constant one page back. A turn is "as-is <source>" or "back <n>".
+turns=() sources=()
+declare -A seen=()
+for i in "${!tables[@]}"; do
+  read -r _ _ source _ <<<"${tables[$i]}"
+  if [ -z "${seen[$source]:-}" ]; then
+    seen[$source]=1
+    sources+=("$source")
+    turns+=("as-is $source")
+  fi
+  turns+=("back $i")
+done
+[ ${#sources[@]} = 0 ] || parsed_once "${sources[@]}"
+compile_turn() {
+  local kind what
+  read -r kind what <<<"${turns[$1]}"
+  if [ "$kind" = as-is ]; then
+    as_is "$1" "$what"
+  else
+    # shellcheck disable=SC2086
+    check "$1" ${tables[$what]}
+  fi
 }
-in_turns check_table "${#tables[@]}" || status=1
+in_turns compile_turn "${#turns[@]}" || status=1
 exit $status

@@ -39,3 +39,34 @@ in_turns() {
   done
   return $status
 }
+
+# The toolkit's and the standard library's headers take most of each
+# compile, and every compile of a test reads the same ones: they are parsed
+# once, into a precompiled header, and each compile starts from it.
+# parsed_once <source>...: writes the headers that the sources under src/
+# include, directly or through the headers of src/ they include, to
+# $work/prefix.h and compiles it with the options in `flags`; sets
+# `prefix` to the options that start a compile from it. Headers of src/
+# stay out of it, since the tests plant their faults there. Where the
+# headers do not compile alone, `prefix` stays empty and each compile reads
+# them itself.
+parsed_once() {
+  local -A seen=()
+  local queue=("$@") file include
+  while [ ${#queue[@]} -gt 0 ]; do
+    file=${queue[-1]}
+    unset 'queue[-1]'
+    [ -z "${seen[$file]:-}" ] || continue
+    seen[$file]=1
+    while read -r include; do
+      case $include in
+        \<*) echo "#include $include" ;;
+        *) [ ! -f "$root/src/$include" ] || queue+=("$include") ;;
+      esac
+    done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*("([^"]+)"|(<[^>]+>)).*/\2\3/p' "$root/src/$file")
+  done | sort -u >"$work/prefix.h"
+  prefix=()
+  if "$compiler" "${flags[@]}" "${includes[@]}" -x c++-header "$work/prefix.h" -o "$work/prefix.h.gch" 2>/dev/null; then
+    prefix=(-include "$work/prefix.h" -Winvalid-pch)
+  fi
+}

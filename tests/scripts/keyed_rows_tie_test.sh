@@ -17,8 +17,10 @@
 # one row starting on each line "{<key>, ...". A table's count is the last
 # enumerator of its keys' enum (`TextCount`, `FileCause::FileCauseCount`,
 # `ui::FontTrouble::CauseCount`, ...), so that a key appended before it
-# without a row does not compile. A table counted otherwise fails. The tables are compiled a few at a time: as many as the
-# machine has cores, at most four.
+# without a row does not compile. A table counted otherwise fails. Each
+# source is compiled once as it is, however many tables it holds, and once
+# for each fault, planted in a copy of its own: a few at a time, as many as
+# the machine has cores, at most four.
 # Usage: keyed_rows_tie_test.sh <c++ compiler> <Qt Widgets include dirs, ";"-separated>
 set -euo pipefail
 # shellcheck source=compile_test_setup.sh
@@ -56,69 +58,41 @@ rows() {
     }' "$1"
 }
 
-# check <n>: the table of check n as it is, then with each fault planted.
-check() {
-  local source table at count copy="$work/$1" out
+# The options of every compile; the toolkit's headers that the sources read
+# are parsed once for all of them (parsed_once, compile_test_setup.sh).
+flags=(-std=c++20 -fPIC -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB)
+sources=()
+for c in "${checks[@]}"; do
+  read -r source _ <<<"$c"
+  sources+=("$source")
+done
+parsed_once "${sources[@]}"
+
+# compile <copy> <source>: the source against the tree in <copy>, its output
+# and status the compiler's.
+compile() {
+  "$compiler" "${flags[@]}" "${prefix[@]}" -fsyntax-only -I"$1/src" "${includes[@]}" "$1/src/$2" 2>&1
+}
+
+# plan <n>: where check n's faults go, as one line "<source> <table> <check
+# line> <first line> <first key> <second line> <second key> <last line>
+# <last key> <closing line> <enum file> <enum line>", or a line "FAIL: ..."
+# and status 1 where its table or its keys' enum cannot be read. Text
+# only, so each is read once before anything is compiled.
+plan() {
+  local source table at count
   read -r source table at count <<<"${checks[$1]}"
-  mkdir -p "$copy"
-  cp -r "$root/src" "$copy/src"
-  compile() {
-    "$compiler" -std=c++20 -fPIC -fsyntax-only -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB \
-      -I"$copy/src" "${includes[@]}" "$copy/src/$source" 2>&1
-  }
-  if ! out=$(compile); then
-    echo "FAIL: $source does not compile as it is:"
-    echo "$out" | grep -m5 error || true
-    return 1
-  fi
   local listed
-  mapfile -t listed < <(rows "$copy/src/$source" "$table")
+  mapfile -t listed < <(rows "$root/src/$source" "$table")
   if [ ${#listed[@]} -lt 3 ] || [ "${listed[-1]#* }" != - ]; then
     echo "FAIL: the rows of $table in $source could not be read (a row starts on a line \"{<key>, ...\")"
     return 1
   fi
-  local first_line first_key second_line second_key last_line last_key end_line checked_at=$at
+  local first_line first_key second_line second_key last_line last_key end_line
   read -r first_line first_key <<<"${listed[0]}"
   read -r second_line second_key <<<"${listed[1]}"
   read -r last_line last_key <<<"${listed[-2]}"
   end_line=${listed[-1]% *}
-  # refused <what> <pattern>: the copy must not compile, and the refusal
-  # must match <pattern> and lead to the table's own check.
-  refused() {
-    local what=$1 pattern=$2
-    if out=$(compile); then
-      echo "FAIL: $table in $source with $what compiles"
-      return 1
-    fi
-    if grep -qE "$pattern" <<<"$out" && grep -qF "$copy/src/$source:$at:" <<<"$out" \
-      && grep -qE "oneRowPerKey<[^>]*\b$table\b" <<<"$out"; then
-      echo "ok: $table in $source with $what is refused: $(grep -m1 -oE "$pattern" <<<"$out")"
-      return 0
-    fi
-    echo "FAIL: $table in $source with $what is refused, but not naming it at line $at (\"$pattern\"):"
-    echo "$out" | grep -m8 -E "error|required from|In instantiation|expansion" || true
-    return 1
-  }
-  # The last part of a key, as the compiler ends its full name with it.
-  local first=${first_key##*:} second=${second_key##*:} last=${last_key##*:} fault=0
-
-  sed -i -E "${first_line}s/\{$first_key,/{$second_key,/; ${second_line}s/\{$second_key,/{$first_key,/" \
-    "$copy/src/$source"
-  if cmp -s "$root/src/$source" "$copy/src/$source"; then
-    echo "FAIL: the keys of the first two rows of $table could not be swapped"
-    return 1
-  fi
-  refused "its first two rows' keys swapped" \
-    "Row = 0; auto Holds = [^];]*\b$second; auto Belongs = [^];]*\b$first\]" || fault=1
-
-  cp "$root/src/$source" "$copy/src/$source"
-  sed -i "${last_line},$((end_line - 1))d" "$copy/src/$source"
-  # The check moves up with the lines left out above it.
-  [ "$at" -lt "$last_line" ] || at=$((at - (end_line - last_line)))
-  refused "its last row left out" "auto Missing = [^];]*\b$last\]" || fault=1
-  cp "$root/src/$source" "$copy/src/$source"
-  at=$checked_at
-
   # The count's enumerator, on a line of its own, and the enum's end after it.
   local name=${count##*:} enumerators enum_file enum_line
   enumerators=$(cd "$root/src" && grep -rnE --include='*.cpp' --include='*.h' \
@@ -139,13 +113,97 @@ check() {
     echo "FAIL: the count $count of $table is not the last enumerator of its enum ($enum_file:$enum_line)"
     return 1
   fi
-  sed -i "${enum_line}i PlantedKey," "$copy/src/$enum_file"
-  # The check moves down with the line added above it.
-  [ "$enum_file" != "$source" ] || [ "$at" -lt "$enum_line" ] || at=$((at + 1))
-  refused "a key appended without a row" "auto Missing = [^];]*\bPlantedKey\]" || fault=1
-  cp "$root/src/$enum_file" "$copy/src/$enum_file"
-  return $fault
+  echo "$source $table $at $first_line $first_key $second_line $second_key $last_line $last_key $end_line" \
+    "$enum_file $enum_line"
 }
 
-in_turns check "${#checks[@]}" || status=1
+# The compiles, each a turn of its own so that they spread over the cores:
+# each source once as it is, and each table with each fault planted. A
+# turn is "<n> <fault>", <fault> one of as-is, swapped, last-left-out and
+# key-appended.
+turns=() plans=()
+declare -A as_is=()
+for n in "${!checks[@]}"; do
+  if ! line=$(plan "$n"); then
+    echo "$line"
+    status=1
+    plans+=("")
+    continue
+  fi
+  plans+=("$line")
+  read -r source _ <<<"$line"
+  if [ -z "${as_is[$source]:-}" ]; then
+    as_is[$source]=1
+    turns+=("$n as-is")
+  fi
+  turns+=("$n swapped" "$n last-left-out" "$n key-appended")
+done
+
+# fault <turn>: the turn's source against the tree as it is, or its table
+# with its fault planted in a copy of src/ of its own; writes a line and
+# fails on a fault.
+fault() {
+  local n kind
+  read -r n kind <<<"${turns[$1]}"
+  local source table at first_line first_key second_line second_key last_line last_key end_line enum_file enum_line
+  read -r source table at first_line first_key second_line second_key last_line last_key end_line enum_file enum_line \
+    <<<"${plans[$n]}"
+  local copy="$work/$1" out
+  if [ "$kind" = as-is ]; then
+    if ! out=$(compile "$root" "$source"); then
+      echo "FAIL: $source does not compile as it is:"
+      echo "$out" | grep -m5 error || true
+      return 1
+    fi
+    echo "ok: $source compiles as it is"
+    return 0
+  fi
+  mkdir -p "$copy"
+  cp -r "$root/src" "$copy/src"
+  # refused <what> <pattern>: the copy must not compile, and the refusal
+  # must match <pattern> and lead to the table's own check.
+  refused() {
+    local what=$1 pattern=$2
+    if out=$(compile "$copy" "$source"); then
+      echo "FAIL: $table in $source with $what compiles"
+      return 1
+    fi
+    if grep -qE "$pattern" <<<"$out" && grep -qF "$copy/src/$source:$at:" <<<"$out" \
+      && grep -qE "oneRowPerKey<[^>]*\b$table\b" <<<"$out"; then
+      echo "ok: $table in $source with $what is refused: $(grep -m1 -oE "$pattern" <<<"$out")"
+      return 0
+    fi
+    echo "FAIL: $table in $source with $what is refused, but not naming it at line $at (\"$pattern\"):"
+    echo "$out" | grep -m8 -E "error|required from|In instantiation|expansion" || true
+    return 1
+  }
+  # The last part of a key, as the compiler ends its full name with it.
+  local first=${first_key##*:} second=${second_key##*:} last=${last_key##*:}
+  case $kind in
+    swapped)
+      sed -i -E "${first_line}s/\{$first_key,/{$second_key,/; ${second_line}s/\{$second_key,/{$first_key,/" \
+        "$copy/src/$source"
+      if cmp -s "$root/src/$source" "$copy/src/$source"; then
+        echo "FAIL: the keys of the first two rows of $table could not be swapped"
+        return 1
+      fi
+      refused "its first two rows' keys swapped" \
+        "Row = 0; auto Holds = [^];]*\b$second; auto Belongs = [^];]*\b$first\]"
+      ;;
+    last-left-out)
+      sed -i "${last_line},$((end_line - 1))d" "$copy/src/$source"
+      # The check moves up with the lines left out above it.
+      [ "$at" -lt "$last_line" ] || at=$((at - (end_line - last_line)))
+      refused "its last row left out" "auto Missing = [^];]*\b$last\]"
+      ;;
+    key-appended)
+      sed -i "${enum_line}i PlantedKey," "$copy/src/$enum_file"
+      # The check moves down with the line added above it.
+      [ "$enum_file" != "$source" ] || [ "$at" -lt "$enum_line" ] || at=$((at + 1))
+      refused "a key appended without a row" "auto Missing = [^];]*\bPlantedKey\]"
+      ;;
+  esac
+}
+
+in_turns fault "${#turns[@]}" || status=1
 exit $status

@@ -468,13 +468,28 @@ TEST(TextTables, NoTwoNeighbouringGlyphsShareAPixelAndEveryBlankIsWider)
 
 namespace {
 
-// The colour of most pixels of `image`: the background its text is drawn on.
+// The pixels of row `y` of `image` (RGB32), each read as pixel() reads it
+// when or-ed with kOpaque. The rows are read through their pointers, not
+// pixel by pixel: a box at the largest zoom has a million pixels, read a
+// few times over for each of hundreds of texts.
+const QRgb* pixelRow(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+constexpr QRgb kOpaque = 0xff000000;
+
+// The colour of most pixels of `image` (RGB32): the background its text is
+// drawn on. Counted run by run of one colour, as a row is mostly background.
 QRgb backgroundOf(const QImage& image)
 {
     std::map<QRgb, int> count;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++count[image.pixel(x, y)];
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = pixelRow(image, y);
+        for (int x = 0, end; x < width; x = end) {
+            const QRgb colour = row[x] | kOpaque;
+            for (end = x + 1; end < width && (row[end] | kOpaque) == colour;)
+                ++end;
+            count[colour] += end - x;
+        }
+    }
     return std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) {
         return a.second < b.second;
     })->first;
@@ -487,10 +502,12 @@ std::vector<std::pair<int, int>> inkedRowRuns(const QImage& image, QRgb backgrou
 {
     std::vector<std::pair<int, int>> runs;
     bool inRun = false;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = pixelRow(image, y);
         bool inked = false;
-        for (int x = 0; x < image.width() && !inked; ++x)
-            inked = image.pixel(x, y) != background;
+        for (int x = 0; x < width && !inked; ++x)
+            inked = (row[x] | kOpaque) != background;
         if (inked && !inRun)
             runs.push_back({y, y});
         if (inked)
@@ -505,12 +522,15 @@ std::vector<std::pair<int, int>> inkedRowRuns(const QImage& image, QRgb backgrou
 std::pair<int, int> inkedColumns(const QImage& image, QRgb background, int top, int bottom)
 {
     int left = INT_MAX, right = INT_MIN;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) {
+    const int width = image.width();
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* row = pixelRow(image, y);
+        for (int x = 0; x < width; ++x)
+            if ((row[x] | kOpaque) != background) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
+    }
     return {left, right};
 }
 
@@ -911,6 +931,37 @@ namespace {
 // width (a no-break space among them), a tab, or a zero-width space, which
 // shows nothing where it stands.
 QString eyeBlank() { return QStringLiteral("[\\p{Zs}\\t\\x{200B}]"); }
+
+// Slips to look for in many texts, each matched without regard to case
+// unless it says otherwise. A text is read once for all of them by their
+// alternation; only a text that holds one is read slip by slip, to name
+// the slip. (A slip's "(?-i)" ends with its own group in the alternation.)
+class Slips {
+public:
+    explicit Slips(const QStringList& slips)
+    {
+        QStringList groups;
+        for (const QString& slip : slips) {
+            each_.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
+            groups << QStringLiteral("(?:") + slip + u')';
+        }
+        any_.setPattern(groups.join(u'|'));
+        any_.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
+    }
+
+    const std::vector<QRegularExpression>& each() const { return each_; }
+    bool valid() const { return any_.isValid(); }
+
+    // Whether any slip is in any of `forms`.
+    bool anyIn(const QStringList& forms) const
+    {
+        return std::any_of(forms.begin(), forms.end(), [&](const QString& form) { return form.contains(any_); });
+    }
+
+private:
+    std::vector<QRegularExpression> each_;
+    QRegularExpression any_;
+};
 
 } // namespace
 
@@ -1373,9 +1424,9 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         QStringLiteral("Alleen andere hoofdletters"),
         QStringLiteral("(?-i)^Snijsnelheid = \\d+ m/min\\.$"),
     };
-    std::vector<QRegularExpression> patterns;
-    for (const QString& slip : slips)
-        patterns.emplace_back(slip, QRegularExpression::CaseInsensitiveOption);
+    const Slips matcher(slips);
+    ASSERT_TRUE(matcher.valid());
+    const std::vector<QRegularExpression>& patterns = matcher.each();
     // A text is read as written and as the eye reads it: a no-break space
     // (or any other), a tab and a zero-width space as a blank, each run of
     // blanks as one blank, and each line without the blanks at its ends. A
@@ -1423,17 +1474,19 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
                 const std::array<QString, 2> pairs {previous + u'\n' + text, previous + u' ' + text};
                 const std::array<QStringList, 2> pairForms {readings(pairs[0], eyeJoined(previousEye, u'\n', eye)),
                     readings(pairs[1], eyeJoined(previousEye, u' ', eye))};
-                for (const QRegularExpression& slip : patterns) {
-                    const bool inText = holds(textForms, slip);
-                    EXPECT_FALSE(inText) << source.file.toStdString() << ": " << text.toStdString() << " ("
-                                         << slip.pattern().toStdString() << ")";
-                    if (inText || holds(previousForms, slip))
-                        continue;
-                    for (size_t joint = 0; joint < pairs.size(); ++joint)
-                        EXPECT_FALSE(holds(pairForms[joint], slip))
-                            << source.file.toStdString() << ": " << pairs[joint].toStdString() << " ("
-                            << slip.pattern().toStdString() << ")";
-                }
+                // Slip by slip only where one is, to name it.
+                if (matcher.anyIn(textForms) || matcher.anyIn(pairForms[0]) || matcher.anyIn(pairForms[1]))
+                    for (const QRegularExpression& slip : patterns) {
+                        const bool inText = holds(textForms, slip);
+                        EXPECT_FALSE(inText) << source.file.toStdString() << ": " << text.toStdString() << " ("
+                                             << slip.pattern().toStdString() << ")";
+                        if (inText || holds(previousForms, slip))
+                            continue;
+                        for (size_t joint = 0; joint < pairs.size(); ++joint)
+                            EXPECT_FALSE(holds(pairForms[joint], slip))
+                                << source.file.toStdString() << ": " << pairs[joint].toStdString() << " ("
+                                << slip.pattern().toStdString() << ")";
+                    }
                 previous = text;
                 previousEye = eye;
                 previousForms = textForms;
@@ -1448,6 +1501,8 @@ TEST(TextTables, NoMendedSlipOrOutdatedFactComesBack)
         const QString oneLine = QString(t.text).replace(lineBreak, QStringLiteral(" "));
         const QStringList forms
             = readings(t.text, eyeReading(t.text, false)) + readings(oneLine, eyeReading(oneLine, false));
+        if (!matcher.anyIn(forms))
+            continue;
         for (const QRegularExpression& slip : patterns)
             EXPECT_FALSE(holds(forms, slip)) << t.text.toStdString() << " (" << slip.pattern().toStdString() << ")";
     }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace canvas_test {
@@ -19,13 +20,26 @@ struct Ink {
 
 inline Ink inkOf(const QImage& image, const QColor& colour)
 {
+    const QRgb wanted = colour.rgb() & RGB_MASK;
+    // The canvas's images hold their pixels as they are: read through each
+    // row's pointer, not pixel() by pixel, since tests read many images of
+    // a million pixels at the largest zoom.
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     Ink ink;
-    for (int y = 0; y < image.height(); ++y)
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & RGB_MASK) == (colour.rgb() & RGB_MASK)) {
-                ink.bounds |= QRect(x, y, 1, 1);
+            if (((direct ? row[x] : image.pixel(x, y)) & RGB_MASK) == wanted) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
                 ++ink.count;
             }
+    }
+    if (ink.count > 0)
+        ink.bounds = QRect(QPoint(left, top), QPoint(right, bottom));
     return ink;
 }
 

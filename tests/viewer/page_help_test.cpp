@@ -404,47 +404,53 @@ TEST_F(PageHelpTest, IsoPageThirtySixMarksP6OnTheShaftTableAndAsksForItOnTheHole
     EXPECT_EQ(lesson->canvas().display(), table);
 }
 
-TEST_F(PageHelpTest, HelpOnEveryPageLeavesThePageAsItWasAndRaisesNoPaint)
+// The table a page shows (the lesson's item selector) a test of its own, so
+// that each stays well inside its time limit under the sanitizers.
+class PageHelpOnEveryPage : public PageHelpTest, public testing::WithParamInterface<int> { };
+
+TEST_P(PageHelpOnEveryPage, HelpOnEveryPageLeavesThePageAsItWasAndRaisesNoPaint)
 {
+    const int selector = GetParam();
     int presses = 0;
     for (const viewer::HelpTable& table : viewer::helpTables()) {
         const state::Subject subject = subjectOf(table.chapter);
         for (const viewer::HelpRow& row : table.rows) {
             const int page = row.firstPage == viewer::kFirstPageAny ? 5 : row.firstPage;
-            for (int selector : {0, 1, 2}) {
-                SCOPED_TRACE(testing::Message()
-                    << QString::fromUtf16(table.name).toStdString() << " page " << page << " table " << selector);
-                openOn(subject, table.chapter, page);
-                lesson->itemSelector = selector;
-                const viewer::HelpEffect effect = viewer::pageHelp(subject, table.chapter, page, {0, selector, {}})
-                                                      .value_or(viewer::PageHelp {})
-                                                      .effect;
-                const Seen before = seen();
-                pressHelp();
-                ++presses;
-                // Showing the hand tap's box raises the paint every shown
-                // control raises; it is dropped (no Paint handler runs).
-                EXPECT_TRUE(events.empty());
-                EXPECT_TRUE(calls.empty());
-                EXPECT_TRUE(wipes().empty());
-                if (effect == viewer::HelpEffect::None) {
-                    EXPECT_EQ(seen(), before);
-                    EXPECT_TRUE(drawn.empty());
-                } else {
-                    // Pressed again, the mark is gone; the hand tap stays.
-                    if (effect == viewer::HelpEffect::ToggleLookupMark)
-                        pressHelp();
-                    Seen after = seen();
-                    after.boxes[2] = before.boxes[2];
-                    EXPECT_EQ(after, before);
-                }
-                lesson->hidePicture(2);
-                settle();
+            SCOPED_TRACE(testing::Message()
+                << QString::fromUtf16(table.name).toStdString() << " page " << page << " table " << selector);
+            openOn(subject, table.chapter, page);
+            lesson->itemSelector = selector;
+            const viewer::HelpEffect effect = viewer::pageHelp(subject, table.chapter, page, {0, selector, {}})
+                                                  .value_or(viewer::PageHelp {})
+                                                  .effect;
+            const Seen before = seen();
+            pressHelp();
+            ++presses;
+            // Showing the hand tap's box raises the paint every shown
+            // control raises; it is dropped (no Paint handler runs).
+            EXPECT_TRUE(events.empty());
+            EXPECT_TRUE(calls.empty());
+            EXPECT_TRUE(wipes().empty());
+            if (effect == viewer::HelpEffect::None) {
+                EXPECT_EQ(seen(), before);
+                EXPECT_TRUE(drawn.empty());
+            } else {
+                // Pressed again, the mark is gone; the hand tap stays.
+                if (effect == viewer::HelpEffect::ToggleLookupMark)
+                    pressHelp();
+                Seen after = seen();
+                after.boxes[2] = before.boxes[2];
+                EXPECT_EQ(after, before);
             }
+            lesson->hidePicture(2);
+            settle();
         }
     }
-    EXPECT_GT(presses, 750);
+    EXPECT_GT(presses, 750 / 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, PageHelpOnEveryPage, testing::Values(0, 1, 2),
+    [](const testing::TestParamInfo<int>& info) { return "Selector" + std::to_string(info.param); });
 
 TEST_F(PageHelpTest, TheMarkOfAPageLeftIsRemovedOnlyWhileItIsOnTheTable)
 {
