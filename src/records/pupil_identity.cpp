@@ -93,39 +93,19 @@ public:
             ownersCode_[size_t(j)] = owner >= 0 && then_[size_t(owner)].names == is.names;
         }
 
-        // reach(i, j): some way settles the first i pupils as read into the
-        // first j records now; back(i, j): from there some way settles the
-        // rest.
-        Table reach(m_ + 1, n_ + 1);
-        reach.set(0, 0);
-        for (int i = 0; i <= m_; ++i)
-            for (int j = 0; j <= n_; ++j) {
-                if (!reach(i, j))
-                    continue;
-                if (i < m_)
-                    reach.set(i + 1, j); // deleted
-                if (i < m_ && j < n_ && became(i, j))
-                    reach.set(i + 1, j + 1); // stays as record j
-                if (j < n_ && registered(i, j))
-                    reach.set(i, j + 1); // record j registered since
-            }
-        Table back(m_ + 1, n_ + 1);
-        back.set(m_, n_);
-        for (int i = m_; i >= 0; --i)
-            for (int j = n_; j >= 0; --j)
-                if ((i < m_ && back(i + 1, j)) || (i < m_ && j < n_ && became(i, j) && back(i + 1, j + 1))
-                    || (j < n_ && registered(i, j) && back(i, j + 1)))
-                    back.set(i, j);
-        any_ = reach(m_, n_);
+        // Whether some way gets there: the walks with every change free.
+        const Costs reach = reachCosts(Counted::No);
+        const Costs back = backCosts(Counted::No);
+        any_ = reach(m_, n_) != kNoWay;
         put_ = Table(m_, n_);
         registered_.assign(size_t(n_), 0);
         for (int i = 0; i <= m_; ++i)
             for (int j = 0; j < n_; ++j) {
-                if (!reach(i, j))
+                if (reach(i, j) == kNoWay)
                     continue;
-                if (i < m_ && became(i, j) && back(i + 1, j + 1))
+                if (i < m_ && became(i, j) && back(i + 1, j + 1) != kNoWay)
                     put_.set(i, j);
-                if (registered(i, j) && back(i, j + 1))
+                if (registered(i, j) && back(i, j + 1) != kNoWay)
                     registered_[size_t(j)] = 1;
             }
     }
@@ -153,38 +133,8 @@ public:
     // way gives it to him.
     std::vector<int> fewestChangesToHim() const
     {
-        // cost(i, j) as reach and back above: the fewest changes of a way
-        // that settles the first i pupils into the first j records, and
-        // from there the rest.
-        static const StudentRecord fresh = freeSlotRecord();
-        std::vector<int> registering(static_cast<size_t>(n_));
-        for (int j = 0; j < n_; ++j)
-            registering[size_t(j)] = 1 + changesBetween(fresh, *now_[size_t(j)].record, false);
-        Costs reach(m_ + 1, n_ + 1);
-        reach.lower(0, 0, 0);
-        for (int i = 0; i <= m_; ++i)
-            for (int j = 0; j <= n_; ++j) {
-                const int c = reach(i, j);
-                if (c == kNoWay)
-                    continue;
-                if (i < m_)
-                    reach.lower(i + 1, j, c + 1);
-                if (i < m_ && j < n_ && became(i, j))
-                    reach.lower(i + 1, j + 1, c + staying(i, j));
-                if (j < n_ && registered(i, j))
-                    reach.lower(i, j + 1, c + registering[size_t(j)]);
-            }
-        Costs back(m_ + 1, n_ + 1);
-        back.lower(m_, n_, 0);
-        for (int i = m_; i >= 0; --i)
-            for (int j = n_; j >= 0; --j) {
-                if (i < m_ && back(i + 1, j) != kNoWay)
-                    back.lower(i, j, back(i + 1, j) + 1);
-                if (i < m_ && j < n_ && became(i, j) && back(i + 1, j + 1) != kNoWay)
-                    back.lower(i, j, back(i + 1, j + 1) + staying(i, j));
-                if (j < n_ && registered(i, j) && back(i, j + 1) != kNoWay)
-                    back.lower(i, j, back(i, j + 1) + registering[size_t(j)]);
-            }
+        const Costs reach = reachCosts(Counted::Yes);
+        const Costs back = backCosts(Counted::Yes);
         std::vector<int> fewest(static_cast<size_t>(n_), kNoWay);
         for (int j = 0; j < n_; ++j)
             if (toHim(j) && reach(him_, j) != kNoWay && back(him_ + 1, j + 1) != kNoWay)
@@ -221,21 +171,21 @@ private:
         return changes;
     }
 
-    class Table {
-    public:
-        Table() = default;
-        Table(int rows, int columns)
-            : columns_(columns)
-            , cells_(size_t(rows * columns), 0)
-        {
-        }
-        bool operator()(int i, int j) const { return cells_[size_t(i * columns_ + j)]; }
-        void set(int i, int j) { cells_[size_t(i * columns_ + j)] = 1; }
-
-    private:
-        int columns_ = 0;
-        std::vector<char> cells_;
-    };
+    // The walks of the ways over the pupils as read (i) and the records now
+    // (j), a step each: pupil i deleted, pupil i staying as record j, or
+    // record j registered since. reachCosts(i, j): the fewest changes of a
+    // way that settles the first i pupils into the first j records;
+    // backCosts(i, j): from there, the rest. kNoWay where no way gets there.
+    // Counted::No makes every change free, so a cell only tells whether
+    // some way gets there.
+    enum class Counted { No, Yes };
+    int deleting(Counted counted) const { return counted == Counted::Yes ? 1 : 0; }
+    int stayingAs(int i, int j, Counted counted) const { return counted == Counted::Yes ? staying(i, j) : 0; }
+    int registering(int j, Counted counted) const
+    {
+        static const StudentRecord fresh = freeSlotRecord();
+        return counted == Counted::Yes ? 1 + changesBetween(fresh, *now_[size_t(j)].record, false) : 0;
+    }
     class Costs {
     public:
         Costs(int rows, int columns)
@@ -254,6 +204,24 @@ private:
         int columns_ = 0;
         std::vector<int> cells_;
     };
+    Costs reachCosts(Counted counted) const;
+    Costs backCosts(Counted counted) const;
+
+    class Table {
+    public:
+        Table() = default;
+        Table(int rows, int columns)
+            : columns_(columns)
+            , cells_(size_t(rows * columns), 0)
+        {
+        }
+        bool operator()(int i, int j) const { return cells_[size_t(i * columns_ + j)]; }
+        void set(int i, int j) { cells_[size_t(i * columns_ + j)] = 1; }
+
+    private:
+        int columns_ = 0;
+        std::vector<char> cells_;
+    };
 
     const std::vector<Named>& then_;
     const std::vector<Named>& now_;
@@ -266,6 +234,41 @@ private:
     std::vector<char> registered_; // some way makes record j one registered since
     bool any_ = false;
 };
+
+Ways::Costs Ways::reachCosts(Counted counted) const
+{
+    Costs reach(m_ + 1, n_ + 1);
+    reach.lower(0, 0, 0);
+    for (int i = 0; i <= m_; ++i)
+        for (int j = 0; j <= n_; ++j) {
+            const int c = reach(i, j);
+            if (c == kNoWay)
+                continue;
+            if (i < m_)
+                reach.lower(i + 1, j, c + deleting(counted));
+            if (i < m_ && j < n_ && became(i, j))
+                reach.lower(i + 1, j + 1, c + stayingAs(i, j, counted));
+            if (j < n_ && registered(i, j))
+                reach.lower(i, j + 1, c + registering(j, counted));
+        }
+    return reach;
+}
+
+Ways::Costs Ways::backCosts(Counted counted) const
+{
+    Costs back(m_ + 1, n_ + 1);
+    back.lower(m_, n_, 0);
+    for (int i = m_; i >= 0; --i)
+        for (int j = n_; j >= 0; --j) {
+            if (i < m_ && back(i + 1, j) != kNoWay)
+                back.lower(i, j, back(i + 1, j) + deleting(counted));
+            if (i < m_ && j < n_ && became(i, j) && back(i + 1, j + 1) != kNoWay)
+                back.lower(i, j, back(i + 1, j + 1) + stayingAs(i, j, counted));
+            if (j < n_ && registered(i, j) && back(i, j + 1) != kNoWay)
+                back.lower(i, j, back(i, j + 1) + registering(j, counted));
+        }
+    return back;
+}
 
 // His class as read, in slot order, he among them.
 struct ClassAsRead {
